@@ -1,0 +1,61 @@
+# Shared build rules of the project.
+
+option(TELVANO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TELVANO_TSAN "Build with ThreadSanitizer" OFF)
+
+# One folder is the start-up folder of a development run: the program, every
+# library, every plug-in and the runtime files.
+set(TELVANO_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${TELVANO_BIN_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${TELVANO_BIN_DIR})
+set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+# Libraries next to each other find each other; nothing else is searched.
+set(CMAKE_BUILD_RPATH "$ORIGIN")
+set(CMAKE_INSTALL_RPATH "$ORIGIN")
+set(CMAKE_SKIP_BUILD_RPATH OFF)
+set(CMAKE_BUILD_WITH_INSTALL_RPATH OFF)
+
+# Headers are included by their path from the top of the tree ("kitbase/…").
+include_directories(${CMAKE_SOURCE_DIR})
+add_compile_options(-Wall -Wextra)
+if(TELVANO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(TELVANO_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+macro(telvano_add_folders)
+  foreach(pattern ${ARGN})
+    file(GLOB _dirs LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${pattern})
+    list(SORT _dirs)
+    foreach(_d ${_dirs})
+      if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${_d} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_d}/CMakeLists.txt)
+        add_subdirectory(${_d})
+      endif()
+    endforeach()
+  endforeach()
+endmacro()
+
+# A module loaded at run time (plug-in, adapter, exporter, driver stand-in):
+# named exactly after its deliverable, without the "lib" prefix.
+function(telvano_module name)
+  add_library(${name} MODULE ${ARGN})
+  set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".so")
+  target_link_options(${name} PRIVATE -Wl,--no-undefined)
+endfunction()
+
+# A GoogleTest executable registered with CTest.
+function(telvano_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    PROPERTIES ENVIRONMENT "TELVANO_BIN_DIR=${TELVANO_BIN_DIR}" DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ "${SKIP_DEPS:-0}" != 1 ]; then scripts/install-deps.sh; fi
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELVANO_SANITIZE=ON
+cmake --build build-test -j "$(nproc)"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# GUI tests need a display; without one the whole run goes under Xvfb.
+if [ -z "${DISPLAY:-}" ]; then
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+else
+  ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+fi
