@@ -1,0 +1,100 @@
+#include "platform/runhost.h"
+
+#include <atomic>
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+std::atomic<RunHost*> g_host{nullptr};
+
+int FirstButton(UINT style) {
+    switch (style & MB_TYPEMASK) {
+        case MB_YESNO:
+        case MB_YESNOCANCEL:
+            return IDYES;
+        default:
+            return IDOK;
+    }
+}
+
+}  // namespace
+
+void SetRunHost(RunHost* host) { g_host = host; }
+RunHost* GetRunHost() { return g_host; }
+
+LRESULT SendToMainWindow(UINT msg, WPARAM wParam, LPARAM lParam) {
+    RunHost* host = g_host;
+    return host ? host->Send(msg, wParam, lParam) : 0;
+}
+
+void PostToMainWindow(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (RunHost* host = g_host) host->Post(msg, wParam, lParam);
+}
+
+int MessageBox(const std::string& text, const std::string& caption, UINT style) {
+    if (RunHost* host = g_host) return host->MessageBox(text, caption, style);
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    return FirstButton(style);
+}
+
+void RefreshMainWindow() {
+    if (RunHost* host = g_host) host->Refresh();
+}
+
+LRESULT RecordingRunHost::Send(UINT msg, WPARAM wParam, LPARAM lParam) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_messages.push_back({msg, wParam, lParam, false});
+    }
+    return onSend ? onSend(msg, wParam, lParam) : 0;
+}
+
+void RecordingRunHost::Post(UINT msg, WPARAM wParam, LPARAM lParam) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_messages.push_back({msg, wParam, lParam, true});
+}
+
+int RecordingRunHost::MessageBox(const std::string& text, const std::string& caption, UINT style) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_boxes.push_back({text, caption, style});
+    if (m_answers.empty()) return FirstButton(style);
+    int answer = m_answers.front();
+    m_answers.pop_front();
+    return answer;
+}
+
+void RecordingRunHost::Refresh() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_refreshes;
+}
+
+void RecordingRunHost::QueueAnswer(int answer) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_answers.push_back(answer);
+}
+
+std::vector<RecordingRunHost::Message> RecordingRunHost::Messages() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_messages;
+}
+
+std::vector<RecordingRunHost::Box> RecordingRunHost::Boxes() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_boxes;
+}
+
+int RecordingRunHost::Refreshes() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_refreshes;
+}
+
+void RecordingRunHost::Clear() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_messages.clear();
+    m_boxes.clear();
+    m_answers.clear();
+    m_refreshes = 0;
+}
+
+}  // namespace platform

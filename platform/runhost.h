@@ -1,0 +1,101 @@
+// The main window as the engine, Kitbase and the test items see it: window
+// messages sent (synchronously, handled on the user-interface thread) or
+// posted to the main frame, operator message boxes that block the caller until
+// answered, and a refresh of the report. The program installs the real host
+// (the main frame); tests install a RecordingRunHost.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/wintypes.h"
+
+namespace platform {
+
+// Message box styles and results (the values of the system they come from).
+constexpr UINT MB_OK = 0x0;
+constexpr UINT MB_OKCANCEL = 0x1;
+constexpr UINT MB_YESNOCANCEL = 0x3;
+constexpr UINT MB_YESNO = 0x4;
+constexpr UINT MB_ICONERROR = 0x10;
+constexpr UINT MB_ICONQUESTION = 0x20;
+constexpr UINT MB_ICONEXCLAMATION = 0x30;
+constexpr UINT MB_ICONINFORMATION = 0x40;
+constexpr UINT MB_TYPEMASK = 0xF;
+
+class RunHost {
+public:
+    virtual ~RunHost() = default;
+    // Returns after the main window has handled the message.
+    virtual LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+    virtual void Post(UINT msg, WPARAM wParam, LPARAM lParam) = 0;
+    // Shows a modal message box; returns IDOK, IDCANCEL, IDYES or IDNO.
+    virtual int MessageBox(const std::string& text, const std::string& caption, UINT style) = 0;
+    // Invalidates the main window so the report is drawn again.
+    virtual void Refresh() = 0;
+};
+
+// The installed host; with none installed, messages give 0, message boxes
+// are written to standard error and answered with their first button.
+void SetRunHost(RunHost* host);
+RunHost* GetRunHost();
+
+LRESULT SendToMainWindow(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+void PostToMainWindow(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+int MessageBox(const std::string& text, const std::string& caption = "Telvano", UINT style = MB_OK);
+void RefreshMainWindow();
+
+// A headless host for tests: records every call, answers messages through
+// an optional handler and message boxes from a queue of scripted answers
+// (then with the first button of the box).
+class RecordingRunHost : public RunHost {
+public:
+    struct Message {
+        UINT msg;
+        WPARAM wParam;
+        LPARAM lParam;
+        bool posted;
+    };
+    struct Box {
+        std::string text;
+        std::string caption;
+        UINT style;
+    };
+
+    std::function<LRESULT(UINT, WPARAM, LPARAM)> onSend;
+
+    LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void Post(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    int MessageBox(const std::string& text, const std::string& caption, UINT style) override;
+    void Refresh() override;
+
+    void QueueAnswer(int answer);
+    std::vector<Message> Messages() const;
+    std::vector<Box> Boxes() const;
+    int Refreshes() const;
+    void Clear();
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<Message> m_messages;
+    std::vector<Box> m_boxes;
+    std::deque<int> m_answers;
+    int m_refreshes = 0;
+};
+
+// Installs a host for the lifetime of a scope (tests).
+class ScopedRunHost {
+public:
+    explicit ScopedRunHost(RunHost* host) : m_previous(GetRunHost()) { SetRunHost(host); }
+    ~ScopedRunHost() { SetRunHost(m_previous); }
+    ScopedRunHost(const ScopedRunHost&) = delete;
+    ScopedRunHost& operator=(const ScopedRunHost&) = delete;
+
+private:
+    RunHost* m_previous;
+};
+
+}  // namespace platform
