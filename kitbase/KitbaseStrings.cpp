@@ -1,0 +1,21 @@
+// Kitbase's own string table. At run time the report routines read these ids
+// from the program's table, which carries the same texts.
+#include "kitbase/StringIds.h"
+#include "platform/strtable.h"
+
+namespace {
+
+using namespace kitbase;
+
+const platform::StringEntry kKitbaseStrings[] = {
+    {IDS_NOT_PERFORMED, "not performed", "nicht durchgeführt"},
+    {IDS_PASSED, "passed", "bestanden"},
+    {IDS_FAILED, "failed", "nicht bestanden"},
+    {IDS_INVALID, "invalid", "ungültig"},
+    {IDS_ANNEX, "Annex:", "Anhang:"},
+    {IDS_NAN, "NAN", "NAN"},
+};
+
+TV_STRING_TABLE(kKitbaseStrings);
+
+}  // namespace

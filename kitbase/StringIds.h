@@ -1,0 +1,27 @@
+// Ids of the texts that Kitbase loads from the program's string table (the
+// program's table and Kitbase's own carry them with the same texts).
+#pragma once
+
+#include "platform/wintypes.h"
+
+namespace kitbase {
+
+constexpr UINT IDS_NOT_PERFORMED = 27;
+constexpr UINT IDS_PASSED = 28;
+constexpr UINT IDS_FAILED = 29;
+constexpr UINT IDS_INVALID = 30;
+constexpr UINT IDS_ANNEX = 37;
+constexpr UINT IDS_NAN = 55;
+
+// Payload pattern names of the LE transmitter test (program's table only).
+constexpr UINT IDS_PATTERN_11110000 = 87;
+constexpr UINT IDS_PATTERN_10101010 = 88;
+constexpr UINT IDS_PATTERN_PRBS15 = 89;
+constexpr UINT IDS_PATTERN_ALL1 = 90;
+constexpr UINT IDS_PATTERN_ALL0 = 91;
+constexpr UINT IDS_PATTERN_00001111 = 92;
+constexpr UINT IDS_PATTERN_01010101 = 93;
+constexpr UINT IDS_PATTERN_UNKNOWN = 94;
+constexpr UINT IDS_PATTERN_PRBS9 = 95;
+
+}  // namespace kitbase

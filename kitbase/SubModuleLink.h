@@ -1,0 +1,217 @@
+// The link object: the one object through which the program and the test
+// items exchange the step protocol, command and reply lists, the LE device
+// mailbox, run counters, report context and the parameter store of the XML
+// files. The program creates exactly one; all data members are public and
+// read and written directly by the program and the items.
+//
+// Widths: the stored and exchanged "long" values are 32 bits, so the int32_t
+// and uint32_t overloads below serve them (the text they write is the same).
+#pragma once
+
+#include <cstdint>
+
+#include "kitbase/ReportDrawContext.h"
+#include "platform/mfc.h"
+
+class ExportData;
+
+// What the sequencer does after a step (m_nStepAction); any other value acts
+// like STEP_REPEAT.
+enum StepAction : int {
+    STEP_CONTINUE = 0,
+    STEP_REPEAT = 1,
+    STEP_JUMP_FORWARD = 2,
+    STEP_JUMP_BACK = 3,
+    STEP_GOTO_TEST_END = 4,
+    STEP_PAUSE = 5,
+};
+
+// Bits of m_dwReportOptions.
+enum ReportOption : uint32_t {
+    RPT_ONLY_FAILED = 0x1,
+    RPT_ONLY_SUMMARY = 0x2,
+    RPT_NO_ANNEX = 0x4,
+    RPT_COMPRESSED = 0x8,
+    RPT_ONLY_PF = 0x10,
+    RPT_NO_LIMITS = 0x20,
+    RPT_LIVE_UPDATE = 0x40,
+    RPT_SHOW_TEST_END = 0x80,
+    RPT_SHOW_BASIC_INIT = 0x100,
+    RPT_REDUCED_SPACING = 0x200,
+    RPT_HEADER_FIRST_PAGE = 0x400,
+};
+
+// Requests to the LE device (m_nLeRequest).
+enum LeRequest : int {
+    LE_REQ_TEST_END = 0,
+    LE_REQ_RECEIVER_TEST = 1,
+    LE_REQ_TRANSMITTER_TEST = 2,
+    LE_REQ_OPEN_DEVICE = 3,
+    LE_REQ_CLOSE_DEVICE = 4,
+};
+
+// Bits of m_dwAuxSerialMode.
+enum AuxSerialMode : uint32_t {
+    AUX_SERIAL_NO_REPLY_MODEM = 0x1,   // no reply awaited in modem-like mode
+    AUX_SERIAL_HCI = 0x2,              // the command list holds HCI packets as hexadecimal text
+    AUX_SERIAL_AWAIT_REPLY = 0x4,      // a reply awaited in any mode
+};
+
+constexpr int kAttenuationRecordSize = 960;
+
+class SubModuleLink {
+public:
+    SubModuleLink();
+    virtual ~SubModuleLink();
+    SubModuleLink(const SubModuleLink&) = delete;
+    SubModuleLink& operator=(const SubModuleLink&) = delete;
+
+    // ---- parameter store (XML files) ----
+    void WriteParam(const char* key, char value);
+    void WriteParam(const char* key, uint8_t value);
+    void WriteParam(const char* key, uint16_t value);
+    void WriteParam(const char* key, int32_t value);
+    void WriteParam(const char* key, uint32_t value);
+    void WriteParam(const char* key, float value);
+    void WriteParam(const char* key, double value);
+    void WriteParam(const char* key, bool value);
+    void WriteParam(const char* key, const uint8_t* values, LONG count);
+    void WriteParam(const char* key, const uint16_t* values, LONG count);
+    void WriteParam(const char* key, const int32_t* values, LONG count);
+    void WriteParam(const char* key, const uint32_t* values, LONG count);
+    void WriteParam(const char* key, const float* values, LONG count);
+    void WriteParam(const char* key, const double* values, LONG count);
+    void WriteParam(const char* key, const bool* values, LONG count);
+    void WriteParam(const char* key, const char* text);
+
+    void ReadParam(const char* key, char& value, char def);
+    void ReadParam(const char* key, uint8_t& value, uint8_t def);
+    void ReadParam(const char* key, uint16_t& value, uint16_t def);
+    void ReadParam(const char* key, int32_t& value, int32_t def);
+    void ReadParam(const char* key, uint32_t& value, uint32_t def);
+    void ReadParam(const char* key, float& value, float def);
+    void ReadParam(const char* key, double& value, double def);
+    void ReadParam(const char* key, bool& value, bool def);
+    void ReadParam(const char* key, uint8_t* values, LONG count, uint8_t def);
+    void ReadParam(const char* key, uint16_t* values, LONG count, uint16_t def);
+    void ReadParam(const char* key, int32_t* values, LONG count, int32_t def);
+    void ReadParam(const char* key, uint32_t* values, LONG count, uint32_t def);
+    void ReadParam(const char* key, float* values, LONG count, float def);
+    void ReadParam(const char* key, double* values, LONG count, double def);
+    void ReadParam(const char* key, bool* values, LONG count, bool def);
+    void ReadParam(const char* key, char* buffer, LONG length, char fill);
+
+    bool GetString(CString& value, const char* key);
+    void ConvertToTag(CString& tag, const char* key);
+    void SeparateParts(CStringArray& parts, const CString& text);
+
+    // ---- LE device mailbox ----
+    bool BTLEReceiverTest(int channel);
+    bool BTLETransmitterTest(int channel, int pattern, int length);
+    bool BTLEWrapup();
+    bool BTLEOpenDevice();
+    bool BTLECloseDevice();
+    bool BTLEPatternToText(int pattern, CString& text);
+
+    // ---- demo values ----
+    int32_t Randomize(int32_t a, int32_t b);
+    uint32_t Randomize(uint32_t a, uint32_t b);
+    double Randomize(double a, double b);
+
+    // ---- report lines, headings and charts ----
+
+    // ---- data members, in this order ----
+
+    // Instrument state numbers, left by the initialisation item; -1 = not available.
+    int m_nAudioState = 0;
+    int m_nSignallingState = 0;
+    int m_nLeState = 0;
+
+    // Step protocol and tester channel.
+    DWORD m_dwAuxSerialMode = 0;        // AuxSerialMode bits
+    int m_nInstrumentState = 0;         // the "%i;" prefix of every tester command
+    CString m_strJumpTarget;            // item name for STEP_JUMP_FORWARD / STEP_JUMP_BACK
+    int m_nStepAction = 0;              // StepAction
+    DWORD m_dwStepDelay = 0;            // ms to wait after the step
+    CStringArray m_saTesterCommands;
+    int m_nTesterSendIndex = 0;
+    int m_nTesterBytesSent = 0;
+    CStringArray m_saTesterReplies;
+    int m_nTesterReplyCount = 0;
+    int m_nTesterReplyLength = 0;
+
+    // Auxiliary channels.
+    CString m_strAux1Device;
+    CStringArray m_saAux1Commands;
+    int m_nAux1SendIndex = 0;
+    int m_nAux1BytesSent = 0;
+    CStringArray m_saAux1Replies;
+    int m_nAux1ReplyCount = 0;
+    CString m_strAux2Device;
+    CStringArray m_saAux2Commands;
+    int m_nAux2SendIndex = 0;
+    int m_nAux2BytesSent = 0;
+    CStringArray m_saAux2Replies;
+    int m_nAux2ReplyCount = 0;
+    CStringArray m_saAuxSerialCommands;
+    int m_nAuxSerialSendIndex = 0;
+    int m_nAuxSerialBytesSent = 0;
+    CStringArray m_saAuxSerialReplies;
+    int m_nAuxSerialReplyCount = 0;
+
+    // LE device mailbox.
+    CStringArray m_saLeReplies;         // packet counts as hexadecimal text
+    int m_nLeReplyCount = 0;
+    BYTE m_bLeRequestPending = 0;
+    int m_nLeRequest = 0;               // LeRequest
+    int m_nLeChannel = 0;
+    int m_nLeLength = 0;
+    int m_nLePattern = 0;
+
+    // Run position and results.
+    int m_nItem = 0;
+    int m_nStep = 0;
+    int m_nItemCount = 0;
+    BYTE m_bFinished = 0;
+    int m_nPassedCount = 0;
+    int m_nFailedCount = 0;
+    int m_nInvalidCount = 0;
+    BYTE m_bRandomSeeded = 0;           // 1: Randomize does not seed the generator
+
+    // Report drawing context.
+    ReportDrawContext m_Draw;
+
+    // Report header, export targets and item flags.
+    char m_szOperator[255] = {};
+    char m_szComment[255] = {};
+    char m_szHeaderBitmap[260] = {};
+    BYTE m_bExportText = 0;
+    BYTE m_bExportWord = 0;
+    BYTE m_bExportExcel = 0;
+    BYTE m_bExportHtml = 0;
+    BYTE m_bExportXml = 0;
+    BYTE m_bNanCountsAsFailed = 0;
+    BYTE m_bLevelModeAuto = 0;
+    BYTE m_bLeEnabled = 0;
+    BYTE m_bPrinting = 0;
+    uint8_t m_Attenuation[kAttenuationRecordSize] = {};   // the run's path-loss record
+
+    // Export, parts, run facts and options.
+    ExportData* m_pExporter = nullptr;  // the exporter of the current export pass only
+    CStringArray m_saParts;             // scratch array for split replies
+    CString m_strDutName;
+    CString m_strDutSerial;
+    BYTE m_bUpdateRequest = 0;
+    CString m_strInstrumentId;
+    CString m_strLanguage;              // "sys", "eng" or "ger"
+    const char* m_pszInstrumentOptions = nullptr;   // owned by its writer
+    DWORD m_dwReportOptions = 0;        // ReportOption bits
+    char m_szReportFilter[40] = {};
+    DWORD m_dwRunStartTick = 0;
+    DWORD m_dwRunEndTick = 0;
+    BYTE m_bUseDefaults = 0;            // ReadParam stores defaults for missing keys
+    CStringArray m_saParamKeys;         // tags, parallel to m_saParamValues
+    CStringArray m_saParamValues;
+    BYTE m_bDutAddressGiven = 0;
+    CString m_strDutAddress;
+};
