@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "kitbase/SplitParts.h"
-#include "platform/mainwindow.h"
+#include "platform/runhost.h"
 #include "platform/messages.h"
 
 namespace {

@@ -4,5 +4,5 @@
 
 #include "platform/wintypes.h"
 
-// Reply: 1 or 2 by the application's attenuation options, else 0.
+// Asked by TestItems::AttTakenFromTable. Reply: 1 or 2 by the application's attenuation options, else 0.
 constexpr UINT WM_TV_QUERY_ATTENUATION_SOURCE = WM_USER + 24;
