@@ -1,0 +1,148 @@
+// Serial ports over POSIX terminals: the port services the program's bus
+// exchange relies on (line mode from a mode text, read and write time-outs,
+// the event character, purging, queue counts) on real serial devices,
+// USB adapters and pseudo-terminals alike.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/wintypes.h"
+
+namespace platform {
+
+enum class Parity : uint8_t { None, Even, Odd, Mark };
+enum class StopBits : uint8_t { One, OneAndHalf, Two };
+enum class Handshake : uint8_t { None, XonXoff, RtsCts };
+
+// The line settings of a port. A port's current settings are read with
+// GetMode and written back whole with SetMode.
+struct SerialMode {
+    DWORD baudRate = 9600;
+    Parity parity = Parity::None;
+    BYTE dataBits = 8;
+    StopBits stopBits = StopBits::One;
+    Handshake handshake = Handshake::None;
+    int eventChar = -1;   // byte that completes a reply (0 to 255), -1 none
+    bool dtrOn = true;    // data terminal ready asserted while the port is open
+};
+
+// Applies a mode text as the MODE command writes it: "baud,parity,data,stop"
+// with an optional ",x" (XON/XOFF) or ",p" (RTS/CTS); parity N, E, O or M,
+// stop bits 1, 1.5 or 2. Only the fields the text names change, except that
+// a text without a handshake switches handshaking off. False, with *mode
+// untouched, when the text is not a valid mode.
+bool ApplyModeText(const char* text, SerialMode* mode);
+
+// Read and write time-outs in milliseconds, with the classic meaning: a read
+// of n bytes ends after readTotalMultiplier × n + readTotalConstant ms, or
+// when readInterval ms pass between two bytes; a write of n bytes may take
+// writeTotalMultiplier × n + writeTotalConstant ms. All read values 0 means
+// a read takes only what has already arrived (nothing ever blocks forever).
+struct CommTimeouts {
+    DWORD readInterval = 0;
+    DWORD readTotalMultiplier = 0;
+    DWORD readTotalConstant = 0;
+    DWORD writeTotalMultiplier = 0;
+    DWORD writeTotalConstant = 0;
+};
+
+// Queue counts of a port.
+struct ComStat {
+    DWORD inQueue = 0;    // bytes received and not yet read
+    DWORD outQueue = 0;   // bytes written and not yet sent
+};
+
+// Event bits of SetEventMask / PollEvent.
+constexpr DWORD EV_RXFLAG = 0x0002;     // the event character has arrived
+constexpr DWORD EV_RX80FULL = 0x0400;   // the receive queue is 80 % full
+
+// Purge flags.
+constexpr DWORD PURGE_TXCLEAR = 0x0004;
+constexpr DWORD PURGE_RXCLEAR = 0x0008;
+
+class SerialPort {
+public:
+    // Opens a terminal device for reading and writing, for this process
+    // alone, in raw mode. nullptr, with the reason in *error, on failure
+    // (no such device, not a terminal, in use).
+    static std::unique_ptr<SerialPort> Open(const std::string& path, std::string* error = nullptr);
+    ~SerialPort();
+    SerialPort(const SerialPort&) = delete;
+    SerialPort& operator=(const SerialPort&) = delete;
+
+    const std::string& Path() const { return m_path; }
+
+    bool GetMode(SerialMode* mode) const;
+    // False, with the reason in *error, when the device refuses the mode
+    // (a baud rate it cannot do, for instance). DTR and the handshake lines
+    // of pseudo-terminals do not exist; that is not an error.
+    bool SetMode(const SerialMode& mode, std::string* error = nullptr);
+
+    CommTimeouts GetTimeouts() const { return m_timeouts; }
+    void SetTimeouts(const CommTimeouts& timeouts) { m_timeouts = timeouts; }
+    // Size of the receive queue (bytes held before reading); at least 16.
+    void SetInputQueueSize(DWORD bytes);
+
+    // Discards what is waiting in the chosen directions.
+    bool Purge(DWORD flags);
+    // Counts of both queues; *errors gets the line errors since the last
+    // call (none are detected on a pseudo-terminal). False when the port
+    // has failed.
+    bool ClearError(DWORD* errors, ComStat* stat);
+    DWORD InputQueue();
+
+    // Writes all n bytes, waiting at most timeoutMs for the device to take
+    // them. *written tells how many it took; true only when all were.
+    bool Write(const void* data, DWORD n, DWORD* written, DWORD timeoutMs);
+    // The write bound the port's time-outs give for n bytes (0 = no wait).
+    DWORD WriteTimeoutFor(DWORD n) const;
+
+    // Reads up to n bytes as the read time-outs say. False when the device
+    // has failed (hung up, unplugged); *read is then the bytes still got.
+    bool Read(void* buffer, DWORD n, DWORD* read);
+    // Reads up to n bytes of what has already arrived, without waiting.
+    bool ReadAvailable(void* buffer, DWORD n, DWORD* read);
+
+    // Receive notification: after SetEventMask, PollEvent looks, without
+    // waiting, whether the event character has arrived since (EV_RXFLAG) or
+    // the receive queue has filled to 80 % (EV_RX80FULL). It returns 1 with
+    // the bits in *events and forgets them, 0 while nothing has happened,
+    // -1 when the port has failed.
+    bool SetEventMask(DWORD mask);
+    DWORD GetEventMask() const { return m_eventMask; }
+    int PollEvent(DWORD* events);
+
+    // True once the device has hung up or failed; every later call fails.
+    bool Failed() const { return m_failed; }
+
+private:
+    SerialPort(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
+    // Moves what the device holds into the receive queue, up to its size.
+    // False when the device has failed.
+    bool Fill();
+    DWORD TakeQueued(BYTE* out, DWORD n);
+    void MarkEventsIn(size_t from);
+
+    int m_fd;
+    std::string m_path;
+    CommTimeouts m_timeouts;
+    int m_eventChar = -1;
+    std::vector<BYTE> m_rx;       // received, not yet read
+    size_t m_rxCapacity = 4096;
+    size_t m_scanned = 0;         // leading bytes of m_rx already looked at for events
+    DWORD m_eventMask = 0;
+    DWORD m_pendingEvents = 0;
+    bool m_failed = false;
+};
+
+// The serial devices of the system: /dev/ttyS* that have a UART behind
+// them, /dev/ttyUSB*, /dev/ttyACM* (in number order), then the stable names
+// under /dev/serial/by-id/ of devices not listed yet, then every path of
+// `extra` that exists and is not listed yet. A device is listed once, under
+// the first name met.
+std::vector<std::string> ListSerialPorts(const std::vector<std::string>& extra = {});
+
+}  // namespace platform
