@@ -2,6 +2,7 @@
 // with those of <termios.h> in one translation unit.
 #include "platform/serialbaud.h"
 
+#include <asm/ioctls.h>
 #include <asm/termbits.h>
 
 extern "C" int ioctl(int fd, unsigned long request, ...);

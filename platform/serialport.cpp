@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -132,7 +133,13 @@ std::unique_ptr<SerialPort> SerialPort::Open(const std::string& path, std::strin
         ::close(fd);
         return fail("not a serial device");
     }
-    // Nobody else may open the port while we hold it.
+    // Nobody else may open the port while we hold it: the lock keeps out
+    // everyone who asks for it (also with full rights), the exclusive mode
+    // every other opener without them.
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return fail("in use");
+    }
     if (::ioctl(fd, TIOCEXCL) != 0) {
         std::string why = std::strerror(errno);
         ::close(fd);
@@ -141,7 +148,9 @@ std::unique_ptr<SerialPort> SerialPort::Open(const std::string& path, std::strin
     // Raw at once: no echo or line editing may touch the first bytes.
     ::cfmakeraw(&tio);
     tio.c_cflag |= CLOCAL | CREAD;
-    tio.c_cc[VMIN] = 0;
+    // One byte minimum: with nothing there a non-blocking read then says
+    // "try again", while a read of 0 bytes means the line has hung up.
+    tio.c_cc[VMIN] = 1;
     tio.c_cc[VTIME] = 0;
     if (::tcsetattr(fd, TCSANOW, &tio) != 0) {
         std::string why = std::strerror(errno);
@@ -200,7 +209,9 @@ bool SerialPort::SetMode(const SerialMode& mode, std::string* error) {
     if (::tcgetattr(m_fd, &tio) != 0) return fail(ErrnoText("reading the mode"));
     ::cfmakeraw(&tio);
     tio.c_cflag |= CLOCAL | CREAD;
-    tio.c_cc[VMIN] = 0;
+    // One byte minimum: with nothing there a non-blocking read then says
+    // "try again", while a read of 0 bytes means the line has hung up.
+    tio.c_cc[VMIN] = 1;
     tio.c_cc[VTIME] = 0;
 
     tio.c_cflag &= ~CSIZE;

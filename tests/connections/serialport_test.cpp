@@ -1,0 +1,272 @@
+// The serial port layer against real pseudo-terminals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "platform/serialport.h"
+#include "sim/PtyLine.h"
+
+using namespace platform;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int64_t MsSince(Clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
+}
+
+struct PortOnLine : ::testing::Test {
+    sim::PtyLine line;
+    std::unique_ptr<SerialPort> port;
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(line.Open(&error)) << error;
+        port = SerialPort::Open(line.DevicePath(), &error);
+        ASSERT_TRUE(port) << error;
+    }
+    // Polls until an event or failure, at most ms.
+    int PollFor(DWORD* events, int ms) {
+        auto start = Clock::now();
+        int r;
+        while ((r = port->PollEvent(events)) == 0 && MsSince(start) < ms)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return r;
+    }
+};
+
+}  // namespace
+
+TEST(SerialMode, ModeTexts) {
+    struct Case {
+        const char* text;
+        bool ok;
+        DWORD baud = 0;
+        Parity parity = Parity::None;
+        int data = 0;
+        StopBits stop = StopBits::One;
+        Handshake hs = Handshake::None;
+    };
+    const Case cases[] = {
+        {"19200,N,8,1", true, 19200, Parity::None, 8, StopBits::One, Handshake::None},
+        {"9600,E,7,2,x", true, 9600, Parity::Even, 7, StopBits::Two, Handshake::XonXoff},
+        {"110,M,5,1.5,p", true, 110, Parity::Mark, 5, StopBits::OneAndHalf, Handshake::RtsCts},
+        {"115200,O,6,1", true, 115200, Parity::Odd, 6, StopBits::One, Handshake::None},
+        {"", false}, {"9600,N,8", false}, {"9600,Q,8,1", false}, {"9600,N,9,1", false},
+        {"9600,N,8,3", false}, {"96x0,N,8,1", false}, {"0,N,8,1", false}, {"9600,N,8,1,z", false},
+        {"9600,N,8,1,x,p", false},
+    };
+    for (const auto& c : cases) {
+        SerialMode m;
+        m.handshake = Handshake::RtsCts;  // a text without a handshake switches it off
+        m.eventChar = '\n';
+        SerialMode before = m;
+        ASSERT_EQ(ApplyModeText(c.text, &m), c.ok) << c.text;
+        if (!c.ok) {
+            EXPECT_EQ(m.baudRate, before.baudRate) << c.text;
+            EXPECT_EQ(m.handshake, before.handshake) << c.text;
+            continue;
+        }
+        EXPECT_EQ(m.baudRate, c.baud) << c.text;
+        EXPECT_EQ(m.parity, c.parity) << c.text;
+        EXPECT_EQ(m.dataBits, c.data) << c.text;
+        EXPECT_EQ(m.stopBits, c.stop) << c.text;
+        EXPECT_EQ(m.handshake, c.hs) << c.text;
+        EXPECT_EQ(m.eventChar, '\n') << c.text;  // untouched
+    }
+}
+
+TEST(SerialPortOpen, RefusesWhatIsNoPortAndAPortInUse) {
+    std::string error;
+    EXPECT_FALSE(SerialPort::Open("/dev/does-not-exist", &error));
+    EXPECT_NE(error.find("/dev/does-not-exist"), std::string::npos);
+    EXPECT_FALSE(SerialPort::Open("", &error));
+    const std::string file = ::testing::TempDir() + "/not-a-port";
+    std::ofstream(file) << "x";
+    EXPECT_FALSE(SerialPort::Open(file, &error));
+    EXPECT_NE(error.find("not a serial device"), std::string::npos);
+
+    sim::PtyLine line;
+    ASSERT_TRUE(line.Open());
+    auto first = SerialPort::Open(line.DevicePath(), &error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_FALSE(SerialPort::Open(line.DevicePath(), &error));
+    EXPECT_NE(error.find("in use"), std::string::npos);
+    first.reset();
+    EXPECT_TRUE(SerialPort::Open(line.DevicePath(), &error)) << error;  // free again once closed
+}
+
+TEST_F(PortOnLine, ModeRoundTripIncludingFreeBaudRates) {
+    // A pseudo-terminal keeps speed, stop bits and handshake (it always
+    // reports eight data bits without parity).
+    for (DWORD baud : {110u, 9600u, 14400u, 19200u, 28800u, 115200u}) {
+        SerialMode m;
+        ASSERT_TRUE(port->GetMode(&m));
+        m.baudRate = baud;
+        m.stopBits = StopBits::Two;
+        m.handshake = Handshake::XonXoff;
+        m.eventChar = '\r';
+        std::string error;
+        ASSERT_TRUE(port->SetMode(m, &error)) << baud << ": " << error;
+        SerialMode back;
+        ASSERT_TRUE(port->GetMode(&back));
+        EXPECT_EQ(back.baudRate, baud);
+        EXPECT_EQ(back.stopBits, StopBits::Two);
+        EXPECT_EQ(back.handshake, Handshake::XonXoff);
+        EXPECT_EQ(back.eventChar, '\r');
+    }
+    SerialMode m;
+    ASSERT_TRUE(port->GetMode(&m));
+    m.handshake = Handshake::RtsCts;
+    ASSERT_TRUE(port->SetMode(m));
+    ASSERT_TRUE(port->GetMode(&m));
+    EXPECT_EQ(m.handshake, Handshake::RtsCts);
+}
+
+TEST_F(PortOnLine, BytesTravelBothWaysUntouched) {
+    const std::string all = [] { std::string s; for (int i = 0; i < 256; ++i) s += static_cast<char>(i); return s; }();
+    DWORD written = 0;
+    ASSERT_TRUE(port->Write(all.data(), static_cast<DWORD>(all.size()), &written, 1000));
+    EXPECT_EQ(written, 256u);
+    EXPECT_EQ(line.Read(256, 1000), all);
+
+    ASSERT_TRUE(line.Write(all));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(port->InputQueue(), 256u);
+    char buf[300];
+    DWORD got = 0;
+    ASSERT_TRUE(port->ReadAvailable(buf, sizeof buf, &got));
+    EXPECT_EQ(std::string(buf, got), all);
+    EXPECT_EQ(port->InputQueue(), 0u);
+}
+
+TEST_F(PortOnLine, EventCharacterCompletesTheReplyAndPurgeForgetsOldBytes) {
+    SerialMode m;
+    ASSERT_TRUE(port->GetMode(&m));
+    m.eventChar = '\n';
+    ASSERT_TRUE(port->SetMode(m));
+
+    ASSERT_TRUE(line.Write("old\n"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(port->Purge(PURGE_TXCLEAR | PURGE_RXCLEAR));
+    EXPECT_EQ(port->InputQueue(), 0u);
+
+    ASSERT_TRUE(port->SetEventMask(EV_RXFLAG | EV_RX80FULL));
+    DWORD events = 0;
+    EXPECT_EQ(port->PollEvent(&events), 0);
+    ASSERT_TRUE(line.Write("12.5\r"));
+    EXPECT_EQ(PollFor(&events, 50), 0);
+    ASSERT_TRUE(line.Write("\n"));
+    ASSERT_EQ(PollFor(&events, 1000), 1);
+    EXPECT_EQ(events, EV_RXFLAG);
+    EXPECT_EQ(port->PollEvent(&events), 0);  // reported once
+    ComStat stat;
+    DWORD errors = 1;
+    ASSERT_TRUE(port->ClearError(&errors, &stat));
+    EXPECT_EQ(errors, 0u);
+    EXPECT_EQ(stat.inQueue, 6u);
+    char buf[16];
+    DWORD got = 0;
+    ASSERT_TRUE(port->ReadAvailable(buf, stat.inQueue, &got));
+    EXPECT_EQ(std::string(buf, got), "12.5\r\n");
+}
+
+TEST_F(PortOnLine, FullReceiveQueueIsReportedBeforeTheEnd) {
+    SerialMode m;
+    ASSERT_TRUE(port->GetMode(&m));
+    m.eventChar = '\n';
+    ASSERT_TRUE(port->SetMode(m));
+    port->SetInputQueueSize(100);
+    ASSERT_TRUE(port->SetEventMask(EV_RXFLAG | EV_RX80FULL));
+    ASSERT_TRUE(line.Write(std::string(150, 'a') + "\n"));
+    DWORD events = 0;
+    ASSERT_EQ(PollFor(&events, 1000), 1);
+    EXPECT_EQ(events, EV_RX80FULL);
+    std::string all;
+    char buf[200];
+    DWORD got = 0;
+    for (int i = 0; i < 100 && all.find('\n') == std::string::npos; ++i) {
+        ASSERT_TRUE(port->ReadAvailable(buf, port->InputQueue(), &got));
+        all.append(buf, got);
+        PollFor(&events, 20);
+    }
+    EXPECT_EQ(all, std::string(150, 'a') + "\n");
+}
+
+TEST_F(PortOnLine, ReadTimeoutsBoundTheWait) {
+    CommTimeouts t;
+    t.readInterval = 2;
+    t.readTotalMultiplier = 2;
+    t.readTotalConstant = 2;
+    port->SetTimeouts(t);
+    char c;
+    DWORD got = 7;
+    auto start = Clock::now();
+    ASSERT_TRUE(port->Read(&c, 1, &got));
+    EXPECT_EQ(got, 0u);
+    EXPECT_LT(MsSince(start), 50);
+
+    t.readTotalMultiplier = 0;
+    t.readTotalConstant = 80;
+    t.readInterval = 0;
+    port->SetTimeouts(t);
+    ASSERT_TRUE(line.Write("abc"));
+    char buf[10];
+    start = Clock::now();
+    ASSERT_TRUE(port->Read(buf, sizeof buf, &got));
+    EXPECT_EQ(std::string(buf, got), "abc");
+    EXPECT_GE(MsSince(start), 70);
+
+    // The gap between two bytes ends a read that has begun.
+    t.readInterval = 20;
+    t.readTotalConstant = 5000;
+    port->SetTimeouts(t);
+    ASSERT_TRUE(line.Write("xy"));
+    start = Clock::now();
+    ASSERT_TRUE(port->Read(buf, sizeof buf, &got));
+    EXPECT_EQ(std::string(buf, got), "xy");
+    EXPECT_LT(MsSince(start), 1000);
+}
+
+TEST_F(PortOnLine, WriteWaitIsBoundedWhenNobodyReads) {
+    const std::string big(1 << 20, 'z');
+    DWORD written = 0;
+    auto start = Clock::now();
+    EXPECT_FALSE(port->Write(big.data(), static_cast<DWORD>(big.size()), &written, 100));
+    EXPECT_LT(written, big.size());
+    EXPECT_LT(MsSince(start), 1000);
+    EXPECT_FALSE(port->Failed());
+}
+
+TEST_F(PortOnLine, DroppedLineFailsEveryCallWithoutHanging) {
+    ASSERT_TRUE(port->SetEventMask(EV_RXFLAG));
+    ASSERT_TRUE(line.Write("partial"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    line.Drop();
+    DWORD events = 0;
+    EXPECT_EQ(PollFor(&events, 1000), -1);
+    EXPECT_TRUE(port->Failed());
+    CommTimeouts t;
+    t.readTotalConstant = 2000;
+    port->SetTimeouts(t);
+    char buf[4];
+    DWORD got = 0;
+    auto start = Clock::now();
+    EXPECT_FALSE(port->Read(buf, sizeof buf, &got));
+    EXPECT_LT(MsSince(start), 500);
+    DWORD written = 0;
+    EXPECT_FALSE(port->Write("x", 1, &written, 100));
+    EXPECT_FALSE(port->ClearError(nullptr, nullptr));
+}
+
+TEST(SerialPortList, ListsConfiguredPathsOnceAndSkipsMissingOnes) {
+    sim::PtyLine line;
+    ASSERT_TRUE(line.Open());
+    auto ports = ListSerialPorts({line.DevicePath(), "/dev/no-such-port", line.DevicePath()});
+    EXPECT_EQ(std::count(ports.begin(), ports.end(), line.DevicePath()), 1);
+    EXPECT_EQ(std::count(ports.begin(), ports.end(), "/dev/no-such-port"), 0);
+    for (const auto& p : ports) EXPECT_EQ(p.rfind("/dev/", 0), 0u) << p;
+}
