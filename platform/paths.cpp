@@ -1,0 +1,83 @@
+#include "platform/paths.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <cctype>
+
+namespace platform {
+namespace {
+
+bool HasDrive(std::string_view path) {
+    return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+// The entry of folder whose name equals name without regard to case, or an
+// empty text.
+std::string FindNoCase(const std::string& folder, const std::string& name) {
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return std::string();
+    std::string best;
+    while (struct dirent* entry = readdir(dir)) {
+        if (strcasecmp(entry->d_name, name.c_str()) != 0) continue;
+        if (best.empty() || best > entry->d_name) best = entry->d_name;
+    }
+    closedir(dir);
+    return best;
+}
+
+}  // namespace
+
+std::string NativePath(std::string_view path) {
+    if (HasDrive(path)) {
+        path.remove_prefix(2);
+        std::string rest = NativePath(path);
+        return rest.empty() || rest[0] != '/' ? "/" + rest : rest;
+    }
+    std::string result(path);
+    for (char& c : result)
+        if (c == '\\') c = '/';
+    return result;
+}
+
+bool IsAbsolutePath(std::string_view path) {
+    return (!path.empty() && (path[0] == '/' || path[0] == '\\')) || HasDrive(path);
+}
+
+std::string ResolvePathNoCase(std::string_view nativePath) {
+    std::string result;
+    size_t pos = 0;
+    if (!nativePath.empty() && nativePath[0] == '/') {
+        result = "/";
+        pos = 1;
+    }
+    bool searching = true;  // once a component is missing, nothing below it exists
+    while (pos <= nativePath.size()) {
+        size_t slash = nativePath.find('/', pos);
+        if (slash == std::string_view::npos) slash = nativePath.size();
+        std::string component(nativePath.substr(pos, slash - pos));
+        std::string folder = result;
+        if (!component.empty() && component != "." && component != ".." && searching) {
+            std::string candidate = folder + component;
+            if (!Exists(candidate)) {
+                std::string found = FindNoCase(folder, component);
+                if (found.empty()) searching = false;
+                else component = found;
+            }
+        }
+        result += component;
+        if (slash < nativePath.size()) result += '/';
+        pos = slash + 1;
+    }
+    return result;
+}
+
+std::string ResolvePath(std::string_view path) { return ResolvePathNoCase(NativePath(path)); }
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+// File paths as the program spells them, on this system. The program builds
+// its paths with "\" separators and may hold stored paths with a drive letter
+// ("D:\Reports"); its file names come in more than one spelling of case
+// ("Telvano.ini", "STARTPIC.PNG", "DEFAULT.TXT").
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// "\" becomes "/"; a leading drive ("X:") is dropped and the rest taken from
+// the root, so a stored "D:\KnownTAC" means "/KnownTAC". Everything else is
+// left as it stands.
+std::string NativePath(std::string_view path);
+
+// True for a path starting with "/" or "\" or with a drive ("X:").
+bool IsAbsolutePath(std::string_view path);
+
+// Each component of a native path that does not exist as spelled is looked up
+// without regard to case in its folder (the alphabetically first match wins
+// when several differ only in case). Components with no match stay as spelled,
+// so a file that does not exist yet is created under the given name.
+std::string ResolvePathNoCase(std::string_view nativePath);
+
+// NativePath, then ResolvePathNoCase: what every file access of the program
+// uses.
+std::string ResolvePath(std::string_view path);
+
+}  // namespace platform

@@ -1,0 +1,301 @@
+#include "platform/profile.h"
+
+#include <fcntl.h>
+#include <strings.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+
+#include "platform/atomicfile.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kBlanks = " \t\r";
+
+std::string_view Trim(std::string_view s) {
+    size_t first = s.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    size_t last = s.find_last_not_of(kBlanks);
+    return s.substr(first, last - first + 1);
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// The name of a section line ("[name]"), or nothing for any other line.
+std::optional<std::string_view> SectionName(std::string_view line) {
+    std::string_view t = Trim(line);
+    if (t.empty() || t[0] != '[') return std::nullopt;
+    t.remove_prefix(1);
+    size_t close = t.find(']');
+    if (close != std::string_view::npos) t = t.substr(0, close);
+    return Trim(t);
+}
+
+bool IsComment(std::string_view line) {
+    std::string_view t = Trim(line);
+    return !t.empty() && t[0] == ';';
+}
+
+// Key and raw value of a "key=value" line.
+bool SplitEntry(std::string_view line, std::string_view& key, std::string_view& value) {
+    if (IsComment(line)) return false;
+    size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return false;
+    key = Trim(line.substr(0, eq));
+    value = Trim(line.substr(eq + 1));
+    return !key.empty();
+}
+
+std::string Unquote(std::string_view value) {
+    if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
+        value = value.substr(1, value.size() - 2);
+    return std::string(value);
+}
+
+DWORD CopyCut(std::string_view text, char* buffer, DWORD size) {
+    if (!buffer || size == 0) return 0;
+    size_t n = std::min<size_t>(text.size(), size - 1);
+    if (n > 0) std::memcpy(buffer, text.data(), n);
+    buffer[n] = '\0';
+    return static_cast<DWORD>(n);
+}
+
+// A list of terminated texts ended by a second zero byte; a cut list ends in
+// two zero bytes and gives size - 2.
+DWORD CopyList(const std::vector<std::string>& items, char* buffer, DWORD size) {
+    if (!buffer || size == 0) return 0;
+    if (size == 1) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    size_t pos = 0;
+    for (const std::string& item : items) {
+        if (pos + item.size() + 2 > size) {
+            size_t room = size - 2 > pos ? size - 2 - pos : 0;
+            std::memcpy(buffer + pos, item.data(), room);
+            buffer[size - 2] = '\0';
+            buffer[size - 1] = '\0';
+            return size - 2;
+        }
+        std::memcpy(buffer + pos, item.data(), item.size());
+        pos += item.size();
+        buffer[pos++] = '\0';
+    }
+    buffer[pos] = '\0';
+    return static_cast<DWORD>(pos);
+}
+
+std::string WithoutLineBreaks(std::string_view text) {
+    std::string s(text);
+    std::replace(s.begin(), s.end(), '\r', ' ');
+    std::replace(s.begin(), s.end(), '\n', ' ');
+    return s;
+}
+
+// One writer at a time: a write is a read, a change and a replacement.
+std::mutex& WriteMutex() {
+    static std::mutex m;
+    return m;
+}
+
+}  // namespace
+
+ProfileFile::ProfileFile(std::string_view path) : m_path(ResolvePath(path)) {}
+
+bool ProfileFile::Load() {
+    m_lines.clear();
+    m_crlf = false;
+    m_readable = true;
+    int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        m_readable = errno == ENOENT || errno == ENOTDIR;
+        return m_readable;
+    }
+    std::string text;
+    char chunk[8192];
+    for (;;) {
+        ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) m_readable = false;
+        if (n <= 0) break;
+        text.append(chunk, static_cast<size_t>(n));
+    }
+    close(fd);
+    if (!m_readable) return false;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t nl = text.find('\n', pos);
+        if (nl == std::string::npos) nl = text.size();
+        m_lines.emplace_back(text, pos, nl - pos);
+        pos = nl + 1;
+    }
+    m_crlf = !m_lines.empty() && !m_lines[0].empty() && m_lines[0].back() == '\r';
+    return true;
+}
+
+bool ProfileFile::Save() const {
+    if (!m_readable) return false;
+    std::string text;
+    for (const std::string& line : m_lines) {
+        text += line;
+        text += '\n';
+    }
+    return WriteFileAtomic(m_path, text);
+}
+
+std::optional<ProfileFile::Range> ProfileFile::FindSection(std::string_view section) const {
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        auto name = SectionName(m_lines[i]);
+        if (!name || !EqualNoCase(*name, Trim(section))) continue;
+        size_t end = i + 1;
+        while (end < m_lines.size() && !SectionName(m_lines[end])) ++end;
+        return Range{i, end};
+    }
+    return std::nullopt;
+}
+
+std::optional<size_t> ProfileFile::FindKey(const Range& range, std::string_view key) const {
+    for (size_t i = range.header + 1; i < range.end; ++i) {
+        std::string_view k, v;
+        if (SplitEntry(m_lines[i], k, v) && EqualNoCase(k, Trim(key))) return i;
+    }
+    return std::nullopt;
+}
+
+std::string ProfileFile::NewLine(std::string text) const {
+    if (m_crlf) text += '\r';
+    return text;
+}
+
+std::optional<std::string> ProfileFile::Get(std::string_view section, std::string_view key) const {
+    auto range = FindSection(section);
+    if (!range) return std::nullopt;
+    auto line = FindKey(*range, key);
+    if (!line) return std::nullopt;
+    std::string_view k, v;
+    SplitEntry(m_lines[*line], k, v);
+    return Unquote(v);
+}
+
+DWORD ProfileFile::GetString(const char* section, const char* key, const char* def, char* buffer,
+                             DWORD size) const {
+    if (!section) return CopyList(SectionNames(), buffer, size);
+    if (!key) return CopyList(KeyNames(section), buffer, size);
+    if (auto value = Get(section, key)) return CopyCut(*value, buffer, size);
+    std::string_view d = def ? def : "";
+    size_t last = d.find_last_not_of(' ');
+    return CopyCut(last == std::string_view::npos ? std::string_view() : d.substr(0, last + 1), buffer, size);
+}
+
+std::string ProfileFile::GetString(std::string_view section, std::string_view key, std::string_view def) const {
+    auto value = Get(section, key);
+    return value ? *value : std::string(def);
+}
+
+void ProfileFile::Set(std::string_view section, std::string_view key, std::string_view value) {
+    std::string entry = std::string(Trim(key)) + "=" + WithoutLineBreaks(value);
+    auto range = FindSection(section);
+    if (!range) {
+        m_lines.push_back(NewLine("[" + std::string(Trim(section)) + "]"));
+        m_lines.push_back(NewLine(entry));
+        return;
+    }
+    if (auto line = FindKey(*range, key)) {
+        // The key keeps the spelling the file gives it.
+        std::string_view k, v;
+        SplitEntry(m_lines[*line], k, v);
+        bool cr = !m_lines[*line].empty() && m_lines[*line].back() == '\r';
+        m_lines[*line] = std::string(k) + "=" + WithoutLineBreaks(value) + (cr ? "\r" : "");
+        return;
+    }
+    size_t insertAt = range->header + 1;
+    for (size_t i = range->header + 1; i < range->end; ++i) {
+        std::string_view k, v;
+        if (SplitEntry(m_lines[i], k, v)) insertAt = i + 1;
+    }
+    m_lines.insert(m_lines.begin() + static_cast<ptrdiff_t>(insertAt), NewLine(entry));
+}
+
+void ProfileFile::RemoveKey(std::string_view section, std::string_view key) {
+    auto range = FindSection(section);
+    if (!range) return;
+    if (auto line = FindKey(*range, key)) m_lines.erase(m_lines.begin() + static_cast<ptrdiff_t>(*line));
+}
+
+void ProfileFile::RemoveSection(std::string_view section) {
+    auto range = FindSection(section);
+    if (!range) return;
+    m_lines.erase(m_lines.begin() + static_cast<ptrdiff_t>(range->header),
+                  m_lines.begin() + static_cast<ptrdiff_t>(range->end));
+}
+
+std::vector<std::string> ProfileFile::SectionNames() const {
+    std::vector<std::string> names;
+    for (const std::string& line : m_lines)
+        if (auto name = SectionName(line)) names.emplace_back(*name);
+    return names;
+}
+
+std::vector<std::string> ProfileFile::KeyNames(std::string_view section) const {
+    std::vector<std::string> names;
+    auto range = FindSection(section);
+    if (!range) return names;
+    for (size_t i = range->header + 1; i < range->end; ++i) {
+        std::string_view k, v;
+        if (SplitEntry(m_lines[i], k, v)) names.emplace_back(k);
+    }
+    return names;
+}
+
+std::vector<std::string> ProfileFile::SectionEntries(std::string_view section) const {
+    std::vector<std::string> entries;
+    auto range = FindSection(section);
+    if (!range) return entries;
+    for (size_t i = range->header + 1; i < range->end; ++i) {
+        std::string_view t = Trim(m_lines[i]);
+        if (!t.empty() && !IsComment(t)) entries.emplace_back(t);
+    }
+    return entries;
+}
+
+DWORD GetPrivateProfileString(const char* section, const char* key, const char* def, char* buffer, DWORD size,
+                              const char* file) {
+    ProfileFile profile(file ? file : "");
+    profile.Load();
+    return profile.GetString(section, key, def, buffer, size);
+}
+
+UINT GetPrivateProfileInt(const char* section, const char* key, int def, const char* file) {
+    if (!section || !key) return static_cast<UINT>(def);
+    ProfileFile profile(file ? file : "");
+    profile.Load();
+    auto value = profile.Get(section, key);
+    return static_cast<UINT>(value ? ParseInt(value->c_str()) : def);
+}
+
+DWORD GetPrivateProfileSection(const char* section, char* buffer, DWORD size, const char* file) {
+    ProfileFile profile(file ? file : "");
+    profile.Load();
+    return CopyList(section ? profile.SectionEntries(section) : std::vector<std::string>(), buffer, size);
+}
+
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file) {
+    if (!section || !file) return FALSE;
+    std::lock_guard<std::mutex> lock(WriteMutex());
+    ProfileFile profile(file);
+    if (!profile.Load()) return FALSE;
+    if (!key) profile.RemoveSection(section);
+    else if (!value) profile.RemoveKey(section, key);
+    else profile.Set(section, key, value);
+    return profile.Save() ? TRUE : FALSE;
+}
+
+}  // namespace platform

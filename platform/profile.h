@@ -1,0 +1,87 @@
+// Profile (INI) files, read and written as the program's settings code
+// expects of the system's private-profile functions: "[Section]" lines and
+// "key=value" lines; sections and keys compared without regard to case; blanks
+// around keys and values ignored and a value in matching quotes taken without
+// them; a missing file or key gives the default; values cut to the caller's
+// buffer. A write changes the one line of its key (or adds it at the end of
+// its section, or adds the section at the end of the file) and keeps every
+// other line as it was: comments, blank lines, unknown keys, order, CR LF or
+// LF line ends. Files are replaced atomically (platform/atomicfile.h).
+//
+// Paths are spelled as the program spells them (see platform/paths.h).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/wintypes.h"
+
+namespace platform {
+
+// One profile file held in memory, for readers and writers of many keys at
+// once (the settings): one read, one atomic replacement.
+class ProfileFile {
+public:
+    explicit ProfileFile(std::string_view path);
+
+    // Reads the file. A missing file is an empty profile (true); a file that
+    // exists but cannot be read gives false, and Save then refuses so that
+    // nothing is written over it.
+    bool Load();
+    bool Save() const;
+
+    // The value of key in section, or nothing when either is missing.
+    std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+    // GetPrivateProfileString on this file: the value (or def, trailing blanks
+    // removed) cut to size - 1 characters and terminated; the result is the
+    // number of characters copied.
+    DWORD GetString(const char* section, const char* key, const char* def, char* buffer, DWORD size) const;
+    std::string GetString(std::string_view section, std::string_view key, std::string_view def) const;
+
+    // Line breaks in a value are written as blanks, so no value can add lines.
+    void Set(std::string_view section, std::string_view key, std::string_view value);
+    void RemoveKey(std::string_view section, std::string_view key);
+    void RemoveSection(std::string_view section);
+
+    std::vector<std::string> SectionNames() const;
+    std::vector<std::string> KeyNames(std::string_view section) const;
+    // The entries of a section as they stand ("key=value"), without blank and
+    // comment lines.
+    std::vector<std::string> SectionEntries(std::string_view section) const;
+
+    const std::string& Path() const { return m_path; }
+
+private:
+    struct Range {
+        size_t header;  // index of the section line
+        size_t end;     // index after its last line
+    };
+    std::optional<Range> FindSection(std::string_view section) const;
+    std::optional<size_t> FindKey(const Range& range, std::string_view key) const;
+    std::string NewLine(std::string text) const;
+
+    std::string m_path;
+    std::vector<std::string> m_lines;  // without '\n'; a CR of a CR LF line stays
+    bool m_crlf = false;               // line end of lines added
+    bool m_readable = true;
+};
+
+// The system's private-profile functions. A null section lists the section
+// names, a null key the keys of the section (each terminated, the list ended
+// by a second zero byte; cut lists end in two zero bytes and give size - 2).
+DWORD GetPrivateProfileString(const char* section, const char* key, const char* def, char* buffer, DWORD size,
+                              const char* file);
+// The value read as text and converted as the C library's atoi does (a text
+// without a number gives 0); def when the key is missing.
+UINT GetPrivateProfileInt(const char* section, const char* key, int def, const char* file);
+// The entries of a section, each "key=value" and terminated, the list ended
+// by a second zero byte.
+DWORD GetPrivateProfileSection(const char* section, char* buffer, DWORD size, const char* file);
+// Writes one key. A null value removes the key, a null key the section.
+// Creates the file when it does not exist; false when it cannot be written.
+BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file);
+
+}  // namespace platform

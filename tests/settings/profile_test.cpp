@@ -1,0 +1,208 @@
+#include "platform/profile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <sys/stat.h>
+
+#include "platform/paths.h"
+#include "tests/settings/TempDir.h"
+
+using namespace platform;
+
+namespace {
+
+std::string Read(const char* section, const char* key, const char* def, DWORD size, const std::string& file,
+                 DWORD* count = nullptr) {
+    std::string buffer(size + 4, '#');
+    DWORD n = GetPrivateProfileString(section, key, def, buffer.data(), size, file.c_str());
+    if (count) *count = n;
+    return std::string(buffer.c_str());
+}
+
+// Zero-separated lists shown with "|" between the entries.
+std::string List(const char* buffer, DWORD n) {
+    std::string s(buffer, n);
+    for (char& c : s)
+        if (c == '\0') c = '|';
+    return s;
+}
+
+}  // namespace
+
+TEST(Profile, ReadsAsTheProgramExpects) {
+    TempDir dir;
+    dir.Write("Telvano.ini",
+              "; hand-written\r\n"
+              "[Remote]\r\n"
+              "Baudrate=9600\r\n"
+              "  Serial Port  =  3  \r\n"
+              "Empty=\r\n"
+              "Quoted=\"  with blanks  \"\r\n"
+              "Half=\"open\r\n"
+              "Long=abcdefghij\r\n"
+              "Baudrate=1200\r\n"
+              ";Commented=1\r\n"
+              "[ Measurement Report ]\r\n"
+              "Operator=Ann=Lee\r\n"
+              "[REMOTE]\r\n"
+              "Databits=7\r\n");
+    const std::string file = dir.File("Telvano.ini");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* def;
+        DWORD size;
+        const char* value;
+        DWORD count;
+    } cases[] = {
+        {"Remote", "Baudrate", "x", 255, "9600", 4},           // first of two lines wins
+        {"remote", "BAUDRATE", "x", 255, "9600", 4},           // case of section and key ignored
+        {"Remote", "Serial Port", "x", 255, "3", 1},           // blanks around key and value
+        {"Remote", "Empty", "x", 255, "", 0},                  // present but empty: not the default
+        {"Remote", "Quoted", "x", 255, "  with blanks  ", 15}, // matching quotes dropped
+        {"Remote", "Half", "x", 255, "\"open", 5},
+        {"Remote", "Long", "x", 5, "abcd", 4},                 // cut to the buffer
+        {"Remote", "Long", "x", 1, "", 0},
+        {"Remote", "Commented", "dflt", 255, "dflt", 4},       // comment lines hold no keys
+        {"Remote", "Databits", "8", 255, "8", 1},              // a second section of the same name is not read
+        {"Measurement Report", "Operator", "", 255, "Ann=Lee", 7},
+        {"Remote", "Missing", "dflt  ", 255, "dflt", 4},       // the default loses its trailing blanks
+        {"Remote", "Missing", nullptr, 255, "", 0},
+        {"Nowhere", "Baudrate", "19200", 255, "19200", 5},
+    };
+    for (const Case& c : cases) {
+        DWORD n = 0;
+        EXPECT_EQ(Read(c.section, c.key, c.def, c.size, file, &n), c.value) << c.section << "/" << c.key;
+        EXPECT_EQ(n, c.count) << c.section << "/" << c.key;
+    }
+    EXPECT_EQ(Read("Remote", "Baudrate", "19200", 255, dir.File("Missing.ini")), "19200");
+}
+
+TEST(Profile, NumbersAreReadAsText) {
+    TempDir dir;
+    dir.Write("a.ini", "[S]\nn=12abc\nt=abc\nneg=-5\nbig=4294967295\n");
+    const std::string file = dir.File("a.ini");
+    EXPECT_EQ(GetPrivateProfileInt("S", "n", 7, file.c_str()), 12u);
+    EXPECT_EQ(GetPrivateProfileInt("S", "t", 7, file.c_str()), 0u);
+    EXPECT_EQ(static_cast<int>(GetPrivateProfileInt("S", "neg", 7, file.c_str())), -5);
+    EXPECT_EQ(GetPrivateProfileInt("S", "big", 7, file.c_str()), 4294967295u);
+    EXPECT_EQ(GetPrivateProfileInt("S", "none", 7, file.c_str()), 7u);
+}
+
+TEST(Profile, WritesChangeOneLineAndKeepTheRest) {
+    TempDir dir;
+    dir.Write("Telvano.ini",
+              "; Station 4, do not touch the tester address\r\n"
+              "[Remote]\r\n"
+              "Baudrate = 9600\r\n"
+              "Custom Key=kept\r\n"
+              "\r\n"
+              "; report settings follow\r\n"
+              "[Measurement Report]\r\n"
+              "Operator=Ann\r\n");
+    const std::string file = dir.File("Telvano.ini");
+    EXPECT_TRUE(WritePrivateProfileString("REMOTE", "baudrate", "19200", file.c_str()));
+    EXPECT_TRUE(WritePrivateProfileString("Remote", "Databits", "8", file.c_str()));
+    EXPECT_TRUE(WritePrivateProfileString("Barcode Reader", "Options", "1", file.c_str()));
+    EXPECT_TRUE(WritePrivateProfileString("Measurement Report", "Comment", "two\nlines", file.c_str()));
+    EXPECT_EQ(dir.Read("Telvano.ini"),
+              "; Station 4, do not touch the tester address\r\n"
+              "[Remote]\r\n"
+              "Baudrate=19200\r\n"
+              "Custom Key=kept\r\n"
+              "Databits=8\r\n"
+              "\r\n"
+              "; report settings follow\r\n"
+              "[Measurement Report]\r\n"
+              "Operator=Ann\r\n"
+              "Comment=two lines\r\n"
+              "[Barcode Reader]\r\n"
+              "Options=1\r\n");
+
+    EXPECT_TRUE(WritePrivateProfileString("Remote", "Custom Key", nullptr, file.c_str()));
+    EXPECT_TRUE(WritePrivateProfileString("Measurement Report", nullptr, nullptr, file.c_str()));
+    EXPECT_EQ(dir.Read("Telvano.ini"),
+              "; Station 4, do not touch the tester address\r\n"
+              "[Remote]\r\n"
+              "Baudrate=19200\r\n"
+              "Databits=8\r\n"
+              "\r\n"
+              "; report settings follow\r\n"
+              "[Barcode Reader]\r\n"
+              "Options=1\r\n");
+}
+
+TEST(Profile, WriteCreatesTheFileWithLfLines) {
+    TempDir dir;
+    const std::string file = dir.File("TestHistory.ini");
+    EXPECT_TRUE(WritePrivateProfileString("Test Report History", "No.0 Passed", "1", file.c_str()));
+    EXPECT_TRUE(WritePrivateProfileString("Test Report History", "No.0 Executed", "1", file.c_str()));
+    EXPECT_EQ(dir.Read("TestHistory.ini"), "[Test Report History]\nNo.0 Passed=1\nNo.0 Executed=1\n");
+    EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", dir.File("no/such/folder.ini").c_str()));
+}
+
+TEST(Profile, AFileThatCannotBeReadIsNotWrittenOver) {
+    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+    TempDir dir;
+    dir.Write("Telvano.ini", "[Remote]\nBaudrate=9600\n");
+    const std::string file = dir.File("Telvano.ini");
+    chmod(file.c_str(), 0200);
+    EXPECT_FALSE(WritePrivateProfileString("Remote", "Databits", "8", file.c_str()));
+    chmod(file.c_str(), 0600);
+    EXPECT_EQ(dir.Read("Telvano.ini"), "[Remote]\nBaudrate=9600\n");
+}
+
+TEST(Profile, ListsOfSectionsKeysAndEntries) {
+    TempDir dir;
+    dir.Write("Shortcut.ini",
+              "[PHONELIST1]\nPhone A = SEQA\n; note\nno equals sign\n\n[PHONELIST2]\nB=SEQB\n");
+    const std::string file = dir.File("Shortcut.ini");
+    char buffer[64];
+    DWORD n = GetPrivateProfileString(nullptr, nullptr, "", buffer, sizeof buffer, file.c_str());
+    EXPECT_EQ(List(buffer, n + 1), "PHONELIST1|PHONELIST2||");
+    n = GetPrivateProfileString("phonelist1", nullptr, "", buffer, sizeof buffer, file.c_str());
+    EXPECT_EQ(List(buffer, n + 1), "Phone A||");
+    n = GetPrivateProfileSection("PHONELIST1", buffer, sizeof buffer, file.c_str());
+    EXPECT_EQ(List(buffer, n + 1), "Phone A = SEQA|no equals sign||");
+    // A list cut by the buffer ends in two zero bytes.
+    n = GetPrivateProfileSection("PHONELIST1", buffer, 8, file.c_str());
+    EXPECT_EQ(n, 6u);
+    EXPECT_EQ(List(buffer, 8), "Phone ||");
+}
+
+TEST(Paths, ProgramSpellingsBecomeNativePaths) {
+    struct Case {
+        const char* in;
+        const char* native;
+        bool absolute;
+    } cases[] = {
+        {"/opt/telvano\\Telvano.ini", "/opt/telvano/Telvano.ini", true},
+        {"KnownTAC\\DEFAULT.TXT", "KnownTAC/DEFAULT.TXT", false},
+        {"\\KnownTAC", "/KnownTAC", true},
+        {"D:\\Reports\\a.mrp", "/Reports/a.mrp", true},
+        {"c:Reports", "/Reports", true},
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NativePath(c.in), c.native) << c.in;
+        EXPECT_EQ(IsAbsolutePath(c.in), c.absolute) << c.in;
+    }
+}
+
+TEST(Paths, FileNamesAreFoundWithoutRegardToCase) {
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("knowntac"));
+    dir.Write("knowntac/default.txt", "x");
+    dir.Write("telvano.INI", "[Remote]\nBaudrate=9600\n");
+    EXPECT_EQ(ResolvePath(dir.Path() + "\\KnownTAC\\DEFAULT.TXT"), dir.File("knowntac/default.txt"));
+    EXPECT_EQ(ResolvePath(dir.Path() + "\\KnownTAC\\New.txt"), dir.File("knowntac/New.txt"));
+    EXPECT_EQ(ResolvePath(dir.Path() + "\\Other\\New.txt"), dir.File("Other/New.txt"));
+
+    // Reading and writing go to the file that is there, not to a second one.
+    const std::string asSpelled = dir.Path() + "\\Telvano.ini";
+    EXPECT_EQ(Read("Remote", "Baudrate", "", 255, asSpelled), "9600");
+    EXPECT_TRUE(WritePrivateProfileString("Remote", "Databits", "8", asSpelled.c_str()));
+    EXPECT_EQ(dir.Read("telvano.INI"), "[Remote]\nBaudrate=9600\nDatabits=8\n");
+    EXPECT_FALSE(dir.Exists("Telvano.ini"));
+}
