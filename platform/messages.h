@@ -59,3 +59,6 @@ constexpr UINT WM_TV_REOPEN_INSTRUMENT_AT = WM_USER + 45;
 // Reply: the Mestor's configured primary address.
 constexpr UINT WM_TV_GET_INSTRUMENT_ADDRESS = WM_USER + 46;
 constexpr UINT WM_TV_CHECK_REPORT_HISTORY = WM_USER + 51;
+
+// The system's own close request; posted by the sequencer when an autostarted run has ended.
+constexpr UINT WM_CLOSE = 0x0010;

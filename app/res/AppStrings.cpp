@@ -1,5 +1,6 @@
 #include "app/res/AppStrings.h"
 
+#include "app/engine/RunStrings.h"
 #include "kitbase/StringIds.h"
 
 namespace appres {
@@ -24,6 +25,34 @@ const platform::StringEntry kAppStrings[] = {
     {kitbase::IDS_PATTERN_01010101, "01010101", "01010101"},
     {kitbase::IDS_PATTERN_UNKNOWN, "Unknown", "Unbekannt"},
     {kitbase::IDS_PATTERN_PRBS9, "PRBS 9", "PRBS 9"},
+
+    // ---- the run: step preparation, LE device, run start ----
+    {runstr::IDS_ALLOCATION_ERROR, "Error while allocating memory!", "Fehler bei der Speicherreservierung!"},
+    {runstr::IDS_TIMEOUT_MESTOR_RS232, "Timeout on the serial interface of the device Mestor",
+     "Zeitüberschreitung an der seriellen Schnittstelle des Geräts Mestor"},
+    {runstr::IDS_TIMEOUT_MESTOR_GPIB, "Timeout on the GPIB interface of the device Mestor",
+     "Zeitüberschreitung an der GPIB-Schnittstelle des Geräts Mestor"},
+    {runstr::IDS_TIMEOUT_AUX_RS232, "Timeout on the serial interface of the device Auxiliary",
+     "Zeitüberschreitung an der seriellen Schnittstelle des Zusatzgeräts"},
+    {runstr::IDS_TIMEOUT_AUX1_GPIB, "Timeout on the GPIB interface of the device Auxiliary 1",
+     "Zeitüberschreitung an der GPIB-Schnittstelle des Zusatzgeräts 1"},
+    {runstr::IDS_TIMEOUT_AUX2_GPIB, "Timeout on the GPIB interface of the device Auxiliary 2",
+     "Zeitüberschreitung an der GPIB-Schnittstelle des Zusatzgeräts 2"},
+    {runstr::IDS_SEQUENCE_EMPTY, "The selected sequence is empty !", "Die gewählte Sequenz ist leer !"},
+    {runstr::IDS_NO_INITIALISATION, "The selected sequence does not start with an initialisation !",
+     "Die gewählte Sequenz beginnt nicht mit einer Initialisierung !"},
+    {runstr::IDS_INIT_MARK, "Initi", "Initi"},
+    {runstr::IDS_LE_DEVICE_ERROR, "Error while communicating with the BT Low Energy Device !",
+     "Fehler bei der Kommunikation mit dem BT-Low-Energy-Gerät !"},
+    {runstr::IDS_LE_PROMPT_TX, "Please configure BT LE DUT:\r\nTX testmode\r\nChannel: %d\r\nPayload: %s, %d bytes",
+     "Bitte BT-LE-Prüfling einstellen:\r\nTX-Testmodus\r\nKanal: %d\r\nNutzdaten: %s, %d Bytes"},
+    {runstr::IDS_LE_PROMPT_END, "Please configure BT LE DUT:\r\nEnd testmode",
+     "Bitte BT-LE-Prüfling einstellen:\r\nTestmodus beenden"},
+    {runstr::IDS_LE_PROMPT_RX, "Please configure BT LE DUT:\r\nRX testmode\r\nChannel: %d",
+     "Bitte BT-LE-Prüfling einstellen:\r\nRX-Testmodus\r\nKanal: %d"},
+    {runstr::IDS_LE_PROGRAM_FAILED, "Execution of \"%s\" in directory \"%s\" failed!",
+     "Ausführung von \"%s\" im Verzeichnis \"%s\" fehlgeschlagen!"},
+    {runstr::IDS_UNTITLED, "Untitled", "Unbenannt"},
 };
 
 const size_t kAppStringCount = sizeof(kAppStrings) / sizeof(kAppStrings[0]);

@@ -1,0 +1,36 @@
+// The values that describe a run: the run status that the user interface and
+// the sequencer thread exchange, the state of the sequencer's loop, and the
+// bus channel that a step serves.
+#pragma once
+
+// CTelvanoApp::m_nRunStatus.
+enum RunStatus : int {
+    RUN_RUNNING = 1,
+    RUN_STOP_REQUEST = 2,
+    RUN_IDLE = 3,
+    RUN_PAUSE_REQUEST = 4,
+    RUN_PAUSED = 5,
+    RUN_CONNECTION_ERROR = 6,
+    RUN_SINGLE_STEP = 7,
+};
+
+// CTelvanoApp::m_nEngineState.
+enum SequencerState : int {
+    SEQ_PREPARE_SEND = 1,   // carry out stop and pause requests, or prepare and send the next step
+    SEQ_ARM_RECEIVE = 3,    // decide whether a reply is awaited and arm the receive
+    SEQ_POLL = 5,           // wait for the reply, with the reply timeout
+    SEQ_READ = 6,           // read the reply and log it
+    SEQ_EVALUATE = 7,       // let the test item evaluate the step and decide what comes next
+    SEQ_DELAY = 10,         // wait the delay the test item asked for
+    SEQ_TIMEOUT = 11,       // the reply did not come in time
+};
+
+// CTelvanoApp::m_nActiveChannel: exactly one per step, or 0.
+enum ChannelBits : int {
+    CHANNEL_MAIN_GPIB = 1,
+    CHANNEL_MAIN_RS232 = 2,
+    CHANNEL_AUX1_GPIB = 4,
+    CHANNEL_AUX2_GPIB = 8,
+    CHANNEL_AUX_RS232 = 16,
+    CHANNEL_LE = 32,
+};

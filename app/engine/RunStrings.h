@@ -1,0 +1,24 @@
+// Ids of the program's string-table texts that the run shows.
+#pragma once
+
+#include "platform/wintypes.h"
+
+namespace runstr {
+
+constexpr UINT IDS_ALLOCATION_ERROR = 8;          // "Error while allocating memory!"
+constexpr UINT IDS_TIMEOUT_MESTOR_RS232 = 15;
+constexpr UINT IDS_TIMEOUT_MESTOR_GPIB = 16;
+constexpr UINT IDS_TIMEOUT_AUX_RS232 = 17;
+constexpr UINT IDS_TIMEOUT_AUX1_GPIB = 18;
+constexpr UINT IDS_TIMEOUT_AUX2_GPIB = 19;
+constexpr UINT IDS_SEQUENCE_EMPTY = 41;
+constexpr UINT IDS_NO_INITIALISATION = 42;
+constexpr UINT IDS_INIT_MARK = 43;                // "Initi": what an initialisation item's name contains
+constexpr UINT IDS_LE_DEVICE_ERROR = 85;
+constexpr UINT IDS_LE_PROMPT_TX = 86;
+constexpr UINT IDS_LE_PROMPT_END = 96;
+constexpr UINT IDS_LE_PROMPT_RX = 97;
+constexpr UINT IDS_LE_PROGRAM_FAILED = 98;
+constexpr UINT IDS_UNTITLED = 105;
+
+}  // namespace runstr
