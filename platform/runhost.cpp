@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstdio>
 
+#include "platform/dialog.h"
+
 namespace platform {
 namespace {
 
@@ -42,6 +44,13 @@ void RefreshMainWindow() {
     if (RunHost* host = g_host) host->Refresh();
 }
 
+int RunHost::RunDialog(Dialog&) { return IDCANCEL; }
+
+int RunModalDialog(Dialog& dialog) {
+    RunHost* host = g_host;
+    return host ? host->RunDialog(dialog) : IDCANCEL;
+}
+
 LRESULT RecordingRunHost::Send(UINT msg, WPARAM wParam, LPARAM lParam) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -69,6 +78,37 @@ void RecordingRunHost::Refresh() {
     ++m_refreshes;
 }
 
+int RecordingRunHost::RunDialog(Dialog& dialog) {
+    DialogScript script;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_dialogScripts.empty()) {
+            script = std::move(m_dialogScripts.front());
+            m_dialogScripts.pop_front();
+        }
+    }
+    std::string caption;
+    // The script may show message boxes (a refused OK), so no lock is held
+    // while it runs.
+    int result = RunDialogHeadless(dialog, [&](Dialog& open) {
+        caption = open.Controls().Caption().str();
+        if (script) script(open);
+    });
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_dialogs.push_back({dialog.TemplateId(), caption, result});
+    return result;
+}
+
+void RecordingRunHost::QueueDialog(DialogScript script) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_dialogScripts.push_back(std::move(script));
+}
+
+std::vector<RecordingRunHost::DialogShown> RecordingRunHost::Dialogs() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_dialogs;
+}
+
 void RecordingRunHost::QueueAnswer(int answer) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_answers.push_back(answer);
@@ -94,6 +134,8 @@ void RecordingRunHost::Clear() {
     m_messages.clear();
     m_boxes.clear();
     m_answers.clear();
+    m_dialogScripts.clear();
+    m_dialogs.clear();
     m_refreshes = 0;
 }
 

@@ -1,8 +1,9 @@
 // The main window as the engine, Kitbase and the test items see it: window
 // messages sent (synchronously, handled on the user-interface thread) or
 // posted to the main frame, operator message boxes that block the caller until
-// answered, and a refresh of the report. The program installs the real host
-// (the main frame); tests install a RecordingRunHost.
+// answered, modal dialogs run on the user-interface thread, and a refresh of
+// the report. The program installs the real host (the main frame); tests
+// install a RecordingRunHost.
 #pragma once
 
 #include <deque>
@@ -14,6 +15,8 @@
 #include "platform/wintypes.h"
 
 namespace platform {
+
+class Dialog;
 
 // Message box styles and results (the values of the system they come from).
 constexpr UINT MB_OK = 0x0;
@@ -36,6 +39,9 @@ public:
     virtual int MessageBox(const std::string& text, const std::string& caption, UINT style) = 0;
     // Invalidates the main window so the report is drawn again.
     virtual void Refresh() = 0;
+    // Runs a modal dialog (platform/dialog.h) until it ends and returns its
+    // result; a host without dialogs cancels it.
+    virtual int RunDialog(Dialog& dialog);
 };
 
 // The installed host; with none installed, messages give 0, message boxes
@@ -47,10 +53,13 @@ LRESULT SendToMainWindow(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 void PostToMainWindow(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 int MessageBox(const std::string& text, const std::string& caption = "Telvano", UINT style = MB_OK);
 void RefreshMainWindow();
+// Without a host the dialog is cancelled.
+int RunModalDialog(Dialog& dialog);
 
 // A headless host for tests: records every call, answers messages through
 // an optional handler and message boxes from a queue of scripted answers
-// (then with the first button of the box).
+// (then with the first button of the box); dialogs are built headless from
+// their templates and worked by the next scripted operator (then cancelled).
 class RecordingRunHost : public RunHost {
 public:
     struct Message {
@@ -65,14 +74,26 @@ public:
         UINT style;
     };
 
+    struct DialogShown {
+        UINT templateId;
+        std::string caption;
+        int result;
+    };
+    // What the operator does in an open dialog: sets controls and clicks
+    // (dialog.OnCommand(IDOK), …). A dialog still open afterwards is cancelled.
+    using DialogScript = std::function<void(Dialog&)>;
+
     std::function<LRESULT(UINT, WPARAM, LPARAM)> onSend;
 
     LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void Post(UINT msg, WPARAM wParam, LPARAM lParam) override;
     int MessageBox(const std::string& text, const std::string& caption, UINT style) override;
     void Refresh() override;
+    int RunDialog(Dialog& dialog) override;
 
     void QueueAnswer(int answer);
+    void QueueDialog(DialogScript script);
+    std::vector<DialogShown> Dialogs() const;
     std::vector<Message> Messages() const;
     std::vector<Box> Boxes() const;
     int Refreshes() const;
@@ -83,6 +104,8 @@ private:
     std::vector<Message> m_messages;
     std::vector<Box> m_boxes;
     std::deque<int> m_answers;
+    std::deque<DialogScript> m_dialogScripts;
+    std::vector<DialogShown> m_dialogs;
     int m_refreshes = 0;
 };
 

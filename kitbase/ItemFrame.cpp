@@ -1,0 +1,141 @@
+#include "kitbase/ItemFrame.h"
+
+#include <cstdarg>
+#include <cstring>
+
+#include "platform/numbers.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+
+namespace kitbase {
+namespace {
+
+// Texts the frame compares and copies are cut like the fixed buffers they
+// were loaded into: a name into 80 characters, a default description into 40.
+constexpr size_t kNameBuffer = 80;
+constexpr size_t kDescriptionBuffer = 40;
+
+}  // namespace
+
+void CopyToField(char* field, size_t width, const char* text) {
+    if (!field || width == 0) return;
+    std::strncpy(field, text ? text : "", width - 1);
+    field[width - 1] = '\0';
+}
+
+CString FieldText(const char* field, size_t width) {
+    return CString(field, static_cast<int>(strnlen(field, width)));
+}
+
+CString ItemFrameBase::String(UINT id) const { return platform::LoadString(m_hInstance, id); }
+
+CString ItemFrameBase::StringInLinkLanguage(UINT id) const {
+    const CString code = m_pLink ? m_pLink->m_strLanguage : CString();
+    if (code.CompareNoCase("ger") == 0) return platform::LoadString(m_hInstance, id, platform::Language::German);
+    if (code.CompareNoCase("eng") == 0) return platform::LoadString(m_hInstance, id, platform::Language::English);
+    return platform::LoadString(m_hInstance, id);
+}
+
+void ItemFrameBase::NameFromString(char* buffer, int length, UINT id) const {
+    NameFromText(buffer, length, String(id));
+}
+
+void ItemFrameBase::NameFromText(char* buffer, int length, const char* name) const {
+    char name80[kNameBuffer] = {};
+    CopyToField(name80, sizeof name80, name);
+    if (buffer && length > 0) std::strncpy(buffer, name80, static_cast<size_t>(length));
+}
+
+char* ItemFrameBase::DescriptionOrNull(char* field, size_t width, UINT defaultId) const {
+    char defaultText[kDescriptionBuffer] = {};
+    CopyToField(defaultText, sizeof defaultText, String(defaultId));
+    if (width == 0) return nullptr;
+    field[width - 1] = '\0';
+    return std::strcmp(field, defaultText) == 0 ? nullptr : field;
+}
+
+bool ItemFrameBase::CheckInstrumentState(int stateNumber, UINT messageId, RefusalWay way) {
+    if (m_pLink->m_nInstrumentState == stateNumber) {
+        m_pLink->m_bFinished = 0;
+        return true;
+    }
+    Refuse(messageId, way);
+    return false;
+}
+
+void ItemFrameBase::Refuse(UINT messageId, RefusalWay way) {
+    m_pLink->m_bFinished = 1;
+    m_pLink->m_nStepAction = STEP_GOTO_TEST_END;
+    const CString text = way == RefusalWay::MainWindow ? String(messageId) : StringInLinkLanguage(messageId);
+    platform::MessageBox(text.str(), "Telvano", platform::MB_OK);
+}
+
+bool ItemFrameBase::CheckOption(const char* code, UINT messageId, RefusalWay way) {
+    const char* options = m_pLink->m_pszInstrumentOptions;
+    if (options && code && std::strstr(options, code)) return true;
+    Refuse(messageId, way);
+    return false;
+}
+
+void ItemFrameBase::QueueTester(const char* command) { QueueTesterWithState(m_pLink->m_nInstrumentState, command); }
+
+void ItemFrameBase::QueueTesterF(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    char command[512];
+    platform::FormatCV(command, sizeof command, format, args);
+    va_end(args);
+    QueueTester(command);
+}
+
+void ItemFrameBase::QueueTesterWithState(int stateNumber, const char* command) {
+    CString text;
+    text.Format("%i;%s", stateNumber, command);
+    m_pLink->m_saTesterCommands.Add(text);
+}
+
+const char* ItemFrameBase::LastReply() const {
+    const int count = m_pLink->m_nTesterReplyCount;
+    if (count < 1 || count > m_pLink->m_saTesterReplies.GetSize()) return nullptr;
+    return m_pLink->m_saTesterReplies[count - 1];
+}
+
+int ItemFrameBase::SplitLastReply() {
+    const char* reply = LastReply();
+    if (!reply) {
+        m_pLink->m_saParts.RemoveAll();
+        return 0;
+    }
+    const CString text(reply);
+    SeparateParts(&m_pLink->m_saParts, &text);
+    return m_pLink->m_saParts.GetSize();
+}
+
+const char* ItemFrameBase::ReplyPart(int index) const {
+    if (index < 0 || index >= m_pLink->m_saParts.GetSize()) return nullptr;
+    return m_pLink->m_saParts[index];
+}
+
+Verdict ItemFrameBase::Judge(const char* part, const Limits& limits, double& value, uint8_t& passed,
+                             uint8_t& executed, double scale) {
+    if (!part || std::strcmp(part, "NAN") == 0) {
+        executed = 0xFF;
+        ++m_pLink->m_nInvalidCount;
+        return Verdict::Invalid;
+    }
+    executed = 1;
+    value = platform::ParseDouble(part) * scale;
+    const bool ok = (!limits.low || *limits.low <= value) && (!limits.high || value <= *limits.high);
+    passed = ok ? 1 : 0;
+    ++(ok ? m_pLink->m_nPassedCount : m_pLink->m_nFailedCount);
+    return ok ? Verdict::Passed : Verdict::Failed;
+}
+
+void ItemFrameBase::DemoValue(double low, double high, double& value, uint8_t& passed, uint8_t& executed) {
+    value = m_pLink->Randomize(low, high);
+    passed = 1;
+    executed = 1;
+    ++m_pLink->m_nPassedCount;
+}
+
+}  // namespace kitbase

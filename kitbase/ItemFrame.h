@@ -1,0 +1,142 @@
+// The frame every test-item plug-in follows. A plug-in's myTestItem derives
+// from ItemFrame<Layout>, where Layout names its two block structs and their
+// field tables; the frame then answers the block sizes and the four
+// Load/Save operations, and offers the pieces the steps are made of:
+// instrument state check, refusal, option check, tester commands with the
+// "%i;" prefix, reply access, the evaluation rule, demo values, and the
+// name and description idioms. A plug-in's own code is what its own
+// behaviour is: strings, steps, commands, evaluation specifics, report.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "kitbase/BlockLayout.h"
+#include "kitbase/SubModuleLink.h"
+#include "kitbase/TestItems.h"
+#include "platform/mfc.h"
+
+namespace kitbase {
+
+// How a refusal shows its message: (a) loaded in the thread's language and
+// shown in a box owned by the main window; (b) loaded in the link's
+// language and shown in the application's own box.
+enum class RefusalWay { MainWindow, Application };
+
+// What the evaluation rule made of one judged value.
+enum class Verdict { Invalid, Passed, Failed };
+
+// A value's limits; a side without a limit is not judged.
+struct Limits {
+    std::optional<double> low;
+    std::optional<double> high;
+};
+
+// Copies a text into a fixed-size text field of a block: at most width - 1
+// characters, zero bytes after them to the field's end, always terminated.
+void CopyToField(char* field, size_t width, const char* text);
+// The text of a field that may lack its terminator (a block from a file):
+// never read past the field.
+CString FieldText(const char* field, size_t width);
+
+class ItemFrameBase : public TestItems {
+protected:
+    // Stores the link before anything else, as every operation that gets it
+    // must, and gives it back typed.
+    SubModuleLink& UseLink(void* pLink) {
+        m_pLink = static_cast<SubModuleLink*>(pLink);
+        return *m_pLink;
+    }
+
+    // ---- strings of the plug-in's own table ----
+    // In the thread's language (way (a)).
+    CString String(UINT id) const;
+    // In the link's language code: German for "ger", English for "eng", the
+    // thread's language for any other (way (b)).
+    CString StringInLinkLanguage(UINT id) const;
+    // GetName: string id into an 80-character buffer, then at most len
+    // characters of it into the caller's (a shorter buffer gets no terminator).
+    void NameFromString(char* buffer, int length, UINT id = 1) const;
+    void NameFromText(char* buffer, int length, const char* name) const;
+    // GetDescription: null while the block's Description equals the default
+    // text (string defaultId cut to 39 characters), else the field. An
+    // unterminated field is terminated at its last byte first.
+    char* DescriptionOrNull(char* field, size_t width, UINT defaultId) const;
+
+    // ---- step protocol ----
+    // Step 0: equal state numbers clear the finished flag and return true;
+    // otherwise the item refuses with its state message and returns false.
+    bool CheckInstrumentState(int stateNumber, UINT messageId, RefusalWay way = RefusalWay::MainWindow);
+    // Ends the run's course for this item: finished, on to Test End (or the
+    // run stops), nothing queued; the message is shown and blocks until closed.
+    void Refuse(UINT messageId, RefusalWay way = RefusalWay::MainWindow);
+    // The option code must occur in the tester's option text; a missing
+    // option text fails the check. Refuses and returns false otherwise.
+    bool CheckOption(const char* code, UINT messageId, RefusalWay way = RefusalWay::MainWindow);
+    // Appends "<instrument state>;<command>" to the tester command list.
+    void QueueTester(const char* command);
+    // The same with a printf form for the command text (C locale numbers).
+    void QueueTesterF(const char* format, ...) TV_PRINTF(2, 3);
+    // With another state number as the prefix (the audio items).
+    void QueueTesterWithState(int stateNumber, const char* command);
+
+    // ---- replies ----
+    // The reply to the step's last query, or null when the reply list has
+    // none (a short or empty list is never read past).
+    const char* LastReply() const;
+    // Splits the last reply into the link's scratch parts; the part count
+    // (0 without a reply).
+    int SplitLastReply();
+    // Part index of the split reply, or null when there is no such part.
+    const char* ReplyPart(int index) const;
+
+    // ---- evaluation ----
+    // The evaluation rule on one part: "NAN" or a missing part is invalid
+    // (execution state 0xFF, value and verdict kept, invalid count + 1);
+    // otherwise the value is the part's leading number times scale, judged
+    // against the limits (both inclusive), counted as passed or failed.
+    Verdict Judge(const char* part, const Limits& limits, double& value, uint8_t& passed, uint8_t& executed,
+                  double scale = 1.0);
+    // Demo value: a random value between the limits, passed, counted.
+    void DemoValue(double low, double high, double& value, uint8_t& passed, uint8_t& executed);
+};
+
+// The block layout a plug-in gives: its two structs and their field tables.
+//   struct Layout {
+//       using Param = …; using Meas = …;
+//       static constexpr BlockField kParamFields[] = {…};
+//       static constexpr BlockField kMeasFields[] = {…};
+//   };
+template <class Layout>
+class ItemFrame : public ItemFrameBase {
+public:
+    using Param = typename Layout::Param;
+    using Meas = typename Layout::Meas;
+
+    LONG GetMeasDataSize(void*) override { return static_cast<LONG>(sizeof(Meas)); }
+    LONG GetInitParamSize() override { return static_cast<LONG>(sizeof(Param)); }
+
+    void LoadParameter(void* pLink, void* pParam) override {
+        LoadFields(UseLink(pLink), pParam, Layout::kParamFields);
+    }
+    void SaveParameter(void* pLink, void* pParam) override {
+        SaveFields(UseLink(pLink), pParam, Layout::kParamFields);
+    }
+    void LoadMeasdata(void* pLink, void*, void* pMeas) override {
+        LoadFields(UseLink(pLink), pMeas, Layout::kMeasFields);
+    }
+    void SaveMeasdata(void* pLink, void*, void* pMeas) override {
+        SaveFields(UseLink(pLink), pMeas, Layout::kMeasFields);
+    }
+    // No graphics unless the plug-in draws some.
+    bool DisplayGraphic(void* pLink, void*, void*, int) override {
+        UseLink(pLink);
+        return true;
+    }
+
+protected:
+    static Param& ParamOf(void* pParam) { return *static_cast<Param*>(pParam); }
+    static Meas& MeasOf(void* pMeas) { return *static_cast<Meas*>(pMeas); }
+};
+
+}  // namespace kitbase

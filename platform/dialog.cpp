@@ -1,0 +1,279 @@
+#include "platform/dialog.h"
+
+#include <stdexcept>
+
+#include "platform/numbers.h"
+#include "platform/runhost.h"
+
+namespace platform {
+namespace {
+
+bool IsRadio(const DialogControl& c) { return c.kind == ControlKind::RadioButton; }
+
+}  // namespace
+
+// ---- DialogControls ----
+
+DialogControls::DialogControls(const DialogTemplate& dlgTemplate, Language lang)
+    : m_template(dlgTemplate), m_language(lang) {
+    m_controls.reserve(dlgTemplate.count);
+    for (size_t i = 0; i < dlgTemplate.count; ++i) {
+        const DialogControl& def = dlgTemplate.controls[i];
+        Control c{&def, CString(), 0, (def.style & DCS_DISABLED) == 0};
+        // Edits start empty; every other control shows its template text.
+        if (def.kind != ControlKind::Edit) c.text = TemplateText(def.english, def.german, lang);
+        m_controls.push_back(c);
+    }
+}
+
+CString DialogControls::Caption() const {
+    return CString(TemplateText(m_template.englishCaption, m_template.germanCaption, m_language));
+}
+
+bool DialogControls::Has(int id) const {
+    if (id == kNoControlId) return false;
+    for (const Control& c : m_controls)
+        if (c.def->id == id) return true;
+    return false;
+}
+
+DialogControls::Control& DialogControls::At(int id) {
+    return const_cast<Control&>(static_cast<const DialogControls*>(this)->At(id));
+}
+
+const DialogControls::Control& DialogControls::At(int id) const {
+    if (id != kNoControlId)
+        for (const Control& c : m_controls)
+            if (c.def->id == id) return c;
+    CString what;
+    what.Format("dialog %u has no control %d", m_template.id, id);
+    throw std::logic_error(what.str());
+}
+
+std::vector<int> DialogControls::RadioGroup(int firstId) const {
+    std::vector<int> ids;
+    bool inGroup = false;
+    for (const Control& c : m_controls) {
+        if (!inGroup) {
+            if (c.def->id == firstId && IsRadio(*c.def)) {
+                inGroup = true;
+                ids.push_back(c.def->id);
+            }
+            continue;
+        }
+        if (!IsRadio(*c.def) || (c.def->style & DCS_GROUP)) break;
+        ids.push_back(c.def->id);
+    }
+    if (ids.empty()) At(firstId);  // reports the missing control
+    return ids;
+}
+
+// ---- DataExchange ----
+
+void DataExchange::Check(int id, int& value) {
+    if (m_bSaveAndValidate)
+        value = m_controls.GetCheck(id) ? 1 : 0;
+    else
+        m_controls.SetCheck(id, value ? 1 : 0);
+}
+
+void DataExchange::Radio(int firstId, int& index) {
+    std::vector<int> ids = m_controls.RadioGroup(firstId);
+    if (m_bSaveAndValidate) {
+        index = -1;
+        for (size_t i = 0; i < ids.size(); ++i)
+            if (m_controls.GetCheck(ids[i])) {
+                index = static_cast<int>(i);
+                break;
+            }
+    } else {
+        for (size_t i = 0; i < ids.size(); ++i) m_controls.SetCheck(ids[i], static_cast<int>(i) == index ? 1 : 0);
+    }
+}
+
+void DataExchange::Text(int id, CString& value) {
+    if (m_bSaveAndValidate)
+        value = m_controls.GetText(id);
+    else
+        m_controls.SetText(id, value);
+}
+
+void DataExchange::Text(int id, int& value) {
+    if (!m_bSaveAndValidate) {
+        CString text;
+        text.Format("%d", value);
+        m_controls.SetText(id, text);
+        return;
+    }
+    CString text = m_controls.GetText(id);
+    text.Trim();
+    const char* p = text.c_str();
+    if (*p == '+' || *p == '-') ++p;
+    bool digits = *p != '\0';
+    for (; *p; ++p)
+        if (*p < '0' || *p > '9') digits = false;
+    if (!digits) {
+        Fail(id, "Please enter an integer.");
+        return;
+    }
+    value = ParseInt(text);
+}
+
+void DataExchange::Text(int id, UINT& value) {
+    int signedValue = static_cast<int>(value);
+    Text(id, signedValue);
+    if (m_bSaveAndValidate && !m_bFailed) {
+        if (signedValue < 0)
+            Fail(id, "Please enter a positive integer.");
+        else
+            value = static_cast<UINT>(signedValue);
+    }
+}
+
+void DataExchange::MaxChars(int id, const CString& value, int count) {
+    if (!m_bSaveAndValidate || m_bFailed) return;
+    if (value.GetLength() > count) {
+        CString message;
+        message.Format("Enter no more than %d characters.", count);
+        Fail(id, message);
+    }
+}
+
+void DataExchange::MinMax(int id, int value, int min, int max) {
+    if (!m_bSaveAndValidate || m_bFailed) return;
+    if (value < min || value > max) {
+        CString message;
+        message.Format("Please enter an integer between %d and %d.", min, max);
+        Fail(id, message);
+    }
+}
+
+void DataExchange::Fail(int id, const CString& message) {
+    m_bFailed = true;
+    MessageBox(message.str(), "Telvano", MB_OK | MB_ICONEXCLAMATION);
+    m_controls.m_nFocus = id;
+    m_controls.m_bFocusTextSelected = true;
+}
+
+// ---- Dialog ----
+
+Dialog::Dialog(HINSTANCE module, UINT templateId) : m_hModule(module), m_nTemplateId(templateId) {}
+
+Dialog::~Dialog() = default;
+
+int Dialog::DoModal() {
+    m_bEnded = false;
+    m_nResult = IDCANCEL;
+    int result = RunModalDialog(*this);
+    m_pControls = nullptr;
+    return result;
+}
+
+Language Dialog::TemplateLanguage() const {
+    if (m_strLanguage.CompareNoCase("ger") == 0) return Language::German;
+    if (m_strLanguage.CompareNoCase("eng") == 0) return Language::English;
+    return UiLanguage();
+}
+
+void Dialog::Attach(DialogControls& controls) {
+    m_pControls = &controls;
+    m_bEnded = false;
+    m_nResult = IDCANCEL;
+    m_nTimerId = m_nTimerElapse = 0;
+    if (!OnInitDialog()) return;
+    OnPaint();
+}
+
+void Dialog::Detach() { m_pControls = nullptr; }
+
+DialogControls& Dialog::Controls() {
+    if (!m_pControls) throw std::logic_error("dialog is not open");
+    return *m_pControls;
+}
+
+void Dialog::Click(int id) {
+    DialogControls::Control& control = Controls().At(id);
+    if (control.def->kind == ControlKind::CheckBox) {
+        control.check = control.check ? 0 : 1;
+    } else if (control.def->kind == ControlKind::RadioButton) {
+        // Clears the other buttons of the control's group.
+        const std::vector<DialogControls::Control>& all = Controls().All();
+        size_t at = 0;
+        while (all[at].def != control.def) ++at;
+        size_t first = at;
+        while (first > 0 && !(all[first].def->style & DCS_GROUP) &&
+               all[first - 1].def->kind == ControlKind::RadioButton)
+            --first;
+        for (int other : Controls().RadioGroup(all[first].def->id)) Controls().SetCheck(other, 0);
+        control.check = 1;
+    }
+    OnCommand(id);
+    if (m_bRepaint && !m_bEnded) {
+        m_bRepaint = false;
+        OnPaint();
+    }
+}
+
+bool Dialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void Dialog::OnCommand(int id) {
+    if (id == IDOK)
+        OnOK();
+    else if (id == IDCANCEL)
+        OnCancel();
+}
+
+void Dialog::OnTimer(UINT) {}
+
+void Dialog::OnOK() {
+    if (UpdateData(true)) EndDialog(IDOK);
+}
+
+void Dialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void Dialog::DoDataExchange(DataExchange&) {}
+
+bool Dialog::UpdateData(bool saveAndValidate) {
+    DataExchange dx(Controls(), saveAndValidate);
+    DoDataExchange(dx);
+    return !dx.Failed();
+}
+
+void Dialog::EndDialog(int result) {
+    m_bEnded = true;
+    m_nResult = result;
+}
+
+void Dialog::SetTimer(UINT id, UINT elapse) {
+    m_nTimerId = id;
+    m_nTimerElapse = elapse;
+}
+
+void Dialog::KillTimer() { m_nTimerId = m_nTimerElapse = 0; }
+
+void Dialog::GotoDlgCtrl(int id) {
+    Controls().m_nFocus = id;
+    Controls().m_bFocusTextSelected = true;
+}
+
+int RunDialogHeadless(Dialog& dialog, const std::function<void(Dialog&)>& operatorActions) {
+    const DialogTemplate* dlgTemplate = FindDialogTemplate(dialog.Module(), dialog.TemplateId());
+    if (!dlgTemplate) {
+        CString what;
+        what.Format("no dialog template %u in the module", dialog.TemplateId());
+        throw std::logic_error(what.str());
+    }
+    DialogControls controls(*dlgTemplate, dialog.TemplateLanguage());
+    dialog.Attach(controls);
+    if (operatorActions && !dialog.IsEnded()) operatorActions(dialog);
+    if (!dialog.IsEnded() && dialog.TimerElapse() > 0) dialog.OnTimer(dialog.TimerId());
+    if (!dialog.IsEnded()) dialog.OnCancel();
+    int result = dialog.Result();
+    dialog.Detach();
+    return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,172 @@
+// Modal dialogs on a module's templates. A dialog class keeps its values in
+// members, exchanges them with the controls in DoDataExchange, and reacts to
+// clicks, timers and repaints; the run host (platform/runhost.h) builds the
+// window from the template, runs it on the user-interface thread, blocking
+// the caller until it closes, and calls back into the dialog. Without a host
+// a dialog ends at once with Cancel, so headless code leaves every value as
+// it was.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/cstring.h"
+#include "platform/dlgtemplate.h"
+#include "platform/wintypes.h"
+
+namespace platform {
+
+class Dialog;
+
+// The live state of a dialog's controls: text, check state, enabled flag,
+// and the colours that the dialog paints.
+class DialogControls {
+public:
+    struct Control {
+        const DialogControl* def;
+        CString text;
+        int check = 0;                 // 0 clear, 1 checked
+        bool enabled = true;
+    };
+
+    DialogControls(const DialogTemplate& dlgTemplate, Language lang);
+
+    const DialogTemplate& Template() const { return m_template; }
+    Language TemplateLanguage() const { return m_language; }
+    CString Caption() const;
+
+    bool Has(int id) const;
+    // Access by id; an id that the template lacks is a programming error
+    // (std::logic_error).
+    Control& At(int id);
+    const Control& At(int id) const;
+    std::vector<Control>& All() { return m_controls; }
+    const std::vector<Control>& All() const { return m_controls; }
+
+    CString GetText(int id) const { return At(id).text; }
+    void SetText(int id, const char* text) { At(id).text = text; }
+    int GetCheck(int id) const { return At(id).check; }
+    void SetCheck(int id, int check) { At(id).check = check; }
+    bool IsEnabled(int id) const { return At(id).enabled; }
+    void Enable(int id, bool enable) { At(id).enabled = enable; }
+
+    // The radio buttons of the group that starts at firstId, in template order.
+    std::vector<int> RadioGroup(int firstId) const;
+
+    int m_nFocus = 0;                        // control with the input focus
+    bool m_bFocusTextSelected = false;       // its whole text selected
+    std::optional<COLORREF> m_background;    // painted background; none: the normal colour
+    std::optional<COLORREF> m_labelColour;   // text colour of the static labels; none: normal
+    bool m_bLabelsTransparent = false;
+
+private:
+    const DialogTemplate& m_template;
+    Language m_language;
+    std::vector<Control> m_controls;
+};
+
+// Moves values between a dialog's members and its controls, with the range
+// checks of the dialog; a failed check shows its message, puts the focus on
+// the control and fails the whole exchange.
+class DataExchange {
+public:
+    DataExchange(DialogControls& controls, bool saveAndValidate)
+        : m_bSaveAndValidate(saveAndValidate), m_controls(controls) {}
+
+    const bool m_bSaveAndValidate;
+
+    void Check(int id, int& value);               // check box, 0 or 1
+    void Radio(int firstId, int& index);          // index in the group, -1 none
+    void Text(int id, CString& value);
+    void Text(int id, int& value);                // decimal integer
+    void Text(int id, UINT& value);
+    // Checks after Text on save: at most count characters; a value between
+    // min and max.
+    void MaxChars(int id, const CString& value, int count);
+    void MinMax(int id, int value, int min, int max);
+
+    bool Failed() const { return m_bFailed; }
+
+private:
+    void Fail(int id, const CString& message);
+    DialogControls& m_controls;
+    bool m_bFailed = false;
+};
+
+class Dialog {
+public:
+    Dialog(HINSTANCE module, UINT templateId);
+    virtual ~Dialog();
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
+
+    // The template's language by code: "eng" English, "ger" German, anything
+    // else the thread's language (the default).
+    void SetTemplateLanguage(const CString& code) { m_strLanguage = code; }
+
+    // Runs the dialog modally through the run host; IDOK or IDCANCEL.
+    int DoModal();
+
+    // ---- called by the host that shows the dialog ----
+    HINSTANCE Module() const { return m_hModule; }
+    UINT TemplateId() const { return m_nTemplateId; }
+    Language TemplateLanguage() const;
+    // Attaches the controls the host built and initialises the dialog;
+    // Detach ends the connection when the window closes.
+    void Attach(DialogControls& controls);
+    void Detach();
+    DialogControls& Controls();
+    bool IsEnded() const { return m_bEnded; }
+    int Result() const { return m_nResult; }
+    // The dialog's timer: its id and elapse in ms (0 = none).
+    UINT TimerId() const { return m_nTimerId; }
+    UINT TimerElapse() const { return m_nTimerElapse; }
+
+    // The operator clicks a control: a check box or radio button changes its
+    // state first, then the dialog handles the command and repaints when it
+    // asked for it.
+    void Click(int id);
+    // The operator types into an edit.
+    void Type(int id, const char* text) { Controls().SetText(id, text); }
+
+    virtual bool OnInitDialog();
+    // Repaint: the enabling rules and colours follow the current controls.
+    virtual void OnPaint() {}
+    // A click on a button or check box (IDOK and IDCANCEL included).
+    virtual void OnCommand(int id);
+    virtual void OnTimer(UINT id);
+    virtual void OnOK();
+    virtual void OnCancel();
+
+protected:
+    virtual void DoDataExchange(DataExchange& dx);
+    bool UpdateData(bool saveAndValidate);
+    void EndDialog(int result);
+    void SetTimer(UINT id, UINT elapse);
+    void KillTimer();
+    // Input focus on a control with its whole text selected.
+    void GotoDlgCtrl(int id);
+    // Asks for a repaint (OnPaint runs again).
+    void Invalidate() { m_bRepaint = true; }
+
+private:
+    HINSTANCE m_hModule;
+    UINT m_nTemplateId;
+    CString m_strLanguage;
+    DialogControls* m_pControls = nullptr;
+    bool m_bEnded = false;
+    int m_nResult = IDCANCEL;
+    UINT m_nTimerId = 0;
+    UINT m_nTimerElapse = 0;
+    bool m_bRepaint = false;
+};
+
+// Runs a dialog without a window: builds its controls from the template in
+// the dialog's language, initialises it, lets the operator act, fires a set
+// timer when the operator left it open (the time passed), and cancels it
+// when it is still open after that. Returns the dialog's result. A missing
+// template is a programming error (std::logic_error).
+int RunDialogHeadless(Dialog& dialog, const std::function<void(Dialog&)>& operatorActions);
+
+}  // namespace platform

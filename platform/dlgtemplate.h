@@ -1,0 +1,80 @@
+// Dialog templates: the layout of a module's dialogs, compiled into the
+// module as data and registered when it is loaded, like its string table.
+// Each control carries its English and German text, so one template serves
+// both languages with the same control ids.
+#pragma once
+
+#include <cstddef>
+
+#include "platform/strtable.h"
+#include "platform/wintypes.h"
+
+namespace platform {
+
+enum class ControlKind {
+    Picture,
+    GroupBox,
+    Label,
+    Edit,
+    CheckBox,
+    RadioButton,
+    PushButton,
+    DefaultPushButton,
+    ComboBox,
+    ListBox,
+};
+
+// Style bits of a control.
+enum DialogControlStyle : UINT {
+    DCS_DISABLED = 0x1,   // created disabled
+    DCS_READONLY = 0x2,   // edit that shows but does not take input
+    DCS_CENTER = 0x4,     // text centred
+    DCS_GROUP = 0x8,      // starts a group (the first radio button of a group)
+};
+
+constexpr int kNoControlId = -1;  // static controls that the code never addresses
+
+struct DialogControl {
+    int id;
+    ControlKind kind;
+    short x, y, cx, cy;      // dialog units
+    const char* english;     // text, or for a picture the name of its bitmap
+    const char* german;      // null: the English text
+    UINT style;              // DialogControlStyle bits
+};
+
+struct DialogTemplate {
+    UINT id;
+    const char* englishCaption;
+    const char* germanCaption;  // null: the English caption
+    short cx, cy;               // dialog units
+    const DialogControl* controls;
+    size_t count;
+};
+
+void RegisterDialogTemplates(const void* moduleBase, const DialogTemplate* templates, size_t count);
+
+// The template of the module with that id, or null.
+const DialogTemplate* FindDialogTemplate(HINSTANCE module, UINT id);
+
+// The text of a control or caption in a language.
+inline const char* TemplateText(const char* english, const char* german, Language lang) {
+    return lang == Language::German && german ? german : english;
+}
+
+struct DialogTemplateRegistrar {
+    DialogTemplateRegistrar(const void* dsoHandle, const DialogTemplate* templates, size_t count);
+};
+
+}  // namespace platform
+
+extern "C" void* __dso_handle;
+
+// Registers a module's templates: TV_DIALOG_TEMPLATES(kDialogs) at namespace
+// scope in one source file of the module.
+#define TV_DIALOG_TEMPLATES(table)                                                              \
+    static const ::platform::DialogTemplateRegistrar tv_dialog_templates_registrar_{          \
+        &__dso_handle, table, sizeof(table) / sizeof((table)[0])}
+
+// The entries of a control table, for DialogTemplate's last two fields.
+#define TV_CONTROLS(controls) controls, sizeof(controls) / sizeof((controls)[0])

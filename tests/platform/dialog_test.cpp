@@ -1,0 +1,154 @@
+// Modal dialogs run headless through the recording run host: data exchange
+// with its checks, radio groups, clicks and repaints, the timer, Cancel.
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "platform/dialog.h"
+#include "platform/module.h"
+#include "platform/runhost.h"
+
+namespace {
+
+using platform::ControlKind;
+
+constexpr UINT kTemplate = 500;
+const platform::DialogControl kControls[] = {
+    {10, ControlKind::Edit, 5, 5, 100, 12, "", nullptr, 0},
+    {11, ControlKind::CheckBox, 5, 20, 100, 12, "Auto", "Automatisch", 0},
+    {12, ControlKind::Edit, 5, 35, 40, 12, "", nullptr, 0},
+    {20, ControlKind::RadioButton, 5, 50, 100, 10, "First", nullptr, platform::DCS_GROUP},
+    {21, ControlKind::RadioButton, 5, 60, 100, 10, "Second", nullptr, 0},
+    {22, ControlKind::RadioButton, 5, 70, 100, 10, "Third", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 5, 85, 50, 14, "OK", nullptr, 0},
+    {IDCANCEL, ControlKind::PushButton, 60, 85, 50, 14, "Cancel", "Abbrechen", 0},
+};
+const platform::DialogTemplate kTemplates[] = {
+    {kTemplate, "Sample", "Beispiel", 200, 100, TV_CONTROLS(kControls)},
+};
+TV_DIALOG_TEMPLATES(kTemplates);
+
+class SampleDialog : public platform::Dialog {
+public:
+    SampleDialog() : Dialog(TV_THIS_MODULE(), kTemplate) {}
+    CString m_text;
+    int m_auto = 0;
+    int m_seconds = 0;
+    int m_mode = 0;
+    int m_paints = 0;
+
+protected:
+    void DoDataExchange(platform::DataExchange& dx) override {
+        dx.Text(10, m_text);
+        dx.MaxChars(10, m_text, 5);
+        dx.Check(11, m_auto);
+        dx.Text(12, m_seconds);
+        dx.Radio(20, m_mode);
+    }
+    void OnPaint() override {
+        ++m_paints;
+        Controls().Enable(12, Controls().GetCheck(11) != 0);
+    }
+    void OnCommand(int id) override {
+        if (id == 11) Invalidate();
+        Dialog::OnCommand(id);
+    }
+};
+
+struct DialogTest : ::testing::Test {
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scope{&host};
+};
+
+TEST_F(DialogTest, OkTakesTheControlsBackIntoTheMembers) {
+    SampleDialog dlg;
+    dlg.m_text = "abc";
+    dlg.m_mode = 2;
+    host.QueueDialog([](platform::Dialog& d) {
+        EXPECT_EQ(d.Controls().GetText(10), "abc");
+        EXPECT_EQ(d.Controls().GetCheck(22), 1);
+        EXPECT_FALSE(d.Controls().IsEnabled(12));
+        d.Click(11);  // the repaint enables the seconds
+        EXPECT_TRUE(d.Controls().IsEnabled(12));
+        d.Type(10, "hello");
+        d.Type(12, " 42");
+        d.Click(21);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_text, "hello");
+    EXPECT_EQ(dlg.m_auto, 1);
+    EXPECT_EQ(dlg.m_seconds, 42);
+    EXPECT_EQ(dlg.m_mode, 1);
+    ASSERT_EQ(host.Dialogs().size(), 1u);
+    EXPECT_EQ(host.Dialogs()[0].templateId, kTemplate);
+    EXPECT_EQ(host.Dialogs()[0].result, IDOK);
+}
+
+TEST_F(DialogTest, AFailedCheckKeepsTheDialogOpenWithItsMessage) {
+    SampleDialog dlg;
+    host.QueueDialog([](platform::Dialog& d) {
+        d.Type(10, "toolong");
+        d.Click(IDOK);
+        EXPECT_FALSE(d.IsEnded());
+        EXPECT_EQ(d.Controls().m_nFocus, 10);
+        d.Type(10, "ok");
+        d.Type(12, "x1");
+        d.Click(IDOK);
+        EXPECT_FALSE(d.IsEnded());
+        d.Type(12, "-7");
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_seconds, -7);
+    ASSERT_EQ(host.Boxes().size(), 2u);
+    EXPECT_EQ(host.Boxes()[0].text, "Enter no more than 5 characters.");
+    EXPECT_EQ(host.Boxes()[1].text, "Please enter an integer.");
+}
+
+TEST_F(DialogTest, CancelAndNoScriptLeaveTheMembers) {
+    SampleDialog dlg;
+    dlg.m_text = "keep";
+    host.QueueDialog([](platform::Dialog& d) {
+        d.Type(10, "changed");
+        d.Click(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.m_text, "keep");
+    platform::ScopedRunHost none(nullptr);
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+TEST_F(DialogTest, TemplateLanguageFollowsTheCode) {
+    SampleDialog dlg;
+    dlg.SetTemplateLanguage("ger");
+    host.QueueDialog([](platform::Dialog& d) {
+        EXPECT_EQ(d.Controls().Caption(), "Beispiel");
+        EXPECT_EQ(d.Controls().GetText(IDCANCEL), "Abbrechen");
+        EXPECT_EQ(d.Controls().GetText(IDOK), "OK");
+    });
+    dlg.DoModal();
+    EXPECT_EQ(host.Dialogs().back().caption, "Beispiel");
+}
+
+TEST_F(DialogTest, AnUnknownControlIsAProgrammingError) {
+    class Broken : public SampleDialog {
+        void DoDataExchange(platform::DataExchange& dx) override { dx.Text(99, m_text); }
+    } dlg;
+    EXPECT_THROW(dlg.DoModal(), std::logic_error);
+}
+
+TEST(VirtualClock, ReplacesTheTickCountWhileInstalled) {
+    platform::VirtualClock clock(4294967000u);
+    platform::SetVirtualClock(&clock);
+    EXPECT_EQ(platform::GetTickCount(), 4294967000u);
+    clock.Advance(500);
+    EXPECT_EQ(platform::GetTickCount(), 204u);  // wraps like the system's count
+    EXPECT_EQ(static_cast<DWORD>(platform::GetTickCount() - 4294967000u), 500u);
+    int64_t counter = 0;
+    ASSERT_TRUE(platform::QueryPerformanceCounter(&counter));
+    EXPECT_EQ(counter, (4294967000ll + 500) * 10000);
+    platform::SetVirtualClock(nullptr);
+}
+
+}  // namespace
