@@ -1,0 +1,52 @@
+// The simulated GPIB bus: the instruments at their primary addresses, as the
+// environment names them (TELVANO_SIM_GPIB, see sim/README.md), shared by
+// all threads of the process. Both driver stand-ins put their own calls and
+// codes on top of it.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "sim/instrument/Instrument.h"
+
+namespace sim {
+
+class GpibBus {
+public:
+    using Clock = Instrument::Clock;
+    enum class Result { Ok, NoListener, WriteFault, Timeout };
+
+    // The bus of this process, set up from the environment on first use.
+    static GpibBus& Instance();
+
+    // "20=/path/mestor.profile:5=/path/generator.profile"; entries that
+    // cannot be used are reported on stderr and left out.
+    explicit GpibBus(const std::string& spec);
+
+    bool Present(int pad) const;
+    bool OpenFails(int pad) const;
+    Result Write(int pad, const std::string& data);
+    // Waits up to the timeout (none: for ever) for a reply and takes up to
+    // max bytes of it.
+    Result Read(int pad, size_t max, std::optional<Clock::duration> timeout, std::string* data, bool* end);
+    // The instrument's status byte (message available: 0x10).
+    std::optional<uint8_t> SerialPoll(int pad);
+    bool Clear(int pad);
+
+    // A bus event (interface clear, lockout, open) for the traffic log.
+    void Event(const std::string& text);
+
+private:
+    Instrument* Find(int pad) const;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::map<int, std::unique_ptr<Instrument>> m_instruments;
+};
+
+}  // namespace sim

@@ -1,0 +1,78 @@
+// A simulated instrument: receives commands, answers from its profile and
+// keeps every command it received. It knows nothing of the bus or port in
+// front of it; the GPIB driver stand-ins and the serial server share it.
+// Not thread-safe: the server in front of it serialises the calls.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/instrument/Profile.h"
+
+namespace sim {
+
+class TrafficLog;
+
+class Instrument {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit Instrument(Profile profile);
+
+    const std::string& Name() const { return m_profile.name; }
+    // The label of this instrument's lines in the traffic log ("gpib0,20").
+    void SetLabel(std::string label) { m_label = std::move(label); }
+    const std::string& Label() const { return m_label; }
+    void SetLog(TrafficLog* log) { m_log = log; }
+
+    // Opening the instrument fails (injected fault).
+    bool OpenFails() const { return m_profile.openFails; }
+
+    // A message from the controller: one or more commands, each ended by a
+    // line feed (trailing CR/LF are not part of a command). False when the
+    // write fails (injected fault); the commands are logged either way.
+    bool Receive(const std::string& message, Clock::time_point now = Clock::now());
+
+    // A reply is ready to be read at 'now'.
+    bool ReplyReady(Clock::time_point now = Clock::now()) const;
+    // The message-available bit at 'now' (a late bit may follow a ready reply).
+    bool MessageAvailable(Clock::time_point now = Clock::now()) const;
+    // When the next reply becomes ready; nothing when none is queued.
+    std::optional<Clock::time_point> NextReadyTime() const;
+
+    // Takes up to max bytes of the ready reply; *end tells whether they
+    // finished it. Nothing when no reply is ready.
+    std::optional<std::string> TakeReply(size_t max, bool* end, Clock::time_point now = Clock::now());
+
+    // Device clear: the queued replies are dropped.
+    void Clear() { m_output.clear(); }
+
+    const std::vector<std::string>& Received() const { return m_received; }
+    std::optional<std::string> Value(const std::string& name) const;
+
+private:
+    struct Pending {
+        std::string text;
+        Clock::time_point readyAt;
+        Clock::time_point mavAt;
+    };
+    bool Execute(const std::string& command, Clock::time_point now);
+
+    Profile m_profile;
+    std::string m_label;
+    TrafficLog* m_log = nullptr;
+    std::vector<std::string> m_received;
+    std::deque<Pending> m_output;
+};
+
+// Replaces $1..$9 by the captures, ${NAME} by the value, $$ by '$'.
+std::string Substitute(const std::string& text, const std::smatch& captures,
+                       const std::map<std::string, std::string>& values);
+// Every number in the text reads "NAN".
+std::string NumbersToNan(const std::string& text);
+
+}  // namespace sim

@@ -1,0 +1,16 @@
+# The Mestor radio tester as the simulated bus serves it in demos.
+# Commands of the program carry the instrument state number first ("0;");
+# the patterns accept it with "(?:\d+;)?". Each family of test items keeps
+# its commands in a file of its own, included at the end.
+name Mestor
+
+value IDN "Telvano Simulation,Mestor,000001,1.00"
+value OPT ""
+
+when (?:\d+;)?\*IDN\?
+  reply ${IDN}
+when (?:\d+;)?\*OPT\?
+  reply ${OPT}
+when (?:\d+;)?\*OPC\?
+  reply 1
+when (?:\d+;)?\*(RST|CLS|WAI)

@@ -1,0 +1,3 @@
+# An instrument that refuses to be opened.
+name Unopenable
+fault open

@@ -1,0 +1,181 @@
+// The instrument model: profiles as written, replies, values, delays and
+// the injected faults, on an explicit clock.
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <fstream>
+
+#include "sim/instrument/Instrument.h"
+
+namespace {
+
+using sim::Instrument;
+using sim::Profile;
+using Clock = Instrument::Clock;
+using std::chrono::milliseconds;
+
+Instrument FromText(const std::string& text) {
+    std::string error;
+    auto profile = Profile::Parse(text, "test.profile", ".", &error);
+    EXPECT_TRUE(profile) << error;
+    return Instrument(profile ? *profile : Profile{});
+}
+
+std::string Take(Instrument& in, Clock::time_point now = Clock::now()) {
+    bool end = false;
+    auto reply = in.TakeReply(1000, &end, now);
+    return reply ? *reply : "<none>";
+}
+
+TEST(Instrument, RepliesValuesAndCaptures) {
+    Instrument in = FromText(
+        "value FREQ 2402\n"
+        "when FREQ (\\d+)\n"
+        "  set FREQ $1\n"
+        "when FREQ\\?\n"
+        "  reply ${FREQ} MHz, $$5\n"
+        "when TWO\\?\n"
+        "  reply \" first \"\n"
+        "  reply second\\tpart\n");
+    EXPECT_TRUE(in.Receive("FREQ?\n"));
+    EXPECT_EQ(Take(in), "2402 MHz, $5\n");
+    EXPECT_TRUE(in.Receive("FREQ 2480\r\nFREQ?\n"));
+    EXPECT_EQ(in.Value("FREQ"), "2480");
+    EXPECT_EQ(Take(in), "2480 MHz, $5\n");
+    in.Receive("TWO?");
+    EXPECT_EQ(Take(in), " first \n");
+    EXPECT_EQ(Take(in), "second\tpart\n");
+    EXPECT_EQ(Take(in), "<none>");
+    in.Receive("UNKNOWN");
+    EXPECT_EQ(Take(in), "<none>") << "a command that matches nothing has no reply";
+    EXPECT_EQ(in.Received(), (std::vector<std::string>{"FREQ?", "FREQ 2480", "FREQ?", "TWO?", "UNKNOWN"}));
+}
+
+TEST(Instrument, PatternsMatchTheWholeCommandFirstRuleWins) {
+    Instrument in = FromText(
+        "terminator none\n"
+        "when A\\?\n  reply first\n"
+        "when A.*\n  reply second\n");
+    in.Receive("A?");
+    EXPECT_EQ(Take(in), "first");
+    in.Receive("XA?");
+    EXPECT_EQ(Take(in), "<none>");
+    in.Receive("AB");
+    EXPECT_EQ(Take(in), "second");
+}
+
+TEST(Instrument, RepliesAreReadInParts) {
+    Instrument in = FromText("when Q\n  reply 0123456789\n");
+    in.Receive("Q");
+    bool end = true;
+    EXPECT_EQ(in.TakeReply(4, &end), "0123");
+    EXPECT_FALSE(end);
+    EXPECT_EQ(in.TakeReply(100, &end), "456789\n");
+    EXPECT_TRUE(end);
+}
+
+TEST(Instrument, DelaysAndLateMessageAvailable) {
+    Instrument in = FromText(
+        "delay 50\n"
+        "when SLOW\n  reply slow\n  delay 200\n"
+        "when DEFAULT\n  reply default\n"
+        "when LATE\n  reply late\n  fault late-mav 100\n");
+    const Clock::time_point t0 = Clock::now();
+    in.Receive("SLOW", t0);
+    EXPECT_FALSE(in.ReplyReady(t0 + milliseconds(199)));
+    EXPECT_FALSE(in.MessageAvailable(t0 + milliseconds(199)));
+    EXPECT_EQ(in.NextReadyTime(), t0 + milliseconds(200));
+    EXPECT_EQ(Take(in, t0 + milliseconds(199)), "<none>");
+    EXPECT_TRUE(in.MessageAvailable(t0 + milliseconds(200)));
+    EXPECT_EQ(Take(in, t0 + milliseconds(200)), "slow\n");
+
+    in.Receive("DEFAULT", t0);
+    EXPECT_FALSE(in.ReplyReady(t0 + milliseconds(49)));
+    EXPECT_EQ(Take(in, t0 + milliseconds(50)), "default\n");
+
+    in.Receive("LATE", t0);
+    EXPECT_TRUE(in.ReplyReady(t0 + milliseconds(50)));
+    EXPECT_FALSE(in.MessageAvailable(t0 + milliseconds(149)));
+    EXPECT_TRUE(in.MessageAvailable(t0 + milliseconds(150)));
+}
+
+TEST(Instrument, InjectedFaults) {
+    Instrument in = FromText(
+        "when BREAK (\\d+)\n  set X $1\n  reply never\n  fault write-error\n"
+        "when SILENT\\?\n  reply never\n  fault read-timeout\n"
+        "when POW\\?\n  reply CH1 -3.2,+1.5E-3,.5 dBm A-3\n  fault nan\n");
+    EXPECT_FALSE(in.Receive("BREAK 5"));
+    EXPECT_EQ(in.Value("X"), std::nullopt) << "a failed write has no effect";
+    EXPECT_EQ(Take(in), "<none>");
+    EXPECT_TRUE(in.Receive("SILENT?"));
+    EXPECT_EQ(Take(in), "<none>");
+    EXPECT_EQ(in.NextReadyTime(), std::nullopt);
+    in.Receive("POW?");
+    EXPECT_EQ(Take(in), "CH1 NAN,NAN,NAN dBm A-3\n");
+    EXPECT_EQ(in.Received().size(), 3u) << "failed writes are logged too";
+
+    Instrument broken = FromText("fault write-error\nfault open\nwhen A\n  reply a\n");
+    EXPECT_TRUE(broken.OpenFails());
+    EXPECT_FALSE(broken.Receive("A"));
+}
+
+TEST(Profile, MistakesNameTheirLine) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"name X\n  reply a\n", "test.profile:2: an indented line belongs to no 'when'"},
+        {"when (\n", "test.profile:1: bad pattern '('"},
+        {"when A\n  delay soon\n", "test.profile:2: 'delay' needs milliseconds"},
+        {"when A\n  fault sometimes\n", "test.profile:2: unknown command fault 'sometimes'"},
+        {"\n\nfault read-timeout\n", "test.profile:3: unknown instrument fault 'read-timeout'"},
+        {"answer 5\n", "test.profile:1: unknown keyword 'answer'"},
+        {"include missing.profile\n", "./missing.profile: cannot be read"},
+        {"when\n", "test.profile:1: 'when' needs a pattern"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Profile::Parse(c.text, "test.profile", ".", &error)) << c.text;
+        EXPECT_EQ(error.substr(0, std::string(c.error).size()), c.error) << error;
+    }
+}
+
+TEST(Profile, IncludedFilesJoinAtTheirPlace) {
+    char dirTemplate[] = "/tmp/telvano-profile-XXXXXX";
+    std::string dir = mkdtemp(dirTemplate);
+    std::ofstream(dir + "/main.profile") << "# main\nwhen A\n  reply main\ninclude part.profile\nvalue V 1\n";
+    std::ofstream(dir + "/part.profile") << "name Part\nwhen A|B\n  reply part\n";
+    std::ofstream(dir + "/loop.profile") << "include loop.profile\n";
+    std::string error;
+    auto profile = Profile::Load(dir + "/main.profile", &error);
+    ASSERT_TRUE(profile) << error;
+    EXPECT_EQ(profile->name, "Part");
+    Instrument in(*profile);
+    in.Receive("A\nB");
+    EXPECT_EQ(Take(in), "main\n");
+    EXPECT_EQ(Take(in), "part\n");
+    EXPECT_EQ(in.Value("V"), "1");
+
+    EXPECT_EQ(Profile::Load(dir + "/part.profile", &error)->name, "Part");
+    EXPECT_FALSE(Profile::Load(dir + "/loop.profile", &error));
+    EXPECT_NE(error.find("includes nest too deep"), std::string::npos) << error;
+}
+
+// Every profile shipped for demos reads without a mistake.
+TEST(Profile, ShippedProfilesRead) {
+    DIR* dir = opendir(TELVANO_SIM_PROFILES);
+    ASSERT_TRUE(dir);
+    int count = 0;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (!name.ends_with(".profile")) continue;
+        std::string error;
+        EXPECT_TRUE(Profile::Load(std::string(TELVANO_SIM_PROFILES) + "/" + name, &error)) << error;
+        ++count;
+    }
+    closedir(dir);
+    EXPECT_GT(count, 0);
+}
+
+}  // namespace
