@@ -9,10 +9,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "kitbase/ReportDrawContext.h"
+#include "kitbase/graphaxis.h"
 #include "platform/mfc.h"
 
+class CBitmap;
 class ExportData;
 
 // What the sequencer does after a step (m_nStepAction); any other value acts
@@ -119,6 +122,69 @@ public:
     double Randomize(double a, double b);
 
     // ---- report lines, headings and charts ----
+    // Each routine draws at the report line index m_Draw.m_nLine on the pass's
+    // device context, or, in an export pass, hands the line to the active
+    // exporter with the index first; see the .cpp files for the index rules.
+    // verdict: 1 passed, 0 failed, other no verdict. state: 0 not performed,
+    // 0xFF invalid ("NAN"), other performed. A bool in a limit position means
+    // no limit on that side.
+
+    // Result lines (SubModuleLink_Report.cpp).
+    void ShowResult(const char* text, BYTE verdict, BYTE state);
+    void ShowResult(const char* lower, const char* upper, double value, const char* unit, BYTE verdict, BYTE state);
+    void ShowResult(bool lower, bool upper, bool value, const char* unit, BYTE verdict, BYTE state);
+    void ShowResult(bool lower, bool upper, int value, const char* unit, BYTE verdict, BYTE state);
+    void ShowResult(bool lower, bool upper, double value, const char* unit, BYTE verdict, BYTE state);
+    void ShowResult(int lower, bool upper, int value, const char* unit, BYTE verdict, BYTE state);
+    void ShowResult(double lower, bool upper, double value, const char* unit, BYTE verdict, BYTE state);
+    void ShowResult(bool lower, int upper, int value, const char* unit, BYTE verdict, BYTE state);
+    void ShowResult(bool lower, double upper, double value, const char* unit, BYTE verdict, BYTE state);
+    void ShowResult(int lower, int upper, int value, const char* unit, BYTE verdict, BYTE state);
+    void ShowResult(double lower, double upper, double value, const char* unit, BYTE verdict, BYTE state);
+    void ShowResult(double lower, double upper, double value, const char* unit, BYTE verdict, BYTE state,
+                    int decimals);
+    // The same with a bool verdict (true 1, false 0).
+    void ShowResult(double lower, double upper, double value, const char* unit, bool verdict, BYTE state);
+    void ShowResult(double lower, double upper, double value, const char* unit, bool verdict, BYTE state,
+                    int decimals);
+    void ShowResult(int lower, int upper, int value, const char* unit, bool verdict, BYTE state);
+    void ShowResult(bool lower, int upper, int value, const char* unit, bool verdict, BYTE state);
+    void ShowResult(int lower, bool upper, int value, const char* unit, bool verdict, BYTE state);
+    void ShowResult(bool lower, double upper, double value, const char* unit, bool verdict, BYTE state);
+    void ShowResult(double lower, bool upper, double value, const char* unit, bool verdict, BYTE state);
+    void ShowResult(bool lower, bool upper, int value, const char* unit, bool verdict, BYTE state);
+    void ShowResult(bool lower, bool upper, double value, const char* unit, bool verdict, BYTE state);
+    void ShowResult(bool lower, bool upper, bool value, const char* unit, bool verdict, BYTE state);
+    void ShowResult(const char* lower, const char* upper, double value, const char* unit, bool verdict, BYTE state);
+    void ShowInvalid();
+    void ShowSingleLine();
+    // Judges one reply value of an instrument and counts it in the run's counters.
+    void ConvertToResult(const char* reply, double lower, double upper, double* value, BYTE* verdict, BYTE* state);
+    void ConvertToResult(const char* reply, double lower, bool upper, double* value, BYTE* verdict, BYTE* state);
+    void ConvertToResult(const char* reply, bool lower, double upper, double* value, BYTE* verdict, BYTE* state);
+    void ConvertToResult(const char* reply, bool lower, bool upper, double* value, BYTE* verdict, BYTE* state);
+    // The PNG picture at path, or null when it cannot be loaded.
+    std::unique_ptr<CBitmap> LoadPFPicture(CString path);
+
+    // Headings and texts (SubModuleLink_Headings.cpp). The second and third
+    // texts of a test name may be null; the third is only exported.
+    void ShowTestSetHeader(const char* text, bool optional);
+    void ShowTestName(const char* first, const char* second, const char* third);
+    void ShowTestName(HINSTANCE module, int id, const char* second, const char* third);
+    void ShowHeaderEntry(const char* caption, const char* text);
+    void ShowHeaderEntry(HINSTANCE module, int id, const char* text);
+    // A text of the module's table in the language "eng" or "ger" (compared
+    // exactly); any other code gives the user-interface language.
+    CString LoadStringLang(HINSTANCE module, UINT id, CString language);
+
+    // Charts (SubModuleLink_Charts.cpp).
+    bool ShowGraphicGrid(CRect& plot, int lines, graphaxis* x, graphaxis* y, const char* caption1,
+                         const char* caption2);
+    void ShowGraphicCurve(CRect& plot, double* values, int count, graphaxis* y, DWORD colour);
+    void ShowGraphicCurve(CRect& plot, double* values, int count, graphaxis* y);
+    bool ShowBarGraphic(CRect& plot, int lines, graphaxis* y, double* values, int count, CStringArray* names,
+                        const char* caption1, const char* caption2);
+    void GetCoordinate(CRect& plot, double x, double y, int& px, int& py, graphaxis* xAxis, graphaxis* yAxis);
 
     // ---- data members, in this order ----
 
