@@ -6,6 +6,8 @@
 #include <atomic>
 #include <memory>
 
+#include "app/engine/AppSettings.h"
+#include "app/engine/PathLossRecord.h"
 #include "app/engine/RunDataLock.h"
 #include "app/engine/RunStatus.h"
 #include "app/engine/SequencerThread.h"
@@ -14,6 +16,7 @@
 
 class SubModuleLink;
 class TestItems;
+class PasswordPrompt;
 
 class CTelvanoApp {
 public:
@@ -30,6 +33,30 @@ public:
     SubModuleLink* m_pLink = nullptr;   // the one link object
 
     // ---- settings (Telvano.ini, TestHistory.ini, path-loss tables) ----
+    std::unique_ptr<AppSettings> m_pSettings = std::make_unique<AppSettings>();
+    CStringArray m_TestItemFilter;          // names the sequence editor hides from its list
+    BYTE m_bPasswordUnlocked = 0;           // unlocked until the next run start
+    PasswordPrompt* m_pPasswordPrompt = nullptr;  // the password prompt (the window's dialog)
+
+    // Telvano.ini, then the report history (at start-up, after the start-up
+    // folder is known; missing file or key: the default).
+    void LoadSettings();
+    // Telvano.ini, then the report history (at exit and after a password change).
+    void SaveSettings();
+    void LoadReportHistory();
+    void SaveReportHistory();
+    // The stored form of a password (output of kPasswordFieldSize bytes): the
+    // no-password marker when protect is false. False when it cannot be made.
+    bool EncodePassword(char* output, const char* password, bool protect);
+    // True when a password-protected configuration command may go on.
+    bool CheckPassword();
+    // The device of serial port COM<comNumber> ([Serial Port Devices] of
+    // Telvano.ini, default /dev/ttyS<comNumber - 1>); empty for numbers below 1.
+    CString GetSerialDevicePath(int comNumber) const;
+    // A file of the start-up folder ("Telvano.ini" → "<folder>\Telvano.ini").
+    CString AppFilePath(const char* name) const;
+    // The run's path-loss record: the last data line of DEFAULT.TXT, else zeros.
+    PathLossRecord BuildAttenuationTable();
 
     // ---- GPIB adapter binding ----
 

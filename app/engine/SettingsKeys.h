@@ -1,0 +1,35 @@
+// The keys of Telvano.ini: section, key, default and the field each one
+// fills, in the order the loader reads them and a new file receives them.
+// One table serves loading and saving, so both always agree.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/wintypes.h"
+
+struct AppSettings;
+class SubModuleLink;
+
+// What the keys fill: the settings block and the two report fields of the
+// link object.
+struct SettingsTarget {
+    AppSettings& settings;
+    SubModuleLink& link;
+};
+
+struct SettingKey {
+    std::string section;
+    std::string key;
+    std::string def;
+    DWORD readSize;  // buffer the value is read with (the value keeps readSize - 1 characters)
+    std::function<void(SettingsTarget&, const char* value)> load;
+    std::function<std::string(SettingsTarget&)> save;  // empty: the key is read only
+};
+
+const std::vector<SettingKey>& SettingsKeys();
+
+// Sections of our own beside the table's.
+constexpr const char* kFilterSection = "Available Test Item Filter";
+constexpr const char* kSerialDeviceSection = "Serial Port Devices";

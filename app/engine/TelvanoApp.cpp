@@ -1,0 +1,9 @@
+#include "app/engine/TelvanoApp.h"
+
+#include "kitbase/SubModuleLink.h"
+
+// The settings block and the other members start in their declared state;
+// the one link object lives as long as the application object.
+CTelvanoApp::CTelvanoApp() : m_pLink(new SubModuleLink()) {}
+
+CTelvanoApp::~CTelvanoApp() { delete m_pLink; }

@@ -1,0 +1,213 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "tests/settings/SettingsFixture.h"
+
+namespace {
+
+std::string Fixture(const char* name) {
+    std::ifstream in(std::string(SETTINGS_FIXTURE_DIR) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// Every key gets its default, and a save writes each in its section and order.
+TEST_F(SettingsTest, NoSettingsFileGivesEveryDefault) {
+    app.LoadSettings();
+    EXPECT_EQ(S().m_bPasswordProtection, 0);
+    EXPECT_EQ(S().m_nInstalledGpibCard, 1);  // the default 0 is read as 1 like every other value
+    const GpibDeviceConfig& mestor = S().m_GpibDevice[0];
+    EXPECT_STREQ(mestor.m_szName, "Mestor");
+    EXPECT_EQ(mestor.m_bEnable, 1);
+    EXPECT_EQ(mestor.m_nPrimaryAddress, 20);
+    EXPECT_EQ(mestor.m_nSecondaryAddress, 0x60);
+    EXPECT_EQ(mestor.m_nEotMode, 1);
+    EXPECT_EQ(mestor.m_nTimeout, 60);
+    EXPECT_STREQ(S().m_Remote.m_szName, "Mestor");
+    EXPECT_EQ(S().m_Remote.m_bEnable, 1);
+    EXPECT_EQ(S().m_Remote.m_nBaudrate, 19200u);
+    EXPECT_EQ(S().m_AuxSerial.m_bEnable, 0);
+    EXPECT_EQ(S().m_GpibDevice[10].m_nPrimaryAddress, 1);
+    EXPECT_STREQ(S().m_LEConfig.m_szConfigName[2], "Config 3");
+    EXPECT_EQ(S().m_LEConfig.m_nBaudRate[1], 6);
+    EXPECT_STREQ(S().m_szShortcutLevelTitle[1], "Level 2");
+    EXPECT_EQ(S().m_nAuxSearchDelay, 5000);
+    EXPECT_EQ(S().m_bDemo, 0);
+    EXPECT_EQ(app.m_TestItemFilter.GetSize(), 0);
+
+    app.SaveSettings();
+    EXPECT_EQ(dir.Read("Telvano.ini"), Fixture("defaults.ini"));
+}
+
+TEST_F(SettingsTest, SaveThenLoadGivesTheSameValues) {
+    dir.Write("Telvano.ini", Fixture("odd_values.ini"));
+    app.LoadSettings();
+    app.SaveSettings();
+    const std::string first = dir.Read("Telvano.ini");
+    EXPECT_EQ(first, Fixture("odd_values_saved.ini"));
+
+    // What a save wrote, a load and a save give back unchanged.
+    TempDir other;
+    other.Write("Telvano.ini", first);
+    CTelvanoApp again;
+    UseFolder(again, other);
+    again.LoadSettings();
+    again.SaveSettings();
+    EXPECT_EQ(other.Read("Telvano.ini"), first);
+    EXPECT_EQ(other.Read("TestHistory.ini"), dir.Read("TestHistory.ini"));
+}
+
+TEST_F(SettingsTest, OddValuesLoadAsTheFileRulesSay) {
+    dir.Write("Telvano.ini", Fixture("odd_values.ini"));
+    app.LoadSettings();
+    // Text without a number gives 0.
+    EXPECT_EQ(S().m_Remote.m_nBaudrate, 0u);
+    EXPECT_EQ(S().m_nLanguage, 0);
+    // Numbers are taken as far as they go; 32-bit values wrap as written.
+    EXPECT_EQ(S().m_nAuxSearchDelay, 250);
+    EXPECT_EQ(S().m_dwOptions, 0xFFFFFFFFu);
+    EXPECT_EQ(S().m_dwReportSetting, 0x80000000u);
+    // Over-long texts are cut to their fields.
+    EXPECT_EQ(std::string(S().m_szOperator), std::string(254, 'o'));
+    EXPECT_EQ(std::string(S().m_szComment), std::string(254, 'c'));
+    EXPECT_EQ(std::string(S().m_szSequenceDirectory), std::string(254, 's'));
+    EXPECT_STREQ(S().m_szSoftkeyPressedText, "PressedCapt");
+    EXPECT_STREQ(S().m_szSoftkeyReleasedText, "ReleasedCapt");
+    EXPECT_STREQ(S().m_szSiclInterface, "gpib01234");
+    EXPECT_STREQ(S().m_szAutosavePassedPrefix, "PASSED_LONG");
+    EXPECT_EQ(std::string(S().m_LEConfig.m_szConfigName[0]), std::string(127, 'n'));
+    EXPECT_EQ(std::string(app.m_pLink->m_szReportFilter), std::string(39, '1'));
+    // Normalised values.
+    EXPECT_EQ(S().m_nInstalledGpibCard, 1);  // 7
+    EXPECT_EQ(S().m_bYieldIndication, 1);    // 5
+    // A flag without a rule of its own keeps its number.
+    EXPECT_EQ(S().m_bDebug, 5);
+    // Read only, never written.
+    EXPECT_EQ(S().m_bDemo, 1);
+    // The Mestor's GPIB time-out is its serial time-out.
+    EXPECT_EQ(S().m_GpibDevice[0].m_nTimeout, 7);
+    EXPECT_EQ(app.m_pLink->m_dwReportOptions, 0x100u);
+}
+
+TEST_F(SettingsTest, GpibCardValuesOtherThanOneAndTwoReadAsOne) {
+    for (auto [text, card] : {std::pair{"0", 1}, {"1", 1}, {"2", 2}, {"7", 1}, {"-2", 1}, {"x", 1}}) {
+        dir.Write("Telvano.ini", std::string("[Remote]\nInstalled GPIB Card=") + text + "\n");
+        app.LoadSettings();
+        EXPECT_EQ(S().m_nInstalledGpibCard, card) << text;
+    }
+}
+
+TEST_F(SettingsTest, CommentsAndUnknownKeysStayInPlace) {
+    const std::string original =
+        "; Line 4, station B\r\n"
+        "[Remote]\r\n"
+        "; the tester answers on 22\r\n"
+        "IEEE488 Address=22\r\n"
+        "Tester Location=rack 3\r\n"
+        "\r\n"
+        "[Serial Port Devices]\r\n"
+        "COM3=/dev/ttyUSB0\r\n"
+        "\r\n"
+        "[Measurement Report]\r\n"
+        "Operator=Ann\r\n"
+        "; end\r\n";
+    dir.Write("Telvano.ini", original);
+    app.LoadSettings();
+    EXPECT_EQ(S().m_GpibDevice[0].m_nPrimaryAddress, 22);
+    std::strcpy(S().m_szOperator, "Bob");
+    app.SaveSettings();
+
+    const std::string saved = dir.Read("Telvano.ini");
+    std::istringstream lines(saved);
+    std::vector<std::string> all;
+    for (std::string l; std::getline(lines, l);) {
+        EXPECT_TRUE(!l.empty() && l.back() == '\r') << "line end of: " << l;
+        all.push_back(l.substr(0, l.size() - 1));
+    }
+    auto at = [&](const std::string& l) { return std::find(all.begin(), all.end(), l) - all.begin(); };
+    ASSERT_GE(all.size(), 12u);
+    EXPECT_EQ(all[0], "; Line 4, station B");
+    EXPECT_EQ(all[1], "[Remote]");
+    EXPECT_EQ(all[2], "; the tester answers on 22");
+    EXPECT_EQ(all[3], "IEEE488 Address=22");
+    EXPECT_EQ(all[4], "Tester Location=rack 3");
+    // Keys the file lacked follow the section's last key, before its blank line.
+    EXPECT_EQ(all[5], "Serial Port=1");
+    EXPECT_EQ(at("[Serial Port Devices]") + 1, at("COM3=/dev/ttyUSB0"));
+    EXPECT_EQ(at("[Measurement Report]") + 1, at("Operator=Bob"));
+    EXPECT_LT(at("Operator=Bob"), at("; end"));
+    EXPECT_LT(at("[Serial Port Devices]"), at("[Measurement Report]"));
+    EXPECT_EQ(app.GetSerialDevicePath(3), "/dev/ttyUSB0");
+}
+
+TEST_F(SettingsTest, SerialDevicesDefaultToTheSystemPorts) {
+    dir.Write("Telvano.ini", "[serial port devices]\ncom2 = /dev/serial/by-id/usb-tester\n");
+    EXPECT_EQ(app.GetSerialDevicePath(1), "/dev/ttyS0");
+    EXPECT_EQ(app.GetSerialDevicePath(2), "/dev/serial/by-id/usb-tester");
+    EXPECT_EQ(app.GetSerialDevicePath(8), "/dev/ttyS7");
+    EXPECT_EQ(app.GetSerialDevicePath(0), "");
+}
+
+TEST_F(SettingsTest, TheFilterListDropsRepeatsAndEmptyNames) {
+    dir.Write("Telvano.ini",
+              "[Available Test Item Filter]\n"
+              "Valid Element Count=2000000000\n"
+              "Element at Index 0=LinkEstablish\n"
+              "Element at Index 1=\n"
+              "Element at Index 2=linkestablish\n"
+              "Element at Index 3=LinkEstablish\n"
+              "Element at Index 03=Wrapup\n"
+              "element at index 7=Remarks\n");
+    app.LoadSettings();
+    ASSERT_EQ(app.m_TestItemFilter.GetSize(), 3);
+    EXPECT_EQ(app.m_TestItemFilter[0], "LinkEstablish");
+    EXPECT_EQ(app.m_TestItemFilter[1], "linkestablish");
+    EXPECT_EQ(app.m_TestItemFilter[2], "Remarks");
+
+    app.SaveSettings();
+    const std::string saved = dir.Read("Telvano.ini");
+    EXPECT_NE(saved.find("Valid Element Count=3\n"), std::string::npos);
+    EXPECT_NE(saved.find("Element at Index 2=Remarks\n"), std::string::npos);
+    // Keys past the new count stay and are ignored at the next load.
+    EXPECT_NE(saved.find("Element at Index 3=LinkEstablish\n"), std::string::npos);
+    CTelvanoApp again;
+    UseFolder(again, dir);
+    again.LoadSettings();
+    EXPECT_EQ(again.m_TestItemFilter.GetSize(), 3);
+
+    dir.Write("Telvano.ini", "[Available Test Item Filter]\nValid Element Count=1\nElement at Index 1=Wrapup\n");
+    app.LoadSettings();
+    EXPECT_EQ(app.m_TestItemFilter.GetSize(), 0);
+}
+
+// A save that fails before its rename (here: the file-size limit stops the
+// write of the new file) leaves the old Telvano.ini as it was.
+TEST_F(SettingsTest, AnInterruptedSaveLeavesTheOldFile) {
+    const std::string original = "; hand-written\n[Measurement Report]\nOperator=Ann\n";
+    dir.Write("Telvano.ini", original);
+    app.LoadSettings();
+    std::strcpy(S().m_szOperator, "Bob");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit = {256, 256};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        app.SaveSettings();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(dir.Read("Telvano.ini"), original);
+    EXPECT_EQ(dir.Listing(), "Telvano.ini;");
+}
