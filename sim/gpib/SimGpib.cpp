@@ -212,9 +212,12 @@ void FindLstn(int board, const Addr4882_t* padList, Addr4882_t* results, int lim
     Done(found);
 }
 
+// Built without them for the tests of a driver that has only the variables.
+#ifndef SIMGPIB_WITHOUT_THREAD_CALLS
 int ThreadIbsta(void) { return t_sta; }
 int ThreadIberr(void) { return t_err; }
 int ThreadIbcnt(void) { return static_cast<int>(t_cntl); }
 long ThreadIbcntl(void) { return t_cntl; }
+#endif
 
 }  // extern "C"

@@ -120,7 +120,7 @@ TEST(Instrument, InjectedFaults) {
     EXPECT_FALSE(broken.Receive("A"));
 }
 
-TEST(Profile, MistakesNameTheirLine) {
+TEST(InstrumentProfile, MistakesNameTheirLine) {
     const struct {
         const char* text;
         const char* error;
@@ -141,7 +141,7 @@ TEST(Profile, MistakesNameTheirLine) {
     }
 }
 
-TEST(Profile, IncludedFilesJoinAtTheirPlace) {
+TEST(InstrumentProfile, IncludedFilesJoinAtTheirPlace) {
     char dirTemplate[] = "/tmp/telvano-profile-XXXXXX";
     std::string dir = mkdtemp(dirTemplate);
     std::ofstream(dir + "/main.profile") << "# main\nwhen A\n  reply main\ninclude part.profile\nvalue V 1\n";
@@ -163,7 +163,7 @@ TEST(Profile, IncludedFilesJoinAtTheirPlace) {
 }
 
 // Every profile shipped for demos reads without a mistake.
-TEST(Profile, ShippedProfilesRead) {
+TEST(InstrumentProfile, ShippedProfilesRead) {
     DIR* dir = opendir(TELVANO_SIM_PROFILES);
     ASSERT_TRUE(dir);
     int count = 0;
