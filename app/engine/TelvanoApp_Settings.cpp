@@ -7,6 +7,7 @@
 #include "app/engine/PasswordHash.h"
 #include "app/engine/PasswordPrompt.h"
 #include "app/engine/SettingsKeys.h"
+#include "app/engine/SettingsStrings.h"
 #include "app/engine/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/messagebox.h"
@@ -21,7 +22,6 @@ constexpr const char* kHistoryFile = "TestHistory.ini";
 constexpr const char* kHistorySection = "Test Report History";
 constexpr const char* kFilterCountKey = "Valid Element Count";
 constexpr const char* kFilterElementPrefix = "Element at Index ";
-constexpr UINT IDS_PASSWORD_INVALID = 7;
 
 std::string FilterKey(int index) { return kFilterElementPrefix + std::to_string(index); }
 
@@ -152,7 +152,7 @@ bool CTelvanoApp::CheckPassword() {
         m_bPasswordUnlocked = keepProtected ? 0 : 1;
         return true;
     }
-    platform::MessageBox(platform::LoadString(platform::AppInstance(), IDS_PASSWORD_INVALID).str());
+    platform::MessageBox(platform::LoadString(platform::AppInstance(), settingsstr::IDS_PASSWORD_INVALID).str());
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "app/res/AppStrings.h"
 
 #include "app/engine/RunStrings.h"
+#include "app/engine/SettingsStrings.h"
 #include "kitbase/StringIds.h"
 
 namespace appres {
@@ -25,6 +26,9 @@ const platform::StringEntry kAppStrings[] = {
     {kitbase::IDS_PATTERN_01010101, "01010101", "01010101"},
     {kitbase::IDS_PATTERN_UNKNOWN, "Unknown", "Unbekannt"},
     {kitbase::IDS_PATTERN_PRBS9, "PRBS 9", "PRBS 9"},
+
+    // ---- settings: the password gate ----
+    {settingsstr::IDS_PASSWORD_INVALID, "The entered password is invalid!", "Das eingegebene Passwort ist ungültig!"},
 
     // ---- the run: step preparation, LE device, run start ----
     {runstr::IDS_ALLOCATION_ERROR, "Error while allocating memory!", "Fehler bei der Speicherreservierung!"},

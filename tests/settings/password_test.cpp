@@ -8,11 +8,6 @@
 
 namespace {
 
-const platform::StringEntry kStrings[] = {
-    {7, "The entered password is invalid!", "Das eingegebene Passwort ist ung\xFCltig!"},
-};
-TV_STRING_TABLE(kStrings);
-
 // Answers the prompt from a script: one (OK?, entry, box) per showing.
 class ScriptedPrompt : public PasswordPrompt {
 public:
