@@ -59,6 +59,20 @@ public:
     PathLossRecord BuildAttenuationTable();
 
     // ---- GPIB adapter binding ----
+    // The loaded GPIB adapter module (its functions are in g_Gpib), or null.
+    HINSTANCE m_hGpibAdapter = nullptr;
+
+    // Loads an adapter module (a bare file name is taken from the start-up
+    // folder) and binds its sixteen functions; true when all are bound. The
+    // adapter loaded before is unloaded first.
+    bool LoadGpibAdapter(const char* adapterFile);
+    void UnloadGpibAdapter();
+    // At start-up: binds the adapter of the card setting; when Busadapt2
+    // fails Busadapt1 is tried, when that fails too GPIB is switched off.
+    void LoadGpibAdapterAtStartup();
+    // After the remote-port dialog's OK: binds the chosen card's adapter
+    // unless it is the one set already; on failure GPIB is switched off.
+    void ChangeGpibCard(bool siclCard);
 
     // ---- test-item registry ----
 

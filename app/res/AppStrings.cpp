@@ -1,5 +1,6 @@
 #include "app/res/AppStrings.h"
 
+#include "app/engine/GpibStrings.h"
 #include "app/engine/RunStrings.h"
 #include "app/engine/SettingsStrings.h"
 #include "kitbase/StringIds.h"
@@ -57,6 +58,19 @@ const platform::StringEntry kAppStrings[] = {
     {runstr::IDS_LE_PROGRAM_FAILED, "Execution of \"%s\" in directory \"%s\" failed!",
      "Ausführung von \"%s\" im Verzeichnis \"%s\" fehlgeschlagen!"},
     {runstr::IDS_UNTITLED, "Untitled", "Unbenannt"},
+
+    // ---- GPIB adapter binding ----
+    {gpibstr::IDS_GPIB_NOT_AVAILABLE,
+     "Unable to load GPIB driver.\nThe GPIB functionality is not available.\nPlease check your system !",
+     "GPIB-Treiber kann nicht geladen werden.\nDie GPIB-Funktionen stehen nicht zur Verfügung.\n"
+     "Bitte überprüfen Sie Ihr System !"},
+    {gpibstr::IDS_GPIB_NO_SICL_DRIVER,
+     "Unable to load an Agilent GPIB driver.\nThe program tries to load a National Instruments driver.\n"
+     "Please check your system !",
+     "Ein Agilent-GPIB-Treiber kann nicht geladen werden.\nDas Programm versucht, einen National-Instruments-"
+     "Treiber zu laden.\nBitte überprüfen Sie Ihr System !"},
+    {gpibstr::IDS_GPIB_NO_NI_DRIVER, "Unable to load a National Instruments GPIB driver.\nPlease check your system !",
+     "Ein National-Instruments-GPIB-Treiber kann nicht geladen werden.\nBitte überprüfen Sie Ihr System !"},
 };
 
 const size_t kAppStringCount = sizeof(kAppStrings) / sizeof(kAppStrings[0]);
