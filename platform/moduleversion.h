@@ -28,5 +28,5 @@ bool GetModuleVersion(const Module* module, ModuleVersion* version);
 #define TV_MODULE_VERSION_SYMBOL "TelvanoModuleVersion"
 
 #define TV_MODULE_VERSION(major, minor, release, build)                                           \
-    extern "C" __attribute__((visibility("default"), used)) const uint16_t TelvanoModuleVersion[4]; \
+    extern "C" __attribute__((visibility("default"))) const uint16_t TelvanoModuleVersion[4]; \
     const uint16_t TelvanoModuleVersion[4] = {(major), (minor), (release), (build)}

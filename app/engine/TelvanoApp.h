@@ -4,7 +4,10 @@
 #pragma once
 
 #include <atomic>
+#include <istream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/engine/AppSettings.h"
 #include "app/engine/PathLossRecord.h"
@@ -14,9 +17,11 @@
 #include "app/engine/TelvanoDoc.h"
 #include "platform/mfc.h"
 
+class FailedLoadingPrompt;
 class SubModuleLink;
 class TestItems;
 class PasswordPrompt;
+struct WIN32_FIND_DATA;
 
 class CTelvanoApp {
 public:
@@ -75,8 +80,33 @@ public:
     void ChangeGpibCard(bool siclCard);
 
     // ---- test-item registry ----
+    // Filled once at start-up; entry i of the three arrays belongs to the
+    // same plug-in, in the order the scan accepted them.
+    CPtrArray m_TestItems;              // TestItems*, owned by their plug-ins
+    CStringArray m_TestItemNames;       // what each item's GetName gave
+    CStringArray m_TestItemVersions;    // version text of each plug-in's file
+    void ScanTestItems();
+    bool LoadTestItem(const char* fileName, const WIN32_FIND_DATA* found);
+    TestItems* FindTestItem(const char* name) const;
 
     // ---- sequence and configuration files ----
+    CStringArray m_SequenceNames;       // test-item name of each step
+    CPtrArray m_SequenceParams;         // malloc'd parameter block of each step
+    FailedLoadingPrompt* m_pFailedLoadingPrompt = nullptr;  // none: answered No
+    void LoadSequence(const char* path, BYTE select);
+    void LoadSequenceXml(std::istream& in, BYTE select);
+    // selection: indices of the steps to write (null: all).
+    void SaveSequence(const char* path, const std::vector<int>* selection);
+    void SaveSequenceXml(const char* path, const std::vector<int>* selection);
+    void FreeSequence();
+    static bool ParseXmlLine(CString& tag, CString& value, const CString& line, BYTE& complete);
+private:
+    CString SequenceFilePath(const char* path) const;
+    void ReadBinarySteps(std::istream& in, CString& modified, CString& deleted);
+    void FinishSave(const char* path, bool ok, const std::string& content);
+    bool XmlFilesChosen() const;
+    void ForgetLastSequence();
+public:
 
     // ---- instrument connections and bus exchange ----
 

@@ -2,6 +2,7 @@
 
 #include "app/engine/GpibStrings.h"
 #include "app/engine/RunStrings.h"
+#include "app/engine/SequenceFileStrings.h"
 #include "app/engine/SettingsStrings.h"
 #include "kitbase/StringIds.h"
 
@@ -71,6 +72,12 @@ const platform::StringEntry kAppStrings[] = {
      "Treiber zu laden.\nBitte überprüfen Sie Ihr System !"},
     {gpibstr::IDS_GPIB_NO_NI_DRIVER, "Unable to load a National Instruments GPIB driver.\nPlease check your system !",
      "Ein National-Instruments-GPIB-Treiber kann nicht geladen werden.\nBitte überprüfen Sie Ihr System !"},
+
+    // ---- sequence and configuration files ----
+    {seqstr::IDS_SEQUENCE_WRITE_ERROR, "Error while writing the sequence file !", "Fehler beim Schreiben der Sequenzdatei !"},
+    {seqstr::IDS_SEQUENCE_READ_ERROR, "Error while reading the sequence file !", "Fehler beim Lesen der Sequenzdatei !"},
+    {seqstr::IDS_SEQUENCE_INCOMPLETE, "Impossible to load the sequence completly !",
+     "Die Sequenz konnte nicht vollständig geladen werden !"},
 };
 
 const size_t kAppStringCount = sizeof(kAppStrings) / sizeof(kAppStrings[0]);

@@ -1,0 +1,305 @@
+// The loaded sequence and its files: sequence files (.SEQ) and the
+// configuration Telvano.cfg, each in the binary form (a fixed header and one
+// record per step) or in the line-per-element XML form. Reading recognises
+// the form by the header; writing chooses it by the application options.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "app/engine/RunStrings.h"
+#include "app/engine/SequenceFileStrings.h"
+#include "app/engine/FailedLoadingPrompt.h"
+#include "app/engine/TelvanoApp.h"
+#include "app/engine/XmlLines.h"
+#include "kitbase/SubModuleLink.h"
+#include "kitbase/TestItems.h"
+#include "platform/atomicfile.h"
+#include "platform/messagebox.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/strtable.h"
+
+namespace {
+
+// The 28 header characters and their terminating zero.
+constexpr char kBinaryHeader[] = "HVT Varex Configuration File";
+constexpr size_t kBinaryHeaderSize = sizeof(kBinaryHeader);
+static_assert(kBinaryHeaderSize == 29);
+constexpr uint32_t kMaxStoredNameLength = 160;
+
+constexpr char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+constexpr char kXmlHeaderText[] = "Halvertusk Telvano Configuration XML File";
+constexpr char kXmlReportHeaderText[] = "Halvertusk Telvano MeasReport XML File";
+constexpr int kMaxXmlNameLength = 159;
+
+constexpr char kChangedItemsHeading[] = "Deleted and modified items in sequence!";
+constexpr char kConfigFileName[] = "Telvano.cfg";
+
+void ShowMessage(UINT id) {
+    platform::MessageBox(platform::LoadString(platform::AppInstance(), id).str());
+}
+
+bool ReadInt32(std::istream& in, uint32_t& value) {
+    unsigned char bytes[4];
+    in.read(reinterpret_cast<char*>(bytes), 4);
+    if (in.gcount() != 4) return false;
+    value = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
+    return true;
+}
+
+void AppendInt32(std::string& out, uint32_t value) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+bool IsSelected(const std::vector<int>* selection, int step) {
+    if (!selection) return true;
+    for (int index : *selection)
+        if (index == step) return true;
+    return false;
+}
+
+}  // namespace
+
+CString CTelvanoApp::SequenceFilePath(const char* path) const {
+    return path ? CString(path) : AppFilePath(kConfigFileName);
+}
+
+bool CTelvanoApp::XmlFilesChosen() const { return (m_pSettings->m_dwOptions & OPT_XML_FILES) != 0; }
+
+void CTelvanoApp::ForgetLastSequence() {
+    m_pSettings->m_szLastSequenceLoaded[0] = '\0';
+    m_pSettings->m_bLastSequenceDirty = 0;
+}
+
+void CTelvanoApp::FreeSequence() {
+    for (void* block : m_SequenceParams) free(block);
+    m_SequenceParams.RemoveAll();
+    m_SequenceNames.RemoveAll();
+}
+
+void CTelvanoApp::LoadSequence(const char* path, BYTE select) {
+    const CString file = SequenceFilePath(path);
+    FreeSequence();
+
+    std::ifstream in(platform::ResolvePath(file.str()), std::ios::binary);
+    CString modified;
+    CString deleted;
+    char header[kBinaryHeaderSize];
+    in.read(header, kBinaryHeaderSize);
+    if (static_cast<size_t>(in.gcount()) < kBinaryHeaderSize) {
+        ForgetLastSequence();
+    } else if (std::memcmp(header, kBinaryHeader, kBinaryHeaderSize) != 0) {
+        in.clear();
+        in.seekg(0);
+        LoadSequenceXml(in, select);
+    } else {
+        ReadBinarySteps(in, modified, deleted);
+    }
+
+    int answer = IDNO;
+    if (!modified.IsEmpty() || !deleted.IsEmpty())
+        answer = m_pFailedLoadingPrompt ? m_pFailedLoadingPrompt->Ask(kChangedItemsHeading, modified, deleted) : IDNO;
+
+    if (path)
+        platform::SendToMainWindow(WM_TV_SEQUENCE_FILE_CHANGED, reinterpret_cast<WPARAM>(path), select);
+    in.close();
+
+    if (answer == IDYES) SaveSequence(path, nullptr);
+}
+
+void CTelvanoApp::ReadBinarySteps(std::istream& in, CString& modified, CString& deleted) {
+    const std::streamoff start = in.tellg();
+    in.seekg(0, std::ios::end);
+    const std::streamoff fileSize = in.tellg();
+    in.seekg(start);
+
+    for (;;) {
+        uint32_t nameLength = 0;
+        if (!ReadInt32(in, nameLength) || nameLength > kMaxStoredNameLength) break;
+        char name[kMaxStoredNameLength + 1] = {};
+        in.read(name, nameLength);
+        if (static_cast<uint32_t>(in.gcount()) != nameLength) break;
+        uint32_t storedSize = 0;
+        if (!ReadInt32(in, storedSize)) break;
+
+        TestItems* item = FindTestItem(name);
+        if (!item) break;
+        const LONG currentSize = item->GetInitParamSize();
+        const bool changed = static_cast<int64_t>(currentSize) != static_cast<int64_t>(storedSize);
+
+        // A size beyond the rest of the file cannot be read in full: the
+        // record is truncated, whatever the size field claims.
+        if (static_cast<int64_t>(storedSize) > fileSize - static_cast<int64_t>(in.tellg())) break;
+        void* block = malloc(storedSize ? storedSize : 1);
+        if (!block) {
+            ShowMessage(runstr::IDS_ALLOCATION_ERROR);
+            break;
+        }
+        in.read(static_cast<char*>(block), storedSize);
+        if (static_cast<uint32_t>(in.gcount()) != storedSize) {
+            free(block);
+            break;
+        }
+
+        if (changed && static_cast<int64_t>(currentSize) < static_cast<int64_t>(storedSize)) {
+            free(block);
+            deleted += name;
+            deleted += "\r\n";
+            continue;
+        }
+        if (changed) {
+            // Fields appended to a newer block get their defaults; the stored
+            // ones keep their values.
+            void* grown = malloc(static_cast<size_t>(currentSize));
+            if (!grown) {
+                free(block);
+                ShowMessage(runstr::IDS_ALLOCATION_ERROR);
+                break;
+            }
+            std::memset(grown, 0, static_cast<size_t>(currentSize));
+            item->LoadDefaults(grown);
+            std::memcpy(grown, block, storedSize);
+            free(block);
+            block = grown;
+            modified += name;
+            modified += "\r\n";
+        }
+        m_SequenceNames.Add(name);
+        m_SequenceParams.Add(block);
+    }
+}
+
+void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
+    m_pLink->m_bUseDefaults = 0;
+    const std::vector<std::string> lines = ReadXmlLines(in);
+    if (lines.empty() || lines[0].find("<?xml") == std::string::npos) return;
+
+    std::vector<CString> open;
+    bool accepted = false;
+    TestItems* currentItem = nullptr;
+    void* currentBlock = nullptr;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        CString tag;
+        CString value;
+        BYTE complete = 0;
+        if (!ParseXmlLine(tag, value, lines[i], complete)) continue;
+        if (!complete) {
+            if (!tag.IsEmpty() && tag[0] == '/') {
+                if (open.empty() || tag.Find(open.back()) < 0) break;
+                if (open.size() == 4 && open[3] == "parameter" && currentItem)
+                    currentItem->LoadParameter(m_pLink, currentBlock);
+                open.pop_back();
+            } else {
+                open.push_back(tag);
+            }
+        }
+
+        if (open.size() == 1 && open[0] == "root" && tag == "header") {
+            if (value != kXmlHeaderText && value != kXmlReportHeaderText) {
+                ShowMessage(seqstr::IDS_SEQUENCE_READ_ERROR);
+                break;
+            }
+            accepted = true;
+        } else if (open.size() == 3 && open[2] == "test_item" && tag == "ident" && accepted) {
+            const CString name = value.Left(kMaxXmlNameLength);
+            TestItems* item = FindTestItem(name);
+            if (!item) break;
+            const LONG size = item->GetInitParamSize();
+            void* block = size >= 0 ? malloc(size ? static_cast<size_t>(size) : 1) : nullptr;
+            if (!block) {
+                ShowMessage(runstr::IDS_ALLOCATION_ERROR);
+                break;
+            }
+            std::memset(block, 0, static_cast<size_t>(size));
+            m_SequenceNames.Add(name);
+            m_SequenceParams.Add(block);
+            item->LoadDefaults(block);
+            m_pLink->m_saParamKeys.RemoveAll();
+            m_pLink->m_saParamValues.RemoveAll();
+            currentItem = item;
+            currentBlock = block;
+        } else if (open.size() == 4 && open[3] == "parameter" && accepted && !value.IsEmpty()) {
+            m_pLink->m_saParamKeys.Add(tag);
+            m_pLink->m_saParamValues.Add(value);
+        }
+    }
+
+    if (m_SequenceNames.GetSize() != m_SequenceParams.GetSize()) {
+        ShowMessage(seqstr::IDS_SEQUENCE_INCOMPLETE);
+        const int keep = std::min(m_SequenceNames.GetSize(), m_SequenceParams.GetSize());
+        for (int i = keep; i < m_SequenceParams.GetSize(); ++i) free(m_SequenceParams[i]);
+        m_SequenceParams.SetSize(keep);
+        m_SequenceNames.SetSize(keep);
+    }
+}
+
+void CTelvanoApp::SaveSequence(const char* path, const std::vector<int>* selection) {
+    if (XmlFilesChosen()) {
+        SaveSequenceXml(path, selection);
+        return;
+    }
+    std::string content(kBinaryHeader, kBinaryHeaderSize);
+    bool ok = true;
+    for (int step = 0; ok && step < m_SequenceNames.GetSize(); ++step) {
+        if (!IsSelected(selection, step)) continue;
+        const CString& name = m_SequenceNames[step];
+        // Every block of the sequence has its item's current size.
+        TestItems* item = FindTestItem(name);
+        const LONG size = item ? item->GetInitParamSize() : -1;
+        if (size < 0) {
+            ok = false;
+            break;
+        }
+        AppendInt32(content, static_cast<uint32_t>(name.GetLength()));
+        content += name.str();
+        AppendInt32(content, static_cast<uint32_t>(size));
+        content.append(static_cast<const char*>(m_SequenceParams[step]), static_cast<size_t>(size));
+    }
+    FinishSave(path, ok, content);
+}
+
+void CTelvanoApp::SaveSequenceXml(const char* path, const std::vector<int>* selection) {
+    XmlLineWriter xml;
+    xml.Line(kXmlDeclaration);
+    xml.Line("<root>");
+    xml.Element("header", kXmlHeaderText);
+    xml.Line("<data>");
+    bool ok = true;
+    for (int step = 0; step < m_SequenceNames.GetSize(); ++step) {
+        if (!IsSelected(selection, step)) continue;
+        TestItems* item = FindTestItem(m_SequenceNames[step]);
+        if (!item) {
+            ok = false;
+            break;
+        }
+        m_pLink->m_saParamKeys.RemoveAll();
+        m_pLink->m_saParamValues.RemoveAll();
+        item->SaveParameter(m_pLink, m_SequenceParams[step]);
+        xml.Line("<test_item>");
+        xml.Element("number", std::to_string(step));
+        xml.Element("ident", m_SequenceNames[step].str());
+        xml.Line("<parameter>");
+        for (int k = 0; k < m_pLink->m_saParamKeys.GetSize(); ++k)
+            xml.Element(m_pLink->m_saParamKeys[k].str(), m_pLink->m_saParamValues[k].str());
+        xml.Line("</parameter>");
+        xml.Line("</test_item>");
+    }
+    xml.Line("</data>");
+    xml.Line("</root>");
+    FinishSave(path, ok, xml.Text());
+}
+
+// Replaces the file as a whole, so a failed save leaves the old one intact.
+void CTelvanoApp::FinishSave(const char* path, bool ok, const std::string& content) {
+    if (!ok || !platform::WriteFileAtomic(SequenceFilePath(path).str(), content)) ShowMessage(seqstr::IDS_SEQUENCE_WRITE_ERROR);
+    if (path) {
+        platform::SendToMainWindow(WM_TV_REFRESH_SEQUENCE_LIST, 0, 0);
+        platform::SendToMainWindow(WM_TV_SEQUENCE_FILE_CHANGED, reinterpret_cast<WPARAM>(path), 0);
+    }
+}
+
+bool CTelvanoApp::ParseXmlLine(CString& tag, CString& value, const CString& line, BYTE& complete) {
+    return SplitXmlLine(tag, value, line, complete);
+}

@@ -1,0 +1,36 @@
+// The line-per-element text form of the program's XML files (sequences,
+// configurations, reports): every element stands on a line of its own and
+// every line ends with one line feed. The element names are the parameter
+// store's tags, which are not always valid XML names, so these files are
+// read and written line by line, never with an XML library.
+#pragma once
+
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/cstring.h"
+
+// Reads the whole stream and splits it at every line feed; the line feeds
+// are not kept and text after the last one is dropped.
+std::vector<std::string> ReadXmlLines(std::istream& in);
+
+// Splits one line: the first "<...>" gives the tag; when a "</name>" follows
+// with the same name, the text between is the value and the line is a
+// complete element. Returns false (complete 0) for a line without a tag or
+// with a closing name that differs; a lone opening or closing tag gives true
+// with an empty value and complete 0.
+bool SplitXmlLine(CString& tag, CString& value, const CString& line, unsigned char& complete);
+
+// Builds the text of a file line by line.
+class XmlLineWriter {
+public:
+    void Line(std::string_view text);
+    // "<tag>value</tag>" on one line; tag and value are written as they stand.
+    void Element(std::string_view tag, std::string_view value);
+    const std::string& Text() const { return m_text; }
+
+private:
+    std::string m_text;
+};

@@ -1,0 +1,101 @@
+#include <sys/stat.h>
+#include <utime.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include "kitbase/TestItems.h"
+#include "platform/module.h"
+#include "tests/registry/fixture.h"
+
+namespace {
+
+class Registry : public StartupFolderTest {
+protected:
+    void SetUp() override {
+        StartupFolderTest::SetUp();
+        setenv("TZ", "UTC0", 1);
+        tzset();
+    }
+    void InstallFixture(const std::string& name) { Install(FixturePath(name), name); }
+    void SetFileTime(const std::string& name, time_t when) {
+        utimbuf times{when, when};
+        ASSERT_EQ(utime(File(name).c_str(), &times), 0);
+    }
+    std::string ModuleFile(int index) {
+        auto* item = static_cast<TestItems*>(m_app.m_TestItems[index]);
+        return item->m_hInstance ? item->m_hInstance->Path() : std::string();
+    }
+};
+
+TEST_F(Registry, ScanRegistersExactlyThePlugInsOfTheStartupFolder) {
+    for (const char* name : {"AlphaItem.so", "AlphaTwin.so", "BetaItem.so", "OffByOne.so", "NoInit.so", "NullInit.so"})
+        InstallFixture(name);
+    Install(FixturePath("libNotAPlugin.so"), "NotAPlugin.so");
+    WriteFileBytes(File("Broken.so"), "not a library at all");
+    WriteFileBytes(File("notes.txt"), "ignored");
+    std::filesystem::create_directory(File("folder.so"));
+    SetFileTime("AlphaItem.so", 1609556645);  // 2021-01-02 03:04:05 UTC
+
+    m_app.ScanTestItems();
+
+    ASSERT_EQ(m_app.m_TestItems.GetSize(), 3);
+    ASSERT_EQ(m_app.m_TestItemNames.GetSize(), 3);
+    ASSERT_EQ(m_app.m_TestItemVersions.GetSize(), 3);
+    // In file-name order; each object carries the module it came from.
+    EXPECT_EQ(m_app.m_TestItemNames[0], "Test Alpha");
+    EXPECT_EQ(ModuleFile(0), File("AlphaItem.so"));
+    EXPECT_EQ(m_app.m_TestItemNames[1], "Test Alpha");
+    EXPECT_EQ(ModuleFile(1), File("AlphaTwin.so"));
+    EXPECT_EQ(m_app.m_TestItemNames[2], "Test Beta");
+    EXPECT_EQ(ModuleFile(2), File("BetaItem.so"));
+
+    EXPECT_EQ(m_app.m_TestItemVersions[0], "3.0.0 Build 007 - Sat Jan  2 03:04:05 2021");
+    EXPECT_EQ(m_app.m_TestItemVersions[1], "-.-.-.-");
+    EXPECT_EQ(m_app.m_TestItemVersions[2], "3.0.0");
+
+    // The first of two plug-ins with one name wins; names match exactly.
+    EXPECT_EQ(m_app.FindTestItem("Test Alpha"), m_app.m_TestItems[0]);
+    EXPECT_EQ(m_app.FindTestItem("Test Beta"), m_app.m_TestItems[2]);
+    EXPECT_EQ(m_app.FindTestItem("test alpha"), nullptr);
+    EXPECT_EQ(m_app.FindTestItem("Test Alph"), nullptr);
+    EXPECT_EQ(m_app.FindTestItem("Test Off By One"), nullptr);
+    EXPECT_EQ(m_app.FindTestItem(nullptr), nullptr);
+    EXPECT_TRUE(m_host.Boxes().empty());
+
+    // A second scan starts from empty arrays.
+    m_app.ScanTestItems();
+    EXPECT_EQ(m_app.m_TestItems.GetSize(), 3);
+}
+
+TEST_F(Registry, AFolderWithoutPlugInsGivesAnEmptyRegistry) {
+    Install(FixturePath("libNotAPlugin.so"), "NotAPlugin.so");
+    m_app.ScanTestItems();
+    EXPECT_EQ(m_app.m_TestItems.GetSize(), 0);
+    EXPECT_EQ(m_app.m_TestItemNames.GetSize(), 0);
+    EXPECT_EQ(m_app.m_TestItemVersions.GetSize(), 0);
+    EXPECT_EQ(m_app.FindTestItem("Test Alpha"), nullptr);
+
+    strcpy(m_app.m_pSettings->m_szAppDirectory, (m_folder + "/missing").c_str());
+    m_app.ScanTestItems();
+    EXPECT_EQ(m_app.m_TestItems.GetSize(), 0);
+}
+
+TEST_F(Registry, ABareNameIsOpenedFromTheStartupFolderOnly) {
+    // BasicInit.so lies beside the program's libraries, where a library
+    // search would find it; the registry looks in the start-up folder only.
+    EXPECT_FALSE(m_app.LoadTestItem("BasicInit.so", nullptr));
+    EXPECT_EQ(m_app.m_TestItems.GetSize(), 0);
+
+    Install(BinPath("BasicInit.so"), "BasicInit.so");
+    EXPECT_TRUE(m_app.LoadTestItem("BasicInit.so", nullptr));
+    ASSERT_EQ(m_app.m_TestItems.GetSize(), 1);
+    EXPECT_EQ(m_app.m_TestItemNames[0], "Basic Initializing");
+    EXPECT_EQ(ModuleFile(0), File("BasicInit.so"));
+    // Without a search record the version text carries no file time.
+    EXPECT_EQ(m_app.m_TestItemVersions[0], "3.0.0 Build 001 - ");
+}
+
+}  // namespace

@@ -1,0 +1,451 @@
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/engine/FailedLoadingPrompt.h"
+#include "kitbase/SubModuleLink.h"
+#include "kitbase/TestItems.h"
+#include "platform/messages.h"
+#include "tests/registry/fixture.h"
+
+namespace {
+
+constexpr char kHeader[] = "HVT Varex Configuration File";  // with its zero byte: 29 bytes
+
+// The block layout of the test plug-ins (tests/registry/test_item.cpp).
+struct Params {
+    int32_t count;
+    double level;
+    char label[12];
+    uint32_t tailMarker;
+};
+
+std::string Int32(uint32_t v) {
+    std::string s;
+    for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
+    return s;
+}
+
+std::string Record(const std::string& name, const std::string& block) {
+    return Int32(static_cast<uint32_t>(name.size())) + name + Int32(static_cast<uint32_t>(block.size())) + block;
+}
+
+std::string Header() { return std::string(kHeader, sizeof(kHeader)); }
+
+std::string Bytes(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
+
+class ScriptedPrompt : public FailedLoadingPrompt {
+public:
+    int Ask(const CString& heading, const CString& modified, const CString& deleted) override {
+        ++asked;
+        this->heading = heading;
+        this->modified = modified;
+        this->deleted = deleted;
+        return answer;
+    }
+    int answer = IDNO;
+    int asked = 0;
+    CString heading, modified, deleted;
+};
+
+class SequenceFiles : public StartupFolderTest {
+protected:
+    void SetUp() override {
+        StartupFolderTest::SetUp();
+        Install(BinPath("BasicInit.so"), "BasicInit.so");
+        Install(FixturePath("AlphaItem.so"), "AlphaItem.so");
+        Install(FixturePath("BetaItem.so"), "BetaItem.so");
+        m_app.ScanTestItems();
+        ASSERT_EQ(m_app.m_TestItems.GetSize(), 3);
+        m_app.m_pFailedLoadingPrompt = &m_prompt;
+        m_host.onSend = [this](UINT msg, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            // A path travels by pointer and is read during the call.
+            std::string text = msg == WM_TV_SEQUENCE_FILE_CHANGED ? reinterpret_cast<const char*>(wParam) : "";
+            m_sent.push_back({msg, text, lParam});
+            return 0;
+        };
+    }
+
+    // Appends a step as the sequence editor does: a zeroed block of the
+    // item's size with its defaults.
+    Params* AddStep(const char* name) {
+        TestItems* item = m_app.FindTestItem(name);
+        EXPECT_NE(item, nullptr);
+        const LONG size = item->GetInitParamSize();
+        void* block = calloc(1, static_cast<size_t>(size));
+        item->LoadDefaults(block);
+        m_app.m_SequenceNames.Add(name);
+        m_app.m_SequenceParams.Add(block);
+        return static_cast<Params*>(block);
+    }
+
+    void BuildThreeSteps() {
+        AddStep("Basic Initializing");
+        Params* alpha = AddStep("Test Alpha");
+        alpha->count = -7;
+        alpha->level = 3.25;
+        strcpy(alpha->label, "x\"y'z\xE4");
+        AddStep("Test Beta");
+    }
+
+    std::vector<std::string> Steps() {
+        std::vector<std::string> names;
+        for (const CString& name : m_app.m_SequenceNames) names.push_back(name.str());
+        return names;
+    }
+
+    std::string Block(int step) {
+        TestItems* item = m_app.FindTestItem(m_app.m_SequenceNames[step]);
+        return Bytes(m_app.m_SequenceParams[step], static_cast<size_t>(item->GetInitParamSize()));
+    }
+
+    std::vector<std::string> BoxTexts() {
+        std::vector<std::string> texts;
+        for (const auto& box : m_host.Boxes()) texts.push_back(box.text);
+        return texts;
+    }
+
+    struct Sent {
+        UINT msg;
+        std::string path;
+        LPARAM lParam;
+    };
+    std::vector<Sent> m_sent;
+    ScriptedPrompt m_prompt;
+};
+
+TEST_F(SequenceFiles, BinaryFormRoundTripsByteForByte) {
+    BuildThreeSteps();
+    const std::vector<std::string> blocks = {Block(0), Block(1), Block(2)};
+    m_app.SaveSequence(File("a.seq").c_str(), nullptr);
+
+    const std::string saved = ReadFileBytes(File("a.seq"));
+    std::string expected = Header();
+    expected += Record("Basic Initializing", blocks[0]);
+    expected += Record("Test Alpha", blocks[1]);
+    expected += Record("Test Beta", blocks[2]);
+    EXPECT_EQ(saved, expected);
+
+    m_app.LoadSequence(File("a.seq").c_str(), 0);
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"Basic Initializing", "Test Alpha", "Test Beta"}));
+    EXPECT_EQ(Block(0), blocks[0]);
+    EXPECT_EQ(Block(1), blocks[1]);
+    EXPECT_EQ(Block(2), blocks[2]);
+    EXPECT_EQ(m_prompt.asked, 0);
+
+    m_app.SaveSequence(File("b.seq").c_str(), nullptr);
+    EXPECT_EQ(ReadFileBytes(File("b.seq")), saved);
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(SequenceFiles, XmlFormRoundTripsByteForByte) {
+    BuildThreeSteps();
+    const std::vector<std::string> blocks = {Block(0), Block(1), Block(2)};
+    m_app.m_pSettings->m_dwOptions |= OPT_XML_FILES;
+    m_app.SaveSequence(File("a.seq").c_str(), nullptr);
+
+    const std::string saved = ReadFileBytes(File("a.seq"));
+    const std::string alpha =
+        "<test_item>\n<number>1</number>\n<ident>Test Alpha</ident>\n<parameter>\n"
+        "<Count>-7</Count>\n<Level__dBm_>3.250000</Level__dBm_>\n"
+        "<Label>x&quot;y&apos;z&#228;</Label>\n<Tail_Marker>2122219134</Tail_Marker>\n"
+        "</parameter>\n</test_item>\n";
+    EXPECT_EQ(saved.rfind(
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n"
+                  "<header>Halvertusk Telvano Configuration XML File</header>\n<data>\n<test_item>\n<number>0</number>\n"
+                  "<ident>Basic Initializing</ident>\n<parameter>\n",
+                  0),
+              0u)
+        << saved;
+    EXPECT_NE(saved.find(alpha), std::string::npos) << saved;
+    EXPECT_TRUE(saved.ends_with("</parameter>\n</test_item>\n</data>\n</root>\n"));
+
+    m_app.LoadSequence(File("a.seq").c_str(), 0);
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"Basic Initializing", "Test Alpha", "Test Beta"}));
+    EXPECT_EQ(Block(0), blocks[0]);
+    EXPECT_EQ(Block(1), blocks[1]);
+    EXPECT_EQ(Block(2), blocks[2]);
+    EXPECT_EQ(m_app.m_pLink->m_bUseDefaults, 0);
+
+    m_app.SaveSequence(File("b.seq").c_str(), nullptr);
+    EXPECT_EQ(ReadFileBytes(File("b.seq")), saved);
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+TEST_F(SequenceFiles, TheFormIsRecognisedWhateverTheOptionSays) {
+    BuildThreeSteps();
+    m_app.SaveSequence(File("binary.seq").c_str(), nullptr);
+    m_app.m_pSettings->m_dwOptions |= OPT_XML_FILES;
+    m_app.LoadSequence(File("binary.seq").c_str(), 0);
+    EXPECT_EQ(m_app.m_SequenceNames.GetSize(), 3);
+    m_app.SaveSequence(File("xml.seq").c_str(), nullptr);
+    m_app.m_pSettings->m_dwOptions &= ~OPT_XML_FILES;
+    m_app.LoadSequence(File("xml.seq").c_str(), 0);
+    EXPECT_EQ(m_app.m_SequenceNames.GetSize(), 3);
+    m_app.SaveSequence(File("again.seq").c_str(), nullptr);
+    EXPECT_EQ(ReadFileBytes(File("again.seq")), ReadFileBytes(File("binary.seq")));
+}
+
+TEST_F(SequenceFiles, ASelectionWritesItsStepsInSequenceOrder) {
+    BuildThreeSteps();
+    const std::vector<int> selection = {2, 0};
+    m_app.SaveSequence(File("sel.seq").c_str(), &selection);
+    EXPECT_EQ(ReadFileBytes(File("sel.seq")),
+              Header() + Record("Basic Initializing", Block(0)) + Record("Test Beta", Block(2)));
+
+    m_app.m_pSettings->m_dwOptions |= OPT_XML_FILES;
+    m_app.SaveSequence(File("sel.xml").c_str(), &selection);
+    const std::string xml = ReadFileBytes(File("sel.xml"));
+    EXPECT_NE(xml.find("<number>0</number>\n<ident>Basic Initializing</ident>"), std::string::npos);
+    EXPECT_NE(xml.find("<number>2</number>\n<ident>Test Beta</ident>"), std::string::npos);
+    EXPECT_EQ(xml.find("Test Alpha"), std::string::npos);
+}
+
+TEST_F(SequenceFiles, WindowMessagesOnlyForANamedFile) {
+    BuildThreeSteps();
+    // Telvano.cfg in the start-up folder: no message either way.
+    m_app.SaveSequence(nullptr, nullptr);
+    m_app.LoadSequence(nullptr, 0);
+    EXPECT_EQ(m_app.m_SequenceNames.GetSize(), 3);
+    EXPECT_TRUE(m_sent.empty());
+
+    const std::string path = File("m.seq");
+    m_app.SaveSequence(path.c_str(), nullptr);
+    EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(File("Telvano.cfg")));
+    m_app.LoadSequence(path.c_str(), 1);
+    m_app.LoadSequence(File("missing.seq").c_str(), 0);
+    ASSERT_EQ(m_sent.size(), 4u);
+    EXPECT_EQ(m_sent[0].msg, WM_TV_REFRESH_SEQUENCE_LIST);
+    EXPECT_EQ(m_sent[1].msg, WM_TV_SEQUENCE_FILE_CHANGED);
+    EXPECT_EQ(m_sent[1].path, path);
+    EXPECT_EQ(m_sent[1].lParam, 0);
+    EXPECT_EQ(m_sent[2].msg, WM_TV_SEQUENCE_FILE_CHANGED);
+    EXPECT_EQ(m_sent[2].lParam, 1);
+    EXPECT_EQ(m_sent[3].msg, WM_TV_SEQUENCE_FILE_CHANGED);
+    EXPECT_EQ(m_sent[3].path, File("missing.seq"));
+}
+
+TEST_F(SequenceFiles, ShorterStoredBlockGrowsLongerOneIsDropped) {
+    Params stored{};
+    stored.count = 42;
+    stored.level = 1.0;
+    strcpy(stored.label, "old");
+    const std::string shortAlpha = Bytes(&stored, sizeof(Params) - 4);  // the tail field is newer
+    const std::string longBeta = Bytes(&stored, sizeof(Params)) + "more";
+    TestItems* init = m_app.FindTestItem("Basic Initializing");
+    std::string initBlock(static_cast<size_t>(init->GetInitParamSize()), '\0');
+    init->LoadDefaults(initBlock.data());
+
+    const std::string file = Header() + Record("Basic Initializing", initBlock) + Record("Test Alpha", shortAlpha) +
+                             Record("Test Beta", longBeta);
+    WriteFileBytes(File("old.seq"), file);
+    m_app.LoadSequence(File("old.seq").c_str(), 0);
+
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"Basic Initializing", "Test Alpha"}));
+    EXPECT_EQ(Block(0), initBlock);
+    const std::string grown = Block(1);
+    EXPECT_EQ(grown.substr(0, shortAlpha.size()), shortAlpha);
+    uint32_t tail = 0;
+    memcpy(&tail, grown.data() + shortAlpha.size(), 4);
+    EXPECT_EQ(tail, 0x7E7E7E7Eu);
+
+    EXPECT_EQ(m_prompt.asked, 1);
+    EXPECT_EQ(m_prompt.heading, "Deleted and modified items in sequence!");
+    EXPECT_EQ(m_prompt.modified, "Test Alpha\r\n");
+    EXPECT_EQ(m_prompt.deleted, "Test Beta\r\n");
+    // Answered No: the file stays as it was.
+    EXPECT_EQ(ReadFileBytes(File("old.seq")), file);
+
+    // Answered Yes: the corrected sequence is written back.
+    m_prompt.answer = IDYES;
+    m_app.LoadSequence(File("old.seq").c_str(), 0);
+    EXPECT_EQ(m_prompt.asked, 2);
+    EXPECT_EQ(ReadFileBytes(File("old.seq")),
+              Header() + Record("Basic Initializing", initBlock) + Record("Test Alpha", grown));
+    m_app.LoadSequence(File("old.seq").c_str(), 0);
+    EXPECT_EQ(m_prompt.asked, 2);
+    EXPECT_EQ(Block(1), grown);
+}
+
+TEST_F(SequenceFiles, UnknownItemEndsReadingWithEarlierStepsKept) {
+    const std::string block(sizeof(Params), 'a');
+    WriteFileBytes(File("u.seq"), Header() + Record("Test Alpha", block) + Record("Not Installed", block) +
+                                      Record("Test Beta", block));
+    m_app.LoadSequence(File("u.seq").c_str(), 0);
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"Test Alpha"}));
+    EXPECT_EQ(Block(0), block);
+    EXPECT_EQ(m_prompt.asked, 0);
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+// Each damaged file loads what lies before the damage, shows nothing and
+// leaves no earlier sequence behind.
+TEST_F(SequenceFiles, DamagedBinaryFilesEndReadingCleanly) {
+    const std::string block(sizeof(Params), 'b');
+    const std::string good = Record("Test Alpha", block);
+    std::string name161 = Int32(161) + std::string(161, 'n') + Int32(sizeof(Params)) + block;
+    std::string name160 = Int32(160) + std::string(160, 'n') + Int32(sizeof(Params)) + block;
+    struct Case {
+        const char* what;
+        std::string content;
+        int steps;
+    } cases[] = {
+        {"only the header", Header(), 0},
+        {"truncated block", Header() + good + good.substr(0, good.size() - 5), 1},
+        {"truncated size field", Header() + good + good.substr(0, 4 + 10 + 2), 1},
+        {"truncated name", Header() + good + Int32(10) + "Test", 1},
+        {"name length 161", Header() + good + name161, 1},
+        {"name length 160 (an unknown name)", Header() + good + name160, 1},
+        {"negative name length", Header() + good + Int32(0xFFFFFFFFu) + "x", 1},
+        {"block size 2^31", Header() + good + Int32(10) + "Test Alpha" + Int32(0x80000000u) + block, 1},
+        {"block size 2^32-1", Header() + good + Int32(10) + "Test Alpha" + Int32(0xFFFFFFFFu) + block, 1},
+        {"header without its zero byte", std::string(kHeader) + "X" + good, 0},
+        {"a picture", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, '\0'), 0},
+        {"an XML file of another program", "<?xml version=\"1.0\"?>\n<root>\n<header>Other</heade>\n", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuildThreeSteps();
+        WriteFileBytes(File("bad.seq"), c.content);
+        m_app.LoadSequence(File("bad.seq").c_str(), 0);
+        EXPECT_EQ(m_app.m_SequenceNames.GetSize(), c.steps);
+        EXPECT_EQ(m_app.m_SequenceParams.GetSize(), c.steps);
+        EXPECT_EQ(m_prompt.asked, 0);
+        EXPECT_TRUE(BoxTexts().empty());
+    }
+}
+
+TEST_F(SequenceFiles, AFileTooShortForTheHeaderForgetsTheLastSequence) {
+    for (const std::string& content : {std::string(), Header().substr(0, 28)}) {
+        strcpy(m_app.m_pSettings->m_szLastSequenceLoaded, "LINE1");
+        m_app.m_pSettings->m_bLastSequenceDirty = 1;
+        BuildThreeSteps();
+        WriteFileBytes(File("short.seq"), content);
+        m_app.LoadSequence(File("short.seq").c_str(), 0);
+        EXPECT_EQ(m_app.m_SequenceNames.GetSize(), 0);
+        EXPECT_STREQ(m_app.m_pSettings->m_szLastSequenceLoaded, "");
+        EXPECT_EQ(m_app.m_pSettings->m_bLastSequenceDirty, 0);
+    }
+    // A missing Telvano.cfg the same way.
+    strcpy(m_app.m_pSettings->m_szLastSequenceLoaded, "LINE1");
+    m_app.LoadSequence(nullptr, 0);
+    EXPECT_STREQ(m_app.m_pSettings->m_szLastSequenceLoaded, "");
+    EXPECT_TRUE(BoxTexts().empty());
+}
+
+class XmlSequenceFiles : public SequenceFiles {
+protected:
+    std::string Xml(const std::string& header, const std::string& steps) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n<header>" + header + "</header>\n<data>\n" + steps +
+               "</data>\n</root>\n";
+    }
+    std::string Step(int number, const std::string& name, const std::string& params) {
+        return "<test_item>\n<number>" + std::to_string(number) + "</number>\n<ident>" + name +
+               "</ident>\n<parameter>\n" + params + "</parameter>\n</test_item>\n";
+    }
+    const Params* AlphaParams(int step) { return static_cast<const Params*>(m_app.m_SequenceParams[step]); }
+};
+
+TEST_F(XmlSequenceFiles, MissingOrEmptyValuesKeepTheItemsDefaults) {
+    WriteFileBytes(File("x.seq"),
+                   Xml("Halvertusk Telvano Configuration XML File",
+                       Step(0, "Test Alpha", "<Count>9</Count>\n<Label></Label>\n<Unknown_Key>1</Unknown_Key>\n")));
+    m_app.LoadSequence(File("x.seq").c_str(), 0);
+    ASSERT_EQ(m_app.m_SequenceNames.GetSize(), 1);
+    EXPECT_EQ(AlphaParams(0)->count, 9);
+    EXPECT_EQ(AlphaParams(0)->level, -12.5);
+    EXPECT_STREQ(AlphaParams(0)->label, "<a&b>");
+    EXPECT_EQ(AlphaParams(0)->tailMarker, 0x7E7E7E7Eu);
+}
+
+TEST_F(XmlSequenceFiles, AReportFileLoadsAsASequenceAndLineEndsMayCarryCarriageReturns) {
+    std::string text = Xml("Halvertusk Telvano MeasReport XML File",
+                           Step(0, "Test Alpha", "<Count>3</Count>\n") + Step(1, "Test Beta", "<Count>4</Count>\n"));
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (const std::string& content : {text, crlf}) {
+        WriteFileBytes(File("r.seq"), content);
+        m_app.LoadSequence(File("r.seq").c_str(), 0);
+        EXPECT_EQ(Steps(), (std::vector<std::string>{"Test Alpha", "Test Beta"}));
+        EXPECT_EQ(AlphaParams(0)->count, 3);
+        EXPECT_EQ(AlphaParams(1)->count, 4);
+    }
+}
+
+TEST_F(XmlSequenceFiles, DamagedXmlFiles) {
+    struct Case {
+        const char* what;
+        std::string content;
+        std::vector<std::string> steps;
+        std::vector<std::string> boxes;
+    } cases[] = {
+        {"foreign header", Xml("Some Other File", Step(0, "Test Alpha", "")), {}, {"Error while reading the sequence file !"}},
+        {"mismatched closing tag",
+         Xml("Halvertusk Telvano Configuration XML File",
+             Step(0, "Test Alpha", "") + "<test_item>\n<ident>Test Beta</ident>\n</parameter>\n" + Step(2, "Test Beta", "")),
+         {"Test Alpha", "Test Beta"},
+         {}},
+        {"unknown item", Xml("Halvertusk Telvano Configuration XML File",
+                             Step(0, "Test Beta", "") + Step(1, "Nobody", "") + Step(2, "Test Alpha", "")),
+         {"Test Beta"}, {}},
+        {"no declaration", "<root>\n<header>Halvertusk Telvano Configuration XML File</header>\n", {}, {}},
+        {"steps before the header", "<?xml?>\n<root>\n<data>\n" + Step(0, "Test Alpha", "") + "</data>\n", {}, {}},
+        {"parameters outside a step",
+         "<?xml?>\n<root>\n<header>Halvertusk Telvano Configuration XML File</header>\n<data>\n<test_item>\n"
+         "<parameter>\n<Count>1</Count>\n</parameter>\n</test_item>\n",
+         {}, {}},
+        {"closing tag first", "<?xml?>\n</root>\n", {}, {}},
+        {"no line feed at all", "<?xml version=\"1.0\"?>", {}, {}},
+        {"an overlong name", Xml("Halvertusk Telvano Configuration XML File", Step(0, std::string(5000, 'N'), "")), {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_host.Clear();
+        BuildThreeSteps();
+        WriteFileBytes(File("bad.seq"), c.content);
+        m_app.LoadSequence(File("bad.seq").c_str(), 0);
+        EXPECT_EQ(Steps(), c.steps);
+        EXPECT_EQ(m_app.m_SequenceParams.GetSize(), m_app.m_SequenceNames.GetSize());
+        EXPECT_EQ(BoxTexts(), c.boxes);
+    }
+}
+
+TEST_F(XmlSequenceFiles, StepsOutOfStepAreCutBackWithAMessage) {
+    // The reader's last check, for a sequence whose two arrays disagree.
+    m_app.m_SequenceNames.Add("Test Alpha");
+    std::istringstream in(Xml("Halvertusk Telvano Configuration XML File", Step(0, "Test Beta", "")));
+    m_app.LoadSequenceXml(in, 0);
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"Test Alpha"}));
+    EXPECT_EQ(m_app.m_SequenceParams.GetSize(), 1);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Impossible to load the sequence completly !"}));
+}
+
+TEST_F(SequenceFiles, AFailedSaveKeepsTheOldFile) {
+    BuildThreeSteps();
+    const std::string path = File("keep.seq");
+    m_app.SaveSequence(path.c_str(), nullptr);
+    const std::string before = ReadFileBytes(path);
+
+    // A step whose item is gone cannot be written: nothing replaces the file.
+    m_app.m_SequenceNames.SetAt(1, "Uninstalled");
+    for (DWORD options : {DWORD{0}, OPT_XML_FILES}) {
+        m_host.Clear();
+        m_sent.clear();
+        m_app.m_pSettings->m_dwOptions = options;
+        m_app.SaveSequence(path.c_str(), nullptr);
+        EXPECT_EQ(ReadFileBytes(path), before);
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Error while writing the sequence file !"}));
+        ASSERT_EQ(m_sent.size(), 2u);
+        EXPECT_EQ(m_sent[0].msg, WM_TV_REFRESH_SEQUENCE_LIST);
+        EXPECT_EQ(m_sent[1].msg, WM_TV_SEQUENCE_FILE_CHANGED);
+    }
+
+    // A folder that does not exist.
+    m_host.Clear();
+    m_app.m_SequenceNames.SetAt(1, "Test Alpha");
+    m_app.SaveSequence(File("no/such/folder.seq").c_str(), nullptr);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Error while writing the sequence file !"}));
+}
+
+}  // namespace
