@@ -4,13 +4,8 @@
 # its commands in a file of its own, included at the end.
 name Mestor
 
-value IDN "Telvano Simulation,Mestor,000001,1.00"
-value OPT ""
+include mestor-init.profile
 
-when (?:\d+;)?\*IDN\?
-  reply ${IDN}
-when (?:\d+;)?\*OPT\?
-  reply ${OPT}
 when (?:\d+;)?\*OPC\?
   reply 1
 when (?:\d+;)?\*(RST|CLS|WAI)

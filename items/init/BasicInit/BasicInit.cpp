@@ -15,7 +15,7 @@ constexpr char kName[] = "Basic Initializing";
 
 // What demo mode takes for the tester's answers: firmware 5.60 and every
 // option that an item of the system asks for.
-constexpr char kDemoIdentification[] = "Halvertusk,Mestor,100001,5.60";
+constexpr char kDemoIdentification[] = "Telvano Demo,Mestor,000000,5.60";
 constexpr char kDemoOptions[] = "J61,J74,J83";
 
 enum Step { STEP_IDENTIFY = 0, STEP_OPTIONS = 1 };
