@@ -6,4 +6,7 @@
 // the one link object lives as long as the application object.
 CTelvanoApp::CTelvanoApp() : m_pLink(new SubModuleLink()) {}
 
-CTelvanoApp::~CTelvanoApp() { delete m_pLink; }
+CTelvanoApp::~CTelvanoApp() {
+    FreeSequence();
+    delete m_pLink;
+}
