@@ -26,9 +26,9 @@ ReportFonts::ReportFonts(int h) {
     const struct {
         int height, weight;
         bool italic;
-    } specs[8] = {{h, 400, false},     {2 * h, 400, false}, {h, 400, true},      {2 * h, 400, true},
+    } looks[8] = {{h, 400, false},     {2 * h, 400, false}, {h, 400, true},      {2 * h, 400, true},
                   {h, 700, false},     {2 * h, 700, false}, {h, 700, true},      {4 * h, 700, true}};
-    for (int i = 0; i < 8; ++i) font[i].CreateFont(specs[i].height, specs[i].weight, specs[i].italic);
+    for (int i = 0; i < 8; ++i) font[i].CreateFont(looks[i].height, looks[i].weight, looks[i].italic);
 }
 
 ReportTest::ReportTest() {
