@@ -9,3 +9,12 @@ include mestor-init.profile
 when (?:\d+;)?\*OPC\?
   reply 1
 when (?:\d+;)?\*(RST|CLS|WAI)
+
+# The signalling state the tester reports: SBY no connection, CONN a call,
+# TEST the DUT in test mode. The link-control items change it.
+value SIGN_STATE SBY
+when (?:\d+;)?SIGN:STAT\?
+  reply ${SIGN_STATE}
+
+include ../../items/link/LinkTeardown/LinkTeardown.profile
+include ../../items/utility/Wrapup/Wrapup.profile

@@ -1,0 +1,1 @@
+# The remark item sends nothing to any instrument: no commands to simulate.

@@ -1,0 +1,352 @@
+#include "tests/itemharness/ItemHarness.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+
+#include "kitbase/PluginExports.h"
+#include "platform/messages.h"
+
+namespace itemharness {
+namespace {
+
+constexpr char kTestEnd[] = "Test End";
+constexpr char kExtendedTestEnd[] = "Extended Test End";
+// Room the program gives a name and the compatibility text.
+constexpr int kNameBuffer = 80;
+
+std::string BinDir() {
+    const char* dir = std::getenv("TELVANO_BIN_DIR");
+    if (!dir || !*dir) throw std::runtime_error("TELVANO_BIN_DIR is not set");
+    return dir;
+}
+
+}  // namespace
+
+std::string SourcePath(const std::string& relative) { return std::string(TELVANO_SOURCE_DIR) + "/" + relative; }
+
+// ---- LoadedItem ----
+
+LoadedItem& LoadedItem::Get(const std::string& deliverable, const std::string& folder) {
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<LoadedItem>> loaded;
+    std::lock_guard<std::mutex> lock(mutex);
+    const std::string path = (folder.empty() ? BinDir() : folder) + "/" + deliverable + ".so";
+    auto& slot = loaded[path];
+    if (slot) return *slot;
+
+    std::string error;
+    HINSTANCE module = platform::Module::Open(path, &error);
+    if (!module) throw std::runtime_error("cannot load " + path + ": " + error);
+    auto init = reinterpret_cast<InitTestItemProc>(module->Symbol("InitTestItem"));
+    TestItems* item = init ? init() : nullptr;
+    if (!item) throw std::runtime_error(path + " gives no test item");
+    char text[kNameBuffer] = {};
+    item->GetVerificationString(text, sizeof text);
+    if (std::memcmp(text, kVerificationText, sizeof kVerificationText) != 0)
+        throw std::runtime_error(path + " has another compatibility text");
+    item->m_hInstance = module;
+    char name[kNameBuffer] = {};
+    item->GetName(name, sizeof name);
+
+    slot.reset(new LoadedItem);
+    slot->m_module = module;
+    slot->m_item = item;
+    slot->m_close = reinterpret_cast<CloseTestItemProc>(module->Symbol("CloseTestItem"));
+    slot->m_name.assign(name, strnlen(name, sizeof name));
+    return *slot;
+}
+
+LoadedItem::~LoadedItem() {
+    if (m_close) m_close(m_item);
+}
+
+Block LoadedItem::Defaults() const {
+    Block block(static_cast<size_t>(m_item->GetInitParamSize()), 0);
+    m_item->LoadDefaults(block.data());
+    return block;
+}
+
+// ---- Harness ----
+
+Harness::Harness() {
+    platform::SetVirtualClock(&m_clock);
+    m_link.m_bRandomSeeded = 1;
+    m_link.m_strLanguage = "eng";
+}
+
+Harness::~Harness() { platform::SetVirtualClock(nullptr); }
+
+void Harness::UseTester(const std::string& profilePath) {
+    std::string error;
+    std::optional<sim::Profile> profile = sim::Profile::Load(profilePath, &error);
+    if (!profile) throw std::runtime_error("tester profile: " + error);
+    UseTester(std::move(*profile));
+}
+
+void Harness::UseTester(sim::Profile profile) { m_tester = std::make_unique<sim::Instrument>(std::move(profile)); }
+
+int Harness::Add(const LoadedItem& item, std::optional<Block> param) {
+    m_entries.push_back({&item, param ? std::move(*param) : item.Defaults(), {}});
+    m_names.push_back(item.Name());
+    return static_cast<int>(m_entries.size()) - 1;
+}
+
+sim::Instrument::Clock::time_point Harness::Now() const {
+    return m_epoch + std::chrono::milliseconds(m_clock.Elapsed());
+}
+
+void Harness::RunStart(const RunOptions& options) {
+    EmptyCommandLists();
+    EmptyReplyLists();
+    m_link.m_saLeReplies.RemoveAll();
+    m_link.m_nLeReplyCount = 0;
+    m_link.m_bLeRequestPending = 0;
+    m_link.m_dwStepDelay = 0;
+    m_link.m_nItem = m_link.m_nStep = m_link.m_nItemCount = 0;
+    m_link.m_bFinished = 0;
+    m_link.m_nPassedCount = m_link.m_nFailedCount = m_link.m_nInvalidCount = 0;
+    m_link.m_nInstrumentState = 0;
+    m_link.m_nAudioState = m_link.m_nSignallingState = m_link.m_nLeState = -1;
+    m_link.m_bUpdateRequest = 0;
+    m_link.m_strDutName.Empty();
+    m_link.m_strDutSerial.Empty();
+    m_link.m_dwRunStartTick = platform::GetTickCount();
+    m_link.m_bDutAddressGiven = 0;
+    m_link.m_strDutAddress.Empty();
+    // What the initialisation item and a call setup would have left.
+    m_link.m_nInstrumentState = options.instrumentState;
+    m_link.m_nSignallingState = options.signallingState;
+    m_link.m_nLeState = options.leState;
+    m_link.m_nAudioState = options.audioState;
+    m_link.m_pszInstrumentOptions = options.instrumentOptions;
+    m_link.m_strDutSerial = options.dutSerial.c_str();
+    for (Entry& e : m_entries) {
+        const LONG size = e.item->Item().GetMeasDataSize(e.param.data());
+        e.meas.assign(static_cast<size_t>(size > 0 ? size : 0), 0);
+    }
+}
+
+void Harness::EmptyCommandLists() {
+    m_link.m_saTesterCommands.RemoveAll();
+    m_link.m_nTesterSendIndex = m_link.m_nTesterBytesSent = 0;
+    m_link.m_saAux1Commands.RemoveAll();
+    m_link.m_nAux1SendIndex = m_link.m_nAux1BytesSent = 0;
+    m_link.m_saAux2Commands.RemoveAll();
+    m_link.m_nAux2SendIndex = m_link.m_nAux2BytesSent = 0;
+    m_link.m_saAuxSerialCommands.RemoveAll();
+    m_link.m_nAuxSerialSendIndex = m_link.m_nAuxSerialBytesSent = 0;
+}
+
+void Harness::EmptyReplyLists() {
+    m_link.m_saTesterReplies.RemoveAll();
+    m_link.m_nTesterReplyCount = m_link.m_nTesterReplyLength = 0;
+    m_link.m_saAux1Replies.RemoveAll();
+    m_link.m_nAux1ReplyCount = 0;
+    m_link.m_strAux1Device.Empty();
+    m_link.m_saAux2Replies.RemoveAll();
+    m_link.m_nAux2ReplyCount = 0;
+    m_link.m_strAux2Device.Empty();
+    m_link.m_saAuxSerialReplies.RemoveAll();
+    m_link.m_nAuxSerialReplyCount = 0;
+}
+
+int Harness::FindItemForward(const char* name, int start) const {
+    for (int i = start; i < static_cast<int>(m_names.size()); ++i)
+        if (m_names[i] == name) return i;
+    return static_cast<int>(m_names.size());
+}
+
+int Harness::FindItemBackward(const char* name, int start) {
+    int target = 0;
+    for (int i = start; i >= 1; --i)
+        if (m_names[i] == name) {
+            target = i;
+            break;
+        }
+    for (int i = target; i < start; ++i) std::fill(m_entries[i].meas.begin(), m_entries[i].meas.end(), 0);
+    return target;
+}
+
+// A jump that changes the item starts the end item at its first step with
+// empty reply lists.
+void Harness::JumpToEndItem() {
+    const int start = m_link.m_nItem;
+    int kind = 0;
+    for (int i = start; i < static_cast<int>(m_names.size()) && kind == 0; ++i) {
+        if (m_names[i] == kTestEnd) kind = 1;
+        else if (m_names[i] == kExtendedTestEnd) kind = 2;
+    }
+    m_link.m_nItem = FindItemForward(kind == 2 ? kExtendedTestEnd : kTestEnd, start);
+    if (m_link.m_nItem != start) {
+        m_link.m_nStep = 0;
+        EmptyReplyLists();
+    }
+}
+
+void Harness::SendTesterCommands(const RunOptions& options, StepRecord& record, bool* answerExpected) {
+    *answerExpected = false;
+    if (m_link.m_saTesterCommands.IsEmpty()) return;
+    CString last;
+    for (int i = 0; i < m_link.m_saTesterCommands.GetSize(); ++i) {
+        last = m_link.m_saTesterCommands[i];
+        m_link.m_nTesterSendIndex = i;
+        m_link.m_nTesterBytesSent = last.GetLength();
+        record.commands.push_back(last.str());
+        if (options.demo) {
+            CString command = last;
+            platform::SendToMainWindow(WM_TV_DEMO_COMMAND, reinterpret_cast<WPARAM>(&command), 0);
+        } else if (m_tester) {
+            m_tester->Receive(last.str() + "\n", Now());
+        }
+    }
+    *answerExpected = last.Find('?') >= 0;
+}
+
+bool Harness::ReadTesterReply(const RunOptions& options, StepRecord& record) {
+    const uint64_t start = m_clock.Elapsed();
+    for (;;) {
+        if (m_tester && m_tester->ReplyReady(Now())) break;
+        std::optional<sim::Instrument::Clock::time_point> next;
+        if (m_tester) next = m_tester->NextReadyTime();
+        const uint64_t deadline = start + options.replyTimeoutMs;
+        if (!next) {
+            m_clock.Advance(static_cast<DWORD>(deadline + 1 - m_clock.Elapsed()));
+            return false;
+        }
+        const uint64_t readyAt =
+            static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(*next - m_epoch).count());
+        if (readyAt > deadline) {
+            m_clock.Advance(static_cast<DWORD>(deadline + 1 - m_clock.Elapsed()));
+            return false;
+        }
+        if (readyAt > m_clock.Elapsed()) m_clock.Advance(static_cast<DWORD>(readyAt - m_clock.Elapsed()));
+    }
+    std::string reply;
+    bool end = false;
+    while (!end) {
+        std::optional<std::string> part = m_tester->TakeReply(65535, &end, Now());
+        if (!part) break;
+        reply += *part;
+    }
+    // As read from GPIB: a final line feed (or form feed) is not part of it.
+    if (reply.size() > 1 && (reply.back() == '\n' || reply.back() == '\f')) reply.pop_back();
+    m_clock.Advance(options.exchangeMs);
+    m_link.m_saTesterReplies.Add(CString(reply));
+    ++m_link.m_nTesterReplyCount;
+    m_link.m_nTesterReplyLength = static_cast<int>(reply.size());
+    record.reply = reply;
+    return true;
+}
+
+RunResult Harness::Run(const RunOptions& options) {
+    RunResult result;
+    RunStart(options);
+    const int count = static_cast<int>(m_entries.size());
+    int steps = 0;
+    const uint64_t started = m_clock.Elapsed();
+    for (;; ++steps) {
+        m_link.m_nItemCount = count;
+        if (m_link.m_nItem >= count) {
+            result.end = RunEnd::Completed;
+            break;
+        }
+        if (steps >= options.maxSteps) {
+            result.end = RunEnd::StepLimit;
+            break;
+        }
+        // Step preparation.
+        m_link.m_nStepAction = STEP_CONTINUE;
+        m_link.m_bFinished = 1;
+        m_link.m_dwAuxSerialMode = 0;
+        Entry& entry = m_entries[m_link.m_nItem];
+        StepRecord record{m_link.m_nItem, m_link.m_nStep, {}, std::nullopt};
+        if (m_link.m_nStep == 0) result.itemsEntered.push_back(m_link.m_nItem);
+        entry.item->Item().ExecuteTest(&m_link, entry.param.data());
+
+        bool answerExpected = false;
+        SendTesterCommands(options, record, &answerExpected);
+        for (const std::string& c : record.commands) result.commands.push_back(c);
+
+        if (answerExpected && !options.demo && !ReadTesterReply(options, record)) {
+            // A reply time-out: no evaluation.
+            record.timedOut = true;
+            ++result.timeouts;
+            result.steps.push_back(record);
+            EmptyCommandLists();
+            // Without "Jump To Wrapup", and inside the end item itself, the
+            // run pauses with the time-out message.
+            const std::string& current = m_names[m_link.m_nItem];
+            if (!options.jumpToWrapup || current == kTestEnd || current == kExtendedTestEnd) {
+                result.end = RunEnd::Paused;
+                break;
+            }
+            EmptyReplyLists();
+            m_link.m_bLeRequestPending = 0;
+            m_link.m_bFinished = 0;
+            JumpToEndItem();
+            m_link.m_nStep = 0;
+            continue;
+        }
+        if (record.reply) result.replies.push_back(*record.reply);
+
+        // Evaluation.
+        if (options.demo)
+            entry.item->Item().DemoResult(&m_link, entry.param.data(), entry.meas.data());
+        else
+            entry.item->Item().EvaluateResult(&m_link, entry.param.data(), entry.meas.data());
+        if (m_link.m_bUpdateRequest) {
+            m_link.m_bUpdateRequest = 0;
+            platform::SendToMainWindow(WM_TV_AUTO_SAVE_REPORT, 0, 0);
+        }
+        record.stepAction = m_link.m_nStepAction;
+        record.finished = m_link.m_bFinished != 0;
+        result.steps.push_back(record);
+
+        // Step-end bookkeeping.
+        const int action = m_link.m_nStepAction;
+        if (m_link.m_bFinished) {
+            EmptyCommandLists();
+            EmptyReplyLists();
+            m_link.m_bLeRequestPending = 0;
+            m_link.m_bFinished = 0;
+            m_link.m_nStep = 0;
+            if (action == STEP_JUMP_BACK) {
+                m_link.m_nItem = FindItemBackward(m_link.m_strJumpTarget, m_link.m_nItem);
+                m_link.m_nFailedCount = m_link.m_nPassedCount = 0;
+            } else if (action == STEP_JUMP_FORWARD) {
+                m_link.m_nItem = FindItemForward(m_link.m_strJumpTarget, m_link.m_nItem);
+            } else {
+                ++m_link.m_nItem;
+            }
+        } else {
+            if (action == STEP_CONTINUE) ++m_link.m_nStep;
+            EmptyCommandLists();
+            m_link.m_bLeRequestPending = 0;
+        }
+        if (action == STEP_GOTO_TEST_END) {
+            if (!options.jumpToWrapup) {
+                result.end = RunEnd::Stopped;
+                break;
+            }
+            JumpToEndItem();
+        }
+        if (action == STEP_PAUSE) {
+            result.end = RunEnd::Paused;
+            break;
+        }
+        if (m_link.m_dwStepDelay > 0) {
+            m_clock.Advance(m_link.m_dwStepDelay);
+            m_link.m_dwStepDelay = 0;
+        }
+    }
+    result.passed = m_link.m_nPassedCount;
+    result.failed = m_link.m_nFailedCount;
+    result.invalid = m_link.m_nInvalidCount;
+    result.elapsedMs = static_cast<DWORD>(m_clock.Elapsed() - started);
+    return result;
+}
+
+}  // namespace itemharness

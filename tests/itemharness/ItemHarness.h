@@ -1,0 +1,184 @@
+// The item harness: runs test-item plug-ins the way the program does, without
+// the program. It opens a plug-in by absolute path and registers it as the
+// program would, builds parameter blocks from the defaults, runs a sequence
+// of items through the step protocol exactly as the sequencer does (step
+// bookkeeping, jumps to the end item, refusals, step delays, reply
+// time-outs), with the simulated tester answering from an instrument profile
+// and a virtual clock that the delays and time-outs move. It returns the
+// commands sent, the replies, the counters and the blocks, and replays an
+// item's report sections onto a recording device context or into a
+// recording exporter.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kitbase/SubModuleLink.h"
+#include "kitbase/TestItems.h"
+#include "platform/dc.h"
+#include "platform/clock.h"
+#include "platform/module.h"
+#include "platform/runhost.h"
+#include "sim/instrument/Instrument.h"
+
+namespace itemharness {
+
+using Block = std::vector<uint8_t>;
+
+// One plug-in, opened from the start-up folder (TELVANO_BIN_DIR) and
+// registered as the program registers it; it stays loaded.
+class LoadedItem {
+public:
+    // Throws std::runtime_error when the plug-in cannot be loaded or is
+    // refused. folder: where it lies (default: the start-up folder).
+    static LoadedItem& Get(const std::string& deliverable, const std::string& folder = "");
+
+    TestItems& Item() const { return *m_item; }
+    HINSTANCE Module() const { return m_module; }
+    const std::string& Name() const { return m_name; }
+    // A zero-filled block of GetInitParamSize that LoadDefaults has filled.
+    Block Defaults() const;
+
+    // The item object goes at the end of the process through the plug-in's
+    // CloseTestItem; the plug-in itself stays loaded, as in the program.
+    ~LoadedItem();
+    LoadedItem(const LoadedItem&) = delete;
+    LoadedItem& operator=(const LoadedItem&) = delete;
+
+private:
+    LoadedItem() = default;
+    HINSTANCE m_module = nullptr;
+    TestItems* m_item = nullptr;
+    void (*m_close)(TestItems*) = nullptr;
+    std::string m_name;
+};
+
+// How a run ended.
+enum class RunEnd {
+    Completed,   // no item left
+    Stopped,     // an item sent the run to Test End while "Jump To Wrapup" is off
+    Paused,      // step action pause, or a reply time-out without "Jump To Wrapup"
+    StepLimit,   // the harness's guard against an endless run
+};
+
+struct RunOptions {
+    bool demo = false;
+    bool jumpToWrapup = true;
+    DWORD replyTimeoutMs = 10000;   // the tester's reply time-out
+    DWORD exchangeMs = 10;          // virtual time one command-and-reply takes
+    int maxSteps = 5000;
+    // State numbers as the initialisation item leaves them (run start sets
+    // -1 and the instrument state 0; a call setup copies the signalling one).
+    int instrumentState = 0;
+    int signallingState = -1;
+    int leState = -1;
+    int audioState = -1;
+    const char* instrumentOptions = nullptr;
+    std::string dutSerial;
+};
+
+// One step of a run as the harness saw it.
+struct StepRecord {
+    int item;
+    int step;
+    std::vector<std::string> commands;
+    std::optional<std::string> reply;
+    bool timedOut = false;
+    int stepAction = 0;
+    bool finished = false;
+};
+
+struct RunResult {
+    RunEnd end = RunEnd::Completed;
+    std::vector<std::string> commands;   // every tester command, in sending order
+    std::vector<std::string> replies;    // every reply read
+    std::vector<StepRecord> steps;
+    std::vector<int> itemsEntered;       // entry index at each item's first step
+    int timeouts = 0;
+    int passed = 0;
+    int failed = 0;
+    int invalid = 0;
+    DWORD elapsedMs = 0;                 // virtual time the run took
+};
+
+enum class ExportTarget { Text, Xml };
+
+class Harness {
+public:
+    Harness();
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    platform::RecordingRunHost& Host() { return m_host; }
+    platform::VirtualClock& Clock() { return m_clock; }
+    SubModuleLink& Link() { return m_link; }
+
+    // The simulated tester answers from this profile (sim/README.md); without
+    // one, every query times out.
+    void UseTester(const std::string& profilePath);
+    void UseTester(sim::Profile profile);
+    sim::Instrument* Tester() { return m_tester.get(); }
+
+    // Appends an item to the sequence with its parameter block (default: the
+    // plug-in's defaults); gives the entry's index.
+    int Add(const LoadedItem& item, std::optional<Block> param = std::nullopt);
+    // The run's copies after a run (the sequence's own blocks before one).
+    Block& Param(int entry) { return m_entries.at(entry).param; }
+    Block& Meas(int entry) { return m_entries.at(entry).meas; }
+    template <class T>
+    T& ParamAs(int entry) {
+        return *reinterpret_cast<T*>(Param(entry).data());
+    }
+    template <class T>
+    T& MeasAs(int entry) {
+        return *reinterpret_cast<T*>(Meas(entry).data());
+    }
+
+    // Run start and the sequencer's loop until the run ends.
+    RunResult Run(const RunOptions& options = {});
+
+    // Report replay of one entry: the result sections in an export pass,
+    // as the exporter receives them ("ShowTestName(1,Detach device:,(null),(null))").
+    std::vector<std::string> ExportReport(int entry, ExportTarget target = ExportTarget::Text,
+                                          uint32_t reportOptions = 0);
+    // The same sections in a screen pass on a device context: 20 units a
+    // line, the caption at 10, the columns at 300, 400, 500 and 600, the
+    // right edge at 700. Gives the report line index after the sections.
+    int ScreenReport(int entry, CDC& dc, uint32_t reportOptions = 0);
+
+private:
+    struct Entry {
+        const LoadedItem* item;
+        Block param;
+        Block meas;
+    };
+    void RunStart(const RunOptions& options);
+    void SendTesterCommands(const RunOptions& options, StepRecord& record, bool* answerExpected);
+    // Waits on the virtual clock for the tester's reply; false on a time-out.
+    bool ReadTesterReply(const RunOptions& options, StepRecord& record);
+    void EmptyCommandLists();
+    void EmptyReplyLists();
+    void JumpToEndItem();
+    int FindItemForward(const char* name, int start) const;
+    int FindItemBackward(const char* name, int start);
+    sim::Instrument::Clock::time_point Now() const;
+
+    platform::RecordingRunHost m_host;
+    platform::ScopedRunHost m_hostScope{&m_host};
+    platform::VirtualClock m_clock{1000000};
+    SubModuleLink m_link;
+    std::unique_ptr<sim::Instrument> m_tester;
+    std::vector<Entry> m_entries;
+    std::vector<std::string> m_names;
+    sim::Instrument::Clock::time_point m_epoch = sim::Instrument::Clock::now();
+};
+
+// A profile of the test tree or of a plug-in folder, by its path from the
+// top of the source tree.
+std::string SourcePath(const std::string& relative);
+
+}  // namespace itemharness

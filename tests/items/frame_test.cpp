@@ -1,0 +1,335 @@
+// The test-item frame: block layouts through the parameter store, and the
+// step pieces every plug-in is made of.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+
+#include "kitbase/ItemFrame.h"
+#include "platform/module.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+
+namespace {
+
+using kitbase::Limits;
+using kitbase::Verdict;
+
+// ---- block layouts ----
+
+struct AllTypes {
+    char cMark;
+    uint8_t bFlag;
+    uint8_t ucCount;
+    uint8_t reserved1;
+    uint16_t usWord;
+    uint8_t reserved2[2];
+    int32_t nSigned;
+    uint32_t dwUnsigned;
+    float fLevel;
+    uint8_t reserved3[4];
+    double dLimit;
+    char szText[12];
+    int32_t anChannels[3];
+    double adLevels[2];
+    uint8_t abDone[3];
+    uint8_t reserved4[5];
+};
+static_assert(sizeof(AllTypes) == 80);
+
+struct AllTypesLayout {
+    static constexpr kitbase::BlockField kFields[] = {
+        TV_FIELD(AllTypes, cMark, "Mark"),
+        TV_BOOL_FIELD(AllTypes, bFlag, "Flag"),
+        TV_FIELD(AllTypes, ucCount, "Count"),
+        TV_FIELD(AllTypes, usWord, "Word"),
+        TV_FIELD(AllTypes, nSigned, "Signed"),
+        TV_FIELD(AllTypes, dwUnsigned, "Unsigned"),
+        TV_FIELD(AllTypes, fLevel, "Level"),
+        TV_FIELD(AllTypes, dLimit, "Limit", 7.5),
+        TV_FIELD(AllTypes, szText, "Text"),
+        TV_FIELD(AllTypes, anChannels, "Channels"),
+        TV_FIELD(AllTypes, adLevels, "Levels"),
+        TV_BOOL_FIELD(AllTypes, abDone, "Done"),
+    };
+};
+
+AllTypes Sample() {
+    AllTypes b{};
+    b.cMark = 'Q';
+    b.bFlag = 1;
+    b.ucCount = 200;
+    b.usWord = 65535;
+    b.nSigned = INT32_MIN;
+    b.dwUnsigned = 0xFFFFFFFFu;
+    b.fLevel = -2.5f;
+    b.dLimit = -40.25;
+    std::strcpy(b.szText, "a<&\"b\xE4");
+    b.anChannels[0] = 0;
+    b.anChannels[1] = 39;
+    b.anChannels[2] = 78;
+    b.adLevels[0] = 1.5;
+    b.adLevels[1] = -0.125;
+    b.abDone[1] = 1;
+    return b;
+}
+
+TEST(BlockLayout, EveryFieldRoundTripsThroughTheStoreInBlockOrder) {
+    SubModuleLink link;
+    AllTypes stored = Sample();
+    kitbase::SaveFields(link, &stored, AllTypesLayout::kFields);
+    ASSERT_EQ(link.m_saParamKeys.GetSize(), 12);
+    const char* const order[] = {"Mark", "Flag", "Count", "Word", "Signed", "Unsigned",
+                                 "Level", "Limit", "Text", "Channels", "Levels", "Done"};
+    for (int i = 0; i < 12; ++i) {
+        CString tag;
+        link.ConvertToTag(tag, order[i]);
+        EXPECT_EQ(link.m_saParamKeys[i], tag) << order[i];
+    }
+    EXPECT_EQ(link.m_saParamValues[5], "4294967295");
+    EXPECT_EQ(link.m_saParamValues[9], "0;39;78");
+
+    AllTypes loaded{};
+    kitbase::LoadFields(link, &loaded, AllTypesLayout::kFields);
+    EXPECT_EQ(std::memcmp(&loaded, &stored, sizeof stored), 0);
+}
+
+TEST(BlockLayout, MissingKeysLeaveFieldsOrTakeTheLayoutDefaults) {
+    SubModuleLink link;
+    AllTypes b = Sample();
+    kitbase::LoadFields(link, &b, AllTypesLayout::kFields);
+    AllTypes unchanged = Sample();
+    EXPECT_EQ(std::memcmp(&b, &unchanged, sizeof b), 0);
+
+    link.m_bUseDefaults = 1;
+    kitbase::LoadFields(link, &b, AllTypesLayout::kFields);
+    EXPECT_EQ(b.dLimit, 7.5);
+    EXPECT_EQ(b.nSigned, 0);
+    EXPECT_EQ(b.szText[0], '\0');
+    EXPECT_EQ(b.bFlag, 0);
+}
+
+TEST(BlockLayout, TextFieldsNeverReadOrWritePastTheirWidth) {
+    SubModuleLink link;
+    AllTypes b = Sample();
+    std::memset(b.szText, 'x', sizeof b.szText);  // no terminator, as a damaged file may hold
+    kitbase::SaveFields(link, &b, AllTypesLayout::kFields);
+    EXPECT_EQ(link.m_saParamValues[8], "xxxxxxxxxxxx");
+
+    link.m_saParamValues[8] = "a text much longer than twelve";
+    kitbase::LoadFields(link, &b, AllTypesLayout::kFields);
+    EXPECT_STREQ(b.szText, "a text much");
+}
+
+TEST(BlockLayout, AFlagByteOtherThanZeroOrOneIsWrittenAsSet) {
+    SubModuleLink link;
+    AllTypes b = Sample();
+    b.bFlag = 2;
+    kitbase::SaveFields(link, &b, AllTypesLayout::kFields);
+    EXPECT_EQ(link.m_saParamValues[1], "1");
+    kitbase::LoadFields(link, &b, AllTypesLayout::kFields);
+    EXPECT_EQ(b.bFlag, 2);  // the store says set, and it is: the byte stays
+}
+
+// ---- step pieces ----
+
+constexpr UINT kName = 1;
+constexpr UINT kState = 2;
+constexpr UINT kDefaultText = 23;
+const platform::StringEntry kStrings[] = {
+    {kName, "A Name Of Twenty Chars", "Ein Name"},
+    {kState, "Wrong state", "Falscher Zustand"},
+    {kDefaultText, "Enter a description that is longer than forty characters", nullptr},
+};
+TV_STRING_TABLE(kStrings);
+
+class Probe : public kitbase::ItemFrameBase {
+public:
+    Probe() {
+        m_hInstance = TV_THIS_MODULE();
+        m_pLink = &link;
+        link.m_bRandomSeeded = 1;
+    }
+    SubModuleLink link;
+    using ItemFrameBase::CheckInstrumentState;
+    using ItemFrameBase::CheckOption;
+    using ItemFrameBase::DemoValue;
+    using ItemFrameBase::DescriptionOrNull;
+    using ItemFrameBase::Judge;
+    using ItemFrameBase::LastReply;
+    using ItemFrameBase::NameFromString;
+    using ItemFrameBase::QueueTester;
+    using ItemFrameBase::QueueTesterF;
+    using ItemFrameBase::ReplyPart;
+    using ItemFrameBase::SplitLastReply;
+
+    void Reply(const char* text) {
+        link.m_saTesterReplies.Add(text);
+        ++link.m_nTesterReplyCount;
+    }
+};
+
+struct FrameTest : ::testing::Test {
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scope{&host};
+    Probe item;
+};
+
+struct JudgeCase {
+    const char* part;
+    std::optional<double> low, high;
+    Verdict verdict;
+    double value;
+    uint8_t executed;
+};
+
+TEST_F(FrameTest, EvaluationRule) {
+    const JudgeCase cases[] = {
+        {"1.5", 0.0, 2.0, Verdict::Passed, 1.5, 1},
+        {"2", 0.0, 2.0, Verdict::Passed, 2.0, 1},        // a value equal to a limit passes
+        {"0", 0.0, 2.0, Verdict::Passed, 0.0, 1},
+        {"2.0001", 0.0, 2.0, Verdict::Failed, 2.0001, 1},
+        {"-7dBm", {}, -5.0, Verdict::Passed, -7.0, 1},    // one limit: judged on that side alone
+        {"99", 10.0, {}, Verdict::Passed, 99.0, 1},
+        {"abc", 1.0, 2.0, Verdict::Failed, 0.0, 1},       // no number reads as 0
+        {"nan", -1.0, 1.0, Verdict::Passed, 0.0, 1},      // only the tester's "NAN" is invalid
+        {"inf", 1.0, 2.0, Verdict::Failed, 0.0, 1},
+        {"NAN", 0.0, 2.0, Verdict::Invalid, 42.0, 0xFF},  // value and verdict kept
+        {nullptr, 0.0, 2.0, Verdict::Invalid, 42.0, 0xFF},  // a missing part counts as "NAN"
+    };
+    for (const JudgeCase& c : cases) {
+        item.link.m_nPassedCount = item.link.m_nFailedCount = item.link.m_nInvalidCount = 0;
+        double value = 42.0;
+        uint8_t passed = 7, executed = 0;
+        const Verdict v = item.Judge(c.part, Limits{c.low, c.high}, value, passed, executed);
+        const char* label = c.part ? c.part : "(missing)";
+        EXPECT_EQ(v, c.verdict) << label;
+        EXPECT_DOUBLE_EQ(value, c.value) << label;
+        EXPECT_EQ(executed, c.executed) << label;
+        EXPECT_EQ(passed, v == Verdict::Invalid ? 7 : v == Verdict::Passed ? 1 : 0) << label;
+        EXPECT_EQ(item.link.m_nPassedCount, v == Verdict::Passed ? 1 : 0) << label;
+        EXPECT_EQ(item.link.m_nFailedCount, v == Verdict::Failed ? 1 : 0) << label;
+        EXPECT_EQ(item.link.m_nInvalidCount, v == Verdict::Invalid ? 1 : 0) << label;
+    }
+}
+
+TEST_F(FrameTest, ScaledValuesAreJudgedAfterScaling) {
+    double value = 0;
+    uint8_t passed = 0, executed = 0;
+    EXPECT_EQ(item.Judge("12.5", Limits{0.0, 20.0}, value, passed, executed, 1e-3), Verdict::Passed);
+    EXPECT_DOUBLE_EQ(value, 0.0125);
+}
+
+TEST_F(FrameTest, RepliesAreNeverReadPastTheList) {
+    EXPECT_EQ(item.LastReply(), nullptr);
+    EXPECT_EQ(item.SplitLastReply(), 0);
+    EXPECT_EQ(item.ReplyPart(0), nullptr);
+
+    item.link.m_nTesterReplyCount = 3;  // a count the list does not hold
+    item.link.m_saTesterReplies.Add("1");
+    EXPECT_EQ(item.LastReply(), nullptr);
+
+    item.link.m_nTesterReplyCount = 1;
+    item.Reply("-3.5,NAN;;7");
+    EXPECT_STREQ(item.LastReply(), "-3.5,NAN;;7");
+    ASSERT_EQ(item.SplitLastReply(), 4);
+    EXPECT_STREQ(item.ReplyPart(0), "-3.5");
+    EXPECT_STREQ(item.ReplyPart(1), "NAN");
+    EXPECT_STREQ(item.ReplyPart(2), "");
+    EXPECT_STREQ(item.ReplyPart(3), "7");
+    EXPECT_EQ(item.ReplyPart(4), nullptr);
+    EXPECT_EQ(item.ReplyPart(-1), nullptr);
+}
+
+TEST_F(FrameTest, StateMismatchRefusesWithOneMessageAndNoCommand) {
+    item.link.m_nInstrumentState = 0;
+    item.link.m_bFinished = 1;
+    EXPECT_FALSE(item.CheckInstrumentState(-1, kState));
+    EXPECT_EQ(item.link.m_bFinished, 1);
+    EXPECT_EQ(item.link.m_nStepAction, STEP_GOTO_TEST_END);
+    EXPECT_TRUE(item.link.m_saTesterCommands.IsEmpty());
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "Wrong state");
+    EXPECT_EQ(host.Boxes()[0].style, platform::MB_OK);
+
+    item.link.m_nStepAction = STEP_CONTINUE;
+    item.link.m_nInstrumentState = 3;
+    EXPECT_TRUE(item.CheckInstrumentState(3, kState));
+    EXPECT_EQ(item.link.m_bFinished, 0);
+    EXPECT_EQ(item.link.m_nStepAction, STEP_CONTINUE);
+    EXPECT_EQ(host.Boxes().size(), 1u);
+}
+
+TEST_F(FrameTest, RefusalInTheLinkLanguage) {
+    item.link.m_strLanguage = "ger";
+    item.link.m_nInstrumentState = 1;
+    item.CheckInstrumentState(2, kState, kitbase::RefusalWay::Application);
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "Falscher Zustand");
+}
+
+TEST_F(FrameTest, OptionCheck) {
+    item.link.m_bFinished = 0;
+    EXPECT_FALSE(item.CheckOption("J83", kState));  // no option text at all
+    EXPECT_EQ(item.link.m_nStepAction, STEP_GOTO_TEST_END);
+    item.link.m_nStepAction = STEP_CONTINUE;
+    item.link.m_pszInstrumentOptions = "J61,J74";
+    EXPECT_FALSE(item.CheckOption("J83", kState));
+    EXPECT_TRUE(item.CheckOption("J74", kState));
+    EXPECT_EQ(host.Boxes().size(), 2u);
+}
+
+TEST_F(FrameTest, TesterCommandsCarryTheStateNumber) {
+    item.link.m_nInstrumentState = 2;
+    item.QueueTester("SIGN:STAT?");
+    item.QueueTesterF("LEV %.1f;*OPC?", -12.25);
+    ASSERT_EQ(item.link.m_saTesterCommands.GetSize(), 2);
+    EXPECT_EQ(item.link.m_saTesterCommands[0], "2;SIGN:STAT?");
+    EXPECT_EQ(item.link.m_saTesterCommands[1], "2;LEV -12.2;*OPC?");
+}
+
+TEST_F(FrameTest, NameIsCutToTheCallersBufferWithoutTerminator) {
+    char buffer[8];
+    std::memset(buffer, '#', sizeof buffer);
+    item.NameFromString(buffer, 5, kName);
+    EXPECT_EQ(std::string(buffer, 8), "A Nam###");
+    char full[80];
+    item.NameFromString(full, 80, kName);
+    EXPECT_STREQ(full, "A Name Of Twenty Chars");
+}
+
+TEST_F(FrameTest, DescriptionEqualToTheDefaultGivesNull) {
+    char field[40];
+    kitbase::CopyToField(field, sizeof field, "Enter a description that is longer than forty characters");
+    EXPECT_EQ(item.DescriptionOrNull(field, sizeof field, kDefaultText), nullptr);
+    field[0] = '\0';
+    EXPECT_STREQ(item.DescriptionOrNull(field, sizeof field, kDefaultText), "");
+    std::memset(field, 'd', sizeof field);  // unterminated: terminated in its last byte
+    EXPECT_EQ(std::strlen(item.DescriptionOrNull(field, sizeof field, kDefaultText)), 39u);
+}
+
+TEST_F(FrameTest, DemoValueLiesBetweenTheLimitsAndPasses) {
+    for (int i = 0; i < 50; ++i) {
+        double value = 0;
+        uint8_t passed = 0, executed = 0;
+        item.DemoValue(-3.0, -1.0, value, passed, executed);
+        EXPECT_GE(value, -3.0);
+        EXPECT_LE(value, -1.0);
+        EXPECT_EQ(passed, 1);
+        EXPECT_EQ(executed, 1);
+    }
+    EXPECT_EQ(item.link.m_nPassedCount, 50);
+}
+
+TEST(CopyToField, KeepsTheTerminatorAndClearsTheRest) {
+    char field[6];
+    std::memset(field, '#', sizeof field);
+    kitbase::CopyToField(field, sizeof field, "abcdefgh");
+    EXPECT_EQ(std::string(field, 6), std::string("abcde\0", 6));
+    kitbase::CopyToField(field, sizeof field, "ab");
+    EXPECT_EQ(std::string(field, 6), std::string("ab\0\0\0\0", 6));
+    kitbase::CopyToField(field, sizeof field, nullptr);
+    EXPECT_EQ(field[0], '\0');
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+// The call release item against the simulated Mestor.
+#include <gtest/gtest.h>
+
+#include "items/link/LinkTeardown/LinkTeardownBlocks.h"
+#include "platform/messages.h"
+#include "tests/itemharness/ItemHarness.h"
+
+namespace {
+
+using itemharness::Harness;
+using itemharness::LoadedItem;
+using itemharness::RunEnd;
+using itemharness::RunOptions;
+
+std::string Profile(const char* name) { return std::string(ITEM_PROFILE_DIR) + "/" + name; }
+
+// A call is up: the initialisation gave the signalling state 1 and the call
+// setup made it the instrument state.
+RunOptions InCall() {
+    RunOptions o;
+    o.instrumentState = 1;
+    o.signallingState = 1;
+    return o;
+}
+
+struct LinkTeardownTest : ::testing::Test {
+    Harness harness;
+    const LoadedItem& teardown = LoadedItem::Get("LinkTeardown");
+    const LoadedItem& wrapup = LoadedItem::Get("Wrapup");
+    LinkTeardownParam& Param(int entry) { return harness.ParamAs<LinkTeardownParam>(entry); }
+    LinkTeardownMeas& Meas(int entry) { return harness.MeasAs<LinkTeardownMeas>(entry); }
+};
+
+TEST_F(LinkTeardownTest, ReleasesTheCallAndReportsAPassedDetach) {
+    harness.UseTester(Profile("in_call.profile"));
+    const int entry = harness.Add(teardown);
+    const itemharness::RunResult run = harness.Run(InCall());
+
+    EXPECT_EQ(run.end, RunEnd::Completed);
+    EXPECT_EQ(run.commands, (std::vector<std::string>{"1;PROC:SIGN:ACT DET", "1;SIGN:STAT?"}));
+    EXPECT_EQ(run.replies, (std::vector<std::string>{"SBY"}));
+    EXPECT_EQ(run.passed, 1);
+    EXPECT_EQ(run.failed, 0);
+    EXPECT_EQ(Meas(entry).bReleasePassed, 1);
+    EXPECT_EQ(Meas(entry).bReleaseExecuted, 1);
+    EXPECT_EQ(Meas(entry).dReleaseTime, 0.0);
+    EXPECT_EQ(harness.Link().m_nInstrumentState, 1);  // "Free Resources" is off by default
+    EXPECT_TRUE(harness.Host().Boxes().empty());
+
+    EXPECT_EQ(harness.ExportReport(entry), (std::vector<std::string>{
+                                               "ShowTestSetHeader(0, )",
+                                               "ShowTestName(2,Detach device:,(null),(null))",
+                                               "ShowResult(2,false,false,false,,1,1)",
+                                           }));
+}
+
+TEST_F(LinkTeardownTest, ATesterThatKeepsTheCallFailsJustAfterTheMaximumTime) {
+    harness.UseTester(Profile("release_stuck.profile"));
+    const int entry = harness.Add(teardown);
+    RunOptions options = InCall();
+    options.exchangeMs = 10;
+    const itemharness::RunResult run = harness.Run(options);
+
+    // Polls at 10, 20, … ms; at exactly 1000 ms it still polls, at 1010 it fails.
+    size_t polls = 0;
+    for (const std::string& c : run.commands) polls += c == "1;SIGN:STAT?";
+    EXPECT_EQ(polls, 101u);
+    EXPECT_EQ(run.elapsedMs, 1010u);
+    EXPECT_EQ(run.failed, 1);
+    EXPECT_EQ(run.passed, 0);
+    EXPECT_EQ(Meas(entry).bReleasePassed, 0);
+    EXPECT_EQ(Meas(entry).bReleaseExecuted, 1);
+    EXPECT_EQ(harness.ExportReport(entry).back(), "ShowResult(2,false,false,false,,0,1)");
+}
+
+TEST_F(LinkTeardownTest, TheMaximumTimeComesFromTheBlock) {
+    harness.UseTester(Profile("release_stuck.profile"));
+    itemharness::Block param = teardown.Defaults();
+    reinterpret_cast<LinkTeardownParam*>(param.data())->dMaximumTime = 0.05;
+    const int entry = harness.Add(teardown, param);
+    const itemharness::RunResult run = harness.Run(InCall());
+    EXPECT_EQ(run.elapsedMs, 60u);
+    EXPECT_EQ(Meas(entry).bReleasePassed, 0);
+    // The run state of the item is kept in the run's copy of its block.
+    EXPECT_EQ(Param(entry).dStartTime, static_cast<double>(harness.Link().m_dwRunStartTick));
+}
+
+TEST_F(LinkTeardownTest, FreeResourcesGivesTheStateBackEvenAfterAFailedRelease) {
+    for (const char* profile : {"in_call.profile", "release_stuck.profile"}) {
+        Harness h;
+        h.UseTester(Profile(profile));
+        itemharness::Block param = teardown.Defaults();
+        param[0] = 1;
+        h.Add(teardown, param);
+        h.Run(InCall());
+        EXPECT_EQ(h.Link().m_nInstrumentState, 0) << profile;
+    }
+}
+
+TEST_F(LinkTeardownTest, AStateMismatchRefusesOnceAndTheRunGoesToTestEnd) {
+    harness.UseTester(Profile("in_call.profile"));
+    harness.Add(teardown);
+    const int end = harness.Add(wrapup);
+    RunOptions options;  // run start: instrument state 0, signalling state -1
+    const itemharness::RunResult run = harness.Run(options);
+
+    EXPECT_EQ(run.end, RunEnd::Completed);
+    ASSERT_EQ(harness.Host().Boxes().size(), 1u);
+    EXPECT_EQ(harness.Host().Boxes()[0].text, "This testItem does not support the current instrument state!");
+    EXPECT_EQ(run.itemsEntered, (std::vector<int>{0, end}));
+    for (const std::string& c : run.commands) EXPECT_EQ(c.find("DET"), std::string::npos) << c;
+    EXPECT_EQ(run.steps[0].commands.size(), 0u);
+    EXPECT_EQ(run.steps[0].stepAction, STEP_GOTO_TEST_END);
+}
+
+TEST_F(LinkTeardownTest, AStateMismatchStopsTheRunWithoutJumpToWrapup) {
+    harness.UseTester(Profile("in_call.profile"));
+    harness.Add(teardown);
+    harness.Add(wrapup);
+    RunOptions options;
+    options.jumpToWrapup = false;
+    const itemharness::RunResult run = harness.Run(options);
+    EXPECT_EQ(run.end, RunEnd::Stopped);
+    EXPECT_TRUE(run.commands.empty());
+    EXPECT_EQ(harness.Host().Boxes().size(), 1u);
+    EXPECT_EQ(run.itemsEntered, (std::vector<int>{0}));
+}
+
+TEST_F(LinkTeardownTest, DemoModePassesWithoutSendingAnything) {
+    harness.UseTester(Profile("release_stuck.profile"));
+    const int entry = harness.Add(teardown);
+    RunOptions options = InCall();
+    options.demo = true;
+    const itemharness::RunResult run = harness.Run(options);
+    EXPECT_TRUE(harness.Tester()->Received().empty());
+    EXPECT_EQ(run.passed, 1);
+    EXPECT_EQ(Meas(entry).bReleasePassed, 1);
+    EXPECT_EQ(Meas(entry).bReleaseExecuted, 1);
+    int demoLines = 0;
+    for (const auto& m : harness.Host().Messages()) demoLines += m.msg == WM_TV_DEMO_COMMAND;
+    EXPECT_EQ(demoLines, 2);
+}
+
+TEST_F(LinkTeardownTest, NanAndMissingRepliesKeepPollingAndFailAfterTheTime) {
+    harness.UseTester(Profile("nan_state.profile"));
+    const int entry = harness.Add(teardown);
+    harness.Run(InCall());
+    EXPECT_EQ(Meas(entry).bReleasePassed, 0);
+    EXPECT_EQ(Meas(entry).bReleaseExecuted, 1);
+
+    // The evaluation itself with an empty and an inconsistent reply list.
+    SubModuleLink& link = harness.Link();
+    itemharness::Block meas(16, 0);
+    for (int count : {0, 5}) {
+        link.m_saTesterReplies.RemoveAll();
+        link.m_nTesterReplyCount = count;
+        link.m_nStep = 2;
+        link.m_nStepAction = STEP_CONTINUE;
+        Param(entry).dStartTime = platform::GetTickCount();
+        teardown.Item().EvaluateResult(&link, harness.Param(entry).data(), meas.data());
+        EXPECT_EQ(link.m_nStepAction, STEP_REPEAT) << count;
+    }
+}
+
+TEST_F(LinkTeardownTest, ASilentTesterPausesTheRunOnTheReplyTimeout) {
+    harness.UseTester(Profile("silent.profile"));
+    harness.Add(teardown);
+    RunOptions options = InCall();
+    options.jumpToWrapup = false;
+    options.replyTimeoutMs = 3000;
+    const itemharness::RunResult run = harness.Run(options);
+    EXPECT_EQ(run.end, RunEnd::Paused);
+    EXPECT_EQ(run.timeouts, 1);
+    EXPECT_EQ(run.elapsedMs, 3001u);
+    EXPECT_TRUE(run.steps.back().timedOut);
+}
+
+}  // namespace
