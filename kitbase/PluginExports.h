@@ -4,7 +4,10 @@
 //
 //     TV_TEST_ITEM_EXPORTS(myTestItem)
 //
-// which defines the two C functions the program binds by name.
+// which defines the two C functions the program binds by name, and beside
+// it states the plug-in's version for the list of installed test items:
+//
+//     TV_MODULE_VERSION(3, 0, 0, 1);   // platform/moduleversion.h
 #pragma once
 
 #include <new>
