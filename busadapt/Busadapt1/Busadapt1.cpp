@@ -91,6 +91,12 @@ private:
     void* m_handle = nullptr;
 };
 
+// The driver's process-wide variables, which any thread's call may be writing.
+template <typename T>
+T Shared(volatile T* variable) {
+    return __atomic_load_n(variable, __ATOMIC_RELAXED);
+}
+
 Driver& TheDriver() {
     static Driver driver;  // opened on first use, once for all threads
     return driver;
@@ -115,14 +121,15 @@ void FailCall(int error) {
 }
 
 // Marks a call that reached the driver, and takes the per-thread copies when
-// the driver keeps no per-thread values of its own.
+// the driver keeps no per-thread values of its own. Such a driver gives no
+// better: another thread's call may still land between a call and its copy.
 void AfterCall(const Driver& d) {
     g_lastOwnFailure = false;
     t_status.own = false;
     if (!d.HasThreadValues()) {
-        t_status.sta = *d.ibsta;
-        t_status.err = *d.iberr;
-        t_status.cntl = *d.ibcntl;
+        t_status.sta = Shared(d.ibsta);
+        t_status.err = Shared(d.iberr);
+        t_status.cntl = Shared(d.ibcntl);
     }
 }
 
@@ -142,7 +149,7 @@ int Forward(Fn fn, Args... args) {
     int result;
     if constexpr (std::is_void_v<decltype(fn(args...))>) {
         fn(args...);
-        result = *d.ibsta;
+        result = Shared(d.ibsta);
     } else {
         result = fn(args...);
     }
@@ -234,13 +241,13 @@ GPIB_ADAPTER_API void GPIB_FindLstn(int32_t board, const uint16_t* addressList, 
 GPIB_ADAPTER_API int32_t GPIB_ibsta(void) {
     Driver& d = TheDriver();
     if (!d.Loaded() || g_lastOwnFailure) return ni::ERR;
-    return *d.ibsta;
+    return Shared(d.ibsta);
 }
 
 GPIB_ADAPTER_API int32_t GPIB_ibcntl(void) {
     Driver& d = TheDriver();
     if (!d.Loaded() || g_lastOwnFailure) return 0;
-    return static_cast<int32_t>(*d.ibcntl);
+    return static_cast<int32_t>(Shared(d.ibcntl));
 }
 
 GPIB_ADAPTER_API int32_t GPIB_ibln(int32_t board, int32_t pad, int32_t sad, int16_t* listener) {

@@ -45,10 +45,11 @@ int Finish(int sta, int err, long cntl) {
     t_sta = sta;
     t_err = err;
     t_cntl = cntl;
-    ibsta = sta;
-    iberr = err;
-    ibcnt = static_cast<int>(cntl);
-    ibcntl = cntl;
+    // Every thread writes the process-wide variables; each store is whole.
+    __atomic_store_n(&ibsta, sta, __ATOMIC_RELAXED);
+    __atomic_store_n(&iberr, err, __ATOMIC_RELAXED);
+    __atomic_store_n(&ibcnt, static_cast<int>(cntl), __ATOMIC_RELAXED);
+    __atomic_store_n(&ibcntl, cntl, __ATOMIC_RELAXED);
     return sta;
 }
 int Done(long cntl = 0) { return Finish(ni::CMPL, 0, cntl); }
@@ -193,7 +194,10 @@ void SendIFC(int board) {
 void SetRWLS(int board, const Addr4882_t* addressList) {
     if (board != kBoard) return void(Fail(ni::ENEB));
     std::string text = "REN LLO";
-    for (const Addr4882_t* a = addressList; a && *a != ni::NOADDR; ++a) text += " " + std::to_string(*a & 0xFF);
+    for (const Addr4882_t* a = addressList; a && *a != ni::NOADDR; ++a) {
+        text += ' ';
+        text += std::to_string(*a & 0xFF);
+    }
     GpibBus::Instance().Event(text);
     Done();
 }
