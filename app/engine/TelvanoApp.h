@@ -110,8 +110,20 @@ public:
 
     // ---- instrument connections and bus exchange ----
 
-    // ---- document ----
-    CTelvanoDoc m_Document;             // the report being shown
+    // ---- document and report replay ----
+    CTelvanoDoc m_Document{*this};      // the report being shown
+
+    // Replays section `section` of step `step`'s results (or of its charts
+    // in the annex); lines receives the number of report lines it produced.
+    // True when the step has no further section.
+    bool DisplayItemResult(int step, int section, int& lines);
+    bool DisplayItemGraphic(int step, int section, int& lines);
+    // Whether step `step` (from 0) passes the report's step filter.
+    bool IsItemShown(int step);
+    // The entry and its own section number of a global report section.
+    void MapReportLine(int globalSection, int& entry, int& section);
+    // Hands the two attenuations to the item of the document's step.
+    void ApplyCommonSettings(int step, double inputAttenuation, double outputAttenuation);
 
     // ---- run ----
     // Run status and loop state are written by the user interface and the

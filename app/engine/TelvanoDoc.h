@@ -1,30 +1,58 @@
 // The document: the measurement report being shown. For every step of a run
 // (or of a report read from a file) the test-item name, a copy of the step's
-// parameter block and its measurement block, in three parallel arrays. The
-// document owns every block (allocated with malloc, as the plug-ins expect).
-// The allocated size of each block is kept beside it: the report files store
-// it and a backward jump zeroes a measurement block over its whole size.
+// parameter block and its measurement block, in three parallel arrays of
+// equal length. The document owns every block (allocated with malloc, as the
+// plug-ins expect) and keeps the allocated size of each beside it: the report
+// files store it, and a backward jump zeroes a measurement block over its
+// whole size.
+//
+// The report file (.MRP) comes in two forms: the binary archive form and the
+// line-per-element XML form. Loading recognises the form by the first string
+// of the file; storing chooses it by the application options.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 
 #include "platform/mfc.h"
 
+class CArchive;
+class CTelvanoApp;
+class SubModuleLink;
+class TestItems;
+
+// The first string of a binary report file.
+inline constexpr char kReportFileHeader[] = "HVT Varex Meas___Report File";
+
 class CTelvanoDoc {
 public:
-    CTelvanoDoc() = default;
+    explicit CTelvanoDoc(CTelvanoApp& app) : m_app(app) {}
     ~CTelvanoDoc();
     CTelvanoDoc(const CTelvanoDoc&) = delete;
     CTelvanoDoc& operator=(const CTelvanoDoc&) = delete;
 
+    // Writes the report into a storing archive, or reads it from a loading
+    // one into the emptied document.
+    void Serialize(CArchive& ar);
     // Frees every block and empties the arrays.
     void DeleteContents();
     // A new, empty document.
     BOOL OnNewDocument();
 
+    // The framework's file commands: open empties the document and reads the
+    // file; save writes the report and replaces the file as a whole, so a
+    // failed save leaves the old file intact. Both say why they failed with
+    // a message box and return FALSE.
+    BOOL OnOpenDocument(const char* path);
+    BOOL OnSaveDocument(const char* path);
+
     void SetTitle(const CString& title) { m_strTitle = title; }
     const CString& GetTitle() const { return m_strTitle; }
 
+    int GetStepCount() const { return m_ItemNames.GetSize(); }
+    // Appends one step; the document takes both blocks.
+    void AddStep(const CString& name, void* param, size_t paramSize, void* meas, size_t measSize);
     // Appends a block to m_ItemParams / m_ItemMeasData with its size.
     void AddParamBlock(void* block, size_t size);
     void AddMeasBlock(void* block, size_t size);
@@ -36,6 +64,16 @@ public:
     CPtrArray m_ItemMeasData;   // measurement block of each step
 
 private:
+    void StoreBinary(CArchive& ar);
+    void StoreXml(CArchive& ar);
+    void LoadBinary(CArchive& ar);
+    void LoadXml(CArchive& ar);
+    // The stored block of size stored adapted to the item's current size:
+    // grown with zero bytes at its end, or null (and freed) when the current
+    // size is smaller. Sets allocFailed when the grown block cannot be made.
+    static void* AdaptBlock(void* block, uint32_t stored, int64_t current, size_t& size, bool& allocFailed);
+
+    CTelvanoApp& m_app;
     CDWordArray m_ItemParamSizes;
     CDWordArray m_ItemMeasSizes;
     CString m_strTitle;

@@ -1,6 +1,7 @@
 #include "app/res/AppStrings.h"
 
 #include "app/engine/GpibStrings.h"
+#include "app/engine/ReportStrings.h"
 #include "app/engine/RunStrings.h"
 #include "app/engine/SequenceFileStrings.h"
 #include "app/engine/SettingsStrings.h"
@@ -78,6 +79,10 @@ const platform::StringEntry kAppStrings[] = {
     {seqstr::IDS_SEQUENCE_READ_ERROR, "Error while reading the sequence file !", "Fehler beim Lesen der Sequenzdatei !"},
     {seqstr::IDS_SEQUENCE_INCOMPLETE, "Impossible to load the sequence completly !",
      "Die Sequenz konnte nicht vollständig geladen werden !"},
+
+    // ---- the report document ----
+    {docstr::IDS_REPORT_INCOMPLETE, "Impossible to load the measurement report completly !",
+     "Der Messbericht konnte nicht vollständig geladen werden !"},
 };
 
 const size_t kAppStringCount = sizeof(kAppStrings) / sizeof(kAppStrings[0]);

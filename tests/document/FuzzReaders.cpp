@@ -1,0 +1,143 @@
+#include "tests/document/FuzzReaders.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/engine/Archive.h"
+#include "app/engine/TelvanoDoc.h"
+#include "tests/document/ReportFixture.h"
+
+namespace {
+
+enum Reader : uint8_t { kSequence = 0, kSequenceBinary = 1, kReport = 2, kReportBinary = 3 };
+
+constexpr char kSequenceHeader[] = "HVT Varex Configuration File";   // with its zero byte: 29
+
+void Check(bool condition, const char* what) {
+    if (condition) return;
+    std::fprintf(stderr, "reader invariant broken: %s\n", what);
+    std::abort();
+}
+
+ReportFixture& Fixture() {
+    static ReportFixture fixture;
+    return fixture;
+}
+
+std::string Int32(uint32_t value) {
+    CArchive ar(CArchive::store, "");
+    ar.WriteInt32(value);
+    return ar.Content();
+}
+
+void ReadSequence(ReportFixture& f, const std::string& content) {
+    const std::string path = f.Path("input.seq");
+    WriteWholeFile(path, content);
+    f.app.LoadSequence(path.c_str(), 0);
+    Check(f.app.m_SequenceNames.GetSize() == f.app.m_SequenceParams.GetSize(), "sequence arrays differ");
+    f.app.FreeSequence();
+}
+
+void ReadReport(ReportFixture& f, const std::string& content) {
+    CTelvanoDoc& doc = f.app.m_Document;
+    doc.DeleteContents();
+    CArchive in(CArchive::load, "fuzz/input.mrp", content);
+    doc.Serialize(in);
+    const int steps = doc.GetStepCount();
+    Check(doc.m_ItemParams.GetSize() == steps && doc.m_ItemMeasData.GetSize() == steps, "report arrays differ");
+    for (int i = 0; i < steps; ++i) {
+        TestItems* item = f.app.FindTestItem(doc.m_ItemNames[i]);
+        Check(item != nullptr, "step of an unregistered item");
+        Check(static_cast<int64_t>(doc.ParamBlockSize(i)) >= item->GetInitParamSize(), "parameter block too short");
+        Check(static_cast<int64_t>(doc.MeasBlockSize(i)) >= item->GetMeasDataSize(doc.m_ItemParams[i]),
+              "measurement block too short");
+    }
+
+    // Replay it as the view does, then store it in both forms and read the
+    // binary form back.
+    f.app.m_pLink->m_Draw.m_nLine = 0;
+    for (int i = 0; i < steps; ++i) {
+        int lines = 0;
+        for (int section = 0; section < 16 && !f.app.DisplayItemResult(i, section, lines); ++section) {}
+        f.app.DisplayItemGraphic(i, 0, lines);
+    }
+    for (DWORD options : {DWORD{0}, DWORD{OPT_XML_FILES}}) {
+        f.app.m_pSettings->m_dwOptions = options;
+        CArchive out(CArchive::store, "fuzz/output.mrp");
+        doc.Serialize(out);
+        if (options == 0) {
+            doc.DeleteContents();
+            CArchive back(CArchive::load, "fuzz/output.mrp", out.Content());
+            doc.Serialize(back);
+            Check(doc.GetStepCount() == steps, "binary form lost steps");
+        }
+    }
+    f.app.m_pSettings->m_dwOptions = 0;
+}
+
+}  // namespace
+
+void FeedReaders(const uint8_t* data, size_t size) {
+    if (size == 0) return;
+    ReportFixture& f = Fixture();
+    f.host.Clear();
+    // A newer Alpha with a longer parameter block, now and then.
+    static const LONG kExtra[] = {0, 8, 16, 0};
+    f.alpha.m_extraParamBytes = kExtra[(data[0] >> 2) & 3];
+
+    std::string content(reinterpret_cast<const char*>(data + 1), size - 1);
+    switch (data[0] & 3) {
+    case kSequenceBinary:
+        content.insert(0, kSequenceHeader, sizeof(kSequenceHeader));
+        [[fallthrough]];
+    case kSequence:
+        ReadSequence(f, content);
+        break;
+    case kReportBinary:
+        content.insert(0, std::string("\x1c") + kReportFileHeader);
+        [[fallthrough]];
+    case kReport:
+        ReadReport(f, content);
+        break;
+    }
+    f.alpha.m_extraParamBytes = 0;
+}
+
+std::vector<std::string> ReaderSeeds() {
+    ReportFixture& f = Fixture();
+    std::vector<std::string> seeds;
+    CTelvanoDoc& doc = f.app.m_Document;
+    doc.DeleteContents();
+    f.AddStep(f.basicInit, 1, 0.5);
+    f.AddStep(f.alpha, 4, -1.25);
+    f.AddStep(f.testEnd, 2, 3.0);
+    for (DWORD options : {DWORD{0}, DWORD{OPT_XML_FILES}}) {
+        f.app.m_pSettings->m_dwOptions = options;
+        CArchive out(CArchive::store, "seed.mrp");
+        doc.Serialize(out);
+        seeds.push_back(std::string(1, static_cast<char>(kReport)) + out.Content());
+    }
+    f.app.m_pSettings->m_dwOptions = 0;
+
+    // Sequences: the same steps' parameter blocks, binary and XML.
+    std::string binary(1, static_cast<char>(kSequence));
+    binary.append(kSequenceHeader, sizeof(kSequenceHeader));
+    std::string xml = std::string(1, static_cast<char>(kSequence)) +
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n"
+                      "<header>Halvertusk Telvano Configuration XML File</header>\n<data>\n";
+    for (int i = 0; i < doc.GetStepCount(); ++i) {
+        const CString& name = doc.m_ItemNames[i];
+        binary += Int32(static_cast<uint32_t>(name.GetLength())) + name.str() +
+                  Int32(static_cast<uint32_t>(doc.ParamBlockSize(i))) +
+                  std::string(static_cast<const char*>(doc.m_ItemParams[i]), doc.ParamBlockSize(i));
+        xml += "<test_item>\n<number>" + std::to_string(i) + "</number>\n<ident>" + name.str() +
+               "</ident>\n<parameter>\n<Count>3</Count>\n<Gain>0.250000</Gain>\n<Label>x</Label>\n"
+               "</parameter>\n</test_item>\n";
+    }
+    xml += "</data>\n</root>\n";
+    seeds.push_back(binary);
+    seeds.push_back(xml);
+    doc.DeleteContents();
+    return seeds;
+}

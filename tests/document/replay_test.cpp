@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kitbase/ReportDrawContext.h"
+#include "tests/document/ReportFixture.h"
+
+namespace {
+
+class Replay : public ::testing::Test, public ReportFixture {
+protected:
+    void SetFilter(const char* filter) {
+        std::strncpy(app.m_pLink->m_szReportFilter, filter, sizeof(app.m_pLink->m_szReportFilter) - 1);
+    }
+    // Lines of one section; -1 stands for a call that left the count alone.
+    int Lines(int step, int section = 0, bool* last = nullptr) {
+        int lines = -1;
+        const bool done = app.DisplayItemResult(step, section, lines);
+        if (last) *last = done;
+        return lines;
+    }
+    int GraphicLines(int step, bool* last = nullptr) {
+        int lines = -1;
+        const bool done = app.DisplayItemGraphic(step, 0, lines);
+        if (last) *last = done;
+        return lines;
+    }
+};
+
+TEST_F(Replay, FilterSelectsStepsByNumber) {
+    for (int i = 0; i < 12; ++i) AddStep(beta);
+    struct Case {
+        const char* filter;
+        std::set<int> shown;   // step numbers from 1; empty set: none
+        bool all;
+    };
+    const Case cases[] = {
+        {"", {}, true},
+        {"1-5,7", {1, 2, 3, 4, 5, 7}, false},
+        {"-3", {1, 2, 3}, false},
+        {"10-", {10, 11, 12}, false},
+        {"5-7", {5, 6, 7}, false},
+        {"x", {}, false},
+        {"-", {}, true},
+        {"3+5", {}, false},
+        {"4+", {4}, false},
+        {"+4", {4}, false},
+        {"4+4", {4}, false},
+        {"2;9", {2, 9}, false},
+        {"1,,3", {1, 3}, false},
+        {" 6, 8-8", {6, 8}, false},
+        {"x-3", {1, 2, 3}, false},
+        {"0", {}, false},
+    };
+    for (const Case& c : cases) {
+        SetFilter(c.filter);
+        for (int step = 0; step < 12; ++step) {
+            const bool expected = c.all || c.shown.count(step + 1) > 0;
+            EXPECT_EQ(app.IsItemShown(step), expected) << "filter \"" << c.filter << "\", step " << step + 1;
+        }
+    }
+}
+
+TEST_F(Replay, FilteredStepsGiveOneEmptySection) {
+    AddStep(basicInit);
+    AddStep(alpha);
+    AddStep(beta);
+    SetFilter("2");
+    app.m_pLink->m_dwReportOptions = RPT_SHOW_BASIC_INIT;
+    app.m_pLink->m_Draw.m_nLine = 10;
+
+    bool last = false;
+    EXPECT_EQ(Lines(0, 0, &last), 1);
+    EXPECT_TRUE(last);
+    EXPECT_EQ(Lines(1, 0, &last), 1);
+    EXPECT_FALSE(last);
+    EXPECT_EQ(Lines(1, 1, &last), 2);
+    EXPECT_TRUE(last);
+    EXPECT_EQ(Lines(2, 0, &last), 0);
+    EXPECT_TRUE(last);
+    EXPECT_EQ(beta.m_resultCalls, 0);
+    EXPECT_EQ(app.m_pLink->m_Draw.m_nLine, 14);
+
+    // Without the option the initialisation step is filtered too.
+    app.m_pLink->m_dwReportOptions = 0;
+    EXPECT_EQ(Lines(0), 0);
+}
+
+TEST_F(Replay, TestEndStepsPassTheFilterForResultsButNotForCharts) {
+    AddStep(basicInit);
+    AddStep(testEnd);
+    AddStep(extendedTestEnd);
+    SetFilter("1");
+    app.m_pLink->m_dwReportOptions = RPT_SHOW_TEST_END;
+    EXPECT_EQ(Lines(1), 1);
+    EXPECT_EQ(Lines(2), 1);
+    EXPECT_EQ(GraphicLines(1), 0);
+    EXPECT_EQ(GraphicLines(0), 3);
+    app.m_pLink->m_dwReportOptions = 0;
+    EXPECT_EQ(Lines(1), 0);
+}
+
+TEST_F(Replay, XmlExportWritesTheFirstInitialisationStepOnly) {
+    AddStep(basicInit);
+    AddStep(alpha);
+    AddStep(basicInit);
+    app.m_pLink->m_bExportXml = 1;
+    bool last = false;
+    EXPECT_EQ(Lines(0), 1);
+    EXPECT_EQ(Lines(2, 0, &last), 0);
+    EXPECT_TRUE(last);
+    EXPECT_EQ(basicInit.m_resultCalls, 1);
+    app.m_pLink->m_bExportXml = 0;
+    EXPECT_EQ(Lines(2), 1);
+}
+
+TEST_F(Replay, AnnexOptionsSuppressEveryChart) {
+    AddStep(alpha);
+    for (DWORD option : {RPT_ONLY_FAILED, RPT_ONLY_SUMMARY, RPT_NO_ANNEX, RPT_COMPRESSED, RPT_ONLY_PF, RPT_NO_LIMITS}) {
+        app.m_pLink->m_dwReportOptions = option;
+        bool last = false;
+        EXPECT_EQ(GraphicLines(0, &last), 0) << option;
+        EXPECT_TRUE(last);
+    }
+    app.m_pLink->m_dwReportOptions = RPT_SHOW_TEST_END | RPT_SHOW_BASIC_INIT | RPT_LIVE_UPDATE;
+    EXPECT_EQ(GraphicLines(0), 3);
+}
+
+TEST_F(Replay, StepsOutsideTheDocumentOrWithoutTheirItemGiveNothing) {
+    AddStep(alpha);
+    app.m_Document.AddStep("Gone", std::calloc(1, 4), 4, std::calloc(1, 4), 4);
+    // Past the end: the count is left alone.
+    EXPECT_EQ(Lines(2), -1);
+    EXPECT_EQ(Lines(-1), -1);
+    bool last = false;
+    EXPECT_EQ(GraphicLines(2, &last), 0);
+    EXPECT_TRUE(last);
+    // A step whose item is not registered: one section of no lines.
+    EXPECT_EQ(Lines(1, 0, &last), 0);
+    EXPECT_TRUE(last);
+    EXPECT_EQ(GraphicLines(1), 0);
+}
+
+TEST_F(Replay, GlobalSectionsMapToTheirEntry) {
+    CWordArray& sections = app.m_pLink->m_Draw.m_awEntrySections;
+    for (uint16_t count : {2, 1, 3}) sections.Add(count);
+    const struct {
+        int global, entry, section;
+    } cases[] = {{0, 0, 0}, {1, 0, 1}, {2, 1, 0}, {3, 2, 0}, {4, 2, 1}, {5, 2, 2}, {6, 3, 0}};
+    for (const auto& c : cases) {
+        int entry = -9;
+        int section = -9;
+        app.MapReportLine(c.global, entry, section);
+        EXPECT_EQ(entry, c.entry) << c.global;
+        EXPECT_EQ(section, c.section) << c.global;
+    }
+}
+
+TEST_F(Replay, CommonSettingsReachTheStepsItemAsAWholeRecord) {
+    AddStep(basicInit);
+    AddStep(alpha);
+    app.m_pLink->m_nItemCount = 2;
+    app.ApplyCommonSettings(1, 3.5, -4.25);
+    ASSERT_TRUE(alpha.m_commonCalled);
+    CommonSettingsRecord received;
+    std::memcpy(&received, alpha.m_common, sizeof(received));
+    EXPECT_EQ(received.m_dInputAttenuation, 3.5);
+    EXPECT_EQ(received.m_dOutputAttenuation, -4.25);
+    EXPECT_EQ(received.m_nConnector, 0);
+    EXPECT_EQ(received.m_dwApplyMask, 0x1u);
+    EXPECT_EQ(received.m_nChannel, 0);
+
+    // A step index at the running sequence's count, or beyond the
+    // document's steps, does nothing.
+    alpha.m_commonCalled = false;
+    basicInit.m_commonCalled = false;
+    app.ApplyCommonSettings(2, 1.0, 1.0);
+    app.m_pLink->m_nItemCount = 5;
+    app.ApplyCommonSettings(3, 1.0, 1.0);
+    app.ApplyCommonSettings(-1, 1.0, 1.0);
+    EXPECT_FALSE(alpha.m_commonCalled);
+    EXPECT_FALSE(basicInit.m_commonCalled);
+}
+
+}  // namespace

@@ -1,0 +1,368 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/engine/Archive.h"
+#include "app/engine/TelvanoDoc.h"
+#include "tests/document/ReportFixture.h"
+
+namespace {
+
+using Params = RecordItem::Params;
+
+const Params& ParamsAt(CTelvanoDoc& doc, int step) { return *static_cast<const Params*>(doc.m_ItemParams[step]); }
+
+std::vector<double> ValuesAt(CTelvanoDoc& doc, int step) {
+    const double* values = static_cast<const double*>(doc.m_ItemMeasData[step]);
+    return std::vector<double>(values, values + doc.MeasBlockSize(step) / sizeof(double));
+}
+
+std::string Bytes(const void* block, size_t size) { return std::string(static_cast<const char*>(block), size); }
+
+std::string Int32(uint32_t value) {
+    CArchive ar(CArchive::store, "");
+    ar.WriteInt32(value);
+    return ar.Content();
+}
+
+class ReportFile : public ::testing::Test, public ReportFixture {
+protected:
+    CTelvanoDoc& Doc() { return app.m_Document; }
+
+    // Basic Initializing, Alpha with five values and a label that needs
+    // escaping in XML, Beta with three values.
+    void AddThreeSteps() {
+        AddStep(basicInit, 1, 0.5);
+        AddStep(alpha, 5, -2.25);
+        std::strcpy(static_cast<Params*>(Doc().m_ItemParams[1])->label, "a<b&\"c\"\xe4");
+        static_cast<Params*>(Doc().m_ItemParams[1])->gain = 2.5;
+        AddStep(beta, 3, 100.125);
+    }
+
+    void UseXml(bool xml) {
+        if (xml)
+            app.m_pSettings->m_dwOptions |= OPT_XML_FILES;
+        else
+            app.m_pSettings->m_dwOptions &= ~OPT_XML_FILES;
+    }
+
+    // Opens a file in the emptied document.
+    void Open(const std::string& path) {
+        app.m_pSettings->m_bViewResetPending = 0;
+        ASSERT_TRUE(Doc().OnOpenDocument(path.c_str()));
+        ExpectConsistent();
+    }
+    void OpenContent(const std::string& content) {
+        const std::string path = Path("input.mrp");
+        WriteWholeFile(path, content);
+        Open(path);
+    }
+
+    void ExpectConsistent() {
+        ASSERT_EQ(Doc().m_ItemParams.GetSize(), Doc().GetStepCount());
+        ASSERT_EQ(Doc().m_ItemMeasData.GetSize(), Doc().GetStepCount());
+        for (int i = 0; i < Doc().GetStepCount(); ++i) {
+            (void)Doc().ParamBlockSize(i);
+            (void)Doc().MeasBlockSize(i);
+        }
+    }
+
+    std::vector<std::string> BoxTexts() {
+        std::vector<std::string> texts;
+        for (const auto& box : host.Boxes()) texts.push_back(box.text);
+        return texts;
+    }
+};
+
+TEST_F(ReportFile, BinaryFormRoundTripsByteForByte) {
+    AddThreeSteps();
+    const std::string first = Path("report.mrp");
+    ASSERT_TRUE(Doc().OnSaveDocument(first.c_str()));
+    const std::string bytes = ReadWholeFile(first);
+
+    // The header string, then the first record field by field.
+    const std::string header = std::string("\x1c") + "HVT Varex Meas___Report File";
+    ASSERT_EQ(bytes.substr(0, 29), header);
+    const std::string record0 = Int32(18) + "\x12" + "Basic Initializing" + Int32(sizeof(Params)) +
+                                Bytes(Doc().m_ItemParams[0], sizeof(Params)) + Int32(8) +
+                                Bytes(Doc().m_ItemMeasData[0], 8);
+    EXPECT_EQ(bytes.substr(29, record0.size()), record0);
+
+    std::vector<std::string> params;
+    std::vector<std::string> meas;
+    for (int i = 0; i < 3; ++i) {
+        params.push_back(Bytes(Doc().m_ItemParams[i], Doc().ParamBlockSize(i)));
+        meas.push_back(Bytes(Doc().m_ItemMeasData[i], Doc().MeasBlockSize(i)));
+    }
+
+    Open(first);
+    ASSERT_EQ(Doc().GetStepCount(), 3);
+    EXPECT_EQ(Doc().m_ItemNames[1], "Alpha");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Bytes(Doc().m_ItemParams[i], Doc().ParamBlockSize(i)), params[i]) << i;
+        EXPECT_EQ(Bytes(Doc().m_ItemMeasData[i], Doc().MeasBlockSize(i)), meas[i]) << i;
+    }
+    EXPECT_EQ(app.m_pSettings->m_bViewResetPending, 1);
+    EXPECT_STREQ(app.m_pSettings->m_szLastReportDirectory, Path("").substr(0, Path("").size() - 1).c_str());
+
+    const std::string second = Path("again.mrp");
+    ASSERT_TRUE(Doc().OnSaveDocument(second.c_str()));
+    EXPECT_EQ(ReadWholeFile(second), bytes);
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+TEST_F(ReportFile, XmlFormRoundTripsValueForValue) {
+    AddThreeSteps();
+    UseXml(true);
+    const std::string path = Path("report.mrp");
+    ASSERT_TRUE(Doc().OnSaveDocument(path.c_str()));
+    const std::string text = ReadWholeFile(path);
+    const std::string start =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n"
+        "<header>Halvertusk Telvano MeasReport XML File</header>\n<data>\n<test_item>\n<number>0</number>\n";
+    EXPECT_EQ(text.substr(0, start.size()), start);
+    EXPECT_NE(text.find("<number>1</number>\n<ident>Alpha</ident>\n<parameter>\n<Count>5</Count>\n"
+                        "<Gain>2.500000</Gain>\n<Label>a&lt;b&amp;&quot;c&quot;&#228;</Label>\n</parameter>\n"
+                        "<measvalues>\n<Values>-2.250000;-1.250000;-0.250000;0.750000;1.750000</Values>\n"
+                        "</measvalues>\n</test_item>\n"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.substr(text.size() - 16), "</data>\n</root>\n");
+
+    std::vector<std::string> params;
+    std::vector<std::vector<double>> values;
+    for (int i = 0; i < 3; ++i) {
+        params.push_back(Bytes(Doc().m_ItemParams[i], Doc().ParamBlockSize(i)));
+        values.push_back(ValuesAt(Doc(), i));
+    }
+    Open(path);
+    ASSERT_EQ(Doc().GetStepCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Bytes(Doc().m_ItemParams[i], Doc().ParamBlockSize(i)), params[i]) << i;
+        EXPECT_EQ(ValuesAt(Doc(), i), values[i]) << i;
+    }
+    EXPECT_STREQ(ParamsAt(Doc(), 1).label, "a<b&\"c\"\xe4");
+    EXPECT_EQ(app.m_pSettings->m_bViewResetPending, 1);
+    EXPECT_TRUE(host.Boxes().empty());
+    // The form is recognised from the file, whatever the options say.
+    UseXml(false);
+    Open(path);
+    EXPECT_EQ(Doc().GetStepCount(), 3);
+}
+
+TEST_F(ReportFile, ShorterStoredParameterBlockGetsAZeroTail) {
+    AddThreeSteps();
+    const std::string path = Path("report.mrp");
+    ASSERT_TRUE(Doc().OnSaveDocument(path.c_str()));
+    const std::string stored = Bytes(Doc().m_ItemParams[1], sizeof(Params));
+
+    alpha.m_extraParamBytes = 8;   // a newer Alpha appended eight bytes
+    Open(path);
+    ASSERT_EQ(Doc().GetStepCount(), 3);
+    ASSERT_EQ(Doc().ParamBlockSize(1), sizeof(Params) + 8);
+    EXPECT_EQ(Bytes(Doc().m_ItemParams[1], sizeof(Params)), stored);
+    EXPECT_EQ(Bytes(static_cast<char*>(Doc().m_ItemParams[1]) + sizeof(Params), 8), std::string(8, '\0'));
+}
+
+TEST_F(ReportFile, LongerStoredBlocksDropTheirStepOnly) {
+    AddThreeSteps();
+    const std::string path = Path("report.mrp");
+    ASSERT_TRUE(Doc().OnSaveDocument(path.c_str()));
+    std::string bytes = ReadWholeFile(path);
+
+    // Alpha's measurement block stored 8 bytes longer than its five values.
+    const std::string alphaMeas = Int32(40) + Bytes(Doc().m_ItemMeasData[1], 40);
+    const size_t at = bytes.find(alphaMeas);
+    ASSERT_NE(at, std::string::npos);
+    std::string longer = bytes;
+    longer.replace(at, alphaMeas.size(), Int32(48) + alphaMeas.substr(4) + std::string(8, '\x55'));
+    OpenContent(longer);
+    ASSERT_EQ(Doc().GetStepCount(), 2);
+    EXPECT_EQ(Doc().m_ItemNames[0], "Basic Initializing");
+    EXPECT_EQ(Doc().m_ItemNames[1], "Beta");
+    EXPECT_EQ(app.m_pSettings->m_bViewResetPending, 1);
+    EXPECT_TRUE(host.Boxes().empty());
+
+    // A parameter block longer than the item's current one: the same.
+    alpha.m_extraParamBytes = -4;
+    OpenContent(bytes);
+    alpha.m_extraParamBytes = 0;
+    ASSERT_EQ(Doc().GetStepCount(), 2);
+    EXPECT_EQ(Doc().m_ItemNames[1], "Beta");
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+TEST_F(ReportFile, XmlKeyMissingGetsTheReadParamDefault) {
+    AddThreeSteps();
+    UseXml(true);
+    const std::string path = Path("report.mrp");
+    ASSERT_TRUE(Doc().OnSaveDocument(path.c_str()));
+    std::string text = ReadWholeFile(path);
+    const std::string gain = "<Gain>2.500000</Gain>\n";
+    ASSERT_NE(text.find(gain), std::string::npos);
+    text.erase(text.find(gain), gain.size());
+    // An empty value counts as missing too.
+    const std::string label = "<Label>default</Label>";
+    ASSERT_NE(text.find(label), std::string::npos);
+    text.replace(text.find(label), label.size(), "<Label></Label>");
+
+    OpenContent(text);
+    ASSERT_EQ(Doc().GetStepCount(), 3);
+    EXPECT_EQ(ParamsAt(Doc(), 1).gain, RecordItem::kReadParamGain);
+    EXPECT_EQ(ParamsAt(Doc(), 1).count, 5);
+    EXPECT_EQ(ParamsAt(Doc(), 0).gain, 1.5);
+    EXPECT_STREQ(ParamsAt(Doc(), 0).label, "");
+}
+
+TEST_F(ReportFile, SequenceFileInXmlLoadsNoSteps) {
+    const std::string sequence =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n"
+        "<header>Halvertusk Telvano Configuration XML File</header>\n<data>\n<test_item>\n"
+        "<number>0</number>\n<ident>Alpha</ident>\n<parameter>\n<Count>3</Count>\n</parameter>\n"
+        "</test_item>\n</data>\n</root>\n";
+    OpenContent(sequence);
+    EXPECT_EQ(Doc().GetStepCount(), 0);
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+TEST_F(ReportFile, DamagedBinaryFilesLoadTheCompleteRecordsBeforeTheDamage) {
+    AddThreeSteps();
+    const std::string path = Path("report.mrp");
+    ASSERT_TRUE(Doc().OnSaveDocument(path.c_str()));
+    const std::string bytes = ReadWholeFile(path);
+    // Where each record ends.
+    std::vector<size_t> ends;
+    size_t end = 29;
+    for (int i = 0; i < 3; ++i) {
+        end += 4 + 1 + Doc().m_ItemNames[i].GetLength() + 4 + Doc().ParamBlockSize(i) + 4 + Doc().MeasBlockSize(i);
+        ends.push_back(end);
+    }
+    ASSERT_EQ(ends.back(), bytes.size());
+
+    // Every length the file can be cut to.
+    for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+        OpenContent(bytes.substr(0, cut));
+        int complete = 0;
+        for (size_t e : ends) complete += e <= cut ? 1 : 0;
+        ASSERT_EQ(Doc().GetStepCount(), complete) << "cut at " << cut;
+        ASSERT_EQ(app.m_pSettings->m_bViewResetPending, cut >= 29 ? 1 : 0) << "cut at " << cut;
+    }
+
+    // Block sizes far beyond the file end the loading without allocating
+    // them and without a message.
+    const size_t alphaSize = bytes.find(Int32(sizeof(Params)), ends[0]);
+    ASSERT_NE(alphaSize, std::string::npos);
+    for (uint32_t huge : {0x7FFFFFFFu, 0x80000000u, 0xFFFFFFF0u, static_cast<uint32_t>(bytes.size())}) {
+        std::string damaged = bytes;
+        damaged.replace(alphaSize, 4, Int32(huge));
+        OpenContent(damaged);
+        EXPECT_EQ(Doc().GetStepCount(), 1) << huge;
+    }
+    // An unknown item ends the loading; the steps before it stay.
+    std::string unknown = bytes;
+    unknown.replace(unknown.find("Alpha"), 5, "Gamma");
+    OpenContent(unknown);
+    EXPECT_EQ(Doc().GetStepCount(), 1);
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+TEST_F(ReportFile, DamagedXmlFilesLoadAConsistentPrefix) {
+    AddThreeSteps();
+    UseXml(true);
+    const std::string path = Path("report.mrp");
+    ASSERT_TRUE(Doc().OnSaveDocument(path.c_str()));
+    const std::string text = ReadWholeFile(path);
+    const size_t secondStep = text.find("<ident>Alpha</ident>");
+    const size_t secondParamEnd = text.find("</parameter>", secondStep);
+    ASSERT_NE(secondParamEnd, std::string::npos);
+
+    struct Case {
+        const char* what;
+        std::string content;
+        int steps;
+        bool incompleteMessage;
+    };
+    std::string mismatched = text;
+    mismatched.replace(secondParamEnd, 12, "</param>");
+    std::string measMismatched = text;
+    measMismatched.replace(measMismatched.find("</measvalues>", secondStep), 13, "</values>");
+    // The last line counts without its line feed.
+    const size_t thirdParamEnd = text.find("</parameter>", secondParamEnd + 1);
+    std::string noLastFeed = text.substr(0, thirdParamEnd + 12);
+    std::string twoIdents = text;
+    twoIdents.insert(secondStep, "<ident>Beta</ident>\n");
+    const Case cases[] = {
+        {"closing tag that does not match in a parameter group", mismatched, 1, false},
+        {"closing tag that does not match after the parameters", measMismatched, 2, false},
+        {"file ends inside a parameter group", text.substr(0, secondParamEnd), 1, true},
+        {"file ends after a parameter group", text.substr(0, secondParamEnd + 13), 2, false},
+        {"last line without a line feed", noLastFeed, 3, false},
+        {"a step whose parameter group never began", twoIdents, 3, false},
+        {"no xml declaration", text.substr(text.find('\n') + 1), 0, false},
+        {"a foreign text file", "hello\nworld\n", 0, false},
+        {"an empty file", "", 0, false},
+        {"a foreign binary file", std::string("\x1c" "HVT Varex Configuration Fil\0\0\0", 32), 0, false},
+    };
+    for (const Case& c : cases) {
+        host.Clear();
+        OpenContent(c.content);
+        EXPECT_EQ(Doc().GetStepCount(), c.steps) << c.what;
+        const auto boxes = BoxTexts();
+        if (c.incompleteMessage) {
+            ASSERT_EQ(boxes.size(), 1u) << c.what;
+            EXPECT_EQ(boxes[0], "Impossible to load the measurement report completly !") << c.what;
+        } else {
+            EXPECT_TRUE(boxes.empty()) << c.what;
+        }
+    }
+    // After a closing tag that does not match, the view keeps its layout.
+    OpenContent(mismatched);
+    EXPECT_EQ(app.m_pSettings->m_bViewResetPending, 0);
+}
+
+TEST_F(ReportFile, FailedSaveSaysSoAndKeepsTheOldFile) {
+    AddThreeSteps();
+    const std::string missingFolder = Path("no/such/folder/report.mrp");
+    EXPECT_FALSE(Doc().OnSaveDocument(missingFolder.c_str()));
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_NE(host.Boxes()[0].text.find("report.mrp"), std::string::npos);
+
+    host.Clear();
+    EXPECT_FALSE(Doc().OnOpenDocument(Path("missing.mrp").c_str()));
+    EXPECT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(Doc().GetStepCount(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportFile, EveryLoadAndSaveRemembersTheReportFolder) {
+    const struct {
+        const char* path;
+        const char* folder;
+    } cases[] = {
+        {"report.mrp", ""},
+        {"/data/reports/r1.mrp", "/data/reports"},
+        {"C:\\Reports\\Line 3\\r1.mrp", "C:\\Reports\\Line 3"},
+    };
+    for (const auto& c : cases) {
+        std::strcpy(app.m_pSettings->m_szLastReportDirectory, "old");
+        CArchive in(CArchive::load, c.path, "");
+        Doc().Serialize(in);
+        EXPECT_STREQ(app.m_pSettings->m_szLastReportDirectory, c.folder) << c.path;
+        std::strcpy(app.m_pSettings->m_szLastReportDirectory, "old");
+        CArchive out(CArchive::store, c.path);
+        Doc().Serialize(out);
+        EXPECT_STREQ(app.m_pSettings->m_szLastReportDirectory, c.folder) << c.path;
+    }
+    // A folder longer than the setting holds is cut to it.
+    const std::string longFolder(400, 'f');
+    CArchive in(CArchive::load, (longFolder + "/r.mrp").c_str(), "");
+    Doc().Serialize(in);
+    EXPECT_EQ(std::string(app.m_pSettings->m_szLastReportDirectory), longFolder.substr(0, 259));
+}
+
+}  // namespace
