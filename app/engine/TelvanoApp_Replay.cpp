@@ -19,6 +19,24 @@ namespace {
 constexpr DWORD kNoAnnexOptions =
     RPT_ONLY_FAILED | RPT_ONLY_SUMMARY | RPT_NO_ANNEX | RPT_COMPRESSED | RPT_ONLY_PF | RPT_NO_LIMITS;
 
+// The sequencer writes the blocks of the running step meanwhile: the replay
+// holds the run's lock, unless this thread holds it already.
+class RunLockGuard {
+public:
+    explicit RunLockGuard(RunDataLock& lock) : m_lock(lock), m_taken(!lock.HeldByThisThread()) {
+        if (m_taken) m_lock.lock();
+    }
+    ~RunLockGuard() {
+        if (m_taken) m_lock.unlock();
+    }
+    RunLockGuard(const RunLockGuard&) = delete;
+    RunLockGuard& operator=(const RunLockGuard&) = delete;
+
+private:
+    RunDataLock& m_lock;
+    bool m_taken;
+};
+
 bool HasDigit(const CString& text) { return text.FindOneOf("0123456789") >= 0; }
 
 // Whether one part of the filter text selects step number n (from 1).
@@ -57,6 +75,7 @@ bool CTelvanoApp::IsItemShown(int step) {
 }
 
 bool CTelvanoApp::DisplayItemResult(int step, int section, int& lines) {
+    RunLockGuard guard(m_RunLock);
     if (step < 0 || step >= m_Document.GetStepCount()) return true;
     // The document holds steps of registered items only; a step whose item
     // has gone replays as nothing.
@@ -90,6 +109,7 @@ bool CTelvanoApp::DisplayItemResult(int step, int section, int& lines) {
 }
 
 bool CTelvanoApp::DisplayItemGraphic(int step, int section, int& lines) {
+    RunLockGuard guard(m_RunLock);
     lines = 0;
     if (m_pLink->m_dwReportOptions & kNoAnnexOptions) return true;
     if (step < 0 || step >= m_Document.GetStepCount()) return true;
@@ -117,6 +137,7 @@ void CTelvanoApp::MapReportLine(int globalSection, int& entry, int& section) {
 }
 
 void CTelvanoApp::ApplyCommonSettings(int step, double inputAttenuation, double outputAttenuation) {
+    RunLockGuard guard(m_RunLock);
     if (step < 0 || step >= m_pLink->m_nItemCount || step >= m_Document.GetStepCount()) return;
     TestItems* item = FindTestItem(m_Document.m_ItemNames[step]);
     if (!item) return;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <future>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "kitbase/ReportDrawContext.h"
@@ -183,6 +187,33 @@ TEST_F(Replay, CommonSettingsReachTheStepsItemAsAWholeRecord) {
     app.ApplyCommonSettings(-1, 1.0, 1.0);
     EXPECT_FALSE(alpha.m_commonCalled);
     EXPECT_FALSE(basicInit.m_commonCalled);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Replay, ReplayWaitsForTheRunsLockButNotForItsOwn) {
+    AddStep(alpha);
+    // Held by this thread (a caller that locked for a whole pass): no wait.
+    {
+        std::lock_guard<RunDataLock> held(app.m_RunLock);
+        EXPECT_EQ(Lines(0), 1);
+    }
+    // Held by the sequencer: the replay waits until it lets go.
+    std::promise<void> locked;
+    std::promise<void> release;
+    std::thread sequencer([&] {
+        std::lock_guard<RunDataLock> held(app.m_RunLock);
+        locked.set_value();
+        release.get_future().wait();
+    });
+    locked.get_future().wait();
+    auto replay = std::async(std::launch::async, [&] { return Lines(0); });
+    EXPECT_EQ(replay.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    release.set_value();
+    EXPECT_EQ(replay.get(), 1);
+    sequencer.join();
 }
 
 }  // namespace
