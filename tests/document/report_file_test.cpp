@@ -150,6 +150,14 @@ TEST_F(ReportFile, XmlFormRoundTripsValueForValue) {
     UseXml(false);
     Open(path);
     EXPECT_EQ(Doc().GetStepCount(), 3);
+
+    // Lines ended by a carriage return and a line feed read the same.
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    OpenContent(crlf);
+    ASSERT_EQ(Doc().GetStepCount(), 3);
+    EXPECT_EQ(ValuesAt(Doc(), 2), values[2]);
+    EXPECT_STREQ(ParamsAt(Doc(), 1).label, "a<b&\"c\"\xe4");
 }
 
 TEST_F(ReportFile, ShorterStoredParameterBlockGetsAZeroTail) {
