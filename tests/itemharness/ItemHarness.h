@@ -126,6 +126,7 @@ public:
     // Appends an item to the sequence with its parameter block (default: the
     // plug-in's defaults); gives the entry's index.
     int Add(const LoadedItem& item, std::optional<Block> param = std::nullopt);
+    const std::string& NameOf(int entry) const { return m_names.at(entry); }
     // The run's copies after a run (the sequence's own blocks before one).
     Block& Param(int entry) { return m_entries.at(entry).param; }
     Block& Meas(int entry) { return m_entries.at(entry).meas; }

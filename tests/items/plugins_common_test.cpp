@@ -6,8 +6,13 @@
 
 #include <cstring>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "platform/dialog.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/itemharness/SequenceFile.h"
 
 namespace {
 
@@ -128,6 +133,40 @@ TEST_P(PluginTest, ResultsRoundTripThroughTheStoreInBlockOrder) {
     link.m_bUseDefaults = 1;
     Item().Item().LoadMeasdata(&link, param.data(), loaded.data());
     EXPECT_EQ(loaded, meas);
+}
+
+TEST_P(PluginTest, BlocksRoundTripThroughSequenceFilesOfBothForms) {
+    const PluginCase& c = GetParam();
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scope(&host);
+    const std::string folder = ::testing::TempDir() + "items_" + c.deliverable;
+    std::filesystem::create_directories(folder);
+    Block varied = Item().Defaults();
+    c.vary(varied);
+    const std::vector<itemharness::SequenceStep> steps{{Item().Name(), Item().Defaults()}, {Item().Name(), varied}};
+    for (bool xml : {true, false}) {
+        SCOPED_TRACE(xml ? "XML" : "binary");
+        const std::string path = folder + (xml ? "/seq.xml.seq" : "/seq.bin.seq");
+        ASSERT_TRUE(itemharness::SaveSequenceFile(path, steps, xml, {&Item()}));
+        const std::vector<itemharness::SequenceStep> loaded = itemharness::LoadSequenceFile(path, {&Item()});
+        ASSERT_EQ(loaded.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(loaded[i].name, c.name);
+            EXPECT_EQ(loaded[i].param, steps[i].param) << "step " << i;
+        }
+        if (!xml) continue;
+        // The keys stand in the file in block order.
+        std::stringstream text;
+        text << std::ifstream(path).rdbuf();
+        const std::string file = text.str();
+        SubModuleLink link;
+        size_t at = 0;
+        for (const CString& tag : Tags(link, c.paramKeys)) {
+            const size_t found = file.find("<" + tag.str() + ">", at);
+            ASSERT_NE(found, std::string::npos) << tag.str() << " after " << at << " in\n" << file;
+            at = found;
+        }
+    }
 }
 
 TEST_P(PluginTest, CancelInTheConfigurationDialogLeavesEveryByte) {

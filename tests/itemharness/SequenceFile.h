@@ -1,0 +1,26 @@
+// Sequence files through the program's own reader and writer: a test saves
+// the parameter blocks of its items to a binary or XML sequence file and
+// reads them back, with the loaded plug-ins as the program's registry.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/itemharness/ItemHarness.h"
+
+namespace itemharness {
+
+struct SequenceStep {
+    std::string name;   // the test item's name
+    Block param;
+};
+
+// Writes the steps to the file (XML or binary); false when the file could
+// not be written.
+bool SaveSequenceFile(const std::string& path, const std::vector<SequenceStep>& steps, bool xml,
+                      const std::vector<const LoadedItem*>& registry);
+// Reads a sequence file; the steps whose items the registry knows, in order.
+std::vector<SequenceStep> LoadSequenceFile(const std::string& path, const std::vector<const LoadedItem*>& registry);
+
+}  // namespace itemharness
