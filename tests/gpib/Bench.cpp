@@ -1,6 +1,7 @@
 #include "tests/gpib/Bench.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -21,7 +22,8 @@ Bench::Bench(const char* driverOverride) {
     char dirTemplate[] = "/tmp/telvano-gpib-XXXXXX";
     const char* dir = mkdtemp(dirTemplate);
     if (!dir) throw std::runtime_error("no temporary folder");
-    m_log = std::string(dir) + "/traffic.log";
+    m_folder = dir;
+    m_log = m_folder + "/traffic.log";
     const std::string profiles = TELVANO_TEST_PROFILES;
     const std::string bench = profiles + "/bench.profile";
     const std::string instruments = std::to_string(kInstrument) + "=" + bench + ":" +
@@ -32,6 +34,11 @@ Bench::Bench(const char* driverOverride) {
     setenv("TELVANO_SIM_LOG", m_log.c_str(), 1);
     setenv("TELVANO_GPIB_LIBRARY", driverOverride ? driverOverride : (BinDir() + "/libsimgpib.so").c_str(), 1);
     setenv("TELVANO_SICL_LIBRARY", driverOverride ? driverOverride : (BinDir() + "/libsimsicl.so").c_str(), 1);
+}
+
+Bench::~Bench() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
 }
 
 std::string Bench::Log() const {

@@ -28,8 +28,12 @@ public:
     std::string Log() const;
     bool Logged(const std::string& line) const;
 
+    // The bench's folder goes with the process.
+    ~Bench();
+
 private:
     explicit Bench(const char* driverOverride);
+    std::string m_folder;
     std::string m_log;
 };
 

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "sim/instrument/Instrument.h"
@@ -160,6 +161,7 @@ TEST(InstrumentProfile, IncludedFilesJoinAtTheirPlace) {
     EXPECT_EQ(Profile::Load(dir + "/part.profile", &error)->name, "Part");
     EXPECT_FALSE(Profile::Load(dir + "/loop.profile", &error));
     EXPECT_NE(error.find("includes nest too deep"), std::string::npos) << error;
+    std::filesystem::remove_all(dir);
 }
 
 // Every profile shipped for demos reads without a mistake.
