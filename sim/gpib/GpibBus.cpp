@@ -14,18 +14,18 @@ constexpr uint8_t kMessageAvailable = 0x10;
 
 GpibBus& GpibBus::Instance() {
     static GpibBus bus([] {
-        const char* spec = std::getenv("TELVANO_SIM_GPIB");
-        return std::string(spec ? spec : "");
+        const char* instruments = std::getenv("TELVANO_SIM_GPIB");
+        return std::string(instruments ? instruments : "");
     }());
     return bus;
 }
 
-GpibBus::GpibBus(const std::string& spec) {
+GpibBus::GpibBus(const std::string& instruments) {
     size_t start = 0;
-    while (start < spec.size()) {
-        size_t end = spec.find(':', start);
-        if (end == std::string::npos) end = spec.size();
-        std::string entry = spec.substr(start, end - start);
+    while (start < instruments.size()) {
+        size_t end = instruments.find(':', start);
+        if (end == std::string::npos) end = instruments.size();
+        std::string entry = instruments.substr(start, end - start);
         start = end + 1;
         if (entry.empty()) continue;
         size_t eq = entry.find('=');

@@ -26,7 +26,7 @@ public:
 
     // "20=/path/mestor.profile:5=/path/generator.profile"; entries that
     // cannot be used are reported on stderr and left out.
-    explicit GpibBus(const std::string& spec);
+    explicit GpibBus(const std::string& instruments);
 
     bool Present(int pad) const;
     bool OpenFails(int pad) const;
