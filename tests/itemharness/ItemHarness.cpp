@@ -8,6 +8,7 @@
 
 #include "kitbase/PluginExports.h"
 #include "platform/messages.h"
+#include "tests/itemharness/Testers.h"
 
 namespace itemharness {
 namespace {
@@ -86,16 +87,21 @@ void Harness::UseTester(const std::string& profilePath) {
     UseTester(std::move(*profile));
 }
 
-void Harness::UseTester(sim::Profile profile) { m_tester = std::make_unique<sim::Instrument>(std::move(profile)); }
+void Harness::UseTester(sim::Profile profile) {
+    auto tester = std::make_unique<SimulatedTester>(std::move(profile), m_clock);
+    m_instrument = &tester->Instrument();
+    m_tester = std::move(tester);
+}
+
+void Harness::UseGpibTester(const std::string& adapter, int primaryAddress, int timeoutSeconds) {
+    m_tester = std::make_unique<GpibTester>(BinDir() + "/" + adapter + ".so", primaryAddress, timeoutSeconds, m_clock);
+    m_instrument = nullptr;
+}
 
 int Harness::Add(const LoadedItem& item, std::optional<Block> param) {
     m_entries.push_back({&item, param ? std::move(*param) : item.Defaults(), {}});
     m_names.push_back(item.Name());
     return static_cast<int>(m_entries.size()) - 1;
-}
-
-sim::Instrument::Clock::time_point Harness::Now() const {
-    return m_epoch + std::chrono::milliseconds(m_clock.Elapsed());
 }
 
 void Harness::RunStart(const RunOptions& options) {
@@ -199,45 +205,23 @@ void Harness::SendTesterCommands(const RunOptions& options, StepRecord& record, 
             CString command = last;
             platform::SendToMainWindow(WM_TV_DEMO_COMMAND, reinterpret_cast<WPARAM>(&command), 0);
         } else if (m_tester) {
-            m_tester->Receive(last.str() + "\n", Now());
+            m_tester->Send(last.str());
         }
     }
     *answerExpected = last.Find('?') >= 0;
 }
 
 bool Harness::ReadTesterReply(const RunOptions& options, StepRecord& record) {
-    const uint64_t start = m_clock.Elapsed();
-    for (;;) {
-        if (m_tester && m_tester->ReplyReady(Now())) break;
-        std::optional<sim::Instrument::Clock::time_point> next;
-        if (m_tester) next = m_tester->NextReadyTime();
-        const uint64_t deadline = start + options.replyTimeoutMs;
-        if (!next) {
-            m_clock.Advance(static_cast<DWORD>(deadline + 1 - m_clock.Elapsed()));
-            return false;
-        }
-        const uint64_t readyAt =
-            static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(*next - m_epoch).count());
-        if (readyAt > deadline) {
-            m_clock.Advance(static_cast<DWORD>(deadline + 1 - m_clock.Elapsed()));
-            return false;
-        }
-        if (readyAt > m_clock.Elapsed()) m_clock.Advance(static_cast<DWORD>(readyAt - m_clock.Elapsed()));
+    std::optional<std::string> reply =
+        m_tester ? m_tester->Read(options.replyTimeoutMs, options.exchangeMs) : std::nullopt;
+    if (!reply) {
+        if (!m_tester) m_clock.Advance(options.replyTimeoutMs + 1);
+        return false;
     }
-    std::string reply;
-    bool end = false;
-    while (!end) {
-        std::optional<std::string> part = m_tester->TakeReply(65535, &end, Now());
-        if (!part) break;
-        reply += *part;
-    }
-    // As read from GPIB: a final line feed (or form feed) is not part of it.
-    if (reply.size() > 1 && (reply.back() == '\n' || reply.back() == '\f')) reply.pop_back();
-    m_clock.Advance(options.exchangeMs);
-    m_link.m_saTesterReplies.Add(CString(reply));
+    m_link.m_saTesterReplies.Add(CString(*reply));
     ++m_link.m_nTesterReplyCount;
-    m_link.m_nTesterReplyLength = static_cast<int>(reply.size());
-    record.reply = reply;
+    m_link.m_nTesterReplyLength = static_cast<int>(reply->size());
+    record.reply = *reply;
     return true;
 }
 

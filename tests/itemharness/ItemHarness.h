@@ -56,6 +56,17 @@ private:
     std::string m_name;
 };
 
+// The way to the tester: commands out, the reply to the last query in.
+class TesterLink {
+public:
+    virtual ~TesterLink() = default;
+    virtual void Send(const std::string& command) = 0;
+    // The reply as the bus exchange stores it (a final line feed removed),
+    // after the virtual clock has moved by the time it took; nothing when it
+    // did not come within timeoutMs (the clock then stands after the time-out).
+    virtual std::optional<std::string> Read(DWORD timeoutMs, DWORD exchangeMs) = 0;
+};
+
 // How a run ended.
 enum class RunEnd {
     Completed,   // no item left
@@ -117,11 +128,17 @@ public:
     platform::VirtualClock& Clock() { return m_clock; }
     SubModuleLink& Link() { return m_link; }
 
-    // The simulated tester answers from this profile (sim/README.md); without
-    // one, every query times out.
+    // The simulated tester answers from this profile (sim/README.md), in
+    // this process and on the virtual clock (its reply delays included);
+    // without a tester, every query times out.
     void UseTester(const std::string& profilePath);
     void UseTester(sim::Profile profile);
-    sim::Instrument* Tester() { return m_tester.get(); }
+    // The instrument behind UseTester.
+    sim::Instrument* Tester() { return m_instrument; }
+    // The tester at a GPIB address, reached through a GPIB adapter module of
+    // the start-up folder ("Busadapt1") and whatever driver it loads (the
+    // simulated bus: see sim/README.md for its environment).
+    void UseGpibTester(const std::string& adapter, int primaryAddress, int timeoutSeconds);
 
     // Appends an item to the sequence with its parameter block (default: the
     // plug-in's defaults); gives the entry's index.
@@ -159,23 +176,22 @@ private:
     };
     void RunStart(const RunOptions& options);
     void SendTesterCommands(const RunOptions& options, StepRecord& record, bool* answerExpected);
-    // Waits on the virtual clock for the tester's reply; false on a time-out.
+    // The tester's reply into the link's reply list; false on a time-out.
     bool ReadTesterReply(const RunOptions& options, StepRecord& record);
     void EmptyCommandLists();
     void EmptyReplyLists();
     void JumpToEndItem();
     int FindItemForward(const char* name, int start) const;
     int FindItemBackward(const char* name, int start);
-    sim::Instrument::Clock::time_point Now() const;
 
     platform::RecordingRunHost m_host;
     platform::ScopedRunHost m_hostScope{&m_host};
     platform::VirtualClock m_clock{1000000};
     SubModuleLink m_link;
-    std::unique_ptr<sim::Instrument> m_tester;
+    std::unique_ptr<TesterLink> m_tester;
+    sim::Instrument* m_instrument = nullptr;
     std::vector<Entry> m_entries;
     std::vector<std::string> m_names;
-    sim::Instrument::Clock::time_point m_epoch = sim::Instrument::Clock::now();
 };
 
 // A profile of the test tree or of a plug-in folder, by its path from the
