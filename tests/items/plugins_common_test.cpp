@@ -211,6 +211,14 @@ TEST_P(PluginTest, ReportEndsAtSectionZeroAndWritesNothingBeyond) {
     EXPECT_TRUE(harness.ExportReport(entry).size() > 0);
 }
 
+TEST_P(PluginTest, ItsSimulatorProfileReads) {
+    const std::string folder = std::string(GetParam().deliverable) == "LinkTeardown" ? "items/link/" : "items/utility/";
+    const std::string path =
+        itemharness::SourcePath(folder + GetParam().deliverable + "/" + GetParam().deliverable + ".profile");
+    std::string error;
+    EXPECT_TRUE(sim::Profile::Load(path, &error).has_value()) << error;
+}
+
 INSTANTIATE_TEST_SUITE_P(Plugins, PluginTest, ::testing::ValuesIn(kPlugins),
                          [](const auto& info) { return std::string(info.param.deliverable); });
 

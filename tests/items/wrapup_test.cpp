@@ -193,6 +193,19 @@ TEST_F(WrapupTest, TheSummaryKeepsTheSerialRunTimeAndAShortenedLongSerial) {
     EXPECT_EQ(harness.Link().m_dwRunEndTick - harness.Link().m_dwRunStartTick, 250u);
 }
 
+TEST_F(WrapupTest, ShortOrEmptyReplyListsGoOnToTheSummary) {
+    const int end = harness.Add(Wrapup());
+    SubModuleLink& link = harness.Link();
+    Block meas(276, 0);
+    for (int count : {0, 1, 9}) {
+        link.m_saTesterReplies.RemoveAll();
+        link.m_nTesterReplyCount = count;  // 1 and 9 with an empty list: counts the list does not hold
+        link.m_nStep = 1;
+        Wrapup().Item().EvaluateResult(&link, harness.Param(end).data(), meas.data());
+        EXPECT_EQ(link.m_nStep, 2) << count;
+    }
+}
+
 // ---- configuration dialog ----
 
 struct SecondsCase {
