@@ -93,6 +93,19 @@ void Harness::UseTester(sim::Profile profile) {
     m_tester = std::move(tester);
 }
 
+void Harness::UseAuxTester(Channel channel, const std::string& profilePath) {
+    std::string error;
+    std::optional<sim::Profile> profile = sim::Profile::Load(profilePath, &error);
+    if (!profile) throw std::runtime_error("auxiliary profile: " + error);
+    auto tester = std::make_unique<SimulatedTester>(std::move(*profile), m_clock);
+    switch (channel) {
+    case Channel::Aux1: m_aux1 = std::move(tester); break;
+    case Channel::Aux2: m_aux2 = std::move(tester); break;
+    case Channel::AuxSerial: m_auxSerial = std::move(tester); break;
+    default: throw std::invalid_argument("not an auxiliary channel");
+    }
+}
+
 void Harness::UseGpibTester(const std::string& adapter, int primaryAddress, int timeoutSeconds) {
     m_tester = std::make_unique<GpibTester>(BinDir() + "/" + adapter + ".so", primaryAddress, timeoutSeconds, m_clock);
     m_instrument = nullptr;
@@ -192,35 +205,78 @@ void Harness::JumpToEndItem() {
     }
 }
 
-void Harness::SendTesterCommands(const RunOptions& options, StepRecord& record, bool* answerExpected) {
-    *answerExpected = false;
-    if (m_link.m_saTesterCommands.IsEmpty()) return;
-    CString last;
-    for (int i = 0; i < m_link.m_saTesterCommands.GetSize(); ++i) {
-        last = m_link.m_saTesterCommands[i];
-        m_link.m_nTesterSendIndex = i;
-        m_link.m_nTesterBytesSent = last.GetLength();
-        record.commands.push_back(last.str());
-        if (options.demo) {
-            CString command = last;
-            platform::SendToMainWindow(WM_TV_DEMO_COMMAND, reinterpret_cast<WPARAM>(&command), 0);
-        } else if (m_tester) {
-            m_tester->Send(last.str());
-        }
-    }
-    *answerExpected = last.Find('?') >= 0;
+Channel Harness::ChooseChannel() const {
+    if (!m_link.m_saTesterCommands.IsEmpty()) return Channel::Tester;
+    if (!m_link.m_saAux1Commands.IsEmpty()) return Channel::Aux1;
+    if (!m_link.m_saAux2Commands.IsEmpty()) return Channel::Aux2;
+    if (!m_link.m_saAuxSerialCommands.IsEmpty()) return Channel::AuxSerial;
+    if (m_link.m_bLeRequestPending) return Channel::Le;
+    return Channel::None;
 }
 
-bool Harness::ReadTesterReply(const RunOptions& options, StepRecord& record) {
+Harness::ChannelLists Harness::ListsOf(Channel channel) {
+    SubModuleLink& l = m_link;
+    switch (channel) {
+    case Channel::Tester:
+        return {&l.m_saTesterCommands, &l.m_nTesterSendIndex, &l.m_nTesterBytesSent, &l.m_saTesterReplies,
+                &l.m_nTesterReplyCount, m_tester.get()};
+    case Channel::Aux1:
+        return {&l.m_saAux1Commands, &l.m_nAux1SendIndex, &l.m_nAux1BytesSent, &l.m_saAux1Replies,
+                &l.m_nAux1ReplyCount, m_aux1.get()};
+    case Channel::Aux2:
+        return {&l.m_saAux2Commands, &l.m_nAux2SendIndex, &l.m_nAux2BytesSent, &l.m_saAux2Replies,
+                &l.m_nAux2ReplyCount, m_aux2.get()};
+    case Channel::AuxSerial:
+        return {&l.m_saAuxSerialCommands, &l.m_nAuxSerialSendIndex, &l.m_nAuxSerialBytesSent,
+                &l.m_saAuxSerialReplies, &l.m_nAuxSerialReplyCount, m_auxSerial.get()};
+    default:
+        return {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    }
+}
+
+void Harness::SendCommands(const RunOptions& options, Channel channel, StepRecord& record, bool* answerExpected) {
+    *answerExpected = false;
+    ChannelLists lists = ListsOf(channel);
+    if (!lists.commands) return;
+    const bool binary = channel == Channel::AuxSerial && (m_link.m_dwAuxSerialMode & AUX_SERIAL_HCI);
+    CString last;
+    for (int i = 0; i < lists.commands->GetSize(); ++i) {
+        last = (*lists.commands)[i];
+        *lists.sendIndex = i;
+        *lists.bytesSent = last.GetLength();
+        record.commands.push_back(last.str());
+        if (options.demo) {
+            if (binary) {
+                CString notice("*** binary data on AUXRS232 ***");
+                platform::SendToMainWindow(WM_TV_DEMO_COMMAND, reinterpret_cast<WPARAM>(&notice), 0);
+            }
+            CString command = last;
+            platform::SendToMainWindow(WM_TV_DEMO_COMMAND, reinterpret_cast<WPARAM>(&command), 0);
+        } else if (lists.tester) {
+            lists.tester->Send(last.str());
+        }
+    }
+    if (channel == Channel::AuxSerial && (binary || (m_link.m_dwAuxSerialMode & AUX_SERIAL_AWAIT_REPLY)))
+        *answerExpected = true;
+    else
+        *answerExpected = last.Find('?') >= 0;
+}
+
+bool Harness::ReadReply(const RunOptions& options, Channel channel, StepRecord& record) {
+    ChannelLists lists = ListsOf(channel);
     std::optional<std::string> reply =
-        m_tester ? m_tester->Read(options.replyTimeoutMs, options.exchangeMs) : std::nullopt;
+        lists.tester ? lists.tester->Read(options.replyTimeoutMs, options.exchangeMs) : std::nullopt;
     if (!reply) {
-        if (!m_tester) m_clock.Advance(options.replyTimeoutMs + 1);
+        if (!lists.tester) m_clock.Advance(options.replyTimeoutMs + 1);
         return false;
     }
-    m_link.m_saTesterReplies.Add(CString(*reply));
-    ++m_link.m_nTesterReplyCount;
-    m_link.m_nTesterReplyLength = static_cast<int>(reply->size());
+    // The Mestor's GPIB reply loses its final line feed; the others are kept as read.
+    if (channel == Channel::Tester) {
+        *reply = StripGpibLineEnd(*reply);
+        m_link.m_nTesterReplyLength = static_cast<int>(reply->size());
+    }
+    lists.replies->Add(CString(*reply));
+    ++*lists.replyCount;
     record.reply = *reply;
     return true;
 }
@@ -246,15 +302,31 @@ RunResult Harness::Run(const RunOptions& options) {
         m_link.m_bFinished = 1;
         m_link.m_dwAuxSerialMode = 0;
         Entry& entry = m_entries[m_link.m_nItem];
-        StepRecord record{m_link.m_nItem, m_link.m_nStep, {}, std::nullopt};
+        StepRecord record;
+        record.item = m_link.m_nItem;
+        record.step = m_link.m_nStep;
         if (m_link.m_nStep == 0) result.itemsEntered.push_back(m_link.m_nItem);
         entry.item->Item().ExecuteTest(&m_link, entry.param.data());
 
+        record.channel = ChooseChannel();
+        if (record.channel == Channel::Le) {
+            result.leRequests.push_back(m_link.m_nLeRequest);
+            if (m_leDevice && !m_leDevice(m_link)) {
+                result.steps.push_back(record);
+                result.end = RunEnd::Stopped;
+                break;
+            }
+        }
         bool answerExpected = false;
-        SendTesterCommands(options, record, &answerExpected);
-        for (const std::string& c : record.commands) result.commands.push_back(c);
+        SendCommands(options, record.channel, record, &answerExpected);
+        std::vector<std::string>* sent = record.channel == Channel::Tester      ? &result.commands
+                                         : record.channel == Channel::Aux1      ? &result.aux1Commands
+                                         : record.channel == Channel::Aux2      ? &result.aux2Commands
+                                         : record.channel == Channel::AuxSerial ? &result.auxSerialCommands
+                                                                                : nullptr;
+        if (sent) sent->insert(sent->end(), record.commands.begin(), record.commands.end());
 
-        if (answerExpected && !options.demo && !ReadTesterReply(options, record)) {
+        if (answerExpected && !options.demo && !ReadReply(options, record.channel, record)) {
             // A reply time-out: no evaluation.
             record.timedOut = true;
             ++result.timeouts;
@@ -274,7 +346,7 @@ RunResult Harness::Run(const RunOptions& options) {
             m_link.m_nStep = 0;
             continue;
         }
-        if (record.reply) result.replies.push_back(*record.reply);
+        if (record.reply && record.channel == Channel::Tester) result.replies.push_back(*record.reply);
 
         // Evaluation.
         if (options.demo)

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,11 +62,15 @@ class TesterLink {
 public:
     virtual ~TesterLink() = default;
     virtual void Send(const std::string& command) = 0;
-    // The reply as the bus exchange stores it (a final line feed removed),
-    // after the virtual clock has moved by the time it took; nothing when it
-    // did not come within timeoutMs (the clock then stands after the time-out).
+    // The reply as read, after the virtual clock has moved by the time it
+    // took; nothing when it did not come within timeoutMs (the clock then
+    // stands after the time-out).
     virtual std::optional<std::string> Read(DWORD timeoutMs, DWORD exchangeMs) = 0;
 };
+
+// The bus channel of a step: the first command list with commands, or the
+// LE device when only a request is pending.
+enum class Channel { None, Tester, Aux1, Aux2, AuxSerial, Le };
 
 // How a run ended.
 enum class RunEnd {
@@ -93,9 +98,10 @@ struct RunOptions {
 
 // One step of a run as the harness saw it.
 struct StepRecord {
-    int item;
-    int step;
-    std::vector<std::string> commands;
+    int item = 0;
+    int step = 0;
+    Channel channel = Channel::None;
+    std::vector<std::string> commands;   // the commands of the step's channel
     std::optional<std::string> reply;
     bool timedOut = false;
     int stepAction = 0;
@@ -105,7 +111,9 @@ struct StepRecord {
 struct RunResult {
     RunEnd end = RunEnd::Completed;
     std::vector<std::string> commands;   // every tester command, in sending order
-    std::vector<std::string> replies;    // every reply read
+    std::vector<std::string> replies;    // every tester reply read
+    std::vector<std::string> aux1Commands, aux2Commands, auxSerialCommands;
+    std::vector<int> leRequests;         // the LeRequest code of every request served
     std::vector<StepRecord> steps;
     std::vector<int> itemsEntered;       // entry index at each item's first step
     int timeouts = 0;
@@ -139,6 +147,15 @@ public:
     // the start-up folder ("Busadapt1") and whatever driver it loads (the
     // simulated bus: see sim/README.md for its environment).
     void UseGpibTester(const std::string& adapter, int primaryAddress, int timeoutSeconds);
+    // The auxiliary GPIB device 1 or 2 and the auxiliary serial device, each
+    // answering from a profile on the virtual clock. Binary transfers of the
+    // serial port reach the profile as their hexadecimal text, and its
+    // replies are taken as hexadecimal text (give it "terminator none").
+    void UseAuxTester(Channel channel, const std::string& profilePath);
+    // Serves the LE requests: sets the link's LE replies as the device would;
+    // false ends the run as a failed dispatch does. Without one, every
+    // request is served with no reply.
+    void UseLeDevice(std::function<bool(SubModuleLink&)> device) { m_leDevice = std::move(device); }
 
     // Appends an item to the sequence with its parameter block (default: the
     // plug-in's defaults); gives the entry's index.
@@ -175,9 +192,19 @@ private:
         Block meas;
     };
     void RunStart(const RunOptions& options);
-    void SendTesterCommands(const RunOptions& options, StepRecord& record, bool* answerExpected);
-    // The tester's reply into the link's reply list; false on a time-out.
-    bool ReadTesterReply(const RunOptions& options, StepRecord& record);
+    struct ChannelLists {
+        CStringArray* commands;
+        int* sendIndex;
+        int* bytesSent;
+        CStringArray* replies;
+        int* replyCount;
+        TesterLink* tester;
+    };
+    Channel ChooseChannel() const;
+    ChannelLists ListsOf(Channel channel);
+    void SendCommands(const RunOptions& options, Channel channel, StepRecord& record, bool* answerExpected);
+    // The channel's reply into its reply list; false on a time-out.
+    bool ReadReply(const RunOptions& options, Channel channel, StepRecord& record);
     void EmptyCommandLists();
     void EmptyReplyLists();
     void JumpToEndItem();
@@ -189,6 +216,8 @@ private:
     platform::VirtualClock m_clock{1000000};
     SubModuleLink m_link;
     std::unique_ptr<TesterLink> m_tester;
+    std::unique_ptr<TesterLink> m_aux1, m_aux2, m_auxSerial;
+    std::function<bool(SubModuleLink&)> m_leDevice;
     sim::Instrument* m_instrument = nullptr;
     std::vector<Entry> m_entries;
     std::vector<std::string> m_names;

@@ -56,7 +56,7 @@ std::optional<std::string> SimulatedTester::Read(DWORD timeoutMs, DWORD exchange
         reply += *part;
     }
     m_clock.Advance(exchangeMs);
-    return StripGpibLineEnd(reply);
+    return reply;
 }
 
 // ---- GpibTester ----
@@ -97,7 +97,7 @@ std::optional<std::string> GpibTester::Read(DWORD timeoutMs, DWORD exchangeMs) {
     }
     const int32_t count = m_ibcntl();
     m_clock.Advance(exchangeMs);
-    return StripGpibLineEnd(std::string(buffer.data(), static_cast<size_t>(count < 0 ? 0 : count)));
+    return std::string(buffer.data(), static_cast<size_t>(count < 0 ? 0 : count));
 }
 
 }  // namespace itemharness
