@@ -28,8 +28,9 @@ constexpr COLORREF kGreen = RGB(0, 192, 0), kRed = RGB(192, 0, 0), kWhite = RGB(
 const LoadedItem& Scripted() { return LoadedItem::Get("ScriptedResults", ITEM_FIXTURE_DIR); }
 const LoadedItem& Wrapup() { return LoadedItem::Get("Wrapup"); }
 
-Block Results(int passed, int failed, int nan) {
-    Block b(16, 0);
+Block Results(int passed, int failed, int nan, uint32_t delay = 0) {
+    Block b(20, 0);
+    std::memcpy(b.data() + 16, &delay, 4);
     std::memcpy(b.data(), &passed, 4);
     std::memcpy(b.data() + 4, &failed, 4);
     std::memcpy(b.data() + 8, &nan, 4);
@@ -191,6 +192,17 @@ TEST_F(WrapupTest, TheSummaryKeepsTheSerialRunTimeAndAShortenedLongSerial) {
     EXPECT_EQ(std::strlen(Summary(end).szSerialNumber), 255u);
     EXPECT_EQ(Summary(end).dwSequenceTime, 250u);
     EXPECT_EQ(harness.Link().m_dwRunEndTick - harness.Link().m_dwRunStartTick, 250u);
+}
+
+TEST_F(WrapupTest, StepDelaysPassOnTheVirtualClockAndCountInTheRunTime) {
+    harness.UseTester(Profile("in_call.profile"));
+    harness.Add(Scripted(), Results(1, 0, 0, 2500));
+    const int end = harness.Add(Wrapup());
+    RunOptions options;
+    options.exchangeMs = 10;
+    const itemharness::RunResult run = harness.Run(options);
+    EXPECT_EQ(Summary(end).dwSequenceTime, 2510u);  // the delay and the state query
+    EXPECT_EQ(run.elapsedMs, 2510u);
 }
 
 TEST_F(WrapupTest, ShortOrEmptyReplyListsGoOnToTheSummary) {
