@@ -277,7 +277,7 @@ bool SerialPort::Fill() {
 DWORD SerialPort::TakeQueued(BYTE* out, DWORD n) {
     DWORD k = static_cast<DWORD>(std::min<size_t>(n, m_rx.size()));
     if (k == 0) return 0;
-    std::memcpy(out, m_rx.data(), k);
+    std::copy(m_rx.begin(), m_rx.begin() + k, out);
     m_rx.erase(m_rx.begin(), m_rx.begin() + k);
     m_scanned -= std::min<size_t>(k, m_scanned);
     return k;
@@ -286,7 +286,12 @@ DWORD SerialPort::TakeQueued(BYTE* out, DWORD n) {
 bool SerialPort::Purge(DWORD flags) {
     if (m_failed) return false;
     bool ok = true;
-    if (flags & PURGE_TXCLEAR) ok = ::tcflush(m_fd, TCOFLUSH) == 0 && ok;
+    // Only what still waits to be sent is dropped. (A pseudo-terminal has
+    // no such queue; flushing it would throw away what the other end has
+    // not read yet.)
+    int unsent = 0;
+    if ((flags & PURGE_TXCLEAR) && ::ioctl(m_fd, TIOCOUTQ, &unsent) == 0 && unsent > 0)
+        ok = ::tcflush(m_fd, TCOFLUSH) == 0;
     if (flags & PURGE_RXCLEAR) {
         ok = ::tcflush(m_fd, TCIFLUSH) == 0 && ok;
         m_rx.clear();
@@ -331,6 +336,12 @@ bool SerialPort::Write(const void* data, DWORD n, DWORD* written, DWORD timeoutM
         }
         m_failed = true;
     }
+    // A write is done when its bytes have left the port, within the same
+    // bound.
+    int unsent = 0;
+    while (done == n && !m_failed && ::ioctl(m_fd, TIOCOUTQ, &unsent) == 0 && unsent > 0 &&
+           MsSince(start) < static_cast<int64_t>(timeoutMs))
+        WaitFor(m_fd, 0, 1);
     if (written) *written = done;
     return done == n;
 }
@@ -360,7 +371,8 @@ bool SerialPort::Read(void* buffer, DWORD n, DWORD* read) {
     DWORD got = 0;
     bool ok = true;
     for (;;) {
-        ok = Fill();
+        // The device is asked only when the queue cannot serve the read.
+        if (m_rx.size() < n - got) ok = Fill();
         DWORD took = TakeQueued(out + got, n - got);
         if (took > 0) {
             got += took;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,7 +87,8 @@ public:
     // Size of the receive queue (bytes held before reading); at least 16.
     void SetInputQueueSize(DWORD bytes);
 
-    // Discards what is waiting in the chosen directions.
+    // Discards what is waiting in the chosen directions: received bytes not
+    // read yet, written bytes not sent yet.
     bool Purge(DWORD flags);
     // Counts of both queues; *errors gets the line errors since the last
     // call (none are detected on a pseudo-terminal). False when the port
@@ -95,7 +97,8 @@ public:
     DWORD InputQueue();
 
     // Writes all n bytes, waiting at most timeoutMs for the device to take
-    // them. *written tells how many it took; true only when all were.
+    // them and send them out. *written tells how many it took; true only
+    // when all were.
     bool Write(const void* data, DWORD n, DWORD* written, DWORD timeoutMs);
     // The write bound the port's time-outs give for n bytes (0 = no wait).
     DWORD WriteTimeoutFor(DWORD n) const;
@@ -130,7 +133,7 @@ private:
     std::string m_path;
     CommTimeouts m_timeouts;
     int m_eventChar = -1;
-    std::vector<BYTE> m_rx;       // received, not yet read
+    std::deque<BYTE> m_rx;        // received, not yet read
     size_t m_rxCapacity = 4096;
     size_t m_scanned = 0;         // leading bytes of m_rx already looked at for events
     DWORD m_eventMask = 0;

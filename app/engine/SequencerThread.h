@@ -16,9 +16,11 @@
 #include <thread>
 
 #include "platform/mfc.h"
+#include "platform/serialport.h"
 
 class CTelvanoApp;
 class CTelvanoDoc;
+struct SerialPortConfig;
 class SubModuleLink;
 class TestItems;
 
@@ -88,6 +90,28 @@ public:
     // Traces the reply and appends it to the channel's reply list, or
     // reports the read error.
     void LogAnswer();
+    // Completion of a byte-wise serial reply in the receive buffer.
+    bool IsModemReplyComplete();
+    bool IsHciPacketComplete();
+    // The trace's time stamp of a counter reading (send form), or, with a
+    // later reading, of that one with the delay since the first (receive
+    // form). out must hold TIME_STAMP_SIZE characters.
+    static constexpr size_t TIME_STAMP_SIZE = 64;
+    static void FormatTimeStamp(char* out, int64_t frequency, int64_t counter, const int64_t* later = nullptr);
+    // The performance counter in milliseconds; 0 when it cannot be read.
+    DWORD GetMillisecondCounter();
+
+    // Scratch state of the exchange, per step.
+    char m_cPollStatus = 0;            // status byte of the last GPIB serial poll
+    DWORD m_dwEventMask = 0;           // events of the last serial notification
+    platform::ComStat m_ComStat;       // queue counts of the last port status query
+    DWORD m_dwErrors = 0;              // line errors of that query
+    int64_t m_liSendCounter = 0, m_liReceiveCounter = 0, m_liClockCounter = 0;
+    int64_t m_liSendFrequency = 0, m_liReceiveFrequency = 0, m_liClockFrequency = 0;
+    BYTE m_bPerfCounter = 0;           // the performance counter could be read at the send
+    bool m_bReplyRefused = false;      // the reply was refused (too long); nothing is logged
+    char m_szSendTimeStamp[TIME_STAMP_SIZE] = {};
+    char m_szReceiveTimeStamp[TIME_STAMP_SIZE] = {};
 
 private:
     // Step data and document, reached through the application object.
@@ -106,6 +130,33 @@ private:
     void PassDelay();
     void EndOfRun();
     void BeginStep();
+
+    // The bus exchange's own steps (BusExchange_*.cpp, BusTrace.cpp).
+    bool AnswerExpected(const CString& lastCommand);
+    void SendMainGpib(CString* last);
+    void SendMainSerial(CString* last);
+    void SendAuxGpib(int which, CString* last);
+    void SendAuxSerial(CString* last);
+    void PrepareSerialWrite(SerialPortConfig& port, int* bytesSent);
+    void WriteNotified(SerialPortConfig& port, const std::string& bytes, int* bytesSent);
+    // False when a stop request ended the sending during the byte delay.
+    bool WritePlain(SerialPortConfig& port, const BYTE* bytes, size_t count, int* bytesSent);
+    void ByteDelay();
+    bool PollGpib(int32_t device);
+    bool PollNotified(SerialPortConfig& port);
+    bool PollByteWise(SerialPortConfig& port, bool hci);
+    // Moves count received bytes into the receive buffer; false (the reply
+    // refused) when they do not fit.
+    bool TakeQueued(platform::SerialPort& port, DWORD count);
+    void ReadGpib(int32_t device);
+    void ReadNotified(SerialPortConfig& port, bool auxiliary);
+    void RefuseReply();
+    void TraceSend(const CString& command, const char* prefix);
+    void TraceReceive(const std::string& reply, const char* prefix);
+    void DebugNote(const char* text);
+    void ShowMessage(UINT id, const char* argument = nullptr);
+    void StopRun(UINT id, const char* argument = nullptr);
+    void PauseRun(UINT id);
 
     CTelvanoApp& m_app;
     std::thread m_thread;

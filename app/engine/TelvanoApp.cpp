@@ -7,6 +7,7 @@
 CTelvanoApp::CTelvanoApp() : m_pLink(new SubModuleLink()) {}
 
 CTelvanoApp::~CTelvanoApp() {
+    CloseConnections();
     FreeSequence();
     delete m_pLink;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <fstream>
 #include <istream>
 #include <memory>
 #include <string>
@@ -109,6 +110,31 @@ private:
 public:
 
     // ---- instrument connections and bus exchange ----
+    std::ofstream m_DebugLog;           // the bus trace TvoDebug.txt while a run writes it
+    int m_nIbsta = 0;                   // status word, count and error of the last GPIB read
+    int m_nIbcntl = 0;
+    int m_nIberr = 0;
+    DWORD m_dwCommError = 0;            // COMM_READ_FAILED after a failed serial read
+    int m_nReceived = 0;                // bytes in the receive buffer from a serial port
+    std::unique_ptr<BYTE[]> m_pReceiveBuffer{new BYTE[65535]()};  // the reply of the step
+
+    // Opens the trace file and every connection the settings enable; a
+    // failure sets RUN_CONNECTION_ERROR and shows its message.
+    void OpenConnections();
+    // Closes whatever is open (twice in a row is harmless).
+    void CloseConnections();
+    // Opens and configures one serial port; true when its handle is open.
+    bool OpenSerialPort(SerialPortConfig* port);
+    // Probes the system's serial ports for the auxiliary device; true when
+    // found (the port is then open and its number kept).
+    bool SearchAuxSerialPort();
+    // The index-th serial port of the system: "COM<n>" when the port map
+    // gives it a number, else its device path. False past the last port or
+    // when the name does not fit (size counts the closing zero).
+    bool GetSerialPortName(char* name, int size, int index);
+    // Moves the Mestor's GPIB device to another primary address.
+    bool ReopenInstrument(int primaryAddress);
+    WORD GetInstrumentAddress();
 
     // ---- document and report replay ----
     CTelvanoDoc m_Document{*this};      // the report being shown

@@ -1,5 +1,6 @@
 #include "app/res/AppStrings.h"
 
+#include "app/engine/ConnectionStringIds.h"
 #include "app/engine/GpibStrings.h"
 #include "app/engine/ReportStrings.h"
 #include "app/engine/RunStrings.h"
@@ -83,6 +84,65 @@ const platform::StringEntry kAppStrings[] = {
     // ---- the report document ----
     {docstr::IDS_REPORT_INCOMPLETE, "Impossible to load the measurement report completly !",
      "Der Messbericht konnte nicht vollständig geladen werden !"},
+
+    // ---- instrument connections and the bus exchange ----
+    {connstr::IDS_GPIB_INIT_MESTOR, "Error while initializing the GPIB device Mestor",
+     "Fehler beim Initialisieren des GPIB-Geräts Mestor"},
+    {connstr::IDS_GPIB_INIT_AUX1, "Error while initializing the GPIB device Auxiliary 1",
+     "Fehler beim Initialisieren des GPIB-Geräts Zusatzgerät 1"},
+    {connstr::IDS_GPIB_INIT_AUX2, "Error while initializing the GPIB device Auxiliary 2",
+     "Fehler beim Initialisieren des GPIB-Geräts Zusatzgerät 2"},
+    {connstr::IDS_GPIB_WRITE_MESTOR, "Error while writing to the device Mestor", "Fehler beim Schreiben an das Gerät Mestor"},
+    {connstr::IDS_GPIB_WRITE_AUX1, "Error while writing to the device Auxiliary 1",
+     "Fehler beim Schreiben an das Gerät Zusatzgerät 1"},
+    {connstr::IDS_GPIB_WRITE_AUX2, "Error while writing to the device Auxiliary 2",
+     "Fehler beim Schreiben an das Gerät Zusatzgerät 2"},
+    {connstr::IDS_GPIB_READ_AUX1, "Error while reading from the GPIB device Auxiliary 1",
+     "Fehler beim Lesen vom GPIB-Gerät Zusatzgerät 1"},
+    {connstr::IDS_GPIB_READ_MESTOR, "Error while reading from the GPIB device Mestor", "Fehler beim Lesen vom GPIB-Gerät Mestor"},
+    {connstr::IDS_GPIB_READ_AUX2, "Error while reading from the GPIB device Auxiliary 2",
+     "Fehler beim Lesen vom GPIB-Gerät Zusatzgerät 2"},
+    {connstr::IDS_SERIAL_INIT_MESTOR, "Error while initializing the serial interface of device Mestor",
+     "Fehler beim Initialisieren der seriellen Schnittstelle des Geräts Mestor"},
+    {connstr::IDS_SERIAL_INIT_AUX, "Error while initializing the serial interface of device Auxiliary",
+     "Fehler beim Initialisieren der seriellen Schnittstelle des Zusatzgeräts"},
+    {connstr::IDS_SERIAL_READ_MESTOR, "Error while reading from the serial interface of device Mestor",
+     "Fehler beim Lesen von der seriellen Schnittstelle des Geräts Mestor"},
+    {connstr::IDS_SERIAL_READ_AUX, "Error while reading from the serial interface of device Auxiliary",
+     "Fehler beim Lesen von der seriellen Schnittstelle des Zusatzgeräts"},
+    {connstr::IDS_GPIB_INIT_AUX3 + 0, "Error while initializing the GPIB device Auxiliary 3",
+     "Fehler beim Initialisieren des GPIB-Geräts Zusatzgerät 3"},
+    {connstr::IDS_GPIB_INIT_AUX3 + 1, "Error while initializing the GPIB device Auxiliary 4",
+     "Fehler beim Initialisieren des GPIB-Geräts Zusatzgerät 4"},
+    {connstr::IDS_GPIB_INIT_AUX3 + 2, "Error while initializing the GPIB device Auxiliary 5",
+     "Fehler beim Initialisieren des GPIB-Geräts Zusatzgerät 5"},
+    {connstr::IDS_GPIB_INIT_AUX3 + 3, "Error while initializing the GPIB device Auxiliary 6",
+     "Fehler beim Initialisieren des GPIB-Geräts Zusatzgerät 6"},
+    {connstr::IDS_GPIB_INIT_AUX3 + 4, "Error while initializing the GPIB device Auxiliary 7",
+     "Fehler beim Initialisieren des GPIB-Geräts Zusatzgerät 7"},
+    {connstr::IDS_GPIB_INIT_AUX3 + 5, "Error while initializing the GPIB device Auxiliary 8",
+     "Fehler beim Initialisieren des GPIB-Geräts Zusatzgerät 8"},
+    {connstr::IDS_GPIB_INIT_AUX3 + 6, "Error while initializing the GPIB device Auxiliary 9",
+     "Fehler beim Initialisieren des GPIB-Geräts Zusatzgerät 9"},
+    {connstr::IDS_GPIB_INIT_AUX3 + 7, "Error while initializing the GPIB device Auxiliary 10",
+     "Fehler beim Initialisieren des GPIB-Geräts Zusatzgerät 10"},
+    {connstr::IDS_BINARY_NEEDS_MODEM_OR_HCI,
+     "Please check \"Termination/Protocol\" for the Auxiliary RS232 Port. It must be set to \"HCI\" or \"Modem "
+     "like\" for binary data transfer.",
+     "Bitte prüfen Sie \"Termination/Protocol\" der seriellen Zusatzschnittstelle. Für binäre Datenübertragung muss "
+     "\"HCI\" oder \"Modem like\" eingestellt sein."},
+    {connstr::IDS_SERIAL_NOT_ENABLED, "Serial port not enabled (Menu->Configuration)! ",
+     "Serielle Schnittstelle nicht aktiviert (Menü->Konfiguration)! "},
+    {connstr::IDS_AUX_DEVICE_UNKNOWN, "The auxiliary device '%s' is unknown !", "Das Zusatzgerät '%s' ist unbekannt !"},
+    {connstr::IDS_AUX_DEVICE_DISABLED, "The auxiliary device '%s' is defined, but was not enabled !",
+     "Das Zusatzgerät '%s' ist definiert, aber nicht aktiviert !"},
+    {connstr::IDS_BINARY_COMMAND_INVALID,
+     "The binary command '%s' for the auxiliary serial port is not valid: it must consist of hexadecimal digits "
+     "and hold at most 80 bytes.",
+     "Der Binärbefehl '%s' für die serielle Zusatzschnittstelle ist ungültig: er darf nur aus Hexadezimalziffern "
+     "bestehen und höchstens 80 Bytes umfassen."},
+    {connstr::IDS_REPLY_TOO_LONG, "The reply of the device is longer than 65534 bytes; it was not accepted.",
+     "Die Antwort des Geräts ist länger als 65534 Bytes; sie wurde nicht übernommen."},
 };
 
 const size_t kAppStringCount = sizeof(kAppStrings) / sizeof(kAppStrings[0]);

@@ -1,0 +1,73 @@
+// A simulated instrument on a serial line: the instrument model answering
+// over a pseudo-terminal, in a thread of its own. Commands end at a carriage
+// return or line feed (text instruments, modem-like devices) or are HCI
+// packets of the UART transport, which reach the profile as hexadecimal
+// text ("01030C00") and whose hexadecimal replies go back as bytes.
+// Faults can be injected for the next command: silence, garbage, a reply
+// longer than any buffer, a dropped line.
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "sim/PtyLine.h"
+#include "sim/instrument/Instrument.h"
+
+namespace sim {
+
+class PtyInstrument {
+public:
+    enum class Framing { Text, Hci };
+    enum class Fault {
+        None,
+        Silence,   // the command is taken, nothing comes back
+        Garbage,   // bytes that are no reply and hold no line end come back
+        Overlong,  // a reply of overlongBytes characters (then the terminator)
+        DropLine,  // the line hangs up
+    };
+
+    PtyInstrument(Profile profile, Framing framing = Framing::Text);
+    ~PtyInstrument();
+    PtyInstrument(const PtyInstrument&) = delete;
+    PtyInstrument& operator=(const PtyInstrument&) = delete;
+
+    // Opens the line and starts answering. False, with the reason, when the
+    // system gives no pseudo-terminal.
+    bool Start(std::string* error = nullptr);
+    void Stop();
+    const std::string& DevicePath() const { return m_line.DevicePath(); }
+
+    // The fault that the next command meets (once).
+    void InjectFault(Fault fault, size_t overlongBytes = 70000);
+    // Bytes sent without being asked (a line end left over, for instance).
+    void SendRaw(const std::string& bytes);
+
+    // The commands received so far (text, or hexadecimal for HCI packets).
+    std::vector<std::string> Received() const;
+    // Waits until count commands have arrived; false after timeoutMs.
+    bool WaitForCommands(size_t count, int timeoutMs) const;
+
+private:
+    void Serve();
+    void TakeInput(const std::string& bytes);
+    void Handle(const std::string& command);
+    void SendReadyReplies();
+
+    Instrument m_instrument;
+    Framing m_framing;
+    PtyLine m_line;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    mutable std::mutex m_mutex;  // guards everything below and the instrument
+    std::string m_input;         // received, not yet a whole command
+    std::vector<std::string> m_received;
+    std::vector<std::string> m_outbox;  // raw bytes to send
+    Fault m_fault = Fault::None;
+    size_t m_overlongBytes = 0;
+    bool m_dropRequested = false;
+};
+
+}  // namespace sim

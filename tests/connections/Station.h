@@ -1,0 +1,61 @@
+// A test station: the application model with its settings in a temporary
+// start-up folder, the sequencer's bus exchange, a recording run host, and
+// a minimal driver loop that carries out the exchange of one step the way
+// the sequencer's states do.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/engine/SequencerThread.h"
+#include "app/engine/TelvanoApp.h"
+#include "kitbase/SubModuleLink.h"
+#include "platform/runhost.h"
+
+namespace station {
+
+// Where a step's exchange ended.
+enum class StepEnd { NoReply, Logged, Timeout, Stopped };
+
+class Station : public ::testing::Test {
+protected:
+    Station();
+    ~Station() override;
+
+    // Send, arm, poll until the reply is there (or timeoutMs pass, or a stop
+    // request ends the wait), read and log.
+    StepEnd Step(int timeoutMs = 2000);
+
+    // [Serial Port Devices] COM<number>=path in the folder's Telvano.ini.
+    void MapComPort(int number, const std::string& path);
+    // A serial record at 19200 baud, 8N1, no handshake, 2 s timeout.
+    static void SetSerial(SerialPortConfig& port, int number, int termination);
+
+    // The message boxes shown so far.
+    std::vector<std::string> Boxes() const;
+    std::string TraceText() const;
+
+    SubModuleLink& Link() { return *app.m_pLink; }
+    AppSettings& Settings() { return *app.m_pSettings; }
+
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost hostScope{&host};
+    std::string folder;
+    CTelvanoApp app;
+    SequencerThread seq{app};
+};
+
+// Open descriptors of this process.
+int OpenDescriptors();
+// Binds the app's GPIB adapter (Busadapt1) over the simulated driver, with
+// the given instruments ("ADDRESS=PROFILE:…"); the instruments are set up
+// once per test program.
+bool BindSimulatedGpib(CTelvanoApp& app, const std::string& instruments);
+std::string ProfilePath(const char* name);
+// The simulated bus's traffic log so far.
+std::string GpibTraffic();
+// The text of string id in the program's table (English).
+std::string Text(unsigned id);
+
+}  // namespace station

@@ -1,0 +1,225 @@
+// The connections and the bus exchange on the simulated GPIB bus, through
+// the real adapter.
+#include "app/engine/BusChannels.h"
+#include "app/engine/ConnectionStringIds.h"
+#include "platform/messages.h"
+#include "tests/connections/Station.h"
+
+using namespace connstr;
+using station::StepEnd;
+
+namespace {
+
+// Instruments: the Mestor at 20, working devices at 5 and 8 to 16, one that
+// cannot be opened at 7.
+const char* kBus = nullptr;
+
+class GpibStation : public station::Station {
+protected:
+    void SetUp() override {
+        static const std::string bench = station::ProfilePath("gpib-bench.profile");
+        static const std::string broken = station::ProfilePath("unopenable.profile");
+        static std::string bus = "20=" + bench + ":5=" + bench + ":7=" + broken;
+        for (int a = 8; a <= 16; ++a) bus += ":" + std::to_string(a) + "=" + bench;
+        kBus = bus.c_str();
+        ASSERT_TRUE(station::BindSimulatedGpib(app, kBus));
+        AppSettings& s = Settings();
+        s.m_bIeee488Active = 1;
+        s.m_bIeee488UsePolling = 1;
+        Device(0, "Mestor", 20);
+        s.m_GpibDevice[0].m_bEnable = 0;
+    }
+    GpibDeviceConfig& Device(int n, const char* name, int address, bool enable = true) {
+        GpibDeviceConfig& d = Settings().m_GpibDevice[n];
+        std::snprintf(d.m_szName, sizeof d.m_szName, "%s", name);
+        d.m_bEnable = enable ? 1 : 0;
+        d.m_nPrimaryAddress = static_cast<WORD>(address);
+        d.m_nTimeout = 1;
+        d.m_nEotMode = 1;
+        return d;
+    }
+};
+
+}  // namespace
+
+TEST_F(GpibStation, MestorReplyIsStoredWithoutItsLineFeed) {
+    app.OpenConnections();
+    ASSERT_EQ(app.m_nRunStatus, RUN_RUNNING) << (Boxes().empty() ? "" : Boxes()[0]);
+    ASSERT_GE(Settings().m_GpibDevice[0].m_nDevice, 0);
+    app.m_nActiveChannel = CHANNEL_MAIN_GPIB;
+    Link().m_saTesterCommands.Add("0;LEVEL 3");
+    Link().m_saTesterCommands.Add("0;MEAS?");
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    ASSERT_EQ(Link().m_saTesterReplies.GetSize(), 1);
+    EXPECT_EQ(Link().m_saTesterReplies[0], "12.5");
+    EXPECT_EQ(Link().m_nTesterReplyLength, 4);  // the bytes kept
+    EXPECT_EQ(app.m_nIbcntl, 5);
+
+    // Without polling the reply counts as there at once.
+    Settings().m_bIeee488UsePolling = 0;
+    EXPECT_TRUE(seq.PollReply());
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    EXPECT_EQ(Link().m_saTesterReplies[1], "12.5");
+
+    // With polling, nothing is there before the query.
+    Settings().m_bIeee488UsePolling = 1;
+    EXPECT_FALSE(seq.PollReply());
+}
+
+TEST_F(GpibStation, AuxiliaryDevicesByNameWithoutRegardToCase) {
+    Device(3, "Generator", 5);
+    Device(4, "Analyser", 8);
+    Device(6, "Spare", 9, false);
+    app.OpenConnections();
+    ASSERT_EQ(app.m_nRunStatus, RUN_RUNNING);
+    app.m_nActiveChannel = CHANNEL_AUX1_GPIB;
+    Link().m_strAux1Device = "GENERATOR";
+    Link().m_saAux1Commands.Add("MEAS?");
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    EXPECT_EQ(Settings().m_nAux1Device, 3);
+    ASSERT_EQ(Link().m_saAux1Replies.GetSize(), 1);
+    EXPECT_EQ(Link().m_saAux1Replies[0], "12.5\n");  // stored as read
+    EXPECT_EQ(Link().m_nAux1ReplyCount, 1);
+
+    app.m_nActiveChannel = CHANNEL_AUX2_GPIB;
+    Link().m_strAux2Device = "analyser";
+    Link().m_saAux2Commands.Add("*IDN?");
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    EXPECT_EQ(Settings().m_nAux2Device, 4);
+    EXPECT_EQ(Link().m_saAux2Replies[0], "BENCH,1\n");
+
+    struct Case {
+        const char* name;
+        unsigned message;
+    };
+    for (const Case& c : {Case{"Nobody", IDS_AUX_DEVICE_UNKNOWN}, Case{"spare", IDS_AUX_DEVICE_DISABLED}}) {
+        host.Clear();
+        app.m_nRunStatus = RUN_RUNNING;
+        Link().m_strAux2Device = c.name;
+        EXPECT_EQ(Step(), StepEnd::Stopped) << c.name;
+        CString expected;
+        expected.Format(station::Text(c.message).c_str(), c.name);
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{expected.str()})) << c.name;
+    }
+}
+
+TEST_F(GpibStation, WriteAndReadErrorsGiveTheirMessages) {
+    Device(1, "One", 5);
+    Device(2, "Two", 8);
+    app.OpenConnections();
+    ASSERT_EQ(app.m_nRunStatus, RUN_RUNNING);
+    struct Case {
+        int channel;
+        unsigned message;
+    };
+    Link().m_strAux1Device = "One";
+    Link().m_strAux2Device = "Two";
+    for (const Case& c : {Case{CHANNEL_MAIN_GPIB, IDS_GPIB_WRITE_MESTOR}, Case{CHANNEL_AUX1_GPIB, IDS_GPIB_WRITE_AUX1},
+                          Case{CHANNEL_AUX2_GPIB, IDS_GPIB_WRITE_AUX2}}) {
+        host.Clear();
+        app.m_nRunStatus = RUN_RUNNING;
+        app.m_nActiveChannel = c.channel;
+        for (CStringArray* list : {&Link().m_saTesterCommands, &Link().m_saAux1Commands, &Link().m_saAux2Commands}) {
+            list->RemoveAll();
+            list->Add("BAD");
+            list->Add("MEAS?");  // not sent after the error
+        }
+        EXPECT_EQ(Step(), StepEnd::Stopped);
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(c.message)}));
+    }
+    EXPECT_EQ(station::GpibTraffic().find("gpib,20 > MEAS?"), std::string::npos);
+
+    // A reply that never comes: with polling off the read times out.
+    host.Clear();
+    app.m_nRunStatus = RUN_RUNNING;
+    Settings().m_bIeee488UsePolling = 0;
+    app.m_nActiveChannel = CHANNEL_MAIN_GPIB;
+    Link().m_saTesterCommands.RemoveAll();
+    Link().m_saTesterCommands.Add("LOST?");
+    EXPECT_EQ(Step(5000), StepEnd::Logged);
+    EXPECT_EQ(app.m_nRunStatus, RUN_PAUSE_REQUEST);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_GPIB_READ_MESTOR)}));
+    EXPECT_EQ(Link().m_saTesterReplies.GetSize(), 0);
+}
+
+TEST_F(GpibStation, DemoModeShowsCommandsAndTouchesNoBus) {
+    Settings().m_bDemo = 1;
+    Settings().m_bDebug = 1;
+    std::vector<std::string> demo;
+    host.onSend = [&](UINT msg, WPARAM w, LPARAM) -> LRESULT {
+        if (msg == WM_TV_DEMO_COMMAND) demo.push_back(reinterpret_cast<const CString*>(w)->str());
+        return 0;
+    };
+    app.OpenConnections();
+    EXPECT_LT(Settings().m_GpibDevice[0].m_nDevice, 0);
+    app.m_nActiveChannel = CHANNEL_MAIN_GPIB;
+    Link().m_saTesterCommands.Add("0;MEAS?");
+    seq.SendCommands();
+    EXPECT_EQ(app.m_bAnswerExpected, 1);
+    EXPECT_TRUE(seq.PollReply());
+
+    app.m_nActiveChannel = CHANNEL_AUX_RS232;
+    Link().m_dwAuxSerialMode = AUX_SERIAL_HCI;
+    Link().m_saAuxSerialCommands.Add("01030C00");
+    seq.SendCommands();
+    EXPECT_EQ(demo, (std::vector<std::string>{"0;MEAS?", "*** binary data on AUXRS232 ***", "01030C00"}));
+    app.CloseConnections();
+    EXPECT_FALSE(std::ifstream(folder + "/TvoDebug.txt").good());
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(GpibStation, OpeningAndClosingTheGpibDevices) {
+    // The Mestor on its serial port (not opened here: no map entry gives 23),
+    // one auxiliary GPIB device: the address list holds that device only.
+    Settings().m_bIeee488Active = 0;
+    Settings().m_dwOptions = OPT_LOCAL_LOCKOUT;
+    Device(2, "Aux", 8);
+    const size_t before = station::GpibTraffic().size();
+    app.OpenConnections();
+    std::string traffic = station::GpibTraffic().substr(before);
+    EXPECT_NE(traffic.find("bus ! IFC"), std::string::npos) << traffic;
+    EXPECT_NE(traffic.find("bus ! REN LLO 8\n"), std::string::npos) << traffic;
+    EXPECT_GE(Settings().m_GpibDevice[2].m_nDevice, 0);
+    EXPECT_LT(Settings().m_GpibDevice[0].m_nDevice, 0);
+    app.CloseConnections();
+    EXPECT_LT(Settings().m_GpibDevice[2].m_nDevice, 0);
+
+    // Without the option: no interface clear, no lockout.
+    Settings().m_dwOptions = 0;
+    const size_t second = station::GpibTraffic().size();
+    app.OpenConnections();
+    traffic = station::GpibTraffic().substr(second);
+    EXPECT_EQ(traffic.find("IFC"), std::string::npos) << traffic;
+    EXPECT_EQ(traffic.find("LLO"), std::string::npos) << traffic;
+    app.CloseConnections();
+    app.CloseConnections();  // closing twice closes nothing more
+    EXPECT_LT(Settings().m_GpibDevice[2].m_nDevice, 0);
+}
+
+TEST_F(GpibStation, AFailingAuxiliaryDeviceDoesNotStopTheOthers) {
+    Settings().m_GpibDevice[0].m_nPrimaryAddress = 20;
+    for (int n = 1; n <= 10; ++n) Device(n, "Aux", n == 5 ? 7 : 7 + n);
+    app.OpenConnections();
+    EXPECT_EQ(app.m_nRunStatus, RUN_CONNECTION_ERROR);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(58)}));
+    EXPECT_EQ(station::Text(58), "Error while initializing the GPIB device Auxiliary 5");
+    for (int n = 6; n <= 10; ++n) EXPECT_GE(Settings().m_GpibDevice[n].m_nDevice, 0) << n;
+    EXPECT_GE(Settings().m_GpibDevice[0].m_nDevice, 0);
+}
+
+TEST_F(GpibStation, MovingTheMestor) {
+    EXPECT_EQ(app.GetInstrumentAddress(), 20);
+    EXPECT_TRUE(app.ReopenInstrument(8));
+    EXPECT_GE(Settings().m_GpibDevice[0].m_nDevice, 0);
+    EXPECT_EQ(Settings().m_GpibDevice[0].m_nPrimaryAddress, 20);  // the stored address stays
+    EXPECT_TRUE(app.ReopenInstrument(7) == false);                 // cannot be opened
+    EXPECT_EQ(app.m_nRunStatus, RUN_CONNECTION_ERROR);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_GPIB_INIT_MESTOR)}));
+
+    host.Clear();
+    Settings().m_bIeee488Active = 0;
+    EXPECT_FALSE(app.ReopenInstrument(8));
+    Settings().m_bDemo = 1;
+    EXPECT_TRUE(app.ReopenInstrument(8));
+    EXPECT_TRUE(Boxes().empty());
+}

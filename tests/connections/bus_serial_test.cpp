@@ -1,0 +1,390 @@
+// The bus exchange on serial ports: the Mestor and the auxiliary device on
+// pseudo-terminals, answered by the simulated instrument or by hand.
+#include <atomic>
+#include <chrono>
+#include <regex>
+#include <thread>
+
+#include "app/engine/BusChannels.h"
+#include "app/engine/ConnectionStringIds.h"
+#include "sim/PtyInstrument.h"
+#include "sim/PtyLine.h"
+#include "tests/connections/Station.h"
+
+using namespace connstr;
+using sim::PtyInstrument;
+using station::StepEnd;
+
+namespace {
+
+sim::Profile LoadProfile(const char* name) {
+    std::string error;
+    auto profile = sim::Profile::Load(station::ProfilePath(name), &error);
+    EXPECT_TRUE(profile) << error;
+    return profile ? *profile : sim::Profile{};
+}
+
+class SerialStation : public station::Station {
+protected:
+    // The Mestor on COM3, served by the instrument.
+    void MestorOn(PtyInstrument& instrument, int termination = 10) {
+        std::string error;
+        ASSERT_TRUE(instrument.Start(&error)) << error;
+        MapComPort(3, instrument.DevicePath());
+        SetSerial(Settings().m_Remote, 3, termination);
+        ASSERT_TRUE(app.OpenSerialPort(&Settings().m_Remote));
+        app.m_nActiveChannel = CHANNEL_MAIN_RS232;
+    }
+    // The auxiliary device on COM4.
+    void AuxOn(const std::string& device, int termination) {
+        MapComPort(4, device);
+        SetSerial(Settings().m_AuxSerial, 4, termination);
+        ASSERT_TRUE(app.OpenSerialPort(&Settings().m_AuxSerial));
+        app.m_nActiveChannel = CHANNEL_AUX_RS232;
+    }
+};
+
+}  // namespace
+
+TEST_F(SerialStation, MestorQueryReplyIsStoredWithoutLineEnd) {
+    PtyInstrument mestor(LoadProfile("mestor-serial.profile"));
+    MestorOn(mestor);
+    // A setting, then a query: both written, the query's reply awaited.
+    Link().m_saTesterCommands.Add("LEVEL 7");
+    Link().m_saTesterCommands.Add("MEAS?");
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    ASSERT_TRUE(mestor.WaitForCommands(2, 1000));
+    EXPECT_EQ(mestor.Received(), (std::vector<std::string>{"LEVEL 7", "MEAS?"}));
+    ASSERT_EQ(Link().m_saTesterReplies.GetSize(), 1);
+    EXPECT_EQ(Link().m_saTesterReplies[0], "12.5");
+    EXPECT_EQ(Link().m_nTesterReplyLength, 4);
+    EXPECT_EQ(Link().m_nTesterReplyCount, 1);
+
+    // A line end left over before the reply is not part of it.
+    Link().m_saTesterCommands.RemoveAll();
+    Link().m_saTesterCommands.Add("LEFTOVER?");
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    EXPECT_EQ(Link().m_saTesterReplies[1], "12.5");
+    EXPECT_EQ(Link().m_nTesterReplyLength, 4);
+
+    // A setting command alone awaits nothing.
+    Link().m_saTesterCommands.RemoveAll();
+    Link().m_saTesterCommands.Add("LEVEL 3");
+    EXPECT_EQ(Step(), StepEnd::NoReply);
+    EXPECT_EQ(app.m_bAnswerExpected, 0);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(SerialStation, TerminationModesEndTheCommand) {
+    struct Case {
+        int termination;
+        const char* written;
+    };
+    for (const Case& c : {Case{10, "Q?\n"}, Case{13, "Q?\r"}, Case{TERMINATION_CRLF, "Q?\r\n"}, Case{0, "Q?"}}) {
+        sim::PtyLine line;
+        ASSERT_TRUE(line.Open());
+        MapComPort(3, line.DevicePath());
+        SetSerial(Settings().m_Remote, 3, c.termination);
+        ASSERT_TRUE(app.OpenSerialPort(&Settings().m_Remote));
+        app.m_nActiveChannel = CHANNEL_MAIN_RS232;
+        Link().m_saTesterCommands.RemoveAll();
+        Link().m_saTesterCommands.Add("Q?");
+        seq.SendCommands();
+        EXPECT_EQ(line.Read(16, 500), c.written) << c.termination;
+        // The reply ends with the event character of the mode (NUL for 0).
+        const std::string end = c.termination == 13 ? "\r" : c.termination == 0 ? std::string(1, '\0') : "\n";
+        line.Write("5" + end);
+        seq.ArmReceive();
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        bool there = false;
+        while (!(there = seq.PollReply()) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_TRUE(there) << c.termination;
+        seq.ReadReply();
+        seq.LogAnswer();
+        EXPECT_EQ(Link().m_saTesterReplies[Link().m_saTesterReplies.GetSize() - 1], "5") << c.termination;
+        app.CloseConnections();
+    }
+}
+
+TEST_F(SerialStation, OfTwoQueriesOnlyTheLastReplyIsRead) {
+    sim::PtyLine line;
+    ASSERT_TRUE(line.Open());
+    MapComPort(3, line.DevicePath());
+    SetSerial(Settings().m_Remote, 3, 10);
+    ASSERT_TRUE(app.OpenSerialPort(&Settings().m_Remote));
+    app.m_nActiveChannel = CHANNEL_MAIN_RS232;
+    line.Write("stale\r\n");  // waiting before the step: purged by the first command
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    Link().m_saTesterCommands.Add("A?");
+    Link().m_saTesterCommands.Add("B?");
+    seq.SendCommands();
+    EXPECT_EQ(line.Read(16, 500, 100), "A?\nB?\n");
+    line.Write("2\r\n");
+    seq.ArmReceive();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!seq.PollReply() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    seq.ReadReply();
+    seq.LogAnswer();
+    ASSERT_EQ(Link().m_saTesterReplies.GetSize(), 1);
+    EXPECT_EQ(Link().m_saTesterReplies[0], "2");
+}
+
+TEST_F(SerialStation, ModemLikeDeviceRepliesCompleteByteWise) {
+    PtyInstrument modem(LoadProfile("modem.profile"));
+    std::string error;
+    ASSERT_TRUE(modem.Start(&error)) << error;
+    AuxOn(modem.DevicePath(), TERMINATION_MODEM);
+    // Read time-outs of the modem-like port: 20000 / 19200 + 1 = 2 ms.
+    EXPECT_EQ(Settings().m_AuxSerial.m_hPort->GetTimeouts().readTotalConstant, 2u);
+
+    Link().m_saAuxSerialCommands.Add("AT");
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    Link().m_saAuxSerialCommands.RemoveAll();
+    Link().m_saAuxSerialCommands.Add("ATD123");
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    ASSERT_EQ(Link().m_saAuxSerialReplies.GetSize(), 2);
+    EXPECT_EQ(Link().m_saAuxSerialReplies[0], "AT\r\r\nOK\r");  // nothing stripped
+    EXPECT_EQ(Link().m_saAuxSerialReplies[1], "ATD123\r\r\nCONNECT 9600\r");
+    EXPECT_EQ(modem.Received(), (std::vector<std::string>{"AT", "ATD123"}));
+
+    // Bit 0x1: the command awaits nothing; an empty command awaits nothing.
+    Link().m_saAuxSerialCommands.RemoveAll();
+    Link().m_saAuxSerialCommands.Add("ATH");
+    Link().m_dwAuxSerialMode = AUX_SERIAL_NO_REPLY_MODEM;
+    EXPECT_EQ(Step(), StepEnd::NoReply);
+    Link().m_dwAuxSerialMode = 0;
+    Link().m_saAuxSerialCommands.RemoveAll();
+    Link().m_saAuxSerialCommands.Add("");
+    EXPECT_EQ(Step(), StepEnd::NoReply);
+}
+
+TEST_F(SerialStation, ModemReplyIsThereWhenTheLastCarriageReturnArrives) {
+    sim::PtyLine line;
+    ASSERT_TRUE(line.Open());
+    AuxOn(line.DevicePath(), TERMINATION_MODEM);
+    Link().m_saAuxSerialCommands.Add("AT");
+    seq.SendCommands();
+    EXPECT_EQ(line.Read(8, 500), "AT\r");
+    ASSERT_TRUE(app.m_bAnswerExpected);
+    seq.ArmReceive();
+    line.Write("AT\r\r\nOK");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(seq.PollReply());
+    EXPECT_FALSE(seq.PollReply());
+    line.Write("\r");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(seq.PollReply());
+    EXPECT_EQ(app.m_nReceived, 8);
+}
+
+TEST_F(SerialStation, HciPacketsTravelAsBytesAndComeBackAsHexText) {
+    std::string error;
+    std::string profile = "terminator none\nwhen 01030C00\n  reply 040E0401030C00\nwhen 01011000\n  reply 040EC8";
+    for (int i = 0; i < 200; ++i) profile += "A5";
+    auto parsed = sim::Profile::Parse(profile + "\n", "hci", ".", &error);
+    ASSERT_TRUE(parsed) << error;
+    PtyInstrument controller(*parsed, PtyInstrument::Framing::Hci);
+    ASSERT_TRUE(controller.Start(&error)) << error;
+    AuxOn(controller.DevicePath(), TERMINATION_HCI);
+    Link().m_dwAuxSerialMode = AUX_SERIAL_HCI;
+    Link().m_saAuxSerialCommands.Add("01030C00");
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    ASSERT_EQ(Link().m_saAuxSerialReplies.GetSize(), 1);
+    EXPECT_EQ(Link().m_saAuxSerialReplies[0], "040E0401030C00");
+
+    Link().m_saAuxSerialCommands.RemoveAll();
+    Link().m_saAuxSerialCommands.Add("01011000");
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    EXPECT_EQ(app.m_nReceived, 203);
+    EXPECT_EQ(Link().m_saAuxSerialReplies[1].GetLength(), 406);
+    EXPECT_EQ(controller.Received(), (std::vector<std::string>{"01030C00", "01011000"}));
+}
+
+TEST_F(SerialStation, BinaryTransfersSendTheirBytesWithTheByteDelay) {
+    sim::PtyLine line;
+    ASSERT_TRUE(line.Open());
+    AuxOn(line.DevicePath(), TERMINATION_HCI);
+    Link().m_dwAuxSerialMode = AUX_SERIAL_HCI;
+    Link().m_saAuxSerialCommands.Add("01030c00F");  // nine characters: four bytes, lower case taken
+    seq.SendCommands();
+    EXPECT_EQ(line.Read(16, 300), std::string("\x01\x03\x0c\x00", 4));
+    EXPECT_EQ(Link().m_nAuxSerialBytesSent, 4);
+
+    Settings().m_dwOptions |= OPT_AUX_BYTE_DELAY;
+    Settings().m_nAuxTransmitByteDelay = 10;
+    auto start = std::chrono::steady_clock::now();
+    seq.SendCommands();
+    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_GE(took.count(), 36);  // four bytes, each followed by 10 ms (counted in whole ms)
+    EXPECT_LT(took.count(), 1000);
+    EXPECT_EQ(line.Read(16, 300), std::string("\x01\x03\x0c\x00", 4));
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(SerialStation, UnusableBinaryCommandsStopTheRun) {
+    sim::PtyLine line;
+    ASSERT_TRUE(line.Open());
+    struct Case {
+        int termination;
+        const char* command;
+        unsigned message;
+    };
+    const std::string tooLong(162, 'A');  // 81 bytes
+    const Case cases[] = {
+        {TERMINATION_HCI, "01 03", IDS_BINARY_COMMAND_INVALID},
+        {TERMINATION_HCI, "01G3", IDS_BINARY_COMMAND_INVALID},
+        {TERMINATION_MODEM, tooLong.c_str(), IDS_BINARY_COMMAND_INVALID},
+        {10, "01030C00", IDS_BINARY_NEEDS_MODEM_OR_HCI},
+    };
+    for (const Case& c : cases) {
+        host.Clear();
+        app.m_nRunStatus = RUN_RUNNING;
+        AuxOn(line.DevicePath(), c.termination);
+        Link().m_dwAuxSerialMode = AUX_SERIAL_HCI;
+        Link().m_saAuxSerialCommands.RemoveAll();
+        Link().m_saAuxSerialCommands.Add(c.command);
+        Link().m_saAuxSerialCommands.Add("0000");
+        seq.SendCommands();
+        EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST) << c.command;
+        ASSERT_EQ(Boxes().size(), 1u) << c.command;
+        EXPECT_NE(Boxes()[0].find(station::Text(c.message).substr(0, 20)), std::string::npos) << Boxes()[0];
+        EXPECT_EQ(line.Read(64, 50), "") << c.command;  // nothing went out
+        app.CloseConnections();
+    }
+}
+
+TEST_F(SerialStation, AuxiliaryPortMissingStopsTheRun) {
+    SetSerial(Settings().m_AuxSerial, 4, 13);
+    app.m_nActiveChannel = CHANNEL_AUX_RS232;
+    Link().m_saAuxSerialCommands.Add("X?");
+    seq.SendCommands();
+    EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_NOT_ENABLED)}));
+
+    // Opened on first use: a port that does not open gives 24, then 99.
+    host.Clear();
+    app.m_nRunStatus = RUN_RUNNING;
+    Settings().m_dwOptions |= OPT_AUX_OPEN_ON_USE;
+    MapComPort(4, folder + "/no-such-device");
+    seq.SendCommands();
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_INIT_AUX),
+                                                 station::Text(IDS_SERIAL_NOT_ENABLED)}));
+
+    // ... and one that does is opened and used.
+    host.Clear();
+    app.m_nRunStatus = RUN_RUNNING;
+    sim::PtyLine line;
+    ASSERT_TRUE(line.Open());
+    MapComPort(4, line.DevicePath());
+    seq.SendCommands();
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(line.Read(8, 500), "X?\r");
+}
+
+TEST_F(SerialStation, AuxiliaryCharacterModeReadIsNotedNotShown) {
+    PtyInstrument device(LoadProfile("mestor-serial.profile"));
+    std::string error;
+    ASSERT_TRUE(device.Start(&error)) << error;
+    AuxOn(device.DevicePath(), 10);
+    app.m_DebugLog.open(folder + "/TvoDebug.txt", std::ios::binary);
+    Link().m_saAuxSerialCommands.Add("MEAS?");
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    EXPECT_EQ(Link().m_saAuxSerialReplies[0], "12.5");
+    EXPECT_TRUE(Boxes().empty());
+    app.CloseConnections();
+    EXPECT_NE(TraceText().find("GetOverlappedResult() returned 1, LastError=0\r\n"), std::string::npos);
+}
+
+TEST_F(SerialStation, FaultsEndInTheirMessageAndState) {
+    PtyInstrument mestor(LoadProfile("mestor-serial.profile"));
+    MestorOn(mestor);
+    Link().m_saTesterCommands.Add("MEAS?");
+
+    mestor.InjectFault(PtyInstrument::Fault::Silence);
+    EXPECT_EQ(Step(300), StepEnd::Timeout);
+    mestor.InjectFault(PtyInstrument::Fault::Garbage);
+    EXPECT_EQ(Step(300), StepEnd::Timeout);
+    EXPECT_EQ(Link().m_saTesterReplies.GetSize(), 0);
+    EXPECT_TRUE(Boxes().empty());
+
+    // A reply longer than the buffer is refused; the run stops.
+    mestor.InjectFault(PtyInstrument::Fault::Overlong, 70000);
+    EXPECT_EQ(Step(5000), StepEnd::Logged);
+    EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG)}));
+    EXPECT_EQ(Link().m_saTesterReplies.GetSize(), 0);
+    for (int i = 0; i < 30; ++i) {  // let the rest of the flood pass
+        Settings().m_Remote.m_hPort->Purge(platform::PURGE_RXCLEAR);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
+    // The line drops while the reply is awaited: a read error, the run pauses.
+    host.Clear();
+    app.m_nRunStatus = RUN_RUNNING;
+    mestor.InjectFault(PtyInstrument::Fault::DropLine);
+    EXPECT_EQ(Step(), StepEnd::Logged);
+    EXPECT_EQ(app.m_nRunStatus, RUN_PAUSE_REQUEST);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_READ_MESTOR)}));
+    EXPECT_EQ(Link().m_saTesterReplies.GetSize(), 0);
+
+    // On the dead line the receive cannot even be armed: the run stops.
+    host.Clear();
+    app.m_nRunStatus = RUN_RUNNING;
+    EXPECT_EQ(Step(), StepEnd::Stopped);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_READ_MESTOR)}));
+}
+
+TEST_F(SerialStation, ModemLikeGarbageNeverOverflows) {
+    sim::PtyLine line;
+    ASSERT_TRUE(line.Open());
+    AuxOn(line.DevicePath(), TERMINATION_MODEM);
+    Link().m_saAuxSerialCommands.Add("AT");
+    seq.SendCommands();
+    seq.ArmReceive();
+    std::atomic<bool> flooded{false};
+    std::thread flood([&] {
+        line.Write(std::string(70000, 'z'));
+        flooded = true;
+    });
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool there = false;
+    while (!(there = seq.PollReply()) && std::chrono::steady_clock::now() < deadline) {
+    }
+    while (!flooded) {  // let the rest of the flood pass
+        Settings().m_AuxSerial.m_hPort->Purge(platform::PURGE_RXCLEAR);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    flood.join();
+    EXPECT_TRUE(there);
+    EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG)}));
+    seq.ReadReply();
+    seq.LogAnswer();
+    EXPECT_EQ(Link().m_saAuxSerialReplies.GetSize(), 0);
+}
+
+TEST_F(SerialStation, TraceLinesOfASerialExchange) {
+    PtyInstrument mestor(LoadProfile("mestor-serial.profile"));
+    std::string error;
+    ASSERT_TRUE(mestor.Start(&error)) << error;
+    MapComPort(3, mestor.DevicePath());
+    SetSerial(Settings().m_Remote, 3, 10);
+    Settings().m_bDebug = 1;
+    app.OpenConnections();
+    ASSERT_EQ(app.m_nRunStatus, RUN_RUNNING);
+    app.m_nActiveChannel = CHANNEL_MAIN_RS232;
+    Link().m_nItem = 3;
+    Link().m_nStep = 1;
+    Link().m_saTesterCommands.Add("LEVEL 2");
+    Link().m_saTesterCommands.Add("MEAS?");
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    app.CloseConnections();
+    const std::string trace = TraceText();
+    const std::regex expected(
+        "(\\d{3,}:\\d{2}:\\d{2}\\.\\d{3}\\.\\d) {12} - 3 \\(1\\) RS232 - Mestor:  >> LEVEL 2\r\n"
+        "\\1 {12} - 3 \\(1\\) RS232 - Mestor:  >> MEAS\\?\r\n"
+        "\\d{3,}:\\d{2}:\\d{2}\\.\\d{3}\\.\\d \\( {0,8}\\d+\\.\\d{2}\\) - 3 \\(1\\) RS232 - Mestor:  << 12\\.5\r\n");
+    EXPECT_TRUE(std::regex_match(trace, expected)) << trace;
+}

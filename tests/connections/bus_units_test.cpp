@@ -1,0 +1,109 @@
+// Time stamps, trace lines and the completion rules of byte-wise replies.
+#include <cstring>
+#include <string>
+
+#include "app/engine/BusChannels.h"
+#include "app/engine/BusTrace.h"
+#include "tests/connections/Station.h"
+
+using station::Station;
+
+TEST(TimeStamp, SendAndReceiveForms) {
+    char text[SequencerThread::TIME_STAMP_SIZE];
+    const int64_t f = 10'000'000;
+    // 1 h 2 min 3 s 456.7 ms after the counter started.
+    const int64_t c = ((3600 + 2 * 60 + 3) * 1000 + 456) * int64_t{10'000} + 7'000;
+    SequencerThread::FormatTimeStamp(text, f, c);
+    EXPECT_STREQ(text, "001:02:03.456.7            ");
+    const int64_t later = c + 123'456;  // 12.3456 ms later
+    SequencerThread::FormatTimeStamp(text, f, c, &later);
+    EXPECT_STREQ(text, "001:02:03.469.0 (    12.34)");
+    // Another frequency, and an uptime of 150 days: no overflow.
+    const int64_t f2 = 3'579'545;
+    const int64_t c2 = static_cast<int64_t>(150) * 24 * 3600 * f2 + f2 / 2;
+    SequencerThread::FormatTimeStamp(text, f2, c2);
+    EXPECT_STREQ(text, "3600:00:00.499.9            ");
+    const int64_t later2 = c2 + f2 * 2;
+    SequencerThread::FormatTimeStamp(text, f2, c2, &later2);
+    EXPECT_STREQ(text, "3600:00:02.499.9 (  2000.00)");
+    // No counter: a stamp of the same width without figures.
+    SequencerThread::FormatTimeStamp(text, 0, 5);
+    EXPECT_EQ(std::strlen(text), std::strlen("001:02:03.456.7            "));
+}
+
+TEST(TraceLine, EveryChannelAndDirection) {
+    struct Case {
+        int channel;
+        bool receive;
+        const char* prefix;
+        const char* line;
+    };
+    const Case cases[] = {
+        {CHANNEL_MAIN_GPIB, false, "", "S - 3 (1) GPIB  - Mestor:  >> CMD\r\n"},
+        {CHANNEL_MAIN_RS232, false, "", "S - 3 (1) RS232 - Mestor:  >> CMD\r\n"},
+        {CHANNEL_AUX1_GPIB, false, "", "S - 3 (1) GPIB  - AUX1: >> CMD\r\n"},
+        {CHANNEL_AUX2_GPIB, false, "", "S - 3 (1) GPIB  - AUX2: >> CMD\r\n"},
+        {CHANNEL_AUX_RS232, false, "", "S - 3 (1) RS232 - AUX:  >> CMD\r\n"},
+        {CHANNEL_AUX_RS232, false, bustrace::BINARY_PREFIX, "S - 3 (1) RS232 - AUX:  >> binary transfer: CMD\r\n"},
+        {CHANNEL_MAIN_GPIB, true, "", "S - 3 (1) GPIB  - Mestor:  << CMD\r\n"},
+        {CHANNEL_MAIN_RS232, true, "", "S - 3 (1) RS232 - Mestor:  << CMD\r\n"},
+        {CHANNEL_AUX1_GPIB, true, "", "S - 3 (1) GPIB  - AUX1: << CMD\r\n"},
+        {CHANNEL_AUX2_GPIB, true, "", "S - 3 (1) GPIB  - AUX2: << CMD\r\n"},
+        {CHANNEL_AUX_RS232, true, "", "S - 3 (1) RS232 - AUX:  << CMD\r\n"},
+        {CHANNEL_AUX_RS232, true, bustrace::BINARY_PREFIX, "S - 3 (1) RS232 - AUX:  << binary transfer: CMD\r\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(bustrace::Line("S", 3, 1, c.channel, c.receive, c.prefix, "CMD"), c.line) << c.line;
+    // A line feed inside the text is written as a text file writes it.
+    EXPECT_EQ(bustrace::Line("S", 0, 0, CHANNEL_MAIN_GPIB, true, "", "12.5\n"),
+              "S - 0 (0) GPIB  - Mestor:  << 12.5\r\n\r\n");
+}
+
+class Completion : public Station {
+protected:
+    void Fill(const std::string& bytes) {
+        std::memcpy(app.m_pReceiveBuffer.get(), bytes.data(), bytes.size());
+        app.m_pReceiveBuffer[bytes.size()] = 0;
+        app.m_nReceived = static_cast<int>(bytes.size());
+    }
+    // The byte count at which the bytes complete a reply, fed one by one;
+    // 0 when they never do.
+    size_t CompleteAt(const std::string& bytes, bool hci) {
+        std::memset(app.m_pReceiveBuffer.get(), 0, RECEIVE_BUFFER_SIZE);
+        app.m_nReceived = 0;
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            app.m_pReceiveBuffer[app.m_nReceived++] = static_cast<BYTE>(bytes[i]);
+            if (hci ? seq.IsHciPacketComplete() : seq.IsModemReplyComplete()) return i + 1;
+        }
+        return 0;
+    }
+};
+
+TEST_F(Completion, ModemLikeReplies) {
+    EXPECT_EQ(CompleteAt("AT\r\r\nOK\r", false), 8u);
+    EXPECT_EQ(CompleteAt("ATD1\r\r\nCONNECT 9600\r", false), 20u);
+    EXPECT_EQ(CompleteAt("ATH\r\r\nNO CARRIER\r", false), 17u);
+    EXPECT_EQ(CompleteAt("AT+X\r\r\nERROR\r", false), 13u);
+    EXPECT_EQ(CompleteAt("CONNECT 115200\r", false), 15u);
+    EXPECT_EQ(CompleteAt("AT\r\r\nOK", false), 0u);
+    EXPECT_EQ(CompleteAt("CONNECT 1234\r", false), 0u);
+    EXPECT_EQ(CompleteAt(std::string("\0\0OK\r", 5), false), 5u);  // zero bytes before do not hide it
+}
+
+TEST_F(Completion, HciPackets) {
+    EXPECT_EQ(CompleteAt(std::string("\x04\x0e\x04\x01\x03\x0c\x00", 7), true), 7u);
+    std::string event200 = std::string("\x04\x0e\xc8", 3) + std::string(200, '\x11');
+    EXPECT_EQ(CompleteAt(event200, true), 203u);
+    EXPECT_EQ(CompleteAt(std::string("\x01\x03\x0c\x01\x00", 5), true), 5u);            // command
+    EXPECT_EQ(CompleteAt(std::string("\x02\x01\x20\x02\x00\xaa\xbb", 7), true), 7u);     // ACL data
+    EXPECT_EQ(CompleteAt(std::string("\x02\x01\x20\x00\x01", 5) + std::string(256, 'a'), true), 261u);
+    EXPECT_EQ(CompleteAt(std::string("\x03\x01\x00\x02\xaa\xbb", 6), true), 6u);         // synchronous data
+    EXPECT_EQ(CompleteAt(std::string("\x04\x0e\x00", 3), true), 0u);  // under five bytes: never
+    // No packet indicator: the reception starts over after the fifth byte.
+    std::memset(app.m_pReceiveBuffer.get(), 0, RECEIVE_BUFFER_SIZE);
+    Fill(std::string("\x00\x01\x02\x03\x04", 5));
+    EXPECT_FALSE(seq.IsHciPacketComplete());
+    EXPECT_EQ(app.m_nReceived, 0);
+    EXPECT_EQ(CompleteAt(std::string("\x00\x01\x02\x03\x04", 5) + std::string("\x04\x0e\x04\x01\x03\x0c\x00", 7), true),
+              12u);
+}

@@ -1,0 +1,10 @@
+# An instrument on the simulated GPIB bus.
+name Bench
+when (?:\d+;)?MEAS\?
+  reply 12.5
+when (?:\d+;)?\*IDN\?
+  reply BENCH,1
+when (?:\d+;)?BAD
+  fault write-error
+when (?:\d+;)?LOST\?
+  fault read-timeout

@@ -1,0 +1,3 @@
+# An instrument that cannot be opened.
+name Broken
+fault open

@@ -1,0 +1,97 @@
+// The simulated serial instrument, seen through the program's serial port.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "platform/serialport.h"
+#include "sim/PtyInstrument.h"
+
+using sim::PtyInstrument;
+
+namespace {
+
+sim::Profile MakeProfile(const std::string& text) {
+    std::string error;
+    auto profile = sim::Profile::Parse(text, "test", ".", &error);
+    EXPECT_TRUE(profile) << error;
+    return profile ? *profile : sim::Profile{};
+}
+
+// What the port receives within ms.
+std::string Collect(platform::SerialPort& port, int ms) {
+    std::string all;
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    char buf[256];
+    while (std::chrono::steady_clock::now() < end) {
+        DWORD got = 0;
+        if (!port.ReadAvailable(buf, sizeof buf, &got)) break;
+        all.append(buf, got);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return all;
+}
+
+void Send(platform::SerialPort& port, const std::string& bytes) {
+    DWORD written = 0;
+    ASSERT_TRUE(port.Write(bytes.data(), static_cast<DWORD>(bytes.size()), &written, 1000));
+}
+
+}  // namespace
+
+TEST(PtyInstrument, AnswersTextModemAndHciByItsProfile) {
+    PtyInstrument text(MakeProfile("terminator \\r\\n\nwhen MEAS\\?\n  reply 12.5\nwhen AT\n  reply \"AT\\r\\r\\nOK\\r\"\n"));
+    std::string error;
+    ASSERT_TRUE(text.Start(&error)) << error;
+    auto port = platform::SerialPort::Open(text.DevicePath(), &error);
+    ASSERT_TRUE(port) << error;
+    Send(*port, "MEAS?\r\n");
+    EXPECT_EQ(Collect(*port, 100), "12.5\r\n");
+    Send(*port, "SET 1\n");  // no reply
+    EXPECT_EQ(Collect(*port, 50), "");
+    ASSERT_TRUE(text.WaitForCommands(2, 1000));
+    EXPECT_EQ(text.Received()[1], "SET 1");
+
+    PtyInstrument hci(MakeProfile("terminator none\nwhen 01030C00\n  reply 040E0401030C00\n"),
+                      PtyInstrument::Framing::Hci);
+    ASSERT_TRUE(hci.Start(&error)) << error;
+    auto hciPort = platform::SerialPort::Open(hci.DevicePath(), &error);
+    ASSERT_TRUE(hciPort) << error;
+    Send(*hciPort, std::string("\x01\x03\x0c\x00", 4));
+    EXPECT_EQ(Collect(*hciPort, 100), std::string("\x04\x0e\x04\x01\x03\x0c\x00", 7));
+    ASSERT_TRUE(hci.WaitForCommands(1, 1000));
+    EXPECT_EQ(hci.Received()[0], "01030C00");
+}
+
+TEST(PtyInstrument, InjectedFaultsMeetOneCommand) {
+    PtyInstrument inst(MakeProfile("terminator \\r\\n\nwhen Q\\?\n  reply 1\n"));
+    std::string error;
+    ASSERT_TRUE(inst.Start(&error)) << error;
+    auto port = platform::SerialPort::Open(inst.DevicePath(), &error);
+    ASSERT_TRUE(port) << error;
+
+    inst.InjectFault(PtyInstrument::Fault::Silence);
+    Send(*port, "Q?\n");
+    EXPECT_EQ(Collect(*port, 50), "");
+    Send(*port, "Q?\n");  // the fault met one command only
+    EXPECT_EQ(Collect(*port, 100), "1\r\n");
+
+    inst.InjectFault(PtyInstrument::Fault::Garbage);
+    Send(*port, "Q?\n");
+    std::string garbage = Collect(*port, 100);
+    EXPECT_FALSE(garbage.empty());
+    EXPECT_EQ(garbage.find_first_of("\r\n"), std::string::npos);
+
+    inst.InjectFault(PtyInstrument::Fault::Overlong, 5000);
+    Send(*port, "Q?\n");
+    EXPECT_EQ(Collect(*port, 300).size(), 5002u);
+
+    inst.InjectFault(PtyInstrument::Fault::DropLine);
+    Send(*port, "Q?\n");
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    DWORD events = 0;
+    port->SetEventMask(platform::EV_RXFLAG);
+    while (port->PollEvent(&events) >= 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(port->Failed());
+}
