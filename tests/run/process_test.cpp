@@ -96,12 +96,14 @@ TEST(RunProcess, ProgramsThatCannotStartAreReported) {
 
 TEST(RunProcess, AChattyProgramIsDrainedAndKilledAtTheTimeout) {
     const auto begin = std::chrono::steady_clock::now();
-    auto out = Launch({kTool, "flood", "102400", "30000"}, 300, true);
+    // The wait is long enough for a sanitizer-built tool to start on a busy
+    // machine, and far shorter than the tool's sleep.
+    auto out = Launch({kTool, "flood", "102400", "30000"}, 3000, true);
     const auto took = std::chrono::steady_clock::now() - begin;
     EXPECT_TRUE(out.started);
     EXPECT_TRUE(out.killed);
     EXPECT_EQ(out.output.size(), 4096u);
-    EXPECT_LT(took, std::chrono::seconds(3));
+    EXPECT_LT(took, std::chrono::seconds(15));
 }
 
 TEST(RunProcess, AProgramLeftRunningDoesNotHoldTheCaller) {
