@@ -193,6 +193,7 @@ DialogControls& Dialog::Controls() {
 
 void Dialog::Click(int id) {
     DialogControls::Control& control = Controls().At(id);
+    if (!control.enabled) return;  // a disabled control takes no click
     if (control.def->kind == ControlKind::CheckBox) {
         control.check = control.check ? 0 : 1;
     } else if (control.def->kind == ControlKind::RadioButton) {

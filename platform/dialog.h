@@ -125,10 +125,12 @@ public:
 
     // The operator clicks a control: a check box or radio button changes its
     // state first, then the dialog handles the command and repaints when it
-    // asked for it.
+    // asked for it. A disabled control takes no click.
     void Click(int id);
-    // The operator types into an edit.
-    void Type(int id, const char* text) { Controls().SetText(id, text); }
+    // The operator types into an edit (a disabled one takes nothing).
+    void Type(int id, const char* text) {
+        if (Controls().IsEnabled(id)) Controls().SetText(id, text);
+    }
 
     virtual bool OnInitDialog();
     // Repaint: the enabling rules and colours follow the current controls.

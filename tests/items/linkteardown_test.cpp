@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "items/link/LinkTeardown/LinkTeardownBlocks.h"
+#include "platform/dialog.h"
 #include "platform/messages.h"
 #include "tests/itemharness/ItemHarness.h"
 
@@ -173,6 +174,24 @@ TEST_F(LinkTeardownTest, ASilentTesterPausesTheRunOnTheReplyTimeout) {
     EXPECT_EQ(run.timeouts, 1);
     EXPECT_EQ(run.elapsedMs, 3001u);
     EXPECT_TRUE(run.steps.back().timedOut);
+}
+
+TEST(LinkTeardownConfiguration, ShowsTheStoredSettingWithoutLettingItChange) {
+    for (uint8_t stored : {0, 1, 7}) {
+        platform::RecordingRunHost host;
+        platform::ScopedRunHost scope(&host);
+        itemharness::Block param = LoadedItem::Get("LinkTeardown").Defaults();
+        param[0] = stored;
+        host.QueueDialog([stored](platform::Dialog& d) {
+            EXPECT_EQ(d.Controls().GetCheck(6002), stored ? 1 : 0);
+            EXPECT_FALSE(d.Controls().IsEnabled(6002));
+            d.Click(6002);
+            d.Click(IDOK);
+        });
+        LoadedItem::Get("LinkTeardown").Item().ConfigureTest(param.data());
+        EXPECT_EQ(param[0], stored ? 1 : 0) << int(stored);  // OK gives it back as 0 or 1
+        EXPECT_EQ(host.Dialogs().at(0).caption, "Call Release Configuration");
+    }
 }
 
 }  // namespace

@@ -238,7 +238,9 @@ TEST(WrapupConfiguration, SecondsBetweenOneAndSixty) {
         host.QueueDialog([&](platform::Dialog& d) {
             shownSeconds = d.Controls().GetText(IDC_SECONDS).str();
             EXPECT_FALSE(d.Controls().IsEnabled(IDC_SECONDS));  // auto close is off
+            d.Click(IDC_AUTO_CLOSE);
             d.Type(IDC_SECONDS, c.typed);
+            d.Click(IDC_AUTO_CLOSE);  // the seconds are checked with the box unchecked, too
             d.Click(IDOK);
             refused = !d.IsEnded();
             autoCloseChecked = d.Controls().GetCheck(IDC_AUTO_CLOSE) != 0;

@@ -87,6 +87,9 @@ TEST_F(DialogTest, OkTakesTheControlsBackIntoTheMembers) {
 TEST_F(DialogTest, AFailedCheckKeepsTheDialogOpenWithItsMessage) {
     SampleDialog dlg;
     host.QueueDialog([](platform::Dialog& d) {
+        d.Type(12, "5");  // disabled: takes nothing
+        EXPECT_EQ(d.Controls().GetText(12), "0");
+        d.Click(11);
         d.Type(10, "toolong");
         d.Click(IDOK);
         EXPECT_FALSE(d.IsEnded());
