@@ -43,6 +43,7 @@ protected:
 }  // namespace
 
 TEST_F(GpibStation, MestorReplyIsStoredWithoutItsLineFeed) {
+    Settings().m_bDebug = 1;
     app.OpenConnections();
     ASSERT_EQ(app.m_nRunStatus, RUN_RUNNING) << (Boxes().empty() ? "" : Boxes()[0]);
     ASSERT_GE(Settings().m_GpibDevice[0].m_nDevice, 0);
@@ -64,6 +65,12 @@ TEST_F(GpibStation, MestorReplyIsStoredWithoutItsLineFeed) {
     // With polling, nothing is there before the query.
     Settings().m_bIeee488UsePolling = 1;
     EXPECT_FALSE(seq.PollReply());
+
+    // The trace shows the reply as read: its line feed makes an empty line.
+    app.CloseConnections();
+    const std::string trace = TraceText();
+    EXPECT_NE(trace.find(" - 0 (0) GPIB  - Mestor:  >> 0;LEVEL 3\r\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(") - 0 (0) GPIB  - Mestor:  << 12.5\r\n\r\n"), std::string::npos) << trace;
 }
 
 TEST_F(GpibStation, AuxiliaryDevicesByNameWithoutRegardToCase) {
