@@ -1,5 +1,7 @@
 // The connections and the bus exchange on the simulated GPIB bus, through
 // the real adapter.
+#include <fstream>
+
 #include "app/engine/BusChannels.h"
 #include "app/engine/ConnectionStringIds.h"
 #include "platform/messages.h"
@@ -11,7 +13,7 @@ using station::StepEnd;
 namespace {
 
 // Instruments: the Mestor at 20, working devices at 5 and 8 to 16, one that
-// cannot be opened at 7.
+// cannot be opened at 7, one with an over-long reply at 17.
 const char* kBus = nullptr;
 
 class GpibStation : public station::Station {
@@ -19,7 +21,13 @@ protected:
     void SetUp() override {
         static const std::string bench = station::ProfilePath("gpib-bench.profile");
         static const std::string broken = station::ProfilePath("unopenable.profile");
-        static std::string bus = "20=" + bench + ":5=" + bench + ":7=" + broken;
+        static const std::string overlong = [] {
+            // A device whose reply does not fit the receive buffer.
+            std::string path = ::testing::TempDir() + "/telvano-overlong.profile";
+            std::ofstream(path) << "name Long\nwhen (?:\\d+;)?DUMP\\?\n  reply " << std::string(70000, 'x') << "\n";
+            return path;
+        }();
+        static std::string bus = "20=" + bench + ":5=" + bench + ":7=" + broken + ":17=" + overlong;
         for (int a = 8; a <= 16; ++a) bus += ":" + std::to_string(a) + "=" + bench;
         kBus = bus.c_str();
         ASSERT_TRUE(station::BindSimulatedGpib(app, kBus));
@@ -147,6 +155,20 @@ TEST_F(GpibStation, WriteAndReadErrorsGiveTheirMessages) {
     EXPECT_EQ(app.m_nRunStatus, RUN_PAUSE_REQUEST);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_GPIB_READ_MESTOR)}));
     EXPECT_EQ(Link().m_saTesterReplies.GetSize(), 0);
+}
+
+TEST_F(GpibStation, AReplyLongerThanTheBufferIsRefused) {
+    Device(1, "Long", 17);
+    app.OpenConnections();
+    ASSERT_EQ(app.m_nRunStatus, RUN_RUNNING);
+    app.m_nActiveChannel = CHANNEL_AUX1_GPIB;
+    Link().m_strAux1Device = "long";
+    Link().m_saAux1Commands.Add("DUMP?");
+    EXPECT_EQ(Step(), StepEnd::Logged);
+    EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG)}));
+    EXPECT_EQ(Link().m_saAux1Replies.GetSize(), 0);
+    EXPECT_EQ(app.m_nIbcntl, MAX_REPLY_BYTES);
 }
 
 TEST_F(GpibStation, DemoModeShowsCommandsAndTouchesNoBus) {
