@@ -16,5 +16,7 @@ value SIGN_STATE SBY
 when (?:\d+;)?SIGN:STAT\?
   reply ${SIGN_STATE}
 
+include ../../items/link/LinkEstablish/LinkEstablish.profile
 include ../../items/link/LinkTeardown/LinkTeardown.profile
+include ../../items/br/OutputLevel/OutputLevel.profile
 include ../../items/utility/Wrapup/Wrapup.profile

@@ -1,0 +1,424 @@
+#include "items/br/OutputLevel/OutputLevel.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "items/br/OutputLevel/OutputLevelResources.h"
+#include "items/br/OutputLevel/OutputLevelSteps.h"
+#include "kitbase/PluginExports.h"
+#include "platform/numbers.h"
+
+using namespace outputlevel;
+
+namespace {
+
+// The tester's maximum input level follows the DUT's power with a margin,
+// never above what the tester takes.
+constexpr double kMarginAboveReading = 5.0;
+constexpr double kMarginAtMinimum = 13.0;
+constexpr double kHighestMaxLevel = 26.0;
+constexpr DWORD kStateQueryDelayMs = 10;
+// Highest packet type of the basic rate; above it the EDR option is needed.
+constexpr int32_t kLastBasicRatePacket = 2;
+constexpr int kReadingPart = 1;   // average power of a "READ:POW:TIME?" reply
+constexpr int kPeakPart = 11;     // peak power
+
+struct PacketCommands {
+    const char* type;
+    const char* length;
+};
+// By "Packet Type"; %s is the test-mode word ("TXT" or "LBT").
+constexpr PacketCommands kPacketCommands[] = {
+    {"PROC:SSIG:TMOD:%s:PTYP DH1", "PROC:SSIG:TMOD:%s:LOTS:DH1P 27"},
+    {"PROC:SSIG:TMOD:%s:PTYP DH3", "PROC:SSIG:TMOD:%s:LOTS:DH3P 183"},
+    {"PROC:SSIG:TMOD:%s:PTYP DH5", "PROC:SSIG:TMOD:%s:LOTS:DH5P 339"},
+    {"PROC:SSIG:TMOD:%s:PTYP E21P", "PROC:SSIG:TMOD:%s:LOTS:E21P 54"},
+    {"PROC:SSIG:TMOD:%s:PTYP E23P", "PROC:SSIG:TMOD:%s:LOTS:E23P 367"},
+    {"PROC:SSIG:TMOD:%s:PTYP E25P", "PROC:SSIG:TMOD:%s:LOTS:E25P 679"},
+    {"PROC:SSIG:TMOD:%s:PTYP E31P", "PROC:SSIG:TMOD:%s:LOTS:E31P 83"},
+    {"PROC:SSIG:TMOD:%s:PTYP E33P", "PROC:SSIG:TMOD:%s:LOTS:E33P 552"},
+    {"PROC:SSIG:TMOD:%s:PTYP E35P", "PROC:SSIG:TMOD:%s:LOTS:E35P 1021"},
+};
+
+bool IsNan(const char* part) { return !part || std::strcmp(part, "NAN") == 0; }
+// A "NAN" (or missing) part is stored as 0.
+double Number(const char* part) { return IsNan(part) ? 0.0 : platform::ParseDouble(part); }
+
+double MaxLevelAbove(double reading, double margin) { return std::min(reading + margin, kHighestMaxLevel); }
+
+bool Is(const char* reply, const char* text) { return reply && std::strcmp(reply, text) == 0; }
+
+}  // namespace
+
+using namespace outputlevel::steps;
+
+LONG myTestItem::GetMeasDataSize(void* pParam) {
+    const bool graph = pParam && ParamOf(pParam).bGraphicsSelected;
+    return static_cast<LONG>(graph ? sizeof(OutputLevelMeasWithGraph) : sizeof(OutputLevelMeas));
+}
+
+void myTestItem::GetName(char* buffer, int length) { NameFromString(buffer, length, IDS_NAME); }
+
+char* myTestItem::GetDescription(void* pParam) {
+    Param& p = ParamOf(pParam);
+    return DescriptionOrNull(p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
+}
+
+void myTestItem::LoadDefaults(void* pParam) {
+    Param& p = ParamOf(pParam);
+    p.nPacketType = 2;
+    p.nScenario = 1;
+    p.dwBursts = 1;
+    kitbase::CopyToField(p.szDescription, sizeof p.szDescription, String(IDS_DEFAULT_DESCRIPTION));
+    p.dLimitClass1Upp = 20.0;
+    p.dLimitClass2Low = -6.0;
+    p.dLimitClass2Upp = 4.0;
+    p.dLimitControlAverage = 4.0;
+    p.dLimitPeakUpp = 23.0;
+    p.dLimitStepLow = 2.0;
+    p.dLimitStepUpp = 8.0;
+    p.adwRxFrequency[0] = 78;
+    p.adwTxFrequency[1] = 39;
+    p.adwTxFrequency[2] = 78;
+    p.dTxLevel = -40.0;
+    p.nPowerClass = 1;
+    p.nStepDelay = 300;
+}
+
+OutputLevelMeas& myTestItem::MeasWithReference(void* pMeas) {
+    Meas& m = MeasOf(pMeas);
+    m.dwGraphReference = 0;
+    return m;
+}
+
+bool myTestItem::HasGraphArea(const Param& p) {
+    return p.bGraphicsSelected && p.nMeasurement == MEASURE_POWER_CONTROL;
+}
+
+void myTestItem::LoadMeasdata(void* pLink, void* pParam, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    MeasWithReference(pMeas);
+    kitbase::LoadFields(link, pMeas, OutputLevelLayout::kMeasFields);
+    if (HasGraphArea(ParamOf(pParam))) kitbase::LoadFields(link, pMeas, OutputLevelLayout::kGraphFields);
+}
+
+void myTestItem::SaveMeasdata(void* pLink, void* pParam, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    MeasWithReference(pMeas);
+    kitbase::SaveFields(link, pMeas, OutputLevelLayout::kMeasFields);
+    if (HasGraphArea(ParamOf(pParam))) kitbase::SaveFields(link, pMeas, OutputLevelLayout::kGraphFields);
+}
+
+// ---- commands ----
+
+void myTestItem::QueueLevel(const Param& p, double level) {
+    if (p.bLevelControl) QueueTesterF("LEV:MAX %3.1f", level);
+}
+
+void myTestItem::QueueDutFrequency(const Param& p, int channel) {
+    const int tx = static_cast<int>(p.adwTxFrequency[channel]);
+    const int rx = static_cast<int>(p.adwRxFrequency[channel]);
+    if (p.nScenario == 0) QueueTesterF("PROC:SSIG:TXT:FREQ %i;*OPC?", tx);
+    else if (p.nScenario == 1) QueueTesterF("PROC:SSIG:LBT:FREQ %i,%i;*OPC?", tx, rx);
+}
+
+void myTestItem::QueueChannelFrequencies(const Param& p, int channel) {
+    QueueTesterF("CONF:POW:TIME:MFR %i", static_cast<int>(p.adwTxFrequency[channel]));
+    QueueDutFrequency(p, channel);
+}
+
+bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
+    SubModuleLink& link = UseLink(pLink);
+    Param& p = ParamOf(pParam);
+    const int step = link.m_nStep;
+    const bool outputPower = p.nMeasurement == MEASURE_OUTPUT_POWER;
+    const bool powerControl = p.nMeasurement == MEASURE_POWER_CONTROL;
+
+    if (step == kCheck) {
+        if (!CheckInstrumentState(link.m_nSignallingState, IDS_STATE_REFUSED)) return true;
+        if (p.nPacketType > kLastBasicRatePacket && !CheckOption("J83", IDS_EDR_OPTION_MISSING)) return true;
+        p.dwStepCounter = 0;
+        for (int c = 0; c < kOutputLevelChannels; ++c) {
+            p.aChannel[c] = {};
+            p.abChannelDone[c] = 0;
+            p.abChannelDownDone[c] = 0;
+        }
+        if (powerControl) QueueTester("SINF:FEAT:PCON?");
+        return true;
+    }
+    if (step > kLast) return true;
+    link.m_bFinished = step == kLast ? 1 : 0;
+
+    switch (step) {
+    case kConnection:
+        p.bLevelControl = link.m_bLevelModeAuto == 0 ? 1 : 0;
+        QueueTester("SIGN:STAT?");
+        return true;
+    case kPacketSetup: {
+        QueueTesterF("CONF:MSIG:TXL %3.1f", p.dTxLevel);
+        if (p.nPacketType >= 0 && p.nPacketType < static_cast<int32_t>(std::size(kPacketCommands))) {
+            const char* mode = p.nScenario == 0 ? "TXT" : "LBT";
+            QueueTesterF(kPacketCommands[p.nPacketType].type, mode);
+            QueueTesterF(kPacketCommands[p.nPacketType].length, mode);
+        }
+        if (p.bLevelControl) QueueTester("LEV:MAX?");
+        return true;
+    }
+    case kHopping:
+        if (p.nHoppingScheme == 0) QueueTester("PROC:SIGN:HSCH EUSA");
+        else if (p.nHoppingScheme == 1) QueueTester("PROC:SIGN:HSCH RXTX");
+        QueueTester("PROC:SSIG:PCTR:ENH?");
+        return true;
+    case kTestMode:
+        if (p.nScenario == 0) {
+            QueueTester("PROC:SSIG:TMOD:TMTY TXT");
+            QueueTester("PROC:SSIG:TMOD:TXT:PATT SPRS;*OPC?");
+        } else if (p.nScenario == 1) {
+            QueueTester("PROC:SSIG:TMOD:TMTY LBT");
+            QueueTester("PROC:SSIG:TMOD:LBT:PATT SPRS");
+            QueueTester("PROC:SSIG:TMOD:LBT:WHIT OFF;*OPC?");
+        }
+        return true;
+    case kMeasurementSetup:
+        QueueTester("CONF:POW:TIME:CONT:REP SING,NONE,NONE");
+        QueueTester("CONF:POW:TIME:CONT:RMOD SCAL");
+        QueueTesterF("CONF:POW:TIME:CONT:STAT %i", static_cast<int>(p.dwBursts));
+        QueueTester("CONF:POW:TIME:MMOD SING");
+        QueueTester("CONF:POW:TIME:MFR:UNIT CH");
+        QueueTester("PROC:SIGN:FREQ:UNIT CH");
+        if (p.bEnhancedWasAuto) QueueTester("PROC:SSIG:PCTR:ENH OFF");
+        QueueChannelFrequencies(p, 0);
+        return true;
+    case kLast:
+        QueueTester("ABOR:POW:TIME");
+        QueueLevel(p, p.dSavedMaxLevel);
+        if (p.bEnhancedWasAuto) QueueTester("PROC:SSIG:PCTR:ENH AUT");
+        return true;
+    default:
+        break;
+    }
+
+    if (step >= kFirstOutputReading && step < kFirstPowerControl) {
+        if (!outputPower) return true;
+        if (IsOutputReading(step)) QueueTester("READ:POW:TIME?");
+        else QueueChannelFrequencies(p, OutputChannelMovedTo(step));
+        return true;
+    }
+    if (step < kFirstPowerControl || !powerControl) return true;
+    const int channel = PowerControlChannel(step);
+    switch (PowerControlPhase(step)) {
+    case Phase::Reference:
+    case Phase::DownReading:
+    case Phase::UpReading:
+        QueueTester("READ:POW:TIME?");
+        break;
+    case Phase::StepDown:
+        QueueLevel(p, p.dSteppingMaxLevel);
+        QueueTester("PROC:PCON:STEP DOWN;*OPC?");
+        link.m_dwStepDelay = static_cast<DWORD>(std::max<int32_t>(p.nStepDelay, 0));
+        break;
+    case Phase::StepUp:
+        QueueLevel(p, p.dSteppingMaxLevel);
+        QueueTester("PROC:PCON:STEP UP;*OPC?");
+        link.m_dwStepDelay = static_cast<DWORD>(std::max<int32_t>(p.nStepDelay, 0));
+        break;
+    case Phase::DownState:
+    case Phase::UpState:
+        QueueTester("PCON:STAT?");
+        link.m_dwStepDelay = kStateQueryDelayMs;
+        break;
+    case Phase::EndOfChannel:
+        // Channels 1 and 2 end by moving to the next channel.
+        QueueLevel(p, p.dSavedMaxLevel);
+        QueueChannelFrequencies(p, channel + 1);
+        break;
+    }
+    return true;
+}
+
+// ---- evaluation ----
+
+void myTestItem::JumpTo(int step) {
+    m_pLink->m_nStep = step - 1;
+    m_pLink->m_nStepAction = STEP_CONTINUE;
+    m_pLink->m_bFinished = 0;
+}
+
+void myTestItem::OutputPowerReading(const Param& p, Meas& m, int c) {
+    SplitLastReply();
+    const char* average = ReplyPart(kReadingPart);
+    const char* peak = ReplyPart(kPeakPart);
+    m.adPowerAverage[c] = Number(average);
+    m.adPowerPeak[c] = Number(peak);
+    SubModuleLink& link = *m_pLink;
+
+    auto judge = [&](bool passed, uint8_t& verdict, uint8_t& executed) {
+        executed = 1;
+        verdict = passed ? 1 : 0;
+        ++(passed ? link.m_nPassedCount : link.m_nFailedCount);
+    };
+    const double avg = m.adPowerAverage[c];
+    if (IsNan(average)) {
+        m.abPowerAverageExecuted[c] = 0xFF;
+        ++link.m_nInvalidCount;
+    } else if (p.nPowerClass == 0) {
+        judge(p.dLimitClass1Low <= avg && avg <= p.dLimitClass1Upp, m.abPowerAveragePassed[c],
+              m.abPowerAverageExecuted[c]);
+    } else if (p.nPowerClass == 1) {
+        judge(p.dLimitClass2Low <= avg && avg <= p.dLimitClass2Upp, m.abPowerAveragePassed[c],
+              m.abPowerAverageExecuted[c]);
+    } else if (p.nPowerClass == 2) {
+        judge(avg <= p.dLimitClass3Upp, m.abPowerAveragePassed[c], m.abPowerAverageExecuted[c]);
+    }
+    // The peak's own part decides whether the peak is valid.
+    if (IsNan(peak)) {
+        m.abPowerPeakExecuted[c] = 0xFF;
+        ++link.m_nInvalidCount;
+    } else {
+        judge(m.adPowerPeak[c] <= p.dLimitPeakUpp, m.abPowerPeakPassed[c], m.abPowerPeakExecuted[c]);
+    }
+}
+
+bool myTestItem::StoreReading(Meas& m, int k) {
+    SplitLastReply();
+    const char* part = ReplyPart(kReadingPart);
+    m.adPowerControl[k] = Number(part);
+    if (IsNan(part)) {
+        m.abPowerControlExecuted[k] = 0xFF;
+        ++m_pLink->m_nInvalidCount;
+        return false;
+    }
+    m.abPowerControlExecuted[k] = 1;
+    return true;
+}
+
+// The arrays hold 100 readings for the three channels together. A DUT that
+// would need more stops the walk at the last slot: the end it did not reach
+// (its minimum, or its maximum; nothing for a channel that had no room
+// left for its first reading) is marked invalid, and the item goes to its
+// last step, which restores the tester. A step counter past the last slot
+// tells that step that channel 3 did not end on its own.
+bool myTestItem::NextSlot(Param& p, Meas& m, int c, Phase phase) {
+    if (p.dwStepCounter < static_cast<uint32_t>(kPowerControlSlots - 1)) {
+        ++p.dwStepCounter;
+        return true;
+    }
+    const int k = kPowerControlSlots - 1;
+    if (phase == Phase::DownReading) {
+        p.abChannelDownDone[c] = 1;
+        p.aChannel[c].nDownCounter = k;
+        m.adPowerMin[c] = m.adPowerControl[k];
+        m.abPowerMinExecuted[c] = 0xFF;
+    } else if (phase == Phase::UpReading) {
+        p.abChannelDone[c] = 1;
+        p.aChannel[c].nCounter = k;
+        m.abPowerControlExecuted[k] = 0xFF;
+    }
+    ++m_pLink->m_nInvalidCount;
+    p.dwStepCounter = kPowerControlSlots;
+    JumpTo(kLast);
+    return false;
+}
+
+void myTestItem::ReferenceReading(Param& p, Meas& m, int c) {
+    if (c > 0 && !NextSlot(p, m, c, Phase::Reference)) return;
+    const int k = static_cast<int>(p.dwStepCounter);
+    StoreReading(m, k);
+    p.dSteppingMaxLevel = MaxLevelAbove(m.adPowerControl[k], kMarginAboveReading);
+}
+
+void myTestItem::StepReading(Param& p, Meas& m, int c, bool down) {
+    if (!NextSlot(p, m, c, down ? Phase::DownReading : Phase::UpReading)) return;
+    const int k = static_cast<int>(p.dwStepCounter);
+    if (StoreReading(m, k)) {
+        const double change = m.adPowerControl[k] - m.adPowerControl[k - 1];
+        const double size = down ? std::abs(change) : change;
+        m.adPowerStep[k] = size;
+        const bool passed = p.dLimitStepLow <= size && size <= p.dLimitStepUpp;
+        m.abPowerStepPassed[k] = passed ? 1 : 0;
+        m.abPowerStepExecuted[k] = 1;
+        ++(passed ? m_pLink->m_nPassedCount : m_pLink->m_nFailedCount);
+    } else {
+        m.abPowerStepExecuted[k] = 0xFF;
+        ++m_pLink->m_nInvalidCount;
+    }
+    p.dSteppingMaxLevel = MaxLevelAbove(m.adPowerControl[k], down ? kMarginAboveReading : kMarginAtMinimum);
+    JumpTo(down ? StepOf(c, Phase::StepDown) : StepOf(c, Phase::StepUp));
+}
+
+void myTestItem::ReachedMinimum(Param& p, Meas& m, int c) {
+    const int k = static_cast<int>(std::min<uint32_t>(p.dwStepCounter, kPowerControlSlots - 1));
+    p.abChannelDownDone[c] = 1;
+    p.aChannel[c].nDownCounter = k;
+    m.adPowerMin[c] = m.adPowerControl[k];
+    // Judged on the upper limit for every class, and not counted.
+    m.abPowerMinPassed[c] = m.adPowerMin[c] <= p.dLimitControlAverage ? 1 : 0;
+    m.abPowerMinExecuted[c] = m.abPowerControlExecuted[k];
+    p.dSteppingMaxLevel = MaxLevelAbove(m.adPowerControl[k], kMarginAtMinimum);
+    JumpTo(StepOf(c, Phase::StepUp));
+}
+
+void myTestItem::EndOfChannel(Param& p, int c) {
+    if (p.dwStepCounter >= static_cast<uint32_t>(kPowerControlSlots)) return;   // the walk was stopped
+    p.abChannelDone[c] = 1;
+    p.aChannel[c].nCounter = static_cast<int32_t>(p.dwStepCounter);
+}
+
+bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    Param& p = ParamOf(pParam);
+    Meas& m = MeasWithReference(pMeas);
+    const int step = link.m_nStep;
+    const bool outputPower = p.nMeasurement == MEASURE_OUTPUT_POWER;
+    const bool powerControl = p.nMeasurement == MEASURE_POWER_CONTROL;
+
+    switch (step) {
+    case kCheck:
+        // Nothing to judge after a refusal of the step itself.
+        if (powerControl && !link.m_bFinished && !Is(LastReply(), "ON")) Refuse(IDS_NO_POWER_CONTROL);
+        return true;
+    case kConnection:
+        if (!Is(LastReply(), "CONN")) Refuse(IDS_CONNECTION_LOST);
+        return true;
+    case kPacketSetup:
+        if (p.bLevelControl) p.dSavedMaxLevel = Number(LastReply());
+        return true;
+    case kHopping:
+        p.bEnhancedWasAuto = Is(LastReply(), "AUT") ? 1 : 0;
+        return true;
+    default:
+        break;
+    }
+    if (step >= kFirstOutputReading && step < kFirstPowerControl) {
+        if (outputPower && IsOutputReading(step)) OutputPowerReading(p, m, OutputChannelRead(step));
+        return true;
+    }
+    if (step < kFirstPowerControl || step > kLast || !powerControl) return true;
+    const int channel = PowerControlChannel(step);
+    switch (PowerControlPhase(step)) {
+    case Phase::Reference:
+        ReferenceReading(p, m, channel);
+        break;
+    case Phase::DownState:
+        if (Is(LastReply(), "RMIN")) ReachedMinimum(p, m, channel);
+        break;
+    case Phase::DownReading:
+        StepReading(p, m, channel, true);
+        break;
+    case Phase::UpState:
+        if (Is(LastReply(), "RMAX")) JumpTo(StepOf(channel, Phase::EndOfChannel));
+        break;
+    case Phase::UpReading:
+        StepReading(p, m, channel, false);
+        break;
+    case Phase::EndOfChannel:
+        EndOfChannel(p, channel);
+        break;
+    case Phase::StepDown:
+    case Phase::StepUp:
+        break;
+    }
+    return true;
+}
+
+TV_TEST_ITEM_EXPORTS(myTestItem)

@@ -1,0 +1,51 @@
+// The output power item: on three channels either reads the DUT's burst
+// power once (average judged against the power class, peak against an
+// upper limit) or walks its power control down to the minimum and back up
+// to the maximum, judging every step.
+#pragma once
+
+#include "items/br/OutputLevel/OutputLevelBlocks.h"
+#include "items/br/OutputLevel/OutputLevelSteps.h"
+#include "kitbase/ItemFrame.h"
+
+class myTestItem : public kitbase::ItemFrame<OutputLevelLayout> {
+public:
+    LONG GetMeasDataSize(void* pParam) override;
+    void GetName(char* buffer, int length) override;
+    char* GetDescription(void* pParam) override;
+    void LoadDefaults(void* pParam) override;
+    bool ExecuteTest(void* pLink, void* pParam) override;
+    bool EvaluateResult(void* pLink, void* pParam, void* pMeas) override;
+    bool DemoResult(void* pLink, void* pParam, void* pMeas) override;
+    bool DisplayResult(void* pLink, void* pParam, void* pMeas, int section) override;
+    bool DisplayGraphic(void* pLink, void* pParam, void* pMeas, int section) override;
+    void LoadMeasdata(void* pLink, void* pParam, void* pMeas) override;
+    void SaveMeasdata(void* pLink, void* pParam, void* pMeas) override;
+
+private:
+    // The measurement block with its graph reference rewritten, as every
+    // operation that receives it starts.
+    static Meas& MeasWithReference(void* pMeas);
+    static bool HasGraphArea(const Param& p);
+
+    void QueueLevel(const Param& p, double level);
+    void QueueDutFrequency(const Param& p, int channel);
+    void QueueChannelFrequencies(const Param& p, int channel);
+
+    void OutputPowerReading(const Param& p, Meas& m, int channel);
+    // Power-control readings at the reading index (Reading of the walk).
+    void ReferenceReading(Param& p, Meas& m, int channel);
+    void StepReading(Param& p, Meas& m, int channel, bool down);
+    void ReachedMinimum(Param& p, Meas& m, int channel);
+    void EndOfChannel(Param& p, int channel);
+    // Stores the last reply's part 1 at index k; false for "NAN" (or no part).
+    bool StoreReading(Meas& m, int k);
+    // The next reading index; false when the walk has used every slot, in
+    // which case the walk is ended with its unreached end marked invalid.
+    bool NextSlot(Param& p, Meas& m, int channel, outputlevel::steps::Phase phase);
+    void JumpTo(int step);
+
+    // Report pieces.
+    void ShowOutputPowerSection(const Param& p, const Meas& m, int channel);
+    void ShowPowerControlSection(const Param& p, const Meas& m, int channel);
+};

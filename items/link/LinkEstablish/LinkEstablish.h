@@ -1,0 +1,35 @@
+// The call setup item: selects the signalling state, configures the tester's
+// signalling, finds the DUT (inquiry, a fixed address, the host's address or
+// the DUT's own controller over HCI), pages it in test mode or as a normal
+// connection, and reads its name, versions and address into the report.
+#pragma once
+
+#include "items/link/LinkEstablish/LinkEstablishBlocks.h"
+#include "kitbase/ItemFrame.h"
+
+class myTestItem : public kitbase::ItemFrame<LinkEstablishLayout> {
+public:
+    void GetName(char* buffer, int length) override;
+    void LoadDefaults(void* pParam) override;
+    void CommonSettings(void* pParam, void* pCommon) override;
+    bool ExecuteTest(void* pLink, void* pParam) override;
+    bool EvaluateResult(void* pLink, void* pParam, void* pMeas) override;
+    bool DemoResult(void* pLink, void* pParam, void* pMeas) override;
+    bool DisplayResult(void* pLink, void* pParam, void* pMeas, int section) override;
+
+private:
+    // Step 0: the checks before anything is sent. False after a refusal.
+    bool CheckBeforeSending(const Param& p);
+    void RefuseWithText(const CString& text);
+    void QueueHci(const char* packet);
+    // The address paged at step 7 (and named in the report, source Inquire
+    // aside).
+    CString PagingTarget(const Param& p) const;
+    // Call Passed in both blocks, judged and counted.
+    void Judge(Param& p, Meas& m, bool passed);
+    // The reply of the version query ("6,25,\"123\"") into the block.
+    void TakeVersions(const char* reply, Meas& m);
+    void TakeDeviceAddress(Meas& m);
+    CString LmpVersionName(const Meas& m) const;
+    CString CompanyName(const Meas& m) const;
+};
