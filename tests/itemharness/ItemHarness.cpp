@@ -142,6 +142,10 @@ void Harness::RunStart(const RunOptions& options) {
     m_link.m_nAudioState = options.audioState;
     m_link.m_pszInstrumentOptions = options.instrumentOptions;
     m_link.m_strDutSerial = options.dutSerial.c_str();
+    if (options.dutAddress) {
+        m_link.m_bDutAddressGiven = 1;
+        m_link.m_strDutAddress = options.dutAddress->c_str();
+    }
     for (Entry& e : m_entries) {
         const LONG size = e.item->Item().GetMeasDataSize(e.param.data());
         e.meas.assign(static_cast<size_t>(size > 0 ? size : 0), 0);

@@ -94,6 +94,8 @@ struct RunOptions {
     int audioState = -1;
     const char* instrumentOptions = nullptr;
     std::string dutSerial;
+    // The DUT address the Start command supplies from a barcode, if any.
+    std::optional<std::string> dutAddress;
 };
 
 // One step of a run as the harness saw it.

@@ -1,16 +1,20 @@
 # The call setup on the simulated Mestor. Included by
 # sim/profiles/mestor.profile, which keeps the signalling state SIGN_STATE.
 # XST is the extended signalling state (SBY, INQ, CONN, TEST), PTAR the
-# number of devices the last inquiry found. The inquiry ends at once and
-# finds one device; paging connects at once.
+# number of devices the inquiry has found. The inquiry is seen running by
+# the first query after its start and ended by the next, with FOUND
+# devices; paging connects at once.
 value XST SBY
 value PTAR 0
+value FOUND 1
 
 when (?:\d+;)?PROC:SIGN:ACT INQ
-  set XST SBY
-  set PTAR 1
+  set XST INQ
+  set PTAR 0
 when (?:\d+;)?SIGN:XST\?;:FETC:SIGN:PTAR\?
   reply ${XST},${PTAR}
+  set XST SBY
+  set PTAR ${FOUND}
 when (?:\d+;)?PROC:SIGN:ACT TEST
   set SIGN_STATE CONN
   set XST TEST
