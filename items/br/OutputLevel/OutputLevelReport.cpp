@@ -29,8 +29,8 @@ struct ChannelSpan {
 };
 
 ChannelSpan SpanOf(const OutputLevelParam& p, int c) {
-    const int first = c == 0 ? 0 : p.aChannel[c - 1].nCounter + 1;
-    return {Slot(first), Slot(p.aChannel[c].nDownCounter), Slot(p.aChannel[c].nCounter)};
+    const int first = c == 0 ? 0 : Slot(p.aChannel[c - 1].nCounter) + 1;
+    return {std::min(first, kPowerControlSlots - 1), Slot(p.aChannel[c].nDownCounter), Slot(p.aChannel[c].nCounter)};
 }
 
 }  // namespace

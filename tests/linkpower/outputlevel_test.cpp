@@ -1,0 +1,548 @@
+// The output power item against the simulated Mestor: output power judged
+// against the power classes, the power-control walk, the report sections,
+// the chart and the demo values.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "items/br/OutputLevel/OutputLevelBlocks.h"
+#include "platform/recording_dc.h"
+#include "tests/itemharness/ItemHarness.h"
+
+namespace {
+
+using itemharness::Block;
+using itemharness::Harness;
+using itemharness::LoadedItem;
+using itemharness::RunEnd;
+using itemharness::RunOptions;
+using itemharness::RunResult;
+
+// The call is up (a call setup made the signalling state the instrument
+// state); the tester's level mode is manual, so the item sets the maximum
+// input level itself.
+RunOptions InCall() {
+    RunOptions o;
+    o.instrumentState = 1;
+    o.signallingState = 1;
+    return o;
+}
+
+// A Mestor holding a call whose readings come from a script: reply i of
+// "READ:POW:TIME?" is readings[i] (the last one repeats). Extra rules come
+// before the simulated Mestor's own.
+sim::Profile ScriptedTester(const std::vector<std::string>& readings, const std::string& rules = "") {
+    std::string text = rules;
+    text += "when (?:\\d+;)?READ:POW:TIME\\?\n  reply ${R1}\n";
+    for (size_t i = 1; i < readings.size(); ++i)
+        text += "  set R" + std::to_string(i) + " ${R" + std::to_string(i + 1) + "}\n";
+    text += "include ../../tests/linkpower/profiles/in_call.profile\n";
+    for (size_t i = 0; i < readings.size(); ++i) text += "value R" + std::to_string(i + 1) + " " + readings[i] + "\n";
+    std::string error;
+    std::optional<sim::Profile> profile =
+        sim::Profile::Parse(text, "scripted", itemharness::SourcePath("sim/profiles"), &error);
+    if (!profile) throw std::runtime_error(error);
+    return std::move(*profile);
+}
+
+// A reading reply with the average as part 1, part 9 and the peak as part 11.
+std::string Reading(const std::string& average, const std::string& peak = "4.85", const std::string& part9 = "4.80") {
+    return "0," + average + ",0,0,0,0,0,0,0," + part9 + ",4.75," + peak;
+}
+
+struct OutputLevelTest : ::testing::Test {
+    Harness harness;
+    const LoadedItem& level = LoadedItem::Get("OutputLevel");
+
+    Block Defaults() const { return level.Defaults(); }
+    static OutputLevelParam& P(Block& b) { return *reinterpret_cast<OutputLevelParam*>(b.data()); }
+    OutputLevelParam& Param(int entry) { return harness.ParamAs<OutputLevelParam>(entry); }
+    OutputLevelMeas& Meas(int entry) { return harness.MeasAs<OutputLevelMeas>(entry); }
+    Block PowerControl(bool graphics = true) {
+        Block b = Defaults();
+        P(b).nMeasurement = MEASURE_POWER_CONTROL;
+        P(b).bGraphicsSelected = graphics ? 1 : 0;
+        return b;
+    }
+    static size_t Count(const RunResult& run, const std::string& command) {
+        return static_cast<size_t>(std::count(run.commands.begin(), run.commands.end(), command));
+    }
+};
+
+TEST_F(OutputLevelTest, OutputPowerReadsThreeChannelsAndRestoresTheTester) {
+    harness.UseTester(std::string(ITEM_PROFILE_DIR) + "/in_call.profile");
+    const int entry = harness.Add(level);
+    const RunResult run = harness.Run(InCall());
+
+    EXPECT_EQ(run.end, RunEnd::Completed);
+    EXPECT_EQ(run.commands, (std::vector<std::string>{
+                                "1;SIGN:STAT?",
+                                "1;CONF:MSIG:TXL -40.0",
+                                "1;PROC:SSIG:TMOD:LBT:PTYP DH5",
+                                "1;PROC:SSIG:TMOD:LBT:LOTS:DH5P 339",
+                                "1;LEV:MAX?",
+                                "1;PROC:SIGN:HSCH EUSA",
+                                "1;PROC:SSIG:PCTR:ENH?",
+                                "1;PROC:SSIG:TMOD:TMTY LBT",
+                                "1;PROC:SSIG:TMOD:LBT:PATT SPRS",
+                                "1;PROC:SSIG:TMOD:LBT:WHIT OFF;*OPC?",
+                                "1;CONF:POW:TIME:CONT:REP SING,NONE,NONE",
+                                "1;CONF:POW:TIME:CONT:RMOD SCAL",
+                                "1;CONF:POW:TIME:CONT:STAT 1",
+                                "1;CONF:POW:TIME:MMOD SING",
+                                "1;CONF:POW:TIME:MFR:UNIT CH",
+                                "1;PROC:SIGN:FREQ:UNIT CH",
+                                "1;PROC:SSIG:PCTR:ENH OFF",
+                                "1;CONF:POW:TIME:MFR 0",
+                                "1;PROC:SSIG:LBT:FREQ 0,78;*OPC?",
+                                "1;READ:POW:TIME?",
+                                "1;CONF:POW:TIME:MFR 39",
+                                "1;PROC:SSIG:LBT:FREQ 39,0;*OPC?",
+                                "1;READ:POW:TIME?",
+                                "1;CONF:POW:TIME:MFR 78",
+                                "1;PROC:SSIG:LBT:FREQ 78,0;*OPC?",
+                                "1;READ:POW:TIME?",
+                                "1;ABOR:POW:TIME",
+                                "1;LEV:MAX 5.0",
+                                "1;PROC:SSIG:PCTR:ENH AUT",
+                            }));
+    EXPECT_EQ(run.passed, 6);
+    EXPECT_EQ(run.failed + run.invalid, 0);
+    EXPECT_TRUE(harness.Host().Boxes().empty());
+    const OutputLevelMeas& m = Meas(entry);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(m.adPowerAverage[c], 3.0);
+        EXPECT_EQ(m.adPowerPeak[c], 4.85);
+        EXPECT_EQ(m.abPowerAveragePassed[c], 1);
+        EXPECT_EQ(m.abPowerPeakExecuted[c], 1);
+    }
+    EXPECT_EQ(Param(entry).dSavedMaxLevel, 5.0);
+    EXPECT_EQ(Param(entry).bLevelControl, 1);
+    EXPECT_EQ(Param(entry).bEnhancedWasAuto, 1);
+
+    EXPECT_EQ(harness.ExportReport(entry),
+              (std::vector<std::string>{
+                  "ShowTestSetHeader(0,Hopping Scheme: Europe/USA, Test Mode: Loopback, Tx Level: -40.0 dBm)",
+                  "ShowTestSetHeader(2,1 Bursts,  Packet Type: DH5, Power Class: Class 2, Automatic Level Control: On)",
+                  "ShowTestSetHeader(4,Channel:  0)",
+                  "ShowTestName(6,Average Power,,(null))",
+                  "ShowResult(6,-6d,4d,3d,dBm,1,1)",
+                  "ShowTestName(7,Peak Power,,(null))",
+                  "ShowResult(7,false,23d,4.85d,dBm,1,1)",
+                  "ShowTestSetHeader(8,Channel:  39)",
+                  "ShowTestName(10,Average Power,,(null))",
+                  "ShowResult(10,-6d,4d,3d,dBm,1,1)",
+                  "ShowTestName(11,Peak Power,,(null))",
+                  "ShowResult(11,false,23d,4.85d,dBm,1,1)",
+                  "ShowTestSetHeader(12,Channel:  78)",
+                  "ShowTestName(14,Average Power,,(null))",
+                  "ShowResult(14,-6d,4d,3d,dBm,1,1)",
+                  "ShowTestName(15,Peak Power,,(null))",
+                  "ShowResult(15,false,23d,4.85d,dBm,1,1)",
+              }));
+}
+
+TEST_F(OutputLevelTest, AutomaticLevelAndNoEnhancedPowerControlLeaveThoseCommandsOut) {
+    harness.UseTester(ScriptedTester({Reading("1.0")}, "when (?:\\d+;)?PROC:SSIG:PCTR:ENH\\?\n  reply OFF\n"));
+    Block param = PowerControl(false);
+    P(param).nScenario = 0;
+    harness.Add(level, param);
+    harness.Link().m_bLevelModeAuto = 1;
+    const RunResult run = harness.Run(InCall());
+    for (const std::string& c : run.commands) {
+        EXPECT_EQ(c.find("LEV:MAX"), std::string::npos) << c;
+        EXPECT_EQ(c.find("PCTR:ENH OFF"), std::string::npos) << c;
+        EXPECT_EQ(c.find("PCTR:ENH AUT"), std::string::npos) << c;
+    }
+    EXPECT_EQ(Count(run, "1;PROC:SSIG:TMOD:TXT:PTYP DH5"), 1u);
+    EXPECT_EQ(Count(run, "1;PROC:SSIG:TMOD:TXT:PATT SPRS;*OPC?"), 1u);
+    EXPECT_EQ(Count(run, "1;PROC:SSIG:TXT:FREQ 39;*OPC?"), 1u);
+}
+
+// Average against the limits of each power class (both inclusive; class 3
+// has no lower limit), the peak against its upper limit.
+TEST_F(OutputLevelTest, AveragesAreJudgedInclusivelyByPowerClass) {
+    struct Case {
+        int32_t powerClass;
+        const char* readings[3];
+        uint8_t verdicts[3];
+    };
+    const Case cases[] = {
+        {0, {"0.0", "20.0", "-0.01"}, {1, 1, 0}},
+        {1, {"-6.0", "4.0", "4.01"}, {1, 1, 0}},
+        {1, {"-6.01", "-3.2", "-100"}, {0, 1, 0}},
+        {2, {"-30.0", "0.0", "0.01"}, {1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.powerClass);
+        Harness h;
+        h.UseTester(ScriptedTester({Reading(c.readings[0], "23.0"), Reading(c.readings[1], "-1"),
+                                    Reading(c.readings[2], "23.01")}));
+        Block param = Defaults();
+        P(param).nPowerClass = c.powerClass;
+        const int entry = h.Add(level, param);
+        const RunResult run = h.Run(InCall());
+        const OutputLevelMeas& m = h.MeasAs<OutputLevelMeas>(entry);
+        int passed = 0;
+        for (int ch = 0; ch < 3; ++ch) {
+            EXPECT_EQ(m.adPowerAverage[ch], std::stod(c.readings[ch]));
+            EXPECT_EQ(m.abPowerAveragePassed[ch], c.verdicts[ch]) << "channel " << ch + 1;
+            EXPECT_EQ(m.abPowerAverageExecuted[ch], 1);
+            passed += c.verdicts[ch];
+        }
+        // Peaks: 23.0 passes its limit, 23.01 fails.
+        EXPECT_EQ(m.abPowerPeakPassed[0], 1);
+        EXPECT_EQ(m.abPowerPeakPassed[2], 0);
+        EXPECT_EQ(run.passed, passed + 2);
+        EXPECT_EQ(run.failed, 3 - passed + 1);
+    }
+}
+
+TEST_F(OutputLevelTest, NanInThePeakPartMakesThePeakInvalid) {
+    // Channel 1: the peak part is "NAN" (part 9 a number); channel 2: part 9
+    // is "NAN" but the peak is a number; channel 3: a short reply and a
+    // "NAN" average.
+    harness.UseTester(ScriptedTester({Reading("1.5", "NAN", "4.80"), Reading("1.5", "4.85", "NAN"), "0,NAN"}));
+    const int entry = harness.Add(level);
+    const RunResult run = harness.Run(InCall());
+    const OutputLevelMeas& m = Meas(entry);
+    EXPECT_EQ(m.abPowerPeakExecuted[0], 0xFF);
+    EXPECT_EQ(m.adPowerPeak[0], 0.0);
+    EXPECT_EQ(m.abPowerPeakExecuted[1], 1);
+    EXPECT_EQ(m.adPowerPeak[1], 4.85);
+    EXPECT_EQ(m.abPowerPeakPassed[1], 1);
+    EXPECT_EQ(m.abPowerAverageExecuted[2], 0xFF);
+    EXPECT_EQ(m.adPowerAverage[2], 0.0);
+    EXPECT_EQ(m.abPowerPeakExecuted[2], 0xFF);
+    EXPECT_EQ(run.invalid, 3);
+    EXPECT_EQ(run.passed, 3);
+    const std::vector<std::string> report = harness.ExportReport(entry);
+    EXPECT_EQ(report[6], "ShowResult(7,false,23d,0d,dBm,0,255)");
+}
+
+// The simulated DUT steps its power 4 dB at a time from 3.0 dBm down to
+// -13.0 dBm: four steps down and four up on every channel.
+TEST_F(OutputLevelTest, PowerControlWalksFourStepsDownAndUpOnEveryChannel) {
+    harness.UseTester(std::string(ITEM_PROFILE_DIR) + "/in_call.profile");
+    const int entry = harness.Add(level, PowerControl());
+    const RunResult run = harness.Run(InCall());
+
+    EXPECT_EQ(run.end, RunEnd::Completed);
+    EXPECT_TRUE(harness.Host().Boxes().empty());
+    const OutputLevelParam& p = Param(entry);
+    const OutputLevelMeas& m = Meas(entry);
+    const double channel[9] = {3.0, -1.0, -5.0, -9.0, -13.0, -9.0, -5.0, -1.0, 3.0};
+    for (int c = 0; c < 3; ++c) {
+        SCOPED_TRACE(c + 1);
+        const int first = 9 * c;
+        EXPECT_EQ(p.aChannel[c].nDownCounter, first + 4);
+        EXPECT_EQ(p.aChannel[c].nCounter, first + 8);
+        EXPECT_EQ(p.abChannelDownDone[c], 1);
+        EXPECT_EQ(p.abChannelDone[c], 1);
+        for (int i = 0; i < 9; ++i) {
+            EXPECT_EQ(m.adPowerControl[first + i], channel[i]) << "reading " << first + i;
+            EXPECT_EQ(m.abPowerControlExecuted[first + i], 1);
+        }
+        EXPECT_EQ(m.abPowerStepExecuted[first], 0);  // a reference reading has no step
+        for (int i = 1; i < 9; ++i) {
+            EXPECT_EQ(m.adPowerStep[first + i], 4.0) << "step " << first + i;
+            EXPECT_EQ(m.abPowerStepPassed[first + i], 1);
+            EXPECT_EQ(m.abPowerStepExecuted[first + i], 1);
+        }
+        EXPECT_EQ(m.adPowerMin[c], -13.0);
+        EXPECT_EQ(m.abPowerMinPassed[c], 1);
+        EXPECT_EQ(m.abPowerMinExecuted[c], 1);
+    }
+    EXPECT_EQ(p.dwStepCounter, 26u);
+    EXPECT_EQ(run.passed, 24);  // the steps; the minimum is not counted
+    EXPECT_EQ(run.failed + run.invalid, 0);
+    EXPECT_EQ(Count(run, "1;PROC:PCON:STEP DOWN;*OPC?"), 15u);
+    EXPECT_EQ(Count(run, "1;PROC:PCON:STEP UP;*OPC?"), 15u);
+    EXPECT_EQ(Count(run, "1;SINF:FEAT:PCON?"), 1u);
+
+    // The maximum input level follows the readings: +5 dB going down, +13 dB
+    // from the minimum on, never above 26 dBm; the saved level comes back.
+    std::vector<std::string> levels;
+    for (const std::string& c : run.commands)
+        if (c.rfind("1;LEV:MAX ", 0) == 0) levels.push_back(c.substr(10));
+    const std::vector<std::string> channelLevels{"8.0", "4.0", "0.0", "-4.0", "-8.0", "0.0",
+                                                 "4.0", "8.0", "12.0", "16.0"};
+    std::vector<std::string> expected;
+    for (int c = 0; c < 3; ++c) {
+        expected.insert(expected.end(), channelLevels.begin(), channelLevels.end());
+        expected.push_back("5.0");
+    }
+    EXPECT_EQ(levels, expected);
+    // A step delay after every step command, 10 ms after every state query.
+    EXPECT_GE(run.elapsedMs, 30u * 300u + 30u * 10u);
+}
+
+TEST_F(OutputLevelTest, PowerControlReportShowsEveryChannelsWalk) {
+    harness.UseTester(std::string(ITEM_PROFILE_DIR) + "/in_call.profile");
+    const int entry = harness.Add(level, PowerControl());
+    harness.Run(InCall());
+    const std::vector<std::string> report = harness.ExportReport(entry);
+    std::vector<std::string> firstChannel(report.begin() + 2, report.begin() + 2 + 22);
+    EXPECT_EQ(firstChannel, (std::vector<std::string>{
+                                "ShowTestSetHeader(4,Channel:  0)",
+                                "ShowTestName(6,Power at Maximum,,(null))",
+                                "ShowResult(6,false,false,3d,dBm,1,1)",
+                                "ShowTestName(7,Power Step,Down,(null))",
+                                "ShowResult(7,2d,8d,4d,dB,1,1)",
+                                "ShowTestName(8,Power Step,Down,(null))",
+                                "ShowResult(8,2d,8d,4d,dB,1,1)",
+                                "ShowTestName(9,Power Step,Down,(null))",
+                                "ShowResult(9,2d,8d,4d,dB,1,1)",
+                                "ShowTestName(10,Power Step,Down,(null))",
+                                "ShowResult(10,2d,8d,4d,dB,1,1)",
+                                "ShowTestName(11,Power at Minimum,,(null))",
+                                "ShowResult(11,false,false,-13d,dBm,1,1)",
+                                "ShowTestName(12,Power Step,Up,(null))",
+                                "ShowResult(12,2d,8d,4d,dB,1,1)",
+                                "ShowTestName(13,Power Step,Up,(null))",
+                                "ShowResult(13,2d,8d,4d,dB,1,1)",
+                                "ShowTestName(14,Power Step,Up,(null))",
+                                "ShowResult(14,2d,8d,4d,dB,1,1)",
+                                "ShowTestName(15,Power Step,Up,(null))",
+                                "ShowResult(15,2d,8d,4d,dB,1,1)",
+                                "ShowTestName(16,Power at Maximum,,(null))",
+                            }));
+    EXPECT_EQ(report.size(), 2u + 3u * 23u);
+
+    // Power class 1 shows the minimum against "Limit Control Average".
+    P(harness.Param(entry)).nPowerClass = 0;
+    EXPECT_EQ(harness.ExportReport(entry)[14], "ShowResult(11,false,4d,-13d,dBm,1,1)");
+}
+
+// Draws the entry's graphic sections on a recording device as the report
+// view does.
+int DrawGraphic(Harness& harness, int entry, platform::RecordingDC& dc) {
+    SubModuleLink& link = harness.Link();
+    ReportDrawContext& d = link.m_Draw;
+    d.m_bExportPass = 0;
+    d.m_pDC = &dc;
+    d.m_nLine = 0;
+    d.m_nLineHeight = 20;
+    d.m_nLogPixelsX = 96;
+    d.m_nCaptionX = 10;
+    d.m_nTextX = 150;
+    const int columns[5] = {300, 400, 500, 600, 700};
+    std::copy(columns, columns + 5, d.m_anColumnX);
+    TestItems& item = LoadedItem::Get("OutputLevel").Item();
+    int section = 0;
+    while (!item.DisplayGraphic(&link, harness.Param(entry).data(), harness.Meas(entry).data(), section)) ++section;
+    d.m_pDC = nullptr;
+    return d.m_nLine;
+}
+
+TEST_F(OutputLevelTest, TheChartHasABarPerReadingNamedByChannel) {
+    harness.UseTester(std::string(ITEM_PROFILE_DIR) + "/in_call.profile");
+    const int entry = harness.Add(level, PowerControl());
+    harness.Run(InCall());
+    ASSERT_EQ(harness.Meas(entry).size(), 2808u);
+
+    platform::RecordingDC dc;
+    EXPECT_EQ(DrawGraphic(harness, entry, dc), 21);
+    const auto* withGraph = reinterpret_cast<const OutputLevelMeasWithGraph*>(harness.Meas(entry).data());
+    EXPECT_TRUE(std::equal(withGraph->adPowerGraph, withGraph->adPowerGraph + 27, withGraph->meas.adPowerControl));
+    EXPECT_EQ(withGraph->adPowerGraph[27], 0.0);
+
+    std::vector<std::string> texts;
+    for (const platform::DrawCall& call : dc.CallsOf("TextOut")) texts.push_back(call.text);
+    auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    EXPECT_TRUE(has("Power Control Steps"));
+    EXPECT_TRUE(has("Channel 1: 0, Channel 2:  39, Channel 3: 78"));
+    // The value axis from -13.1 to 3.1 dB in steps of 5 dB.
+    EXPECT_TRUE(has("-13.10 dB"));
+    EXPECT_TRUE(has("-8.10 dB"));
+    EXPECT_TRUE(has("1.90 dB"));
+    EXPECT_FALSE(has("6.90 dB"));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "1"), 9);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "2"), 9);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "3"), 9);
+    size_t bars = 0;
+    for (const platform::DrawCall& call : dc.CallsOf("FillSolidRect")) bars += call.colour == RGB(0, 0, 128);
+    EXPECT_EQ(bars, 27u);
+
+    // No chart before channel 3 has ended, nor for output power.
+    Param(entry).abChannelDone[2] = 0;
+    platform::RecordingDC none;
+    EXPECT_EQ(DrawGraphic(harness, entry, none), 0);
+    EXPECT_TRUE(none.Calls().empty());
+}
+
+// A DUT whose power control never reports its minimum: the walk stops at
+// the last of the 100 slots, with the unreached minimum marked invalid.
+TEST_F(OutputLevelTest, AWalkThatNeverEndsStopsAtTheLastSlot) {
+    harness.UseTester(ScriptedTester({Reading("3.0")}, "when (?:\\d+;)?PCON:STAT\\?\n  reply NONE\n"));
+    const int entry = harness.Add(level, PowerControl());
+    const RunResult run = harness.Run(InCall());
+    EXPECT_EQ(run.end, RunEnd::Completed);
+    const OutputLevelParam& p = Param(entry);
+    const OutputLevelMeas& m = Meas(entry);
+    EXPECT_EQ(Count(run, "1;READ:POW:TIME?"), 101u);
+    EXPECT_EQ(p.dwStepCounter, 100u);
+    EXPECT_EQ(p.abChannelDownDone[0], 1);
+    EXPECT_EQ(p.aChannel[0].nDownCounter, 99);
+    EXPECT_EQ(p.abChannelDone[0], 0);
+    EXPECT_EQ(p.abChannelDownDone[1] + p.abChannelDone[1] + p.abChannelDownDone[2] + p.abChannelDone[2], 0);
+    EXPECT_EQ(m.abPowerMinExecuted[0], 0xFF);
+    EXPECT_EQ(m.abPowerControlExecuted[99], 1);
+    EXPECT_EQ(m.abPowerStepExecuted[99], 1);
+    EXPECT_EQ(m.dwGraphReference, 0u);
+    EXPECT_EQ(run.invalid, 1);
+    EXPECT_EQ(run.failed, 99);  // steps of 0 dB
+    // The tester is put back as at the end of every walk.
+    EXPECT_EQ(std::vector<std::string>(run.commands.end() - 3, run.commands.end()),
+              (std::vector<std::string>{"1;ABOR:POW:TIME", "1;LEV:MAX 5.0", "1;PROC:SSIG:PCTR:ENH AUT"}));
+    const std::vector<std::string> report = harness.ExportReport(entry);
+    EXPECT_EQ(report[2 + 1 + 2 * 100 + 1], "ShowResult(106,false,false,3d,dBm,0,255)");
+}
+
+TEST_F(OutputLevelTest, RefusalsStopBeforeTheMeasurement) {
+    struct Case {
+        const char* what;
+        int32_t measurement;
+        int32_t packetType;
+        const char* options;
+        int instrumentState;
+        const char* rules;
+        const char* message;
+        size_t commands;
+    };
+    const Case cases[] = {
+        {"instrument state", MEASURE_OUTPUT_POWER, 2, nullptr, 2, "",
+         "This testitem does not support the current instrument state!", 0},
+        {"EDR packet without option", MEASURE_OUTPUT_POWER, 3, "J61,J74", 1, "",
+         "Option missing for selected EDR packet type!\nPlease select a basic rate packet type.", 0},
+        {"EDR packet without option text", MEASURE_POWER_CONTROL, 8, nullptr, 1, "",
+         "Option missing for selected EDR packet type!\nPlease select a basic rate packet type.", 0},
+        {"no power control", MEASURE_POWER_CONTROL, 2, nullptr, 1,
+         "when (?:\\d+;)?SINF:FEAT:PCON\\?\n  reply OFF\n", "Power Control not supported by the device!", 1},
+        {"connection lost", MEASURE_OUTPUT_POWER, 2, nullptr, 1, "when (?:\\d+;)?SIGN:STAT\\?\n  reply SBY\n",
+         "Bluetooth connection lost!", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.UseTester(ScriptedTester({Reading("1.0")}, c.rules));
+        Block param = Defaults();
+        P(param).nMeasurement = c.measurement;
+        P(param).nPacketType = c.packetType;
+        h.Add(level, param);
+        RunOptions options = InCall();
+        options.instrumentState = c.instrumentState;
+        options.instrumentOptions = c.options;
+        options.jumpToWrapup = false;
+        const RunResult run = h.Run(options);
+        EXPECT_EQ(run.end, RunEnd::Stopped);
+        EXPECT_EQ(run.commands.size(), c.commands);
+        ASSERT_EQ(h.Host().Boxes().size(), 1u);
+        EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
+    }
+    // With the option an EDR packet type is measured.
+    Harness h;
+    h.UseTester(ScriptedTester({Reading("1.0")}));
+    Block param = Defaults();
+    P(param).nPacketType = 8;
+    h.Add(level, param);
+    RunOptions options = InCall();
+    options.instrumentOptions = "J61,J74,J83";
+    const RunResult run = h.Run(options);
+    EXPECT_TRUE(h.Host().Boxes().empty());
+    EXPECT_EQ(std::count(run.commands.begin(), run.commands.end(), "1;PROC:SSIG:TMOD:LBT:LOTS:E35P 1021"), 1);
+}
+
+TEST_F(OutputLevelTest, DemoValuesLieInsideTheLimits) {
+    for (int32_t powerClass : {0, 1, 2}) {
+        SCOPED_TRACE(powerClass);
+        Harness h;
+        Block param = Defaults();
+        P(param).nPowerClass = powerClass;
+        const int entry = h.Add(level, param);
+        RunOptions options = InCall();
+        options.demo = true;
+        const RunResult run = h.Run(options);
+        EXPECT_EQ(run.passed, 6);
+        const OutputLevelParam& p = h.ParamAs<OutputLevelParam>(entry);
+        const OutputLevelMeas& m = h.MeasAs<OutputLevelMeas>(entry);
+        const double low[] = {p.dLimitClass1Low, p.dLimitClass2Low, -6.0};
+        const double high[] = {p.dLimitClass1Upp, p.dLimitClass2Upp, p.dLimitClass3Upp};
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_GE(m.adPowerAverage[c], low[powerClass]);
+            EXPECT_LE(m.adPowerAverage[c], high[powerClass]);
+            EXPECT_EQ(m.adPowerPeak[c], m.adPowerAverage[c] + 0.1);
+            EXPECT_LE(m.adPowerPeak[c], p.dLimitPeakUpp);
+            EXPECT_EQ(m.abPowerAveragePassed[c] + m.abPowerPeakPassed[c], 2);
+        }
+    }
+
+    const int entry = harness.Add(level, PowerControl());
+    RunOptions options = InCall();
+    options.demo = true;
+    const RunResult run = harness.Run(options);
+    EXPECT_EQ(run.passed, 18);
+    const OutputLevelParam& p = Param(entry);
+    const OutputLevelMeas& m = Meas(entry);
+    const int counters[3][2] = {{3, 6}, {10, 13}, {16, 18}};
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(p.aChannel[c].nDownCounter, counters[c][0]);
+        EXPECT_EQ(p.aChannel[c].nCounter, counters[c][1]);
+        EXPECT_EQ(p.abChannelDone[c] + p.abChannelDownDone[c], 2);
+    }
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}) {
+        EXPECT_GE(m.adPowerStep[i], p.dLimitStepLow - 1e-9) << i;
+        EXPECT_LE(m.adPowerStep[i], p.dLimitStepUpp + 1e-9) << i;
+        EXPECT_EQ(m.abPowerStepPassed[i], 1);
+    }
+    for (int i : {0, 8, 16}) {
+        EXPECT_GE(m.adPowerControl[i], p.dLimitClass2Low);
+        EXPECT_LE(m.adPowerControl[i], p.dLimitClass2Upp);
+    }
+    EXPECT_EQ(m.adPowerMin[1], m.adPowerControl[11]);
+    platform::RecordingDC dc;
+    EXPECT_EQ(DrawGraphic(harness, entry, dc), 21);
+    EXPECT_FALSE(dc.CallsOf("FillSolidRect").empty());
+}
+
+TEST_F(OutputLevelTest, ReportReadsSafelyFromCountersOfADamagedFile) {
+    Block param = PowerControl(false);
+    OutputLevelParam& p = P(param);
+    p.abChannelDownDone[0] = p.abChannelDone[0] = 1;
+    p.aChannel[0].nDownCounter = 5000;
+    p.aChannel[0].nCounter = -7;
+    p.abChannelDownDone[1] = p.abChannelDone[1] = 1;
+    p.aChannel[1].nCounter = 2147483647;
+    const int entry = harness.Add(level, param);
+    harness.Meas(entry).assign(2008, 0);
+    const std::vector<std::string> report = harness.ExportReport(entry);
+    EXPECT_GT(report.size(), 2u);
+    EXPECT_LT(report.size(), 500u);
+}
+
+TEST_F(OutputLevelTest, MeasurementBlockSizeAndGraphKeyFollowTheSettings) {
+    SubModuleLink link;
+    Block outputPower = Defaults();
+    EXPECT_EQ(level.Item().GetMeasDataSize(outputPower.data()), 2008);
+    Block graphsOnOutputPower = Defaults();
+    P(graphsOnOutputPower).bGraphicsSelected = 1;
+    EXPECT_EQ(level.Item().GetMeasDataSize(graphsOnOutputPower.data()), 2808);
+    for (const auto& [param, graphKey] : {std::pair{graphsOnOutputPower, false}, std::pair{PowerControl(), true}}) {
+        Block b = param;
+        Block meas(2808, 0);
+        reinterpret_cast<OutputLevelMeasWithGraph*>(meas.data())->adPowerGraph[5] = -2.5;
+        reinterpret_cast<OutputLevelMeas*>(meas.data())->dwGraphReference = 0xDEADBEEF;
+        link.m_saParamKeys.RemoveAll();
+        link.m_saParamValues.RemoveAll();
+        level.Item().SaveMeasdata(&link, b.data(), meas.data());
+        CString value;
+        EXPECT_EQ(link.GetString(value, "Power Graph"), graphKey);
+        EXPECT_EQ(reinterpret_cast<OutputLevelMeas*>(meas.data())->dwGraphReference, 0u);
+        Block loaded(2808, 0);
+        level.Item().LoadMeasdata(&link, b.data(), loaded.data());
+        EXPECT_EQ(reinterpret_cast<OutputLevelMeasWithGraph*>(loaded.data())->adPowerGraph[5], graphKey ? -2.5 : 0.0);
+    }
+}
+
+}  // namespace
