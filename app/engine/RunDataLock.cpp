@@ -52,3 +52,8 @@ int LockReleasingRunHost::MessageBox(const std::string& text, const std::string&
 }
 
 void LockReleasingRunHost::Refresh() { m_inner.Refresh(); }
+
+int LockReleasingRunHost::RunDialog(platform::Dialog& dialog) {
+    Released released(m_lock);
+    return m_inner.RunDialog(dialog);
+}

@@ -26,8 +26,8 @@ private:
 };
 
 // Wraps the installed run host for the sequencer thread: synchronous calls
-// to the main window release the run data lock for their duration when the
-// calling thread holds it.
+// to the main window (messages sent, message boxes, dialogs) release the run
+// data lock for their duration when the calling thread holds it.
 class LockReleasingRunHost : public platform::RunHost {
 public:
     LockReleasingRunHost(RunDataLock& lock, platform::RunHost& inner) : m_lock(lock), m_inner(inner) {}
@@ -36,6 +36,7 @@ public:
     void Post(UINT msg, WPARAM wParam, LPARAM lParam) override;
     int MessageBox(const std::string& text, const std::string& caption, UINT style) override;
     void Refresh() override;
+    int RunDialog(platform::Dialog& dialog) override;
 
 private:
     RunDataLock& m_lock;

@@ -1,11 +1,235 @@
-// The sequencer's thread: its life as a member of the application object.
-// The loop and the step handlers come with the run.
+// The sequencer's thread and its loop: one pass per state handler, until the
+// run status is RUN_IDLE at the end of a pass. Passes that only wait (for a
+// reply, a delay, or the paused run) block for a moment instead of spinning.
 #include "app/engine/SequencerThread.h"
+
+#include <chrono>
+#include <mutex>
+#include <optional>
+
+#include "app/engine/AppSettings.h"
+#include "app/engine/RunStrings.h"
+#include "app/engine/TelvanoApp.h"
+#include "kitbase/SubModuleLink.h"
+#include "platform/clock.h"
+#include "platform/debugout.h"
+#include "platform/messages.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+
+namespace {
+
+// Bits of the settings that end-of-run processing looks at.
+constexpr DWORD kBarcodeWaitForCode = 0x1;
+constexpr DWORD kOptionWaitForUserInput = 0x40;
+
+// A waiting pass blocks this long: well below the resolution of the tick
+// count that times replies and delays.
+constexpr auto kWaitingPass = std::chrono::microseconds(900);
+
+}  // namespace
 
 SequencerThread::SequencerThread(CTelvanoApp& app) : m_app(app) {}
 
 SequencerThread::~SequencerThread() { Join(); }
 
+void SequencerThread::Start() {
+    m_thread = std::thread([this] { Run(); });
+}
+
 void SequencerThread::Join() {
     if (m_thread.joinable()) m_thread.join();
+}
+
+int SequencerThread::Run() {
+    // While this thread holds the run data lock, a test item's message box or
+    // sent message must not keep the window from drawing the report.
+    platform::RunHost* host = platform::GetRunHost();
+    std::optional<LockReleasingRunHost> releasing;
+    if (host) {
+        releasing.emplace(m_app.m_RunLock, *host);
+        platform::SetRunHost(&*releasing);
+    }
+
+    m_app.m_nEngineState = SEQ_PREPARE_SEND;
+    do {
+        RunPass();
+    } while (m_app.m_nRunStatus != RUN_IDLE);
+
+    if (m_app.m_pSettings->m_nAutostartState == 2 && m_app.m_nRunStatus == RUN_IDLE)
+        platform::PostToMainWindow(WM_CLOSE);
+
+    if (releasing && platform::GetRunHost() == &*releasing) platform::SetRunHost(host);
+    return 0;
+}
+
+void SequencerThread::RunPass() {
+    switch (m_app.m_nEngineState) {
+        case SEQ_PREPARE_SEND: PassPrepareSend(); break;
+        case SEQ_ARM_RECEIVE: PassArmReceive(); break;
+        case SEQ_POLL: PassPoll(); break;
+        case SEQ_READ: PassRead(); break;
+        case SEQ_EVALUATE: PassEvaluate(); break;
+        case SEQ_DELAY: PassDelay(); break;
+        case SEQ_TIMEOUT:
+            HandleReplyTimeout();
+            m_app.m_nEngineState = SEQ_PREPARE_SEND;
+            break;
+        default: m_app.m_nEngineState = SEQ_PREPARE_SEND; break;
+    }
+}
+
+void SequencerThread::PassPrepareSend() {
+    int status = m_app.m_nRunStatus;
+    switch (status) {
+        case RUN_PAUSE_REQUEST:
+            platform::RefreshMainWindow();
+            // A Stop given meanwhile wins over the pause.
+            m_app.m_nRunStatus.compare_exchange_strong(status, RUN_PAUSED);
+            return;
+        case RUN_STOP_REQUEST:
+            EndOfRun();
+            return;
+        case RUN_CONNECTION_ERROR:
+            m_app.m_nRunStatus.compare_exchange_strong(status, RUN_IDLE);
+            return;
+        case RUN_PAUSED:
+        case RUN_IDLE:
+            std::this_thread::sleep_for(kWaitingPass);
+            return;
+        case RUN_SINGLE_STEP:
+            if (!m_app.m_nRunStatus.compare_exchange_strong(status, RUN_PAUSE_REQUEST)) return;
+            break;
+        default:
+            break;
+    }
+    BeginStep();
+}
+
+void SequencerThread::BeginStep() {
+    SubModuleLink& link = Link();
+    const AppSettings& settings = *m_app.m_pSettings;
+    bool prepared;
+    {
+        std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
+        link.m_nStepAction = STEP_CONTINUE;
+        link.m_bFinished = 1;
+        link.m_dwAuxSerialMode = 0;
+
+        const bool liveUpdate = link.m_dwReportOptions & RPT_LIVE_UPDATE;
+        if (!liveUpdate && settings.m_bAutoscrollActive && link.m_nStep == 0) {
+            platform::RefreshMainWindow();
+        } else if (!liveUpdate && settings.m_bOnTheFlyUpdate && !settings.m_bHighUpdateRate) {
+            platform::RefreshMainWindow();
+            platform::OutputDebugString("Event On the fly update (HighUpdate == false!)\n");
+        }
+        prepared = PrepareStep();
+    }
+    if (!prepared) {
+        m_app.m_nRunStatus = RUN_STOP_REQUEST;
+        return;
+    }
+    if (!DispatchLowEnergy()) {
+        platform::MessageBox(platform::LoadString(platform::AppInstance(), runstr::IDS_LE_DEVICE_ERROR).str());
+        m_app.m_nRunStatus = RUN_STOP_REQUEST;
+        return;
+    }
+    SendCommands();
+    m_app.m_dwStepStartTick = platform::GetTickCount();
+    m_app.m_nEngineState = SEQ_ARM_RECEIVE;
+}
+
+void SequencerThread::PassArmReceive() {
+    if (!m_app.m_bAnswerExpected) {
+        m_app.m_nEngineState = SEQ_EVALUATE;
+        return;
+    }
+    m_app.m_dwStepStartTick = platform::GetTickCount();
+    if (!m_app.m_pSettings->m_bDemo) ArmReceive();
+    m_app.m_nEngineState = SEQ_POLL;
+}
+
+void SequencerThread::PassPoll() {
+    const int status = m_app.m_nRunStatus;
+    if (status == RUN_STOP_REQUEST || status == RUN_IDLE) {
+        m_app.m_nEngineState = SEQ_PREPARE_SEND;
+        return;
+    }
+    m_app.m_dwStepElapsed = platform::GetTickCount() - m_app.m_dwStepStartTick;
+    if (m_app.m_dwStepElapsed > m_app.m_dwAnswerTimeout) {
+        m_app.m_nEngineState = SEQ_TIMEOUT;
+    } else if (m_app.m_pSettings->m_bDemo || PollReply()) {
+        m_app.m_nEngineState = SEQ_READ;
+    } else {
+        std::this_thread::sleep_for(kWaitingPass);
+    }
+}
+
+void SequencerThread::PassRead() {
+    if (!m_app.m_pSettings->m_bDemo) {
+        ReadReply();
+        LogAnswer();
+    }
+    m_app.m_nEngineState = SEQ_EVALUATE;
+}
+
+void SequencerThread::PassEvaluate() {
+    if (m_app.m_nRunStatus == RUN_STOP_REQUEST) {
+        m_app.m_nEngineState = SEQ_PREPARE_SEND;
+        return;
+    }
+    SubModuleLink& link = Link();
+    const AppSettings& settings = *m_app.m_pSettings;
+    bool outputRequested;
+    {
+        std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
+        EvaluateStep();
+        if (!(link.m_dwReportOptions & RPT_LIVE_UPDATE) && settings.m_bOnTheFlyUpdate && settings.m_bHighUpdateRate) {
+            platform::RefreshMainWindow();
+            platform::OutputDebugString("Event On the fly update (HighUpdate == true!)\n");
+        }
+        link.m_dwReportOptions &= ~static_cast<DWORD>(RPT_LIVE_UPDATE);
+        outputRequested = link.m_bUpdateRequest;
+        link.m_bUpdateRequest = 0;
+    }
+    // The end-of-sequence output runs on the user-interface thread and reads
+    // the document: the lock is not held meanwhile.
+    if (outputRequested) platform::SendToMainWindow(WM_TV_AUTO_SAVE_REPORT);
+
+    DWORD delay;
+    {
+        std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
+        if (outputRequested && settings.m_nAutostartState == 2) link.m_bFinished = 1;
+        FinishStep();
+        delay = link.m_dwStepDelay;
+    }
+    if (delay > 0) {
+        m_app.m_dwStepStartTick = platform::GetTickCount();
+        m_app.m_nEngineState = SEQ_DELAY;
+    } else {
+        m_app.m_nEngineState = SEQ_PREPARE_SEND;
+    }
+}
+
+// The run status is not looked at here: a delay is always waited out.
+void SequencerThread::PassDelay() {
+    SubModuleLink& link = Link();
+    m_app.m_dwStepElapsed = platform::GetTickCount() - m_app.m_dwStepStartTick;
+    if (m_app.m_dwStepElapsed >= link.m_dwStepDelay) {
+        link.m_dwStepDelay = 0;
+        m_app.m_nEngineState = SEQ_PREPARE_SEND;
+    } else {
+        std::this_thread::sleep_for(kWaitingPass);
+    }
+}
+
+void SequencerThread::EndOfRun() {
+    const AppSettings& settings = *m_app.m_pSettings;
+    platform::RefreshMainWindow();
+    m_app.CloseConnections();
+    platform::SendToMainWindow(WM_TV_CLOSE_OPERATOR_MESSAGE);
+    platform::SendToMainWindow(WM_TV_SHOW_HINT_PICTURE, 0, 0);
+    if ((settings.m_dwBarcodeOptions & kBarcodeWaitForCode) || (settings.m_dwOptions & kOptionWaitForUserInput))
+        platform::PostToMainWindow(WM_TV_RESTART_WHEN_IDLE);
+    m_app.m_nRunStatus = RUN_IDLE;
 }

@@ -172,4 +172,6 @@ public:
     void StartRun(const char* dutAddress = nullptr);
     // Waits until the sequencer thread of the last run has ended.
     void WaitForRunEnd();
+    // RUN_PAUSE_REQUEST, unless the run is already stopping or over.
+    void RequestPause();
 };
