@@ -1,0 +1,197 @@
+// What the run tests share: scripted test items (each step's commands, LE
+// request, results and step protocol come from the test), a sequence of them
+// loaded into an application model, and a headless run host.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/engine/TelvanoApp.h"
+#include "kitbase/SubModuleLink.h"
+#include "kitbase/TestItems.h"
+#include "platform/messages.h"
+#include "platform/module.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+
+namespace runtest {
+
+// One call into a scripted item, as the item saw it.
+struct Call {
+    std::string item;
+    std::string what;   // "execute", "evaluate", "demo"
+    int step;
+};
+
+class ScriptedItem;
+
+// The calls of all items of a sequence, in order; safe to read while a run goes on.
+class CallLog {
+public:
+    void Add(Call call) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_calls.push_back(std::move(call));
+    }
+    std::vector<Call> Calls() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_calls;
+    }
+    // "B0 C0 D0 …": the executed steps, by item name and step, from the
+    // call with the index given on.
+    std::string ExecutedSince(size_t first) const {
+        std::string text;
+        const std::vector<Call> calls = Calls();
+        for (size_t i = first; i < calls.size(); ++i)
+            if (calls[i].what == "execute")
+                text += (text.empty() ? "" : " ") + calls[i].item + std::to_string(calls[i].step);
+        return text;
+    }
+    std::string Executed() const { return ExecutedSince(0); }
+    int Count(const std::string& what) const {
+        int n = 0;
+        for (const Call& call : Calls()) n += call.what == what;
+        return n;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::vector<Call> m_calls;
+};
+
+// A test item whose steps the test writes. Blocks: the parameter block holds
+// one int32 (the item's number), the measurement block kMeasInts int32s; the
+// default evaluation stores 100 + step in element step.
+class ScriptedItem : public TestItems {
+public:
+    static constexpr int kMeasInts = 8;
+    using StepFn = std::function<void(SubModuleLink&, int32_t* meas)>;
+
+    ScriptedItem(std::string name, CallLog& log) : m_name(std::move(name)), m_log(log) {}
+
+    // Called in ExecuteTest with the link (step in m_nStep); the default
+    // queues nothing and finishes the item.
+    StepFn execute;
+    // Called in EvaluateResult and DemoResult.
+    StepFn evaluate;
+
+    LONG GetMeasDataSize(void*) override { return kMeasInts * sizeof(int32_t); }
+    LONG GetInitParamSize() override { return sizeof(int32_t); }
+    void GetName(char* buffer, int length) override {
+        std::strncpy(buffer, m_name.c_str(), static_cast<size_t>(length));
+    }
+    bool ExecuteTest(void* link, void*) override {
+        auto& l = *static_cast<SubModuleLink*>(link);
+        m_log.Add({m_name, "execute", l.m_nStep});
+        if (execute) execute(l, nullptr);
+        return true;
+    }
+    bool EvaluateResult(void* link, void*, void* meas) override { return Evaluate("evaluate", link, meas); }
+    bool DemoResult(void* link, void*, void* meas) override { return Evaluate("demo", link, meas); }
+
+    const std::string& Name() const { return m_name; }
+
+private:
+    bool Evaluate(const char* what, void* link, void* meas) {
+        auto& l = *static_cast<SubModuleLink*>(link);
+        auto* values = static_cast<int32_t*>(meas);
+        m_log.Add({m_name, what, l.m_nStep});
+        if (evaluate)
+            evaluate(l, values);
+        else if (l.m_nStep >= 0 && l.m_nStep < kMeasInts)
+            values[l.m_nStep] = 100 + l.m_nStep;
+        return true;
+    }
+
+    std::string m_name;
+    CallLog& m_log;
+};
+
+// An application model with a sequence of scripted items and a recording
+// run host; demo mode unless the test says otherwise.
+class RunTest : public ::testing::Test {
+protected:
+    RunTest() : m_scope(&host) {
+        platform::SetAppInstance(TV_THIS_MODULE());
+        platform::SetUiLanguage(platform::Language::English);
+        app.m_pSettings->m_bDemo = 1;
+        app.m_pSettings->m_GpibDevice[0].m_nTimeout = 5;
+        app.m_pSettings->m_Remote.m_nTimeout = 5;
+        host.onSend = [this](UINT msg, WPARAM wParam, LPARAM) -> LRESULT {
+            if (msg == WM_TV_DEMO_COMMAND) {
+                std::lock_guard<std::mutex> lock(m_demoMutex);
+                m_demo.push_back(reinterpret_cast<const CString*>(wParam)->str());
+            }
+            return 0;
+        };
+    }
+    ~RunTest() override {
+        app.m_nRunStatus = RUN_STOP_REQUEST;
+        app.WaitForRunEnd();
+        for (int i = 0; i < app.m_SequenceParams.GetSize(); ++i) std::free(app.m_SequenceParams[i]);
+    }
+
+    // Registers a scripted item (not yet in the sequence).
+    ScriptedItem& Item(const std::string& name) {
+        m_items.push_back(std::make_unique<ScriptedItem>(name, log));
+        app.m_TestItems.Add(m_items.back().get());
+        app.m_TestItemNames.Add(CString(name));
+        return *m_items.back();
+    }
+    // Appends an entry of the named item to the sequence.
+    void Sequence(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            app.m_SequenceNames.Add(CString(name));
+            auto* block = static_cast<int32_t*>(std::malloc(sizeof(int32_t)));
+            *block = app.m_SequenceNames.GetSize() - 1;
+            app.m_SequenceParams.Add(block);
+        }
+    }
+    // Starts a run as the Start command does and waits for its end.
+    void RunToEnd(int status = RUN_RUNNING) {
+        app.m_nRunStatus = status;
+        app.StartRun();
+        app.WaitForRunEnd();
+    }
+    // Waits until the run status is the one given (a few seconds at most).
+    bool WaitForStatus(int status) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (app.m_nRunStatus != status) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+    std::vector<std::string> DemoCommands() {
+        std::lock_guard<std::mutex> lock(m_demoMutex);
+        return m_demo;
+    }
+    int32_t Meas(int entry, int index) {
+        return static_cast<int32_t*>(app.m_Document.m_ItemMeasData[entry])[index];
+    }
+    std::vector<UINT> MessageNumbers() {
+        std::vector<UINT> numbers;
+        for (const auto& m : host.Messages())
+            if (m.msg != WM_TV_DEMO_COMMAND) numbers.push_back(m.msg);
+        return numbers;
+    }
+
+    platform::RecordingRunHost host;
+    CTelvanoApp app;
+    CallLog log;
+
+private:
+    platform::ScopedRunHost m_scope;
+    std::vector<std::unique_ptr<ScriptedItem>> m_items;
+    std::mutex m_demoMutex;
+    std::vector<std::string> m_demo;
+};
+
+}  // namespace runtest

@@ -1,0 +1,195 @@
+// Step-end bookkeeping and jumps, carried out by whole demo runs of scripted
+// items.
+#include "tests/run/RunFixture.h"
+
+using namespace runtest;
+
+namespace {
+
+// Items that finish after one step; the first time through, `jumper` asks
+// for the action given, with the target given.
+struct JumpOnce {
+    int action;
+    const char* target;
+    bool done = false;
+};
+
+}  // namespace
+
+TEST_F(RunTest, AJumpBackContinuesAtTheTargetWithItsBlocksAndTheCountsReset) {
+    Item("Basic Initializing");
+    std::vector<std::string> seen;
+    for (const char* name : {"A", "B", "C"}) {
+        Item(name).execute = [&seen, name](SubModuleLink& link, int32_t*) {
+            seen.push_back(std::string(name) + " passed=" + std::to_string(link.m_nPassedCount) +
+                           " failed=" + std::to_string(link.m_nFailedCount) +
+                           " invalid=" + std::to_string(link.m_nInvalidCount));
+        };
+    }
+    JumpOnce jump{STEP_JUMP_BACK, "B"};
+    Item("D").evaluate = [&jump](SubModuleLink& link, int32_t* meas) {
+        meas[7] += 1;  // D's block: kept across the jump
+        link.m_nPassedCount += 5;
+        link.m_nFailedCount += 2;
+        link.m_nInvalidCount += 1;
+        if (!jump.done) {
+            jump.done = true;
+            link.m_nStepAction = jump.action;
+            link.m_strJumpTarget = jump.target;
+        }
+    };
+    Sequence({"Basic Initializing", "A", "B", "C", "D"});
+    RunToEnd();
+
+    EXPECT_EQ(log.Executed(), "Basic Initializing0 A0 B0 C0 D0 B0 C0 D0");
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[2], "C passed=0 failed=0 invalid=0");
+    EXPECT_EQ(seen[3], "B passed=0 failed=0 invalid=1");
+    EXPECT_EQ(Meas(4, 7), 2);   // D counted both passes
+    EXPECT_EQ(app.m_pLink->m_nInvalidCount, 2);
+}
+
+TEST_F(RunTest, AJumpBackZeroesTheBlocksFromTheTargetUpToTheJumpingItem) {
+    Item("Basic Initializing");
+    std::vector<std::string> blocksAtB;
+    Item("A");
+    Item("B").execute = [&](SubModuleLink& link, int32_t*) {
+        std::string text;
+        for (int entry = 0; entry < 5; ++entry) text += std::to_string(Meas(entry, 0)) + " ";
+        blocksAtB.push_back(text + std::to_string(link.m_nStep));
+    };
+    Item("C");
+    JumpOnce jump{STEP_JUMP_BACK, "B"};
+    Item("D").evaluate = [&jump](SubModuleLink& link, int32_t* meas) {
+        meas[0] = 100;
+        if (!jump.done) {
+            jump.done = true;
+            link.m_nStepAction = jump.action;
+            link.m_strJumpTarget = jump.target;
+        }
+    };
+    Sequence({"Basic Initializing", "A", "B", "C", "D"});
+    RunToEnd();
+    // Second visit of B: B and C zeroed, A and D kept; B starts at step 0.
+    EXPECT_EQ(blocksAtB, (std::vector<std::string>{"100 100 0 0 0 0", "100 100 0 0 100 0"}));
+}
+
+TEST_F(RunTest, JumpTargetsThatDoNotExist) {
+    struct Case {
+        int action;
+        const char* executed;
+    } cases[] = {
+        // Backwards: the run goes on at the first item.
+        {STEP_JUMP_BACK, "Basic Initializing0 A0 B0 Basic Initializing0 A0 B0 Test End0"},
+        // Forwards: the run ends as after the last item.
+        {STEP_JUMP_FORWARD, "Basic Initializing0 A0 B0"},
+    };
+    Item("Basic Initializing");
+    Item("A");
+    JumpOnce jump{0, "Nowhere"};
+    Item("B").evaluate = [&jump](SubModuleLink& link, int32_t*) {
+        if (!jump.done) {
+            jump.done = true;
+            link.m_nStepAction = jump.action;
+            link.m_strJumpTarget = jump.target;
+        }
+    };
+    Item("Test End");
+    Sequence({"Basic Initializing", "A", "B", "Test End"});
+    for (const Case& c : cases) {
+        jump = {c.action, "Nowhere"};
+        const size_t before = log.Calls().size();
+        RunToEnd();
+        const std::string executed = log.ExecutedSince(before);
+        EXPECT_EQ(executed, c.executed) << c.action;
+    }
+}
+
+TEST_F(RunTest, StopOnFailure) {
+    struct Case {
+        bool jumpToWrapup;
+        const char* executed;
+    } cases[] = {
+        {false, "Basic Initializing0 A0"},
+        {true, "Basic Initializing0 A0 Test End0"},
+    };
+    Item("Basic Initializing");
+    Item("A").evaluate = [](SubModuleLink& link, int32_t*) {
+        link.m_nFailedCount += 1;
+        link.m_bFinished = 0;  // the rule overrides what the item wants
+    };
+    Item("B");
+    Item("Test End");
+    Sequence({"Basic Initializing", "A", "B", "Test End"});
+    app.m_pSettings->m_dwReportSetting = 0x8;
+    for (const Case& c : cases) {
+        app.m_pSettings->m_bJumpToWrapup = c.jumpToWrapup;
+        const size_t before = log.Calls().size();
+        RunToEnd();
+        const std::string executed = log.ExecutedSince(before);
+        EXPECT_EQ(executed, c.executed) << c.jumpToWrapup;
+        EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    }
+}
+
+TEST_F(RunTest, RepliesAccumulateOverTheStepsOfAnItemAndEndWithIt) {
+    Item("Basic Initializing");
+    std::vector<int> repliesSeen;
+    auto counting = [&](SubModuleLink& link, int32_t*) {
+        repliesSeen.push_back(link.m_saTesterReplies.GetSize());
+        // Stands in for the bus exchange, which appends every reply.
+        link.m_saTesterReplies.Add("1.0");
+        link.m_nTesterReplyCount = link.m_saTesterReplies.GetSize();
+        link.m_bFinished = link.m_nStep == 2;
+        // Step 1 once more, the first time.
+        link.m_nStepAction = link.m_nStep == 1 && link.m_saTesterReplies.GetSize() == 2 ? STEP_REPEAT : STEP_CONTINUE;
+    };
+    Item("A").execute = counting;
+    Item("B").execute = counting;
+    Sequence({"Basic Initializing", "A", "B"});
+    RunToEnd();
+    // Step 1 repeated once (step action 1), then steps 2; B starts empty.
+    EXPECT_EQ(log.Executed(), "Basic Initializing0 A0 A1 A1 A2 B0 B1 B1 B2");
+    EXPECT_EQ(repliesSeen, (std::vector<int>{0, 1, 2, 3, 0, 1, 2, 3}));
+}
+
+TEST_F(RunTest, GotoTestEnd) {
+    struct Case {
+        bool finished, jumpToWrapup;
+        const char* executed;
+    } cases[] = {
+        // Another item is entered at its first step and without old replies.
+        {true, true, "Basic Initializing0 A0 A1 Extended Test End0 Test End0"},
+        {false, true, "Basic Initializing0 A0 A1 Extended Test End0 Test End0"},
+        {true, false, "Basic Initializing0 A0 A1"},
+    };
+    Item("Basic Initializing");
+    bool finished = true;
+    int endItemReplies = -1;
+    Item("A").execute = [&](SubModuleLink& link, int32_t*) {
+        link.m_saTesterReplies.Add("x");
+        link.m_bFinished = 0;
+        if (link.m_nStep == 1) {
+            link.m_nStepAction = STEP_GOTO_TEST_END;
+            link.m_bFinished = finished;
+        }
+    };
+    Item("B");
+    Item("Extended Test End").execute = [&](SubModuleLink& link, int32_t*) {
+        endItemReplies = link.m_saTesterReplies.GetSize();
+    };
+    Item("Test End");
+    Sequence({"Basic Initializing", "A", "B", "Extended Test End", "Test End"});
+    for (const Case& c : cases) {
+        finished = c.finished;
+        app.m_pSettings->m_bJumpToWrapup = c.jumpToWrapup;
+        endItemReplies = -1;
+        const size_t before = log.Calls().size();
+        RunToEnd();
+        const std::string executed = log.ExecutedSince(before);
+        EXPECT_EQ(executed, c.executed) << c.finished << c.jumpToWrapup;
+        if (c.jumpToWrapup) {
+            EXPECT_EQ(endItemReplies, 0);
+        }
+    }
+}
