@@ -6,7 +6,9 @@
 // the one link object lives as long as the application object.
 CTelvanoApp::CTelvanoApp() : m_pLink(new SubModuleLink()) {}
 
+// A run still going on ends before the sequence and the link object go.
 CTelvanoApp::~CTelvanoApp() {
+    WaitForRunEnd();
     CloseConnections();
     FreeSequence();
     delete m_pLink;

@@ -135,7 +135,6 @@ protected:
     ~RunTest() override {
         app.m_nRunStatus = RUN_STOP_REQUEST;
         app.WaitForRunEnd();
-        for (int i = 0; i < app.m_SequenceParams.GetSize(); ++i) std::free(app.m_SequenceParams[i]);
     }
 
     // Registers a scripted item (not yet in the sequence).
@@ -168,6 +167,17 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
+    }
+    // The document as run start leaves it, without starting a run.
+    void LoadDocument() {
+        CTelvanoDoc& doc = app.m_Document;
+        doc.DeleteContents();
+        for (int i = 0; i < app.m_SequenceNames.GetSize(); ++i) {
+            doc.m_ItemNames.Add(app.m_SequenceNames[i]);
+            doc.AddParamBlock(std::calloc(1, sizeof(int32_t)), sizeof(int32_t));
+            doc.AddMeasBlock(std::calloc(ScriptedItem::kMeasInts, sizeof(int32_t)),
+                             ScriptedItem::kMeasInts * sizeof(int32_t));
+        }
     }
     std::vector<std::string> DemoCommands() {
         std::lock_guard<std::mutex> lock(m_demoMutex);

@@ -8,6 +8,7 @@
 //   flood <bytes> <ms>   writes that many bytes, then sleeps
 //   sleep <ms>           sleeps
 //   exit <code>          ends with that code
+//   record <text>...     writes the words, blank-separated, to record.txt in its working directory
 #include <dirent.h>
 #include <unistd.h>
 
@@ -47,6 +48,11 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atol(argv[3])));
     } else if (mode == "sleep" && argc > 2) {
         std::this_thread::sleep_for(std::chrono::milliseconds(std::atol(argv[2])));
+    } else if (mode == "record") {
+        if (FILE* file = std::fopen("record.txt", "w")) {
+            for (int i = 2; i < argc; ++i) std::fprintf(file, "%s%s", i > 2 ? " " : "", argv[i]);
+            std::fclose(file);
+        }
     } else if (mode == "exit" && argc > 2) {
         return std::atoi(argv[2]);
     } else {
