@@ -14,3 +14,9 @@ if [ -z "${DISPLAY:-}" ]; then
 else
   ctest --test-dir build-test --output-on-failure -j "$(nproc)"
 fi
+# The run's tests once more under ThreadSanitizer, in a small build of their
+# own: only what they need is built.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELVANO_TSAN=ON
+cmake --build build-tsan -j "$(nproc)" --target run_tsan_tests
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
+  ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -R '^(RunTest|DispatchTest)\.'
