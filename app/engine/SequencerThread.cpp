@@ -23,9 +23,9 @@ namespace {
 constexpr DWORD kBarcodeWaitForCode = 0x1;
 constexpr DWORD kOptionWaitForUserInput = 0x40;
 
-// A waiting pass blocks this long: well below the resolution of the tick
-// count that times replies and delays.
-constexpr auto kWaitingPass = std::chrono::microseconds(900);
+// A waiting pass blocks this long: the resolution of the tick count that
+// times replies and delays.
+constexpr auto kWaitingPass = std::chrono::milliseconds(1);
 
 }  // namespace
 
