@@ -258,6 +258,7 @@ void Harness::SendCommands(const RunOptions& options, Channel channel, StepRecor
             platform::SendToMainWindow(WM_TV_DEMO_COMMAND, reinterpret_cast<WPARAM>(&command), 0);
         } else if (lists.tester) {
             lists.tester->Send(last.str());
+            if (channel == Channel::Tester && m_onTesterCommand) m_onTesterCommand(last.str());
         }
     }
     if (channel == Channel::AuxSerial && (binary || (m_link.m_dwAuxSerialMode & AUX_SERIAL_AWAIT_REPLY)))

@@ -154,6 +154,16 @@ public:
     // serial port reach the profile as their hexadecimal text, and its
     // replies are taken as hexadecimal text (give it "terminator none").
     void UseAuxTester(Channel channel, const std::string& profilePath);
+    // The auxiliary serial device on a real serial port, such as the device
+    // end of a pseudo-terminal: HCI packets go out as the bytes their
+    // hexadecimal text spells (an empty entry sends nothing), and each HCI
+    // packet that comes back, awaited in real time, is taken as upper-case
+    // hexadecimal text. Throws std::runtime_error when the port cannot be
+    // opened.
+    void UseAuxSerialPort(const std::string& devicePath);
+    // Called with every command the tester is sent: what the tester's radio
+    // does to the DUT (a page that the DUT's controller then reports).
+    void OnTesterCommand(std::function<void(const std::string&)> f) { m_onTesterCommand = std::move(f); }
     // Serves the LE requests: sets the link's LE replies as the device would;
     // false ends the run as a failed dispatch does. Without one, every
     // request is served with no reply.
@@ -221,6 +231,7 @@ private:
     std::unique_ptr<TesterLink> m_aux1, m_aux2, m_auxSerial;
     std::function<bool(SubModuleLink&)> m_leDevice;
     sim::Instrument* m_instrument = nullptr;
+    std::function<void(const std::string&)> m_onTesterCommand;
     std::vector<Entry> m_entries;
     std::vector<std::string> m_names;
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
+#include "sim/PtyInstrument.h"
 #include "tests/itemharness/ItemHarness.h"
 
 namespace {
@@ -417,6 +418,86 @@ TEST_F(LinkEstablishTest, CommonSettingsTakeAttenuationsAndConnectorByFlag) {
         EXPECT_EQ(P(param).dAttenuationOut, c.out);
         EXPECT_EQ(P(param).nConnector, c.connector);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The DUT's controller on a pseudo-terminal, driven over HCI: reset, scan
+// enable, device-under-test mode, its address read and reversed into the
+// paging target, the tester's page reported as a connection request and
+// accepted with the Mestor's address.
+struct HciSetupTest : LinkEstablishTest {
+    std::unique_ptr<sim::PtyInstrument> dut;
+
+    void SetUp() override {
+        std::string error;
+        std::optional<sim::Profile> profile =
+            sim::Profile::Load(itemharness::SourcePath("sim/profiles/hci-dut.profile"), &error);
+        ASSERT_TRUE(profile) << error;
+        dut = std::make_unique<sim::PtyInstrument>(std::move(*profile), sim::PtyInstrument::Framing::Hci);
+        ASSERT_TRUE(dut->Start(&error)) << error;
+        harness.UseTester(MestorProfile());
+        harness.UseAuxSerialPort(dut->DevicePath());
+    }
+    // The page reaches the DUT, whose controller reports it to its host.
+    void PageBringsConnectionRequestFrom(const std::string& addressLittleEndian) {
+        harness.OnTesterCommand([this, addressLittleEndian](const std::string& command) {
+            if (command != "1;PROC:SIGN:ACT TEST") return;
+            dut->SendRaw(Bytes("04040A" + addressLittleEndian + "200404" "01"));
+        });
+    }
+    static std::string Bytes(const std::string& hex) {
+        std::string bytes;
+        for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+        return bytes;
+    }
+    Block HciParam() {
+        Block param = Defaults();
+        P(param).bHciActive = 1;
+        P(param).nAddressSource = ADDRESS_HCI;
+        return param;
+    }
+};
+
+TEST_F(HciSetupTest, TheControllersAddressIsPagedAndItsConnectionRequestAccepted) {
+    PageBringsConnectionRequestFrom("563412563412");   // 12:34:56:12:34:56, the Mestor
+    const int entry = harness.Add(setup, HciParam());
+    const RunResult run = harness.Run(AfterInit());
+
+    EXPECT_EQ(run.end, RunEnd::Completed);
+    const std::vector<std::string> packets{"01030C00", "011A0C0103", "01031800", "01091000", "",
+                                           "01090407563412563412" "01"};
+    EXPECT_EQ(run.auxSerialCommands, packets);
+    ASSERT_TRUE(dut->WaitForCommands(5, 2000));
+    EXPECT_EQ(dut->Received(), (std::vector<std::string>{"01030C00", "011A0C0103", "01031800", "01091000",
+                                                         "01090407563412563412" "01"}));
+    // Read BD_ADDR gave 12 AB 0F DC 1B 00: the address 001BDC0FAB12.
+    EXPECT_STREQ(Param(entry).szHciAddress, "001BDC0FAB12");
+    EXPECT_EQ(Count(run, "1;CONF:MSIG:PAG:TARG '001BDC0FAB12'"), 1u);
+    EXPECT_EQ(Count(run, "1;PROC:SIGN:ACT INQ"), 0u);
+    EXPECT_EQ(Meas(entry).bCallPassed, 1);
+    EXPECT_EQ(harness.Link().m_saAuxSerialReplies.GetSize(), 0);  // emptied when the item ended
+    EXPECT_EQ(harness.ExportReport(entry)[1],
+              "ShowTestSetHeader(2,Device Page Address: 001BDC0FAB12 (HCI), Page Scan Repition Mode: R2)");
+}
+
+TEST_F(HciSetupTest, AConnectionRequestFromAnotherDeviceIsWaitedPast) {
+    // First a stranger pages the DUT, then the Mestor.
+    harness.OnTesterCommand([this](const std::string& command) {
+        if (command != "1;PROC:SIGN:ACT TEST") return;
+        dut->SendRaw(Bytes("04040A" "665544332211" "200404" "01"));
+        dut->SendRaw(Bytes("04040A" "563412563412" "200404" "01"));
+    });
+    Block param = HciParam();
+    P(param).bHciReset = 0;
+    P(param).bHciScanEnable = 0;
+    const int entry = harness.Add(setup, param);
+    const RunResult run = harness.Run(AfterInit());
+    EXPECT_EQ(run.auxSerialCommands,
+              (std::vector<std::string>{"01031800", "01091000", "", "", "01090407563412563412" "01"}));
+    EXPECT_EQ(Meas(entry).bCallPassed, 1);
 }
 
 }  // namespace
