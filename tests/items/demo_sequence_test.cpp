@@ -1,16 +1,19 @@
 // The demo sequence as the main job runs it until the program's window is
-// there: the initialisation, the call release, a remark and "Test End" in
-// demo mode, with the report sections printed.
+// there: the initialisation, the call setup, the output power with its
+// power-control chart, the call release and "Test End", once in demo mode
+// and once against the simulated Mestor, with the report sections printed.
 #include <gtest/gtest.h>
 
 #include <iostream>
 
-#include "platform/dialog.h"
+#include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "platform/messages.h"
+#include "platform/recording_dc.h"
 #include "tests/itemharness/ItemHarness.h"
 
 namespace {
 
+using itemharness::Block;
 using itemharness::Harness;
 using itemharness::LoadedItem;
 
@@ -20,40 +23,98 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line) {
     return false;
 }
 
-TEST(DemoSequence, ReleaseRemarkAndTestEndReportTheirSections) {
+struct DemoSequence : ::testing::Test {
     Harness harness;
-    const int init = harness.Add(LoadedItem::Get("BasicInit"));
-    const int release = harness.Add(LoadedItem::Get("LinkTeardown"));
-    const int remark = harness.Add(LoadedItem::Get("Remarks"));
-    const int end = harness.Add(LoadedItem::Get("Wrapup"));
-    harness.Host().QueueDialog([](platform::Dialog& d) {
-        d.Type(7016, "Demo unit, housing scratched");
-        d.Click(IDOK);
-    });
+    std::vector<int> entries;
+
+    // Basic Initializing, call setup, output power (power control, with its
+    // chart), call release, Test End.
+    void SetUp() override {
+        Block power = LoadedItem::Get("OutputLevel").Defaults();
+        auto& p = *reinterpret_cast<OutputLevelParam*>(power.data());
+        p.nMeasurement = MEASURE_POWER_CONTROL;
+        p.bGraphicsSelected = 1;
+        entries = {harness.Add(LoadedItem::Get("BasicInit")), harness.Add(LoadedItem::Get("LinkEstablish")),
+                   harness.Add(LoadedItem::Get("OutputLevel"), power), harness.Add(LoadedItem::Get("LinkTeardown")),
+                   harness.Add(LoadedItem::Get("Wrapup"))};
+    }
+
+    // The report as the exporter receives it, every entry in turn, printed.
+    std::vector<std::string> Report() {
+        std::vector<std::string> report;
+        for (int entry : entries) {
+            std::cout << "--- " << harness.NameOf(entry) << "\n";
+            for (const std::string& line : harness.ExportReport(entry)) {
+                std::cout << "    " << line << "\n";
+                report.push_back(line);
+            }
+        }
+        return report;
+    }
+
+    // The entry's charts drawn as the report view draws them: the bars.
+    size_t ChartBars(int entry) {
+        platform::RecordingDC dc;
+        SubModuleLink& link = harness.Link();
+        ReportDrawContext& d = link.m_Draw;
+        d.m_bExportPass = 0;
+        d.m_pDC = &dc;
+        d.m_nLine = 0;
+        d.m_nLineHeight = 20;
+        d.m_nLogPixelsX = 96;
+        d.m_nCaptionX = 10;
+        d.m_nTextX = 150;
+        const int columns[5] = {300, 400, 500, 600, 700};
+        std::copy(columns, columns + 5, d.m_anColumnX);
+        TestItems& item = LoadedItem::Get("OutputLevel").Item();
+        for (int section = 0; section < 10; ++section)
+            if (item.DisplayGraphic(&link, harness.Param(entry).data(), harness.Meas(entry).data(), section)) break;
+        d.m_pDC = nullptr;
+        size_t bars = 0;
+        for (const platform::DrawCall& call : dc.CallsOf("FillSolidRect")) bars += call.colour == RGB(0, 0, 128);
+        std::cout << "--- " << harness.NameOf(entry) << " chart: " << bars << " bars\n";
+        return bars;
+    }
+};
+
+TEST_F(DemoSequence, CallSetupPowerReleaseAndTestEndInDemoMode) {
     itemharness::RunOptions options;
     options.demo = true;
-    options.instrumentState = 1;  // the call that a call setup item would have set up
-    options.dutSerial = "00:1B:DC:0F:AB:12";
     const itemharness::RunResult run = harness.Run(options);
 
     EXPECT_EQ(run.end, itemharness::RunEnd::Completed);
-    EXPECT_EQ(run.itemsEntered, (std::vector<int>{init, release, remark, end}));
+    EXPECT_EQ(run.itemsEntered, entries);
     EXPECT_TRUE(harness.Host().Boxes().empty());
     EXPECT_EQ(run.failed, 0);
 
-    std::vector<std::string> report;
-    for (int entry : {init, release, remark, end}) {
-        std::cout << "--- " << harness.NameOf(entry) << "\n";
-        for (const std::string& line : harness.ExportReport(entry)) {
-            std::cout << "    " << line << "\n";
-            report.push_back(line);
-        }
-    }
+    const std::vector<std::string> report = Report();
+    EXPECT_TRUE(Contains(report, "ShowTestSetHeader(6,Name: Demo, LMP Version: 4.0, Company ID: Rohde & Schwarz GmbH "
+                                 "& Co. KG, Version: 123, BD Address: 1234567890)"));
+    EXPECT_TRUE(Contains(report, "ShowTestName(8,Connection to Device:,(null),(null))"));
+    EXPECT_TRUE(Contains(report, "ShowTestName(6,Power at Maximum,,(null))"));
     EXPECT_TRUE(Contains(report, "ShowTestName(2,Detach device:,(null),(null))"));
-    EXPECT_TRUE(Contains(report, "ShowResult(2,false,false,false,,1,1)"));
-    EXPECT_TRUE(Contains(report, "ShowHeaderEntry(0,Remark:,Demo unit, housing scratched)"));
-    EXPECT_TRUE(Contains(report, "ShowTestName(1,MS Serial Number: 00:1B:DC:0F:AB:12,(null),(null))"));
-    EXPECT_TRUE(Contains(report, "ShowHeaderEntry(2,Result:,1 Tests passed / 0 Tests failed)"));
+    EXPECT_TRUE(Contains(report, "ShowTestName(1,MS Serial Number: 1234567890,(null),(null))"));
+    EXPECT_EQ(ChartBars(entries[2]), 19u);
+}
+
+TEST_F(DemoSequence, TheSameSequenceAgainstTheSimulatedMestor) {
+    harness.UseTester(itemharness::SourcePath("sim/profiles/mestor.profile"));
+    const itemharness::RunResult run = harness.Run();
+
+    EXPECT_EQ(run.end, itemharness::RunEnd::Completed);
+    EXPECT_EQ(run.itemsEntered, entries);
+    EXPECT_TRUE(harness.Host().Boxes().empty());
+    EXPECT_EQ(run.timeouts, 0);
+    EXPECT_EQ(run.failed + run.invalid, 0);
+
+    const std::vector<std::string> report = Report();
+    EXPECT_TRUE(Contains(report, "ShowTestSetHeader(6,Name: Telvano Sim Headset, LMP Version: 4.0, Company ID: "
+                                 "Cambridge Silicon Radio, Version: 0x1F42, BD Address: 0012349ABCDE)"));
+    EXPECT_TRUE(Contains(report, "ShowResult(8,false,false,false,,1,1)"));
+    EXPECT_TRUE(Contains(report, "ShowTestName(11,Power at Minimum,,(null))"));
+    EXPECT_TRUE(Contains(report, "ShowTestName(2,Detach device:,(null),(null))"));
+    EXPECT_TRUE(Contains(report, "ShowTestName(1,MS Serial Number: 0012349ABCDE,(null),(null))"));
+    EXPECT_EQ(ChartBars(entries[2]), 27u);
 }
 
 }  // namespace
