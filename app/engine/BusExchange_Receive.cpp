@@ -27,6 +27,9 @@ constexpr const char* kModemReplyEnds[] = {
     "CONNECT 38400\r", "CONNECT 57600\r", "CONNECT 115200\r", "NO CARRIER\r",
 };
 
+// Bytes a byte-wise poll takes in one pass at most (the port's queue size).
+constexpr int kBytesPerPass = 4096;
+
 bool CharacterMode(int termination) { return termination != TERMINATION_MODEM && termination != TERMINATION_HCI; }
 
 }  // namespace
@@ -132,7 +135,9 @@ bool SequencerThread::PollByteWise(SerialPortConfig& port, bool hci) {
     platform::SerialPort* p = port.m_hPort;
     if (!p) return false;
     BYTE* buffer = m_app.m_pReceiveBuffer.get();
-    for (;;) {
+    // One pass takes at most a queue's worth of bytes, so a device that
+    // never stops sending cannot keep the sequencer from its timeout test.
+    for (int taken = 0; taken < kBytesPerPass; ++taken) {
         BYTE byte = 0;
         DWORD got = 0;
         if (!p->Read(&byte, 1, &got) || got == 0) return false;
@@ -144,6 +149,7 @@ bool SequencerThread::PollByteWise(SerialPortConfig& port, bool hci) {
         buffer[m_app.m_nReceived++] = byte;
         if (hci ? IsHciPacketComplete() : IsModemReplyComplete()) return true;
     }
+    return false;
 }
 
 bool SequencerThread::TakeQueued(platform::SerialPort& port, DWORD count) {

@@ -1,5 +1,7 @@
 // The bus exchange on serial ports: the Mestor and the auxiliary device on
 // pseudo-terminals, answered by the simulated instrument or by hand.
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <regex>
@@ -362,6 +364,28 @@ TEST_F(SerialStation, ModemLikeGarbageNeverOverflows) {
     EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG)}));
     seq.ReadReply();
     seq.LogAnswer();
+    EXPECT_EQ(Link().m_saAuxSerialReplies.GetSize(), 0);
+}
+
+TEST_F(SerialStation, EndlessJunkOnAnHciPortEndsInTheTimeout) {
+    sim::PtyLine line;
+    ASSERT_TRUE(line.Open());
+    AuxOn(line.DevicePath(), TERMINATION_HCI);
+    Link().m_dwAuxSerialMode = AUX_SERIAL_HCI;
+    Link().m_saAuxSerialCommands.Add("01030C00");
+    std::atomic<bool> stop{false};
+    std::thread junk([&] {  // no packet indicator, ever
+        const std::string zeros(512, '\0');
+        while (!stop) {
+            if (::write(line.MasterFd(), zeros.data(), zeros.size()) < 0)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Step(300), StepEnd::Timeout);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    stop = true;
+    junk.join();
     EXPECT_EQ(Link().m_saAuxSerialReplies.GetSize(), 0);
 }
 
