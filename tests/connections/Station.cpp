@@ -92,6 +92,25 @@ int OpenDescriptors() {
 
 std::string ProfilePath(const char* name) { return std::string(TELVANO_CONNECTION_PROFILES) + "/" + name; }
 
+// The simulated bus's folder (traffic log, generated profiles), removed when
+// the test program ends.
+struct BusFolder {
+    std::string path;
+    BusFolder() {
+        char dirTemplate[] = "/tmp/telvano-gpibbus-XXXXXX";
+        path = mkdtemp(dirTemplate);
+    }
+    ~BusFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+const std::string& BusFolderPath() {
+    static BusFolder folder;
+    return folder.path;
+}
+
 std::string g_trafficLog;
 
 bool BindSimulatedGpib(CTelvanoApp& app, const std::string& instruments) {
@@ -99,8 +118,7 @@ bool BindSimulatedGpib(CTelvanoApp& app, const std::string& instruments) {
     const std::string bin = binDir ? binDir : TELVANO_DEFAULT_BIN_DIR;
     // The simulated driver reads its instruments once, at its first call.
     static const bool environment = [&] {
-        char dirTemplate[] = "/tmp/telvano-gpiblog-XXXXXX";
-        g_trafficLog = std::string(mkdtemp(dirTemplate)) + "/traffic.log";
+        g_trafficLog = BusFolderPath() + "/traffic.log";
         setenv("TELVANO_SIM_LOG", g_trafficLog.c_str(), 1);
         setenv("TELVANO_SIM_GPIB", instruments.c_str(), 1);
         setenv("TELVANO_GPIB_LIBRARY", (bin + "/libsimgpib.so").c_str(), 1);

@@ -53,6 +53,8 @@ int OpenDescriptors();
 // once per test program.
 bool BindSimulatedGpib(CTelvanoApp& app, const std::string& instruments);
 std::string ProfilePath(const char* name);
+// A folder for the simulated bus's files, removed at the end of the program.
+const std::string& BusFolderPath();
 // The simulated bus's traffic log so far.
 std::string GpibTraffic();
 // The text of string id in the program's table (English).

@@ -23,7 +23,7 @@ protected:
         static const std::string broken = station::ProfilePath("unopenable.profile");
         static const std::string overlong = [] {
             // A device whose reply does not fit the receive buffer.
-            std::string path = ::testing::TempDir() + "/telvano-overlong.profile";
+            std::string path = station::BusFolderPath() + "/overlong.profile";
             std::ofstream(path) << "name Long\nwhen (?:\\d+;)?DUMP\\?\n  reply " << std::string(70000, 'x') << "\n";
             return path;
         }();
