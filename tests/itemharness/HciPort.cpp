@@ -50,7 +50,11 @@ public:
         if (!m_port) throw std::runtime_error("cannot open " + path + ": " + error);
     }
 
+    // As the program does before every write: what came unasked and was not
+    // read is dropped.
     void Send(const std::string& hex) override {
+        m_port->Purge(platform::PURGE_TXCLEAR | platform::PURGE_RXCLEAR);
+        m_pending.clear();
         std::string bytes;
         for (size_t i = 0; i + 1 < hex.size(); i += 2) {
             const int high = HexDigit(hex[i]);

@@ -156,7 +156,8 @@ public:
     void UseAuxTester(Channel channel, const std::string& profilePath);
     // The auxiliary serial device on a real serial port, such as the device
     // end of a pseudo-terminal: HCI packets go out as the bytes their
-    // hexadecimal text spells (an empty entry sends nothing), and each HCI
+    // hexadecimal text spells (an empty entry sends nothing; before each
+    // entry, what arrived unread is dropped, as the program does), and each HCI
     // packet that comes back, awaited in real time, is taken as upper-case
     // hexadecimal text. Throws std::runtime_error when the port cannot be
     // opened.

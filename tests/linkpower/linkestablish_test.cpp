@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "sim/PtyInstrument.h"
@@ -441,11 +443,21 @@ struct HciSetupTest : LinkEstablishTest {
         harness.UseTester(MestorProfile());
         harness.UseAuxSerialPort(dut->DevicePath());
     }
-    // The page reaches the DUT, whose controller reports it to its host.
-    void PageBringsConnectionRequestFrom(const std::string& addressLittleEndian) {
-        harness.OnTesterCommand([this, addressLittleEndian](const std::string& command) {
+    std::thread radio;
+    void TearDown() override {
+        if (radio.joinable()) radio.join();
+    }
+    // The page reaches the DUT a little later, and its controller reports
+    // each caller to its host in turn, while the item waits for the event.
+    void PageBringsConnectionRequestsFrom(std::vector<std::string> callersLittleEndian) {
+        harness.OnTesterCommand([this, callersLittleEndian](const std::string& command) {
             if (command != "1;PROC:SIGN:ACT TEST") return;
-            dut->SendRaw(Bytes("04040A" + addressLittleEndian + "200404" "01"));
+            radio = std::thread([this, callersLittleEndian] {
+                for (const std::string& caller : callersLittleEndian) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                    dut->SendRaw(Bytes("04040A" + caller + "200404" "01"));
+                }
+            });
         });
     }
     static std::string Bytes(const std::string& hex) {
@@ -462,7 +474,7 @@ struct HciSetupTest : LinkEstablishTest {
 };
 
 TEST_F(HciSetupTest, TheControllersAddressIsPagedAndItsConnectionRequestAccepted) {
-    PageBringsConnectionRequestFrom("563412563412");   // 12:34:56:12:34:56, the Mestor
+    PageBringsConnectionRequestsFrom({"563412563412"});   // 12:34:56:12:34:56, the Mestor
     const int entry = harness.Add(setup, HciParam());
     const RunResult run = harness.Run(AfterInit());
 
@@ -485,11 +497,7 @@ TEST_F(HciSetupTest, TheControllersAddressIsPagedAndItsConnectionRequestAccepted
 
 TEST_F(HciSetupTest, AConnectionRequestFromAnotherDeviceIsWaitedPast) {
     // First a stranger pages the DUT, then the Mestor.
-    harness.OnTesterCommand([this](const std::string& command) {
-        if (command != "1;PROC:SIGN:ACT TEST") return;
-        dut->SendRaw(Bytes("04040A" "665544332211" "200404" "01"));
-        dut->SendRaw(Bytes("04040A" "563412563412" "200404" "01"));
-    });
+    PageBringsConnectionRequestsFrom({"665544332211", "563412563412"});
     Block param = HciParam();
     P(param).bHciReset = 0;
     P(param).bHciScanEnable = 0;
