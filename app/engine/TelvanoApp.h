@@ -151,6 +151,9 @@ public:
     // Hands the two attenuations to the item of the document's step.
     void ApplyCommonSettings(int step, double inputAttenuation, double outputAttenuation);
 
+    // ---- the window ----
+    BYTE m_bStartupPending = 1;         // the main frame's timer has its start-up work still to do
+
     // ---- run ----
     // Run status and loop state are written by the user interface and the
     // sequencer thread alike.

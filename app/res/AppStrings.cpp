@@ -6,6 +6,7 @@
 #include "app/engine/RunStrings.h"
 #include "app/engine/SequenceFileStrings.h"
 #include "app/engine/SettingsStrings.h"
+#include "app/shell/ShellStrings.h"
 #include "kitbase/StringIds.h"
 
 namespace appres {
@@ -143,6 +144,33 @@ const platform::StringEntry kAppStrings[] = {
      "bestehen und höchstens 80 Bytes umfassen."},
     {connstr::IDS_REPLY_TOO_LONG, "The reply of the device is longer than 65534 bytes; it was not accepted.",
      "Die Antwort des Geräts ist länger als 65534 Bytes; sie wurde nicht übernommen."},
+
+    // ---- the window: status bar, report view, operator windows ----
+    {shellstr::IDS_COLUMN_TEST, "Test Name and Condition", "Testname und Bedingung"},
+    {shellstr::IDS_COLUMN_LOWER, "Lower Limit", "Untere Grenze"},
+    {shellstr::IDS_COLUMN_UPPER, "Upper Limit", "Obere Grenze"},
+    {shellstr::IDS_COLUMN_VALUE, "Measured Value", "Messwert"},
+    {shellstr::IDS_COLUMN_PF, "P/F", "B/N"},
+    {shellstr::IDS_REPORT_TITLE, "Measurement Report", "Messprotokoll"},
+    {shellstr::IDS_PAGE_FOOTER, "page %i of %i", "Seite %i von %i"},
+    {shellstr::IDS_COLUMN_RESULT, "Result", "Ergebnis"},
+    {shellstr::IDS_RESTART_QUESTION,
+     "The new language setting will take effect after restart of 'Telvano'.\n\nDo you want to restart now?",
+     "Die neue Spracheinstellung wird nach einem Neustart von 'Telvano' wirksam.\n\nJetzt neu starten?"},
+    {shellstr::IDS_EXPORT_WRITE_ERROR, "Error while writing the export file !", "Fehler beim Schreiben der Exportdatei !"},
+    {shellstr::IDS_PROCEED_UNSAVED, "Proceed without saving the previously changed sequence?",
+     "Ohne Speichern der zuvor geänderten Sequenz fortfahren?"},
+    {shellstr::IDS_BUTTON_FONT_FACE, "Sans", "Sans"},
+    {shellstr::IDS_RUN_IDLE, "IDLE", "BEREIT"},
+    {shellstr::IDS_RUN_PROGRESS, "Item %i of %i (Step %i)", "Prüfpunkt %i von %i (Schritt %i)"},
+    {shellstr::IDS_RUN_COUNTS, "%4i passed / %4i failed", "%4i bestanden / %4i nicht bestanden"},
+    {shellstr::IDS_YIELD_NONE, "Yield --- % ( --- / --- )", "Ausbeute --- % ( --- / --- )"},
+    {shellstr::IDS_YIELD, "Yield %3i%% (%4i/%4i)", "Ausbeute %3i%% (%4i/%4i)"},
+    {shellstr::IDS_READY, "Ready", "Bereit"},
+    {shellstr::IDS_INACTIVE_SOFTKEY, "Inactive Softkey", "Inaktive Softkey-Taste"},
+    {shellstr::IDS_ABOUT_MENU, "&About Telvano...", "&Info über Telvano..."},
+    {shellstr::IDS_NOT_AVAILABLE, "This command is not available in this version of Telvano yet.",
+     "Dieser Befehl ist in dieser Version von Telvano noch nicht verfügbar."},
 };
 
 const size_t kAppStringCount = sizeof(kAppStrings) / sizeof(kAppStrings[0]);

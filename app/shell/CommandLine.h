@@ -1,0 +1,33 @@
+// The program's command line: switches after "-" or "/" ("o=" a sequence,
+// "p=" the autosave folder, "autostart", the restart and COM registration
+// switches) and a plain file argument (a report to open at start).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/mfc.h"
+
+struct AppSettings;
+
+class CTelvanoCommandLineInfo {
+public:
+    CString m_strSequenceFile;   // o=: the sequence path without ".seq"
+    CString m_strAutoSavePath;   // p=
+    BYTE m_bAutostart = 0;
+    // What the standard handling keeps: the report file to open, and whether
+    // a COM registration switch ("RegServer", "UnregServer") was given.
+    CString m_strFileName;
+    BYTE m_bRegistrationSwitch = 0;
+
+    // One argument; bFlag when it began with "-" or "/" (removed).
+    void ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast);
+    // Every argument after the program's name.
+    void ParseCommandLine(const std::vector<std::string>& args);
+    // The parsed values into the settings: o= replaces the last sequence
+    // (directory and name), p= the autosave folder, autostart asks for a run.
+    void Apply(AppSettings& settings) const;
+
+private:
+    void ParseStandard(const char* pszParam, BOOL bFlag);
+};

@@ -1,0 +1,85 @@
+// The main frame: the program's one top-level window with its menus, the
+// main toolbar (with the sequence combo box and the softkey button), the
+// report history toolbar, the status bar with its run, count, clock and
+// yield panes, a 200 ms timer that refreshes the panes and does the start-up
+// work, and the operator windows. It handles the main-frame messages by
+// which the sequencer, Kitbase, the test items and the dialogs reach the
+// user interface.
+#pragma once
+
+#include <memory>
+
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include "platform/mfc.h"
+
+class BMPHintDialog;
+class CTelvanoApp;
+class CTelvanoView;
+class CTelvanoWinApp;
+class DemoScriptDialog;
+class NonModalMessage;
+class NonModalMessage2;
+class wxCheckBox;
+class wxComboBox;
+class wxGauge;
+class wxStatusBar;
+class wxToolBar;
+
+class CMainFrame : public wxFrame {
+public:
+    CMainFrame(CTelvanoWinApp& shell, CTelvanoApp& app);
+    ~CMainFrame() override;
+
+    // ---- members ----
+    wxStatusBar* m_wndStatusBar = nullptr;
+    wxToolBar* m_wndToolBar = nullptr;
+    wxComboBox* m_comboBox = nullptr;           // the sequence combo box (filled by the run-control commands)
+    wxCheckBox* m_softkeyButton = nullptr;
+    wxGauge* m_pRunProgress = nullptr;
+    DWORD m_dwLastClockTick = 0;
+    int m_nStartupTicks = 0;
+    wxToolBar* m_wndHistoryToolBar = nullptr;
+    NonModalMessage* m_pOperatorMessage = nullptr;
+    NonModalMessage2* m_pOperatorMessage2 = nullptr;
+    DemoScriptDialog* m_pDemoScript = nullptr;
+    BMPHintDialog* m_pHintDialog = nullptr;
+    CTelvanoView* m_pView = nullptr;
+
+    // The main-frame messages (user-interface thread).
+    LRESULT OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam);
+    // One run of the timer routine (also called once at creation).
+    void OnTimerTick(DWORD time);
+    void RefreshSoftkey();
+    void OnActionSoftkey();
+    // The text of a status pane (by its pane id).
+    wxString PaneText(int paneId) const;
+
+private:
+    void BuildMenus();
+    void BuildToolBars();
+    void BuildStatusBar();
+    void OnCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnTimer(wxTimerEvent& event);
+    void SetPane(int index, const wxString& text, int extraWidth = 0);
+    bool SoftkeyState() const;
+    void ShowOperatorMessage(const char* text, int kind);
+    void CloseOperatorMessages();
+    void ShowHintPicture(const char* path, LPARAM where);
+    DemoScriptDialog& DemoScript();
+    void SequenceFileChanged(const char* path, LPARAM select);
+    void LoadSequenceFromFolder(const CString& name);
+    void AutoSaveReport();
+    void RestartWhenIdle();
+    void LoadShortcutSequence(const CString* entry, const CString* companion);
+    void NotAvailable();
+
+    CTelvanoWinApp& m_shell;
+    CTelvanoApp& m_app;
+    wxTimer m_timer;
+    bool m_bClockShown = false;
+    bool m_bRestartPending = false;
+};

@@ -1,0 +1,39 @@
+#include "app/shell/SequencePaths.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "app/engine/AppSettings.h"
+#include "platform/paths.h"
+
+namespace seqpaths {
+
+namespace {
+
+void RemoveAll(std::string& text, const std::string& part) {
+    if (part.empty()) return;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+}
+
+}  // namespace
+
+CString StartupSequencePath(const AppSettings& settings) {
+    const std::string directory = settings.m_szLastSequenceDirectory;
+    std::string path = directory + "\\" + settings.m_szLastSequenceLoaded + ".SEQ";
+    if (!platform::IsAbsolutePath(directory)) path = std::string(settings.m_szAppDirectory) + "\\" + path;
+    return path.c_str();
+}
+
+CString SequenceNameFromPath(const AppSettings& settings, const CString& path) {
+    std::string name = path.str();
+    RemoveAll(name, settings.m_szAppDirectory);
+    RemoveAll(name, settings.m_szSequenceDirectory);
+    RemoveAll(name, settings.m_szLastSequenceDirectory);
+    if (!name.empty() && (name[0] == '\\' || name[0] == '/')) name.erase(0, 1);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    RemoveAll(name, ".SEQ");
+    return name.c_str();
+}
+
+}  // namespace seqpaths

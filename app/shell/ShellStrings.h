@@ -1,0 +1,33 @@
+// Ids of the program's string-table texts that the window, the report view
+// and the operator windows show.
+#pragma once
+
+#include "platform/wintypes.h"
+
+namespace shellstr {
+
+constexpr UINT IDS_COLUMN_TEST = 31;          // "Test Name and Condition"
+constexpr UINT IDS_COLUMN_LOWER = 32;         // "Lower Limit"
+constexpr UINT IDS_COLUMN_UPPER = 33;         // "Upper Limit"
+constexpr UINT IDS_COLUMN_VALUE = 34;         // "Measured Value"
+constexpr UINT IDS_COLUMN_PF = 35;            // "P/F"
+constexpr UINT IDS_REPORT_TITLE = 36;         // "Measurement Report"
+constexpr UINT IDS_PAGE_FOOTER = 38;          // "page %i of %i"
+constexpr UINT IDS_COLUMN_RESULT = 54;        // "Result"
+constexpr UINT IDS_RESTART_QUESTION = 65;
+constexpr UINT IDS_EXPORT_WRITE_ERROR = 70;
+constexpr UINT IDS_PROCEED_UNSAVED = 79;
+constexpr UINT IDS_BUTTON_FONT_FACE = 103;
+constexpr UINT IDS_RUN_IDLE = 133;            // "IDLE"
+constexpr UINT IDS_RUN_PROGRESS = 134;        // "Item %i of %i (Step %i)"
+constexpr UINT IDS_RUN_COUNTS = 135;          // "%4i passed / %4i failed"
+constexpr UINT IDS_YIELD_NONE = 150;
+constexpr UINT IDS_YIELD = 151;
+constexpr UINT IDS_READY = 57345;
+constexpr UINT IDS_INACTIVE_SOFTKEY = 61470;
+constexpr UINT IDS_ABOUT_MENU = 61478;        // "&About Telvano..."
+// The window's own texts for commands whose function comes with a later
+// version of the program.
+constexpr UINT IDS_NOT_AVAILABLE = 9900;
+
+}  // namespace shellstr

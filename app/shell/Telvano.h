@@ -1,0 +1,59 @@
+// The program's application object on the window side: owns the engine's
+// application model and carries out the start-up (InitInstance), the end
+// (ExitInstance), the command line, the user-interface language with the
+// restart after a change, the About box and the help command.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+
+#include "app/engine/TelvanoApp.h"
+#include "app/shell/CommandLine.h"
+#include "app/shell/FrameRunHost.h"
+
+class CMainFrame;
+class wxHtmlHelpController;
+
+class CTelvanoWinApp : public wxApp {
+public:
+    CTelvanoWinApp();
+    ~CTelvanoWinApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+    BOOL InitInstance();
+    int ExitInstance();
+    // The arguments after the program's name (set before InitInstance).
+    std::vector<std::string> m_args;
+
+    // Selects the language of the user-interface texts.
+    static void SetUILanguage(WORD primary, WORD sublanguage);
+    void ReadFileVersions();
+    void OnAppAbout();
+    void OnShowHelp();
+    // The Start command as far as this version has it: runs the loaded
+    // sequence.
+    void OnRunStart();
+
+    CTelvanoApp m_model;
+    CString m_strVersionProgram;
+    CString m_strVersionSheetport;
+    CString m_strVersionProseport;
+    CString m_strVersionFlatport;
+    CString m_strVersionTagport;
+    CString m_strVersionWebport;
+    int m_bComServerStarted = 0;
+    CTelvanoCommandLineInfo m_cmdInfo;
+    CMainFrame* m_pMainFrame = nullptr;
+    std::unique_ptr<FrameRunHost> m_pHost;
+
+private:
+    std::unique_ptr<wxHtmlHelpController> m_pHelp;
+    bool m_bInitialised = false;
+};
+
+wxDECLARE_APP(CTelvanoWinApp);

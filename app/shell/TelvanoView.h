@@ -1,0 +1,82 @@
+// The report view: shows the document's measurement report by replaying it
+// through the link object's draw context onto a CDC over the window's device
+// context, with zoom, scrolling, automatic scrolling during a run, printing
+// with page numbers, and the start and hint pictures.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <wx/window.h>
+
+#include "app/shell/ReportLayout.h"
+#include "platform/gdiobjects.h"
+#include "platform/wintypes.h"
+
+class CDC;
+class CTelvanoApp;
+class SubModuleLink;
+struct ReportDrawContext;
+class wxDC;
+
+class CTelvanoView : public wxWindow {
+public:
+    CTelvanoView(wxWindow* parent, CTelvanoApp& app);
+    ~CTelvanoView() override;
+
+    SubModuleLink* m_pLink;
+    ReportDrawContext* m_pDraw;
+    int32_t m_nHScroll = 0;         // percent
+    int32_t m_nVScroll = 0;         // percent
+    BYTE m_bHScrollBar = 0;
+    BYTE m_bVScrollBar = 0;
+    int32_t m_nZoom = 100;
+    BYTE m_bExporting = 0;
+    BYTE m_bPrintJob = 0;
+    int32_t m_nScrollY = 0;
+    int32_t m_nScrollX = 0;
+
+    // Paints the client area onto dc, as a paint of the window does.
+    void Render(wxDC& dc);
+
+    // The nine zoom commands; false for any other id.
+    bool OnZoomCommand(int id);
+    // ID_REPORT_REFRESH: both scroll positions back to the top left.
+    void OnReportRefresh();
+    // The framework's print command: with the print dialog, or directly.
+    void PrintReport(bool withDialog);
+    void PrintPreview();
+
+    // A scroll event (wxEVT_SCROLLWIN_… type) on one bar.
+    void ScrollBy(int orientation, wxEventType type, int thumb = 0);
+
+    // ---- the steps of a print job (the printout calls them) ----
+    void BeginPrinting(wxDC& dc, const reportlayout::Device& device);
+    void PrintPage(wxDC& dc, const reportlayout::Device& device, int page);
+    void EndPrinting();
+    int MaxPage() const { return m_nMaxPage; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnScrollWin(wxScrollWinEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+
+    // Geometry, fonts and picture names for a device; on the screen also the
+    // layout pass, the scroll bars, the scroll offsets and the visible range.
+    void PrepareDevice(CDC& cdc, wxDC& dc, const reportlayout::Device& device);
+    void CreateFonts();
+    void DeleteFonts();
+    std::vector<int> RunLayoutPass(bool autoScroll);
+    // Draws the report (or a picture instead) on a prepared device.
+    void DrawPass(CDC& cdc, wxDC& dc, bool printing, int lineShift);
+    void DrawReportHeader(CDC& cdc);
+    void DrawColumnHeader(CDC& cdc);
+    void DrawSection(int globalSection);
+    void UpdateScrollBars(int totalHeight);
+    void Changed();
+
+    CTelvanoApp& m_app;
+    std::unique_ptr<CFont> m_fonts[8];
+    int m_nMaxPage = 1;
+};
