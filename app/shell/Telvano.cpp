@@ -65,6 +65,7 @@ BOOL CTelvanoWinApp::InitInstance() {
         [this] {
             if (m_pMainFrame) m_pMainFrame->m_pView->Refresh(false);
         });
+    if (m_boxPresenter) m_pHost->SetBoxPresenter(m_boxPresenter);
     platform::SetRunHost(m_pHost.get());
 
     // The registration switches of the component server end the program.
@@ -129,7 +130,6 @@ BOOL CTelvanoWinApp::InitInstance() {
 
 int CTelvanoWinApp::ExitInstance() {
     if (m_pHost) m_pHost->Shutdown();
-    m_model.WaitForRunEnd();
     if (m_bInitialised) {
         m_model.SaveSettings();
         m_model.SaveSequence(nullptr, nullptr);
@@ -192,6 +192,6 @@ void CTelvanoWinApp::OnShowHelp() {
 
 void CTelvanoWinApp::OnRunStart() {
     if (m_model.m_nRunStatus != RUN_IDLE) return;
-    m_model.m_nRunStatus = RUN_RUNNING;
-    m_model.StartRun();
+    platform::MessageBox(AppText(shellstr::IDS_NOT_AVAILABLE).str(), "Telvano",
+                         platform::MB_OK | platform::MB_ICONINFORMATION);
 }

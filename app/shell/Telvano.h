@@ -50,6 +50,8 @@ public:
     CTelvanoCommandLineInfo m_cmdInfo;
     CMainFrame* m_pMainFrame = nullptr;
     std::unique_ptr<FrameRunHost> m_pHost;
+    // How the run host shows message boxes; none: modal message boxes.
+    FrameRunHost::BoxPresenter m_boxPresenter;
 
 private:
     std::unique_ptr<wxHtmlHelpController> m_pHelp;

@@ -1,0 +1,295 @@
+// The program's window under a real display (Xvfb in CI): start-up in a
+// temporary start-up folder, the status panes, the frame's messages, the
+// operator windows, closing, and what the end of the program writes.
+// Each test runs in a process of its own (one application per process).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/gauge.h>
+#include <wx/image.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+
+#include "app/engine/GpibStrings.h"
+#include "app/shell/BMPHintDialog.h"
+#include "app/shell/MainFrm.h"
+#include "app/shell/NonModalMessage.h"
+#include "app/shell/ResourceIds.h"
+#include "app/shell/Telvano.h"
+#include "app/shell/TelvanoView.h"
+#include "kitbase/SubModuleLink.h"
+#include "platform/messages.h"
+#include "platform/module.h"
+#include "platform/strtable.h"
+
+namespace fs = std::filesystem;
+
+// The toolkit's libraries keep caches for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n"
+           "leak:libfontconfig.so\nleak:libpango\nleak:libcairo.so\nleak:libharfbuzz.so\n"
+           "leak:libgio-2.0.so\nleak:libatk\nleak:libX11.so\nleak:libdbus\nleak:libwx_\n";
+}
+
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetAppInstance(TV_THIS_MODULE());
+        m_folder = fs::temp_directory_path() / ("telvano-window-" + std::to_string(::getpid()));
+        fs::create_directories(m_folder);
+        m_previous = fs::current_path();
+        fs::current_path(m_folder);
+    }
+
+    void TearDown() override {
+        if (m_app) {
+            if (m_app->m_pMainFrame) m_app->m_pMainFrame->Destroy();
+            Pump(100);
+            m_app->ExitInstance();
+            wxEntryCleanup();
+        }
+        fs::current_path(m_previous);
+        fs::remove_all(m_folder);
+    }
+
+    void WriteFile(const std::string& name, const std::string& content) {
+        std::ofstream(m_folder / name, std::ios::binary) << content;
+    }
+
+    // Starts the application object with the arguments; message boxes are
+    // recorded and answered with their first button.
+    void Start(std::vector<std::string> args = {}) {
+        m_app = new CTelvanoWinApp;
+        wxApp::SetInstance(m_app);
+        static char name[] = "telvano";
+        static char* argv[] = {name, nullptr};
+        int argc = 1;
+        ASSERT_TRUE(wxEntryStart(argc, argv));
+        m_app->m_args = std::move(args);
+        m_app->m_boxPresenter = [this](const std::string& text, const std::string&, UINT style) {
+            m_boxes.push_back(text);
+            return (style & platform::MB_TYPEMASK) == platform::MB_YESNO ? IDYES : IDOK;
+        };
+        ASSERT_TRUE(m_app->InitInstance());
+        m_frame = m_app->m_pMainFrame;
+        ASSERT_NE(m_frame, nullptr);
+    }
+
+    // Lets the window work for a while: timers, paints, calls from threads.
+    void Pump(int milliseconds) {
+        wxEventLoop loop;
+        wxEventLoopActivator activate(&loop);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        while (std::chrono::steady_clock::now() < end) {
+            while (loop.Pending()) loop.Dispatch();
+            if (wxTheApp) wxTheApp->ProcessPendingEvents();
+            wxMilliSleep(5);
+        }
+    }
+
+    fs::path m_folder;
+    fs::path m_previous;
+    CTelvanoWinApp* m_app = nullptr;
+    CMainFrame* m_frame = nullptr;
+    std::vector<std::string> m_boxes;
+};
+
+TEST_F(WindowTest, StartsInAnEmptyFolderWithAUsableWindow) {
+    // No plug-ins, no settings, a corrupt last configuration.
+    WriteFile("Telvano.cfg", "\x01\x02garbage that is no sequence");
+    Start();
+    EXPECT_TRUE(m_frame->IsShown());
+    EXPECT_EQ(m_app->m_model.m_TestItems.GetSize(), 0);
+    EXPECT_EQ(m_app->m_model.m_SequenceNames.GetSize(), 0);
+    Pump(400);
+    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "IDLE");
+    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_COUNTS), "");
+    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_YIELD), "Yield --- % ( --- / --- )");
+    EXPECT_FALSE(m_frame->PaneText(ID_INDICATOR_CLOCK).empty());
+    // The controls carry their resource ids.
+    EXPECT_NE(m_frame->FindWindow(ID_SEQUENCE_COMBO), nullptr);
+    EXPECT_NE(m_frame->FindWindow(ID_SOFTKEY_BUTTON), nullptr);
+    EXPECT_NE(m_frame->FindWindow(MenuId(IDC_REPORT_VIEW)), nullptr);
+}
+
+TEST_F(WindowTest, AMissingAdapterIsReportedAndGpibSwitchedOff) {
+    WriteFile("Telvano.ini", "[Remote]\nInstalled GPIB Card=2\nIEEE488 Active=1\n");
+    Start();
+    const CString sicl = platform::LoadString(platform::AppInstance(), gpibstr::IDS_GPIB_NO_SICL_DRIVER);
+    const CString ni = platform::LoadString(platform::AppInstance(), gpibstr::IDS_GPIB_NO_NI_DRIVER);
+    ASSERT_EQ(m_boxes.size(), 2u);
+    EXPECT_EQ(m_boxes[0], sicl.str());
+    EXPECT_EQ(m_boxes[1], ni.str());
+    EXPECT_EQ(m_app->m_model.m_pSettings->m_nInstalledGpibCard, 0);
+    Pump(300);
+    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "IDLE");
+}
+
+TEST_F(WindowTest, RunPaneCountsAndYieldFollowTheRun) {
+    Start();
+    CTelvanoApp& model = m_app->m_model;
+    model.m_pLink->m_nItemCount = 5;
+    model.m_pLink->m_nItem = 1;
+    model.m_pLink->m_nStep = 3;
+    model.m_pLink->m_nPassedCount = 7;
+    model.m_nRunStatus = RUN_RUNNING;
+    m_frame->OnFrameMessage(WM_TV_COUNT_YIELD, 1, 0);
+    m_frame->OnFrameMessage(WM_TV_COUNT_YIELD, 1, 0);
+    m_frame->OnFrameMessage(WM_TV_COUNT_YIELD, 0, 0);
+    m_frame->OnFrameMessage(WM_TV_COUNT_YIELD, 2, 0);
+    Pump(300);
+    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "Item 2 of 5 (Step 3)");
+    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_COUNTS), "   7 passed /    0 failed");
+    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_YIELD), "Yield  66% (   2/   3)");
+    EXPECT_EQ(m_frame->m_pRunProgress->GetValue(), 40);
+
+    // Closing is refused while the run goes on.
+    m_frame->Close();
+    Pump(100);
+    EXPECT_FALSE(wxPendingDelete.Member(m_frame));
+    EXPECT_TRUE(m_frame->IsShown());
+    model.m_nRunStatus = RUN_IDLE;
+    Pump(300);
+    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "IDLE");
+    m_frame->Close();
+    EXPECT_TRUE(wxPendingDelete.Member(m_frame));
+    m_app->m_pMainFrame = nullptr;
+}
+
+wxColour PictureCentre(wxStaticBitmap* picture) {
+    wxImage image = picture->GetBitmap().ConvertToImage();
+    const int x = image.GetWidth() / 2, y = image.GetHeight() / 2;
+    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+TEST_F(WindowTest, OperatorMessageKindsChooseTheirPictures) {
+    // A red picture for kind 3; no file for the others.
+    wxInitAllImageHandlers();
+    Start();
+    wxImage red(40, 40);
+    red.SetRGB(wxRect(0, 0, 40, 40), 255, 0, 0);
+    ASSERT_TRUE(red.SaveFile((m_folder / "mobile_ring.bmp").string(), wxBITMAP_TYPE_BMP));
+
+    // Before any message, closing creates both windows hidden.
+    m_frame->OnFrameMessage(WM_TV_CLOSE_OPERATOR_MESSAGE, 0, 0);
+    ASSERT_NE(m_frame->m_pOperatorMessage, nullptr);
+    ASSERT_NE(m_frame->m_pOperatorMessage2, nullptr);
+    EXPECT_FALSE(m_frame->m_pOperatorMessage->IsShown());
+    EXPECT_FALSE(m_frame->m_pOperatorMessage2->IsShown());
+
+    m_frame->OnFrameMessage(WM_TV_SHOW_OPERATOR_MESSAGE, reinterpret_cast<WPARAM>("Press the ring key"), 3);
+    NonModalMessage2& withPicture = *m_frame->m_pOperatorMessage2;
+    EXPECT_TRUE(withPicture.IsShown());
+    EXPECT_EQ(static_cast<wxStaticText*>(withPicture.FindWindow(IDC_MESSAGE_TEXT))->GetLabel(), "Press the ring key");
+    EXPECT_EQ(PictureCentre(withPicture.m_pPicture), wxColour(255, 0, 0));
+    EXPECT_EQ(withPicture.m_pPicture->GetBitmap().GetWidth(), withPicture.m_pPicture->GetClientSize().x);
+
+    // Kind 9 looks for mobile.bmp, which is missing: the built-in picture.
+    m_frame->OnFrameMessage(WM_TV_SHOW_OPERATOR_MESSAGE, reinterpret_cast<WPARAM>("Other"), 9);
+    EXPECT_NE(PictureCentre(withPicture.m_pPicture), wxColour(255, 0, 0));
+
+    // Kind 0 with no text: the text window, empty; kind -1: nothing.
+    m_frame->OnFrameMessage(WM_TV_SHOW_OPERATOR_MESSAGE, 0, 0);
+    EXPECT_TRUE(m_frame->m_pOperatorMessage->IsShown());
+    EXPECT_EQ(static_cast<wxStaticText*>(m_frame->m_pOperatorMessage->FindWindow(IDC_MESSAGE_TEXT))->GetLabel(), "");
+    m_frame->m_pOperatorMessage->Hide();
+    m_frame->OnFrameMessage(WM_TV_SHOW_OPERATOR_MESSAGE, reinterpret_cast<WPARAM>("x"), -1);
+    EXPECT_FALSE(m_frame->m_pOperatorMessage->IsShown());
+
+    m_frame->OnFrameMessage(WM_TV_CLOSE_OPERATOR_MESSAGE, 0, 0);
+    EXPECT_FALSE(withPicture.IsShown());
+}
+
+TEST_F(WindowTest, HintPictureInTheViewOrInItsWindow) {
+    Start();
+    AppSettings& s = *m_app->m_model.m_pSettings;
+    m_frame->OnFrameMessage(WM_TV_SHOW_HINT_PICTURE, reinterpret_cast<WPARAM>("/nowhere/hint.bmp"), 1);
+    EXPECT_EQ(s.m_bHintPictureFlag, 1);
+    EXPECT_STREQ(s.m_szHintPicturePath, "/nowhere/hint.bmp");
+    ASSERT_NE(m_frame->m_pHintDialog, nullptr);
+    EXPECT_FALSE(m_frame->m_pHintDialog->IsShown());
+    // A missing file shown in the window: the built-in hint picture.
+    m_frame->OnFrameMessage(WM_TV_SHOW_HINT_PICTURE, reinterpret_cast<WPARAM>("/nowhere/hint.bmp"), 0);
+    EXPECT_EQ(s.m_bHintPictureFlag, 0);
+    EXPECT_TRUE(m_frame->m_pHintDialog->IsShown());
+    EXPECT_TRUE(m_frame->m_pHintDialog->m_pPicture->GetBitmap().IsOk());
+    m_frame->OnFrameMessage(WM_TV_SHOW_HINT_PICTURE, 0, 0);
+    EXPECT_FALSE(m_frame->m_pHintDialog->IsShown());
+    EXPECT_EQ(s.m_bHintPictureFlag, 0);
+}
+
+TEST_F(WindowTest, FrameMessagesWithReplies) {
+    Start();
+    AppSettings& s = *m_app->m_model.m_pSettings;
+    EXPECT_STREQ(reinterpret_cast<const char*>(m_frame->OnFrameMessage(WM_TV_GET_APP_DIRECTORY, 0, 0)),
+                 m_folder.string().c_str());
+    EXPECT_STREQ(reinterpret_cast<const char*>(m_frame->OnFrameMessage(WM_TV_GET_SEQUENCE_DIRECTORY, 0, 0)),
+                 m_folder.string().c_str());
+    std::snprintf(s.m_szSequenceDirectory, sizeof s.m_szSequenceDirectory, "/seq");
+    EXPECT_STREQ(reinterpret_cast<const char*>(m_frame->OnFrameMessage(WM_TV_GET_SEQUENCE_DIRECTORY, 0, 0)), "/seq");
+    s.m_dwOptions = OPT_ATTENUATION_SOURCE_B;
+    EXPECT_EQ(m_frame->OnFrameMessage(WM_TV_QUERY_ATTENUATION_SOURCE, 0, 0), 2);
+    s.m_dwOptions |= OPT_ATTENUATION_SOURCE_A;
+    EXPECT_EQ(m_frame->OnFrameMessage(WM_TV_QUERY_ATTENUATION_SOURCE, 0, 0), 1);
+    m_frame->OnFrameMessage(WM_TV_SET_REPORT_SETTING, 0x1234, 0);
+    EXPECT_EQ(s.m_dwReportSetting, 0x1234u);
+    m_frame->OnFrameMessage(WM_TV_SET_AUTOSAVE_PATH, reinterpret_cast<WPARAM>("/reports"), 0);
+    EXPECT_STREQ(s.m_szAutoSavePath, "/reports");
+    std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "LINE1");
+    s.m_nYieldPassed = 4;
+    m_frame->OnFrameMessage(WM_TV_SEQUENCE_MODIFIED, 0, 0);
+    EXPECT_EQ(s.m_bLastSequenceDirty, 1);
+    EXPECT_EQ(s.m_nYieldPassed, 0);
+    // The end-of-run output of an autostarted run with saving on marks it done.
+    s.m_nAutostartState = 1;
+    s.m_dwReportSetting = 0x20;
+    m_frame->OnFrameMessage(WM_TV_AUTO_SAVE_REPORT, 0, 0);
+    EXPECT_EQ(s.m_nAutostartState, 2);
+}
+
+TEST_F(WindowTest, ZoomCommandsChangeTheView) {
+    Start();
+    CTelvanoView& view = *m_frame->m_pView;
+    EXPECT_EQ(view.m_nZoom, 100);
+    EXPECT_TRUE(view.OnZoomCommand(ID_ZOOM_IN));
+    EXPECT_TRUE(view.OnZoomCommand(ID_ZOOM_IN));
+    EXPECT_EQ(view.m_nZoom, 121);
+    EXPECT_TRUE(view.OnZoomCommand(ID_ZOOM_50));
+    EXPECT_EQ(view.m_nZoom, 50);
+    EXPECT_FALSE(view.OnZoomCommand(ID_RUN_START));
+}
+
+TEST_F(WindowTest, ExitWritesSettingsAndConfigurationWhole) {
+    Start({"-o=/data/Line1.SEQ", "/p=/reports/"});
+    Pump(200);
+    m_frame->Close();
+    Pump(100);
+    m_app->m_pMainFrame = nullptr;
+    m_app->ExitInstance();
+    std::ifstream ini(m_folder / "Telvano.ini");
+    const std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Last Sequence Loaded=Line1"), std::string::npos);
+    EXPECT_NE(text.find("Last Sequence Directory=/data"), std::string::npos);
+    EXPECT_NE(text.find("Auto Save Path=/reports"), std::string::npos);
+    EXPECT_TRUE(fs::exists(m_folder / "Telvano.cfg"));
+    // Nothing half-written is left beside them.
+    for (const auto& entry : fs::directory_iterator(m_folder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "Telvano.ini" || name == "Telvano.cfg" || name == "TestHistory.ini") << name;
+    }
+    wxEntryCleanup();
+    m_app = nullptr;
+}
+
+}  // namespace
