@@ -130,6 +130,7 @@ BOOL CTelvanoWinApp::InitInstance() {
 
 int CTelvanoWinApp::ExitInstance() {
     if (m_pHost) m_pHost->Shutdown();
+    m_model.WaitForRunEnd();
     if (m_bInitialised) {
         m_model.SaveSettings();
         m_model.SaveSequence(nullptr, nullptr);
@@ -192,6 +193,6 @@ void CTelvanoWinApp::OnShowHelp() {
 
 void CTelvanoWinApp::OnRunStart() {
     if (m_model.m_nRunStatus != RUN_IDLE) return;
-    platform::MessageBox(AppText(shellstr::IDS_NOT_AVAILABLE).str(), "Telvano",
-                         platform::MB_OK | platform::MB_ICONINFORMATION);
+    m_model.m_nRunStatus = RUN_RUNNING;
+    m_model.StartRun();
 }
