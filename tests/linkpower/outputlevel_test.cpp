@@ -143,6 +143,20 @@ TEST_F(OutputLevelTest, OutputPowerReadsThreeChannelsAndRestoresTheTester) {
               }));
 }
 
+TEST_F(OutputLevelTest, OutputPowerReportOnTheScreen) {
+    harness.UseTester(std::string(ITEM_PROFILE_DIR) + "/in_call.profile");
+    const int entry = harness.Add(level);
+    harness.Run(InCall());
+    platform::RecordingDC dc;
+    EXPECT_EQ(harness.ScreenReport(entry, dc), 11);  // two header lines, three of every channel
+    std::vector<std::string> texts;
+    for (const platform::DrawCall& call : dc.CallsOf("TextOut")) texts.push_back(call.text);
+    for (const char* text : {"Hopping Scheme: Europe/USA, Test Mode: Loopback, Tx Level: -40.0 dBm", "Channel:  39",
+                             "Average Power", "Peak Power", "3.00 dBm", "4.85 dBm"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Average Power"), 3);
+}
+
 TEST_F(OutputLevelTest, AutomaticLevelAndNoEnhancedPowerControlLeaveThoseCommandsOut) {
     harness.UseTester(ScriptedTester({Reading("1.0")}, "when (?:\\d+;)?PROC:SSIG:PCTR:ENH\\?\n  reply OFF\n"));
     Block param = PowerControl(false);
