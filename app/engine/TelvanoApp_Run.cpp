@@ -26,8 +26,9 @@ void ShowMessage(UINT id) { platform::MessageBox(AppString(id).str()); }
 // Copies a settings text into a link field, cut to the field and terminated.
 template <size_t N>
 void CopyText(char (&target)[N], const char* source) {
-    std::strncpy(target, source, N - 1);
-    target[N - 1] = '\0';
+    const size_t length = strnlen(source, N - 1);
+    std::memcpy(target, source, length);
+    target[length] = '\0';
 }
 
 // The blocks of one run, made before the document is touched, so a failed

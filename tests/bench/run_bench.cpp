@@ -1,9 +1,10 @@
 // What the run engine costs: the time of one step in demo mode (everything
-// but the bus), and the processor time the sequencer uses while it waits a
-// second for a reply that does not come (target: at most 2 % of a core).
+// but the bus), and the processor time the run uses while the simulated
+// tester takes a second to reply (target: at most 2 % of a core).
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,19 +12,20 @@
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/runhost.h"
+#include "tests/connections/Station.h"
 
 namespace {
 
 // An initialisation item with the number of steps given, one query each.
 class StepsItem : public TestItems {
 public:
-    explicit StepsItem(int steps) : m_steps(steps) {}
+    explicit StepsItem(int steps, const char* command = "0;POW?") : m_steps(steps), m_command(command) {}
     LONG GetMeasDataSize(void*) override { return 64; }
     LONG GetInitParamSize() override { return 4; }
     void GetName(char* buffer, int length) override { std::strncpy(buffer, "Basic Initializing", length); }
     bool ExecuteTest(void* pLink, void*) override {
         auto& link = *static_cast<SubModuleLink*>(pLink);
-        link.m_saTesterCommands.Add("0;POW?");
+        link.m_saTesterCommands.Add(m_command);
         link.m_bFinished = link.m_nStep + 1 >= m_steps;
         return true;
     }
@@ -34,6 +36,7 @@ public:
 
 private:
     int m_steps;
+    const char* m_command;
 };
 
 // A host that answers everything and keeps nothing.
@@ -79,17 +82,23 @@ void BM_DemoStep(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One step whose reply never comes: the loop waits out the reply timeout
-// (one second), then the run goes on at the end item (none, so it ends).
+// One step on the simulated GPIB bus whose reply the tester holds back for
+// a second; the loop serial-polls the tester meanwhile.
 void BM_CpuWhileAwaitingAReply(benchmark::State& state) {
     QuietHost host;
     platform::ScopedRunHost scope(&host);
     CTelvanoApp app;
-    app.m_pSettings->m_bDemo = 0;
-    app.m_pSettings->m_bIeee488Active = 1;
-    app.m_pSettings->m_GpibDevice[0].m_nTimeout = 1;
-    app.m_pSettings->m_bJumpToWrapup = 1;
-    StepsItem item(1);
+    AppSettings& s = *app.m_pSettings;
+    if (!station::BindSimulatedGpib(app, "20=" RUN_PROFILES "/run-mestor.profile")) {
+        state.SkipWithError("no simulated GPIB bus");
+        return;
+    }
+    s.m_bIeee488Active = 1;
+    s.m_bIeee488UsePolling = 1;
+    s.m_GpibDevice[0].m_nPrimaryAddress = 20;
+    s.m_GpibDevice[0].m_nEotMode = 1;
+    s.m_GpibDevice[0].m_nTimeout = 5;
+    StepsItem item(1, "0;LATE?");
     LoadSequence(app, item);
     double cpu = 0, wall = 0;
     for (auto _ : state) {

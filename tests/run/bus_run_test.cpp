@@ -1,0 +1,208 @@
+// Runs against the simulated tester: on the simulated GPIB bus and on a
+// pseudo-terminal as its serial port. The bus traffic is asserted from the
+// simulator's side.
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+
+#include "platform/profile.h"
+#include "sim/PtyInstrument.h"
+#include "tests/connections/Station.h"
+#include "tests/run/RunFixture.h"
+
+using namespace runtest;
+
+namespace {
+
+// Every test has a tester of its own on the bus, so a reply that one test
+// leaves unread never reaches another.
+constexpr int kFirstAddress = 20;
+constexpr int kTesters = 8;
+
+std::string ProfileFile(const char* name) { return std::string(RUN_PROFILES) + "/" + name; }
+
+// The sequence of the tests: an initialisation that asks the tester who it
+// is, an item with a setting and a query, an item with one query, the end.
+class BusRunTest : public RunTest {
+protected:
+    BusRunTest() {
+        char dirTemplate[] = "/tmp/telvano-run-XXXXXX";
+        m_folder = mkdtemp(dirTemplate);
+        AppSettings& s = *app.m_pSettings;
+        std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "%s", m_folder.c_str());
+        app.m_strAppDirectory = (m_folder + "/").c_str();
+        s.m_bDemo = 0;
+        s.m_GpibDevice[0].m_nTimeout = 3;
+        s.m_Remote.m_nTimeout = 3;
+
+        Query(Item("Basic Initializing"), {"*IDN?"});
+        Query(Item("Output Power"), {"%i;POW:SET 5", "%i;POW?"});
+        Query(Item("Carrier Drift"), {"%i;POW?"});
+        Item("Test End");
+        Sequence({"Basic Initializing", "Output Power", "Carrier Drift", "Test End"});
+    }
+    ~BusRunTest() override {
+        app.m_nRunStatus = RUN_STOP_REQUEST;
+        app.WaitForRunEnd();
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder, ec);
+    }
+
+    // Each step queues the commands given; the evaluation keeps the last
+    // reply, times ten, in the step's element of the block.
+    void Query(ScriptedItem& item, std::vector<std::string> commands) {
+        item.execute = [commands](SubModuleLink& link, int32_t*) {
+            for (const std::string& format : commands) {
+                CString command;
+                command.Format(format.c_str(), link.m_nInstrumentState);
+                link.m_saTesterCommands.Add(command);
+            }
+        };
+        item.evaluate = [](SubModuleLink& link, int32_t* meas) {
+            if (link.m_nTesterReplyCount > 0)
+                meas[link.m_nStep] =
+                    static_cast<int32_t>(std::atof(link.m_saTesterReplies[link.m_nTesterReplyCount - 1]) * 10);
+        };
+    }
+    void UseGpib(int tester) {
+        static const std::string bus = [] {
+            std::string text;
+            for (int i = 0; i < kTesters; ++i)
+                text += (i ? ":" : "") + std::to_string(kFirstAddress + i) + "=" + ProfileFile("run-mestor.profile");
+            return text;
+        }();
+        ASSERT_TRUE(station::BindSimulatedGpib(app, bus));
+        m_address = kFirstAddress + tester;
+        AppSettings& s = *app.m_pSettings;
+        s.m_bIeee488Active = 1;
+        s.m_bIeee488UsePolling = 1;
+        s.m_GpibDevice[0].m_nPrimaryAddress = static_cast<WORD>(m_address);
+        s.m_GpibDevice[0].m_nEotMode = 1;
+    }
+    // The commands the tester received since the mark, from the bus log.
+    std::vector<std::string> GpibCommandsSince(size_t mark) {
+        std::vector<std::string> commands;
+        const std::string traffic = station::GpibTraffic().substr(mark);
+        const std::regex line("gpib," + std::to_string(m_address) + " > ([^\\n]*)");
+        for (auto it = std::sregex_iterator(traffic.begin(), traffic.end(), line); it != std::sregex_iterator(); ++it)
+            commands.push_back((*it)[1].str());
+        return commands;
+    }
+    void ReplaceStep(const char* name, const char* command) { Query(*Find(name), {command}); }
+    ScriptedItem* Find(const char* name) { return static_cast<ScriptedItem*>(app.FindTestItem(name)); }
+
+    std::string m_folder;
+    int m_address = kFirstAddress;
+};
+
+}  // namespace
+
+TEST_F(BusRunTest, ASequenceOnTheGpibBus) {
+    UseGpib(1);
+    const size_t mark = station::GpibTraffic().size();
+    RunToEnd();
+    EXPECT_TRUE(host.Boxes().empty()) << host.Boxes()[0].text;
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(GpibCommandsSince(mark), (std::vector<std::string>{"*IDN?", "0;POW:SET 5", "0;POW?", "0;POW?"}));
+    EXPECT_EQ(log.Count("evaluate"), 4);
+    EXPECT_EQ(Meas(1, 0), -35);
+    EXPECT_EQ(Meas(2, 0), -35);
+    // The end of the run closed the tester's device.
+    EXPECT_LT(app.m_pSettings->m_GpibDevice[0].m_nDevice, 0);
+}
+
+TEST_F(BusRunTest, ASequenceOnTheSerialPort) {
+    std::string error;
+    auto profile = sim::Profile::Load(ProfileFile("run-mestor-serial.profile"), &error);
+    ASSERT_TRUE(profile) << error;
+    sim::PtyInstrument mestor(*profile);
+    ASSERT_TRUE(mestor.Start(&error)) << error;
+    platform::ProfileFile ini(m_folder + "/Telvano.ini");
+    ini.Load();
+    ini.Set("Serial Port Devices", "COM3", mestor.DevicePath());
+    ASSERT_TRUE(ini.Save());
+    SerialPortConfig& port = app.m_pSettings->m_Remote;
+    port.m_bEnable = 1;
+    port.m_nPort = 3;
+    port.m_nTermination = 10;
+    port.m_nBaudrate = 19200;
+    port.m_nDataBits = 8;
+    port.m_nStopBits = 1;
+    app.m_pSettings->m_bIeee488Active = 0;
+
+    RunToEnd();
+    EXPECT_TRUE(host.Boxes().empty()) << host.Boxes()[0].text;
+    EXPECT_EQ(mestor.Received(), (std::vector<std::string>{"*IDN?", "0;POW:SET 5", "0;POW?", "0;POW?"}));
+    EXPECT_EQ(Meas(1, 0), -35);
+    EXPECT_EQ(Meas(2, 0), -35);
+    EXPECT_EQ(port.m_hPort, nullptr);
+}
+
+TEST_F(BusRunTest, PauseDuringAReplyWaitLetsTheStepFinish) {
+    UseGpib(2);
+    ReplaceStep("Output Power", "%i;SLOW?");
+    app.m_nRunStatus = RUN_RUNNING;
+    app.StartRun();
+    while (!(app.m_nEngineState == SEQ_POLL && app.m_pLink->m_nItem == 1)) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    app.m_nRunStatus = RUN_PAUSE_REQUEST;
+    ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+    EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0");
+    EXPECT_EQ(log.Count("evaluate"), 2);
+    EXPECT_EQ(Meas(1, 0), 70);
+    app.m_nRunStatus = RUN_STOP_REQUEST;
+    app.WaitForRunEnd();
+    EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0");
+}
+
+TEST_F(BusRunTest, StopDuringAReplyWaitSkipsTheEvaluation) {
+    UseGpib(3);
+    ReplaceStep("Output Power", "%i;SLOW?");
+    app.m_nRunStatus = RUN_RUNNING;
+    app.StartRun();
+    while (!(app.m_nEngineState == SEQ_POLL && app.m_pLink->m_nItem == 1)) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    app.m_nRunStatus = RUN_STOP_REQUEST;
+    app.WaitForRunEnd();
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0");
+    EXPECT_EQ(log.Count("evaluate"), 1);
+    EXPECT_EQ(Meas(1, 0), 0);
+}
+
+TEST_F(BusRunTest, AReplyTimeoutPausesAndTheStepIsSentAfreshOnResume) {
+    UseGpib(4);
+    app.m_pSettings->m_GpibDevice[0].m_nTimeout = 1;
+    ReplaceStep("Output Power", "%i;NEVER?");
+    const size_t mark = station::GpibTraffic().size();
+    app.m_nRunStatus = RUN_RUNNING;
+    app.StartRun();
+    ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "Timeout on the GPIB interface of the device Mestor");
+    EXPECT_EQ(app.m_pLink->m_saTesterCommands.GetSize(), 0);
+
+    // Resumed: the step is prepared again and only its new command goes out.
+    app.m_nRunStatus = RUN_RUNNING;
+    ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+    app.m_nRunStatus = RUN_STOP_REQUEST;
+    app.WaitForRunEnd();
+    EXPECT_EQ(GpibCommandsSince(mark), (std::vector<std::string>{"*IDN?", "0;NEVER?", "0;NEVER?"}));
+    EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0 Output Power0");
+}
+
+TEST_F(BusRunTest, AReplyTimeoutWithJumpToWrapup) {
+    UseGpib(5);
+    app.m_pSettings->m_GpibDevice[0].m_nTimeout = 1;
+    app.m_pSettings->m_bJumpToWrapup = 1;
+    ReplaceStep("Output Power", "%i;NEVER?");
+    // Inside the end item itself the run pauses rather than starting the
+    // end item over and over.
+    ReplaceStep("Test End", "%i;NEVER?");
+    app.m_nRunStatus = RUN_RUNNING;
+    app.StartRun();
+    ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+    EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0 Test End0");
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "Timeout on the GPIB interface of the device Mestor");
+    app.m_nRunStatus = RUN_STOP_REQUEST;
+    app.WaitForRunEnd();
+}

@@ -1,0 +1,3 @@
+# The same tester on its serial port: replies end with CR LF.
+terminator \r\n
+include run-mestor.profile
