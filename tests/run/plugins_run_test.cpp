@@ -3,6 +3,9 @@
 // item.
 #include <cstdlib>
 
+#include "kitbase/PluginExports.h"
+#include "platform/module.h"
+
 #include "tests/run/RunFixture.h"
 
 using namespace runtest;
@@ -46,4 +49,13 @@ TEST_F(RunTest, ADemoRunOfThePlugins) {
         for (size_t i = 0; i < app.m_Document.MeasBlockSize(entry); ++i) filled |= bytes[i] != 0;
         EXPECT_TRUE(filled) << names[entry].str();
     }
+
+    // The program keeps its plug-ins to the end; the test gives them back.
+    for (int i = 0; i < app.m_TestItems.GetSize(); ++i) {
+        auto* item = static_cast<TestItems*>(app.m_TestItems[i]);
+        auto close = reinterpret_cast<CloseTestItemProc>(item->m_hInstance->Symbol("CloseTestItem"));
+        if (close) close(item);
+    }
+    app.m_TestItems.RemoveAll();
+    app.m_TestItemNames.RemoveAll();
 }
