@@ -1,0 +1,183 @@
+#include "exporters/flatport/ExportFile.h"
+
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+#include "exporters/flatport/FlatportStrings.h"
+#include "platform/atomicfile.h"
+#include "platform/filedialog.h"
+#include "platform/messages.h"
+#include "platform/module.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+
+namespace {
+
+std::string Own(UINT id) { return static_cast<const char*>(platform::LoadString(TV_THIS_MODULE(), id)); }
+
+std::string Cell(const char* text) { return text ? text : ""; }
+// A bool in a limit or value position: no limit, or a status-only result.
+std::string Cell(bool) { return {}; }
+std::string Cell(int value) { return platform::FormatCString("%i", value); }
+std::string Cell(double value) { return platform::FormatCString("%.10g", value); }
+
+std::string Replace(std::string text, const std::string& what, const std::string& with) {
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
+}  // namespace
+
+ExportFile::ExportFile() : ExportFile(ReadFlatportSettings(FlatportIniPath())) {}
+
+ExportFile::ExportFile(const FlatportSettings& settings) : m_settings(settings) {}
+
+void ExportFile::ExportStart(uint32_t flags) {
+    m_dwFlags = flags;
+    m_rows.clear();
+}
+
+std::string ExportFile::Text() const {
+    TextLayout layout;
+    layout.delimiter = m_settings.delimiter;
+    layout.monospaced = m_settings.monospaced;
+    layout.charsPerLine = m_settings.charsPerLine;
+    layout.flags = m_dwFlags;
+    return FormatRows(m_rows, layout);
+}
+
+void ExportFile::ExportEnd() {
+    std::string path = static_cast<const char*>(m_strFileName);
+    if (path.empty() && !ChooseFile(path)) return;
+    if (!Write(path, Text())) platform::SendToMainWindow(WM_TV_EXPORT_WRITE_ERROR);
+}
+
+bool ExportFile::ChooseFile(std::string& path) const {
+    platform::FileDialogRequest request;
+    request.defaultExtension = m_settings.extension;
+    request.fileName = "*." + m_settings.extension;
+    request.filter = Replace(Own(flatportstr::IDS_FILTER), "%s", m_settings.extension);
+    // Appending adds to the chosen file, so there is nothing to warn about.
+    request.flags = platform::OFN_HIDEREADONLY | platform::OFN_PATHMUSTEXIST |
+                    (m_settings.append ? 0 : platform::OFN_OVERWRITEPROMPT);
+    return platform::AskFileName(request, path);
+}
+
+// Appending writes the old content and the new one as a new file, so the old
+// content is never lost to a half-finished write.
+bool ExportFile::Write(const std::string& path, const std::string& text) const {
+    const std::string native = platform::ResolvePath(path);
+    std::string content;
+    struct stat st {};
+    if (m_settings.append && ::stat(native.c_str(), &st) == 0) {
+        std::ifstream in(native, std::ios::binary);
+        std::ostringstream old;
+        old << in.rdbuf();
+        if (!in || in.bad()) return false;
+        content = old.str();
+        if (!content.empty() && content.back() != '\n') content += '\n';
+    }
+    content += text;
+    return platform::WriteFileAtomic(path, content);
+}
+
+void ExportFile::Result(uint32_t line, std::string lower, std::string upper, std::string value, const char* unit,
+                        BYTE verdict, BYTE state) {
+    TextRow& row = m_rows[line];
+    row.table = true;
+    row.cells[COL_LOWER] = std::move(lower);
+    row.cells[COL_UPPER] = std::move(upper);
+    row.cells[COL_UNIT] = Cell(unit);
+    if (state == 0) {
+        row.cells[COL_VALUE] = static_cast<const char*>(m_strNotExecuted);
+        return;
+    }
+    row.cells[COL_VALUE] = state == 0xFF ? std::string(static_cast<const char*>(m_strNan)) : std::move(value);
+    if (verdict == 1) row.cells[COL_VERDICT] = static_cast<const char*>(m_strPassed);
+    if (verdict == 0) row.cells[COL_VERDICT] = static_cast<const char*>(m_strFailed);
+}
+
+void ExportFile::ShowResult(uint32_t line, const char* text, BYTE verdict, BYTE state) {
+    Result(line, {}, {}, Cell(text), nullptr, verdict, state);
+}
+void ExportFile::ShowResult(uint32_t line, const char* lower, const char* upper, double value, const char* unit,
+                            BYTE verdict, BYTE state) {
+    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
+}
+void ExportFile::ShowResult(uint32_t line, bool lower, bool upper, bool value, const char* unit, BYTE verdict,
+                            BYTE state) {
+    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
+}
+void ExportFile::ShowResult(uint32_t line, bool lower, bool upper, int value, const char* unit, BYTE verdict,
+                            BYTE state) {
+    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
+}
+void ExportFile::ShowResult(uint32_t line, bool lower, bool upper, double value, const char* unit, BYTE verdict,
+                            BYTE state) {
+    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
+}
+void ExportFile::ShowResult(uint32_t line, int lower, bool upper, int value, const char* unit, BYTE verdict,
+                            BYTE state) {
+    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
+}
+void ExportFile::ShowResult(uint32_t line, double lower, bool upper, double value, const char* unit, BYTE verdict,
+                            BYTE state) {
+    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
+}
+void ExportFile::ShowResult(uint32_t line, bool lower, int upper, int value, const char* unit, BYTE verdict,
+                            BYTE state) {
+    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
+}
+void ExportFile::ShowResult(uint32_t line, bool lower, double upper, double value, const char* unit, BYTE verdict,
+                            BYTE state) {
+    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
+}
+void ExportFile::ShowResult(uint32_t line, int lower, int upper, int value, const char* unit, BYTE verdict,
+                            BYTE state) {
+    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
+}
+void ExportFile::ShowResult(uint32_t line, double lower, double upper, double value, const char* unit,
+                            BYTE verdict, BYTE state) {
+    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
+}
+
+void ExportFile::ShowInvalid(uint32_t line) {
+    TextRow& row = m_rows[line];
+    row.table = true;
+    row.cells[COL_VALUE] = static_cast<const char*>(m_strInvalid);
+}
+
+void ExportFile::ShowHeaderEntry(uint32_t line, const char* caption, const char* text) {
+    TextRow& row = m_rows[line];
+    row.cells[0] = Cell(caption);
+    row.cells[1] = Cell(text);
+}
+
+void ExportFile::ShowTestSetHeader(uint32_t line, const char* text) { m_rows[line].cells[0] = Cell(text); }
+
+// The name and its specifier and extra text in the name column.
+void ExportFile::ShowTestName(uint32_t line, const char* first, const char* second, const char* third) {
+    std::string name = Cell(first);
+    for (const char* more : {second, third})
+        if (more && *more) name += std::string(" ") + more;
+    TextRow& row = m_rows[line];
+    row.table = true;
+    row.cells[COL_NAME] = name;
+}
+
+int ExportFile::ShowReportHeader(const char*) {
+    m_rows[0].cells[0] = Own(flatportstr::IDS_TITLE);
+    return 1;
+}
+
+void ExportFile::ShowRowHeader(uint32_t line) {
+    TextRow& row = m_rows[line];
+    row.table = true;
+    row.cells = {Own(flatportstr::IDS_COLUMN_TEST), Own(flatportstr::IDS_COLUMN_LOWER),
+                 Own(flatportstr::IDS_COLUMN_UPPER), Own(flatportstr::IDS_COLUMN_VALUE),
+                 Own(flatportstr::IDS_COLUMN_UNIT),  Own(flatportstr::IDS_COLUMN_PF)};
+}

@@ -1,0 +1,41 @@
+#include "platform/filedialog.h"
+
+#include <atomic>
+
+namespace platform {
+namespace {
+
+std::atomic<FileDialogHost*> g_host{nullptr};
+
+}  // namespace
+
+void SetFileDialogHost(FileDialogHost* host) { g_host = host; }
+FileDialogHost* GetFileDialogHost() { return g_host; }
+
+bool AskFileName(const FileDialogRequest& request, std::string& path) {
+    FileDialogHost* host = g_host;
+    return host && host->Run(request, path);
+}
+
+bool RecordingFileDialogHost::Run(const FileDialogRequest& request, std::string& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_requests.push_back(request);
+    if (m_answers.empty()) return false;
+    std::optional<std::string> answer = m_answers.front();
+    m_answers.pop_front();
+    if (!answer) return false;
+    path = *answer;
+    return true;
+}
+
+void RecordingFileDialogHost::QueueAnswer(std::optional<std::string> path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_answers.push_back(std::move(path));
+}
+
+std::vector<FileDialogRequest> RecordingFileDialogHost::Requests() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+// The file dialogs of the program: the engine, Kitbase and the exporters ask
+// for a file name through here; the program installs the window's dialogs,
+// tests a RecordingFileDialogHost. Without a host every dialog counts as
+// cancelled, so headless code never writes to a file nobody chose.
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/wintypes.h"
+
+namespace platform {
+
+// Dialog flags (the values of the system they come from).
+constexpr DWORD OFN_OVERWRITEPROMPT = 0x2;
+constexpr DWORD OFN_HIDEREADONLY = 0x4;
+constexpr DWORD OFN_NOCHANGEDIR = 0x8;
+constexpr DWORD OFN_PATHMUSTEXIST = 0x800;
+constexpr DWORD OFN_FILEMUSTEXIST = 0x1000;
+
+struct FileDialogRequest {
+    bool save = true;               // a save dialog; false: an open dialog
+    std::string defaultExtension;   // added to a name typed without one ("TXT")
+    std::string fileName;           // initial name or pattern ("*.TXT")
+    // "Description|pattern|...||"; an empty pattern means the initial name's.
+    std::string filter;
+    DWORD flags = 0;                // OFN_ bits
+};
+
+class FileDialogHost {
+public:
+    virtual ~FileDialogHost() = default;
+    // Shows the dialog modally; true with the chosen path, false when cancelled.
+    virtual bool Run(const FileDialogRequest& request, std::string& path) = 0;
+};
+
+void SetFileDialogHost(FileDialogHost* host);
+FileDialogHost* GetFileDialogHost();
+
+// Asks the operator for a file; false when cancelled or when no host is installed.
+bool AskFileName(const FileDialogRequest& request, std::string& path);
+
+// For tests: records every request and answers from a queue (a path, or
+// nothing for Cancel); with the queue empty the dialog is cancelled.
+class RecordingFileDialogHost : public FileDialogHost {
+public:
+    bool Run(const FileDialogRequest& request, std::string& path) override;
+    void QueueAnswer(std::optional<std::string> path);
+    std::vector<FileDialogRequest> Requests() const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::deque<std::optional<std::string>> m_answers;
+    std::vector<FileDialogRequest> m_requests;
+};
+
+// Installs a host for the lifetime of a scope (tests).
+class ScopedFileDialogHost {
+public:
+    explicit ScopedFileDialogHost(FileDialogHost* host) : m_previous(GetFileDialogHost()) { SetFileDialogHost(host); }
+    ~ScopedFileDialogHost() { SetFileDialogHost(m_previous); }
+    ScopedFileDialogHost(const ScopedFileDialogHost&) = delete;
+    ScopedFileDialogHost& operator=(const ScopedFileDialogHost&) = delete;
+
+private:
+    FileDialogHost* m_previous;
+};
+
+}  // namespace platform
