@@ -154,6 +154,9 @@ public:
     // ---- the window ----
     BYTE m_bStartupPending = 1;         // the main frame's timer has its start-up work still to do
 
+    // ---- exports and end-of-run output ----
+    CString m_strExportFile;            // target of the next automatic export; the export dispatch empties it
+
     // ---- run ----
     // Run status and loop state are written by the user interface and the
     // sequencer thread alike.

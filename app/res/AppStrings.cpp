@@ -2,6 +2,7 @@
 
 #include "app/engine/ConnectionStringIds.h"
 #include "app/engine/GpibStrings.h"
+#include "app/engine/OutputStrings.h"
 #include "app/engine/ReportStrings.h"
 #include "app/engine/RunStrings.h"
 #include "app/engine/SequenceFileStrings.h"
@@ -171,6 +172,29 @@ const platform::StringEntry kAppStrings[] = {
     {shellstr::IDS_ABOUT_MENU, "&About Telvano...", "&Info über Telvano..."},
     {shellstr::IDS_NOT_AVAILABLE, "This command is not available in this version of Telvano yet.",
      "Dieser Befehl ist in dieser Version von Telvano noch nicht verfügbar."},
+    // ---- exports, end-of-run output, report history, view options, chart copy ----
+    {outputstr::IDS_FILTER_REPORT, "Measurement Report Files (*.mrp)||", "Messberichte (*.mrp)||"},
+    {outputstr::IDS_FILTER_BITMAP, "Bitmap Files (*.bmp)||", "Bitmap-Dateien (*.bmp)||"},
+    {outputstr::IDS_FILTER_TEXT, "Export Text Files (*.%s)||", "Export Textdatei (*.%s)||"},
+    {outputstr::IDS_FILTER_XML, "Export XML Files (*.xml)||", "Export XML Datei (*.xml)||"},
+    {outputstr::IDS_FILTER_HTML, "Export HTML Files (*.html)||", "Export HTML Datei (*.html)||"},
+    {outputstr::IDS_CLIPBOARD_OPEN, "Cannot open the clipboard !", "Die Zwischenablage kann nicht geöffnet werden !"},
+    {outputstr::IDS_CLIPBOARD_EMPTY, "Cannot empty the clipboard !", "Die Zwischenablage kann nicht geleert werden !"},
+    {outputstr::IDS_CLIPBOARD_SET, "Unable to set clipboard data !",
+     "Die Daten können nicht in die Zwischenablage gelegt werden !"},
+    {outputstr::IDS_FILTER_MENU, "Filter", "Filter"},
+    {outputstr::IDS_HISTORY_PASSED, "Report No.%i Tests passed", "Bericht Nr.%i Tests bestanden"},
+    {outputstr::IDS_HISTORY_FAILED, "Report No.%i Tests failed", "Bericht Nr.%i Tests nicht bestanden"},
+    {outputstr::IDS_HISTORY_EMPTY, "Report No.%i", "Bericht Nr.%i"},
+    {outputstr::IDS_EXPORT_SKIPPED, "The report was not exported to\n%s\nbecause it has not been shown yet.",
+     "Der Bericht wurde nicht exportiert nach\n%s\nweil er noch nicht angezeigt wurde."},
+    {outputstr::IDS_NAME_OUTSIDE,
+     "The generated report name lies outside the autosave folder:\n%s\nThe report is not saved. Please check the "
+     "file name prefixes.",
+     "Der erzeugte Berichtsname liegt außerhalb des Autosave-Verzeichnisses:\n%s\nDer Bericht wird nicht "
+     "gespeichert. Bitte prüfen Sie die Dateinamen-Präfixe."},
+    {outputstr::IDS_BITMAP_WRITE_ERROR, "The picture file could not be written:\n%s",
+     "Die Bilddatei konnte nicht geschrieben werden:\n%s"},
 };
 
 const size_t kAppStringCount = sizeof(kAppStrings) / sizeof(kAppStrings[0]);

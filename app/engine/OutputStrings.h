@@ -1,0 +1,26 @@
+// Ids of the program's string-table texts of the exports, the end-of-run
+// output, the report history and view-option commands and the chart copy.
+#pragma once
+
+#include "platform/wintypes.h"
+
+namespace outputstr {
+
+constexpr UINT IDS_FILTER_REPORT = 46;        // "Measurement Report Files (*.mrp)||"
+constexpr UINT IDS_FILTER_BITMAP = 78;        // "Bitmap Files (*.bmp)||"
+constexpr UINT IDS_FILTER_TEXT = 82;          // "Export Text Files (*.%s)||"
+constexpr UINT IDS_FILTER_XML = 83;           // "Export XML Files (*.xml)||"
+constexpr UINT IDS_FILTER_HTML = 84;          // "Export HTML Files (*.html)||"
+constexpr UINT IDS_CLIPBOARD_OPEN = 136;      // "Cannot open the clipboard !"
+constexpr UINT IDS_CLIPBOARD_EMPTY = 137;     // "Cannot empty the clipboard !"
+constexpr UINT IDS_CLIPBOARD_SET = 138;       // "Unable to set clipboard data !"
+constexpr UINT IDS_FILTER_MENU = 152;         // "Filter"
+constexpr UINT IDS_HISTORY_PASSED = 153;      // "Report No.%i Tests passed"
+constexpr UINT IDS_HISTORY_FAILED = 154;      // "Report No.%i Tests failed"
+constexpr UINT IDS_HISTORY_EMPTY = 155;       // "Report No.%i"
+// The program's own texts for the end-of-run output.
+constexpr UINT IDS_EXPORT_SKIPPED = 9910;     // the automatic export wrote nothing
+constexpr UINT IDS_NAME_OUTSIDE = 9911;       // a generated name leaves the autosave folder
+constexpr UINT IDS_BITMAP_WRITE_ERROR = 9912; // the chart picture could not be written
+
+}  // namespace outputstr

@@ -1,0 +1,36 @@
+#include "app/engine/ViewFilterDialog.h"
+
+#include "platform/dlgtemplate.h"
+#include "platform/strtable.h"
+
+namespace {
+
+using platform::ControlKind;
+using platform::kNoControlId;
+
+const platform::DialogControl kControls[] = {
+    {kNoControlId, ControlKind::Label, 7, 9, 120, 8, "Enter testitems (e.g. 2;7-8)", "Prüfpunkte eingeben (z.B. 2;7-8)",
+     0},
+    {IDC_FILTER_TEXT, ControlKind::Edit, 7, 20, 170, 12, "", nullptr, 0},
+    {IDC_SHOW_BASIC_INIT, ControlKind::CheckBox, 7, 40, 170, 10, "Always show \"Basic Initializing\"",
+     "\"Basic Initializing\" immer zeigen", 0},
+    {IDC_SHOW_TEST_END, ControlKind::CheckBox, 7, 54, 170, 10, "Always show \"Test End\"",
+     "\"Test End\" immer zeigen", 0},
+    {IDOK, ControlKind::DefaultPushButton, 70, 72, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 127, 72, 50, 14, "Cancel", "Abbrechen", 0},
+};
+
+const platform::DialogTemplate kDialogs[] = {
+    {IDD_VIEW_FILTER, "View Filter", "Ansichtsfilter", 184, 93, TV_CONTROLS(kControls)},
+};
+TV_DIALOG_TEMPLATES(kDialogs);
+
+}  // namespace
+
+ViewFilterDialog::ViewFilterDialog() : platform::Dialog(platform::AppInstance(), IDD_VIEW_FILTER) {}
+
+void ViewFilterDialog::DoDataExchange(platform::DataExchange& dx) {
+    dx.Text(IDC_FILTER_TEXT, m_strFilter);
+    dx.Check(IDC_SHOW_BASIC_INIT, m_bShowBasicInit);
+    dx.Check(IDC_SHOW_TEST_END, m_bShowTestEnd);
+}
