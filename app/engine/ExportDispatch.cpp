@@ -26,8 +26,8 @@ uint32_t ExportFlags(DWORD reportOptions) {
     return flags;
 }
 
-bool ExportReport(SubModuleLink& link, CString& exportFile, int stepCount, const SectionReplay& replay,
-                  const ExporterFactory& make) {
+bool ExportReport(SubModuleLink& link, CString& exportFile, bool reportDrawn, int stepCount,
+                  const SectionReplay& replay, const ExporterFactory& make) {
     const uint32_t flags = ExportFlags(link.m_dwReportOptions);
     const ExportTarget target = ChosenExportTarget(link);
     // The name belongs to this export only, whatever happens to it.
@@ -35,7 +35,7 @@ bool ExportReport(SubModuleLink& link, CString& exportFile, int stepCount, const
     exportFile.Empty();
 
     std::unique_ptr<ExportData> exporter;
-    if (link.m_Draw.m_pDC && stepCount > 0 && target != ExportTarget::None) exporter = make(target);
+    if (reportDrawn && stepCount > 0 && target != ExportTarget::None) exporter = make(target);
     if (!exporter) {
         SetExportTarget(link, ExportTarget::None);
         return false;

@@ -33,9 +33,9 @@ using ExporterFactory = std::function<std::unique_ptr<ExportData>(ExportTarget)>
 using SectionReplay = std::function<bool(int step, int section)>;
 
 // Runs one export of a report of stepCount steps to the target set in the
-// link. Nothing is exported before the view has drawn the report (no device
-// context in the link), for an empty report, or without an exporter for the
+// link. Nothing is exported before the view has drawn the report
+// (reportDrawn false), for an empty report, or without an exporter for the
 // target. On every path the target is cleared and exportFile emptied. True
 // when an exporter was run.
-bool ExportReport(SubModuleLink& link, CString& exportFile, int stepCount, const SectionReplay& replay,
-                  const ExporterFactory& make);
+bool ExportReport(SubModuleLink& link, CString& exportFile, bool reportDrawn, int stepCount,
+                  const SectionReplay& replay, const ExporterFactory& make);

@@ -9,7 +9,6 @@
 
 #include "app/engine/ExportDispatch.h"
 #include "kitbase/SubModuleLink.h"
-#include "platform/recording_dc.h"
 #include "tests/report/recording_exporter.h"
 
 namespace {
@@ -42,7 +41,6 @@ private:
 class DispatchTest : public ::testing::Test {
 protected:
     DispatchTest() {
-        link.m_Draw.m_pDC = &dc;
         std::snprintf(link.m_szHeaderBitmap, sizeof link.m_szHeaderBitmap, "%s", "logo.png");
     }
 
@@ -65,7 +63,7 @@ protected:
     bool Export(ExportTarget target, int headerResult = 5) {
         SetExportTarget(link, target);
         return ExportReport(
-            link, exportFile, steps, [this](int s, int k) { return Replay(s, k); },
+            link, exportFile, drawn, steps, [this](int s, int k) { return Replay(s, k); },
             [&](ExportTarget t) -> std::unique_ptr<ExportData> {
                 madeFor.push_back(t);
                 if (t == ExportTarget::Word) return nullptr;  // no exporter for it
@@ -73,8 +71,8 @@ protected:
             });
     }
 
-    platform::RecordingDC dc;
     SubModuleLink link;
+    bool drawn = true;
     CString exportFile;
     int steps = 3;
     Calls replayed;
@@ -163,12 +161,12 @@ TEST_F(DispatchTest, NothingIsExportedBeforeTheFirstPaintOrWithoutSteps) {
         EXPECT_TRUE(exportFile.IsEmpty());
         EXPECT_EQ(link.m_Draw.m_bExportPass, 0);
     };
-    link.m_Draw.m_pDC = nullptr;
+    drawn = false;
     exportFile = "/reports/stale.HTML";
     EXPECT_FALSE(Export(ExportTarget::Html));
     nothingLeft();
 
-    link.m_Draw.m_pDC = &dc;
+    drawn = true;
     steps = 0;
     exportFile = "/reports/stale.HTML";
     EXPECT_FALSE(Export(ExportTarget::Html));

@@ -1,6 +1,7 @@
 // The report history commands and the view options of the report view.
 #include "tests/exports/OutputFixture.h"
 
+#include "app/engine/ChartHit.h"
 #include "app/engine/ReportHistory.h"
 #include "app/engine/RunStatus.h"
 #include "app/engine/ViewFilterDialog.h"
@@ -103,4 +104,24 @@ TEST_F(OutputTest, TheFilterDialogSetsTextAndBits) {
     EXPECT_EQ(std::string(ViewFilterMenuText(L())), "Filter: " + sixty.substr(0, 39));
     ASSERT_EQ(host.Dialogs().size(), 1u);
     EXPECT_EQ(host.Dialogs()[0].caption, "View Filter");
+}
+
+TEST_F(OutputTest, AChartIsFoundWhereItIsPainted) {
+    // Four sections: two result sections, then two charts at lines 10 and 25;
+    // the paint put 5 lines before them; lines 12 units high.
+    ReportDrawContext d;
+    d.m_nReportWidth = 600;
+    d.m_nLineHeight = 12;
+    for (DWORD start : {0u, 4u, 10u, 25u}) d.m_adwSectionStart.Add(start);
+    const struct {
+        int x, y, section;
+    } cases[] = {
+        {10, 14 * 12, -1},       // over the second result section
+        {10, 15 * 12 + 1, 2},    // just below the first chart's top
+        {10, 29 * 12, 2},
+        {10, 30 * 12 + 1, 3},    // the last chart has no lower end
+        {10, 5000, 3},
+        {600, 20 * 12, -1},      // right of the report
+    };
+    for (const auto& c : cases) EXPECT_EQ(HitGraphicSection(d, c.x, c.y, 5, 2), c.section) << c.y;
 }
