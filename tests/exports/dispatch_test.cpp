@@ -38,9 +38,9 @@ private:
     Calls* m_log;
 };
 
-class DispatchTest : public ::testing::Test {
+class ExportDispatchTest : public ::testing::Test {
 protected:
-    DispatchTest() {
+    ExportDispatchTest() {
         std::snprintf(link.m_szHeaderBitmap, sizeof link.m_szHeaderBitmap, "%s", "logo.png");
     }
 
@@ -82,7 +82,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DispatchTest, CallOrderAndLineIndexes) {
+TEST_F(ExportDispatchTest, CallOrderAndLineIndexes) {
     exportFile = "/reports/P_00000001.TXT";
     ASSERT_TRUE(Export(ExportTarget::Text, 5));
     // First line after the header = 5 + 1; the column header one further,
@@ -107,14 +107,14 @@ TEST_F(DispatchTest, CallOrderAndLineIndexes) {
     EXPECT_EQ(link.m_Draw.m_bExportPass, 1);
 }
 
-TEST_F(DispatchTest, SummaryOnlyHasNoColumnHeader) {
+TEST_F(ExportDispatchTest, SummaryOnlyHasNoColumnHeader) {
     link.m_dwReportOptions = RPT_ONLY_SUMMARY;
     ASSERT_TRUE(Export(ExportTarget::Xml, 0));
     EXPECT_EQ(log, (Calls{"ExportStart(0) file=", "ShowReportHeader(logo.png)", "ShowHeaderEntry(1,Operator,Anna)",
                           "ExportEnd()", "deleted"}));
 }
 
-TEST_F(DispatchTest, OnlyFileExportersGetTheFileName) {
+TEST_F(ExportDispatchTest, OnlyFileExportersGetTheFileName) {
     const struct {
         ExportTarget target;
         const char* file;
@@ -131,7 +131,7 @@ TEST_F(DispatchTest, OnlyFileExportersGetTheFileName) {
     }
 }
 
-TEST_F(DispatchTest, FlagsTestTheReportOptionBits) {
+TEST_F(ExportDispatchTest, FlagsTestTheReportOptionBits) {
     const struct {
         DWORD options;
         uint32_t flags;
@@ -152,7 +152,7 @@ TEST_F(DispatchTest, FlagsTestTheReportOptionBits) {
     }
 }
 
-TEST_F(DispatchTest, NothingIsExportedBeforeTheFirstPaintOrWithoutSteps) {
+TEST_F(ExportDispatchTest, NothingIsExportedBeforeTheFirstPaintOrWithoutSteps) {
     const auto nothingLeft = [&] {
         EXPECT_TRUE(log.empty());
         EXPECT_TRUE(replayed.empty());
@@ -184,7 +184,7 @@ TEST_F(DispatchTest, NothingIsExportedBeforeTheFirstPaintOrWithoutSteps) {
     nothingLeft();
 }
 
-TEST_F(DispatchTest, TheTargetCommandsSetExactlyOneFlag) {
+TEST_F(ExportDispatchTest, TheTargetCommandsSetExactlyOneFlag) {
     for (ExportTarget t : {ExportTarget::Excel, ExportTarget::Word, ExportTarget::Text, ExportTarget::Html,
                            ExportTarget::Xml}) {
         SetExportTarget(link, t);
