@@ -7,12 +7,14 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/image.h>
@@ -293,3 +295,32 @@ TEST_F(WindowTest, ExitWritesSettingsAndConfigurationWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+// The program itself, in a copy of the sample start-up folder: the demo
+// sequence runs to its end and the program closes itself.
+TEST(DemoRun, AutostartRunsTheDemoSequenceAndEnds) {
+    const char* binDir = std::getenv("TELVANO_BIN_DIR");
+    ASSERT_NE(binDir, nullptr);
+    const fs::path folder = fs::temp_directory_path() / ("telvano-demo-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(binDir))
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / entry.path().filename());
+    fs::remove(folder / "Telvano.cfg");
+    const std::string command = "cd '" + folder.string() +
+                                "' && ASAN_OPTIONS=detect_leaks=0 timeout 60 ./telvano -o=Demo.SEQ -autostart";
+    const auto start = std::chrono::steady_clock::now();
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+    std::ifstream ini(folder / "Telvano.ini");
+    const std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Demo=1"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder / "Telvano.cfg"));
+    fs::remove_all(folder);
+}
+
+}  // namespace
+
