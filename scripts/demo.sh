@@ -14,5 +14,11 @@ if [ -z "${DISPLAY:-}" ]; then
 else
   "${run[@]}"
 fi
-echo "The run's report output is in $(pwd)/AUTOSAVE"
-if [ -d AUTOSAVE ]; then find AUTOSAVE -type f | sort; fi
+# The run's report is saved as a report file and exported as text.
+report=$(ls -t AUTOSAVE/*.MRP 2>/dev/null | head -n 1 || true)
+if [ -z "$report" ]; then
+  echo "The demo run saved no report in $(pwd)/AUTOSAVE" >&2
+  exit 1
+fi
+echo "Report of the demo run: $(pwd)/$report"
+echo "Exported as text:       $(pwd)/${report%.MRP}.TXT"

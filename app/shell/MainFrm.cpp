@@ -28,7 +28,9 @@
 #include "app/shell/SequencePaths.h"
 #include "app/shell/ShellStrings.h"
 #include "app/shell/Telvano.h"
+#include "app/engine/EndOfRunOutput.h"
 #include "app/shell/TelvanoView.h"
+#include "app/shell/WxFileDialogs.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/messages.h"
 #include "platform/profile.h"
@@ -36,11 +38,6 @@
 #include "platform/strtable.h"
 
 namespace {
-
-// Report setting bits that the window itself uses.
-constexpr DWORD REPORT_STOP_ON_FAIL = 0x8;
-constexpr DWORD REPORT_AUTOSAVE = 0x20;
-constexpr DWORD REPORT_AUTOPRINT = 0x40;
 
 // Status bar panes, in order, and their ids.
 constexpr int kPaneIds[5] = {0, ID_INDICATOR_RUN, ID_INDICATOR_COUNTS, ID_INDICATOR_CLOCK, ID_INDICATOR_YIELD};
@@ -100,6 +97,10 @@ CMainFrame::CMainFrame(CTelvanoWinApp& shell, CTelvanoApp& app)
     sizer->Add(m_pView, 1, wxEXPAND);
     SetSizer(sizer);
     m_wndHistoryToolBar->Show((app.m_pSettings->m_dwOptions & OPT_HISTORY_TOOLBAR) != 0);
+    CheckReportHistory();
+    // Exporters and the end-of-run output ask for file names through here.
+    m_pFileDialogs = std::make_unique<WxFileDialogHost>(this);
+    platform::SetFileDialogHost(m_pFileDialogs.get());
 
     Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
     Bind(wxEVT_TOOL, &CMainFrame::OnCommand, this);
@@ -118,6 +119,7 @@ CMainFrame::CMainFrame(CTelvanoWinApp& shell, CTelvanoApp& app)
 
 CMainFrame::~CMainFrame() {
     m_timer.Stop();
+    if (platform::GetFileDialogHost() == m_pFileDialogs.get()) platform::SetFileDialogHost(nullptr);
     // The operator windows have no parent: they go with the frame.
     for (wxWindow* w : std::initializer_list<wxWindow*>{m_pOperatorMessage, m_pOperatorMessage2, m_pHintDialog})
         if (w) w->Destroy();
@@ -404,6 +406,7 @@ void CMainFrame::NotAvailable() {
 void CMainFrame::OnCommand(wxCommandEvent& event) {
     const int id = CommandOf(event.GetId());
     if (m_pView->OnZoomCommand(id)) return;
+    if (OnOutputCommand(id)) return;
     AppSettings& s = *m_app.m_pSettings;
     switch (id) {
         case ID_FILE_NEW:
@@ -479,6 +482,7 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
         if (id != ID_ZOOM_IN && id != ID_ZOOM_OUT) event.Check(reportlayout::ZoomCommandChecked(id, m_pView->m_nZoom));
         return;
     }
+    if (OnUpdateOutputCommand(event, id)) return;
     switch (id) {
         case ID_DEMO_MODE:
             event.Enable(!s.m_bPasswordProtection);
@@ -666,14 +670,6 @@ void CMainFrame::LoadShortcutSequence(const CString* entry, const CString* /*com
     m_app.LoadSequence((folder + "\\" + name + ".SEQ").c_str(), 1);
 }
 
-void CMainFrame::AutoSaveReport() {
-    // The end-of-run output marks an autostarted run's output as done when
-    // printing or saving is switched on; the sequencer then closes the
-    // program at the end of the run.
-    AppSettings& s = *m_app.m_pSettings;
-    if ((s.m_dwReportSetting & (REPORT_AUTOPRINT | REPORT_AUTOSAVE)) && s.m_nAutostartState == 1)
-        s.m_nAutostartState = 2;
-}
 
 // ---- the main-frame messages ----
 
@@ -788,7 +784,7 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_TV_GET_INSTRUMENT_ADDRESS: return s.m_GpibDevice[0].m_nPrimaryAddress;
-        case WM_TV_CHECK_REPORT_HISTORY: return 0;
+        case WM_TV_CHECK_REPORT_HISTORY: CheckReportHistory(); return 0;
         case WM_CLOSE: Close(); return 0;
         default: return 0;
     }

@@ -15,6 +15,7 @@
 #include "platform/mfc.h"
 
 class BMPHintDialog;
+class WxFileDialogHost;
 class CTelvanoApp;
 class CTelvanoView;
 class CTelvanoWinApp;
@@ -56,6 +57,12 @@ public:
     // The text of a status pane (by its pane id).
     wxString PaneText(int paneId) const;
 
+    // ---- end-of-run output, exports, report history, view options ----
+    // Checks which history files exist and sets the history toolbar's twenty
+    // buttons.
+    void CheckReportHistory();
+    void OnReportHistory(int index);
+
 private:
     void BuildMenus();
     void BuildToolBars();
@@ -73,6 +80,10 @@ private:
     void SequenceFileChanged(const char* path, LPARAM select);
     void LoadSequenceFromFolder(const CString& name);
     void AutoSaveReport();
+    // The export, history and view-option commands; false for any other id.
+    bool OnOutputCommand(int id);
+    bool OnUpdateOutputCommand(wxUpdateUIEvent& event, int id);
+    void RefreshReport();
     void RestartWhenIdle();
     void LoadShortcutSequence(const CString* entry, const CString* companion);
     void NotAvailable();
@@ -82,4 +93,5 @@ private:
     wxTimer m_timer;
     bool m_bClockShown = false;
     bool m_bRestartPending = false;
+    std::unique_ptr<WxFileDialogHost> m_pFileDialogs;
 };

@@ -184,6 +184,7 @@ void CTelvanoView::Render(wxDC& target) {
     const reportlayout::Device device{ppi.x > 0 ? ppi.x : 96, ppi.y > 0 ? ppi.y : 96, client.x, client.y, false};
     PrepareDevice(cdc, *dc, device);
     DrawPass(cdc, *dc, false, 0);
+    m_bDrawn = 1;
     if (settings.m_bFlickerFree) {
         memory.SetDeviceOrigin(0, 0);
         target.Blit(0, 0, client.x, client.y, &memory, 0, 0);

@@ -9,6 +9,7 @@
 
 #include <wx/window.h>
 
+#include "app/engine/ExportDispatch.h"
 #include "app/shell/ReportLayout.h"
 #include "platform/gdiobjects.h"
 #include "platform/wintypes.h"
@@ -32,6 +33,7 @@ public:
     BYTE m_bVScrollBar = 0;
     int32_t m_nZoom = 100;
     BYTE m_bExporting = 0;
+    BYTE m_bDrawn = 0;              // the report has been drawn once (exports wait for it)
     BYTE m_bPrintJob = 0;
     int32_t m_nScrollY = 0;
     int32_t m_nScrollX = 0;
@@ -41,6 +43,11 @@ public:
 
     // The nine zoom commands; false for any other id.
     bool OnZoomCommand(int id);
+    // The export commands: the target's exporter gets the report; the name in
+    // CTelvanoApp::m_strExportFile is its file (empty: it asks). False when
+    // nothing was exported.
+    bool ExportTo(ExportTarget target);
+
     // ID_REPORT_REFRESH: both scroll positions back to the top left.
     void OnReportRefresh();
     // The framework's print command: with the print dialog, or directly.

@@ -1,0 +1,35 @@
+// The report view's exports: the export commands and the automatic exports
+// of the end-of-run output run the export dispatch with the exporter of the
+// chosen target.
+#include "app/engine/TelvanoApp.h"
+#include "app/shell/TelvanoView.h"
+#include "exporters/flatport/ExportFile.h"
+#include "kitbase/SubModuleLink.h"
+
+namespace {
+
+// The text exporter is the one this version has; the spreadsheet, word
+// processor, HTML and XML exporters come with their libraries.
+std::unique_ptr<ExportData> MakeExporter(ExportTarget target) {
+    if (target == ExportTarget::Text) return std::make_unique<ExportFile>();
+    return nullptr;
+}
+
+}  // namespace
+
+bool CTelvanoView::ExportTo(ExportTarget target) {
+    SetExportTarget(*m_pLink, target);
+    m_bExporting = 1;
+    // The replay takes the run's lock for each section itself, so a file
+    // dialog of the exporter never holds up the sequencer.
+    const bool exported = ExportReport(
+            *m_pLink, m_app.m_strExportFile, m_bDrawn != 0, m_app.m_Document.GetStepCount(),
+            [this](int step, int section) {
+                int lines = 0;
+                return m_app.DisplayItemResult(step, section, lines);
+            },
+            MakeExporter);
+    m_bExporting = 0;
+    Refresh(true);
+    return exported;
+}

@@ -1,0 +1,41 @@
+#include "app/shell/WxFileDialogs.h"
+
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+namespace {
+
+// "Description|pattern|…||" as a wildcard of wxWidgets; a pair without a
+// pattern takes the initial name's.
+wxString Wildcard(const platform::FileDialogRequest& request) {
+    wxString filter = wxString::FromUTF8(request.filter.c_str());
+    while (filter.EndsWith("|")) filter.RemoveLast();
+    wxArrayString parts = wxSplit(filter, '|', '\0');
+    const wxString fallback = request.fileName.empty() ? wxString("*") : wxString::FromUTF8(request.fileName.c_str());
+    wxString wildcard;
+    for (size_t i = 0; i < parts.size(); i += 2) {
+        const wxString pattern = i + 1 < parts.size() && !parts[i + 1].empty() ? parts[i + 1] : fallback;
+        if (!wildcard.empty()) wildcard += '|';
+        wildcard += parts[i] + '|' + pattern;
+    }
+    return wildcard.empty() ? fallback + '|' + fallback : wildcard;
+}
+
+}  // namespace
+
+bool WxFileDialogHost::Run(const platform::FileDialogRequest& request, std::string& path) {
+    long style = request.save ? wxFD_SAVE : wxFD_OPEN;
+    if (request.save && (request.flags & platform::OFN_OVERWRITEPROMPT)) style |= wxFD_OVERWRITE_PROMPT;
+    if (!request.save && (request.flags & platform::OFN_FILEMUSTEXIST)) style |= wxFD_FILE_MUST_EXIST;
+    if (!(request.flags & platform::OFN_NOCHANGEDIR)) style |= wxFD_CHANGE_DIR;
+    const wxString initial = request.fileName.find_first_of("*?") == std::string::npos
+                                 ? wxString::FromUTF8(request.fileName.c_str())
+                                 : wxString();
+    wxFileDialog dialog(m_parent, wxFileSelectorPromptStr, wxEmptyString, initial, Wildcard(request), style);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    wxFileName chosen(dialog.GetPath());
+    if (!chosen.HasExt() && !request.defaultExtension.empty())
+        chosen.SetExt(wxString::FromUTF8(request.defaultExtension.c_str()));
+    path = chosen.GetFullPath().utf8_string();
+    return true;
+}

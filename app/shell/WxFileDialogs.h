@@ -1,0 +1,16 @@
+// The file dialogs of platform/filedialog.h as wxWidgets file dialogs, for
+// the program's window.
+#pragma once
+
+#include "platform/filedialog.h"
+
+class wxWindow;
+
+class WxFileDialogHost : public platform::FileDialogHost {
+public:
+    explicit WxFileDialogHost(wxWindow* parent) : m_parent(parent) {}
+    bool Run(const platform::FileDialogRequest& request, std::string& path) override;
+
+private:
+    wxWindow* m_parent;
+};
