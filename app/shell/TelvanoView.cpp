@@ -69,6 +69,7 @@ CTelvanoView::CTelvanoView(wxWindow* parent, CTelvanoApp& app)
     Bind(wxEVT_SCROLLWIN_THUMBRELEASE, &CTelvanoView::OnScrollWin, this);
     Bind(wxEVT_KEY_DOWN, &CTelvanoView::OnKeyDown, this);
     Bind(wxEVT_MOUSEWHEEL, &CTelvanoView::OnMouseWheel, this);
+    Bind(wxEVT_RIGHT_DOWN, &CTelvanoView::OnRButtonDown, this);
 }
 
 CTelvanoView::~CTelvanoView() {
@@ -238,6 +239,9 @@ void CTelvanoView::DrawPass(CDC& cdc, wxDC& dc, bool printing, int lineShift) {
         d.m_nLine -= lineShift;
     }
     const int count = d.m_awSectionLines.GetSize();
+    // Where the sections land on the screen, for finding a clicked chart.
+    if (!printing && d.m_adwSectionStart.GetSize() > 1)
+        m_nSectionLineOffset = d.m_nLine - static_cast<int>(d.m_adwSectionStart[1]);
     for (int g = 1; g < count; ++g) {
         if (g >= d.m_nFirstSection && g <= d.m_nLastSection) {
             DrawSection(g);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/window.h>
@@ -63,8 +64,15 @@ public:
     void EndPrinting();
     int MaxPage() const { return m_nMaxPage; }
 
+    // Draws one chart of the annex (step, section of its graphic part) on its
+    // own into a bitmap of the report's width: onto the clipboard when file
+    // is empty, else into that BMP file.
+    void CopyGraphicSection(int step, int section, const std::string& file);
+
 private:
     void OnPaint(wxPaintEvent& event);
+    // The chart under the point is offered for copying.
+    void OnRButtonDown(wxMouseEvent& event);
     void OnScrollWin(wxScrollWinEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
@@ -84,6 +92,7 @@ private:
     void Changed();
 
     CTelvanoApp& m_app;
+    int m_nSectionLineOffset = 0;   // lines the last paint put before the sections' start lines
     std::unique_ptr<CFont> m_fonts[8];
     int m_nMaxPage = 1;
 };
