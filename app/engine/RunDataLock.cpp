@@ -39,21 +39,32 @@ private:
 
 }  // namespace
 
-LRESULT LockReleasingRunHost::Send(UINT msg, WPARAM wParam, LPARAM lParam) {
-    Released released(m_lock);
-    return m_inner.Send(msg, wParam, lParam);
+void LockReleasingRunHost::Install() {
+    platform::RunHost* current = platform::GetRunHost();
+    if (current == this || !current) return;
+    m_inner = current;
+    platform::SetRunHost(this);
 }
 
-void LockReleasingRunHost::Post(UINT msg, WPARAM wParam, LPARAM lParam) { m_inner.Post(msg, wParam, lParam); }
+void LockReleasingRunHost::Uninstall() {
+    if (platform::GetRunHost() == this) platform::SetRunHost(m_inner);
+}
+
+LRESULT LockReleasingRunHost::Send(UINT msg, WPARAM wParam, LPARAM lParam) {
+    Released released(m_lock);
+    return m_inner->Send(msg, wParam, lParam);
+}
+
+void LockReleasingRunHost::Post(UINT msg, WPARAM wParam, LPARAM lParam) { m_inner->Post(msg, wParam, lParam); }
 
 int LockReleasingRunHost::MessageBox(const std::string& text, const std::string& caption, UINT style) {
     Released released(m_lock);
-    return m_inner.MessageBox(text, caption, style);
+    return m_inner->MessageBox(text, caption, style);
 }
 
-void LockReleasingRunHost::Refresh() { m_inner.Refresh(); }
+void LockReleasingRunHost::Refresh() { m_inner->Refresh(); }
 
 int LockReleasingRunHost::RunDialog(platform::Dialog& dialog) {
     Released released(m_lock);
-    return m_inner.RunDialog(dialog);
+    return m_inner->RunDialog(dialog);
 }

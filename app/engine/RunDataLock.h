@@ -25,12 +25,20 @@ private:
     std::atomic<std::thread::id> m_owner{};
 };
 
-// Wraps the installed run host for the sequencer thread: synchronous calls
-// to the main window (messages sent, message boxes, dialogs) release the run
-// data lock for their duration when the calling thread holds it.
+// Wraps the installed run host while a run goes on: synchronous calls to the
+// main window (messages sent, message boxes, dialogs) release the run data
+// lock for their duration when the calling thread holds it; every other
+// call passes straight through. It lives as long as the application object,
+// so a thread that took it from the run host can always still call it.
 class LockReleasingRunHost : public platform::RunHost {
 public:
-    LockReleasingRunHost(RunDataLock& lock, platform::RunHost& inner) : m_lock(lock), m_inner(inner) {}
+    explicit LockReleasingRunHost(RunDataLock& lock) : m_lock(lock) {}
+
+    // Installs this host in front of the one installed (none: nothing to
+    // wrap, nothing installed); user-interface thread, before a run starts.
+    void Install();
+    // Puts the wrapped host back (user-interface thread, after the run).
+    void Uninstall();
 
     LRESULT Send(UINT msg, WPARAM wParam, LPARAM lParam) override;
     void Post(UINT msg, WPARAM wParam, LPARAM lParam) override;
@@ -40,5 +48,5 @@ public:
 
 private:
     RunDataLock& m_lock;
-    platform::RunHost& m_inner;
+    platform::RunHost* m_inner = nullptr;
 };

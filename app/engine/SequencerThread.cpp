@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <mutex>
-#include <optional>
 
 #include "app/engine/AppSettings.h"
 #include "app/engine/RunStrings.h"
@@ -42,15 +41,6 @@ void SequencerThread::Join() {
 }
 
 int SequencerThread::Run() {
-    // While this thread holds the run data lock, a test item's message box or
-    // sent message must not keep the window from drawing the report.
-    platform::RunHost* host = platform::GetRunHost();
-    std::optional<LockReleasingRunHost> releasing;
-    if (host) {
-        releasing.emplace(m_app.m_RunLock, *host);
-        platform::SetRunHost(&*releasing);
-    }
-
     m_app.m_nEngineState = SEQ_PREPARE_SEND;
     do {
         RunPass();
@@ -58,8 +48,6 @@ int SequencerThread::Run() {
 
     if (m_app.m_pSettings->m_nAutostartState == 2 && m_app.m_nRunStatus == RUN_IDLE)
         platform::PostToMainWindow(WM_CLOSE);
-
-    if (releasing && platform::GetRunHost() == &*releasing) platform::SetRunHost(host);
     return 0;
 }
 

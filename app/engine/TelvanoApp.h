@@ -170,6 +170,8 @@ public:
     // Guards the document's blocks and the link's step data between the
     // sequencer and the report replay.
     RunDataLock m_RunLock;
+    // Stands in front of the run host while a run goes on.
+    LockReleasingRunHost m_ReleasingHost{m_RunLock};
     std::unique_ptr<SequencerThread> m_pSequencerThread;
 
     // Starts a run of the loaded sequence (user-interface thread), with the

@@ -51,6 +51,7 @@ size_t BlockSize(LONG size) { return size > 0 ? static_cast<size_t>(size) : 0; }
 
 void CTelvanoApp::WaitForRunEnd() {
     if (m_pSequencerThread) m_pSequencerThread->Join();
+    m_ReleasingHost.Uninstall();
 }
 
 void CTelvanoApp::RequestPause() {
@@ -201,6 +202,9 @@ void CTelvanoApp::StartRun(const char* dutAddress) {
 
     settings.m_bAutoscrollActive = settings.m_bAutoscroll;
     m_nActiveChannel = 0;
+    // While the sequencer holds the run data lock, a test item's message box
+    // or sent message must not keep the window from drawing the report.
+    m_ReleasingHost.Install();
     m_pSequencerThread = std::make_unique<SequencerThread>(*this);
     m_pSequencerThread->Start();
 
