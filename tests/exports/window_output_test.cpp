@@ -1,6 +1,6 @@
 // The program's output in a copy of the sample start-up folder, under a real
 // display: the demo run saves its report and its text export; the window
-// exports the report it shows.
+// exports the report it shows; the filter command runs its dialog.
 // Each test runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
@@ -13,10 +13,15 @@
 #include <string>
 
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/evtloop.h>
+#include <wx/textctrl.h>
 
 #include "app/engine/TelvanoApp.h"
+#include "app/engine/ViewFilterDialog.h"
 #include "app/shell/MainFrm.h"
+#include "app/shell/ResourceIds.h"
 #include "app/shell/Telvano.h"
 #include "app/shell/TelvanoView.h"
 #include "kitbase/SubModuleLink.h"
@@ -139,4 +144,37 @@ TEST_F(DemoFolder, TheWindowExportsTheReportItShows) {
     for (int step = 0; step < App().m_Document.GetStepCount(); ++step)
         view.CopyGraphicSection(step, 0, picture.string());
     EXPECT_FALSE(fs::exists(picture));
+}
+
+TEST_F(DemoFolder, TheFilterCommandShowsItsDialogAndSetsTheFilter) {
+    OpenReport();
+    SubModuleLink& link = *App().m_pLink;
+    link.m_dwReportOptions = RPT_SHOW_TEST_END;
+    // The operator types a filter, ticks "Basic Initializing", clears
+    // "Test End" and presses OK.
+    bool operated = false;
+    wxTheApp->CallAfter([&] {
+        auto* text = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowById(IDC_FILTER_TEXT));
+        auto* init = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowById(IDC_SHOW_BASIC_INIT));
+        auto* end = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowById(IDC_SHOW_TEST_END));
+        auto* ok = dynamic_cast<wxButton*>(wxWindow::FindWindowById(IDOK, text ? text->GetParent() : nullptr));
+        ASSERT_TRUE(text && init && end && ok);
+        EXPECT_TRUE(end->GetValue());
+        text->SetValue("2;4");
+        for (wxCheckBox* box : {init, end}) {
+            box->SetValue(!box->GetValue());
+            wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());
+            click.SetEventObject(box);
+            box->GetEventHandler()->ProcessEvent(click);
+        }
+        wxCommandEvent press(wxEVT_BUTTON, IDOK);
+        press.SetEventObject(ok);
+        ok->GetEventHandler()->ProcessEvent(press);
+        operated = true;
+    });
+    wxCommandEvent command(wxEVT_MENU, MenuId(ID_VIEW_FILTER));
+    m_frame->GetEventHandler()->ProcessEvent(command);
+    EXPECT_TRUE(operated);
+    EXPECT_STREQ(link.m_szReportFilter, "2;4");
+    EXPECT_EQ(link.m_dwReportOptions, DWORD{RPT_SHOW_BASIC_INIT});
 }
