@@ -8,6 +8,7 @@
 #include "app/engine/SequenceFileStrings.h"
 #include "app/engine/SettingsStrings.h"
 #include "app/shell/ShellStrings.h"
+#include "app/shell/RunControlStrings.h"
 #include "kitbase/StringIds.h"
 
 namespace appres {
@@ -195,6 +196,17 @@ const platform::StringEntry kAppStrings[] = {
      "gespeichert. Bitte prüfen Sie die Dateinamen-Präfixe."},
     {outputstr::IDS_BITMAP_WRITE_ERROR, "The picture file could not be written:\n%s",
      "Die Bilddatei konnte nicht geschrieben werden:\n%s"},
+
+    // ---- run control: the names a code or a short-list entry gives ----
+    {runctlstr::IDS_NOT_A_SEQUENCE_NAME,
+     "\"%s\" cannot be used as a sequence name.\nA sequence name is a plain file name: no \"/\", \"\\\", \"..\" and no control characters.",
+     "\"%s\" kann nicht als Sequenzname verwendet werden.\nEin Sequenzname ist ein einfacher Dateiname: kein \"/\", \"\\\", \"..\" und keine Steuerzeichen."},
+    {runctlstr::IDS_NOT_A_SEQUENCE_KEY,
+     "\"%s\" cannot be used as a list entry.\nA list entry is a plain name: no \"/\", \"\\\", \"..\", \"=\", \"[\", \"]\", \";\" and no control characters.",
+     "\"%s\" kann nicht als Listeneintrag verwendet werden.\nEin Listeneintrag ist ein einfacher Name: kein \"/\", \"\\\", \"..\", \"=\", \"[\", \"]\", \";\" und keine Steuerzeichen."},
+    {runctlstr::IDS_NO_SEQUENCE_NAME, "No sequence is given for \"%s\" !", "Für \"%s\" ist keine Sequenz angegeben !"},
+    {runctlstr::IDS_SEQUENCE_INI_WRITE_ERROR, "The sequence could not be written to Sequence.ini !",
+     "Die Sequenz konnte nicht in Sequence.ini eingetragen werden !"},
 };
 
 const size_t kAppStringCount = sizeof(kAppStrings) / sizeof(kAppStrings[0]);

@@ -1,0 +1,48 @@
+// The run-control commands Start, Stop, Pause and Step, and when each may be
+// chosen. Stop, Pause and Step only change the run status that the sequencer
+// polls; Start and Step begin a run. Start first finds out what to run: it
+// may ask for a barcode (a sequence name, a shortcut name or the device
+// address of the device under test) or for a choice from the short list of
+// the sequence combo box, and has the main frame load the chosen sequence.
+// Runs on the user-interface thread; the prompts come from the window.
+#pragma once
+
+#include "platform/mfc.h"
+
+class CTelvanoApp;
+class RunPrompts;
+
+// Bits of AppSettings::m_dwBarcodeOptions ([Barcode Reader] "Options").
+constexpr DWORD BARCODE_WAIT = 0x1;                 // ask for a barcode at Start
+constexpr DWORD BARCODE_PART_ADDRESS = 0x2;         // "Part of barcode" (set with the two below)
+constexpr DWORD BARCODE_PART_SEQUENCE = 0x4;
+constexpr DWORD BARCODE_SEQUENCE_INI = 0x8;         // look the code up in Sequence.ini
+constexpr DWORD BARCODE_SHORTCUT = 0x10;            // the code is a shortcut name
+constexpr DWORD BARCODE_PART_SHORTCUT = 0x20;
+constexpr DWORD BARCODE_ADDRESS = 0x200;            // the code is the device's address
+constexpr DWORD BARCODE_SEQUENCE_NAME = 0x400;      // the code names the sequence
+
+class RunControl {
+public:
+    RunControl(CTelvanoApp& app, RunPrompts& prompts) : m_app(app), m_prompts(prompts) {}
+
+    void OnRunStart();
+    void OnRunStop();
+    void OnRunPause();
+    void OnRunStep();
+
+    // Whether the command (ID_RUN_START … ID_RUN_STEP) may be chosen in the
+    // run status; other commands are not this class's.
+    static bool IsEnabled(UINT command, int runStatus);
+
+private:
+    // Each returns false when the run is not to begin (prompt cancelled or
+    // the code refused); the sequence is then left as it is.
+    bool StartWithBarcode(CString& dutAddress, bool& addressGiven);
+    bool StartWithShortList();
+    bool SequenceNameOf(const CString& code, CString& name);
+    bool LoadShortcut(const CString& entry, const CString& companion);
+
+    CTelvanoApp& m_app;
+    RunPrompts& m_prompts;
+};

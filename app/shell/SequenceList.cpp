@@ -1,0 +1,91 @@
+#include "app/shell/SequenceList.h"
+
+#include <utility>
+
+#include "app/engine/AppSettings.h"
+#include "app/shell/SequenceNames.h"
+#include "platform/findfile.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+
+namespace seqlist {
+
+namespace {
+
+void ReadFileNames(const AppSettings& settings, CStringArray& entries) {
+    const std::string folder = platform::ResolvePath(seqnames::SequenceFolder(settings).str());
+    for (const WIN32_FIND_DATA& file : platform::FindFiles(folder, "*.seq")) {
+        CString name = file.cFileName;
+        name.MakeUpper();
+        name.Replace(".SEQ", "");
+        entries.Add(name);
+    }
+}
+
+void ReadShortcutNames(const AppSettings& settings, CStringArray& entries) {
+    platform::ProfileFile shortcuts(seqnames::ShortcutIniPath(settings).str());
+    if (!shortcuts.Load()) return;
+    for (const std::string& line : shortcuts.SectionEntries(seqnames::ListSection(settings).str())) {
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos) continue;
+        CString key(line.substr(0, equals));
+        key.TrimRight(' ');
+        if (!key.IsEmpty()) entries.Add(key);
+    }
+}
+
+CString SortKey(const CString& entry, const CString& companion) {
+    return companion.IsEmpty() ? entry : entry + " (" + companion + ")";
+}
+
+}  // namespace
+
+void ReadEntries(const AppSettings& settings, CStringArray& entries, CStringArray& companions) {
+    entries.RemoveAll();
+    companions.RemoveAll();
+    if (settings.m_nSequenceListMode == 0)
+        ReadFileNames(settings, entries);
+    else if (settings.m_nSequenceListMode == 1)
+        ReadShortcutNames(settings, entries);
+    for (int i = 0; i < entries.GetSize(); ++i) companions.Add(CString());
+}
+
+void PadLists(CStringArray& entries, CStringArray& companions) {
+    while (entries.GetSize() < companions.GetSize()) entries.Add(CString());
+    while (companions.GetSize() < entries.GetSize()) companions.Add(CString());
+}
+
+void SortEntries(CStringArray& entries, CStringArray& companions) {
+    const int count = static_cast<int>(entries.GetSize());
+    for (int i = 0; i < count; ++i) {
+        for (int j = i + 1; j < count; ++j) {
+            if (SortKey(entries[i], companions[i]).CompareNoCase(SortKey(entries[j], companions[j])) > 0) {
+                std::swap(entries[i], entries[j]);
+                std::swap(companions[i], companions[j]);
+            }
+        }
+    }
+}
+
+CString LineText(const CString& entry, const CString& companion, int clientWidth, int widestCompanion, int blankWidth,
+                 int entryWidth) {
+    if (companion.IsEmpty()) return entry;
+    const int blanks = blankWidth > 0 ? (clientWidth - widestCompanion - entryWidth) / blankWidth : 0;
+    CString line = entry;
+    for (int i = 0; i < blanks - 2; ++i) line += ' ';
+    return line + companion;
+}
+
+int FindEntry(const CStringArray& entries, const CStringArray& companions, const CString& entry,
+              const CString& companion) {
+    for (int i = 0; i < entries.GetSize() && i < companions.GetSize(); ++i)
+        if (entries[i] == entry && companions[i] == companion) return i;
+    return -1;
+}
+
+int KeptSelection(int oldIndex, const CString& oldLine, const CStringArray& entries) {
+    if (oldIndex < 0 || oldIndex >= entries.GetSize()) return -1;
+    return entries[oldIndex] == oldLine ? oldIndex : -1;
+}
+
+}  // namespace seqlist

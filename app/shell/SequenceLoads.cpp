@@ -1,0 +1,67 @@
+#include "app/shell/SequenceLoads.h"
+
+#include "app/engine/AppSettings.h"
+#include "app/engine/TelvanoApp.h"
+#include "app/shell/RunControlStrings.h"
+#include "app/shell/SequenceNames.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+
+namespace seqloads {
+
+namespace {
+
+CString AppText(UINT id) { return platform::LoadString(platform::AppInstance(), id); }
+
+void ShowRefusal(UINT id, const CString& name) {
+    CString text;
+    text.Format(AppText(id).c_str(), name.c_str());
+    platform::MessageBox(text.str(), "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
+}  // namespace
+
+bool CheckFileName(const CString& name) {
+    if (name.IsEmpty()) {
+        ShowRefusal(runctlstr::IDS_NO_SEQUENCE_NAME, name);
+        return false;
+    }
+    if (seqnames::IsPlainFileName(name)) return true;
+    ShowRefusal(runctlstr::IDS_NOT_A_SEQUENCE_NAME, name);
+    return false;
+}
+
+bool CheckIniKey(const CString& key) {
+    if (key.IsEmpty()) {
+        ShowRefusal(runctlstr::IDS_NO_SEQUENCE_NAME, key);
+        return false;
+    }
+    if (seqnames::IsPlainIniKey(key)) return true;
+    ShowRefusal(runctlstr::IDS_NOT_A_SEQUENCE_KEY, key);
+    return false;
+}
+
+bool MayReplaceSequence(const AppSettings& settings) {
+    if (settings.m_bLastSequenceDirty != 1) return true;
+    return platform::MessageBox(AppText(runctlstr::IDS_PROCEED_UNSAVED).str(), "Telvano",
+                                platform::MB_YESNO | platform::MB_ICONQUESTION) == IDYES;
+}
+
+bool LoadSequenceFile(CTelvanoApp& app, const CString& fileName) {
+    const AppSettings& settings = *app.m_pSettings;
+    if (!CheckFileName(fileName) || !MayReplaceSequence(settings)) return false;
+    app.LoadSequence((seqnames::SequenceFolder(settings) + "\\" + fileName).c_str(), 0);
+    return true;
+}
+
+bool LoadShortcutSequence(CTelvanoApp& app, const CString& entry) {
+    const AppSettings& settings = *app.m_pSettings;
+    if (!MayReplaceSequence(settings)) return false;
+    if (settings.m_nSequenceListMode == 1 && !CheckIniKey(entry)) return false;
+    const CString name = seqnames::ShortcutSequenceName(settings, entry);
+    if (!CheckFileName(name)) return false;
+    app.LoadSequence(seqnames::SequencePath(settings, name).c_str(), 1);
+    return true;
+}
+
+}  // namespace seqloads

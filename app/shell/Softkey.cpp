@@ -1,0 +1,47 @@
+#include "app/shell/Softkey.h"
+
+#include "app/engine/AppSettings.h"
+
+namespace softkey {
+
+namespace {
+
+// Report setting bits that the softkey toggles.
+constexpr DWORD REPORT_STOP_ON_FAIL = 0x8;
+constexpr DWORD REPORT_AUTOSAVE = 0x20;
+constexpr DWORD REPORT_AUTOPRINT = 0x40;
+
+BYTE Toggled(BYTE flag) { return flag ? 0 : 1; }
+
+}  // namespace
+
+bool IsPressed(const AppSettings& settings) {
+    switch (settings.m_nSoftkeyOption) {
+        case SOFTKEY_NONE: return false;
+        case SOFTKEY_AUTOSAVE: return (settings.m_dwReportSetting & REPORT_AUTOSAVE) != 0;
+        case SOFTKEY_AUTOPRINT: return (settings.m_dwReportSetting & REPORT_AUTOPRINT) != 0;
+        case SOFTKEY_STOP_ON_FAIL: return (settings.m_dwReportSetting & REPORT_STOP_ON_FAIL) != 0;
+        case SOFTKEY_JUMP_TO_WRAPUP: return settings.m_bJumpToWrapup != 0;
+        case SOFTKEY_ON_THE_FLY_UPDATE: return settings.m_bOnTheFlyUpdate != 0;
+        case SOFTKEY_LIST_SECTION: return settings.m_nActiveIniSection != 1;
+        default: return true;
+    }
+}
+
+bool Press(AppSettings& settings) {
+    switch (settings.m_nSoftkeyOption) {
+        case SOFTKEY_AUTOSAVE: settings.m_dwReportSetting ^= REPORT_AUTOSAVE; return false;
+        case SOFTKEY_AUTOPRINT: settings.m_dwReportSetting ^= REPORT_AUTOPRINT; return false;
+        case SOFTKEY_STOP_ON_FAIL: settings.m_dwReportSetting ^= REPORT_STOP_ON_FAIL; return false;
+        case SOFTKEY_JUMP_TO_WRAPUP: settings.m_bJumpToWrapup = Toggled(settings.m_bJumpToWrapup); return false;
+        case SOFTKEY_ON_THE_FLY_UPDATE: settings.m_bOnTheFlyUpdate = Toggled(settings.m_bOnTheFlyUpdate); return false;
+        case SOFTKEY_LIST_SECTION:
+            settings.m_nActiveIniSection = settings.m_nActiveIniSection == 1 ? 2 : 1;
+            return true;
+        default: return false;
+    }
+}
+
+bool CaptionFits(const CString& caption) { return caption.GetLength() <= kCaptionMax; }
+
+}  // namespace softkey

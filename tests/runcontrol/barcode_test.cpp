@@ -1,0 +1,226 @@
+// The Start command's barcode and short-list modes: which sequence a code or
+// an entry loads, Sequence.ini look-up and learning, the device address, and
+// the codes that are refused.
+#include "tests/runcontrol/RunControlFixture.h"
+
+#include "platform/profile.h"
+
+using namespace runctltest;
+
+namespace {
+constexpr DWORD kAnyPart = BARCODE_PART_ADDRESS | BARCODE_PART_SEQUENCE | BARCODE_PART_SHORTCUT;
+}
+
+TEST_F(RunControlTest, PartOfTheCodeNamesTheSequenceFile) {
+    WriteSequence("123.SEQ", {"Basic Initializing", "Beta"});
+    Sequence({"Basic Initializing", "Alpha"});
+    std::snprintf(app.m_pSettings->m_szBarcodeDialogTitle, 80, "Scan the DUT");
+    app.m_pSettings->m_nBarcodeSeqStart = 3;
+    app.m_pSettings->m_nBarcodeSeqLength = 3;
+    Barcode(BARCODE_WAIT | BARCODE_SEQUENCE_NAME | kAnyPart, "ABC123XYZ");
+    StartAndWait();
+    ASSERT_EQ(prompts.scanned.size(), 1u);
+    EXPECT_EQ(prompts.scanned[0].m_strTitle, "Scan the DUT");
+    EXPECT_EQ(loadRequests, std::vector<std::string>{"123.SEQ"});
+    EXPECT_EQ(LoadedSequence(), "Basic Initializing Beta");
+    EXPECT_EQ(log.Executed(), "Basic Initializing0 Beta0");
+    EXPECT_STREQ(app.m_pSettings->m_szBarcodeText, "ABC123XYZ");
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+}
+
+TEST_F(RunControlTest, SequenceFilesAreFoundWithoutRegardToCase) {
+    WriteSequence("Line1.seq", {"Basic Initializing", "Beta"});
+    Barcode(BARCODE_WAIT | BARCODE_SEQUENCE_NAME, "LINE1");
+    StartAndWait();
+    EXPECT_EQ(loadRequests, std::vector<std::string>{"LINE1.SEQ"});
+    EXPECT_EQ(log.Executed(), "Basic Initializing0 Beta0");
+}
+
+TEST_F(RunControlTest, TheBarcodeTextKeepsAtMost255Characters) {
+    Sequence({"Basic Initializing"});
+    const std::string code(300, 'q');
+    Barcode(BARCODE_WAIT | BARCODE_ADDRESS, code.c_str());
+    StartAndWait();
+    EXPECT_EQ(std::string(app.m_pSettings->m_szBarcodeText), code.substr(0, 255));
+}
+
+TEST_F(RunControlTest, SequenceIniLearnsTheSequenceOfAnUnknownCode) {
+    WriteSequence("Line1.SEQ", {"Basic Initializing", "Beta"});
+    Sequence({"Basic Initializing", "Alpha"});
+    app.m_pSettings->m_nActiveIniSection = 2;
+    Barcode(BARCODE_WAIT | BARCODE_SEQUENCE_INI | BARCODE_SEQUENCE_NAME, "SN-0001");
+    prompts.nonIniAnswer = "Line1";
+    StartAndWait();
+    ASSERT_EQ(prompts.nonIni.size(), 1u);
+    EXPECT_EQ(prompts.nonIni[0].m_strFolder, folder.c_str());
+    EXPECT_EQ(prompts.nonIni[0].m_strScannedCode, "SN-0001");
+    EXPECT_EQ(prompts.nonIni[0].m_nSection, 2);
+    EXPECT_EQ(prompts.statusSeen, (std::vector<int>{RUN_RUNNING, RUN_RUNNING}));
+    EXPECT_EQ(log.Executed(), "Basic Initializing0 Beta0");
+    EXPECT_EQ(ReadFile("Sequence.ini"), "[PHONELIST2]\nSN-0001=Line1\n");
+
+    // The same code again: no question, the learnt sequence.
+    app.FreeSequence();
+    StartAndWait();
+    EXPECT_EQ(prompts.nonIni.size(), 1u);
+    EXPECT_EQ(loadRequests, (std::vector<std::string>{"Line1.SEQ", "Line1.SEQ"}));
+    EXPECT_EQ(LoadedSequence(), "Basic Initializing Beta");
+
+    // A known code with its part taken.
+    WriteFile("Sequence.ini", "[PHONELIST2]\nSN-0001=Line1\nSN=Other\n");
+    app.m_pSettings->m_nBarcodeSeqStart = 0;
+    app.m_pSettings->m_nBarcodeSeqLength = 2;
+    Barcode(BARCODE_WAIT | BARCODE_SEQUENCE_INI | kAnyPart, "SN-0001");
+    StartAndWait();
+    EXPECT_EQ(loadRequests.back(), "Other.SEQ");
+}
+
+TEST_F(RunControlTest, CancellingNoSequenceFoundLoadsNothing) {
+    Sequence({"Basic Initializing", "Alpha"});
+    Barcode(BARCODE_WAIT | BARCODE_SEQUENCE_INI, "SN-0002");
+    prompts.nonIniAnswer.reset();
+    StartAndWait();
+    EXPECT_EQ(prompts.nonIni.size(), 1u);
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    EXPECT_TRUE(loadRequests.empty());
+    EXPECT_EQ(LoadedSequence(), "Basic Initializing Alpha");
+    EXPECT_TRUE(log.Calls().empty());
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Sequence.ini"));
+}
+
+TEST_F(RunControlTest, AddressModeGivesTheLoadedSequenceTheDeviceAddress) {
+    Sequence({"Basic Initializing", "Address Reader"});
+    struct Case {
+        DWORD part;
+        const char* address;
+    } cases[] = {{0, "00:1B:DC:0F:AA:01"}, {BARCODE_PART_ADDRESS, "0F:AA:01"}, {BARCODE_PART_SHORTCUT, "0F:AA:01"}};
+    app.m_pSettings->m_nBarcodeSeqStart = 9;
+    app.m_pSettings->m_nBarcodeSeqLength = 20;
+    for (const Case& c : cases) {
+        seenAddress.clear();
+        seenAddressGiven = -1;
+        Barcode(BARCODE_WAIT | BARCODE_ADDRESS | c.part, "00:1B:DC:0F:AA:01");
+        StartAndWait();
+        EXPECT_EQ(seenAddress, c.address);
+        EXPECT_EQ(seenAddressGiven, 1);
+    }
+    EXPECT_TRUE(loadRequests.empty());
+    EXPECT_EQ(LoadedSequence(), "Basic Initializing Address Reader");
+
+    // A run without a code has no address.
+    app.m_pSettings->m_dwBarcodeOptions = 0;
+    StartAndWait();
+    EXPECT_EQ(seenAddress, "");
+    EXPECT_EQ(seenAddressGiven, 0);
+}
+
+TEST_F(RunControlTest, CodesThatAreNoPlainNameAreRefused) {
+    Sequence({"Basic Initializing", "Alpha"});
+    WriteSequence("x.SEQ", {"Basic Initializing", "Beta"});
+    WriteFile("Shortcut.ini", "[PHONELIST1]\nx=y\nEvil=../x\n");
+    struct Case {
+        DWORD options;
+        int listMode;
+        const char* code;
+    } cases[] = {
+        {BARCODE_WAIT | BARCODE_SEQUENCE_NAME, 0, "../x"},
+        {BARCODE_WAIT | BARCODE_SEQUENCE_NAME, 0, "a\\b"},
+        {BARCODE_WAIT | BARCODE_SEQUENCE_NAME, 0, "a/b"},
+        {BARCODE_WAIT | BARCODE_SEQUENCE_NAME, 0, "x\ty"},
+        {BARCODE_WAIT | BARCODE_SEQUENCE_INI, 0, "x=y"},
+        {BARCODE_WAIT | BARCODE_SEQUENCE_INI, 0, "[x]"},
+        {BARCODE_WAIT | BARCODE_SEQUENCE_INI, 0, "../x"},
+        {BARCODE_WAIT | BARCODE_SHORTCUT, 1, "x=y"},
+        {BARCODE_WAIT | BARCODE_SHORTCUT, 0, "a\\b"},
+        // A shortcut whose value leaves the folder.
+        {BARCODE_WAIT | BARCODE_SHORTCUT, 1, "Evil"},
+        // A part that is empty names nothing.
+        {BARCODE_WAIT | BARCODE_SEQUENCE_NAME | BARCODE_PART_SEQUENCE, 0, "ABC"},
+    };
+    app.m_pSettings->m_nBarcodeSeqStart = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        host.Clear();
+        app.m_pSettings->m_nSequenceListMode = c.listMode;
+        Barcode(c.options, c.code);
+        StartAndWait();
+        EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+        ASSERT_EQ(host.Boxes().size(), 1u);
+        EXPECT_FALSE(host.Boxes()[0].text.empty());
+        EXPECT_TRUE(prompts.nonIni.empty());
+        EXPECT_TRUE(loadRequests.empty());
+        EXPECT_TRUE(selectRequests.empty());
+        EXPECT_EQ(LoadedSequence(), "Basic Initializing Alpha");
+        EXPECT_TRUE(log.Calls().empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder + "/Sequence.ini"));
+}
+
+TEST_F(RunControlTest, ReplacingAChangedSequenceAsksFirst) {
+    WriteSequence("Line1.SEQ", {"Basic Initializing", "Beta"});
+    Sequence({"Basic Initializing", "Alpha"});
+    std::snprintf(app.m_pSettings->m_szLastSequenceLoaded, 260, "OLD");
+    app.m_pSettings->m_bLastSequenceDirty = 1;
+    Barcode(BARCODE_WAIT | BARCODE_SEQUENCE_NAME, "Line1");
+
+    // No: the changed sequence stays and runs.
+    host.QueueAnswer(IDNO);
+    StartAndWait();
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "Proceed without saving the previously changed sequence?");
+    EXPECT_EQ(host.Boxes()[0].style & platform::MB_TYPEMASK, platform::MB_YESNO);
+    EXPECT_EQ(log.Executed(), "Basic Initializing0 Alpha0");
+
+    // Yes: the scanned one is loaded.
+    host.Clear();
+    host.QueueAnswer(IDYES);
+    StartAndWait();
+    EXPECT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(LoadedSequence(), "Basic Initializing Beta");
+}
+
+TEST_F(RunControlTest, ShortcutCodeSelectsTheEntryAndLoadsItsSequence) {
+    WriteSequence("SEQ_HS_A.SEQ", {"Basic Initializing", "Beta"});
+    WriteFile("Shortcut.ini", "[PHONELIST1]\nHeadset A=SEQ_HS_A\n");
+    app.m_pSettings->m_nSequenceListMode = 1;
+    app.m_pSettings->m_nBarcodeSeqStart = 2;
+    app.m_pSettings->m_nBarcodeSeqLength = 9;
+    Barcode(BARCODE_WAIT | BARCODE_SHORTCUT | kAnyPart, "##Headset A##");
+    StartAndWait();
+    EXPECT_EQ(selectRequests, std::vector<std::string>{"Headset A"});
+    EXPECT_EQ(log.Executed(), "Basic Initializing0 Beta0");
+}
+
+TEST_F(RunControlTest, ShortListChoiceLoadsTheChosenEntry) {
+    WriteSequence("SEQ_HS_A.SEQ", {"Basic Initializing", "Beta"});
+    WriteFile("Shortcut.ini", "[PHONELIST1]\nZeta=Nothing\nHeadset A=SEQ_HS_A\n");
+    AppSettings& s = *app.m_pSettings;
+    s.m_nSequenceListMode = 1;
+    s.m_dwOptions = OPT_WAIT_USER_INPUT;
+    std::snprintf(s.m_szBarcodeDialogTitle2, 80, "Choose the device");
+    std::snprintf(s.m_szAttenuationDbDir, 260, "/db");
+    for (int level = 0; level < 3; ++level) std::snprintf(s.m_szShortcutLevelTitle[level], 80, "L%i", level + 1);
+    comboSelection = 1;
+    prompts.shortCutAnswer = "Headset A";
+    const int fontSizes[][2] = {{0, 12}, {1, 18}, {2, 24}, {-1, 24}};
+    for (const auto& [choice, size] : fontSizes) {
+        s.m_nUserDialogFontSize = choice;
+        StartAndWait();
+        EXPECT_EQ(prompts.shortCut.back().m_nFontSize, size);
+    }
+    const ShortCutInputRequest& request = prompts.shortCut.back();
+    EXPECT_EQ(prompts.shortCutEntries.back(), (std::vector<std::string>{"Headset A", "Zeta"}));
+    EXPECT_EQ(request.m_nSelection, 1);
+    EXPECT_EQ(request.m_strTitle, "Choose the device");
+    EXPECT_EQ(request.m_strAttenuationDbDir, "/db");
+    EXPECT_EQ(request.m_strLevelTitle[2], "L3");
+    EXPECT_EQ(selectRequests.back(), "Headset A");
+    EXPECT_EQ(log.Executed(), "Basic Initializing0 Beta0 Basic Initializing0 Beta0 Basic Initializing0 Beta0 "
+                              "Basic Initializing0 Beta0");
+    // The barcode prompt comes first when both are on.
+    s.m_dwBarcodeOptions = BARCODE_WAIT | BARCODE_ADDRESS;
+    prompts.scannerAnswer = "addr";
+    StartAndWait();
+    EXPECT_EQ(prompts.shortCut.size(), 4u);
+    EXPECT_EQ(prompts.scanned.size(), 1u);
+}

@@ -1,0 +1,183 @@
+// The lines of the sequence combo box and the softkey's functions.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/engine/AppSettings.h"
+#include "app/shell/SequenceList.h"
+#include "app/shell/SequenceNames.h"
+#include "app/shell/Softkey.h"
+
+namespace {
+
+std::vector<std::string> Texts(const CStringArray& a) {
+    std::vector<std::string> v;
+    for (int i = 0; i < a.GetSize(); ++i) v.push_back(a[i].str());
+    return v;
+}
+
+CStringArray Array(std::initializer_list<const char*> texts) {
+    CStringArray a;
+    for (const char* t : texts) a.Add(t);
+    return a;
+}
+
+class SequenceFolder : public ::testing::Test {
+protected:
+    SequenceFolder() {
+        char pattern[] = "/tmp/seqlist-XXXXXX";
+        folder = ::mkdtemp(pattern);
+        std::snprintf(settings.m_szAppDirectory, sizeof settings.m_szAppDirectory, "%s", folder.c_str());
+        settings.m_nActiveIniSection = 1;
+    }
+    ~SequenceFolder() override { std::filesystem::remove_all(folder); }
+    void Write(const std::string& name, const std::string& content = "") {
+        std::ofstream(folder + "/" + name, std::ios::binary) << content;
+    }
+    std::vector<std::string> Fill() {
+        CStringArray entries, companions;
+        seqlist::ReadEntries(settings, entries, companions);
+        seqlist::SortEntries(entries, companions);
+        EXPECT_EQ(companions.GetSize(), entries.GetSize());
+        return Texts(entries);
+    }
+
+    std::string folder;
+    AppSettings settings;
+};
+
+}  // namespace
+
+TEST_F(SequenceFolder, FileNameModeListsTheSequenceFilesUpperCasedAndSorted) {
+    Write("line2.seq");
+    Write("Line1.SEQ");
+    Write("a.seq.SEQ");
+    Write("notes.txt");
+    Write("Shortcut.ini", "[PHONELIST1]\nX=Y\n");
+    std::filesystem::create_directory(folder + "/dir.seq");
+    EXPECT_EQ(Fill(), (std::vector<std::string>{"A", "LINE1", "LINE2"}));
+
+    // The sequence folder setting wins over the start-up folder.
+    std::filesystem::create_directory(folder + "/SEQ");
+    Write("SEQ/Other.seq");
+    std::snprintf(settings.m_szSequenceDirectory, sizeof settings.m_szSequenceDirectory, "%s\\seq", folder.c_str());
+    EXPECT_EQ(Fill(), std::vector<std::string>{"OTHER"});
+}
+
+TEST_F(SequenceFolder, ShortListModeListsTheKeysOfTheActiveSection) {
+    Write("line1.seq");
+    Write("Shortcut.ini", "[PHONELIST1]\nOne=SEQ_1\n[PHONELIST2]\nHeadset A=SEQ_HS_A\n=orphan\nnokey\nHeadset B =x\n");
+    settings.m_nSequenceListMode = 1;
+    settings.m_nActiveIniSection = 2;
+    EXPECT_EQ(Fill(), (std::vector<std::string>{"Headset A", "Headset B"}));
+    settings.m_nActiveIniSection = 1;
+    EXPECT_EQ(Fill(), std::vector<std::string>{"One"});
+    settings.m_nActiveIniSection = 3;
+    EXPECT_TRUE(Fill().empty());
+    settings.m_nSequenceListMode = 2;
+    EXPECT_TRUE(Fill().empty());
+    std::filesystem::remove(folder + "/Shortcut.ini");
+    settings.m_nSequenceListMode = 1;
+    EXPECT_TRUE(Fill().empty());
+}
+
+TEST_F(SequenceFolder, AnEmptyFolderGivesNoLines) { EXPECT_TRUE(Fill().empty()); }
+
+TEST(SequenceList, SortsWithoutRegardToCaseAndMovesTheCompanionsAlong) {
+    CStringArray entries = Array({"beta", "Alpha", "alpha", "Beta", "_x"});
+    CStringArray companions = Array({"", "2", "", "b", ""});
+    seqlist::SortEntries(entries, companions);
+    EXPECT_EQ(Texts(entries), (std::vector<std::string>{"_x", "alpha", "Alpha", "beta", "Beta"}));
+    EXPECT_EQ(Texts(companions), (std::vector<std::string>{"", "", "2", "", "b"}));
+
+    CStringArray shortEntries = Array({"x"});
+    CStringArray longCompanions = Array({"1", "2"});
+    seqlist::PadLists(shortEntries, longCompanions);
+    EXPECT_EQ(Texts(shortEntries), (std::vector<std::string>{"x", ""}));
+}
+
+TEST(SequenceList, LineTextPlacesTheCompanionAtTheRightEdge) {
+    // Client width 100, widest companion 20, blank 4, entry with its blank 24:
+    // (100 - 20 - 24) / 4 = 14 blanks, of which 12 are used.
+    EXPECT_EQ(seqlist::LineText("Headset", "A1", 100, 20, 4, 24), CString("Headset") + CString(std::string(12, ' ')) + "A1");
+    EXPECT_EQ(seqlist::LineText("Headset", "", 100, 20, 4, 24), "Headset");
+    EXPECT_EQ(seqlist::LineText("Headset", "A1", 50, 20, 4, 24), "HeadsetA1");
+}
+
+TEST(SequenceList, FindsEntriesAndKeepsTheSelectionOnlyWhereItWas) {
+    const CStringArray entries = Array({"LINE1", "LINE2", "LINE2"});
+    const CStringArray companions = Array({"", "", "b"});
+    EXPECT_EQ(seqlist::FindEntry(entries, companions, "LINE2", "b"), 2);
+    EXPECT_EQ(seqlist::FindEntry(entries, companions, "line2", ""), -1);
+    EXPECT_EQ(seqlist::FindEntry(entries, companions, "LINE2", ""), 1);
+
+    EXPECT_EQ(seqlist::KeptSelection(1, "LINE2", entries), 1);
+    // A file added in front moved the line: the selection is lost.
+    EXPECT_EQ(seqlist::KeptSelection(1, "LINE2", Array({"A", "LINE1", "LINE2"})), -1);
+    EXPECT_EQ(seqlist::KeptSelection(-1, "", entries), -1);
+    EXPECT_EQ(seqlist::KeptSelection(5, "LINE2", entries), -1);
+}
+
+TEST(SequenceNames, PlainNamesAndKeys) {
+    struct Row {
+        const char* name;
+        bool file, key;
+    } rows[] = {
+        {"LINE1", true, true},   {"Headset A", true, true}, {"x=y", true, false},   {"[x]", true, false},
+        {"a;b", true, false},    {"../x", false, false},    {"a\\b", false, false}, {"a/b", false, false},
+        {"..", false, false},    {"a\tb", false, false},    {"", false, false},     {"a\x7f", false, false},
+        {"v1.2", true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(seqnames::IsPlainFileName(r.name), r.file);
+        EXPECT_EQ(seqnames::IsPlainIniKey(r.name), r.key);
+    }
+    EXPECT_EQ(seqnames::CodePart("ABC123XYZ", 3, 3), "123");
+    EXPECT_EQ(seqnames::CodePart("ABC123XYZ", 7, 10), "YZ");
+    EXPECT_EQ(seqnames::CodePart("ABC", 5, 3), "");
+}
+
+TEST(Softkey, EachFunctionTogglesItsSettingAndShowsItsState) {
+    AppSettings s;
+    s.m_nActiveIniSection = 2;
+    struct Row {
+        int option;
+        bool refill;
+    } rows[] = {{1, false}, {2, false}, {3, false}, {4, false}, {5, false}, {6, true}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.option);
+        s.m_nSoftkeyOption = r.option;
+        const bool before = softkey::IsPressed(s);
+        EXPECT_EQ(softkey::Press(s), r.refill);
+        EXPECT_NE(softkey::IsPressed(s), before);
+        softkey::Press(s);
+        EXPECT_EQ(softkey::IsPressed(s), before);
+    }
+    EXPECT_EQ(s.m_dwReportSetting, 0u);
+
+    // The list section: 2 becomes 1 (released), any other value 1 becomes 2.
+    s.m_nSoftkeyOption = softkey::SOFTKEY_LIST_SECTION;
+    s.m_nActiveIniSection = 2;
+    softkey::Press(s);
+    EXPECT_EQ(s.m_nActiveIniSection, 1);
+    EXPECT_FALSE(softkey::IsPressed(s));
+    s.m_nActiveIniSection = 5;
+    EXPECT_TRUE(softkey::IsPressed(s));
+    softkey::Press(s);
+    EXPECT_EQ(s.m_nActiveIniSection, 1);
+
+    s.m_nSoftkeyOption = 0;
+    EXPECT_FALSE(softkey::Press(s));
+    EXPECT_FALSE(softkey::IsPressed(s));
+    s.m_nSoftkeyOption = 7;
+    EXPECT_TRUE(softkey::IsPressed(s));
+
+    EXPECT_TRUE(softkey::CaptionFits("Analyze"));
+    EXPECT_TRUE(softkey::CaptionFits("12345678901"));
+    EXPECT_FALSE(softkey::CaptionFits("123456789012"));
+}
