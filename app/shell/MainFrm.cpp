@@ -22,11 +22,17 @@
 #include "app/shell/BMPHintDialog.h"
 #include "app/shell/BuiltinPictures.h"
 #include "app/shell/DemoScriptDialog.h"
+#include "app/shell/ExtToolBar.h"
 #include "app/shell/NonModalMessage.h"
 #include "app/shell/ReportLayout.h"
 #include "app/shell/ResourceIds.h"
+#include "app/shell/RunControl.h"
+#include "app/shell/SEQComboBox.h"
+#include "app/shell/SequenceLoads.h"
 #include "app/shell/SequencePaths.h"
 #include "app/shell/ShellStrings.h"
+#include "app/shell/Softkey.h"
+#include "app/shell/SoftkeyButton.h"
 #include "app/shell/Telvano.h"
 #include "app/engine/EndOfRunOutput.h"
 #include "app/shell/TelvanoView.h"
@@ -69,7 +75,8 @@ bool IsAvailable(int id) {
     switch (id) {
         case ID_FILE_NEW: case ID_FILE_OPEN: case ID_FILE_SAVE: case ID_FILE_SAVE_AS:
         case ID_FILE_PRINT: case ID_FILE_PRINT_DIRECT: case ID_FILE_PRINT_PREVIEW: case ID_FILE_PRINT_SETUP:
-        case ID_APP_EXIT: case ID_APP_ABOUT: case ID_HELP: case ID_RUN_START: case ID_DEMO_MODE:
+        case ID_APP_EXIT: case ID_APP_ABOUT: case ID_HELP: case ID_RUN_START: case ID_RUN_STOP:
+        case ID_RUN_PAUSE: case ID_RUN_STEP: case ID_DEMO_MODE:
         case ID_ACTION_SOFTKEY: case ID_SHOW_HISTORY_TOOLBAR: case ID_VIEW_TOOLBAR: case ID_VIEW_STATUS_BAR:
         case ID_REPORT_REFRESH:
             return true;
@@ -107,7 +114,6 @@ CMainFrame::CMainFrame(CTelvanoWinApp& shell, CTelvanoApp& app)
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_TIMER, &CMainFrame::OnTimer, this, FRAME_TIMER_ID);
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnActionSoftkey(); }, ID_SOFTKEY_BUTTON);
 
     wxAcceleratorEntry help(wxACCEL_NORMAL, WXK_F1, MenuId(ID_HELP));
     SetAcceleratorTable(wxAcceleratorTable(1, &help));
@@ -255,7 +261,8 @@ void CMainFrame::BuildToolBars() {
     }
     m_wndHistoryToolBar->Realize();
 
-    m_wndToolBar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT, IDR_MAINFRAME_SEQUENCES);
+    m_wndToolBar = new ExtToolBar(this, IDR_MAINFRAME_SEQUENCES, wxTB_HORIZONTAL | wxTB_FLAT);
+    SetToolBar(m_wndToolBar);
     m_wndToolBar->SetToolBitmapSize(wxSize(24, 24));
     auto tool = [&](int id, const wxString& help) {
         wxBitmap image = builtin::CommandImage(id);
@@ -283,15 +290,15 @@ void CMainFrame::BuildToolBars() {
     m_wndToolBar->AddSeparator();
     tool(ID_DEMO_MODE, T("Demo Mode", "Demo-Modus"));
     m_wndToolBar->AddSeparator();
-    m_comboBox = new wxComboBox(m_wndToolBar, ID_SEQUENCE_COMBO, "", wxDefaultPosition, wxSize(240, -1), 0, nullptr,
-                                wxCB_DROPDOWN | wxCB_READONLY);
-    m_wndToolBar->AddControl(m_comboBox);
+    m_wndToolBar->AddSequenceCombo(ID_SEQUENCE_COMBO, 240);
+    m_comboBox = m_wndToolBar->m_comboBox;
     m_wndToolBar->AddSeparator();
     tool(ID_APP_ABOUT, T("About", "Info"));
     m_wndToolBar->AddSeparator();
-    m_softkeyButton = new wxCheckBox(m_wndToolBar, ID_SOFTKEY_BUTTON, "text", wxDefaultPosition, wxSize(90, -1));
-    m_wndToolBar->AddControl(m_softkeyButton);
+    m_wndToolBar->AddSoftkeyButton(ID_SOFTKEY_BUTTON, 90);
+    m_softkeyButton = m_wndToolBar->m_softkeyButton;
     m_wndToolBar->Realize();
+    FillSequenceList();
 }
 
 void CMainFrame::BuildStatusBar() {
@@ -447,6 +454,9 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
         case ID_APP_ABOUT: m_shell.OnAppAbout(); return;
         case ID_HELP: m_shell.OnShowHelp(); return;
         case ID_RUN_START: m_shell.OnRunStart(); return;
+        case ID_RUN_STOP: m_shell.OnRunStop(); return;
+        case ID_RUN_PAUSE: m_shell.OnRunPause(); return;
+        case ID_RUN_STEP: m_shell.OnRunStep(); return;
         case ID_REPORT_REFRESH: m_pView->OnReportRefresh(); return;
         case ID_DEMO_MODE:
             s.m_bDemo = s.m_bDemo ? 0 : 1;
@@ -499,12 +509,17 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
                 event.SetText(FromApp(shellstr::IDS_INACTIVE_SOFTKEY));
             } else {
                 event.Enable(true);
-                const bool pressed = SoftkeyState();
+                const bool pressed = softkey::IsPressed(s);
                 event.Check(pressed);
                 event.SetText(wxString::FromUTF8(pressed ? s.m_szSoftkeyPressedText : s.m_szSoftkeyReleasedText));
             }
             return;
         case ID_RUN_START:
+        case ID_RUN_STOP:
+        case ID_RUN_PAUSE:
+        case ID_RUN_STEP:
+            event.Enable(RunControl::IsEnabled(id, m_app.m_nRunStatus));
+            return;
         case ID_FILE_NEW:
         case ID_FILE_OPEN:
             event.Enable(idle);
@@ -530,31 +545,8 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
 
 // ---- softkey ----
 
-bool CMainFrame::SoftkeyState() const {
-    const AppSettings& s = *m_app.m_pSettings;
-    switch (s.m_nSoftkeyOption) {
-        case 0: return false;
-        case 1: return (s.m_dwReportSetting & REPORT_AUTOSAVE) != 0;
-        case 2: return (s.m_dwReportSetting & REPORT_AUTOPRINT) != 0;
-        case 3: return (s.m_dwReportSetting & REPORT_STOP_ON_FAIL) != 0;
-        case 4: return s.m_bJumpToWrapup != 0;
-        case 5: return s.m_bOnTheFlyUpdate != 0;
-        case 6: return s.m_nActiveIniSection != 1;
-        default: return true;
-    }
-}
-
 void CMainFrame::OnActionSoftkey() {
-    AppSettings& s = *m_app.m_pSettings;
-    switch (s.m_nSoftkeyOption) {
-        case 1: s.m_dwReportSetting ^= REPORT_AUTOSAVE; break;
-        case 2: s.m_dwReportSetting ^= REPORT_AUTOPRINT; break;
-        case 3: s.m_dwReportSetting ^= REPORT_STOP_ON_FAIL; break;
-        case 4: s.m_bJumpToWrapup = s.m_bJumpToWrapup ? 0 : 1; break;
-        case 5: s.m_bOnTheFlyUpdate = s.m_bOnTheFlyUpdate ? 0 : 1; break;
-        case 6: s.m_nActiveIniSection = s.m_nActiveIniSection == 1 ? 2 : 1; break;
-        default: break;
-    }
+    softkey::Press(*m_app.m_pSettings);
     RefreshSoftkey();
 }
 
@@ -566,7 +558,8 @@ void CMainFrame::RefreshSoftkey() {
         return;
     }
     m_softkeyButton->Show();
-    const bool pressed = SoftkeyState();
+    if (s.m_nSoftkeyOption == softkey::SOFTKEY_LIST_SECTION) FillSequenceList();
+    const bool pressed = softkey::IsPressed(s);
     m_softkeyButton->SetLabel(wxString::FromUTF8(pressed ? s.m_szSoftkeyPressedText : s.m_szSoftkeyReleasedText));
     m_softkeyButton->SetValue(pressed);
 }
@@ -621,10 +614,9 @@ DemoScriptDialog& CMainFrame::DemoScript() {
 
 // ---- sequences ----
 
-void CMainFrame::LoadSequenceFromFolder(const CString& name) {
-    const AppSettings& s = *m_app.m_pSettings;
-    const CString folder = s.m_szSequenceDirectory[0] ? s.m_szSequenceDirectory : s.m_szAppDirectory;
-    m_app.LoadSequence((folder + "\\" + name).c_str(), 0);
+void CMainFrame::FillSequenceList() {
+    ::FillSequenceList(*m_comboBox, *m_app.m_pSettings);
+    Refresh(true);
 }
 
 void CMainFrame::SequenceFileChanged(const char* path, LPARAM select) {
@@ -633,8 +625,7 @@ void CMainFrame::SequenceFileChanged(const char* path, LPARAM select) {
     CopyText(s.m_szLastSequenceLoaded, sizeof(s.m_szLastSequenceLoaded), name.c_str());
     s.m_bLastSequenceDirty = 0;
     if (s.m_nSequenceListMode == 0) {
-        const int line = m_comboBox->FindString(wxString::FromUTF8(name.c_str()));
-        m_comboBox->SetSelection(line);
+        m_comboBox->SelectEntry(name, CString());
     } else if (s.m_nSequenceListMode == 1 && select != 1) {
         m_comboBox->SetSelection(wxNOT_FOUND);
     }
@@ -647,27 +638,6 @@ void CMainFrame::RestartWhenIdle() {
     m_bRestartPending = false;
     wxCommandEvent start(wxEVT_MENU, MenuId(ID_RUN_START));
     wxPostEvent(this, start);
-}
-
-void CMainFrame::LoadShortcutSequence(const CString* entry, const CString* /*companion*/) {
-    AppSettings& s = *m_app.m_pSettings;
-    if (s.m_bLastSequenceDirty == 1 &&
-        platform::MessageBox(platform::LoadString(platform::AppInstance(), shellstr::IDS_PROCEED_UNSAVED).str(), "Telvano",
-                             platform::MB_YESNO) == IDNO) {
-        m_comboBox->SetSelection(wxNOT_FOUND);
-        return;
-    }
-    const CString folder = s.m_szSequenceDirectory[0] ? s.m_szSequenceDirectory : s.m_szAppDirectory;
-    CString name = entry ? *entry : CString();
-    if (s.m_nSequenceListMode == 1) {
-        char section[32];
-        std::snprintf(section, sizeof(section), "PHONELIST%i", s.m_nActiveIniSection);
-        char value[260] = {};
-        platform::GetPrivateProfileString(section, name.c_str(), "", value, sizeof(value),
-                                          (folder + "\\Shortcut.ini").c_str());
-        name = value;
-    }
-    m_app.LoadSequence((folder + "\\" + name + ".SEQ").c_str(), 1);
 }
 
 
@@ -702,9 +672,9 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             ShowHintPicture(reinterpret_cast<const char*>(wParam), lParam);
             return 0;
         case WM_TV_LOAD_SEQUENCE_FILE:
-            if (const auto* name = reinterpret_cast<const CString*>(wParam)) LoadSequenceFromFolder(*name);
+            if (const auto* name = reinterpret_cast<const CString*>(wParam)) seqloads::LoadSequenceFile(m_app, *name);
             return 0;
-        case WM_TV_REFRESH_SEQUENCE_LIST: Refresh(true); return 0;
+        case WM_TV_REFRESH_SEQUENCE_LIST: FillSequenceList(); return 0;
         case WM_TV_SEQUENCE_MODIFIED:
             m_comboBox->SetSelection(wxNOT_FOUND);
             s.m_nYieldPassed = 0;
@@ -762,25 +732,22 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_TV_LOAD_SHORTCUT_SEQUENCE:
-            LoadShortcutSequence(reinterpret_cast<const CString*>(wParam), reinterpret_cast<const CString*>(lParam));
+            if (const auto* entry = reinterpret_cast<const CString*>(wParam))
+                if (!seqloads::LoadShortcutSequence(m_app, *entry)) m_comboBox->SetSelection(wxNOT_FOUND);
             return 0;
         case WM_TV_GET_SEQUENCE_SELECTION: {
-            auto* entries = reinterpret_cast<CStringArray*>(wParam);
-            auto* companions = reinterpret_cast<CStringArray*>(lParam);
-            if (entries) {
-                entries->RemoveAll();
-                for (unsigned i = 0; i < m_comboBox->GetCount(); ++i)
-                    entries->Add(m_comboBox->GetString(i).utf8_string().c_str());
-            }
-            if (companions) {
-                companions->RemoveAll();
-                for (unsigned i = 0; i < m_comboBox->GetCount(); ++i) companions->Add("");
-            }
+            CStringArray entries;
+            CStringArray companions;
+            m_comboBox->GetLists(entries, companions);
+            if (auto* target = reinterpret_cast<CStringArray*>(wParam)) target->Copy(entries);
+            if (auto* target = reinterpret_cast<CStringArray*>(lParam)) target->Copy(companions);
             return m_comboBox->GetSelection();
         }
         case WM_TV_SELECT_SEQUENCE_ENTRY: {
             const auto* entry = reinterpret_cast<const CString*>(wParam);
-            m_comboBox->SetSelection(entry ? m_comboBox->FindString(wxString::FromUTF8(entry->c_str()), true) : wxNOT_FOUND);
+            const auto* companion = reinterpret_cast<const CString*>(lParam);
+            if (entry) m_comboBox->SelectEntry(*entry, companion ? *companion : CString());
+            else m_comboBox->SetSelection(wxNOT_FOUND);
             return 0;
         }
         case WM_TV_GET_INSTRUMENT_ADDRESS: return s.m_GpibDevice[0].m_nPrimaryAddress;

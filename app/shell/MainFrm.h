@@ -20,8 +20,11 @@ class CTelvanoApp;
 class CTelvanoView;
 class CTelvanoWinApp;
 class DemoScriptDialog;
+class ExtToolBar;
 class NonModalMessage;
 class NonModalMessage2;
+class SEQComboBox;
+class SoftkeyButton;
 class wxCheckBox;
 class wxComboBox;
 class wxGauge;
@@ -35,9 +38,9 @@ public:
 
     // ---- members ----
     wxStatusBar* m_wndStatusBar = nullptr;
-    wxToolBar* m_wndToolBar = nullptr;
-    wxComboBox* m_comboBox = nullptr;           // the sequence combo box (filled by the run-control commands)
-    wxCheckBox* m_softkeyButton = nullptr;
+    ExtToolBar* m_wndToolBar = nullptr;
+    SEQComboBox* m_comboBox = nullptr;          // the sequence combo box of the main toolbar
+    SoftkeyButton* m_softkeyButton = nullptr;
     wxGauge* m_pRunProgress = nullptr;
     DWORD m_dwLastClockTick = 0;
     int m_nStartupTicks = 0;
@@ -72,20 +75,18 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnTimer(wxTimerEvent& event);
     void SetPane(int index, const wxString& text, int extraWidth = 0);
-    bool SoftkeyState() const;
     void ShowOperatorMessage(const char* text, int kind);
     void CloseOperatorMessages();
     void ShowHintPicture(const char* path, LPARAM where);
     DemoScriptDialog& DemoScript();
     void SequenceFileChanged(const char* path, LPARAM select);
-    void LoadSequenceFromFolder(const CString& name);
     void AutoSaveReport();
     // The export, history and view-option commands; false for any other id.
     bool OnOutputCommand(int id);
     bool OnUpdateOutputCommand(wxUpdateUIEvent& event, int id);
     void RefreshReport();
     void RestartWhenIdle();
-    void LoadShortcutSequence(const CString* entry, const CString* companion);
+    void FillSequenceList();
     void NotAvailable();
 
     CTelvanoWinApp& m_shell;

@@ -1,15 +1,11 @@
 #include "app/shell/Softkey.h"
 
 #include "app/engine/AppSettings.h"
+#include "app/engine/EndOfRunOutput.h"
 
 namespace softkey {
 
 namespace {
-
-// Report setting bits that the softkey toggles.
-constexpr DWORD REPORT_STOP_ON_FAIL = 0x8;
-constexpr DWORD REPORT_AUTOSAVE = 0x20;
-constexpr DWORD REPORT_AUTOPRINT = 0x40;
 
 BYTE Toggled(BYTE flag) { return flag ? 0 : 1; }
 

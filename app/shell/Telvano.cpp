@@ -114,6 +114,8 @@ BOOL CTelvanoWinApp::InitInstance() {
 
     m_pMainFrame = new CMainFrame(*this, m_model);
     SetTopWindow(m_pMainFrame);
+    m_pRunPrompts = std::make_unique<WindowRunPrompts>(m_pMainFrame);
+    m_pRunControl = std::make_unique<RunControl>(m_model, *m_pRunPrompts);
     if (!m_cmdInfo.m_strFileName.IsEmpty()) {
         if (!m_model.m_Document.OnOpenDocument(m_cmdInfo.m_strFileName.c_str())) {
             m_pMainFrame->Destroy();
@@ -192,7 +194,17 @@ void CTelvanoWinApp::OnShowHelp() {
 }
 
 void CTelvanoWinApp::OnRunStart() {
-    if (m_model.m_nRunStatus != RUN_IDLE) return;
-    m_model.m_nRunStatus = RUN_RUNNING;
-    m_model.StartRun();
+    if (m_pRunControl) m_pRunControl->OnRunStart();
+}
+
+void CTelvanoWinApp::OnRunStop() {
+    if (m_pRunControl) m_pRunControl->OnRunStop();
+}
+
+void CTelvanoWinApp::OnRunPause() {
+    if (m_pRunControl) m_pRunControl->OnRunPause();
+}
+
+void CTelvanoWinApp::OnRunStep() {
+    if (m_pRunControl) m_pRunControl->OnRunStep();
 }

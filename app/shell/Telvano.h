@@ -13,6 +13,8 @@
 #include "app/engine/TelvanoApp.h"
 #include "app/shell/CommandLine.h"
 #include "app/shell/FrameRunHost.h"
+#include "app/shell/RunControl.h"
+#include "app/shell/RunPromptDialogs.h"
 
 class CMainFrame;
 class wxHtmlHelpController;
@@ -35,9 +37,11 @@ public:
     void ReadFileVersions();
     void OnAppAbout();
     void OnShowHelp();
-    // The Start command as far as this version has it: runs the loaded
-    // sequence.
+    // The run-control commands (Measurements menu and toolbar).
     void OnRunStart();
+    void OnRunStop();
+    void OnRunPause();
+    void OnRunStep();
 
     CTelvanoApp m_model;
     CString m_strVersionProgram;
@@ -50,6 +54,8 @@ public:
     CTelvanoCommandLineInfo m_cmdInfo;
     CMainFrame* m_pMainFrame = nullptr;
     std::unique_ptr<FrameRunHost> m_pHost;
+    std::unique_ptr<WindowRunPrompts> m_pRunPrompts;
+    std::unique_ptr<RunControl> m_pRunControl;
     // How the run host shows message boxes; none: modal message boxes.
     FrameRunHost::BoxPresenter m_boxPresenter;
 

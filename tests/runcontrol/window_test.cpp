@@ -1,0 +1,289 @@
+// Run control in the program's window under a real display (Xvfb in CI):
+// Start on the toolbar runs the sequence chosen in the combo box, the combo
+// box's fill and its message, the softkey's list section and the softkey
+// dialog. Each test runs in a process of its own (one application per
+// process), in a start-up folder of its own with the plug-ins built.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+#include "app/shell/ExtToolBar.h"
+#include "app/shell/MainFrm.h"
+#include "app/shell/ResourceIds.h"
+#include "app/shell/RunControlIds.h"
+#include "app/shell/SEQComboBox.h"
+#include "app/shell/SoftkeyButton.h"
+#include "app/shell/SoftkeyDefinitionDialog.h"
+#include "app/shell/Telvano.h"
+#include "kitbase/SubModuleLink.h"
+#include "platform/messages.h"
+#include "platform/module.h"
+#include "platform/strtable.h"
+
+namespace fs = std::filesystem;
+
+// The toolkit's libraries keep caches for the life of the process, and the
+// plug-ins' item objects live as long as the program by design.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:CTelvanoApp::LoadTestItem\nleak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n"
+           "leak:libfontconfig.so\nleak:libpango\nleak:libcairo.so\nleak:libharfbuzz.so\n"
+           "leak:libgio-2.0.so\nleak:libatk\nleak:libX11.so\nleak:libdbus\nleak:libwx_\n";
+}
+
+namespace {
+
+std::vector<std::string> Lines(const wxComboBox& box) {
+    std::vector<std::string> lines;
+    for (unsigned i = 0; i < box.GetCount(); ++i) lines.push_back(box.GetString(i).utf8_string());
+    return lines;
+}
+
+class RunControlWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetAppInstance(TV_THIS_MODULE());
+        m_folder = fs::temp_directory_path() / ("telvano-runcontrol-" + std::to_string(::getpid()));
+        fs::create_directories(m_folder);
+        m_previous = fs::current_path();
+        fs::current_path(m_folder);
+    }
+
+    void TearDown() override {
+        if (m_app) {
+            if (m_app->m_pMainFrame) m_app->m_pMainFrame->Destroy();
+            Pump(100);
+            m_app->ExitInstance();
+            wxEntryCleanup();
+        }
+        fs::current_path(m_previous);
+        fs::remove_all(m_folder);
+    }
+
+    void WriteFile(const std::string& name, const std::string& content) {
+        std::ofstream(m_folder / name, std::ios::binary) << content;
+    }
+
+    // The test items and the demo sequence of the sample start-up folder.
+    void InstallItemsAndDemoSequence() {
+        const char* bin = std::getenv("TELVANO_BIN_DIR");
+        ASSERT_NE(bin, nullptr);
+        for (const auto& entry : fs::directory_iterator(bin)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.path().extension() == ".so" && name.rfind("lib", 0) != 0)
+                fs::create_symlink(entry.path(), m_folder / name);
+        }
+        ASSERT_TRUE(fs::exists(fs::path(bin) / "Demo.SEQ"));
+        fs::copy_file(fs::path(bin) / "Demo.SEQ", m_folder / "Demo.SEQ");
+    }
+
+    void Start() {
+        m_app = new CTelvanoWinApp;
+        wxApp::SetInstance(m_app);
+        static char name[] = "telvano";
+        static char* argv[] = {name, nullptr};
+        int argc = 1;
+        ASSERT_TRUE(wxEntryStart(argc, argv));
+        m_app->m_boxPresenter = [this](const std::string& text, const std::string&, UINT style) {
+            m_boxes.push_back(text);
+            return (style & platform::MB_TYPEMASK) == platform::MB_YESNO ? IDYES : IDOK;
+        };
+        ASSERT_TRUE(m_app->InitInstance());
+        m_frame = m_app->m_pMainFrame;
+        ASSERT_NE(m_frame, nullptr);
+        m_combo = m_frame->m_comboBox;
+        ASSERT_NE(m_combo, nullptr);
+        // What start-up had to say (a folder without a GPIB adapter) is not
+        // the tests' subject.
+        m_startupBoxes = m_boxes;
+        m_boxes.clear();
+    }
+
+    void Pump(int milliseconds) {
+        wxEventLoop loop;
+        wxEventLoopActivator activate(&loop);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        while (std::chrono::steady_clock::now() < end) {
+            while (loop.Pending()) loop.Dispatch();
+            if (wxTheApp) wxTheApp->ProcessPendingEvents();
+            wxMilliSleep(5);
+        }
+    }
+
+    // Lets the window work until the condition holds (ten seconds at most).
+    template <typename Condition>
+    bool PumpUntil(Condition done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            Pump(20);
+        }
+        return true;
+    }
+
+    bool ToolEnabled(int command) {
+        m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        return m_frame->m_wndToolBar->GetToolEnabled(MenuId(command));
+    }
+
+    // What the operator's choice of a combo box line does.
+    void ChooseLine(const std::string& text) {
+        const int line = m_combo->FindString(wxString::FromUTF8(text), true);
+        ASSERT_GE(line, 0) << text;
+        m_combo->SetSelection(line);
+        wxCommandEvent choice(wxEVT_COMBOBOX, m_combo->GetId());
+        choice.SetEventObject(m_combo);
+        choice.SetInt(line);
+        m_combo->ProcessWindowEvent(choice);
+    }
+
+    fs::path m_folder;
+    fs::path m_previous;
+    CTelvanoWinApp* m_app = nullptr;
+    CMainFrame* m_frame = nullptr;
+    SEQComboBox* m_combo = nullptr;
+    std::vector<std::string> m_boxes;
+    std::vector<std::string> m_startupBoxes;
+};
+
+TEST_F(RunControlWindowTest, StartOnTheToolbarRunsTheChosenSequenceToTheEnd) {
+    InstallItemsAndDemoSequence();
+    WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n");
+    Start();
+    CTelvanoApp& model = m_app->m_model;
+    ASSERT_EQ(model.m_pSettings->m_bDemo, 1);
+    ASSERT_GT(model.m_TestItems.GetSize(), 0);
+    EXPECT_EQ(Lines(*m_combo), std::vector<std::string>{"DEMO"});
+    ASSERT_EQ(model.m_SequenceNames.GetSize(), 0);
+
+    ChooseLine("DEMO");
+    ASSERT_GT(model.m_SequenceNames.GetSize(), 2);
+    EXPECT_EQ(model.m_SequenceNames[model.m_SequenceNames.GetSize() - 1], "Test End");
+    EXPECT_STREQ(model.m_pSettings->m_szLastSequenceLoaded, "DEMO");
+
+    EXPECT_TRUE(ToolEnabled(ID_RUN_START));
+    EXPECT_TRUE(ToolEnabled(ID_RUN_STEP));
+    EXPECT_FALSE(ToolEnabled(ID_RUN_STOP));
+    EXPECT_FALSE(ToolEnabled(ID_RUN_PAUSE));
+    m_frame->m_wndToolBar->OnLeftClick(MenuId(ID_RUN_START), false);
+    EXPECT_NE(model.m_pSequencerThread, nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE; }));
+    model.WaitForRunEnd();
+    Pump(300);
+
+    // The sequencer went past the last item, with results on the way.
+    EXPECT_TRUE(m_startupBoxes.empty()) << m_startupBoxes.front();
+    EXPECT_TRUE(m_boxes.empty()) << m_boxes.front();
+    EXPECT_EQ(model.m_Document.m_ItemNames.GetSize(), model.m_SequenceNames.GetSize());
+    EXPECT_EQ(model.m_pLink->m_nItemCount, model.m_SequenceNames.GetSize());
+    EXPECT_EQ(model.m_pLink->m_nItem, model.m_pLink->m_nItemCount);
+    EXPECT_GT(model.m_pLink->m_nPassedCount, 0);
+    EXPECT_EQ(model.m_pLink->m_nFailedCount, 0);
+    EXPECT_TRUE(ToolEnabled(ID_RUN_START));
+    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "IDLE");
+}
+
+TEST_F(RunControlWindowTest, ComboBoxFillsFromTheFolderAndSaysWhenItIsEmpty) {
+    Start();
+    EXPECT_EQ(m_combo->GetCount(), 0u);
+    EXPECT_FALSE(m_combo->RefreshBeforeDropDown());
+    ASSERT_EQ(m_boxes.size(), 1u) << ::testing::PrintToString(m_boxes);
+    EXPECT_EQ(m_boxes[0],
+              "Sorry no SEQ files found.\nPlease check 'Options->Directories....' to set a path.\n"
+              "Or put some SEQ files into your Telvano directory.");
+
+    // New files appear at the next press; the selection stays where it was.
+    WriteFile("line2.seq", "");
+    WriteFile("Line1.SEQ", "");
+    EXPECT_TRUE(m_combo->RefreshBeforeDropDown());
+    EXPECT_EQ(Lines(*m_combo), (std::vector<std::string>{"LINE1", "LINE2"}));
+    m_combo->SetSelection(1);
+    EXPECT_TRUE(m_combo->RefreshBeforeDropDown());
+    EXPECT_EQ(m_combo->GetSelection(), 1);
+    WriteFile("a.seq.SEQ", "");
+    EXPECT_TRUE(m_combo->RefreshBeforeDropDown());
+    EXPECT_EQ(Lines(*m_combo), (std::vector<std::string>{"A", "LINE1", "LINE2"}));
+    EXPECT_EQ(m_combo->GetSelection(), -1);
+    EXPECT_EQ(m_boxes.size(), 1u);
+
+    // The frame's messages on the box.
+    const CString entry = "LINE2";
+    const CString companion;
+    m_frame->OnFrameMessage(WM_TV_SELECT_SEQUENCE_ENTRY, reinterpret_cast<WPARAM>(&entry), 0);
+    EXPECT_EQ(m_combo->GetSelection(), 2);
+    CStringArray entries, companions;
+    EXPECT_EQ(m_frame->OnFrameMessage(WM_TV_GET_SEQUENCE_SELECTION, reinterpret_cast<WPARAM>(&entries),
+                                      reinterpret_cast<LPARAM>(&companions)),
+              2);
+    EXPECT_EQ(entries.GetSize(), 3);
+    EXPECT_EQ(companions.GetSize(), 3);
+    EXPECT_EQ(companions[2], "");
+}
+
+TEST_F(RunControlWindowTest, SoftkeyListSectionSwitchesTheShortList) {
+    WriteFile("Shortcut.ini", "[PHONELIST1]\nOne=SEQ_1\n[PHONELIST2]\nHeadset A=SEQ_HS_A\n=orphan\nnokey\n");
+    WriteFile("Telvano.ini", "[Sequence Dropdown Listbox]\nMode=1\n[Barcode Reader]\nActive INI File Section=2\n");
+    Start();
+    AppSettings& s = *m_app->m_model.m_pSettings;
+    ASSERT_EQ(s.m_nSequenceListMode, 1);
+    ASSERT_EQ(s.m_nActiveIniSection, 2);
+    s.m_nSoftkeyOption = 6;
+    std::snprintf(s.m_szSoftkeyPressedText, sizeof s.m_szSoftkeyPressedText, "List 2");
+    std::snprintf(s.m_szSoftkeyReleasedText, sizeof s.m_szSoftkeyReleasedText, "List 1");
+    m_frame->OnFrameMessage(WM_TV_SOFTKEY_CHANGED, 0, 0);
+    SoftkeyButton* button = m_frame->m_softkeyButton;
+    EXPECT_TRUE(button->IsShown());
+    EXPECT_TRUE(button->GetValue());
+    EXPECT_EQ(button->GetLabel(), "List 2");
+    EXPECT_EQ(Lines(*m_combo), std::vector<std::string>{"Headset A"});
+
+    // A click on the softkey: section 1, its list, the released caption.
+    button->SetValue(false);
+    wxCommandEvent click(wxEVT_CHECKBOX, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+    EXPECT_EQ(s.m_nActiveIniSection, 1);
+    EXPECT_EQ(Lines(*m_combo), std::vector<std::string>{"One"});
+    EXPECT_FALSE(button->GetValue());
+    EXPECT_EQ(button->GetLabel(), "List 1");
+}
+
+TEST_F(RunControlWindowTest, SoftkeyDialogRefusesLongCaptionsAndShowsItsFunction) {
+    Start();
+    SoftkeyDefinitionDialog dialog(m_frame);
+    dialog.m_strPressedText = "Analyze";
+    dialog.m_strReleasedText = "Endtest";
+    dialog.m_nFunction = 6;
+    dialog.TransferDataToWindow();
+    auto* option6 = wxDynamicCast(dialog.FindWindow(IDC_SOFTKEY_LIST_SECTION), wxRadioButton);
+    ASSERT_NE(option6, nullptr);
+    EXPECT_TRUE(option6->GetValue());
+    EXPECT_EQ(option6->GetLabel(), "Scanner Option [PHONELISTx]  x= 1 or 2");
+
+    auto* pressed = wxDynamicCast(dialog.FindWindow(IDC_SOFTKEY_PRESSED), wxTextCtrl);
+    ASSERT_NE(pressed, nullptr);
+    pressed->ChangeValue("123456789012");
+    EXPECT_FALSE(dialog.TransferDataFromWindow());
+    ASSERT_EQ(m_boxes.size(), 1u) << ::testing::PrintToString(m_boxes);
+    EXPECT_EQ(m_boxes[0], "Enter no more than 11 characters.");
+    EXPECT_EQ(dialog.m_strPressedText, "Analyze");
+
+    pressed->ChangeValue("12345678901");
+    EXPECT_TRUE(dialog.TransferDataFromWindow());
+    EXPECT_EQ(dialog.m_strPressedText, "12345678901");
+    EXPECT_EQ(dialog.m_nFunction, 6);
+}
+
+}  // namespace
