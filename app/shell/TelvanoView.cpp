@@ -146,13 +146,22 @@ void CTelvanoView::UpdateScrollBars(int totalHeight) {
     m_bVScrollBar = m_nVScroll > 0 || (totalHeight > 0 && m_pDraw->m_nViewHeight < totalHeight);
     // Positions 0 to 100 with a thumb of one.
     if (m_bHScrollBar)
-        SetScrollbar(wxHORIZONTAL, m_nHScroll, 1, 101);
+        ApplyScrollbar(wxHORIZONTAL, m_nHScroll, 1, 101);
     else
-        SetScrollbar(wxHORIZONTAL, 0, 0, 0);
+        ApplyScrollbar(wxHORIZONTAL, 0, 0, 0);
     if (m_bVScrollBar)
-        SetScrollbar(wxVERTICAL, m_nVScroll, 1, 101);
+        ApplyScrollbar(wxVERTICAL, m_nVScroll, 1, 101);
     else
-        SetScrollbar(wxVERTICAL, 0, 0, 0);
+        ApplyScrollbar(wxVERTICAL, 0, 0, 0);
+}
+
+void CTelvanoView::ApplyScrollbar(int orientation, int position, int thumb, int range) {
+    int* last = m_anScrollbar[orientation == wxVERTICAL ? 1 : 0];
+    if (last[0] == position && last[1] == thumb && last[2] == range) return;
+    last[0] = position;
+    last[1] = thumb;
+    last[2] = range;
+    SetScrollbar(orientation, position, thumb, range);
 }
 
 void CTelvanoView::OnPaint(wxPaintEvent&) {

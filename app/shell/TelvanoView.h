@@ -32,6 +32,10 @@ public:
     int32_t m_nVScroll = 0;         // percent
     BYTE m_bHScrollBar = 0;
     BYTE m_bVScrollBar = 0;
+    // The scroll bars as last set: setting them again with the same values
+    // during a paint would invalidate the window and paint it once more,
+    // without end, starving the messages the sequencer waits for.
+    int m_anScrollbar[2][3] = {{-1, -1, -1}, {-1, -1, -1}};
     int32_t m_nZoom = 100;
     BYTE m_bExporting = 0;
     BYTE m_bDrawn = 0;              // the report has been drawn once (exports wait for it)
@@ -89,6 +93,7 @@ private:
     void DrawColumnHeader(CDC& cdc);
     void DrawSection(int globalSection);
     void UpdateScrollBars(int totalHeight);
+    void ApplyScrollbar(int orientation, int position, int thumb, int range);
     void Changed();
 
     CTelvanoApp& m_app;
