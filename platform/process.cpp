@@ -105,12 +105,12 @@ void MarkDescriptorsCloseOnExec() {
 }
 
 // Reads what the pipe holds now; false at its end or on an error.
-bool DrainOnce(int fd, const ProcessSpec& spec, ProcessOutcome& out) {
+bool DrainOnce(int fd, const ProcessSpec& launch, ProcessOutcome& out) {
     char buffer[4096];
     for (;;) {
         ssize_t n = read(fd, buffer, sizeof buffer);
         if (n > 0) {
-            size_t room = spec.outputLimit > out.output.size() ? spec.outputLimit - out.output.size() : 0;
+            size_t room = launch.outputLimit > out.output.size() ? launch.outputLimit - out.output.size() : 0;
             out.output.append(buffer, std::min(room, static_cast<size_t>(n)));
             continue;
         }
@@ -129,19 +129,19 @@ void RecordExit(int status, ProcessOutcome& out) {
 
 }  // namespace
 
-ProcessOutcome RunProcess(const ProcessSpec& spec) {
+ProcessOutcome RunProcess(const ProcessSpec& launch) {
     ProcessOutcome out;
-    if (spec.argv.empty() || spec.argv[0].empty()) {
+    if (launch.argv.empty() || launch.argv[0].empty()) {
         out.startError = ENOENT;
         return out;
     }
-    const std::string program = ResolveProgram(spec.argv[0]);
+    const std::string program = ResolveProgram(launch.argv[0]);
     if (program.empty()) {
         out.startError = ENOENT;
         return out;
     }
     std::vector<char*> argv;
-    for (const std::string& word : spec.argv) argv.push_back(const_cast<char*>(word.c_str()));
+    for (const std::string& word : launch.argv) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
 
     int nullFd = open("/dev/null", O_RDWR | O_CLOEXEC);
@@ -152,13 +152,13 @@ ProcessOutcome RunProcess(const ProcessSpec& spec) {
         CloseFd(nullFd);
         return out;
     }
-    if (spec.captureOutput && pipe2(outPipe, O_CLOEXEC) != 0) {
+    if (launch.captureOutput && pipe2(outPipe, O_CLOEXEC) != 0) {
         out.pipeError = true;
         outPipe[0] = outPipe[1] = -1;
     }
 
     const pid_t pid = fork();
-    if (pid == 0) RunChild(program, argv, spec.workingDirectory, nullFd, outPipe[1], errPipe[1]);
+    if (pid == 0) RunChild(program, argv, launch.workingDirectory, nullFd, outPipe[1], errPipe[1]);
     const int forkError = errno;
     CloseFd(nullFd);
     CloseFd(errPipe[1]);
@@ -186,7 +186,7 @@ ProcessOutcome RunProcess(const ProcessSpec& spec) {
     out.started = true;
 
     if (outPipe[0] >= 0) fcntl(outPipe[0], F_SETFL, fcntl(outPipe[0], F_GETFL) | O_NONBLOCK);
-    const auto deadline = Clock::now() + std::chrono::milliseconds(spec.waitMs);
+    const auto deadline = Clock::now() + std::chrono::milliseconds(launch.waitMs);
     int status = 0;
     for (;;) {
         if (waitpid(pid, &status, WNOHANG) == pid) {
@@ -199,14 +199,14 @@ ProcessOutcome RunProcess(const ProcessSpec& spec) {
             10, std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count() + 1));
         if (outPipe[0] >= 0) {
             struct pollfd pfd {outPipe[0], POLLIN, 0};
-            if (poll(&pfd, 1, slice) > 0 && !DrainOnce(outPipe[0], spec, out)) CloseFd(outPipe[0]);
+            if (poll(&pfd, 1, slice) > 0 && !DrainOnce(outPipe[0], launch, out)) CloseFd(outPipe[0]);
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(slice));
         }
     }
 
     if (!out.exited) {
-        if (spec.killOnTimeout) {
+        if (launch.killOnTimeout) {
             kill(-pid, SIGKILL);
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
@@ -223,7 +223,7 @@ ProcessOutcome RunProcess(const ProcessSpec& spec) {
     }
     // What the program wrote before it ended; a descendant that still holds
     // the pipe open is not waited for.
-    if (outPipe[0] >= 0) DrainOnce(outPipe[0], spec, out);
+    if (outPipe[0] >= 0) DrainOnce(outPipe[0], launch, out);
     CloseFd(outPipe[0]);
     return out;
 }

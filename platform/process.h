@@ -42,6 +42,6 @@ struct ProcessOutcome {
     std::string output;         // at most outputLimit bytes
 };
 
-ProcessOutcome RunProcess(const ProcessSpec& spec);
+ProcessOutcome RunProcess(const ProcessSpec& launch);
 
 }  // namespace platform

@@ -220,25 +220,25 @@ bool SequencerThread::DispatchLowEnergy() {
         case LE_REQ_TRANSMITTER_TEST: templ = le.m_szTxTestCommand[cfg]; break;
         default: return true;
     }
-    platform::ProcessSpec spec;
-    spec.argv = ProgramWords(templ, request);
-    spec.workingDirectory = le.m_szDirectory[cfg];
+    platform::ProcessSpec launch;
+    launch.argv = ProgramWords(templ, request);
+    launch.workingDirectory = le.m_szDirectory[cfg];
     const bool readOutput = request.code == LE_REQ_TEST_END;
     if (readOutput) {
         // The end of the test mode is waited for twice as long, then the
         // program is ended; the others may go on running.
-        spec.captureOutput = true;
-        spec.outputLimit = 4096;
-        spec.waitMs = 2 * m_dwLeProgramWaitMs;
-        spec.killOnTimeout = true;
+        launch.captureOutput = true;
+        launch.outputLimit = 4096;
+        launch.waitMs = 2 * m_dwLeProgramWaitMs;
+        launch.killOnTimeout = true;
     } else {
-        spec.waitMs = m_dwLeProgramWaitMs;
+        launch.waitMs = m_dwLeProgramWaitMs;
     }
-    const platform::ProcessOutcome outcome = platform::RunProcess(spec);
+    const platform::ProcessOutcome outcome = platform::RunProcess(launch);
     if (outcome.pipeError) platform::MessageBox("Stdout pipe creation error!", "");
     if (!outcome.started) {
         CString text;
-        text.Format(AppString(runstr::IDS_LE_PROGRAM_FAILED), JoinWords(spec.argv).c_str(), le.m_szDirectory[cfg]);
+        text.Format(AppString(runstr::IDS_LE_PROGRAM_FAILED), JoinWords(launch.argv).c_str(), le.m_szDirectory[cfg]);
         m_app.m_nRunStatus = RUN_STOP_REQUEST;
         platform::MessageBox(text.str());
         return true;

@@ -22,12 +22,12 @@ int OpenDescriptors() {
 }
 
 platform::ProcessOutcome Launch(std::vector<std::string> argv, DWORD waitMs = 5000, bool kill = true) {
-    platform::ProcessSpec spec;
-    spec.argv = std::move(argv);
-    spec.captureOutput = true;
-    spec.waitMs = waitMs;
-    spec.killOnTimeout = kill;
-    return platform::RunProcess(spec);
+    platform::ProcessSpec launch;
+    launch.argv = std::move(argv);
+    launch.captureOutput = true;
+    launch.waitMs = waitMs;
+    launch.killOnTimeout = kill;
+    return platform::RunProcess(launch);
 }
 
 }  // namespace
@@ -67,16 +67,16 @@ TEST(RunProcess, RunsInTheWorkingDirectoryAndFindsRelativePathsThere) {
     char tmpl[] = "/tmp/tvprocXXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     const std::string dir = tmpl;
-    platform::ProcessSpec spec;
-    spec.argv = {kTool, "cwd"};
-    spec.workingDirectory = dir;
-    spec.captureOutput = true;
-    spec.waitMs = 5000;
-    EXPECT_EQ(platform::RunProcess(spec).output, dir + "\n");
+    platform::ProcessSpec launch;
+    launch.argv = {kTool, "cwd"};
+    launch.workingDirectory = dir;
+    launch.captureOutput = true;
+    launch.waitMs = 5000;
+    EXPECT_EQ(platform::RunProcess(launch).output, dir + "\n");
 
     ASSERT_EQ(symlink(kTool.c_str(), (dir + "/tool").c_str()), 0);
-    spec.argv = {"./tool", "print", "here"};
-    EXPECT_EQ(platform::RunProcess(spec).output, "here\n");
+    launch.argv = {"./tool", "print", "here"};
+    EXPECT_EQ(platform::RunProcess(launch).output, "here\n");
     unlink((dir + "/tool").c_str());
     rmdir(dir.c_str());
 }
@@ -88,10 +88,10 @@ TEST(RunProcess, ProgramsThatCannotStartAreReported) {
         EXPECT_FALSE(out.started);
         EXPECT_NE(out.startError, 0);
     }
-    platform::ProcessSpec spec;
-    spec.argv = {kTool, "print", "x"};
-    spec.workingDirectory = "/nonexistent/dir";
-    EXPECT_FALSE(platform::RunProcess(spec).started);
+    platform::ProcessSpec launch;
+    launch.argv = {kTool, "print", "x"};
+    launch.workingDirectory = "/nonexistent/dir";
+    EXPECT_FALSE(platform::RunProcess(launch).started);
 }
 
 TEST(RunProcess, AChattyProgramIsDrainedAndKilledAtTheTimeout) {
@@ -108,10 +108,10 @@ TEST(RunProcess, AChattyProgramIsDrainedAndKilledAtTheTimeout) {
 
 TEST(RunProcess, AProgramLeftRunningDoesNotHoldTheCaller) {
     const auto begin = std::chrono::steady_clock::now();
-    platform::ProcessSpec spec;
-    spec.argv = {kTool, "sleep", "1500"};
-    spec.waitMs = 100;
-    auto out = platform::RunProcess(spec);
+    platform::ProcessSpec launch;
+    launch.argv = {kTool, "sleep", "1500"};
+    launch.waitMs = 100;
+    auto out = platform::RunProcess(launch);
     EXPECT_TRUE(out.started);
     EXPECT_FALSE(out.exited);
     EXPECT_FALSE(out.killed);
