@@ -10,4 +10,4 @@ $SUDO apt-get install -y --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libfreeimage-dev libsodium-dev libwxgtk3.2-dev \
   xvfb xauth imagemagick \
-  clang
+  clang libclang-rt-14-dev
