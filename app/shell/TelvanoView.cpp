@@ -86,17 +86,17 @@ void CTelvanoView::DeleteFonts() {
 
 void CTelvanoView::CreateFonts() {
     const int h = m_pDraw->m_nFontHeight;
-    struct Spec {
+    struct FontShape {
         int height;
         int weight;
         bool italic;
     };
-    const Spec specs[8] = {{h, FW_NORMAL, false},     {2 * h, FW_NORMAL, false}, {h, FW_NORMAL, true},
+    const FontShape shapes[8] = {{h, FW_NORMAL, false},     {2 * h, FW_NORMAL, false}, {h, FW_NORMAL, true},
                            {2 * h, FW_NORMAL, true},  {h, FW_BOLD, false},       {2 * h, FW_BOLD, false},
                            {h, FW_BOLD, true},        {4 * h, FW_BOLD, true}};
     for (int i = 0; i < 8; ++i) {
         m_fonts[i] = std::make_unique<CFont>();
-        m_fonts[i]->CreateFont(specs[i].height, specs[i].weight, specs[i].italic);
+        m_fonts[i]->CreateFont(shapes[i].height, shapes[i].weight, shapes[i].italic);
         m_pDraw->m_apFont[i] = m_fonts[i].get();
     }
 }
