@@ -5,6 +5,8 @@
 #include <mutex>
 #include <string>
 
+#include "platform/paths.h"
+
 namespace kitbase {
 
 namespace {
@@ -24,7 +26,9 @@ struct CachedPicture {
 std::unique_ptr<CBitmap> DecodePng(const char* path) {
     if (!path || !*path) return nullptr;
     InitialiseFreeImage();
-    FIBITMAP* loaded = FreeImage_Load(FIF_PNG, path, PNG_DEFAULT);
+    // The program names its pictures with "\" separators.
+    const std::string file = platform::ResolvePath(path);
+    FIBITMAP* loaded = FreeImage_Load(FIF_PNG, file.c_str(), PNG_DEFAULT);
     if (!loaded) return nullptr;
     FIBITMAP* rgba = FreeImage_ConvertTo32Bits(loaded);
     FreeImage_Unload(loaded);

@@ -125,7 +125,7 @@ TEST_F(DemoFolder, TheDemoRunSavesItsReportAndItsTextExport) {
     EXPECT_EQ(text.rfind("Measurement Report\n", 0), 0u) << text;
     EXPECT_NE(text.find("Test Name and Condition\tLower Limit\tUpper Limit\tMeasured Value\tUnit\tP/F\n"),
               std::string::npos);
-    EXPECT_NE(text.find("\nAverage Power\t"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nPower at Maximum\t"), std::string::npos) << text;
     const std::string history = Read(m_folder / "TestHistory.ini");
     EXPECT_NE(history.find("AUTOSAVE\\P_00000001.MRP"), std::string::npos) << history;
     EXPECT_NE(history.find("No.0 Passed=1"), std::string::npos);
@@ -139,11 +139,17 @@ TEST_F(DemoFolder, TheWindowExportsTheReportItShows) {
     EXPECT_EQ(Read(m_folder / "manual.TXT"), Read(m_folder / "AUTOSAVE" / "P_00000001.TXT"));
     EXPECT_TRUE(App().m_strExportFile.IsEmpty());
 
-    // The demo report has no chart: a chart copy of its steps writes nothing.
+    // Only the output power step has a chart: its copy is a BMP picture, a
+    // copy of any other step writes nothing.
     const fs::path picture = m_folder / "chart.BMP";
-    for (int step = 0; step < App().m_Document.GetStepCount(); ++step)
+    for (int step = 0; step < App().m_Document.GetStepCount(); ++step) {
+        SCOPED_TRACE(step);
+        fs::remove(picture);
         view.CopyGraphicSection(step, 0, picture.string());
-    EXPECT_FALSE(fs::exists(picture));
+        const bool chart = App().m_Document.m_ItemNames[step] == "Bluetooth Power";
+        EXPECT_EQ(fs::exists(picture), chart);
+        if (chart) EXPECT_EQ(Read(picture).substr(0, 2), "BM");
+    }
 }
 
 TEST_F(DemoFolder, TheFilterCommandShowsItsDialogAndSetsTheFilter) {

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -386,6 +388,18 @@ TEST_F(ResultLineTest, LoadedPicturesKeepTheirPixels) {
     EXPECT_EQ(picture->Height(), 10);
     EXPECT_EQ(picture->GetPixel(0, 0), RGB(255, 0, 0));
     EXPECT_EQ(picture->GetPixel(29, 9), RGB(255, 0, 0));
+
+    // The program names its pictures "<folder>\\failed1.png", in any case.
+    const std::string folder = std::filesystem::path(m_failPng).parent_path().string();
+    const std::string name = std::filesystem::path(m_failPng).filename().string();
+    std::string upper = name;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (const std::string& spelling : {folder + "\\" + name, folder + "\\" + upper}) {
+        SCOPED_TRACE(spelling);
+        std::unique_ptr<CBitmap> same = m_link.LoadPFPicture(spelling.c_str());
+        ASSERT_NE(same, nullptr);
+        EXPECT_EQ(same->Width(), 30);
+    }
 }
 
 TEST_F(ResultLineTest, LongTextsAreCutToTheCellNeverOverflowed) {

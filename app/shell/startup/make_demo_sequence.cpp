@@ -1,6 +1,7 @@
 // Writes the demo sequence of the sample start-up folder: "Basic
-// Initializing", the call setup, the output power, the call release and
-// "Test End", each with its default parameters. Written with the program's
+// Initializing", the call setup, the output power (its power-control walk
+// with the chart), the call release and "Test End", otherwise with their
+// default parameters. Written with the program's
 // own sequence writer, so the file always matches the items as built.
 //
 //     make_demo_sequence <start-up folder> <sequence file>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 
 #include "app/engine/TelvanoApp.h"
+#include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "kitbase/TestItems.h"
 
 namespace {
@@ -20,6 +22,12 @@ bool Append(CTelvanoApp& app, TestItems* item, const char* name) {
     void* block = std::calloc(1, size > 0 ? static_cast<size_t>(size) : 1);
     if (!block) return false;
     item->LoadDefaults(block);
+    // The output power item shows its power-control walk and chart.
+    if (CString(name) == "Bluetooth Power" && static_cast<size_t>(size) >= sizeof(OutputLevelParam)) {
+        auto* power = static_cast<OutputLevelParam*>(block);
+        power->nMeasurement = MEASURE_POWER_CONTROL;
+        power->bGraphicsSelected = 1;
+    }
     app.m_SequenceNames.Add(CString(name));
     app.m_SequenceParams.Add(block);
     return true;

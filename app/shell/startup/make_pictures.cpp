@@ -52,7 +52,14 @@ bool InShape(int style, double x, double y) {
     }
 }
 
-Rgb Indicator(bool pass, int style, int x, int y) {
+// The report shows a picture at a fifth of its pixel size on a 96 dpi screen
+// at 100 % zoom: 80 pixels make a mark of 16 in a line of 21.
+constexpr int kIndicatorSize = 80;
+
+// Pixel (px, py) of an indicator, drawn on the 32 x 32 field of the shapes.
+Rgb Indicator(bool pass, int style, int px, int py) {
+    const double x = (px + 0.5) * 32.0 / kIndicatorSize - 0.5;
+    const double y = (py + 0.5) * 32.0 / kIndicatorSize - 0.5;
     const Rgb white{255, 255, 255};
     if (!InShape(style, x, y)) return white;
     const Rgb fill = pass ? Rgb{0, 160, 60} : Rgb{210, 30, 30};
@@ -75,9 +82,9 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     bool ok = true;
     for (int style = 1; style <= 4; ++style) {
-        ok = ok && Save(folder + "/passed" + std::to_string(style) + ".png", 32, 32,
+        ok = ok && Save(folder + "/passed" + std::to_string(style) + ".png", kIndicatorSize, kIndicatorSize,
                         [style](int x, int y) { return Indicator(true, style, x, y); });
-        ok = ok && Save(folder + "/failed" + std::to_string(style) + ".png", 32, 32,
+        ok = ok && Save(folder + "/failed" + std::to_string(style) + ".png", kIndicatorSize, kIndicatorSize,
                         [style](int x, int y) { return Indicator(false, style, x, y); });
     }
     // The start picture: a "T" mark over three bands of blue on white.
