@@ -19,6 +19,7 @@
 #include "kitbase/TestItems.h"
 #include "platform/atomicfile.h"
 #include "platform/messagebox.h"
+#include "platform/paths.h"
 #include "platform/strtable.h"
 
 namespace {
@@ -95,7 +96,7 @@ void CTelvanoDoc::AddMeasBlock(void* block, size_t size) {
 }
 
 BOOL CTelvanoDoc::OnOpenDocument(const char* path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(platform::ResolvePath(path), std::ios::binary);
     if (!in) {
         platform::MessageBox(std::string("Cannot open the report file ") + path + ".");
         return FALSE;

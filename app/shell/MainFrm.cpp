@@ -24,6 +24,7 @@
 #include "app/shell/DemoScriptDialog.h"
 #include "app/shell/ExtToolBar.h"
 #include "app/shell/NonModalMessage.h"
+#include "app/shell/RecentFileList.h"
 #include "app/shell/ReportLayout.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/RunControl.h"
@@ -166,6 +167,7 @@ void CMainFrame::BuildMenus() {
     file->AppendSubMenu(history, T("Passed / Failed History", "Bestanden / Nicht bestanden Verlauf"));
     file->AppendSeparator();
     file->Append(MenuId(ID_APP_EXIT), T("E&xit", "&Beenden"));
+    CreateRecentFileList(file);
 
     auto* run = new wxMenu;
     run->Append(MenuId(ID_RUN_START), T("&Start\tCtrl+F1", "&Start\tStrg+F1"));
@@ -414,6 +416,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     const int id = CommandOf(event.GetId());
     if (m_pView->OnZoomCommand(id)) return;
     if (OnOutputCommand(id)) return;
+    if (OnRecentFileCommand(id)) return;
     AppSettings& s = *m_app.m_pSettings;
     switch (id) {
         case ID_FILE_NEW:
@@ -427,9 +430,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
             wxFileDialog dialog(this, T("Open Report", "Bericht öffnen"), s.m_szLastReportDirectory, "",
                                 "Telvano Files (*.mrp)|*.mrp;*.MRP", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
             if (dialog.ShowModal() != wxID_OK) return;
-            m_app.m_Document.OnOpenDocument(dialog.GetPath().utf8_string().c_str());
-            s.m_bViewResetPending = 1;
-            m_pView->OnReportRefresh();
+            OpenReport(dialog.GetPath().utf8_string().c_str());
             return;
         }
         case ID_FILE_SAVE:
@@ -439,7 +440,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
             if (dialog.ShowModal() != wxID_OK) return;
             wxString path = dialog.GetPath();
             if (!path.Lower().EndsWith(".mrp")) path += ".mrp";
-            m_app.m_Document.OnSaveDocument(path.utf8_string().c_str());
+            SaveReport(path.utf8_string().c_str());
             return;
         }
         case ID_FILE_PRINT: m_pView->PrintReport(true); return;
@@ -493,6 +494,7 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
         return;
     }
     if (OnUpdateOutputCommand(event, id)) return;
+    if (OnUpdateRecentFileCommand(event, id)) return;
     switch (id) {
         case ID_DEMO_MODE:
             event.Enable(!s.m_bPasswordProtection);

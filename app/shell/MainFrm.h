@@ -23,11 +23,13 @@ class DemoScriptDialog;
 class ExtToolBar;
 class NonModalMessage;
 class NonModalMessage2;
+class RecentFileList;
 class SEQComboBox;
 class SoftkeyButton;
 class wxCheckBox;
 class wxComboBox;
 class wxGauge;
+class wxMenu;
 class wxStatusBar;
 class wxToolBar;
 
@@ -66,6 +68,16 @@ public:
     void CheckReportHistory();
     void OnReportHistory(int index);
 
+    // ---- report files and the recent-file list ----
+    // Reads the report file into the document and shows it from the top; a
+    // file that opened goes first into the recent-file list. False when it
+    // could not be read (the operator has been told why).
+    bool OpenReport(const char* path);
+    // Saves the report shown; a saved file goes first into the list.
+    bool SaveReport(const char* path);
+    void AddToRecentFiles(const char* path);
+    std::unique_ptr<RecentFileList> m_pRecentFiles;
+
 private:
     void BuildMenus();
     void BuildToolBars();
@@ -84,6 +96,10 @@ private:
     // The export, history and view-option commands; false for any other id.
     bool OnOutputCommand(int id);
     bool OnUpdateOutputCommand(wxUpdateUIEvent& event, int id);
+    // The recent-file list at the end of the File menu and its commands.
+    void CreateRecentFileList(wxMenu* fileMenu);
+    bool OnRecentFileCommand(int id);
+    bool OnUpdateRecentFileCommand(wxUpdateUIEvent& event, int id);
     void RefreshReport();
     void RestartWhenIdle();
     void FillSequenceList();

@@ -27,8 +27,7 @@ public:
     SaveResult SaveReport(const CString& path) override {
         return m_app.m_Document.OnSaveDocument(path) ? SaveResult::Saved : SaveResult::Failed;
     }
-    // The program keeps no recent-file list.
-    void AddToRecentFiles(const CString&) override {}
+    void AddToRecentFiles(const CString& path) override { m_frame.AddToRecentFiles(path.c_str()); }
     void ReportHistoryChanged() override { m_frame.CheckReportHistory(); }
 
 private:
@@ -88,9 +87,7 @@ void CMainFrame::CheckReportHistory() {
 void CMainFrame::OnReportHistory(int index) {
     AppSettings& s = *m_app.m_pSettings;
     if (!PrepareReportHistoryOpen(s, index)) return;
-    m_app.m_Document.OnOpenDocument(s.m_ReportHistory[index].m_szReportPath);
-    s.m_bViewResetPending = 1;
-    m_pView->OnReportRefresh();
+    OpenReport(s.m_ReportHistory[index].m_szReportPath);
 }
 
 void CMainFrame::RefreshReport() {

@@ -122,6 +122,7 @@ BOOL CTelvanoWinApp::InitInstance() {
             m_pMainFrame = nullptr;
             return FALSE;
         }
+        m_pMainFrame->AddToRecentFiles(m_cmdInfo.m_strFileName.c_str());
         s.m_bViewResetPending = 1;
     }
     m_pMainFrame->Show(true);

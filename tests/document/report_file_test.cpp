@@ -374,3 +374,24 @@ TEST_F(ReportFile, EveryLoadAndSaveRemembersTheReportFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stored report paths (history entries, generated autosave names) use the
+// program's "\" separators and may differ in case from the file on disk;
+// opening finds the file that saving under the same path wrote.
+TEST_F(ReportFile, AReportOpensUnderEverySpellingItWasSavedUnder) {
+    AddThreeSteps();
+    std::filesystem::create_directories(Path("Line 1"));
+    const std::string saved = Path("Line 1") + "\\R1.MRP";
+    ASSERT_TRUE(Doc().OnSaveDocument(saved.c_str()));
+    ASSERT_TRUE(std::filesystem::exists(Path("Line 1/R1.MRP")));
+    for (const std::string& spelling : {saved, Path("line 1") + "\\r1.mrp", Path("Line 1/R1.MRP")}) {
+        Doc().DeleteContents();
+        Open(spelling);
+        EXPECT_EQ(Doc().GetStepCount(), 3) << spelling;
+    }
+    EXPECT_TRUE(host.Boxes().empty());
+}
+
+}  // namespace

@@ -1,0 +1,244 @@
+// The recent-file list of the File menu under a real display (Xvfb in CI),
+// with real report files and Telvano.ini in a temporary start-up folder:
+// what goes into the list and in which order, its menu entries, choosing an
+// entry, and the list kept across a start of the program.
+// Each test runs in a process of its own (one application per process).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/menu.h>
+
+#include "app/engine/TelvanoApp.h"
+#include "app/engine/TelvanoDoc.h"
+#include "app/shell/MainFrm.h"
+#include "app/shell/RecentFileList.h"
+#include "app/shell/ResourceIds.h"
+#include "app/shell/Telvano.h"
+#include "platform/module.h"
+#include "platform/profile.h"
+#include "platform/strtable.h"
+
+namespace fs = std::filesystem;
+
+// The toolkit's libraries keep caches for the life of the process, and the
+// plug-ins' item objects live as long as the program by design.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:CTelvanoApp::LoadTestItem\nleak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\n"
+           "leak:libgobject-2.0.so\nleak:libfontconfig.so\nleak:libpango\nleak:libcairo.so\nleak:libharfbuzz.so\n"
+           "leak:libgio-2.0.so\nleak:libatk\nleak:libX11.so\nleak:libdbus\nleak:libwx_\n";
+}
+
+namespace {
+
+using Paths = std::vector<std::string>;
+
+class RecentFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetAppInstance(TV_THIS_MODULE());
+        m_folder = fs::temp_directory_path() / ("telvano-recent-" + std::to_string(::getpid()));
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        m_previous = fs::current_path();
+    }
+
+    void TearDown() override {
+        if (m_app) {
+            if (m_app->m_pMainFrame) m_app->m_pMainFrame->Destroy();
+            Pump(100);
+            m_app->ExitInstance();
+            wxEntryCleanup();
+        }
+        fs::current_path(m_previous);
+        fs::remove_all(m_folder);
+    }
+
+    std::string P(const std::string& name) const { return (m_folder / name).string(); }
+
+    void WriteFile(const std::string& name, const std::string& content) {
+        fs::create_directories((m_folder / name).parent_path());
+        std::ofstream(m_folder / name, std::ios::binary) << content;
+    }
+
+    // A report file without steps, as the program writes one.
+    void WriteReport(const std::string& name) {
+        WriteFile(name, std::string(1, static_cast<char>(std::strlen(kReportFileHeader))) + kReportFileHeader);
+    }
+
+    // Starts the program in the folder; message boxes are recorded and
+    // answered with their first button.
+    void Start(std::vector<std::string> args = {}) {
+        fs::current_path(m_folder);
+        m_app = new CTelvanoWinApp;
+        wxApp::SetInstance(m_app);
+        static char name[] = "telvano";
+        static char* argv[] = {name, nullptr};
+        int argc = 1;
+        ASSERT_TRUE(wxEntryStart(argc, argv));
+        m_app->m_args = std::move(args);
+        m_app->m_boxPresenter = [this](const std::string& text, const std::string&, UINT) {
+            m_boxes.push_back(text);
+            return IDOK;
+        };
+        ASSERT_TRUE(m_app->InitInstance());
+        m_frame = m_app->m_pMainFrame;
+        ASSERT_NE(m_frame, nullptr);
+        m_boxes.clear();  // what start-up had to say is not the subject here
+    }
+
+    void Pump(int milliseconds) {
+        wxEventLoop loop;
+        wxEventLoopActivator activate(&loop);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        while (std::chrono::steady_clock::now() < end) {
+            while (loop.Pending()) loop.Dispatch();
+            if (wxTheApp) wxTheApp->ProcessPendingEvents();
+            wxMilliSleep(5);
+        }
+    }
+
+    CTelvanoApp& App() { return m_app->m_model; }
+    wxMenu& FileMenu() { return *m_frame->GetMenuBar()->GetMenu(0); }
+
+    // The operator chooses entry index (0: the first) in the File menu.
+    void Choose(int index) {
+        wxCommandEvent command(wxEVT_MENU, MenuId(ID_FILE_MRU_FILE1 + index));
+        m_frame->GetEventHandler()->ProcessEvent(command);
+    }
+
+    Paths Listed() const {
+        Paths paths;
+        for (int i = 0; i < m_frame->m_pRecentFiles->Count(); ++i) paths.push_back(m_frame->m_pRecentFiles->Path(i));
+        return paths;
+    }
+
+    // The section's entries as Telvano.ini holds them now.
+    Paths Stored() const {
+        platform::ProfileFile ini((m_folder / "Telvano.ini").string());
+        EXPECT_TRUE(ini.Load());
+        Paths paths;
+        for (const std::string& entry : ini.SectionEntries("Recent File List")) paths.push_back(entry);
+        return paths;
+    }
+
+    static Paths AsEntries(const Paths& paths) {
+        Paths entries;
+        for (size_t i = 0; i < paths.size(); ++i) entries.push_back("File" + std::to_string(i + 1) + "=" + paths[i]);
+        return entries;
+    }
+
+    fs::path m_folder;
+    fs::path m_previous;
+    CTelvanoWinApp* m_app = nullptr;
+    CMainFrame* m_frame = nullptr;
+    std::vector<std::string> m_boxes;
+};
+
+TEST_F(RecentFilesTest, TenNewestFirstWithARepeatMovedToTheTop) {
+    WriteReport("cmd.MRP");
+    WriteFile("Telvano.ini", "[Application Settings]\nLanguage=1\n\n[Recent File List]\nFile1=" + P("old.MRP") +
+                                 "\nFile2=\nFile3=" + P("older.MRP") + "\n");
+    // A report named on the command line opens and goes first, by its full path.
+    Start({"cmd.MRP"});
+    EXPECT_EQ(Listed(), (Paths{P("cmd.MRP"), P("old.MRP"), P("older.MRP")}));
+
+    for (int n = 1; n <= 12; ++n) ASSERT_TRUE(m_frame->SaveReport(P("r" + std::to_string(n) + ".MRP").c_str()));
+    ASSERT_TRUE(m_frame->OpenReport(P("r5.MRP").c_str()));
+    const Paths expected = {P("r5.MRP"), P("r12.MRP"), P("r11.MRP"), P("r10.MRP"), P("r9.MRP"),
+                            P("r8.MRP"), P("r7.MRP"),  P("r6.MRP"),  P("r4.MRP"),  P("r3.MRP")};
+    EXPECT_EQ(Listed(), expected);
+    EXPECT_EQ(Stored(), AsEntries(expected));
+    platform::ProfileFile ini(P("Telvano.ini"));
+    ASSERT_TRUE(ini.Load());
+    EXPECT_EQ(ini.GetString("Application Settings", "Language", ""), "1");
+
+    // The File menu shows the ten with the recent-file commands.
+    for (int i = 0; i < 10; ++i) {
+        const wxMenuItem* item = FileMenu().FindItem(MenuId(ID_FILE_MRU_FILE1 + i));
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_TRUE(item->GetItemLabelText().EndsWith(fs::path(expected[i]).filename().string())) << i;
+    }
+    EXPECT_EQ(FileMenu().FindItem(MenuId(ID_FILE_MRU_FILE1 + 10)), nullptr);
+    EXPECT_EQ(m_boxes, Paths{});
+}
+
+TEST_F(RecentFilesTest, AnEntryOpensItsReportAndAMissingOneLeavesTheList) {
+    WriteReport("a/one.MRP");
+    WriteReport("b/two.MRP");
+    WriteFile("Telvano.ini", "[Recent File List]\nFile1=" + P("a/one.MRP") + "\nFile2=" + P("gone.MRP") +
+                                 "\nFile3=" + P("b/two.MRP") + "\n");
+    Start();
+    // Something in the document that the report replaces.
+    App().m_Document.AddStep("Alpha", std::calloc(1, 4), 4, std::calloc(1, 4), 4);
+
+    Choose(2);
+    EXPECT_EQ(App().m_Document.GetStepCount(), 0);
+    EXPECT_STREQ(App().m_pSettings->m_szLastReportDirectory, P("b").c_str());
+    EXPECT_EQ(Listed(), (Paths{P("b/two.MRP"), P("a/one.MRP"), P("gone.MRP")}));
+    EXPECT_EQ(m_boxes, Paths{});
+
+    Choose(2);
+    EXPECT_EQ(m_boxes, Paths{"Cannot open the report file " + P("gone.MRP") + "."});
+    EXPECT_EQ(Listed(), (Paths{P("b/two.MRP"), P("a/one.MRP")}));
+    EXPECT_EQ(Stored(), AsEntries(Listed()));
+    EXPECT_EQ(FileMenu().FindItem(MenuId(ID_FILE_MRU_FILE1 + 2)), nullptr);
+
+    // While a run fills the document the entries are off, as File Open is.
+    wxMenuItem* first = FileMenu().FindItem(MenuId(ID_FILE_MRU_FILE1));
+    ASSERT_NE(first, nullptr);
+    App().m_nRunStatus = RUN_RUNNING;
+    FileMenu().UpdateUI(m_frame);
+    EXPECT_FALSE(first->IsEnabled());
+    Choose(1);
+    EXPECT_STREQ(App().m_pSettings->m_szLastReportDirectory, P("b").c_str());
+    App().m_nRunStatus = RUN_IDLE;
+    FileMenu().UpdateUI(m_frame);
+    EXPECT_TRUE(first->IsEnabled());
+}
+
+// The program itself runs the demo sequence in a copy of the sample start-up
+// folder; its automatic report save lists the report, the list outlasts the
+// program, and the next start opens the report from it.
+TEST_F(RecentFilesTest, TheDemoRunsSavedReportIsListedAtTheNextStartAndOpens) {
+    const char* binDir = std::getenv("TELVANO_BIN_DIR");
+    ASSERT_NE(binDir, nullptr);
+    for (const auto& entry : fs::directory_iterator(binDir))
+        if (entry.is_regular_file()) fs::copy_file(entry.path(), m_folder / entry.path().filename());
+    fs::remove(m_folder / "Telvano.cfg");
+    fs::remove(m_folder / "TestHistory.ini");
+    const std::string command = "cd '" + m_folder.string() +
+                                "' && ASAN_OPTIONS=detect_leaks=0 timeout 60 ./telvano -o=Demo.SEQ -autostart";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string report = P("AUTOSAVE/P_00000001.MRP");
+    ASSERT_TRUE(fs::exists(report));
+    EXPECT_EQ(Stored(), AsEntries({report}));
+
+    Start();
+    EXPECT_EQ(Listed(), Paths{report});
+    ASSERT_EQ(App().m_Document.GetStepCount(), 0);
+    Choose(0);
+    const int steps = App().m_Document.GetStepCount();
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(App().m_Document.m_ItemNames[0], "Basic Initializing");
+
+    // The report history names the same file the program's way: opened from
+    // there it is the one entry still.
+    App().m_Document.OnNewDocument();
+    m_frame->OnReportHistory(0);
+    EXPECT_EQ(App().m_Document.GetStepCount(), steps);
+    EXPECT_EQ(Listed(), Paths{report});
+    EXPECT_EQ(m_boxes, Paths{});
+}
+
+}  // namespace
