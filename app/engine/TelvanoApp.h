@@ -35,7 +35,6 @@ public:
     // source file defines them.
 
     // ---- start-up folder and link object ----
-    CString m_strAppDirectory;          // start-up folder, with a trailing '/'
     SubModuleLink* m_pLink = nullptr;   // the one link object
 
     // ---- settings (Telvano.ini, TestHistory.ini, path-loss tables) ----

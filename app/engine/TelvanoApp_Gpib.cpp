@@ -57,7 +57,7 @@ void CTelvanoApp::UnloadGpibAdapter() {
 bool CTelvanoApp::LoadGpibAdapter(const char* adapterFile) {
     UnloadGpibAdapter();
     std::string path = adapterFile ? adapterFile : "";
-    if (path.empty() || path[0] != '/') path = std::string(m_strAppDirectory.c_str()) + path;
+    if (path.empty() || path[0] != '/') path = std::string(m_pSettings->m_szAppDirectory) + "/" + path;
     m_hGpibAdapter = platform::Module::Open(path);
     if (!m_hGpibAdapter) return false;
     // Bound into a table of its own and installed only when complete: an

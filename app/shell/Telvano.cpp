@@ -79,7 +79,6 @@ BOOL CTelvanoWinApp::InitInstance() {
     char cwd[PATH_MAX] = {};
     if (!::getcwd(cwd, sizeof(cwd))) std::strcpy(cwd, ".");
     std::snprintf(s.m_szAppDirectory, sizeof(s.m_szAppDirectory), "%s", cwd);
-    m_model.m_strAppDirectory = CString(s.m_szAppDirectory) + "/";
 
     m_model.LoadSettings();
 

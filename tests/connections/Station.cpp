@@ -22,7 +22,6 @@ Station::Station() {
     char dirTemplate[] = "/tmp/telvano-station-XXXXXX";
     folder = mkdtemp(dirTemplate);
     std::strncpy(Settings().m_szAppDirectory, folder.c_str(), sizeof Settings().m_szAppDirectory - 1);
-    app.m_strAppDirectory = (folder + "/").c_str();
     app.m_nRunStatus = RUN_RUNNING;
 }
 

@@ -30,7 +30,6 @@ protected:
         platform::SetUiLanguage(platform::Language::English);
         char dirTemplate[] = "/tmp/telvano-startup-XXXXXX";
         m_folder = mkdtemp(dirTemplate);
-        app.m_strAppDirectory = (m_folder + "/").c_str();
         std::snprintf(app.m_pSettings->m_szAppDirectory, sizeof app.m_pSettings->m_szAppDirectory, "%s",
                       m_folder.c_str());
     }

@@ -30,7 +30,6 @@ protected:
         m_folder = mkdtemp(dirTemplate);
         AppSettings& s = *app.m_pSettings;
         std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "%s", m_folder.c_str());
-        app.m_strAppDirectory = (m_folder + "/").c_str();
         s.m_bDemo = 0;
         s.m_GpibDevice[0].m_nTimeout = 3;
         s.m_Remote.m_nTimeout = 3;

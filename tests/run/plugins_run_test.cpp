@@ -15,7 +15,6 @@ TEST_F(RunTest, ADemoRunOfThePlugins) {
     ASSERT_NE(bin, nullptr);
     AppSettings& s = *app.m_pSettings;
     std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "%s", bin);
-    app.m_strAppDirectory = (std::string(bin) + "/").c_str();
     app.ScanTestItems();
     ASSERT_NE(app.FindTestItem("Basic Initializing"), nullptr);
     ASSERT_NE(app.FindTestItem("Test End"), nullptr);

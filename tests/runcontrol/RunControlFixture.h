@@ -75,7 +75,6 @@ protected:
         folder = ::mkdtemp(pattern);
         AppSettings& s = *app.m_pSettings;
         std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "%s", folder.c_str());
-        app.m_strAppDirectory = CString(folder.c_str()) + "/";
         s.m_nActiveIniSection = 1;
         s.m_nBarcodeSeqLength = 15;
 

@@ -42,7 +42,6 @@ int main(int argc, char** argv) {
     }
     CTelvanoApp app;
     std::snprintf(app.m_pSettings->m_szAppDirectory, sizeof(app.m_pSettings->m_szAppDirectory), "%s", argv[1]);
-    app.m_strAppDirectory = CString(argv[1]) + "/";
     app.ScanTestItems();
 
     for (const char* name : kSequence) {
