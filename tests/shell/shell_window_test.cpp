@@ -8,12 +8,15 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -348,9 +351,10 @@ bool UsePrivateDisplay() {
 }
 
 // The demo sequence started by "autostart" with no end-of-run output: the
-// program stays open, and a screenshot of the display shows the report's
-// result lines with their pass marks and no fail mark.
-TEST_F(WindowTest, AScreenshotOfTheDemoReportShowsPassMarks) {
+// run pane counts the items, the program stays open after the run, and a
+// screenshot of the display shows the report's result lines with their pass
+// marks (no fail mark) and, further down, the power-control chart.
+TEST_F(WindowTest, TheDemoRunShowsItsProgressPassMarksAndChart) {
     const char* bin = std::getenv("TELVANO_BIN_DIR");
     ASSERT_NE(bin, nullptr);
     for (const auto& entry : fs::directory_iterator(bin)) {
@@ -367,9 +371,11 @@ TEST_F(WindowTest, AScreenshotOfTheDemoReportShowsPassMarks) {
     CTelvanoApp& model = m_app->m_model;
     m_frame->SetSize(900, 700);
     bool started = false;
+    std::set<std::string> runPane;   // what the run pane showed during the run
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!(started && model.m_nRunStatus == RUN_IDLE) && std::chrono::steady_clock::now() < until) {
         started = started || model.m_nRunStatus != RUN_IDLE;
+        if (started) runPane.insert(m_frame->PaneText(ID_INDICATOR_RUN).utf8_string());
         Pump(20);
     }
     ASSERT_TRUE(started);
@@ -377,6 +383,12 @@ TEST_F(WindowTest, AScreenshotOfTheDemoReportShowsPassMarks) {
     model.WaitForRunEnd();
     EXPECT_GT(model.m_pLink->m_nPassedCount, 0);
     EXPECT_EQ(model.m_pLink->m_nFailedCount, 0);
+    const std::regex itemOfN("Item [1-5] of 5 \\(Step [0-9]+\\)");
+    EXPECT_TRUE(std::any_of(runPane.begin(), runPane.end(),
+                            [&](const std::string& text) { return std::regex_match(text, itemOfN); }))
+        << "the run pane never counted the items";
+    Pump(300);
+    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "IDLE");
     // The program stays open; the view has painted the finished report.
     m_frame->Raise();
     m_frame->m_pView->Refresh();
