@@ -197,6 +197,9 @@ public:
     // line, the caption at 10, the columns at 300, 400, 500 and 600, the
     // right edge at 700. Gives the report line index after the sections.
     int ScreenReport(int entry, CDC& dc, uint32_t reportOptions = 0);
+    // The entry's graphic sections on the same device, as the view draws
+    // them after the results. Gives the report line index after them.
+    int GraphicReport(int entry, CDC& dc);
 
 private:
     struct Entry {

@@ -14,6 +14,25 @@ void ReplaySections(TestItems& item, SubModuleLink& link, Block& param, Block& m
         if (item.DisplayResult(&link, param.data(), meas.data(), section)) break;
 }
 
+void ReplayGraphics(TestItems& item, SubModuleLink& link, Block& param, Block& meas) {
+    for (int section = 0; section < kMaxSections; ++section)
+        if (item.DisplayGraphic(&link, param.data(), meas.data(), section)) break;
+}
+
+// A screen pass from the top of a page: 20 units a line, the caption at 10,
+// the columns at 300 to 700.
+void StartScreenPass(ReportDrawContext& d, CDC& dc) {
+    d.m_bExportPass = 0;
+    d.m_pDC = &dc;
+    d.m_nLine = 0;
+    d.m_nLineHeight = 20;
+    d.m_nLogPixelsX = 96;
+    d.m_nCaptionX = 10;
+    d.m_nTextX = 150;
+    const int columns[5] = {300, 400, 500, 600, 700};
+    for (int i = 0; i < 5; ++i) d.m_anColumnX[i] = columns[i];
+}
+
 }  // namespace
 
 std::vector<std::string> Harness::ExportReport(int entry, ExportTarget target, uint32_t reportOptions) {
@@ -37,17 +56,18 @@ std::vector<std::string> Harness::ExportReport(int entry, ExportTarget target, u
 int Harness::ScreenReport(int entry, CDC& dc, uint32_t reportOptions) {
     Entry& e = m_entries.at(entry);
     ReportDrawContext& d = m_link.m_Draw;
-    d.m_bExportPass = 0;
-    d.m_pDC = &dc;
-    d.m_nLine = 0;
-    d.m_nLineHeight = 20;
-    d.m_nLogPixelsX = 96;
-    d.m_nCaptionX = 10;
-    d.m_nTextX = 150;
-    const int columns[5] = {300, 400, 500, 600, 700};
-    for (int i = 0; i < 5; ++i) d.m_anColumnX[i] = columns[i];
+    StartScreenPass(d, dc);
     m_link.m_dwReportOptions = reportOptions;
     ReplaySections(e.item->Item(), m_link, e.param, e.meas);
+    d.m_pDC = nullptr;
+    return d.m_nLine;
+}
+
+int Harness::GraphicReport(int entry, CDC& dc) {
+    Entry& e = m_entries.at(entry);
+    ReportDrawContext& d = m_link.m_Draw;
+    StartScreenPass(d, dc);
+    ReplayGraphics(e.item->Item(), m_link, e.param, e.meas);
     d.m_pDC = nullptr;
     return d.m_nLine;
 }

@@ -56,21 +56,7 @@ struct DemoSequence : ::testing::Test {
     // The entry's charts drawn as the report view draws them: the bars.
     size_t ChartBars(int entry) {
         platform::RecordingDC dc;
-        SubModuleLink& link = harness.Link();
-        ReportDrawContext& d = link.m_Draw;
-        d.m_bExportPass = 0;
-        d.m_pDC = &dc;
-        d.m_nLine = 0;
-        d.m_nLineHeight = 20;
-        d.m_nLogPixelsX = 96;
-        d.m_nCaptionX = 10;
-        d.m_nTextX = 150;
-        const int columns[5] = {300, 400, 500, 600, 700};
-        std::copy(columns, columns + 5, d.m_anColumnX);
-        TestItems& item = LoadedItem::Get("OutputLevel").Item();
-        for (int section = 0; section < 10; ++section)
-            if (item.DisplayGraphic(&link, harness.Param(entry).data(), harness.Meas(entry).data(), section)) break;
-        d.m_pDC = nullptr;
+        harness.GraphicReport(entry, dc);
         size_t bars = 0;
         for (const platform::DrawCall& call : dc.CallsOf("FillSolidRect")) bars += call.colour == RGB(0, 0, 128);
         std::cout << "--- " << harness.NameOf(entry) << " chart: " << bars << " bars\n";

@@ -1,7 +1,8 @@
-// What every plug-in owes the frame, as one table over the plug-ins: its
+// What every plug-in owes the frame, as tables over the plug-ins: its
 // registration, block sizes, defaults, keys in block order and their round
-// trip through the parameter store, Cancel in its configuration dialog, and
-// a report that stops at its last section.
+// trip through the parameter store and through sequence files of both forms;
+// for the utility items also Cancel in the configuration dialog and a report
+// that stops at its last section.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "items/br/OutputLevel/OutputLevelBlocks.h"
+#include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "platform/dialog.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/SequenceFile.h"
@@ -30,6 +33,9 @@ struct PluginCase {
     void (*vary)(Block& param);
     // Fills a measurement block with results (padding stays zero).
     void (*results)(Block& meas);
+    // Copies into expected what a store round trip cannot carry (run state
+    // without a key travels in binary files only).
+    void (*unkeyed)(Block& expected, const Block& loaded) = nullptr;
 };
 
 template <class T>
@@ -37,7 +43,17 @@ void Put(Block& b, size_t offset, T value) {
     std::memcpy(b.data() + offset, &value, sizeof value);
 }
 
-const PluginCase kPlugins[] = {
+template <class T>
+T& As(Block& b) {
+    return *reinterpret_cast<T*>(b.data());
+}
+
+template <class T>
+const T& As(const Block& b) {
+    return *reinterpret_cast<const T*>(b.data());
+}
+
+const PluginCase kUtilityPlugins[] = {
     {"LinkTeardown", "Bluetooth Call Release", 24, 16,
      {"Free Resources", "Maximum Time", "Start Time"},
      {"Release Passed", "Release Executed", "Release Time"},
@@ -78,10 +94,105 @@ const PluginCase kPlugins[] = {
      [](Block& m) { std::strcpy(reinterpret_cast<char*>(m.data()), "scratch on the case & <lid>"); }},
 };
 
+const PluginCase kMeasurementPlugins[] = {
+    {"LinkEstablish", "Bluetooth Call Setup", 272, 304,
+     {"Inquiry Selected", "Country", "Hop Scheme", "Packet Type", "Scenario", "Repition Mode", "Default",
+      "Connection Timeout", "Device to page", "Attenuation In", "Lenght Testsequence", "Paging Timeout",
+      "RX Frequency", "Attenuation Out", "TX Frequency", "TX Level", "LoopbackDelay", "Connector", "Maximum Level",
+      "Address of Mestor", "Supervision Timeout", "Connection Testmode/Normal", "Start Time", "RX Settling Time",
+      "TestCtrl on Packet change", "SEQN Behaviour", "Pin Code", "Call Passed", "AutoRanging", "BtAddrSource",
+      "HciActive", "HciReset", "HciScanEnable", "HciEnableTestmode", "HciAcceptConnection",
+      "Override Power Control"},
+     {"Call Passed", "Call Executed", "Device Name", "LMP Version", "Company ID", "Device Version", "BD Address", "LAP",
+      "NAP", "UAP"},
+     [](Block& b) {
+         auto& p = As<LinkEstablishParam>(b);
+         p.bInquirySelected = 1;
+         p.nCountry = 1;
+         p.nRepetitionMode = 0;
+         std::strcpy(p.szDeviceToPage, "00A0C6123456");
+         p.dAttenuationIn = 1.25;
+         p.dwPagingTimeout = 4096;
+         p.dTxLevel = -55.5;
+         p.nConnector = 0;
+         std::strcpy(p.szMestorAddress, "0011223344FF");
+         p.nConnectionMode = 1;
+         p.dStartTime = 1234567.0;
+         std::strcpy(p.szPinCode, "0000AbCd");
+         p.bAutoRanging = 0;
+         p.nAddressSource = ADDRESS_HCI;
+         p.bHciActive = 1;
+         p.bHciReset = 0;
+         p.nOverridePowerControl = 1;
+     },
+     [](Block& m) {
+         auto& r = As<LinkEstablishMeas>(m);
+         r.bCallPassed = 1;
+         r.bCallExecuted = 1;
+         std::strcpy(r.szDeviceName, "Headset <A&B>");
+         r.nLmpVersion = 6;
+         r.nCompanyId = 25;
+         std::strcpy(r.szDeviceVersion, "0x1F42");
+         std::strcpy(r.szBdAddress, "0012349ABCDE");
+     },
+     [](Block& expected, const Block& loaded) {
+         As<LinkEstablishParam>(expected).dPageTimeoutMs = As<LinkEstablishParam>(loaded).dPageTimeoutMs;
+         std::memcpy(As<LinkEstablishParam>(expected).szHciAddress, As<LinkEstablishParam>(loaded).szHciAddress, 13);
+     }},
+    {"OutputLevel", "Bluetooth Power", 240, 2008,
+     {"Hopping Scheme", "Packet Type", "Scenario", "Bursts", "Description", "Limit Class 1 Upp", "Limit Class 1 Low",
+      "Limit Class 2 Low", "Limit Class 2 Upp", "Limit Class 3 Upp", "Limit Control Average", "Limit Peak Upp",
+      "Limit Step Low", "Limit Step Upp", "RX Frequency 1", "RX Frequency 2", "RX Frequency 3", "TX Frequency 1",
+      "TX Frequency 2", "TX Frequency 3", "TX Level", "Power Class", "Output Power / Control", "Graphics Selected",
+      "Step Counter", "Channel 1 Counter", "Channel 1 Down Counter", "Channel 2 Counter", "Channel 2 Down Counter",
+      "Channel 3 Counter", "Channel 3 Down Counter", "Channel 1 Done", "Channel 2 Done", "Channel 3 Done",
+      "Channel 1 Down Done", "Channel 2 Down Done", "Channel 3 Down Done", "Step Delay"},
+     {"Power Average", "Power Average Passed", "Power Average Executed", "Power Peak", "Power Peak Passed",
+      "Power Peak Executed", "Power Control", "Power Control Executed", "Power Min Step Class 1",
+      "Power Min Step Class 1 Passed", "Power Min Step Class 1 Executed", "Power Step", "Power Step Passed",
+      "Power Step Executed", "Power Graph Executed"},
+     [](Block& b) {
+         auto& p = As<OutputLevelParam>(b);
+         p.nHoppingScheme = 1;
+         p.nPacketType = 5;
+         p.dwBursts = 20;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "Power of the \"left\" unit");
+         p.dLimitClass2Low = -5.5;
+         p.dLimitStepUpp = 7.75;
+         p.adwRxFrequency[2] = 40;
+         p.adwTxFrequency[0] = 2;
+         p.dTxLevel = -33.0;
+         p.nPowerClass = 0;
+         p.dwStepCounter = 17;
+         p.aChannel[1].nDownCounter = 11;
+         p.abChannelDone[2] = 1;
+         p.abChannelDownDone[0] = 1;
+         p.nStepDelay = 750;
+     },
+     [](Block& m) {
+         auto& r = As<OutputLevelMeas>(m);
+         r.adPowerAverage[1] = 2.5;
+         r.abPowerAveragePassed[1] = 1;
+         r.abPowerAverageExecuted[1] = 0xFF;
+         r.adPowerControl[99] = -12.25;
+         r.abPowerControlExecuted[99] = 1;
+         r.adPowerMin[2] = -30.0;
+         r.adPowerStep[50] = 4.0;
+         r.abPowerStepPassed[50] = 1;
+         r.abPowerStepExecuted[50] = 1;
+         r.bPowerGraphExecuted = 1;
+     }},
+};
+
 class PluginTest : public ::testing::TestWithParam<PluginCase> {
 protected:
     const LoadedItem& Item() { return LoadedItem::Get(GetParam().deliverable); }
 };
+
+// The utility items: one report section, a configuration dialog, and a
+// simulator profile of their own.
+class UtilityPluginTest : public PluginTest {};
 
 std::vector<CString> Tags(SubModuleLink& link, const std::vector<const char*>& keys) {
     std::vector<CString> tags;
@@ -118,7 +229,9 @@ TEST_P(PluginTest, ParametersRoundTripThroughTheStoreInBlockOrder) {
     // As the XML reader does it: defaults first, then the stored keys.
     Block loaded = Item().Defaults();
     Item().Item().LoadParameter(&link, loaded.data());
-    EXPECT_EQ(loaded, varied);
+    Block expected = varied;
+    if (c.unkeyed) c.unkeyed(expected, loaded);
+    EXPECT_EQ(loaded, expected);
 }
 
 TEST_P(PluginTest, ResultsRoundTripThroughTheStoreInBlockOrder) {
@@ -169,7 +282,7 @@ TEST_P(PluginTest, BlocksRoundTripThroughSequenceFilesOfBothForms) {
     }
 }
 
-TEST_P(PluginTest, CancelInTheConfigurationDialogLeavesEveryByte) {
+TEST_P(UtilityPluginTest, CancelInTheConfigurationDialogLeavesEveryByte) {
     platform::RecordingRunHost host;
     platform::ScopedRunHost scope(&host);
     Block param = Item().Defaults();
@@ -196,7 +309,7 @@ TEST_P(PluginTest, CancelInTheConfigurationDialogLeavesEveryByte) {
     EXPECT_EQ(param, before);
 }
 
-TEST_P(PluginTest, ReportEndsAtSectionZeroAndWritesNothingBeyond) {
+TEST_P(UtilityPluginTest, ReportEndsAtSectionZeroAndWritesNothingBeyond) {
     itemharness::Harness harness;
     const int entry = harness.Add(Item());
     harness.Meas(entry).assign(static_cast<size_t>(GetParam().measSize), 0);
@@ -211,7 +324,7 @@ TEST_P(PluginTest, ReportEndsAtSectionZeroAndWritesNothingBeyond) {
     EXPECT_TRUE(harness.ExportReport(entry).size() > 0);
 }
 
-TEST_P(PluginTest, ItsSimulatorProfileReads) {
+TEST_P(UtilityPluginTest, ItsSimulatorProfileReads) {
     const std::string folder = std::string(GetParam().deliverable) == "LinkTeardown" ? "items/link/" : "items/utility/";
     const std::string path =
         itemharness::SourcePath(folder + GetParam().deliverable + "/" + GetParam().deliverable + ".profile");
@@ -219,7 +332,9 @@ TEST_P(PluginTest, ItsSimulatorProfileReads) {
     EXPECT_TRUE(sim::Profile::Load(path, &error).has_value()) << error;
 }
 
-INSTANTIATE_TEST_SUITE_P(Plugins, PluginTest, ::testing::ValuesIn(kPlugins),
-                         [](const auto& info) { return std::string(info.param.deliverable); });
+const auto kDeliverableName = [](const auto& info) { return std::string(info.param.deliverable); };
+INSTANTIATE_TEST_SUITE_P(Utility, PluginTest, ::testing::ValuesIn(kUtilityPlugins), kDeliverableName);
+INSTANTIATE_TEST_SUITE_P(Measurement, PluginTest, ::testing::ValuesIn(kMeasurementPlugins), kDeliverableName);
+INSTANTIATE_TEST_SUITE_P(Utility, UtilityPluginTest, ::testing::ValuesIn(kUtilityPlugins), kDeliverableName);
 
 }  // namespace

@@ -329,27 +329,6 @@ TEST_F(OutputLevelTest, PowerControlReportShowsEveryChannelsWalk) {
     EXPECT_EQ(harness.ExportReport(entry)[14], "ShowResult(11,false,4d,-13d,dBm,1,1)");
 }
 
-// Draws the entry's graphic sections on a recording device as the report
-// view does.
-int DrawGraphic(Harness& harness, int entry, platform::RecordingDC& dc) {
-    SubModuleLink& link = harness.Link();
-    ReportDrawContext& d = link.m_Draw;
-    d.m_bExportPass = 0;
-    d.m_pDC = &dc;
-    d.m_nLine = 0;
-    d.m_nLineHeight = 20;
-    d.m_nLogPixelsX = 96;
-    d.m_nCaptionX = 10;
-    d.m_nTextX = 150;
-    const int columns[5] = {300, 400, 500, 600, 700};
-    std::copy(columns, columns + 5, d.m_anColumnX);
-    TestItems& item = LoadedItem::Get("OutputLevel").Item();
-    int section = 0;
-    while (!item.DisplayGraphic(&link, harness.Param(entry).data(), harness.Meas(entry).data(), section)) ++section;
-    d.m_pDC = nullptr;
-    return d.m_nLine;
-}
-
 TEST_F(OutputLevelTest, TheChartHasABarPerReadingNamedByChannel) {
     harness.UseTester(std::string(ITEM_PROFILE_DIR) + "/in_call.profile");
     const int entry = harness.Add(level, PowerControl());
@@ -357,7 +336,7 @@ TEST_F(OutputLevelTest, TheChartHasABarPerReadingNamedByChannel) {
     ASSERT_EQ(harness.Meas(entry).size(), 2808u);
 
     platform::RecordingDC dc;
-    EXPECT_EQ(DrawGraphic(harness, entry, dc), 21);
+    EXPECT_EQ(harness.GraphicReport(entry, dc), 21);
     const auto* withGraph = reinterpret_cast<const OutputLevelMeasWithGraph*>(harness.Meas(entry).data());
     EXPECT_TRUE(std::equal(withGraph->adPowerGraph, withGraph->adPowerGraph + 27, withGraph->meas.adPowerControl));
     EXPECT_EQ(withGraph->adPowerGraph[27], 0.0);
@@ -382,7 +361,7 @@ TEST_F(OutputLevelTest, TheChartHasABarPerReadingNamedByChannel) {
     // No chart before channel 3 has ended, nor for output power.
     Param(entry).abChannelDone[2] = 0;
     platform::RecordingDC none;
-    EXPECT_EQ(DrawGraphic(harness, entry, none), 0);
+    EXPECT_EQ(harness.GraphicReport(entry, none), 0);
     EXPECT_TRUE(none.Calls().empty());
 }
 
@@ -516,7 +495,7 @@ TEST_F(OutputLevelTest, DemoValuesLieInsideTheLimits) {
     }
     EXPECT_EQ(m.adPowerMin[1], m.adPowerControl[11]);
     platform::RecordingDC dc;
-    EXPECT_EQ(DrawGraphic(harness, entry, dc), 21);
+    EXPECT_EQ(harness.GraphicReport(entry, dc), 21);
     EXPECT_FALSE(dc.CallsOf("FillSolidRect").empty());
 }
 
