@@ -6,6 +6,8 @@
 #include <wx/msgdlg.h>
 #include <wx/thread.h>
 
+#include "app/shell/WxDialogHost.h"
+
 struct FrameRunHost::Pending {
     std::promise<LRESULT> result;
     bool done = false;
@@ -122,4 +124,10 @@ void FrameRunHost::Refresh() {
         }
         m_refresh();
     });
+}
+
+int FrameRunHost::RunDialog(platform::Dialog& dialog) {
+    return static_cast<int>(CallOnUiThread([&dialog] {
+        return static_cast<LRESULT>(wxdialoghost::RunDialog(dialog, wxTheApp ? wxTheApp->GetTopWindow() : nullptr));
+    }));
 }

@@ -26,6 +26,8 @@ public:
     void Post(UINT msg, WPARAM wParam, LPARAM lParam) override;
     int MessageBox(const std::string& text, const std::string& caption, UINT style) override;
     void Refresh() override;
+    // Shows the dialog modally over the main window (app/shell/WxDialogHost.h).
+    int RunDialog(platform::Dialog& dialog) override;
 
     // How message boxes are shown; the default is a modal wx message box.
     void SetBoxPresenter(BoxPresenter presenter) { m_presenter = std::move(presenter); }

@@ -1,0 +1,292 @@
+#include "app/shell/WxDialogHost.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/dialog.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include "app/shell/BuiltinPictures.h"
+#include "platform/debugout.h"
+
+namespace wxdialoghost {
+namespace {
+
+using platform::ControlKind;
+using platform::DialogControls;
+
+wxString ToWx(const CString& text) {
+    wxString converted = wxString::FromUTF8(text.c_str());
+    if (converted.empty() && !text.IsEmpty()) converted = wxString(text.c_str(), wxConvISO8859_1);
+    return converted;
+}
+
+CString FromWx(const wxString& text) { return CString(text.utf8_str().data()); }
+
+wxColour ToWx(COLORREF colour) {
+    return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+bool IsLabel(ControlKind kind) { return kind == ControlKind::Label || kind == ControlKind::GroupBox; }
+
+class TemplateWindow : public wxDialog {
+public:
+    TemplateWindow(wxWindow* parent, platform::Dialog& dialog, DialogControls& controls)
+        : m_dialog(dialog), m_controls(controls), m_timer(this) {
+        Create(parent, wxID_ANY, ToWx(controls.Caption()), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE);
+        const platform::DialogTemplate& t = controls.Template();
+        SetClientSize(ConvertDialogToPixels(wxSize(t.cx, t.cy)));
+        m_normalBackground = GetBackgroundColour();
+        const ControlKind* previous = nullptr;
+        for (const DialogControls::Control& c : controls.All()) {
+            m_views.push_back(CreateView(*c.def, previous && *previous == ControlKind::RadioButton));
+            previous = &c.def->kind;
+        }
+        Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { OnClick(e.GetId()); });
+        Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) { OnClick(e.GetId()); });
+        Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& e) { OnClick(e.GetId()); });
+        Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); });
+        // Escape and the close box cancel as the dialog decides.
+        Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancelRequest(); });
+        CentreOnParent();
+    }
+
+    // Initialises the dialog on its controls and shows it until it ends.
+    int Run() {
+        Guarded([this] { m_dialog.Attach(m_controls); });
+        if (!m_dialog.IsEnded() && !m_bFaulted) {
+            ShowDialogState();
+            ShowModal();
+        }
+        m_timer.Stop();
+        return m_dialog.IsEnded() && !m_bFaulted ? m_dialog.Result() : IDCANCEL;
+    }
+
+private:
+    wxWindow* CreateView(const platform::DialogControl& def, bool afterRadio) {
+        const wxPoint pos = ConvertDialogToPixels(wxPoint(def.x, def.y));
+        const wxSize size = ConvertDialogToPixels(wxSize(def.cx, def.cy));
+        const wxString text = ToWx(CString(platform::TemplateText(def.english, def.german, m_controls.TemplateLanguage())));
+        const int id = def.id;
+        wxWindow* view = nullptr;
+        switch (def.kind) {
+            case ControlKind::Picture: {
+                // Item pictures are resources of the plug-in, which the
+                // program cannot load: the built-in device picture stands in.
+                wxImage image = builtin::DutPicture().ConvertToImage();
+                view = new wxStaticBitmap(this, id, wxBitmap(image.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH)), pos,
+                                          size);
+                break;
+            }
+            case ControlKind::GroupBox: view = new wxStaticBox(this, id, text, pos, size); break;
+            case ControlKind::Label:
+                view = new wxStaticText(this, id, text, pos, size,
+                                        wxST_NO_AUTORESIZE | ((def.style & platform::DCS_CENTER) ? wxALIGN_CENTRE_HORIZONTAL : 0));
+                break;
+            case ControlKind::Edit:
+                view = new wxTextCtrl(this, id, wxEmptyString, pos, size,
+                                      ((def.style & platform::DCS_READONLY) ? wxTE_READONLY : 0) |
+                                          ((def.style & platform::DCS_CENTER) ? wxTE_CENTRE : 0));
+                break;
+            case ControlKind::CheckBox: view = new wxCheckBox(this, id, text, pos, size); break;
+            case ControlKind::RadioButton:
+                view = new wxRadioButton(this, id, text, pos, size,
+                                         (!afterRadio || (def.style & platform::DCS_GROUP)) ? wxRB_GROUP : 0);
+                break;
+            case ControlKind::PushButton:
+            case ControlKind::DefaultPushButton: {
+                auto* button = new wxButton(this, id, text, pos, size);
+                if (def.kind == ControlKind::DefaultPushButton) button->SetDefault();
+                view = button;
+                break;
+            }
+            case ControlKind::ComboBox: view = new wxComboBox(this, id, text, pos, size); break;
+            case ControlKind::ListBox: {
+                wxArrayString lines;
+                if (!text.empty()) lines.Add(text);
+                view = new wxListBox(this, id, pos, size, lines);
+                break;
+            }
+        }
+        return view;
+    }
+
+    // The operator's input into the model: texts typed and choices made.
+    void TakeInput() {
+        for (size_t i = 0; i < m_views.size(); ++i) {
+            DialogControls::Control& c = m_controls.All()[i];
+            wxWindow* view = m_views[i];
+            switch (c.def->kind) {
+                case ControlKind::Edit: c.text = FromWx(static_cast<wxTextCtrl*>(view)->GetValue()); break;
+                case ControlKind::ComboBox: c.text = FromWx(static_cast<wxComboBox*>(view)->GetValue()); break;
+                case ControlKind::ListBox: c.text = FromWx(static_cast<wxListBox*>(view)->GetStringSelection()); break;
+                default: break;
+            }
+        }
+    }
+
+    // The model onto the screen.
+    void ShowDialogState() {
+        const wxColour background = m_controls.m_background ? ToWx(*m_controls.m_background) : m_normalBackground;
+        if (GetBackgroundColour() != background) {
+            SetBackgroundColour(background);
+            Refresh();
+        }
+        for (size_t i = 0; i < m_views.size(); ++i) {
+            const DialogControls::Control& c = m_controls.All()[i];
+            wxWindow* view = m_views[i];
+            const wxString text = ToWx(c.text);
+            switch (c.def->kind) {
+                case ControlKind::Edit: {
+                    auto* edit = static_cast<wxTextCtrl*>(view);
+                    if (edit->GetValue() != text) edit->ChangeValue(text);
+                    break;
+                }
+                case ControlKind::ComboBox: {
+                    auto* combo = static_cast<wxComboBox*>(view);
+                    if (combo->GetValue() != text) combo->ChangeValue(text);
+                    break;
+                }
+                case ControlKind::CheckBox:
+                    static_cast<wxCheckBox*>(view)->SetValue(c.check != 0);
+                    if (view->GetLabel() != text) view->SetLabel(text);
+                    break;
+                case ControlKind::RadioButton:
+                    // A radio button cannot be cleared on its own; setting the
+                    // checked one clears the rest of its group.
+                    if (c.check) static_cast<wxRadioButton*>(view)->SetValue(true);
+                    if (view->GetLabel() != text) view->SetLabel(text);
+                    break;
+                case ControlKind::Label:
+                case ControlKind::GroupBox:
+                case ControlKind::PushButton:
+                case ControlKind::DefaultPushButton:
+                    if (view->GetLabel() != text) view->SetLabel(text);
+                    break;
+                default: break;
+            }
+            if (IsLabel(c.def->kind) || c.def->kind == ControlKind::CheckBox || c.def->kind == ControlKind::RadioButton) {
+                const wxColour foreground = m_controls.m_labelColour && IsLabel(c.def->kind)
+                                                ? ToWx(*m_controls.m_labelColour)
+                                                : wxNullColour;
+                if (view->GetForegroundColour() != foreground) view->SetForegroundColour(foreground);
+                // Transparent labels show the painted background; others keep the normal one.
+                view->SetBackgroundColour(m_controls.m_bLabelsTransparent ? background : m_normalBackground);
+                view->Refresh();
+            }
+            if (view->IsEnabled() != c.enabled) view->Enable(c.enabled);
+        }
+        if (m_controls.m_nFocus != 0 && m_controls.Has(m_controls.m_nFocus)) {
+            if (wxWindow* focus = FindWindow(m_controls.m_nFocus)) {
+                focus->SetFocus();
+                if (auto* edit = dynamic_cast<wxTextCtrl*>(focus); edit && m_controls.m_bFocusTextSelected)
+                    edit->SelectAll();
+            }
+            m_controls.m_nFocus = 0;  // taken; a later failed check sets it again
+            m_controls.m_bFocusTextSelected = false;
+        }
+        FollowTimer();
+    }
+
+    // The dialog's timer as the dialog has set or killed it.
+    void FollowTimer() {
+        const UINT elapse = m_dialog.TimerElapse();
+        if (elapse == 0) {
+            m_timer.Stop();
+            m_timerElapse = 0;
+        } else if (!m_timer.IsRunning() || elapse != m_timerElapse || m_dialog.TimerId() != m_timerId) {
+            m_timerElapse = elapse;
+            m_timerId = m_dialog.TimerId();
+            m_timer.Start(static_cast<int>(elapse));
+        }
+    }
+
+    void OnClick(int id) {
+        if (!m_controls.Has(id)) return;
+        TakeInput();
+        // The dialog changes a check box's state itself on a click: give it
+        // the state from before the click.
+        for (size_t i = 0; i < m_views.size(); ++i) {
+            DialogControls::Control& c = m_controls.All()[i];
+            if (c.def->id == id && c.def->kind == ControlKind::CheckBox)
+                c.check = static_cast<wxCheckBox*>(m_views[i])->GetValue() ? 0 : 1;
+        }
+        Guarded([this, id] { m_dialog.Click(id); });
+        AfterDialogCode();
+    }
+
+    void OnCancelRequest() {
+        TakeInput();
+        Guarded([this] { m_dialog.OnCommand(IDCANCEL); });
+        AfterDialogCode();
+    }
+
+    void OnTick() {
+        TakeInput();
+        Guarded([this] { m_dialog.OnTimer(m_timerId); });
+        AfterDialogCode();
+    }
+
+    void AfterDialogCode() {
+        if (m_bFaulted) return;
+        if (m_dialog.IsEnded()) {
+            m_timer.Stop();
+            if (IsModal()) EndModal(m_dialog.Result());
+            return;
+        }
+        ShowDialogState();
+    }
+
+    // A fault in a dialog's code cancels the dialog instead of ending the program.
+    template <typename Fn>
+    void Guarded(Fn fn) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            platform::OutputDebugString((std::string("dialog cancelled: ") + e.what() + "\n").c_str());
+            m_bFaulted = true;
+            m_timer.Stop();
+            if (IsModal()) EndModal(IDCANCEL);
+        }
+    }
+
+    platform::Dialog& m_dialog;
+    DialogControls& m_controls;
+    std::vector<wxWindow*> m_views;  // in template order, one for each control
+    wxTimer m_timer;
+    UINT m_timerId = 0;
+    UINT m_timerElapse = 0;
+    wxColour m_normalBackground;
+    bool m_bFaulted = false;
+};
+
+}  // namespace
+
+int RunDialog(platform::Dialog& dialog, wxWindow* parent) {
+    const platform::DialogTemplate* dlgTemplate = platform::FindDialogTemplate(dialog.Module(), dialog.TemplateId());
+    if (!dlgTemplate) {
+        platform::OutputDebugString(("no dialog template " + std::to_string(dialog.TemplateId()) + "\n").c_str());
+        return IDCANCEL;
+    }
+    DialogControls controls(*dlgTemplate, dialog.TemplateLanguage());
+    int result = IDCANCEL;
+    {
+        TemplateWindow window(parent, dialog, controls);
+        result = window.Run();
+    }
+    dialog.Detach();
+    return result;
+}
+
+}  // namespace wxdialoghost

@@ -1,0 +1,304 @@
+// Item dialogs on screen under a real display (Xvfb in CI): a templated
+// dialog run through the program's run host from a worker thread (as the
+// sequencer does), worked by posting the operator's clicks to the window.
+// Each test runs in a process of its own (one application per process).
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/dialog.h>
+#include <wx/evtloop.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include "app/shell/MainFrm.h"
+#include "app/shell/Telvano.h"
+#include "platform/dialog.h"
+#include "platform/dlgtemplate.h"
+#include "platform/module.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+
+namespace fs = std::filesystem;
+using platform::ControlKind;
+using platform::kNoControlId;
+
+// The toolkit's libraries keep caches for the life of the process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n"
+           "leak:libfontconfig.so\nleak:libpango\nleak:libcairo.so\nleak:libharfbuzz.so\n"
+           "leak:libgio-2.0.so\nleak:libatk\nleak:libX11.so\nleak:libdbus\nleak:libwx_\n";
+}
+
+namespace {
+
+constexpr UINT IDD_NAME = 700;
+constexpr UINT IDD_TICKS = 701;
+constexpr int IDC_NAME = 1001;
+constexpr int IDC_USE_NAME = 1002;
+constexpr int IDC_TICKS = 1003;
+
+const platform::DialogControl kNameControls[] = {
+    {kNoControlId, ControlKind::GroupBox, 7, 7, 186, 50, "Device", "Gerät", 0},
+    {kNoControlId, ControlKind::Label, 14, 20, 40, 8, "Name:", "Name:", 0},
+    {IDC_NAME, ControlKind::Edit, 56, 18, 130, 12, "", nullptr, 0},
+    {IDC_USE_NAME, ControlKind::CheckBox, 14, 38, 120, 10, "Use the name", "Namen verwenden", 0},
+    {IDOK, ControlKind::DefaultPushButton, 83, 64, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 143, 64, 50, 14, "Cancel", "Abbrechen", 0},
+};
+const platform::DialogControl kTickControls[] = {
+    {IDC_TICKS, ControlKind::Label, 7, 7, 100, 8, "", nullptr, 0},
+    {IDCANCEL, ControlKind::PushButton, 57, 24, 50, 14, "Cancel", "Abbrechen", 0},
+};
+const platform::DialogTemplate kDialogs[] = {
+    {IDD_NAME, "Device Name", "Gerätename", 200, 85, TV_CONTROLS(kNameControls)},
+    {IDD_TICKS, "Waiting", "Warten", 114, 45, TV_CONTROLS(kTickControls)},
+};
+TV_DIALOG_TEMPLATES(kDialogs);
+
+constexpr COLORREF kGreen = RGB(0, 160, 0);
+
+// A name that is entered only when the check box allows it; the background
+// turns green while it does.
+class NameDialog : public platform::Dialog {
+public:
+    NameDialog() : Dialog(TV_THIS_MODULE(), IDD_NAME) {}
+    CString m_strName = "old";
+    int m_bUseName = 0;
+
+protected:
+    void DoDataExchange(platform::DataExchange& dx) override {
+        dx.Check(IDC_USE_NAME, m_bUseName);
+        dx.Text(IDC_NAME, m_strName);
+        dx.MaxChars(IDC_NAME, m_strName, 10);
+    }
+    void OnPaint() override {
+        const bool use = Controls().GetCheck(IDC_USE_NAME) != 0;
+        Controls().Enable(IDC_NAME, use);
+        if (use)
+            Controls().m_background = kGreen;
+        else
+            Controls().m_background.reset();
+    }
+    void OnCommand(int id) override {
+        if (id == IDC_USE_NAME) Invalidate();
+        Dialog::OnCommand(id);
+    }
+};
+
+// Counts timer ticks on its label and ends with OK after the third.
+class TickDialog : public platform::Dialog {
+public:
+    TickDialog() : Dialog(TV_THIS_MODULE(), IDD_TICKS) {}
+    int m_nTicks = 0;
+
+protected:
+    bool OnInitDialog() override {
+        SetTimer(5, 100);
+        return Dialog::OnInitDialog();
+    }
+    void OnTimer(UINT id) override {
+        if (id != 5) return;
+        CString text;
+        text.Format("tick %d", ++m_nTicks);
+        Controls().SetText(IDC_TICKS, text);
+        if (m_nTicks == 3) EndDialog(IDOK);
+    }
+};
+
+class DialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetAppInstance(TV_THIS_MODULE());
+        m_folder = fs::temp_directory_path() / ("telvano-dialog-" + std::to_string(::getpid()));
+        fs::create_directories(m_folder);
+        m_previous = fs::current_path();
+        fs::current_path(m_folder);
+        m_app = new CTelvanoWinApp;
+        wxApp::SetInstance(m_app);
+        static char name[] = "telvano";
+        static char* argv[] = {name, nullptr};
+        int argc = 1;
+        ASSERT_TRUE(wxEntryStart(argc, argv));
+        m_app->m_boxPresenter = [this](const std::string& text, const std::string&, UINT) {
+            m_boxes.push_back(text);
+            return IDOK;
+        };
+        ASSERT_TRUE(m_app->InitInstance());
+        ASSERT_NE(m_app->m_pMainFrame, nullptr);
+    }
+
+    void TearDown() override {
+        if (m_app->m_pMainFrame) m_app->m_pMainFrame->Destroy();
+        Pump([] { return false; }, 100);
+        m_app->ExitInstance();
+        wxEntryCleanup();
+        fs::current_path(m_previous);
+        fs::remove_all(m_folder);
+    }
+
+    // Lets the window work until done() or the time is up.
+    void Pump(const std::function<bool()>& done, int milliseconds = 5000) {
+        wxEventLoop loop;
+        wxEventLoopActivator activate(&loop);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            while (loop.Pending()) loop.Dispatch();
+            if (wxTheApp) wxTheApp->ProcessPendingEvents();
+            wxMilliSleep(5);
+        }
+    }
+
+    // Runs the dialog through the installed run host on a worker thread
+    // while the operator's steps are taken one by one in the open window
+    // (each after the window has handled the one before); returns the
+    // dialog's result. watch sees the open window at every step's time.
+    int RunFromWorker(platform::Dialog& dialog, std::vector<std::function<void(wxDialog&)>> steps,
+                      std::function<void(wxDialog&)> watch = nullptr) {
+        std::atomic<bool> finished{false};
+        int result = -1;
+        std::thread worker([&] {
+            result = platform::RunModalDialog(dialog);
+            finished = true;
+        });
+        size_t next = 0;
+        wxTimer operatorHand;
+        operatorHand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxDialog* open = OpenDialog();
+            if (open && watch) watch(*open);
+            if (open && next < steps.size()) steps[next++](*open);
+        });
+        operatorHand.Start(60);
+        Pump([&] { return finished.load(); });
+        operatorHand.Stop();
+        if (!finished) {
+            // Close the window so the worker returns and the test can fail cleanly.
+            if (wxDialog* open = OpenDialog()) open->EndModal(IDCANCEL);
+            Pump([&] { return finished.load(); }, 1000);
+        }
+        worker.join();
+        EXPECT_EQ(next, steps.size()) << "not every operator step was taken";
+        return result;
+    }
+
+    static wxDialog* OpenDialog() {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) return dialog;
+        return nullptr;
+    }
+
+    // What the operator does: types into an edit, clicks a check box or a button.
+    static void Type(wxDialog& dialog, int id, const char* text) {
+        static_cast<wxTextCtrl*>(dialog.FindWindow(id))->SetValue(text);
+    }
+    static void ClickCheckBox(wxDialog& dialog, int id) {
+        auto* box = static_cast<wxCheckBox*>(dialog.FindWindow(id));
+        box->SetValue(!box->GetValue());
+        wxCommandEvent event(wxEVT_CHECKBOX, id);
+        event.SetEventObject(box);
+        event.SetInt(box->GetValue());
+        box->GetEventHandler()->ProcessEvent(event);
+    }
+    static void ClickButton(wxDialog& dialog, int id) {
+        wxWindow* button = dialog.FindWindow(id);
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(button);
+        wxPostEvent(button, event);
+    }
+
+    fs::path m_folder;
+    fs::path m_previous;
+    CTelvanoWinApp* m_app = nullptr;
+    std::vector<std::string> m_boxes;
+};
+
+TEST_F(DialogTest, OkTakesTheEnteredValuesAfterTheDialogsChecks) {
+    NameDialog dialog;
+    const int result = RunFromWorker(
+        dialog,
+        {
+            [](wxDialog& open) {
+                // Built from the template: caption, ids, texts, initial values and rules.
+                EXPECT_EQ(open.GetTitle(), "Device Name");
+                auto* name = dynamic_cast<wxTextCtrl*>(open.FindWindow(IDC_NAME));
+                ASSERT_NE(name, nullptr);
+                EXPECT_EQ(name->GetValue(), "old");
+                EXPECT_FALSE(name->IsEnabled());
+                EXPECT_EQ(open.FindWindow(IDCANCEL)->GetLabel(), "Cancel");
+                EXPECT_NE(dynamic_cast<wxButton*>(open.FindWindow(IDOK)), nullptr);
+                ClickCheckBox(open, IDC_USE_NAME);
+            },
+            [](wxDialog& open) {
+                EXPECT_TRUE(open.FindWindow(IDC_NAME)->IsEnabled());
+                EXPECT_EQ(open.GetBackgroundColour(), wxColour(0, 160, 0));
+                Type(open, IDC_NAME, "a name far too long");
+                ClickButton(open, IDOK);
+            },
+            [this](wxDialog& open) {
+                // Refused with the check's message; the dialog stays open.
+                ASSERT_EQ(m_boxes.size(), 1u);
+                EXPECT_EQ(m_boxes[0], "Enter no more than 10 characters.");
+                Type(open, IDC_NAME, "DUT 7");
+                ClickButton(open, IDOK);
+            },
+        });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.m_strName, "DUT 7");
+    EXPECT_EQ(dialog.m_bUseName, 1);
+    EXPECT_EQ(OpenDialog(), nullptr);
+}
+
+TEST_F(DialogTest, CancelAndTheCloseBoxLeaveTheValuesAsTheyWere) {
+    NameDialog dialog;
+    int result = RunFromWorker(dialog, {
+                                           [](wxDialog& open) {
+                                               ClickCheckBox(open, IDC_USE_NAME);
+                                               Type(open, IDC_NAME, "changed");
+                                           },
+                                           [](wxDialog& open) { ClickButton(open, IDCANCEL); },
+                                       });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(dialog.m_strName, "old");
+    EXPECT_EQ(dialog.m_bUseName, 0);
+
+    result = RunFromWorker(dialog, {
+                                       [](wxDialog& open) {
+                                           Type(open, IDC_NAME, "changed");
+                                           open.Close();
+                                       },
+                                   });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(dialog.m_strName, "old");
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+TEST_F(DialogTest, TheDialogsTimerTicksUntilItEndsIt) {
+    TickDialog dialog;
+    std::vector<wxString> shown;
+    const int result = RunFromWorker(dialog, {}, [&](wxDialog& open) {
+        shown.push_back(open.FindWindow(IDC_TICKS)->GetLabel());
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.m_nTicks, 3);
+    // The ticks' texts reach the window while it is open.
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(shown.back().StartsWith("tick ")) << shown.back();
+}
+
+TEST_F(DialogTest, ADialogWithoutATemplateIsCancelled) {
+    platform::Dialog dialog(TV_THIS_MODULE(), 4711);
+    EXPECT_EQ(RunFromWorker(dialog, {}), IDCANCEL);
+}
+
+}  // namespace
