@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "platform/module.h"
 
@@ -18,8 +19,9 @@ std::mutex& TemplatesMutex() {
     return m;
 }
 
-std::map<const void*, Templates>& AllTemplates() {
-    static std::map<const void*, Templates> templates;
+// Each source file of a module may bring a table of its own.
+std::map<const void*, std::vector<Templates>>& AllTemplates() {
+    static std::map<const void*, std::vector<Templates>> templates;
     return templates;
 }
 
@@ -27,7 +29,13 @@ std::map<const void*, Templates>& AllTemplates() {
 
 void RegisterDialogTemplates(const void* moduleBase, const DialogTemplate* templates, size_t count) {
     std::lock_guard<std::mutex> lock(TemplatesMutex());
-    AllTemplates()[moduleBase] = Templates{templates, count};
+    std::vector<Templates>& tables = AllTemplates()[moduleBase];
+    for (Templates& table : tables)
+        if (table.entries == templates) {
+            table.count = count;
+            return;
+        }
+    tables.push_back(Templates{templates, count});
 }
 
 DialogTemplateRegistrar::DialogTemplateRegistrar(const void* dsoHandle, const DialogTemplate* templates,
@@ -41,8 +49,9 @@ const DialogTemplate* FindDialogTemplate(HINSTANCE module, UINT id) {
     std::lock_guard<std::mutex> lock(TemplatesMutex());
     auto it = AllTemplates().find(module->Base());
     if (it == AllTemplates().end()) return nullptr;
-    for (size_t i = 0; i < it->second.count; ++i)
-        if (it->second.entries[i].id == id) return &it->second.entries[i];
+    for (const Templates& table : it->second)
+        for (size_t i = 0; i < table.count; ++i)
+            if (table.entries[i].id == id) return &table.entries[i];
     return nullptr;
 }
 

@@ -137,6 +137,8 @@ protected:
         };
         ASSERT_TRUE(m_app->InitInstance());
         ASSERT_NE(m_app->m_pMainFrame, nullptr);
+        Pump([] { return false; }, 100);
+        m_boxes.clear();  // the start-up's own messages
     }
 
     void TearDown() override {
@@ -247,7 +249,7 @@ TEST_F(DialogTest, OkTakesTheEnteredValuesAfterTheDialogsChecks) {
             },
             [this](wxDialog& open) {
                 // Refused with the check's message; the dialog stays open.
-                ASSERT_EQ(m_boxes.size(), 1u);
+                ASSERT_EQ(m_boxes.size(), 1u) << m_boxes[0];
                 EXPECT_EQ(m_boxes[0], "Enter no more than 10 characters.");
                 Type(open, IDC_NAME, "DUT 7");
                 ClickButton(open, IDOK);
