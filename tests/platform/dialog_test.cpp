@@ -141,6 +141,18 @@ TEST_F(DialogTest, AnUnknownControlIsAProgrammingError) {
     EXPECT_THROW(dlg.DoModal(), std::logic_error);
 }
 
+// Each of the module's source files registers a table: none replaces another.
+TEST(DialogTemplates, EveryTableOfTheModuleIsFound) {
+    constexpr UINT kSecondFileTemplate = 501;  // dialog_second_file.cpp
+    const platform::DialogTemplate* first = platform::FindDialogTemplate(TV_THIS_MODULE(), kTemplate);
+    const platform::DialogTemplate* second = platform::FindDialogTemplate(TV_THIS_MODULE(), kSecondFileTemplate);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_STREQ(first->englishCaption, "Sample");
+    EXPECT_STREQ(second->englishCaption, "Second File");
+    EXPECT_EQ(platform::FindDialogTemplate(TV_THIS_MODULE(), 502), nullptr);
+}
+
 TEST(VirtualClock, ReplacesTheTickCountWhileInstalled) {
     platform::VirtualClock clock(4294967000u);
     platform::SetVirtualClock(&clock);

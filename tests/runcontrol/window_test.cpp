@@ -28,10 +28,14 @@
 #include "app/shell/SoftkeyButton.h"
 #include "app/shell/SoftkeyDefinitionDialog.h"
 #include "app/shell/Telvano.h"
+#include "items/utility/Remarks/RemarksBlocks.h"
+#include "items/utility/Remarks/RemarksResources.h"
 #include "kitbase/SubModuleLink.h"
+#include "kitbase/TestItems.h"
 #include "platform/messages.h"
 #include "platform/module.h"
 #include "platform/strtable.h"
+#include "tests/operatorhand/OperatorHand.h"
 
 namespace fs = std::filesystem;
 
@@ -177,11 +181,14 @@ TEST_F(RunControlWindowTest, StartOnTheToolbarRunsTheChosenSequenceToTheEnd) {
     EXPECT_TRUE(ToolEnabled(ID_RUN_STEP));
     EXPECT_FALSE(ToolEnabled(ID_RUN_STOP));
     EXPECT_FALSE(ToolEnabled(ID_RUN_PAUSE));
+    // Test End's information dialog waits for the operator's "Proceed".
+    operatorhand::OperatorHand hand(IDOK);
     m_frame->m_wndToolBar->OnLeftClick(MenuId(ID_RUN_START), false);
     EXPECT_NE(model.m_pSequencerThread, nullptr);
     ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE; }));
     model.WaitForRunEnd();
     Pump(300);
+    EXPECT_EQ(hand.Answered(), std::vector<std::string>{"Info Dialog"});
 
     // The sequencer went past the last item, with results on the way.
     EXPECT_TRUE(m_startupBoxes.empty()) << m_startupBoxes.front();
@@ -193,6 +200,40 @@ TEST_F(RunControlWindowTest, StartOnTheToolbarRunsTheChosenSequenceToTheEnd) {
     EXPECT_EQ(model.m_pLink->m_nFailedCount, 0);
     EXPECT_TRUE(ToolEnabled(ID_RUN_START));
     EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "IDLE");
+}
+
+TEST_F(RunControlWindowTest, TheRunsItemDialogsWaitForTheOperatorInTheWindow) {
+    InstallItemsAndDemoSequence();
+    WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n");
+    Start();
+    Pump(2500);  // the frame's start-up work, which would load the last sequence again
+    CTelvanoApp& model = m_app->m_model;
+    ChooseLine("DEMO");
+    // A remark asked of the operator just before Test End.
+    TestItems* remark = model.FindTestItem("Remark");
+    ASSERT_NE(remark, nullptr);
+    void* block = std::calloc(1, static_cast<size_t>(remark->GetInitParamSize()));
+    ASSERT_NE(block, nullptr);
+    remark->LoadDefaults(block);
+    const int last = model.m_SequenceNames.GetSize() - 1;
+    model.m_SequenceNames.InsertAt(last, CString("Remark"));
+    model.m_SequenceParams.InsertAt(last, block);
+    const int steps = model.m_SequenceNames.GetSize();
+
+    const char* const typed = "scratch on the housing";
+    operatorhand::OperatorHand hand(
+        IDOK, [typed](wxDialog& open) { operatorhand::Type(open, remarks::IDC_REMARK, typed); });
+    m_frame->m_wndToolBar->OnLeftClick(MenuId(ID_RUN_START), false);
+    ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE; }));
+    model.WaitForRunEnd();
+    Pump(300);
+
+    EXPECT_EQ(hand.Answered(), (std::vector<std::string>{"User Input", "Info Dialog"}));
+    EXPECT_EQ(model.m_pLink->m_nItem, model.m_pLink->m_nItemCount);
+    const CTelvanoDoc& report = model.m_Document;
+    ASSERT_EQ(report.GetStepCount(), steps);
+    ASSERT_EQ(report.m_ItemNames[last], "Remark");
+    EXPECT_STREQ(static_cast<const RemarksMeas*>(report.m_ItemMeasData[last])->szRemark, typed);
 }
 
 TEST_F(RunControlWindowTest, ComboBoxFillsFromTheFolderAndSaysWhenItIsEmpty) {

@@ -15,7 +15,6 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/stattext.h>
@@ -29,10 +28,15 @@
 #include "platform/module.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
+#include "tests/operatorhand/OperatorHand.h"
 
 namespace fs = std::filesystem;
 using platform::ControlKind;
 using platform::kNoControlId;
+using operatorhand::ClickButton;
+using operatorhand::ClickCheckBox;
+using operatorhand::OpenModalDialog;
+using operatorhand::Type;
 
 // The toolkit's libraries keep caches for the life of the process.
 extern "C" const char* __lsan_default_suppressions() {
@@ -177,7 +181,7 @@ protected:
         size_t next = 0;
         wxTimer operatorHand;
         operatorHand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            wxDialog* open = OpenDialog();
+            wxDialog* open = OpenModalDialog();
             if (open && watch) watch(*open);
             if (open && next < steps.size()) steps[next++](*open);
         });
@@ -186,37 +190,12 @@ protected:
         operatorHand.Stop();
         if (!finished) {
             // Close the window so the worker returns and the test can fail cleanly.
-            if (wxDialog* open = OpenDialog()) open->EndModal(IDCANCEL);
+            if (wxDialog* open = OpenModalDialog()) open->EndModal(IDCANCEL);
             Pump([&] { return finished.load(); }, 1000);
         }
         worker.join();
         EXPECT_EQ(next, steps.size()) << "not every operator step was taken";
         return result;
-    }
-
-    static wxDialog* OpenDialog() {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) return dialog;
-        return nullptr;
-    }
-
-    // What the operator does: types into an edit, clicks a check box or a button.
-    static void Type(wxDialog& dialog, int id, const char* text) {
-        static_cast<wxTextCtrl*>(dialog.FindWindow(id))->SetValue(text);
-    }
-    static void ClickCheckBox(wxDialog& dialog, int id) {
-        auto* box = static_cast<wxCheckBox*>(dialog.FindWindow(id));
-        box->SetValue(!box->GetValue());
-        wxCommandEvent event(wxEVT_CHECKBOX, id);
-        event.SetEventObject(box);
-        event.SetInt(box->GetValue());
-        box->GetEventHandler()->ProcessEvent(event);
-    }
-    static void ClickButton(wxDialog& dialog, int id) {
-        wxWindow* button = dialog.FindWindow(id);
-        wxCommandEvent event(wxEVT_BUTTON, id);
-        event.SetEventObject(button);
-        wxPostEvent(button, event);
     }
 
     fs::path m_folder;
@@ -249,7 +228,7 @@ TEST_F(DialogTest, OkTakesTheEnteredValuesAfterTheDialogsChecks) {
             },
             [this](wxDialog& open) {
                 // Refused with the check's message; the dialog stays open.
-                ASSERT_EQ(m_boxes.size(), 1u) << m_boxes[0];
+                ASSERT_EQ(m_boxes.size(), 1u) << ::testing::PrintToString(m_boxes);
                 EXPECT_EQ(m_boxes[0], "Enter no more than 10 characters.");
                 Type(open, IDC_NAME, "DUT 7");
                 ClickButton(open, IDOK);
@@ -258,7 +237,7 @@ TEST_F(DialogTest, OkTakesTheEnteredValuesAfterTheDialogsChecks) {
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.m_strName, "DUT 7");
     EXPECT_EQ(dialog.m_bUseName, 1);
-    EXPECT_EQ(OpenDialog(), nullptr);
+    EXPECT_EQ(OpenModalDialog(), nullptr);
 }
 
 TEST_F(DialogTest, CancelAndTheCloseBoxLeaveTheValuesAsTheyWere) {

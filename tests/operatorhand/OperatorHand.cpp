@@ -1,0 +1,63 @@
+#include "tests/operatorhand/OperatorHand.h"
+
+#include <utility>
+
+#include <wx/checkbox.h>
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+
+namespace operatorhand {
+namespace {
+// Often enough that a run is not held up, seldom enough to let a dialog
+// show itself before it is answered.
+constexpr int kLookEveryMs = 50;
+}  // namespace
+
+wxDialog* OpenModalDialog() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) return dialog;
+    return nullptr;
+}
+
+void Type(wxDialog& dialog, int id, const char* text) {
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(id))) edit->SetValue(wxString::FromUTF8(text));
+}
+
+void ClickCheckBox(wxDialog& dialog, int id) {
+    auto* box = dynamic_cast<wxCheckBox*>(dialog.FindWindow(id));
+    if (!box) return;
+    box->SetValue(!box->GetValue());
+    wxCommandEvent event(wxEVT_CHECKBOX, id);
+    event.SetEventObject(box);
+    event.SetInt(box->GetValue());
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
+bool ClickButton(wxDialog& dialog, int id) {
+    wxWindow* button = dialog.FindWindow(id);
+    if (!button) return false;
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(event);
+    return true;
+}
+
+OperatorHand::OperatorHand(int buttonId, std::function<void(wxDialog&)> fill)
+    : m_buttonId(buttonId), m_fill(std::move(fill)) {
+    m_timer.Bind(wxEVT_TIMER, &OperatorHand::OnTick, this);
+    m_timer.Start(kLookEveryMs);
+}
+
+OperatorHand::~OperatorHand() { m_timer.Stop(); }
+
+// The click is handled before the tick returns, so a dialog that has ended
+// is no longer modal at the next tick and is never answered twice.
+void OperatorHand::OnTick(wxTimerEvent&) {
+    wxDialog* open = OpenModalDialog();
+    if (!open || !open->IsShownOnScreen()) return;
+    const std::string caption = open->GetTitle().utf8_string();
+    if (m_fill) m_fill(*open);
+    if (ClickButton(*open, m_buttonId)) m_answered.push_back(caption);
+}
+
+}  // namespace operatorhand

@@ -1,0 +1,54 @@
+// The operator at the station, for the window tests: while a run goes on,
+// the items' modal dialogs (an information dialog at the end of the run, a
+// prompt for a remark) wait for a person. The hand watches the screen from a
+// timer on the user-interface thread and answers each such dialog by
+// clicking one of its buttons, as the toolkit delivers a real click.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/timer.h>
+
+#include "platform/wintypes.h"
+
+class wxDialog;
+
+namespace operatorhand {
+
+// The modal dialog open on the screen, or null.
+wxDialog* OpenModalDialog();
+
+// What the operator types into an edit of the dialog.
+void Type(wxDialog& dialog, int id, const char* text);
+
+// A click on the dialog's check box, which turns it over.
+void ClickCheckBox(wxDialog& dialog, int id);
+
+// A click on the dialog's button with the control id, handled at once;
+// false when the dialog has no such button.
+bool ClickButton(wxDialog& dialog, int id);
+
+class OperatorHand {
+public:
+    // From now on, every modal dialog shown is filled in by fill (when
+    // given) and gets a click on its button with the control id.
+    explicit OperatorHand(int buttonId = IDOK, std::function<void(wxDialog&)> fill = nullptr);
+    ~OperatorHand();
+    OperatorHand(const OperatorHand&) = delete;
+    OperatorHand& operator=(const OperatorHand&) = delete;
+
+    // The captions of the dialogs answered, in order.
+    const std::vector<std::string>& Answered() const { return m_answered; }
+
+private:
+    void OnTick(wxTimerEvent&);
+
+    int m_buttonId;
+    std::function<void(wxDialog&)> m_fill;
+    wxTimer m_timer;
+    std::vector<std::string> m_answered;
+};
+
+}  // namespace operatorhand
