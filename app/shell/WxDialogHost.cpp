@@ -57,8 +57,16 @@ public:
         Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) { OnClick(e.GetId()); });
         Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& e) { OnClick(e.GetId()); });
         Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); });
-        // Escape and the close box cancel as the dialog decides.
+        // Escape and the close box cancel as the dialog decides. The
+        // toolkit's own Escape handling looks for its stock Cancel id, which
+        // template buttons do not carry.
         Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancelRequest(); });
+        Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
+            if (e.GetKeyCode() == WXK_ESCAPE)
+                OnCancelRequest();
+            else
+                e.Skip();
+        });
         CentreOnParent();
     }
 

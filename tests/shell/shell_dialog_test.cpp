@@ -179,21 +179,28 @@ protected:
             finished = true;
         });
         size_t next = 0;
+        bool overdue = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         wxTimer operatorHand;
         operatorHand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             wxDialog* open = OpenModalDialog();
-            if (open && watch) watch(*open);
-            if (open && next < steps.size()) steps[next++](*open);
+            if (!open) return;
+            // The window's own loop runs while it is open: only from here can
+            // a window that does not end be closed, so the worker returns and
+            // the test fails cleanly.
+            if (std::chrono::steady_clock::now() > deadline) {
+                overdue = true;
+                open->EndModal(IDCANCEL);
+                return;
+            }
+            if (watch) watch(*open);
+            if (next < steps.size()) steps[next++](*open);
         });
         operatorHand.Start(60);
-        Pump([&] { return finished.load(); });
+        Pump([&] { return finished.load(); }, 10000);
         operatorHand.Stop();
-        if (!finished) {
-            // Close the window so the worker returns and the test can fail cleanly.
-            if (wxDialog* open = OpenModalDialog()) open->EndModal(IDCANCEL);
-            Pump([&] { return finished.load(); }, 1000);
-        }
         worker.join();
+        EXPECT_FALSE(overdue) << "the dialog did not end";
         EXPECT_EQ(next, steps.size()) << "not every operator step was taken";
         return result;
     }
@@ -240,27 +247,34 @@ TEST_F(DialogTest, OkTakesTheEnteredValuesAfterTheDialogsChecks) {
     EXPECT_EQ(OpenModalDialog(), nullptr);
 }
 
-TEST_F(DialogTest, CancelAndTheCloseBoxLeaveTheValuesAsTheyWere) {
-    NameDialog dialog;
-    int result = RunFromWorker(dialog, {
-                                           [](wxDialog& open) {
-                                               ClickCheckBox(open, IDC_USE_NAME);
-                                               Type(open, IDC_NAME, "changed");
-                                           },
-                                           [](wxDialog& open) { ClickButton(open, IDCANCEL); },
-                                       });
-    EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(dialog.m_strName, "old");
-    EXPECT_EQ(dialog.m_bUseName, 0);
+// The key as the window gets it before any control does.
+void PressEscape(wxDialog& dialog) {
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = WXK_ESCAPE;
+    key.SetEventObject(&dialog);
+    dialog.GetEventHandler()->ProcessEvent(key);
+}
 
-    result = RunFromWorker(dialog, {
-                                       [](wxDialog& open) {
-                                           Type(open, IDC_NAME, "changed");
-                                           open.Close();
-                                       },
-                                   });
-    EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(dialog.m_strName, "old");
+TEST_F(DialogTest, CancelTheCloseBoxAndEscapeLeaveTheValuesAsTheyWere) {
+    const std::vector<std::pair<const char*, std::function<void(wxDialog&)>>> ways = {
+        {"Cancel", [](wxDialog& open) { ClickButton(open, IDCANCEL); }},
+        {"close box", [](wxDialog& open) { open.Close(); }},
+        {"Escape", PressEscape},
+    };
+    NameDialog dialog;
+    for (const auto& [way, cancel] : ways) {
+        SCOPED_TRACE(way);
+        const int result = RunFromWorker(dialog, {
+                                                     [](wxDialog& open) {
+                                                         ClickCheckBox(open, IDC_USE_NAME);
+                                                         Type(open, IDC_NAME, "changed");
+                                                     },
+                                                     cancel,
+                                                 });
+        EXPECT_EQ(result, IDCANCEL);
+        EXPECT_EQ(dialog.m_strName, "old");
+        EXPECT_EQ(dialog.m_bUseName, 0);
+    }
     EXPECT_TRUE(m_boxes.empty());
 }
 
