@@ -39,6 +39,7 @@
 #include "platform/messages.h"
 #include "platform/module.h"
 #include "platform/strtable.h"
+#include "tests/operatorhand/OperatorHand.h"
 
 namespace fs = std::filesystem;
 
@@ -370,6 +371,8 @@ TEST_F(WindowTest, TheDemoRunShowsItsProgressPassMarksAndChart) {
     Start({"-o=" + (m_folder / "Demo.SEQ").string(), "-autostart"});
     CTelvanoApp& model = m_app->m_model;
     m_frame->SetSize(900, 700);
+    // Without automatic output, Test End's information dialog waits for "Proceed".
+    operatorhand::OperatorHand hand(IDOK);
     bool started = false;
     std::set<std::string> runPane;   // what the run pane showed during the run
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
