@@ -12,7 +12,7 @@
 #include "app/shell/MainFrm.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/TelvanoView.h"
-#include "app/shell/TemplateDialog.h"
+#include "app/shell/WxDialogHost.h"
 #include "kitbase/SubModuleLink.h"
 
 namespace {
@@ -109,7 +109,7 @@ bool CMainFrame::OnOutputCommand(int id) {
                                          static_cast<int>(strnlen(link.m_szReportFilter, sizeof link.m_szReportFilter)));
             dialog.m_bShowBasicInit = (link.m_dwReportOptions & RPT_SHOW_BASIC_INIT) ? 1 : 0;
             dialog.m_bShowTestEnd = (link.m_dwReportOptions & RPT_SHOW_TEST_END) ? 1 : 0;
-            if (RunTemplateDialog(this, dialog) == IDOK)
+            if (wxdialoghost::RunDialog(dialog, this) == IDOK)
                 ApplyViewFilter(link, dialog.m_strFilter, dialog.m_bShowBasicInit, dialog.m_bShowTestEnd);
             RefreshReport();
             return true;

@@ -1,4 +1,5 @@
-// Item dialogs on screen: a modal wx window built from the dialog's template
+// Template dialogs on screen (the items' dialogs and the program's own, such
+// as the view filter): a modal wx window built from the dialog's template
 // and worked by the dialog object (platform/dialog.h). The dialog object is
 // the model; the window shows its controls, hands every click and timer tick
 // to it with the controls' current state, and shows what the dialog made of
