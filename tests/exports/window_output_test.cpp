@@ -27,69 +27,28 @@
 #include "kitbase/SubModuleLink.h"
 #include "platform/module.h"
 #include "platform/strtable.h"
+#include "tests/windowtest/ProgramWindowTest.h"
 
 namespace fs = std::filesystem;
 
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n"
-           "leak:libfontconfig.so\nleak:libpango\nleak:libcairo.so\nleak:libharfbuzz.so\n"
-           "leak:libgio-2.0.so\nleak:libatk\nleak:libX11.so\nleak:libdbus\nleak:libwx_\n"
-           // The plug-ins' objects live as long as the program.
-           "leak:CTelvanoApp::LoadTestItem\n";
-}
-
 namespace {
 
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using windowtest::ReadFile;
 
 // A copy of the sample start-up folder in which the demo sequence has run.
-class DemoFolder : public ::testing::Test {
+class DemoFolder : public windowtest::ProgramWindowTest {
 protected:
-    void SetUp() override {
-        const char* binDir = std::getenv("TELVANO_BIN_DIR");
-        ASSERT_NE(binDir, nullptr);
-        m_folder = fs::temp_directory_path() / ("telvano-output-" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        for (const auto& entry : fs::directory_iterator(binDir))
-            if (entry.is_regular_file()) fs::copy_file(entry.path(), m_folder / entry.path().filename());
-        fs::remove(m_folder / "Telvano.cfg");
-        fs::remove(m_folder / "TestHistory.ini");
-        const std::string command = "cd '" + m_folder.string() +
-                                    "' && ASAN_OPTIONS=detect_leaks=0 timeout 60 ./telvano -o=Demo.SEQ -autostart";
-        ASSERT_EQ(std::system(command.c_str()), 0);
-        m_report = m_folder / "AUTOSAVE" / "P_00000001.MRP";
-    }
+    DemoFolder() : ProgramWindowTest("telvano-output") {}
 
-    void TearDown() override {
-        if (m_app) {
-            if (m_app->m_pMainFrame) m_app->m_pMainFrame->Destroy();
-            Pump(100);
-            m_app->ExitInstance();
-            wxEntryCleanup();
-        }
-        if (!m_previous.empty()) fs::current_path(m_previous);
-        fs::remove_all(m_folder);
+    void SetUp() override {
+        ProgramWindowTest::SetUp();
+        ASSERT_EQ(RunDemoProgram(), 0);
+        m_report = m_folder / "AUTOSAVE" / "P_00000001.MRP";
     }
 
     // The window in the folder, showing the demo run's report.
     void OpenReport() {
-        platform::SetAppInstance(TV_THIS_MODULE());
-        m_previous = fs::current_path();
-        fs::current_path(m_folder);
-        m_app = new CTelvanoWinApp;
-        wxApp::SetInstance(m_app);
-        static char name[] = "telvano";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        m_app->m_boxPresenter = [](const std::string&, const std::string&, UINT) { return IDOK; };
-        ASSERT_TRUE(m_app->InitInstance());
-        m_frame = m_app->m_pMainFrame;
-        ASSERT_NE(m_frame, nullptr);
+        Start();
         Pump(2500);  // the start-up work of the frame's timer
         ASSERT_TRUE(App().m_Document.OnOpenDocument(m_report.string().c_str()));
         m_frame->m_pView->Refresh();
@@ -97,36 +56,19 @@ protected:
         Pump(300);
     }
 
-    CTelvanoApp& App() { return m_app->m_model; }
-
-    void Pump(int milliseconds) {
-        wxEventLoop loop;
-        wxEventLoopActivator activate(&loop);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (std::chrono::steady_clock::now() < end) {
-            while (loop.Pending()) loop.Dispatch();
-            if (wxTheApp) wxTheApp->ProcessPendingEvents();
-            wxMilliSleep(5);
-        }
-    }
-
-    fs::path m_folder;
-    fs::path m_previous;
     fs::path m_report;
-    CTelvanoWinApp* m_app = nullptr;
-    CMainFrame* m_frame = nullptr;
 };
 
 }  // namespace
 
 TEST_F(DemoFolder, TheDemoRunSavesItsReportAndItsTextExport) {
     ASSERT_TRUE(fs::exists(m_report));
-    const std::string text = Read(m_folder / "AUTOSAVE" / "P_00000001.TXT");
+    const std::string text = ReadFile(m_folder / "AUTOSAVE" / "P_00000001.TXT");
     EXPECT_EQ(text.rfind("Measurement Report\n", 0), 0u) << text;
     EXPECT_NE(text.find("Test Name and Condition\tLower Limit\tUpper Limit\tMeasured Value\tUnit\tP/F\n"),
               std::string::npos);
     EXPECT_NE(text.find("\nPower at Maximum\t"), std::string::npos) << text;
-    const std::string history = Read(m_folder / "TestHistory.ini");
+    const std::string history = ReadFile(m_folder / "TestHistory.ini");
     EXPECT_NE(history.find("AUTOSAVE\\P_00000001.MRP"), std::string::npos) << history;
     EXPECT_NE(history.find("No.0 Passed=1"), std::string::npos);
 }
@@ -136,7 +78,7 @@ TEST_F(DemoFolder, TheWindowExportsTheReportItShows) {
     CTelvanoView& view = *m_frame->m_pView;
     App().m_strExportFile = (m_folder / "manual.TXT").string().c_str();
     ASSERT_TRUE(view.ExportTo(ExportTarget::Text));
-    EXPECT_EQ(Read(m_folder / "manual.TXT"), Read(m_folder / "AUTOSAVE" / "P_00000001.TXT"));
+    EXPECT_EQ(ReadFile(m_folder / "manual.TXT"), ReadFile(m_folder / "AUTOSAVE" / "P_00000001.TXT"));
     EXPECT_TRUE(App().m_strExportFile.IsEmpty());
 
     // Only the output power step has a chart: its copy is a BMP picture, a
@@ -148,7 +90,9 @@ TEST_F(DemoFolder, TheWindowExportsTheReportItShows) {
         view.CopyGraphicSection(step, 0, picture.string());
         const bool chart = App().m_Document.m_ItemNames[step] == "Bluetooth Power";
         EXPECT_EQ(fs::exists(picture), chart);
-        if (chart) EXPECT_EQ(Read(picture).substr(0, 2), "BM");
+        if (chart) {
+            EXPECT_EQ(ReadFile(picture).substr(0, 2), "BM");
+        }
     }
 }
 

@@ -35,17 +35,10 @@
 #include "platform/messages.h"
 #include "platform/module.h"
 #include "platform/strtable.h"
+#include "tests/windowtest/ProgramWindowTest.h"
 #include "tests/operatorhand/OperatorHand.h"
 
 namespace fs = std::filesystem;
-
-// The toolkit's libraries keep caches for the life of the process, and the
-// plug-ins' item objects live as long as the program by design.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:CTelvanoApp::LoadTestItem\nleak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n"
-           "leak:libfontconfig.so\nleak:libpango\nleak:libcairo.so\nleak:libharfbuzz.so\n"
-           "leak:libgio-2.0.so\nleak:libatk\nleak:libX11.so\nleak:libdbus\nleak:libwx_\n";
-}
 
 namespace {
 
@@ -55,86 +48,18 @@ std::vector<std::string> Lines(const wxComboBox& box) {
     return lines;
 }
 
-class RunControlWindowTest : public ::testing::Test {
+class RunControlWindowTest : public windowtest::ProgramWindowTest {
 protected:
-    void SetUp() override {
-        platform::SetAppInstance(TV_THIS_MODULE());
-        m_folder = fs::temp_directory_path() / ("telvano-runcontrol-" + std::to_string(::getpid()));
-        fs::create_directories(m_folder);
-        m_previous = fs::current_path();
-        fs::current_path(m_folder);
-    }
+    RunControlWindowTest() : ProgramWindowTest("telvano-runcontrol") {}
 
-    void TearDown() override {
-        if (m_app) {
-            if (m_app->m_pMainFrame) m_app->m_pMainFrame->Destroy();
-            Pump(100);
-            m_app->ExitInstance();
-            wxEntryCleanup();
-        }
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
-    }
-
-    void WriteFile(const std::string& name, const std::string& content) {
-        std::ofstream(m_folder / name, std::ios::binary) << content;
-    }
-
-    // The test items and the demo sequence of the sample start-up folder.
-    void InstallItemsAndDemoSequence() {
-        const char* bin = std::getenv("TELVANO_BIN_DIR");
-        ASSERT_NE(bin, nullptr);
-        for (const auto& entry : fs::directory_iterator(bin)) {
-            const std::string name = entry.path().filename().string();
-            if (entry.path().extension() == ".so" && name.rfind("lib", 0) != 0)
-                fs::create_symlink(entry.path(), m_folder / name);
-        }
-        ASSERT_TRUE(fs::exists(fs::path(bin) / "Demo.SEQ"));
-        fs::copy_file(fs::path(bin) / "Demo.SEQ", m_folder / "Demo.SEQ");
-    }
-
+    // Starts the program and keeps what start-up had to say (a folder
+    // without a GPIB adapter) apart from what the tests look at.
     void Start() {
-        m_app = new CTelvanoWinApp;
-        wxApp::SetInstance(m_app);
-        static char name[] = "telvano";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        m_app->m_boxPresenter = [this](const std::string& text, const std::string&, UINT style) {
-            m_boxes.push_back(text);
-            return (style & platform::MB_TYPEMASK) == platform::MB_YESNO ? IDYES : IDOK;
-        };
-        ASSERT_TRUE(m_app->InitInstance());
-        m_frame = m_app->m_pMainFrame;
-        ASSERT_NE(m_frame, nullptr);
+        ProgramWindowTest::Start();
         m_combo = m_frame->m_comboBox;
         ASSERT_NE(m_combo, nullptr);
-        // What start-up had to say (a folder without a GPIB adapter) is not
-        // the tests' subject.
         m_startupBoxes = m_boxes;
         m_boxes.clear();
-    }
-
-    void Pump(int milliseconds) {
-        wxEventLoop loop;
-        wxEventLoopActivator activate(&loop);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (std::chrono::steady_clock::now() < end) {
-            while (loop.Pending()) loop.Dispatch();
-            if (wxTheApp) wxTheApp->ProcessPendingEvents();
-            wxMilliSleep(5);
-        }
-    }
-
-    // Lets the window work until the condition holds (ten seconds at most).
-    template <typename Condition>
-    bool PumpUntil(Condition done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            Pump(20);
-        }
-        return true;
     }
 
     bool ToolEnabled(int command) {
@@ -153,17 +78,12 @@ protected:
         m_combo->ProcessWindowEvent(choice);
     }
 
-    fs::path m_folder;
-    fs::path m_previous;
-    CTelvanoWinApp* m_app = nullptr;
-    CMainFrame* m_frame = nullptr;
     SEQComboBox* m_combo = nullptr;
-    std::vector<std::string> m_boxes;
     std::vector<std::string> m_startupBoxes;
 };
 
 TEST_F(RunControlWindowTest, StartOnTheToolbarRunsTheChosenSequenceToTheEnd) {
-    InstallItemsAndDemoSequence();
+    InstallPluginsAndDemoSequence();
     WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n");
     Start();
     CTelvanoApp& model = m_app->m_model;
@@ -203,7 +123,7 @@ TEST_F(RunControlWindowTest, StartOnTheToolbarRunsTheChosenSequenceToTheEnd) {
 }
 
 TEST_F(RunControlWindowTest, TheRunsItemDialogsWaitForTheOperatorInTheWindow) {
-    InstallItemsAndDemoSequence();
+    InstallPluginsAndDemoSequence();
     WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n");
     Start();
     Pump(2500);  // the frame's start-up work, which would load the last sequence again

@@ -29,6 +29,7 @@
 #include "platform/runhost.h"
 #include "platform/strtable.h"
 #include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/ProgramWindowTest.h"
 
 namespace fs = std::filesystem;
 using platform::ControlKind;
@@ -37,13 +38,6 @@ using operatorhand::ClickButton;
 using operatorhand::ClickCheckBox;
 using operatorhand::OpenModalDialog;
 using operatorhand::Type;
-
-// The toolkit's libraries keep caches for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n"
-           "leak:libfontconfig.so\nleak:libpango\nleak:libcairo.so\nleak:libharfbuzz.so\n"
-           "leak:libgio-2.0.so\nleak:libatk\nleak:libX11.so\nleak:libdbus\nleak:libwx_\n";
-}
 
 namespace {
 
@@ -121,49 +115,15 @@ protected:
     }
 };
 
-class DialogTest : public ::testing::Test {
+class DialogTest : public windowtest::ProgramWindowTest {
 protected:
+    DialogTest() : ProgramWindowTest("telvano-dialog") {}
+
     void SetUp() override {
-        platform::SetAppInstance(TV_THIS_MODULE());
-        m_folder = fs::temp_directory_path() / ("telvano-dialog-" + std::to_string(::getpid()));
-        fs::create_directories(m_folder);
-        m_previous = fs::current_path();
-        fs::current_path(m_folder);
-        m_app = new CTelvanoWinApp;
-        wxApp::SetInstance(m_app);
-        static char name[] = "telvano";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        m_app->m_boxPresenter = [this](const std::string& text, const std::string&, UINT) {
-            m_boxes.push_back(text);
-            return IDOK;
-        };
-        ASSERT_TRUE(m_app->InitInstance());
-        ASSERT_NE(m_app->m_pMainFrame, nullptr);
-        Pump([] { return false; }, 100);
+        ProgramWindowTest::SetUp();
+        Start();
+        Pump(100);
         m_boxes.clear();  // the start-up's own messages
-    }
-
-    void TearDown() override {
-        if (m_app->m_pMainFrame) m_app->m_pMainFrame->Destroy();
-        Pump([] { return false; }, 100);
-        m_app->ExitInstance();
-        wxEntryCleanup();
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
-    }
-
-    // Lets the window work until done() or the time is up.
-    void Pump(const std::function<bool()>& done, int milliseconds = 5000) {
-        wxEventLoop loop;
-        wxEventLoopActivator activate(&loop);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            while (loop.Pending()) loop.Dispatch();
-            if (wxTheApp) wxTheApp->ProcessPendingEvents();
-            wxMilliSleep(5);
-        }
     }
 
     // Runs the dialog through the installed run host on a worker thread
@@ -197,18 +157,13 @@ protected:
             if (next < steps.size()) steps[next++](*open);
         });
         operatorHand.Start(60);
-        Pump([&] { return finished.load(); }, 10000);
+        PumpUntil([&] { return finished.load(); }, 10000);
         operatorHand.Stop();
         worker.join();
         EXPECT_FALSE(overdue) << "the dialog did not end";
         EXPECT_EQ(next, steps.size()) << "not every operator step was taken";
         return result;
     }
-
-    fs::path m_folder;
-    fs::path m_previous;
-    CTelvanoWinApp* m_app = nullptr;
-    std::vector<std::string> m_boxes;
 };
 
 TEST_F(DialogTest, OkTakesTheEnteredValuesAfterTheDialogsChecks) {

@@ -28,87 +28,32 @@
 #include "platform/module.h"
 #include "platform/profile.h"
 #include "platform/strtable.h"
+#include "tests/windowtest/ProgramWindowTest.h"
 
 namespace fs = std::filesystem;
-
-// The toolkit's libraries keep caches for the life of the process, and the
-// plug-ins' item objects live as long as the program by design.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:CTelvanoApp::LoadTestItem\nleak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\n"
-           "leak:libgobject-2.0.so\nleak:libfontconfig.so\nleak:libpango\nleak:libcairo.so\nleak:libharfbuzz.so\n"
-           "leak:libgio-2.0.so\nleak:libatk\nleak:libX11.so\nleak:libdbus\nleak:libwx_\n";
-}
 
 namespace {
 
 using Paths = std::vector<std::string>;
 
-class RecentFilesTest : public ::testing::Test {
+class RecentFilesTest : public windowtest::ProgramWindowTest {
 protected:
-    void SetUp() override {
-        platform::SetAppInstance(TV_THIS_MODULE());
-        m_folder = fs::temp_directory_path() / ("telvano-recent-" + std::to_string(::getpid()));
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        m_previous = fs::current_path();
-    }
-
-    void TearDown() override {
-        if (m_app) {
-            if (m_app->m_pMainFrame) m_app->m_pMainFrame->Destroy();
-            Pump(100);
-            m_app->ExitInstance();
-            wxEntryCleanup();
-        }
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
-    }
+    RecentFilesTest() : ProgramWindowTest("telvano-recent") {}
 
     std::string P(const std::string& name) const { return (m_folder / name).string(); }
-
-    void WriteFile(const std::string& name, const std::string& content) {
-        fs::create_directories((m_folder / name).parent_path());
-        std::ofstream(m_folder / name, std::ios::binary) << content;
-    }
 
     // A report file without steps, as the program writes one.
     void WriteReport(const std::string& name) {
         WriteFile(name, std::string(1, static_cast<char>(std::strlen(kReportFileHeader))) + kReportFileHeader);
     }
 
-    // Starts the program in the folder; message boxes are recorded and
-    // answered with their first button.
+    // Starts the program in the folder; what start-up had to say is not the
+    // subject here.
     void Start(std::vector<std::string> args = {}) {
-        fs::current_path(m_folder);
-        m_app = new CTelvanoWinApp;
-        wxApp::SetInstance(m_app);
-        static char name[] = "telvano";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        m_app->m_args = std::move(args);
-        m_app->m_boxPresenter = [this](const std::string& text, const std::string&, UINT) {
-            m_boxes.push_back(text);
-            return IDOK;
-        };
-        ASSERT_TRUE(m_app->InitInstance());
-        m_frame = m_app->m_pMainFrame;
-        ASSERT_NE(m_frame, nullptr);
-        m_boxes.clear();  // what start-up had to say is not the subject here
+        ProgramWindowTest::Start(std::move(args));
+        m_boxes.clear();
     }
 
-    void Pump(int milliseconds) {
-        wxEventLoop loop;
-        wxEventLoopActivator activate(&loop);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (std::chrono::steady_clock::now() < end) {
-            while (loop.Pending()) loop.Dispatch();
-            if (wxTheApp) wxTheApp->ProcessPendingEvents();
-            wxMilliSleep(5);
-        }
-    }
-
-    CTelvanoApp& App() { return m_app->m_model; }
     wxMenu& FileMenu() { return *m_frame->GetMenuBar()->GetMenu(0); }
 
     // The operator chooses entry index (0: the first) in the File menu.
@@ -137,12 +82,6 @@ protected:
         for (size_t i = 0; i < paths.size(); ++i) entries.push_back("File" + std::to_string(i + 1) + "=" + paths[i]);
         return entries;
     }
-
-    fs::path m_folder;
-    fs::path m_previous;
-    CTelvanoWinApp* m_app = nullptr;
-    CMainFrame* m_frame = nullptr;
-    std::vector<std::string> m_boxes;
 };
 
 TEST_F(RecentFilesTest, TenNewestFirstWithARepeatMovedToTheTop) {
@@ -211,15 +150,7 @@ TEST_F(RecentFilesTest, AnEntryOpensItsReportAndAMissingOneLeavesTheList) {
 // folder; its automatic report save lists the report, the list outlasts the
 // program, and the next start opens the report from it.
 TEST_F(RecentFilesTest, TheDemoRunsSavedReportIsListedAtTheNextStartAndOpens) {
-    const char* binDir = std::getenv("TELVANO_BIN_DIR");
-    ASSERT_NE(binDir, nullptr);
-    for (const auto& entry : fs::directory_iterator(binDir))
-        if (entry.is_regular_file()) fs::copy_file(entry.path(), m_folder / entry.path().filename());
-    fs::remove(m_folder / "Telvano.cfg");
-    fs::remove(m_folder / "TestHistory.ini");
-    const std::string command = "cd '" + m_folder.string() +
-                                "' && ASAN_OPTIONS=detect_leaks=0 timeout 60 ./telvano -o=Demo.SEQ -autostart";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(RunDemoProgram(), 0);
     const std::string report = P("AUTOSAVE/P_00000001.MRP");
     ASSERT_TRUE(fs::exists(report));
     EXPECT_EQ(Stored(), AsEntries({report}));

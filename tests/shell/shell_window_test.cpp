@@ -40,79 +40,15 @@
 #include "platform/module.h"
 #include "platform/strtable.h"
 #include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/ProgramWindowTest.h"
 
 namespace fs = std::filesystem;
 
-// The toolkit's libraries keep caches for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:CTelvanoApp::LoadTestItem\nleak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\n"
-           "leak:libfontconfig.so\nleak:libpango\nleak:libcairo.so\nleak:libharfbuzz.so\n"
-           "leak:libgio-2.0.so\nleak:libatk\nleak:libX11.so\nleak:libdbus\nleak:libwx_\n";
-}
-
 namespace {
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public windowtest::ProgramWindowTest {
 protected:
-    void SetUp() override {
-        platform::SetAppInstance(TV_THIS_MODULE());
-        m_folder = fs::temp_directory_path() / ("telvano-window-" + std::to_string(::getpid()));
-        fs::create_directories(m_folder);
-        m_previous = fs::current_path();
-        fs::current_path(m_folder);
-    }
-
-    void TearDown() override {
-        if (m_app) {
-            if (m_app->m_pMainFrame) m_app->m_pMainFrame->Destroy();
-            Pump(100);
-            m_app->ExitInstance();
-            wxEntryCleanup();
-        }
-        fs::current_path(m_previous);
-        fs::remove_all(m_folder);
-    }
-
-    void WriteFile(const std::string& name, const std::string& content) {
-        std::ofstream(m_folder / name, std::ios::binary) << content;
-    }
-
-    // Starts the application object with the arguments; message boxes are
-    // recorded and answered with their first button.
-    void Start(std::vector<std::string> args = {}) {
-        m_app = new CTelvanoWinApp;
-        wxApp::SetInstance(m_app);
-        static char name[] = "telvano";
-        static char* argv[] = {name, nullptr};
-        int argc = 1;
-        ASSERT_TRUE(wxEntryStart(argc, argv));
-        m_app->m_args = std::move(args);
-        m_app->m_boxPresenter = [this](const std::string& text, const std::string&, UINT style) {
-            m_boxes.push_back(text);
-            return (style & platform::MB_TYPEMASK) == platform::MB_YESNO ? IDYES : IDOK;
-        };
-        ASSERT_TRUE(m_app->InitInstance());
-        m_frame = m_app->m_pMainFrame;
-        ASSERT_NE(m_frame, nullptr);
-    }
-
-    // Lets the window work for a while: timers, paints, calls from threads.
-    void Pump(int milliseconds) {
-        wxEventLoop loop;
-        wxEventLoopActivator activate(&loop);
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (std::chrono::steady_clock::now() < end) {
-            while (loop.Pending()) loop.Dispatch();
-            if (wxTheApp) wxTheApp->ProcessPendingEvents();
-            wxMilliSleep(5);
-        }
-    }
-
-    fs::path m_folder;
-    fs::path m_previous;
-    CTelvanoWinApp* m_app = nullptr;
-    CMainFrame* m_frame = nullptr;
-    std::vector<std::string> m_boxes;
+    WindowTest() : ProgramWindowTest("telvano-window") {}
 };
 
 TEST_F(WindowTest, StartsInAnEmptyFolderWithAUsableWindow) {
@@ -181,6 +117,27 @@ wxColour PictureCentre(wxStaticBitmap* picture) {
     wxImage image = picture->GetBitmap().ConvertToImage();
     const int x = image.GetWidth() / 2, y = image.GetHeight() / 2;
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+}
+
+// A run the operator starts before the frame's start-up work (the tenth
+// timer tick) keeps its sequence: the last sequence is not loaded over it.
+// (Left idle, the start-up work loads it: the demo run tests.)
+TEST_F(WindowTest, StartUpWorkLeavesTheSequenceOfARunAlone) {
+    InstallPluginsAndDemoSequence();
+    // The last configuration holds a sequence, so the last sequence's name
+    // is kept at start-up.
+    fs::copy_file(m_folder / "Demo.SEQ", m_folder / "Telvano.cfg");
+    WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\n"
+                             "Last Sequence Loaded=Demo\nLast Sequence Directory=" + m_folder.string() + "\n");
+    Start();
+    CTelvanoApp& model = App();
+    ASSERT_GT(model.m_SequenceParams.GetSize(), 0);
+    const void* firstBlock = model.m_SequenceParams[0];
+    model.m_nRunStatus = RUN_RUNNING;
+    Pump(2500);
+    ASSERT_GT(model.m_SequenceParams.GetSize(), 0);
+    EXPECT_EQ(model.m_SequenceParams[0], firstBlock) << "the sequence was loaded again during the run";
+    model.m_nRunStatus = RUN_IDLE;
 }
 
 TEST_F(WindowTest, OperatorMessageKindsChooseTheirPictures) {
@@ -287,8 +244,7 @@ TEST_F(WindowTest, ExitWritesSettingsAndConfigurationWhole) {
     Pump(100);
     m_app->m_pMainFrame = nullptr;
     m_app->ExitInstance();
-    std::ifstream ini(m_folder / "Telvano.ini");
-    const std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+    const std::string text = windowtest::ReadFile(m_folder / "Telvano.ini");
     EXPECT_NE(text.find("Last Sequence Loaded=Line1"), std::string::npos);
     EXPECT_NE(text.find("Last Sequence Directory=/data"), std::string::npos);
     EXPECT_NE(text.find("Auto Save Path=/reports"), std::string::npos);
@@ -356,14 +312,7 @@ bool UsePrivateDisplay() {
 // screenshot of the display shows the report's result lines with their pass
 // marks (no fail mark) and, further down, the power-control chart.
 TEST_F(WindowTest, TheDemoRunShowsItsProgressPassMarksAndChart) {
-    const char* bin = std::getenv("TELVANO_BIN_DIR");
-    ASSERT_NE(bin, nullptr);
-    for (const auto& entry : fs::directory_iterator(bin)) {
-        const std::string name = entry.path().filename().string();
-        if ((entry.path().extension() == ".so" && name.rfind("lib", 0) != 0) || entry.path().extension() == ".png")
-            fs::create_symlink(entry.path(), m_folder / name);
-    }
-    fs::copy_file(fs::path(bin) / "Demo.SEQ", m_folder / "Demo.SEQ");
+    InstallPluginsAndDemoSequence();
     ASSERT_TRUE(UsePrivateDisplay());
     WriteFile("Telvano.ini",
               "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Measurement Report]\nSetting=0\n"
@@ -420,33 +369,12 @@ TEST_F(WindowTest, TheDemoRunShowsItsProgressPassMarksAndChart) {
     EXPECT_GT(CountColour(screen, view, wxColour(0, 0, 128)), 20 * 100) << "no bar chart on screen";
 }
 
-}  // namespace
-
-namespace {
-
 // The program itself, in a copy of the sample start-up folder: the demo
 // sequence runs to its end and the program closes itself.
-TEST(DemoRun, AutostartRunsTheDemoSequenceAndEnds) {
-    const char* binDir = std::getenv("TELVANO_BIN_DIR");
-    ASSERT_NE(binDir, nullptr);
-    const fs::path folder = fs::temp_directory_path() / ("telvano-demo-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    for (const auto& entry : fs::directory_iterator(binDir))
-        if (entry.is_regular_file()) fs::copy_file(entry.path(), folder / entry.path().filename());
-    fs::remove(folder / "Telvano.cfg");
-    const std::string command = "cd '" + folder.string() +
-                                "' && ASAN_OPTIONS=detect_leaks=0 timeout 60 ./telvano -o=Demo.SEQ -autostart";
-    const auto start = std::chrono::steady_clock::now();
-    const int status = std::system(command.c_str());
-    EXPECT_EQ(status, 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
-    std::ifstream ini(folder / "Telvano.ini");
-    const std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find("Demo=1"), std::string::npos);
-    EXPECT_TRUE(fs::exists(folder / "Telvano.cfg"));
-    fs::remove_all(folder);
+TEST_F(WindowTest, AutostartRunsTheDemoSequenceAndEnds) {
+    EXPECT_EQ(RunDemoProgram(), 0);
+    EXPECT_NE(windowtest::ReadFile(m_folder / "Telvano.ini").find("Demo=1"), std::string::npos);
+    EXPECT_TRUE(fs::exists(m_folder / "Telvano.cfg"));
 }
 
 }  // namespace
-

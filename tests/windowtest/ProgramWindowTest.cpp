@@ -1,0 +1,117 @@
+#include "tests/windowtest/ProgramWindowTest.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+
+#include "platform/module.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+
+// The toolkit's libraries keep caches for the life of the process, and the
+// plug-ins' item objects live as long as the program by design.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:CTelvanoApp::LoadTestItem\nleak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\n"
+           "leak:libgobject-2.0.so\nleak:libfontconfig.so\nleak:libpango\nleak:libcairo.so\nleak:libharfbuzz.so\n"
+           "leak:libgio-2.0.so\nleak:libatk\nleak:libX11.so\nleak:libdbus\nleak:libwx_\n";
+}
+
+namespace windowtest {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void ProgramWindowTest::SetUp() {
+    platform::SetAppInstance(TV_THIS_MODULE());
+    m_folder = fs::temp_directory_path() / (m_folderPrefix + "-" + std::to_string(::getpid()));
+    fs::remove_all(m_folder);
+    fs::create_directories(m_folder);
+    m_previous = fs::current_path();
+    fs::current_path(m_folder);
+}
+
+void ProgramWindowTest::TearDown() {
+    if (m_app) {
+        if (m_app->m_pMainFrame) m_app->m_pMainFrame->Destroy();
+        Pump(100);
+        m_app->ExitInstance();
+        wxEntryCleanup();
+        m_app = nullptr;
+    }
+    fs::current_path(m_previous);
+    fs::remove_all(m_folder);
+}
+
+void ProgramWindowTest::WriteFile(const std::string& name, const std::string& content) {
+    fs::create_directories((m_folder / name).parent_path());
+    std::ofstream(m_folder / name, std::ios::binary) << content;
+}
+
+void ProgramWindowTest::InstallPluginsAndDemoSequence() {
+    const char* bin = std::getenv("TELVANO_BIN_DIR");
+    ASSERT_NE(bin, nullptr);
+    for (const auto& entry : fs::directory_iterator(bin)) {
+        const std::string name = entry.path().filename().string();
+        const bool plugin = entry.path().extension() == ".so" && name.rfind("lib", 0) != 0;
+        if (plugin || entry.path().extension() == ".png") fs::create_symlink(entry.path(), m_folder / name);
+    }
+    ASSERT_TRUE(fs::exists(fs::path(bin) / "Demo.SEQ"));
+    fs::copy_file(fs::path(bin) / "Demo.SEQ", m_folder / "Demo.SEQ");
+}
+
+int ProgramWindowTest::RunDemoProgram() {
+    const char* bin = std::getenv("TELVANO_BIN_DIR");
+    if (!bin) return -1;
+    for (const auto& entry : fs::directory_iterator(bin))
+        if (entry.is_regular_file())
+            fs::copy_file(entry.path(), m_folder / entry.path().filename(), fs::copy_options::overwrite_existing);
+    fs::remove(m_folder / "Telvano.cfg");
+    fs::remove(m_folder / "TestHistory.ini");
+    const std::string command = "cd '" + m_folder.string() +
+                                "' && ASAN_OPTIONS=detect_leaks=0 timeout 60 ./telvano -o=Demo.SEQ -autostart";
+    return std::system(command.c_str());
+}
+
+void ProgramWindowTest::Start(std::vector<std::string> args) {
+    m_app = new CTelvanoWinApp;
+    wxApp::SetInstance(m_app);
+    static char name[] = "telvano";
+    static char* argv[] = {name, nullptr};
+    int argc = 1;
+    ASSERT_TRUE(wxEntryStart(argc, argv));
+    m_app->m_args = std::move(args);
+    m_app->m_boxPresenter = [this](const std::string& text, const std::string&, UINT style) {
+        m_boxes.push_back(text);
+        return (style & platform::MB_TYPEMASK) == platform::MB_YESNO ? IDYES : IDOK;
+    };
+    ASSERT_TRUE(m_app->InitInstance());
+    m_frame = m_app->m_pMainFrame;
+    ASSERT_NE(m_frame, nullptr);
+}
+
+void ProgramWindowTest::Pump(int milliseconds) {
+    PumpUntil([] { return false; }, milliseconds);
+}
+
+bool ProgramWindowTest::PumpUntil(const std::function<bool()>& done, int milliseconds) {
+    wxEventLoop loop;
+    wxEventLoopActivator activate(&loop);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        while (loop.Pending()) loop.Dispatch();
+        if (wxTheApp) wxTheApp->ProcessPendingEvents();
+        wxMilliSleep(5);
+    }
+    return true;
+}
+
+}  // namespace windowtest

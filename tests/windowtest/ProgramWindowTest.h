@@ -1,0 +1,64 @@
+// The program's window in a test: the application object started in a
+// temporary start-up folder of the test's own, under a real display (Xvfb
+// in CI), and closed again after the test. Each test runs in a process of
+// its own (one application per process).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/shell/MainFrm.h"
+#include "app/shell/Telvano.h"
+
+namespace windowtest {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path);
+
+class ProgramWindowTest : public ::testing::Test {
+protected:
+    // The folder is "<temp>/<folderPrefix>-<pid>".
+    explicit ProgramWindowTest(std::string folderPrefix) : m_folderPrefix(std::move(folderPrefix)) {}
+
+    // A fresh, empty start-up folder, made the current folder.
+    void SetUp() override;
+    // Closes the program (when started) and removes the folder.
+    void TearDown() override;
+
+    // A file of the start-up folder, with the folders on its way.
+    void WriteFile(const std::string& name, const std::string& content);
+    // The built plug-ins and the pass and fail pictures linked into the
+    // folder, and a copy of the demo sequence "Demo.SEQ".
+    void InstallPluginsAndDemoSequence();
+    // The folder made a copy of the sample start-up folder (build/bin), in
+    // which the program itself runs the demo sequence by "autostart" and
+    // ends; gives its exit status.
+    int RunDemoProgram();
+
+    // Starts the application object with the arguments. Message boxes are
+    // recorded in m_boxes and answered Yes or OK.
+    void Start(std::vector<std::string> args = {});
+
+    // Lets the window work for a while: timers, paints, calls from threads.
+    void Pump(int milliseconds);
+    // Lets the window work until done() holds; false when the time ran out.
+    bool PumpUntil(const std::function<bool()>& done, int milliseconds = 30000);
+
+    CTelvanoApp& App() { return m_app->m_model; }
+
+    fs::path m_folder;
+    fs::path m_previous;
+    CTelvanoWinApp* m_app = nullptr;
+    CMainFrame* m_frame = nullptr;
+    std::vector<std::string> m_boxes;
+
+private:
+    std::string m_folderPrefix;
+};
+
+}  // namespace windowtest
