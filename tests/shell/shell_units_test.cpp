@@ -228,7 +228,9 @@ TEST(ReportLayout, NoSectionIsEverSplitAcrossPages) {
         for (int i = r.first; i <= r.last && i < count; ++i) ++printed[i];
     }
     for (int i = 0; i < count; ++i)
-        if (d.m_awSectionLines[i] > 0) EXPECT_EQ(printed[i], 1) << "section " << i;
+        if (d.m_awSectionLines[i] > 0) {
+            EXPECT_EQ(printed[i], 1) << "section " << i;
+        }
 }
 
 TEST(ReportLayout, ASectionLongerThanAPageGoesOnOverTheNextPages) {
