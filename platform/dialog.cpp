@@ -22,6 +22,16 @@ DialogControls::DialogControls(const DialogTemplate& dlgTemplate, Language lang)
         Control c{&def, CString(), 0, (def.style & DCS_DISABLED) == 0};
         // Edits start empty; every other control shows its template text.
         if (def.kind != ControlKind::Edit) c.text = TemplateText(def.english, def.german, lang);
+        if (def.kind == ControlKind::DropDownList) {
+            // One entry a line; the list starts with none chosen.
+            for (int start = 0; start < c.text.GetLength();) {
+                int end = c.text.Find('\n', start);
+                if (end < 0) end = c.text.GetLength();
+                c.entries.push_back(c.text.Mid(start, end - start));
+                start = end + 1;
+            }
+            c.text.Empty();
+        }
         m_controls.push_back(c);
     }
 }
@@ -48,6 +58,12 @@ const DialogControls::Control& DialogControls::At(int id) const {
     CString what;
     what.Format("dialog %u has no control %d", m_template.id, id);
     throw std::logic_error(what.str());
+}
+
+void DialogControls::SetCurSel(int id, int index) {
+    Control& c = At(id);
+    c.selection = index >= 0 && index < static_cast<int>(c.entries.size()) ? index : -1;
+    c.text = c.selection >= 0 ? c.entries[static_cast<size_t>(c.selection)] : CString();
 }
 
 std::vector<int> DialogControls::RadioGroup(int firstId) const {
@@ -130,6 +146,30 @@ void DataExchange::Text(int id, UINT& value) {
     }
 }
 
+void DataExchange::Text(int id, double& value) {
+    if (!m_bSaveAndValidate) {
+        m_controls.SetText(id, FormatCString("%.15g", value).c_str());
+        return;
+    }
+    CString text = m_controls.GetText(id);
+    text.Trim();
+    const char* end = nullptr;
+    const double read = ParseDouble(text.c_str(), &end);
+    // The whole text must be the number.
+    if (end == text.c_str() || *end != '\0') {
+        Fail(id, "Please enter a number.");
+        return;
+    }
+    value = read;
+}
+
+void DataExchange::ListIndex(int id, int& index) {
+    if (m_bSaveAndValidate)
+        index = m_controls.GetCurSel(id);
+    else
+        m_controls.SetCurSel(id, index);
+}
+
 void DataExchange::MaxChars(int id, const CString& value, int count) {
     if (!m_bSaveAndValidate || m_bFailed) return;
     if (value.GetLength() > count) {
@@ -209,6 +249,17 @@ void Dialog::Click(int id) {
         control.check = 1;
     }
     OnCommand(id);
+    RepaintWhenAsked();
+}
+
+void Dialog::Select(int id, int index) {
+    if (!Controls().IsEnabled(id)) return;
+    Controls().SetCurSel(id, index);
+    OnSelChange(id);
+    RepaintWhenAsked();
+}
+
+void Dialog::RepaintWhenAsked() {
     if (m_bRepaint && !m_bEnded) {
         m_bRepaint = false;
         OnPaint();
@@ -226,6 +277,8 @@ void Dialog::OnCommand(int id) {
     else if (id == IDCANCEL)
         OnCancel();
 }
+
+void Dialog::OnSelChange(int) {}
 
 void Dialog::OnTimer(UINT) {}
 

@@ -28,6 +28,8 @@ public:
         CString text;
         int check = 0;                 // 0 clear, 1 checked
         bool enabled = true;
+        std::vector<CString> entries;  // a drop-down list's entries
+        int selection = -1;            // the chosen entry, -1 none
     };
 
     DialogControls(const DialogTemplate& dlgTemplate, Language lang);
@@ -50,6 +52,11 @@ public:
     void SetCheck(int id, int check) { At(id).check = check; }
     bool IsEnabled(int id) const { return At(id).enabled; }
     void Enable(int id, bool enable) { At(id).enabled = enable; }
+    // A drop-down list's chosen entry (-1 none); an index that names no
+    // entry chooses none.
+    int GetCurSel(int id) const { return At(id).selection; }
+    void SetCurSel(int id, int index);
+    const std::vector<CString>& Entries(int id) const { return At(id).entries; }
 
     // The radio buttons of the group that starts at firstId, in template order.
     std::vector<int> RadioGroup(int firstId) const;
@@ -81,6 +88,9 @@ public:
     void Text(int id, CString& value);
     void Text(int id, int& value);                // decimal integer
     void Text(int id, UINT& value);
+    void Text(int id, double& value);             // decimal number
+    // A drop-down list's chosen entry by index (-1 none).
+    void ListIndex(int id, int& index);
     // Checks after Text on save: at most count characters; a value between
     // min and max.
     void MaxChars(int id, const CString& value, int count);
@@ -131,12 +141,18 @@ public:
     void Type(int id, const char* text) {
         if (Controls().IsEnabled(id)) Controls().SetText(id, text);
     }
+    // The operator chooses an entry of a drop-down list (a disabled one
+    // takes nothing); the dialog handles the change, then repaints when it
+    // asked for it.
+    void Select(int id, int index);
 
     virtual bool OnInitDialog();
     // Repaint: the enabling rules and colours follow the current controls.
     virtual void OnPaint() {}
     // A click on a button or check box (IDOK and IDCANCEL included).
     virtual void OnCommand(int id);
+    // The chosen entry of a drop-down list changed.
+    virtual void OnSelChange(int id);
     virtual void OnTimer(UINT id);
     virtual void OnOK();
     virtual void OnCancel();
@@ -151,6 +167,7 @@ protected:
     void GotoDlgCtrl(int id);
     // Asks for a repaint (OnPaint runs again).
     void Invalidate() { m_bRepaint = true; }
+    void RepaintWhenAsked();
 
 private:
     HINSTANCE m_hModule;

@@ -22,6 +22,7 @@ enum class ControlKind {
     DefaultPushButton,
     ComboBox,
     ListBox,
+    DropDownList,   // a list to choose one entry from; its text holds the entries, one per line
 };
 
 // Style bits of a control.

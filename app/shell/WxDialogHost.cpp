@@ -6,6 +6,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
@@ -50,12 +51,13 @@ public:
         m_normalBackground = GetBackgroundColour();
         const ControlKind* previous = nullptr;
         for (const DialogControls::Control& c : controls.All()) {
-            m_views.push_back(CreateView(*c.def, previous && *previous == ControlKind::RadioButton));
+            m_views.push_back(CreateView(c, previous && *previous == ControlKind::RadioButton));
             previous = &c.def->kind;
         }
         Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { OnClick(e.GetId()); });
         Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) { OnClick(e.GetId()); });
         Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& e) { OnClick(e.GetId()); });
+        Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { OnSelect(e.GetId()); });
         Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); });
         // Escape and the close box cancel as the dialog decides. The
         // toolkit's own Escape handling looks for its stock Cancel id, which
@@ -82,7 +84,8 @@ public:
     }
 
 private:
-    wxWindow* CreateView(const platform::DialogControl& def, bool afterRadio) {
+    wxWindow* CreateView(const DialogControls::Control& control, bool afterRadio) {
+        const platform::DialogControl& def = *control.def;
         const wxPoint pos = ConvertDialogToPixels(wxPoint(def.x, def.y));
         const wxSize size = ConvertDialogToPixels(wxSize(def.cx, def.cy));
         const wxString text = ToWx(CString(platform::TemplateText(def.english, def.german, m_controls.TemplateLanguage())));
@@ -126,6 +129,14 @@ private:
                 view = new wxListBox(this, id, pos, size, lines);
                 break;
             }
+            case ControlKind::DropDownList: {
+                wxArrayString entries;
+                for (const CString& entry : control.entries) entries.Add(ToWx(entry));
+                // The template's height includes the opened list; the closed
+                // box takes the toolkit's own height.
+                view = new wxChoice(this, id, pos, wxSize(size.x, -1), entries);
+                break;
+            }
         }
         return view;
     }
@@ -139,6 +150,12 @@ private:
                 case ControlKind::Edit: c.text = FromWx(static_cast<wxTextCtrl*>(view)->GetValue()); break;
                 case ControlKind::ComboBox: c.text = FromWx(static_cast<wxComboBox*>(view)->GetValue()); break;
                 case ControlKind::ListBox: c.text = FromWx(static_cast<wxListBox*>(view)->GetStringSelection()); break;
+                case ControlKind::DropDownList: {
+                    // The toolkit gives an entry's index or -1.
+                    c.selection = static_cast<wxChoice*>(view)->GetSelection();
+                    c.text = c.selection >= 0 ? c.entries[static_cast<size_t>(c.selection)] : CString();
+                    break;
+                }
                 default: break;
             }
         }
@@ -164,6 +181,11 @@ private:
                 case ControlKind::ComboBox: {
                     auto* combo = static_cast<wxComboBox*>(view);
                     if (combo->GetValue() != text) combo->ChangeValue(text);
+                    break;
+                }
+                case ControlKind::DropDownList: {
+                    auto* list = static_cast<wxChoice*>(view);
+                    if (list->GetSelection() != c.selection) list->SetSelection(c.selection);
                     break;
                 }
                 case ControlKind::CheckBox:
@@ -231,6 +253,13 @@ private:
                 c.check = static_cast<wxCheckBox*>(m_views[i])->GetValue() ? 0 : 1;
         }
         Guarded([this, id] { m_dialog.Click(id); });
+        AfterDialogCode();
+    }
+
+    void OnSelect(int id) {
+        if (!m_controls.Has(id)) return;
+        TakeInput();
+        Guarded([this, id] { m_dialog.Select(id, m_controls.GetCurSel(id)); });
         AfterDialogCode();
     }
 

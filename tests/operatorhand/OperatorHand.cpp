@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
@@ -31,6 +32,16 @@ void ClickCheckBox(wxDialog& dialog, int id) {
     event.SetEventObject(box);
     event.SetInt(box->GetValue());
     box->GetEventHandler()->ProcessEvent(event);
+}
+
+void ChooseEntry(wxDialog& dialog, int id, int index) {
+    auto* list = dynamic_cast<wxChoice*>(dialog.FindWindow(id));
+    if (!list) return;
+    list->SetSelection(index);
+    wxCommandEvent event(wxEVT_CHOICE, id);
+    event.SetEventObject(list);
+    event.SetInt(index);
+    list->GetEventHandler()->ProcessEvent(event);
 }
 
 bool ClickButton(wxDialog& dialog, int id) {

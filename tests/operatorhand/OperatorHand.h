@@ -26,6 +26,9 @@ void Type(wxDialog& dialog, int id, const char* text);
 // A click on the dialog's check box, which turns it over.
 void ClickCheckBox(wxDialog& dialog, int id);
 
+// The operator chooses entry index of the dialog's drop-down list.
+void ChooseEntry(wxDialog& dialog, int id, int index);
+
 // A click on the dialog's button with the control id, handled at once;
 // false when the dialog has no such button.
 bool ClickButton(wxDialog& dialog, int id);

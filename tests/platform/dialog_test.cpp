@@ -2,6 +2,8 @@
 // with its checks, radio groups, clicks and repaints, the timer, Cancel.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/module.h"
@@ -22,8 +24,17 @@ const platform::DialogControl kControls[] = {
     {IDOK, ControlKind::DefaultPushButton, 5, 85, 50, 14, "OK", nullptr, 0},
     {IDCANCEL, ControlKind::PushButton, 60, 85, 50, 14, "Cancel", "Abbrechen", 0},
 };
+constexpr UINT kListTemplate = 503;
+constexpr int kMode = 30;
+constexpr int kLevel = 31;
+const platform::DialogControl kListControls[] = {
+    {kMode, ControlKind::DropDownList, 5, 5, 100, 40, "Fixed\nAutomatic\nOff", "Fest\nAutomatisch\nAus", 0},
+    {kLevel, ControlKind::Edit, 5, 20, 100, 12, "", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 5, 40, 50, 14, "OK", nullptr, 0},
+};
 const platform::DialogTemplate kTemplates[] = {
     {kTemplate, "Sample", "Beispiel", 200, 100, TV_CONTROLS(kControls)},
+    {kListTemplate, "Level", nullptr, 120, 60, TV_CONTROLS(kListControls)},
 };
 TV_DIALOG_TEMPLATES(kTemplates);
 
@@ -139,6 +150,59 @@ TEST_F(DialogTest, AnUnknownControlIsAProgrammingError) {
         void DoDataExchange(platform::DataExchange& dx) override { dx.Text(99, m_text); }
     } dlg;
     EXPECT_THROW(dlg.DoModal(), std::logic_error);
+}
+
+
+class LevelDialog : public platform::Dialog {
+public:
+    LevelDialog() : Dialog(TV_THIS_MODULE(), kListTemplate) {}
+    int m_mode = 0;
+    double m_level = 0.0;
+    std::vector<int> m_changes;
+
+protected:
+    void DoDataExchange(platform::DataExchange& dx) override {
+        dx.ListIndex(kMode, m_mode);
+        dx.Text(kLevel, m_level);
+    }
+    void OnPaint() override { Controls().Enable(kLevel, Controls().GetCurSel(kMode) != 2); }
+    void OnSelChange(int id) override {
+        m_changes.push_back(Controls().GetCurSel(id));
+        Invalidate();
+    }
+};
+
+TEST_F(DialogTest, DropDownListEntriesChoiceAndNumbers) {
+    LevelDialog dlg;
+    dlg.m_mode = 1;
+    dlg.m_level = -40.0;
+    dlg.SetTemplateLanguage("ger");
+    host.QueueDialog([](platform::Dialog& d) {
+        EXPECT_EQ(d.Controls().Entries(kMode), (std::vector<CString>{"Fest", "Automatisch", "Aus"}));
+        EXPECT_EQ(d.Controls().GetCurSel(kMode), 1);
+        EXPECT_EQ(d.Controls().GetText(kMode), "Automatisch");
+        EXPECT_EQ(d.Controls().GetText(kLevel), "-40");
+        d.Select(kMode, 2);  // the repaint disables the level
+        EXPECT_FALSE(d.Controls().IsEnabled(kLevel));
+        d.Select(kMode, 7);  // no such entry: none chosen
+        EXPECT_EQ(d.Controls().GetCurSel(kMode), -1);
+        EXPECT_TRUE(d.Controls().IsEnabled(kLevel));
+        // Only a whole number text is taken.
+        for (const char* bad : {"", "abc", "12dBm", "1,5", "nan"}) {
+            d.Type(kLevel, bad);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.IsEnded()) << bad;
+        }
+        d.Type(kLevel, " -12.5e1 ");
+        d.Select(kMode, 0);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_mode, 0);
+    EXPECT_EQ(dlg.m_level, -125.0);
+    EXPECT_EQ(dlg.m_changes, (std::vector<int>{2, -1, 0}));
+    ASSERT_EQ(host.Boxes().size(), 5u);
+    EXPECT_EQ(host.Boxes()[0].text, "Please enter a number.");
 }
 
 // Each of the module's source files registers a table: none replaces another.

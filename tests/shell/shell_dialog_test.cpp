@@ -15,6 +15,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/stattext.h>
@@ -35,6 +36,7 @@ namespace fs = std::filesystem;
 using platform::ControlKind;
 using platform::kNoControlId;
 using operatorhand::ClickButton;
+using operatorhand::ChooseEntry;
 using operatorhand::ClickCheckBox;
 using operatorhand::OpenModalDialog;
 using operatorhand::Type;
@@ -43,9 +45,12 @@ namespace {
 
 constexpr UINT IDD_NAME = 700;
 constexpr UINT IDD_TICKS = 701;
+constexpr UINT IDD_LEVEL = 702;
 constexpr int IDC_NAME = 1001;
 constexpr int IDC_USE_NAME = 1002;
 constexpr int IDC_TICKS = 1003;
+constexpr int IDC_MODE = 1004;
+constexpr int IDC_LEVEL = 1005;
 
 const platform::DialogControl kNameControls[] = {
     {kNoControlId, ControlKind::GroupBox, 7, 7, 186, 50, "Device", "Gerät", 0},
@@ -59,7 +64,14 @@ const platform::DialogControl kTickControls[] = {
     {IDC_TICKS, ControlKind::Label, 7, 7, 100, 8, "", nullptr, 0},
     {IDCANCEL, ControlKind::PushButton, 57, 24, 50, 14, "Cancel", "Abbrechen", 0},
 };
+const platform::DialogControl kLevelControls[] = {
+    {IDC_MODE, ControlKind::DropDownList, 7, 7, 100, 40, "Fixed\nAutomatic", "Fest\nAutomatisch", 0},
+    {IDC_LEVEL, ControlKind::Edit, 7, 24, 100, 12, "", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 7, 42, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 62, 42, 50, 14, "Cancel", "Abbrechen", 0},
+};
 const platform::DialogTemplate kDialogs[] = {
+    {IDD_LEVEL, "Level", "Pegel", 120, 62, TV_CONTROLS(kLevelControls)},
     {IDD_NAME, "Device Name", "Gerätename", 200, 85, TV_CONTROLS(kNameControls)},
     {IDD_TICKS, "Waiting", "Warten", 114, 45, TV_CONTROLS(kTickControls)},
 };
@@ -112,6 +124,25 @@ protected:
         text.Format("tick %d", ++m_nTicks);
         Controls().SetText(IDC_TICKS, text);
         if (m_nTicks == 3) EndDialog(IDOK);
+    }
+};
+
+// A level typed in while the mode is fixed; the automatic mode takes it
+// out of the operator's hands.
+class LevelDialog : public platform::Dialog {
+public:
+    LevelDialog() : Dialog(TV_THIS_MODULE(), IDD_LEVEL) {}
+    int m_nMode = 0;
+    double m_dLevel = -40.0;
+
+protected:
+    void DoDataExchange(platform::DataExchange& dx) override {
+        dx.ListIndex(IDC_MODE, m_nMode);
+        dx.Text(IDC_LEVEL, m_dLevel);
+    }
+    void OnPaint() override { Controls().Enable(IDC_LEVEL, Controls().GetCurSel(IDC_MODE) == 0); }
+    void OnSelChange(int id) override {
+        if (id == IDC_MODE) Invalidate();
     }
 };
 
@@ -244,6 +275,30 @@ TEST_F(DialogTest, TheDialogsTimerTicksUntilItEndsIt) {
     // The ticks' texts reach the window while it is open.
     ASSERT_FALSE(shown.empty());
     EXPECT_TRUE(shown.back().StartsWith("tick ")) << shown.back();
+}
+
+TEST_F(DialogTest, ADropDownListShowsItsEntriesAndReportsTheChoice) {
+    LevelDialog dialog;
+    const int result = RunFromWorker(
+        dialog, {
+                    [](wxDialog& open) {
+                        auto* mode = dynamic_cast<wxChoice*>(open.FindWindow(IDC_MODE));
+                        ASSERT_NE(mode, nullptr);
+                        ASSERT_EQ(mode->GetCount(), 2u);
+                        EXPECT_EQ(mode->GetString(1), "Automatic");
+                        EXPECT_EQ(mode->GetSelection(), 0);
+                        EXPECT_EQ(dynamic_cast<wxTextCtrl*>(open.FindWindow(IDC_LEVEL))->GetValue(), "-40");
+                        Type(open, IDC_LEVEL, "-32.5");
+                        ChooseEntry(open, IDC_MODE, 1);
+                    },
+                    [](wxDialog& open) {
+                        EXPECT_FALSE(open.FindWindow(IDC_LEVEL)->IsEnabled());
+                        ClickButton(open, IDOK);
+                    },
+                });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.m_nMode, 1);
+    EXPECT_EQ(dialog.m_dLevel, -32.5);
 }
 
 TEST_F(DialogTest, ADialogWithoutATemplateIsCancelled) {
