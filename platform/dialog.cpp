@@ -22,7 +22,7 @@ DialogControls::DialogControls(const DialogTemplate& dlgTemplate, Language lang)
         Control c{&def, CString(), 0, (def.style & DCS_DISABLED) == 0};
         // Edits start empty; every other control shows its template text.
         if (def.kind != ControlKind::Edit) c.text = TemplateText(def.english, def.german, lang);
-        if (def.kind == ControlKind::DropDownList) {
+        if (def.kind == ControlKind::DropDownList || def.kind == ControlKind::ComboBox) {
             // One entry a line; the list starts with none chosen.
             for (int start = 0; start < c.text.GetLength();) {
                 int end = c.text.Find('\n', start);
@@ -250,6 +250,18 @@ void Dialog::Click(int id) {
     }
     OnCommand(id);
     RepaintWhenAsked();
+}
+
+void Dialog::Type(int id, const char* text) {
+    DialogControls::Control& c = Controls().At(id);
+    if (!c.enabled) return;
+    c.text = text;
+    // Into a combo box's edit field: the entry that the text equals is
+    // chosen, any other text chooses none.
+    if (c.def->kind != ControlKind::ComboBox) return;
+    c.selection = -1;
+    for (size_t i = 0; i < c.entries.size() && c.selection < 0; ++i)
+        if (c.entries[i] == c.text) c.selection = static_cast<int>(i);
 }
 
 void Dialog::Select(int id, int index) {

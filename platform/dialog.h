@@ -28,7 +28,7 @@ public:
         CString text;
         int check = 0;                 // 0 clear, 1 checked
         bool enabled = true;
-        std::vector<CString> entries;  // a drop-down list's entries
+        std::vector<CString> entries;  // a drop-down list's or combo box's entries
         int selection = -1;            // the chosen entry, -1 none
     };
 
@@ -52,7 +52,7 @@ public:
     void SetCheck(int id, int check) { At(id).check = check; }
     bool IsEnabled(int id) const { return At(id).enabled; }
     void Enable(int id, bool enable) { At(id).enabled = enable; }
-    // A drop-down list's chosen entry (-1 none); an index that names no
+    // A drop-down list's or combo box's chosen entry (-1 none); an index that names no
     // entry chooses none.
     int GetCurSel(int id) const { return At(id).selection; }
     void SetCurSel(int id, int index);
@@ -137,10 +137,9 @@ public:
     // state first, then the dialog handles the command and repaints when it
     // asked for it. A disabled control takes no click.
     void Click(int id);
-    // The operator types into an edit (a disabled one takes nothing).
-    void Type(int id, const char* text) {
-        if (Controls().IsEnabled(id)) Controls().SetText(id, text);
-    }
+    // The operator types into an edit or a combo box's edit field (a
+    // disabled one takes nothing).
+    void Type(int id, const char* text);
     // The operator chooses an entry of a drop-down list (a disabled one
     // takes nothing); the dialog handles the change, then repaints when it
     // asked for it.

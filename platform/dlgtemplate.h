@@ -20,7 +20,7 @@ enum class ControlKind {
     RadioButton,
     PushButton,
     DefaultPushButton,
-    ComboBox,
+    ComboBox,       // a list with an edit field; its text holds the entries, one per line
     ListBox,
     DropDownList,   // a list to choose one entry from; its text holds the entries, one per line
 };
@@ -31,6 +31,7 @@ enum DialogControlStyle : UINT {
     DCS_READONLY = 0x2,   // edit that shows but does not take input
     DCS_CENTER = 0x4,     // text centred
     DCS_GROUP = 0x8,      // starts a group (the first radio button of a group)
+    DCS_HIDDEN = 0x10,    // not shown; its value still passes through the dialog
 };
 
 constexpr int kNoControlId = -1;  // static controls that the code never addresses

@@ -58,6 +58,7 @@ public:
         Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) { OnClick(e.GetId()); });
         Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& e) { OnClick(e.GetId()); });
         Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { OnSelect(e.GetId()); });
+        Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) { OnSelect(e.GetId()); });
         Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); });
         // Escape and the close box cancel as the dialog decides. The
         // toolkit's own Escape handling looks for its stock Cancel id, which
@@ -122,7 +123,12 @@ private:
                 view = button;
                 break;
             }
-            case ControlKind::ComboBox: view = new wxComboBox(this, id, text, pos, size); break;
+            case ControlKind::ComboBox: {
+                wxArrayString entries;
+                for (const CString& entry : control.entries) entries.Add(ToWx(entry));
+                view = new wxComboBox(this, id, wxEmptyString, pos, wxSize(size.x, -1), entries, wxCB_DROPDOWN);
+                break;
+            }
             case ControlKind::ListBox: {
                 wxArrayString lines;
                 if (!text.empty()) lines.Add(text);
@@ -138,6 +144,7 @@ private:
                 break;
             }
         }
+        if (view && (def.style & platform::DCS_HIDDEN)) view->Hide();
         return view;
     }
 
@@ -148,7 +155,14 @@ private:
             wxWindow* view = m_views[i];
             switch (c.def->kind) {
                 case ControlKind::Edit: c.text = FromWx(static_cast<wxTextCtrl*>(view)->GetValue()); break;
-                case ControlKind::ComboBox: c.text = FromWx(static_cast<wxComboBox*>(view)->GetValue()); break;
+                case ControlKind::ComboBox: {
+                    // A text typed into the box chooses the entry it equals, or none.
+                    c.text = FromWx(static_cast<wxComboBox*>(view)->GetValue());
+                    c.selection = -1;
+                    for (size_t e = 0; e < c.entries.size() && c.selection < 0; ++e)
+                        if (c.entries[e] == c.text) c.selection = static_cast<int>(e);
+                    break;
+                }
                 case ControlKind::ListBox: c.text = FromWx(static_cast<wxListBox*>(view)->GetStringSelection()); break;
                 case ControlKind::DropDownList: {
                     // The toolkit gives an entry's index or -1.

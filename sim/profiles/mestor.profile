@@ -19,4 +19,5 @@ when (?:\d+;)?SIGN:STAT\?
 include ../../items/link/LinkEstablish/LinkEstablish.profile
 include ../../items/link/LinkTeardown/LinkTeardown.profile
 include ../../items/br/OutputLevel/OutputLevel.profile
+include ../../items/br/LevelStepping/LevelStepping.profile
 include ../../items/utility/Wrapup/Wrapup.profile

@@ -183,6 +183,21 @@ const PluginCase kMeasurementPlugins[] = {
          r.abPowerStepExecuted[50] = 1;
          r.bPowerGraphExecuted = 1;
      }},
+    {"LevelStepping", "Bluetooth Power Step", 56, 12,
+     {"Description", "EPC Mode", "Step Selection", "Limit Reached", "isEPC on", "finished"}, {"Step Status"},
+     [](Block& b) {
+         std::memset(b.data(), 0, 40);
+         std::strcpy(reinterpret_cast<char*>(b.data()), "Lowest & <quiet>");
+         Put<int32_t>(b, 40, 3);
+         b[44] = 1;
+         Put<int32_t>(b, 48, -1);
+         b[53] = 1;
+     },
+     [](Block& m) {
+         Put<int32_t>(m, 0, 1);
+         Put<int32_t>(m, 4, -1);
+         Put<int32_t>(m, 8, 3);
+     }},
 };
 
 class PluginTest : public ::testing::TestWithParam<PluginCase> {

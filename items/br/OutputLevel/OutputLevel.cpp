@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "items/br/OutputLevel/OutputLevelDialog.h"
 #include "items/br/OutputLevel/OutputLevelResources.h"
 #include "items/br/OutputLevel/OutputLevelSteps.h"
 #include "kitbase/PluginExports.h"
@@ -83,6 +84,60 @@ void myTestItem::LoadDefaults(void* pParam) {
     p.dTxLevel = -40.0;
     p.nPowerClass = 1;
     p.nStepDelay = 300;
+}
+
+void myTestItem::ConfigureTest(void* pParam) {
+    Param& p = ParamOf(pParam);
+    OutputLevelDialog dlg(m_hInstance);
+    dlg.m_nScenario = p.nScenario;
+    dlg.m_nHoppingScheme = p.nHoppingScheme;
+    dlg.m_nPacketType = p.nPacketType;
+    dlg.m_nPowerClass = p.nPowerClass;
+    dlg.m_nMeasurement = p.nMeasurement;
+    dlg.m_nBursts = p.dwBursts;
+    dlg.m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    dlg.m_dLimitClass1Low = p.dLimitClass1Low;
+    dlg.m_dLimitClass1Upp = p.dLimitClass1Upp;
+    dlg.m_dLimitClass2Low = p.dLimitClass2Low;
+    dlg.m_dLimitClass2Upp = p.dLimitClass2Upp;
+    dlg.m_dLimitClass3Upp = p.dLimitClass3Upp;
+    dlg.m_dLimitControlAverage = p.dLimitControlAverage;
+    dlg.m_dLimitPeakUpp = p.dLimitPeakUpp;
+    dlg.m_dLimitStepLow = p.dLimitStepLow;
+    dlg.m_dLimitStepUpp = p.dLimitStepUpp;
+    for (int c = 0; c < kOutputLevelChannels; ++c) {
+        dlg.m_anRxFrequency[c] = p.adwRxFrequency[c];
+        dlg.m_anTxFrequency[c] = p.adwTxFrequency[c];
+    }
+    dlg.m_dTxLevel = p.dTxLevel;
+    dlg.m_bGraphicsSelected = p.bGraphicsSelected;
+    dlg.m_bLevelControl = p.bLevelControl;
+    dlg.m_nStepDelay = p.nStepDelay;
+    if (dlg.DoModal() != IDOK) return;
+    p.nScenario = dlg.m_nScenario;
+    p.nHoppingScheme = dlg.m_nHoppingScheme;
+    p.nPacketType = dlg.m_nPacketType;
+    p.nPowerClass = dlg.m_nPowerClass;
+    p.nMeasurement = dlg.m_nMeasurement;
+    p.dwBursts = dlg.m_nBursts;
+    kitbase::CopyToField(p.szDescription, sizeof p.szDescription, dlg.m_strDescription);
+    p.dLimitClass1Low = dlg.m_dLimitClass1Low;
+    p.dLimitClass1Upp = dlg.m_dLimitClass1Upp;
+    p.dLimitClass2Low = dlg.m_dLimitClass2Low;
+    p.dLimitClass2Upp = dlg.m_dLimitClass2Upp;
+    p.dLimitClass3Upp = dlg.m_dLimitClass3Upp;
+    p.dLimitControlAverage = dlg.m_dLimitControlAverage;
+    p.dLimitPeakUpp = dlg.m_dLimitPeakUpp;
+    p.dLimitStepLow = dlg.m_dLimitStepLow;
+    p.dLimitStepUpp = dlg.m_dLimitStepUpp;
+    for (int c = 0; c < kOutputLevelChannels; ++c) {
+        p.adwRxFrequency[c] = dlg.m_anRxFrequency[c];
+        p.adwTxFrequency[c] = dlg.m_anTxFrequency[c];
+    }
+    p.dTxLevel = dlg.m_dTxLevel;
+    p.bGraphicsSelected = dlg.m_bGraphicsSelected ? 1 : 0;
+    p.bLevelControl = dlg.m_bLevelControl ? 1 : 0;
+    p.nStepDelay = dlg.m_nStepDelay;
 }
 
 OutputLevelMeas& myTestItem::MeasWithReference(void* pMeas) {

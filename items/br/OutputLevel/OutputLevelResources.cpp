@@ -1,12 +1,16 @@
-// The output power item's string table, in English and German.
+// The output power item's resources: its string table and its
+// configuration dialog, in English and German.
 #include "items/br/OutputLevel/OutputLevelResources.h"
 
+#include "platform/dlgtemplate.h"
 #include "platform/moduleversion.h"
 #include "platform/strtable.h"
 
 namespace {
 
 using namespace outputlevel;
+using platform::ControlKind;
+using platform::kNoControlId;
 
 const platform::StringEntry kStrings[] = {
     {IDS_NAME, "Bluetooth Power", "Bluetooth Power"},
@@ -52,6 +56,79 @@ const platform::StringEntry kStrings[] = {
     {IDS_OFF, "Off", "Aus"},
 };
 TV_STRING_TABLE(kStrings);
+
+// Label, edit: a row of the test mode group.
+#define LABELLED_EDIT(y, english, german, id) \
+    {kNoControlId, ControlKind::Label, 121, (y) + 2, 112, 8, english, german, 0}, \
+        {id, ControlKind::Edit, 240, (y), 47, 12, "", nullptr, 0}
+
+const platform::DialogControl kConfigurationControls[] = {
+    {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 140, "9001", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 114, 7, 180, 186, "Test Mode", "Testmodus", 0},
+    {kNoControlId, ControlKind::Label, 121, 22, 80, 8, "Test Mode Type:", "Testmodus:", 0},
+    {IDC_TEST_MODE, ControlKind::DropDownList, 195, 20, 92, 40, "TX Test\nLoopback", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 121, 38, 80, 8, "Hopping Scheme:", "Hoppschema:", 0},
+    {IDC_HOPPING_SCHEME, ControlKind::DropDownList, 195, 36, 92, 40, "Europe/USA\nRX/TX on single", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 121, 54, 80, 8, "Packet Type:", "Pakettyp:", 0},
+    {IDC_PACKET_TYPE, ControlKind::DropDownList, 195, 52, 92, 100,
+     "DH1 ( 27 byte )\nDH3 ( 183 byte )\nDH5 ( 339 byte )\n2-DH1 ( 54 byte )\n2-DH3 ( 367 byte )\n"
+     "2-DH5 ( 679 byte )\n3-DH1 ( 83 byte )\n3-DH3 ( 552 byte )\n3-DH5 ( 1021 byte )",
+     nullptr, 0},
+    LABELLED_EDIT(70, "1. TX Frequency (channel):", "1. TX Frequenz (Kanal):", IDC_TX_FREQUENCY_1),
+    LABELLED_EDIT(84, "1. RX Frequency (channel):", "1. RX Frequenz (Kanal):", IDC_RX_FREQUENCY_1),
+    LABELLED_EDIT(98, "2. TX Frequency (channel):", "2. TX Frequenz (Kanal):", IDC_TX_FREQUENCY_2),
+    LABELLED_EDIT(112, "2. RX Frequency (channel):", "2. RX Frequenz (Kanal):", IDC_RX_FREQUENCY_2),
+    LABELLED_EDIT(126, "3. TX Frequency (channel):", "3. TX Frequenz (Kanal):", IDC_TX_FREQUENCY_3),
+    LABELLED_EDIT(140, "3. RX Frequency (channel):", "3. RX Frequenz (Kanal):", IDC_RX_FREQUENCY_3),
+    LABELLED_EDIT(156, "TX Level (dBm):", "TX Pegel (dBm):", IDC_TX_LEVEL),
+    LABELLED_EDIT(172, "Bursts:", "Bursts:", IDC_BURSTS),
+    {kNoControlId, ControlKind::GroupBox, 114, 198, 180, 40, "Measurements", "Messungen", 0},
+    {IDC_OUTPUT_POWER, ControlKind::RadioButton, 121, 210, 166, 10, "Output Power", "Ausgangsleistung",
+     platform::DCS_GROUP},
+    {IDC_POWER_CONTROL, ControlKind::RadioButton, 121, 222, 166, 10, "Power Control (legacy)",
+     "Power Control (klassisch)", 0},
+    {kNoControlId, ControlKind::GroupBox, 114, 243, 180, 30, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 121, 255, 166, 12, "", nullptr, 0},
+
+    {kNoControlId, ControlKind::GroupBox, 300, 7, 175, 266, "Limits", "Grenzwerte", 0},
+    {kNoControlId, ControlKind::Label, 405, 18, 30, 8, "Lower", "Unten", 0},
+    {kNoControlId, ControlKind::Label, 440, 18, 30, 8, "Upper", "Oben", 0},
+    {kNoControlId, ControlKind::GroupBox, 305, 28, 165, 78, "Output Power", "Ausgangsleistung", 0},
+    {IDC_CLASS_1, ControlKind::RadioButton, 310, 41, 92, 10, "Aver. Power (Class 1 / dBm):",
+     "Mittl. Leistung (Klasse 1 / dBm):", platform::DCS_GROUP},
+    {IDC_CLASS_2, ControlKind::RadioButton, 310, 55, 92, 10, "Aver. Power (Class 2 / dBm):",
+     "Mittl. Leistung (Klasse 2 / dBm):", 0},
+    {IDC_CLASS_3, ControlKind::RadioButton, 310, 69, 92, 10, "Aver. Power (Class 3 / dBm):",
+     "Mittl. Leistung (Klasse 3 / dBm):", 0},
+    {IDC_CLASS_1_LOW, ControlKind::Edit, 405, 40, 30, 12, "", nullptr, 0},
+    {IDC_CLASS_1_UPP, ControlKind::Edit, 440, 40, 30, 12, "", nullptr, 0},
+    {IDC_CLASS_2_LOW, ControlKind::Edit, 405, 54, 30, 12, "", nullptr, 0},
+    {IDC_CLASS_2_UPP, ControlKind::Edit, 440, 54, 30, 12, "", nullptr, 0},
+    {IDC_CLASS_3_UPP, ControlKind::Edit, 440, 68, 30, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 310, 88, 92, 8, "Peak Power (dBm):", "Spitzenleistung (dBm):", 0},
+    {IDC_PEAK_UPP, ControlKind::Edit, 440, 86, 30, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 305, 110, 165, 100, "Power Control", "Power Control", 0},
+    {kNoControlId, ControlKind::Label, 310, 124, 92, 8, "Step Size (dB):", "Schrittweite (dB):", 0},
+    {IDC_STEP_LOW, ControlKind::Edit, 405, 122, 30, 12, "", nullptr, 0},
+    {IDC_STEP_UPP, ControlKind::Edit, 440, 122, 30, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 310, 138, 125, 16, "Aver. Power Min. (Class 1 / dBm):",
+     "Mittl. Leistung Min. (Klasse 1 / dBm):", 0},
+    {IDC_CONTROL_AVERAGE, ControlKind::Edit, 440, 138, 30, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 310, 158, 125, 8, "Delay after power step (ms):",
+     "Wartezeit nach Leistungsschritt (ms):", 0},
+    {IDC_STEP_DELAY, ControlKind::Edit, 440, 156, 30, 12, "", nullptr, 0},
+    {IDC_GRAPHICS, ControlKind::CheckBox, 310, 176, 155, 10, "show Graphics", "Grafik anzeigen", 0},
+    {IDC_LEVEL_CONTROL, ControlKind::CheckBox, 310, 192, 155, 10, "Testcase control of RF Max. Level",
+     "Testfallsteuerung des RF Max. Pegels", platform::DCS_HIDDEN},
+    {IDOK, ControlKind::DefaultPushButton, 365, 280, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 425, 280, 50, 14, "Cancel", "Abbrechen", 0},
+};
+#undef LABELLED_EDIT
+
+const platform::DialogTemplate kDialogs[] = {
+    {IDD_CONFIGURATION, "Power", "Power", 482, 301, TV_CONTROLS(kConfigurationControls)},
+};
+TV_DIALOG_TEMPLATES(kDialogs);
 
 }  // namespace
 

@@ -1,4 +1,4 @@
-// Ids of the output power item's strings.
+// Ids of the output power item's strings, dialog and controls.
 #pragma once
 
 #include "platform/wintypes.h"
@@ -30,5 +30,37 @@ constexpr UINT IDS_STEP_DOWN = 47;
 constexpr UINT IDS_STEP_UP = 48;
 constexpr UINT IDS_ON = 49;
 constexpr UINT IDS_OFF = 50;
+
+constexpr UINT IDD_CONFIGURATION = 9000;
+constexpr int IDC_PICTURE = 9002;
+constexpr int IDC_TEST_MODE = 7001;
+constexpr int IDC_HOPPING_SCHEME = 7002;
+constexpr int IDC_PACKET_TYPE = 7003;
+constexpr int IDC_TX_FREQUENCY_1 = 7007;
+constexpr int IDC_RX_FREQUENCY_1 = 7008;
+constexpr int IDC_TX_FREQUENCY_2 = 7009;
+constexpr int IDC_RX_FREQUENCY_2 = 7010;
+constexpr int IDC_TX_LEVEL = 7011;
+constexpr int IDC_TX_FREQUENCY_3 = 7013;
+constexpr int IDC_RX_FREQUENCY_3 = 7014;
+constexpr int IDC_OUTPUT_POWER = 1008;        // first of the two measurement radios
+constexpr int IDC_POWER_CONTROL = 1009;
+constexpr int IDC_CLASS_1 = 1010;             // first of the three power-class radios
+constexpr int IDC_CLASS_2 = 1011;
+constexpr int IDC_CLASS_3 = 1012;
+constexpr int IDC_GRAPHICS = 6000;
+constexpr int IDC_LEVEL_CONTROL = 6001;
+constexpr int IDC_DESCRIPTION = 9019;
+constexpr int IDC_CLASS_1_LOW = 9036;
+constexpr int IDC_CLASS_1_UPP = 9037;
+constexpr int IDC_CONTROL_AVERAGE = 9038;
+constexpr int IDC_CLASS_2_LOW = 9042;
+constexpr int IDC_BURSTS = 9043;
+constexpr int IDC_CLASS_2_UPP = 9044;
+constexpr int IDC_CLASS_3_UPP = 9046;
+constexpr int IDC_STEP_LOW = 9047;
+constexpr int IDC_STEP_UPP = 9048;
+constexpr int IDC_STEP_DELAY = 9049;
+constexpr int IDC_PEAK_UPP = 9050;
 
 }  // namespace outputlevel

@@ -1,0 +1,266 @@
+// The power step item against the simulated Mestor: the commands of every
+// action with the enhanced and the legacy power control, the polling toward
+// a limit, the DUT's answer as report text, the refusals and the demo values.
+#include <gtest/gtest.h>
+
+#include "items/br/LevelStepping/LevelSteppingBlocks.h"
+#include "tests/itemharness/ItemHarness.h"
+
+namespace {
+
+using itemharness::Block;
+using itemharness::Harness;
+using itemharness::LoadedItem;
+using itemharness::RunEnd;
+using itemharness::RunOptions;
+using itemharness::RunResult;
+
+const LoadedItem& Stepping() { return LoadedItem::Get("LevelStepping"); }
+
+Block Param(int32_t action, int32_t epcMode) {
+    Block b = Stepping().Defaults();
+    auto& p = *reinterpret_cast<LevelSteppingParam*>(b.data());
+    p.nStepSelection = action;
+    p.nEpcMode = epcMode;
+    return b;
+}
+
+RunOptions InCall() {
+    RunOptions o;
+    o.instrumentState = 1;
+    o.signallingState = 1;
+    return o;
+}
+
+// The Mestor holding a call, with the simulated DUT's values and rules
+// replaced where a case says so ("NAME TEXT" lines, "when" blocks).
+sim::Profile Tester(const std::string& values, const std::string& rules = "") {
+    const std::string text = rules + "include mestor.profile\nvalue SIGN_STATE CONN\n" + values;
+    std::string error;
+    std::optional<sim::Profile> profile =
+        sim::Profile::Parse(text, "powerstep", itemharness::SourcePath("sim/profiles"), &error);
+    if (!profile) throw std::runtime_error(error);
+    return std::move(*profile);
+}
+
+std::vector<std::string> Commands(std::initializer_list<const char*> commands) {
+    std::vector<std::string> list;
+    for (const char* c : commands) list.push_back(std::string("1;") + c);
+    return list;
+}
+
+// The report's one line: separator, label, separator; the label carries the
+// title and the DUT's answer.
+std::string ReportLine(const std::string& title, const std::string& response) {
+    return "ShowTestName(0," + title + "," + response + ",(null))";
+}
+
+struct ActionCase {
+    const char* what;
+    int32_t action;
+    int32_t epcMode;
+    const char* values;                  // the DUT's state replies
+    std::vector<std::string> commands;   // after "SIGN:STAT?" and "SINF:FEAT:PCON?"
+    int32_t status[3];
+    uint8_t limitReached;
+    std::string report;
+};
+
+const ActionCase kActions[] = {
+    {"to the maximum, enhanced: asks again until every part is at its limit", STEP_TO_MAXIMUM, EPC_AUTO, "",
+     Commands({"SINF:FEAT:PCON:ENH?", "PROC:SSIG:PCTR:ENH AUT", "PROC:PCON:STEP MAX", "ENH:PCON:STAT?",
+               "ENH:PCON:STAT?"}),
+     {1, 3, 1}, 0, ReportLine("Power Step to maximum with EPC Mode auto (on)", "DUT response: max, not supp., max")},
+    {"to the maximum, legacy: steps up until the maximum", STEP_TO_MAXIMUM, EPC_OFF, "",
+     Commands({"PROC:SSIG:PCTR:ENH OFF", "PROC:PCON:STEP UP", "PCON:STAT?", "PROC:PCON:STEP UP", "PCON:STAT?",
+               "PROC:PCON:STEP UP", "PCON:STAT?"}),
+     {1, 0, 0}, 1, ReportLine("Power Step to maximum with EPC Mode off", "DUT response: max")},
+    {"a DUT without enhanced power control runs legacy in auto mode", STEP_TO_MAXIMUM, EPC_AUTO,
+     "value EPC_FEATURE OFF\nvalue UP1 RMAX\n",
+     Commands({"SINF:FEAT:PCON:ENH?", "PROC:SSIG:PCTR:ENH OFF", "PROC:PCON:STEP UP", "PCON:STAT?"}), {1, 0, 0}, 1,
+     ReportLine("Power Step to maximum with EPC Mode auto (off)", "DUT response: max")},
+    {"to the minimum, enhanced: steps down until every part is at its limit", STEP_TO_MINIMUM, EPC_AUTO,
+     "value EPC1 RMIN,C1ST,RMIN\nvalue EPC2 NSUP,RMIN,RMIN\nvalue EPC3 NSUP,RMIN,RMIN\n",
+     Commands({"SINF:FEAT:PCON:ENH?", "PROC:SSIG:PCTR:ENH AUT", "PROC:PCON:STEP DOWN", "ENH:PCON:STAT?",
+               "PROC:PCON:STEP DOWN", "ENH:PCON:STAT?"}),
+     {3, 2, 2}, 0, ReportLine("Power Step to minimum with EPC Mode auto (on)", "DUT response: not supp., min, min")},
+    {"to the minimum, legacy", STEP_TO_MINIMUM, EPC_OFF, "value DOWN1 NNM\nvalue DOWN2 RMIN\n",
+     Commands({"PROC:SSIG:PCTR:ENH OFF", "PROC:PCON:STEP DOWN", "PCON:STAT?", "PROC:PCON:STEP DOWN", "PCON:STAT?"}),
+     {2, 0, 0}, 1, ReportLine("Power Step to minimum with EPC Mode off", "DUT response: min")},
+    {"one step up, legacy: no new message still counts as the answer", STEP_ONE_UP, EPC_OFF, "",
+     Commands({"PROC:SSIG:PCTR:ENH OFF", "PROC:PCON:STEP UP", "PCON:STAT?"}), {4, 0, 0}, 1,
+     ReportLine("Power Step up with EPC Mode off", "DUT response: no new message")},
+    {"one step up, legacy: an enhanced word is undefined", STEP_ONE_UP, EPC_OFF, "value UP1 C1ST\n",
+     Commands({"PROC:SSIG:PCTR:ENH OFF", "PROC:PCON:STEP UP", "PCON:STAT?"}), {-1, 0, 0}, 1,
+     ReportLine("Power Step up with EPC Mode off", "DUT response: undefined")},
+    {"one step down, enhanced: a legacy word is undefined", STEP_ONE_DOWN, EPC_AUTO, "value EPC1 NNM,C1ST,RMIN\n",
+     Commands({"SINF:FEAT:PCON:ENH?", "PROC:SSIG:PCTR:ENH AUT", "PROC:PCON:STEP DOWN", "ENH:PCON:STAT?"}),
+     {-1, 0, 2}, 0, ReportLine("Power Step down with EPC Mode auto (on)", "DUT response: undefined, step, min")},
+    {"one step down, enhanced: missing parts are undefined", STEP_ONE_DOWN, EPC_AUTO, "value EPC1 RMIN\n",
+     Commands({"SINF:FEAT:PCON:ENH?", "PROC:SSIG:PCTR:ENH AUT", "PROC:PCON:STEP DOWN", "ENH:PCON:STAT?"}),
+     {2, -1, -1}, 0, ReportLine("Power Step down with EPC Mode auto (on)", "DUT response: min, undefined, undefined")},
+    {"a mode typed into the dialog counts as off", STEP_ONE_DOWN, -1, "value DOWN1 RMIN\n",
+     Commands({"PROC:SSIG:PCTR:ENH OFF", "PROC:PCON:STEP DOWN", "PCON:STAT?"}), {2, 0, 0}, 1,
+     ReportLine("Power Step down with EPC Mode off", "DUT response: min")},
+};
+
+TEST(LevelSteppingTest, EveryActionSendsItsCommandsAndReportsTheAnswer) {
+    for (const ActionCase& c : kActions) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.UseTester(Tester(c.values));
+        const int entry = h.Add(Stepping(), Param(c.action, c.epcMode));
+        const RunResult run = h.Run(InCall());
+        EXPECT_EQ(run.end, RunEnd::Completed);
+        std::vector<std::string> expected = Commands({"SIGN:STAT?", "SINF:FEAT:PCON?"});
+        expected.insert(expected.end(), c.commands.begin(), c.commands.end());
+        EXPECT_EQ(run.commands, expected);
+        const auto& p = h.ParamAs<LevelSteppingParam>(entry);
+        const auto& m = h.MeasAs<LevelSteppingMeas>(entry);
+        EXPECT_EQ(std::vector<int32_t>(m.anStepStatus, m.anStepStatus + 3),
+                  std::vector<int32_t>(c.status, c.status + 3));
+        EXPECT_EQ(p.bLimitReached, c.limitReached);
+        EXPECT_EQ(p.bFinished, 1);
+        EXPECT_EQ(h.ExportReport(entry), std::vector<std::string>{c.report});
+        // The item judges nothing.
+        EXPECT_EQ(run.passed + run.failed + run.invalid, 0);
+        EXPECT_TRUE(h.Host().Boxes().empty());
+    }
+}
+
+// The item waits by step delays instead of awaiting completion: after a
+// step command, and between the polls toward a limit. Each case gives the
+// gap before each command it names, measured from the command before it.
+TEST(LevelSteppingTest, StepsAndPollsWaitTheirTimes) {
+    struct Gap {
+        const char* command;
+        DWORD atLeastMs;
+    };
+    struct Case {
+        const char* what;
+        int32_t action;
+        int32_t epcMode;
+        std::vector<Gap> gaps;   // in sending order, for the commands named
+    };
+    const Case cases[] = {
+        {"enhanced to the maximum", STEP_TO_MAXIMUM, EPC_AUTO,
+         {{"1;ENH:PCON:STAT?", 300}, {"1;ENH:PCON:STAT?", 100}}},
+        {"legacy to the maximum", STEP_TO_MAXIMUM, EPC_OFF,
+         {{"1;PCON:STAT?", 300}, {"1;PROC:PCON:STEP UP", 100}, {"1;PCON:STAT?", 300}}},
+        {"a single step", STEP_ONE_DOWN, EPC_OFF, {{"1;PCON:STAT?", 500}}},
+    };
+    constexpr DWORD kLongestOtherWait = 99;   // what a gap without a delay may take
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.UseTester(Tester(""));
+        h.Add(Stepping(), Param(c.action, c.epcMode));
+        std::vector<std::pair<std::string, DWORD>> sent;
+        h.OnTesterCommand([&](const std::string& command) { sent.emplace_back(command, h.Clock().Now()); });
+        h.Run(InCall());
+        size_t at = 1;
+        for (const Gap& gap : c.gaps) {
+            while (at < sent.size() && sent[at].first != gap.command) {
+                EXPECT_LE(sent[at].second - sent[at - 1].second, kLongestOtherWait) << sent[at].first;
+                ++at;
+            }
+            ASSERT_LT(at, sent.size()) << gap.command;
+            const DWORD waited = sent[at].second - sent[at - 1].second;
+            EXPECT_GE(waited, gap.atLeastMs) << gap.command;
+            EXPECT_LT(waited, gap.atLeastMs + kLongestOtherWait) << gap.command;
+            ++at;
+        }
+    }
+}
+
+TEST(LevelSteppingTest, RefusalsStopTheRunWithTheirMessage) {
+    struct Case {
+        const char* what;
+        int instrumentState;
+        const char* rules;
+        const char* message;
+        size_t commands;
+    };
+    const Case cases[] = {
+        {"instrument state", 2, "", "This testitem does not support the current instrument state!", 0},
+        {"connection lost", 1, "when (?:\\d+;)?SIGN:STAT\\?\n  reply SBY\n", "Bluetooth connection lost!", 1},
+        {"no power control", 1, "when (?:\\d+;)?SINF:FEAT:PCON\\?\n  reply OFF\n",
+         "Power Control not supported by the device!", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.UseTester(Tester("", c.rules));
+        const int entry = h.Add(Stepping(), Param(STEP_ONE_UP, EPC_AUTO));
+        RunOptions options = InCall();
+        options.instrumentState = c.instrumentState;
+        options.jumpToWrapup = false;
+        const RunResult run = h.Run(options);
+        EXPECT_EQ(run.end, RunEnd::Stopped);
+        EXPECT_EQ(run.commands.size(), c.commands);
+        ASSERT_EQ(h.Host().Boxes().size(), 1u);
+        EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
+        // A refused run leaves the title alone in the report.
+        EXPECT_EQ(h.ExportReport(entry), std::vector<std::string>{ReportLine("Power Step up with EPC Mode auto", "")});
+    }
+}
+
+TEST(LevelSteppingTest, BeforeARunTheReportShowsTheTitleOnly) {
+    struct Case {
+        int32_t action;
+        int32_t epcMode;
+        const char* title;
+    };
+    const Case cases[] = {
+        {STEP_TO_MAXIMUM, EPC_AUTO, "Power Step to maximum with EPC Mode auto"},
+        {STEP_TO_MINIMUM, EPC_OFF, "Power Step to minimum with EPC Mode off"},
+        {7, EPC_AUTO, "Power Step  with EPC Mode auto"},   // an action the dialog does not offer
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        const int entry = h.Add(Stepping(), Param(c.action, c.epcMode));
+        h.Meas(entry).assign(sizeof(LevelSteppingMeas), 0);
+        EXPECT_EQ(h.ExportReport(entry), std::vector<std::string>{ReportLine(c.title, "")});
+        // Separator, line, separator: the line is the only one the item takes.
+        SubModuleLink& link = h.Link();
+        link.m_Draw.m_nLine = 5;
+        EXPECT_TRUE(Stepping().Item().DisplayResult(&link, h.Param(entry).data(), h.Meas(entry).data(), 0));
+        EXPECT_EQ(link.m_Draw.m_nLine, 6);
+        EXPECT_FALSE(Stepping().Item().DisplayResult(&link, h.Param(entry).data(), h.Meas(entry).data(), 1));
+        EXPECT_EQ(link.m_Draw.m_nLine, 6);
+    }
+}
+
+TEST(LevelSteppingTest, DemoValuesAreFixedAndUncounted) {
+    struct Case {
+        int32_t action;
+        int32_t epcMode;
+        int32_t status[3];
+        const char* report;
+    };
+    const Case cases[] = {
+        {STEP_TO_MAXIMUM, EPC_AUTO, {1, 1, 1},
+         "Power Step to maximum with EPC Mode auto (on),DUT response: max, max, max"},
+        {STEP_TO_MINIMUM, EPC_OFF, {2, 2, 2}, "Power Step to minimum with EPC Mode off,DUT response: min"},
+        {STEP_ONE_UP, EPC_AUTO, {0, 1, 1}, "Power Step up with EPC Mode auto (on),DUT response: step, max, max"},
+        {STEP_ONE_UP, EPC_OFF, {4, 1, 1}, "Power Step up with EPC Mode off,DUT response: no new message"},
+        {STEP_ONE_DOWN, EPC_AUTO, {0, 0, 0}, "Power Step down with EPC Mode auto (on),DUT response: step, step, step"},
+        {STEP_ONE_DOWN, EPC_OFF, {2, 0, 0}, "Power Step down with EPC Mode off,DUT response: min"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.report);
+        Harness h;
+        const int entry = h.Add(Stepping(), Param(c.action, c.epcMode));
+        RunOptions options = InCall();
+        options.demo = true;
+        const RunResult run = h.Run(options);
+        EXPECT_TRUE(run.replies.empty());
+        EXPECT_EQ(run.passed + run.failed + run.invalid, 0);
+        const auto& m = h.MeasAs<LevelSteppingMeas>(entry);
+        EXPECT_EQ(std::vector<int32_t>(m.anStepStatus, m.anStepStatus + 3),
+                  std::vector<int32_t>(c.status, c.status + 3));
+        EXPECT_EQ(h.ExportReport(entry), std::vector<std::string>{"ShowTestName(0," + std::string(c.report) + ",(null))"});
+    }
+}
+
+}  // namespace
