@@ -20,4 +20,5 @@ include ../../items/link/LinkEstablish/LinkEstablish.profile
 include ../../items/link/LinkTeardown/LinkTeardown.profile
 include ../../items/br/OutputLevel/OutputLevel.profile
 include ../../items/br/LevelStepping/LevelStepping.profile
+include ../../items/br/OccupiedWidth/OccupiedWidth.profile
 include ../../items/utility/Wrapup/Wrapup.profile
