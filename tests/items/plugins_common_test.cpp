@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "items/br/OccupiedWidth/OccupiedWidthBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "platform/dialog.h"
@@ -197,6 +198,45 @@ const PluginCase kMeasurementPlugins[] = {
          Put<int32_t>(m, 0, 1);
          Put<int32_t>(m, 4, -1);
          Put<int32_t>(m, 8, 3);
+     }},
+    {"OccupiedWidth", "Bluetooth Spectrum 20 dB", 136, 184,
+     {"Hopping Scheme", "Packet Type", "Scenario", "Bursts", "Description", "Limit fH - fL", "RX Frequency 1",
+      "RX Frequency 2", "RX Frequency 3", "TX Frequency 1", "TX Frequency 2", "TX Frequency 3", "Detection Level",
+      "TX Level", "Graphics Selected", "Length of Testsequence", "OnlyFirstChannel", "Limit fH - fL 2",
+      "Is Upper v5.40"},
+     {"fH Channel 1", "fH Channel 1 Passed", "fH Channel 1 Executed", "fL Channel 1", "fL Channel 1 Passed",
+      "fL Channel 1 Executed", "fH - fL Channel 1", "fH - fL Channel 1 Passed", "fH - fL Channel 1 Executed",
+      "Emission Peak Channel 1", "fH Channel 2", "fH Channel 2 Passed", "fH Channel 2 Executed", "fL Channel 2",
+      "fL Channel 2 Passed", "fL Channel 2 Executed", "fH - fL Channel 2", "fH - fL Channel 2 Passed",
+      "fH - fL Channel 2 Executed", "Emission Peak Channel 2", "fH Channel 3", "fH Channel 3 Passed",
+      "fH Channel 3 Executed", "fL Channel 3", "fL Channel 3 Passed", "fL Channel 3 Executed", "fH - fL Channel 3",
+      "fH - fL Channel 3 Passed", "fH - fL Channel 3 Executed", "Emission Peak Channel 3"},
+     [](Block& b) {
+         auto& p = As<OccupiedWidthParam>(b);
+         p.nHoppingScheme = 0;
+         p.nScenario = 0;
+         p.dwBursts = 25;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "Band of \"channel 3\"");
+         p.dLimitWidth = 950.5;
+         p.adwRxFrequency[1] = 12;
+         p.adwTxFrequency[2] = 70;
+         p.dDetectionLevel = -18.25;
+         p.bGraphicsSelected = 1;
+         p.dwPayloadLength = 183;
+         p.bOnlyFirstChannel = 1;
+         p.dLimitWidth2 = 0.0;
+         p.bLongTrace = 0;
+     },
+     [](Block& m) {
+         auto& r = As<OccupiedWidthMeas>(m);
+         r.aChannel[0].dLow = -462.5;
+         r.aChannel[0].bLowPassed = 1;
+         r.aChannel[0].bLowExecuted = 1;
+         r.aChannel[1].dWidth = 1203.25;
+         r.aChannel[1].bWidthExecuted = 0xFF;
+         r.aChannel[2].dHigh = 500.0;
+         r.aChannel[2].dPeak = -3.5;
      }},
 };
 
