@@ -21,7 +21,8 @@ wxDialog* OpenModalDialog() {
 }
 
 void Type(wxDialog& dialog, int id, const char* text) {
-    if (auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(id))) edit->SetValue(wxString::FromUTF8(text));
+    // An edit, or the edit field of a combo box.
+    if (auto* edit = dynamic_cast<wxTextEntry*>(dialog.FindWindow(id))) edit->SetValue(wxString::FromUTF8(text));
 }
 
 void ClickCheckBox(wxDialog& dialog, int id) {

@@ -20,13 +20,13 @@ namespace operatorhand {
 // The modal dialog open on the screen, or null.
 wxDialog* OpenModalDialog();
 
-// What the operator types into an edit of the dialog.
+// What the operator types into an edit of the dialog or a combo box's edit field.
 void Type(wxDialog& dialog, int id, const char* text);
 
 // A click on the dialog's check box, which turns it over.
 void ClickCheckBox(wxDialog& dialog, int id);
 
-// The operator chooses entry index of the dialog's drop-down list.
+// The operator chooses entry index of the dialog's drop-down list or combo box.
 void ChooseEntry(wxDialog& dialog, int id, int index);
 
 // A click on the dialog's button with the control id, handled at once;

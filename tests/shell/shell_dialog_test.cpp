@@ -16,6 +16,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/stattext.h>
@@ -46,11 +47,14 @@ namespace {
 constexpr UINT IDD_NAME = 700;
 constexpr UINT IDD_TICKS = 701;
 constexpr UINT IDD_LEVEL = 702;
+constexpr UINT IDD_POWER_MODE = 703;
 constexpr int IDC_NAME = 1001;
 constexpr int IDC_USE_NAME = 1002;
 constexpr int IDC_TICKS = 1003;
 constexpr int IDC_MODE = 1004;
 constexpr int IDC_LEVEL = 1005;
+constexpr int IDC_POWER_MODE = 1006;
+constexpr int IDC_KEEP_LEVEL = 1007;
 
 const platform::DialogControl kNameControls[] = {
     {kNoControlId, ControlKind::GroupBox, 7, 7, 186, 50, "Device", "Gerät", 0},
@@ -70,7 +74,13 @@ const platform::DialogControl kLevelControls[] = {
     {IDOK, ControlKind::DefaultPushButton, 7, 42, 50, 14, "OK", "OK", 0},
     {IDCANCEL, ControlKind::PushButton, 62, 42, 50, 14, "Cancel", "Abbrechen", 0},
 };
+const platform::DialogControl kPowerModeControls[] = {
+    {IDC_POWER_MODE, ControlKind::ComboBox, 7, 7, 100, 40, "Auto\nOff", "Auto\nAus", 0},
+    {IDC_KEEP_LEVEL, ControlKind::CheckBox, 7, 24, 100, 10, "Keep level", nullptr, platform::DCS_HIDDEN},
+    {IDOK, ControlKind::DefaultPushButton, 7, 42, 50, 14, "OK", "OK", 0},
+};
 const platform::DialogTemplate kDialogs[] = {
+    {IDD_POWER_MODE, "Power Mode", nullptr, 120, 62, TV_CONTROLS(kPowerModeControls)},
     {IDD_LEVEL, "Level", "Pegel", 120, 62, TV_CONTROLS(kLevelControls)},
     {IDD_NAME, "Device Name", "Gerätename", 200, 85, TV_CONTROLS(kNameControls)},
     {IDD_TICKS, "Waiting", "Warten", 114, 45, TV_CONTROLS(kTickControls)},
@@ -144,6 +154,22 @@ protected:
     void OnSelChange(int id) override {
         if (id == IDC_MODE) Invalidate();
     }
+};
+
+// A mode chosen from a list or typed; a setting the operator does not see.
+class PowerModeDialog : public platform::Dialog {
+public:
+    PowerModeDialog() : Dialog(TV_THIS_MODULE(), IDD_POWER_MODE) {}
+    int m_nMode = 1;
+    int m_bKeepLevel = 1;
+    std::vector<int> m_changes;
+
+protected:
+    void DoDataExchange(platform::DataExchange& dx) override {
+        dx.ListIndex(IDC_POWER_MODE, m_nMode);
+        dx.Check(IDC_KEEP_LEVEL, m_bKeepLevel);
+    }
+    void OnSelChange(int id) override { m_changes.push_back(Controls().GetCurSel(id)); }
 };
 
 class DialogTest : public windowtest::ProgramWindowTest {
@@ -299,6 +325,39 @@ TEST_F(DialogTest, ADropDownListShowsItsEntriesAndReportsTheChoice) {
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.m_nMode, 1);
     EXPECT_EQ(dialog.m_dLevel, -32.5);
+}
+
+TEST_F(DialogTest, AComboBoxTakesAChoiceOrATypedTextAndAHiddenControlKeepsItsValue) {
+    struct Case {
+        const char* what;
+        std::function<void(wxDialog&)> operatorStep;
+        int mode;
+        std::vector<int> changes;
+    };
+    const Case cases[] = {
+        {"an entry chosen", [](wxDialog& open) { ChooseEntry(open, IDC_POWER_MODE, 0); }, 0, {0}},
+        {"an entry's text typed", [](wxDialog& open) { Type(open, IDC_POWER_MODE, "Auto"); }, 0, {}},
+        {"another text typed", [](wxDialog& open) { Type(open, IDC_POWER_MODE, "Manual"); }, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PowerModeDialog dialog;
+        const int result = RunFromWorker(dialog, {
+                                                     [&](wxDialog& open) {
+                                                         auto* mode = dynamic_cast<wxComboBox*>(open.FindWindow(IDC_POWER_MODE));
+                                                         ASSERT_NE(mode, nullptr);
+                                                         EXPECT_EQ(mode->GetCount(), 2u);
+                                                         EXPECT_EQ(mode->GetValue(), "Off");
+                                                         EXPECT_FALSE(open.FindWindow(IDC_KEEP_LEVEL)->IsShown());
+                                                         c.operatorStep(open);
+                                                     },
+                                                     [](wxDialog& open) { ClickButton(open, IDOK); },
+                                                 });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(dialog.m_nMode, c.mode);
+        EXPECT_EQ(dialog.m_changes, c.changes);
+        EXPECT_EQ(dialog.m_bKeepLevel, 1);
+    }
 }
 
 TEST_F(DialogTest, ADialogWithoutATemplateIsCancelled) {
