@@ -66,6 +66,15 @@ void DialogControls::SetCurSel(int id, int index) {
     c.text = c.selection >= 0 ? c.entries[static_cast<size_t>(c.selection)] : CString();
 }
 
+void DialogControls::SetTypedText(int id, const char* text) {
+    Control& c = At(id);
+    c.text = text;
+    if (c.def->kind != ControlKind::ComboBox) return;
+    c.selection = -1;
+    for (size_t i = 0; i < c.entries.size() && c.selection < 0; ++i)
+        if (c.entries[i] == c.text) c.selection = static_cast<int>(i);
+}
+
 std::vector<int> DialogControls::RadioGroup(int firstId) const {
     std::vector<int> ids;
     bool inGroup = false;
@@ -253,15 +262,7 @@ void Dialog::Click(int id) {
 }
 
 void Dialog::Type(int id, const char* text) {
-    DialogControls::Control& c = Controls().At(id);
-    if (!c.enabled) return;
-    c.text = text;
-    // Into a combo box's edit field: the entry that the text equals is
-    // chosen, any other text chooses none.
-    if (c.def->kind != ControlKind::ComboBox) return;
-    c.selection = -1;
-    for (size_t i = 0; i < c.entries.size() && c.selection < 0; ++i)
-        if (c.entries[i] == c.text) c.selection = static_cast<int>(i);
+    if (Controls().IsEnabled(id)) Controls().SetTypedText(id, text);
 }
 
 void Dialog::Select(int id, int index) {

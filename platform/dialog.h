@@ -52,11 +52,14 @@ public:
     void SetCheck(int id, int check) { At(id).check = check; }
     bool IsEnabled(int id) const { return At(id).enabled; }
     void Enable(int id, bool enable) { At(id).enabled = enable; }
-    // A drop-down list's or combo box's chosen entry (-1 none); an index that names no
-    // entry chooses none.
+    // A drop-down list's or combo box's chosen entry (-1 none); an index
+    // that names no entry chooses none.
     int GetCurSel(int id) const { return At(id).selection; }
     void SetCurSel(int id, int index);
     const std::vector<CString>& Entries(int id) const { return At(id).entries; }
+    // A text typed into an edit, or into a combo box's edit field, where it
+    // chooses the entry it equals, or none.
+    void SetTypedText(int id, const char* text);
 
     // The radio buttons of the group that starts at firstId, in template order.
     std::vector<int> RadioGroup(int firstId) const;

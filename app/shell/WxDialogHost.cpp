@@ -155,14 +155,9 @@ private:
             wxWindow* view = m_views[i];
             switch (c.def->kind) {
                 case ControlKind::Edit: c.text = FromWx(static_cast<wxTextCtrl*>(view)->GetValue()); break;
-                case ControlKind::ComboBox: {
-                    // A text typed into the box chooses the entry it equals, or none.
-                    c.text = FromWx(static_cast<wxComboBox*>(view)->GetValue());
-                    c.selection = -1;
-                    for (size_t e = 0; e < c.entries.size() && c.selection < 0; ++e)
-                        if (c.entries[e] == c.text) c.selection = static_cast<int>(e);
+                case ControlKind::ComboBox:
+                    m_controls.SetTypedText(c.def->id, FromWx(static_cast<wxComboBox*>(view)->GetValue()));
                     break;
-                }
                 case ControlKind::ListBox: c.text = FromWx(static_cast<wxListBox*>(view)->GetStringSelection()); break;
                 case ControlKind::DropDownList: {
                     // The toolkit gives an entry's index or -1.
