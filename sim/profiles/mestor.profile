@@ -21,4 +21,5 @@ include ../../items/link/LinkTeardown/LinkTeardown.profile
 include ../../items/br/OutputLevel/OutputLevel.profile
 include ../../items/br/LevelStepping/LevelStepping.profile
 include ../../items/br/OccupiedWidth/OccupiedWidth.profile
+include ../../items/br/CarrierWander/CarrierWander.profile
 include ../../items/utility/Wrapup/Wrapup.profile

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "items/br/CarrierWander/CarrierWanderBlocks.h"
 #include "items/br/OccupiedWidth/OccupiedWidthBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
@@ -96,6 +97,57 @@ const PluginCase kUtilityPlugins[] = {
 };
 
 const PluginCase kMeasurementPlugins[] = {
+    {"CarrierWander", "Bluetooth Carrier Frequency Drift", 168, 288,
+     {"DH1 Selected", "DH3 Selected", "DH5 Selected", "Filter", "Hopping Scheme", "Scenario", "Bursts", "Description",
+      "Limit DH1 Low", "Limit DH1 Upp", "Limit DH3 Low", "Limit DH3 Upp", "Limit DH5 Low", "Limit DH5 Upp",
+      "Limit Rate Low", "Limit Rate Upp", "RX Frequency 1", "RX Frequency 2", "RX Frequency 3", "TX Frequency 1",
+      "TX Frequency 2", "TX Frequency 3", "TX Level", "Deviation Algorithmus"},
+     {
+      "Max Drift DH1 Channel 1", "Max Drift DH1 Channel 1 Executed", "Max Drift DH1 Channel 1 Passed",
+      "Max Drift DH3 Channel 1", "Max Drift DH3 Channel 1 Executed", "Max Drift DH3 Channel 1 Passed",
+      "Max Drift DH5 Channel 1", "Max Drift DH5 Channel 1 Executed", "Max Drift DH5 Channel 1 Passed",
+      "Max Drift DH1 Channel 2", "Max Drift DH1 Channel 2 Executed", "Max Drift DH1 Channel 2 Passed",
+      "Max Drift DH3 Channel 2", "Max Drift DH3 Channel 2 Executed", "Max Drift DH3 Channel 2 Passed",
+      "Max Drift DH5 Channel 2", "Max Drift DH5 Channel 2 Executed", "Max Drift DH5 Channel 2 Passed",
+      "Max Drift DH1 Channel 3", "Max Drift DH1 Channel 3 Executed", "Max Drift DH1 Channel 3 Passed",
+      "Max Drift DH3 Channel 3", "Max Drift DH3 Channel 3 Executed", "Max Drift DH3 Channel 3 Passed",
+      "Max Drift DH5 Channel 3", "Max Drift DH5 Channel 3 Executed", "Max Drift DH5 Channel 3 Passed",
+      "Max Drift Rate DH1 Channel 1", "Max Drift Rate DH1 Channel 1 Executed", "Max Drift Rate DH1 Channel 1 Passed",
+      "Max Drift Rate DH3 Channel 1", "Max Drift Rate DH3 Channel 1 Executed", "Max Drift Rate DH3 Channel 1 Passed",
+      "Max Drift Rate DH5 Channel 1", "Max Drift Rate DH5 Channel 1 Executed", "Max Drift Rate DH5 Channel 1 Passed",
+      "Max Drift Rate DH1 Channel 2", "Max Drift Rate DH1 Channel 2 Executed", "Max Drift Rate DH1 Channel 2 Passed",
+      "Max Drift Rate DH3 Channel 2", "Max Drift Rate DH3 Channel 2 Executed", "Max Drift Rate DH3 Channel 2 Passed",
+      "Max Drift Rate DH5 Channel 2", "Max Drift Rate DH5 Channel 2 Executed", "Max Drift Rate DH5 Channel 2 Passed",
+      "Max Drift Rate DH1 Channel 3", "Max Drift Rate DH1 Channel 3 Executed", "Max Drift Rate DH1 Channel 3 Passed",
+      "Max Drift Rate DH3 Channel 3", "Max Drift Rate DH3 Channel 3 Executed", "Max Drift Rate DH3 Channel 3 Passed",
+      "Max Drift Rate DH5 Channel 3", "Max Drift Rate DH5 Channel 3 Executed", "Max Drift Rate DH5 Channel 3 Passed",
+     },
+     [](Block& b) {
+         auto& p = As<CarrierWanderParam>(b);
+         p.abPacketSelected[1] = 0;
+         p.nFilter = 2;
+         p.nHoppingScheme = 1;
+         p.nScenario = 0;
+         p.dwBursts = 50;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "Drift <left> & right");
+         p.aDriftLimit[2].dUpp = 38.5;
+         p.rateLimit.dLow = -12.25;
+         p.adwRxFrequency[2] = 11;
+         p.adwTxFrequency[0] = 5;
+         p.dTxLevel = -52.5;
+         p.nDeviationAlgorithm = 1;
+     },
+     [](Block& m) {
+         auto& r = As<CarrierWanderMeas>(m);
+         r.aDrift[1][2] = {-17.5, 1, 1, {}};
+         r.aRate[2][0] = {4.25, 0xFF, 0, {}};
+         r.aRate[0][1] = {-30.0, 1, 0, {}};
+     },
+     // The hopping flag has no key: it travels in binary files only.
+     [](Block& expected, const Block& loaded) {
+         As<CarrierWanderParam>(expected).bHopping = As<CarrierWanderParam>(loaded).bHopping;
+     }},
     {"LinkEstablish", "Bluetooth Call Setup", 272, 304,
      {"Inquiry Selected", "Country", "Hop Scheme", "Packet Type", "Scenario", "Repition Mode", "Default",
       "Connection Timeout", "Device to page", "Attenuation In", "Lenght Testsequence", "Paging Timeout",

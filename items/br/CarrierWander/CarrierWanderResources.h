@@ -1,0 +1,27 @@
+// Ids of the carrier drift item's strings, dialog and controls.
+#pragma once
+
+#include "platform/wintypes.h"
+
+namespace carrierwander {
+
+constexpr UINT IDS_NAME = 1;
+constexpr UINT IDS_STATE_REFUSED = 2;
+constexpr UINT IDS_CONNECTION_LOST = 3;
+constexpr UINT IDS_TX_TEST = 9;
+constexpr UINT IDS_CHANNEL_HEADER = 10;
+constexpr UINT IDS_DEFAULT_DESCRIPTION = 23;
+constexpr UINT IDS_HEADER_SETTINGS = 24;
+constexpr UINT IDS_HEADER_BURSTS = 25;
+constexpr UINT IDS_EUROPE_USA = 26;
+constexpr UINT IDS_SINGLE_FREQUENCY = 31;
+constexpr UINT IDS_LOOPBACK = 41;
+constexpr UINT IDS_DRIFT_FIRST = 60;       // DH1, DH3, DH5
+constexpr UINT IDS_RATE_DH1 = 63;
+constexpr UINT IDS_RATE_DH5 = 64;
+constexpr UINT IDS_RATE_DH3 = 65;
+constexpr UINT IDS_PER_50_US = 97;
+
+constexpr UINT IDD_CONFIGURATION = 9000;
+
+}  // namespace carrierwander

@@ -1,0 +1,169 @@
+// What the carrier drift item and its twin, the initial carrier tolerance
+// item, share: the tester's modulation deviation measurement, either on one
+// channel at a time (the DUT on a single frequency) or on all three at once
+// while the DUT hops; the DUT's packet type and test mode; and the pick of
+// the larger of two readings that judges every result.
+//
+// Param is the item's parameter block; it has nHoppingScheme, nScenario,
+// dwBursts, dTxLevel, adwTxFrequency, adwRxFrequency and the run state
+// bHopping (1: simultaneous measurement).
+#pragma once
+
+#include <cmath>
+#include <cstring>
+#include <iterator>
+
+#include "kitbase/ItemFrame.h"
+#include "platform/numbers.h"
+
+namespace moddeviation {
+
+// A simultaneous reply carries every channel's values one after the other.
+constexpr int kPartsPerChannel = 26;
+
+enum Scenario : int32_t { SCENARIO_TX_TEST = 0, SCENARIO_LOOPBACK = 1 };
+enum HoppingScheme : int32_t { HOPPING_EUROPE_USA = 0, HOPPING_SINGLE_FREQUENCY = 1 };
+
+// Payload lengths of the basic-rate packet types DH1, DH3, DH5.
+struct PacketType {
+    const char* name;
+    int payload;
+};
+constexpr PacketType kPacketTypes[] = {{"DH1", 27}, {"DH3", 183}, {"DH5", 339}};
+
+inline bool IsNan(const char* part) { return part && std::strcmp(part, "NAN") == 0; }
+// A part that is no number (or is missing) reads as 0.
+inline double Number(const char* part) { return part ? platform::ParseDouble(part) : 0.0; }
+
+}  // namespace moddeviation
+
+template <class Layout>
+class ModDeviationItem : public kitbase::ItemFrame<Layout> {
+protected:
+    using Param = typename Layout::Param;
+
+    // The test-mode word of the DUT's commands; null for a scenario that
+    // has none, whose commands are then left out.
+    static const char* ModeWord(const Param& p) {
+        if (p.nScenario == moddeviation::SCENARIO_TX_TEST) return "TXT";
+        if (p.nScenario == moddeviation::SCENARIO_LOOPBACK) return "LBT";
+        return nullptr;
+    }
+
+    void QueueMeasurementSetup(const Param& p) {
+        this->QueueTesterF("CONF:MSIG:TXL %3.1f", p.dTxLevel);
+        this->QueueTester("CONF:MOD:DEV:CONT:REP SING,NONE,NONE");
+        this->QueueTester("CONF:MOD:DEV:CONT:RMOD SCAL");
+        this->QueueTesterF("CONF:MOD:DEV:CONT:STAT %i", static_cast<int>(p.dwBursts));
+        this->QueueTester("CONF:MOD:DEV:MFR:UNIT CH");
+    }
+
+    // Chooses the measurement mode for the rest of the pass. A scheme that
+    // is neither leaves the mode the block holds.
+    void QueueHoppingScheme(Param& p) {
+        if (p.nHoppingScheme == moddeviation::HOPPING_EUROPE_USA) {
+            this->QueueTester("PROC:SIGN:HSCH EUSA;*OPC?");
+            p.bHopping = 1;
+        } else if (p.nHoppingScheme == moddeviation::HOPPING_SINGLE_FREQUENCY) {
+            this->QueueTester("PROC:SIGN:HSCH RXTX;*OPC?");
+            p.bHopping = 0;
+        }
+    }
+
+    void QueueTestMode(const Param& p, const char* pattern) {
+        if (p.nScenario == moddeviation::SCENARIO_TX_TEST) {
+            this->QueueTester("PROC:SSIG:TMOD:TMTY TXT");
+            this->QueueTesterF("PROC:SSIG:TMOD:TXT:PATT %s;*OPC?", pattern);
+        } else if (p.nScenario == moddeviation::SCENARIO_LOOPBACK) {
+            this->QueueTester("PROC:SSIG:TMOD:TMTY LBT");
+            this->QueueTesterF("PROC:SSIG:TMOD:LBT:PATT %s", pattern);
+            this->QueueTester("PROC:SSIG:TMOD:LBT:WHIT OFF;*OPC?");
+        }
+    }
+
+    // type: 0 DH1, 1 DH3, 2 DH5; any other queues nothing.
+    void QueuePacketType(const Param& p, int32_t type) {
+        const char* mode = ModeWord(p);
+        if (!mode || type < 0 || type >= static_cast<int32_t>(std::size(moddeviation::kPacketTypes))) return;
+        const moddeviation::PacketType& packet = moddeviation::kPacketTypes[type];
+        this->QueueTesterF("PROC:SSIG:TMOD:%s:PTYP %s", mode, packet.name);
+        this->QueueTesterF("PROC:SSIG:TMOD:%s:LOTS:%sP %i", mode, packet.name, packet.payload);
+    }
+
+    // The DUT to the channel's frequencies (in loopback it also receives).
+    void QueueDutChannel(const Param& p, int channel) {
+        const int tx = static_cast<int>(p.adwTxFrequency[channel]);
+        if (p.nScenario == moddeviation::SCENARIO_TX_TEST)
+            this->QueueTesterF("PROC:SSIG:TXT:FREQ %i;*OPC?", tx);
+        else if (p.nScenario == moddeviation::SCENARIO_LOOPBACK)
+            this->QueueTesterF("PROC:SSIG:LBT:FREQ %i,%i;*OPC?", tx, static_cast<int>(p.adwRxFrequency[channel]));
+    }
+
+    // The measurement on all three channels, or on the first.
+    void QueueFirstChannel(const Param& p) {
+        if (p.bHopping) {
+            this->QueueTester("CONF:MOD:DEV:MMOD SIM");
+            this->QueueTesterF("CONF:MOD:DEV:MFR:SIM %i,%i,%i,OFF,OFF", static_cast<int>(p.adwTxFrequency[0]),
+                               static_cast<int>(p.adwTxFrequency[1]), static_cast<int>(p.adwTxFrequency[2]));
+            return;
+        }
+        this->QueueTester("CONF:MOD:DEV:MMOD SING");
+        this->QueueTesterF("CONF:MOD:DEV:MFR %i", static_cast<int>(p.adwTxFrequency[0]));
+        this->QueueTester("PROC:SIGN:FREQ:UNIT CH");
+        QueueDutChannel(p, 0);
+    }
+
+    // Channels 2 and 3 of a single-frequency measurement.
+    void QueueNextChannel(const Param& p, int channel) {
+        this->QueueTesterF("CONF:MOD:DEV:MFR %i", static_cast<int>(p.adwTxFrequency[channel]));
+        QueueDutChannel(p, channel);
+    }
+
+    void QueueMeasurement() {
+        this->QueueTester("INIT:MOD:DEV");
+        this->QueueTester("FETC:MOD:DEV?");
+    }
+
+    // The first channel's reply into the link's parts; a simultaneous one
+    // is kept whole for the other two channels.
+    void TakeFirstChannel(const Param& p, CStringArray& kept) {
+        this->SplitLastReply();
+        if (p.bHopping) kept.Copy(this->m_pLink->m_saParts);
+    }
+
+    // Channel 2 or 3 (1, 2) into the link's parts: its share of the kept
+    // simultaneous reply, as far as that reply has parts, or the last reply.
+    void TakeLaterChannel(const Param& p, const CStringArray& kept, int channel) {
+        if (!p.bHopping) {
+            this->SplitLastReply();
+            return;
+        }
+        CStringArray& parts = this->m_pLink->m_saParts;
+        parts.RemoveAll();
+        const int first = channel * moddeviation::kPartsPerChannel;
+        for (int i = first; i < first + moddeviation::kPartsPerChannel && i < kept.GetSize(); ++i)
+            parts.Add(kept[i]);
+    }
+
+    // Judges the larger in magnitude of parts a and b (a on a tie), sign
+    // kept. The value is stored even when a part is "NAN" or missing; the
+    // result is then invalid and its verdict stays as it was.
+    void PickDrift(int a, int b, double low, double upp, double& value, uint8_t& passed, uint8_t& executed) {
+        const char* first = this->ReplyPart(a);
+        const char* second = this->ReplyPart(b);
+        const double other = moddeviation::Number(second);
+        value = moddeviation::Number(first);
+        if (std::fabs(other) > std::fabs(value)) value = other;
+        SubModuleLink& link = *this->m_pLink;
+        const bool valid = first && second && !moddeviation::IsNan(first) && !moddeviation::IsNan(second);
+        if (!valid) {
+            executed = 0xFF;
+            ++link.m_nInvalidCount;
+            return;
+        }
+        const bool ok = low <= value && value <= upp;
+        passed = ok ? 1 : 0;
+        ++(ok ? link.m_nPassedCount : link.m_nFailedCount);
+        executed = 1;
+    }
+};
