@@ -197,6 +197,15 @@ void DataExchange::MinMax(int id, int value, int min, int max) {
     }
 }
 
+void DataExchange::MinMax(int id, double value, double min, double max) {
+    if (!m_bSaveAndValidate || m_bFailed) return;
+    if (value < min || value > max) {
+        CString message;
+        message.Format("Please enter a number between %.15g and %.15g.", min, max);
+        Fail(id, message);
+    }
+}
+
 void DataExchange::Fail(int id, const CString& message) {
     m_bFailed = true;
     MessageBox(message.str(), "Telvano", MB_OK | MB_ICONEXCLAMATION);

@@ -98,6 +98,7 @@ public:
     // min and max.
     void MaxChars(int id, const CString& value, int count);
     void MinMax(int id, int value, int min, int max);
+    void MinMax(int id, double value, double min, double max);
 
     bool Failed() const { return m_bFailed; }
 

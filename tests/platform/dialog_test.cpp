@@ -205,6 +205,25 @@ TEST_F(DialogTest, DropDownListEntriesChoiceAndNumbers) {
     EXPECT_EQ(host.Boxes()[0].text, "Please enter a number.");
 }
 
+// A number's range check, with both limits inclusive; it checks nothing
+// after a refusal and nothing when the values go to the controls.
+TEST_F(DialogTest, ANumberOutsideItsRangeIsRefused) {
+    const platform::DialogTemplate* level = platform::FindDialogTemplate(TV_THIS_MODULE(), kListTemplate);
+    ASSERT_NE(level, nullptr);
+    platform::DialogControls controls(*level, platform::Language::English);
+    for (const auto& [value, refused] : {std::pair{-0.5, true}, {0.0, false}, {99.5, false}, {99.51, true}}) {
+        platform::DataExchange dx(controls, true);
+        dx.MinMax(kLevel, value, 0.0, 99.5);
+        EXPECT_EQ(dx.Failed(), refused) << value;
+    }
+    ASSERT_EQ(host.Boxes().size(), 2u);
+    EXPECT_EQ(host.Boxes()[0].text, "Please enter a number between 0 and 99.5.");
+    EXPECT_EQ(controls.m_nFocus, kLevel);
+    platform::DataExchange show(controls, false);
+    show.MinMax(kLevel, -1.0, 0.0, 1.0);
+    EXPECT_FALSE(show.Failed());
+}
+
 // Each of the module's source files registers a table: none replaces another.
 TEST(DialogTemplates, EveryTableOfTheModuleIsFound) {
     constexpr UINT kSecondFileTemplate = 501;  // dialog_second_file.cpp
