@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "items/br/CarrierWander/CarrierWanderBlocks.h"
+#include "items/br/InitialCarrierTol/InitialCarrierTolBlocks.h"
 #include "items/br/OccupiedWidth/OccupiedWidthBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
@@ -191,6 +192,38 @@ const PluginCase kMeasurementPlugins[] = {
      [](Block& expected, const Block& loaded) {
          As<LinkEstablishParam>(expected).dPageTimeoutMs = As<LinkEstablishParam>(loaded).dPageTimeoutMs;
          std::memcpy(As<LinkEstablishParam>(expected).szHciAddress, As<LinkEstablishParam>(loaded).szHciAddress, 13);
+     }},
+    {"InitialCarrierTol", "Bluetooth ICFT", 120, 48,
+     {"Filter", "Hopping Scheme", "Scenario", "Bursts", "Description", "Limit low", "Limit upp", "RX Frequency 1",
+      "RX Frequency 2", "RX Frequency 3", "TX Frequency 1", "TX Frequency 2", "TX Frequency 3", "TX Level",
+      "Packet Type", "Deviation Algorithmus"},
+     {"Max Frequency Tolerance Channel 1", "Max Frequency Tolerance Channel 1 Passed",
+      "Max Frequency Tolerance Channel 1 Executed", "Max Frequency Tolerance Channel 2",
+      "Max Frequency Tolerance Channel 2 Passed", "Max Frequency Tolerance Channel 2 Executed",
+      "Max Frequency Tolerance Channel 3", "Max Frequency Tolerance Channel 3 Passed",
+      "Max Frequency Tolerance Channel 3 Executed"},
+     [](Block& b) {
+         auto& p = As<InitialCarrierTolParam>(b);
+         p.nFilter = 1;
+         p.nHoppingScheme = 1;
+         p.dwBursts = 33;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "ICFT 'right' bud");
+         p.dLimitUpp = 62.5;
+         p.adwRxFrequency[1] = 7;
+         p.adwTxFrequency[2] = 70;
+         p.dTxLevel = -45.0;
+         p.nPacketType = 2;
+         p.nDeviationAlgorithm = 3;
+     },
+     [](Block& m) {
+         auto& r = As<InitialCarrierTolMeas>(m);
+         r.aChannel[0] = {-80.5, 0, 1, {}};
+         r.aChannel[2] = {12.0, 1, 0xFF, {}};
+     },
+     // The hopping flag has no key: it travels in binary files only.
+     [](Block& expected, const Block& loaded) {
+         As<InitialCarrierTolParam>(expected).bHopping = As<InitialCarrierTolParam>(loaded).bHopping;
      }},
     {"OutputLevel", "Bluetooth Power", 240, 2008,
      {"Hopping Scheme", "Packet Type", "Scenario", "Bursts", "Description", "Limit Class 1 Upp", "Limit Class 1 Low",
