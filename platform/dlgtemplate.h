@@ -32,6 +32,7 @@ enum DialogControlStyle : UINT {
     DCS_CENTER = 0x4,     // text centred
     DCS_GROUP = 0x8,      // starts a group (the first radio button of a group)
     DCS_HIDDEN = 0x10,    // not shown; its value still passes through the dialog
+    DCS_MULTILINE = 0x20, // edit of several lines (CR LF between them), scrolled
 };
 
 constexpr int kNoControlId = -1;  // static controls that the code never addresses

@@ -107,6 +107,7 @@ BOOL CTelvanoWinApp::InitInstance() {
     m_model.LoadGpibAdapterAtStartup();
     m_model.ScanTestItems();
     ReadFileVersions();
+    m_model.m_pFailedLoadingPrompt = &m_failedLoadingPrompt;
     m_model.LoadSequence(nullptr, 0);
     s.m_nAutostartState = 0;
     m_cmdInfo.Apply(s);

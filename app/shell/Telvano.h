@@ -10,6 +10,7 @@
 
 #include <wx/app.h>
 
+#include "app/engine/FailedLoadingDialog.h"
 #include "app/engine/TelvanoApp.h"
 #include "app/shell/CommandLine.h"
 #include "app/shell/FrameRunHost.h"
@@ -56,6 +57,8 @@ public:
     std::unique_ptr<FrameRunHost> m_pHost;
     std::unique_ptr<WindowRunPrompts> m_pRunPrompts;
     std::unique_ptr<RunControl> m_pRunControl;
+    // The sequence loader asks about items that no longer fit in this dialog.
+    FailedLoadingDialogPrompt m_failedLoadingPrompt;
     // How the run host shows message boxes; none: modal message boxes.
     FrameRunHost::BoxPresenter m_boxPresenter;
 

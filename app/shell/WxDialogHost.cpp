@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -36,6 +37,20 @@ CString FromWx(const wxString& text) { return CString(text.utf8_str().data()); }
 
 wxColour ToWx(COLORREF colour) {
     return wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+// Lines of a multi-line edit end with CR LF in the dialog's texts and with
+// LF in the toolkit's control.
+bool IsMultiLine(const DialogControls::Control& c) { return (c.def->style & platform::DCS_MULTILINE) != 0; }
+
+wxString EditView(const DialogControls::Control& c, wxString text) {
+    if (IsMultiLine(c)) text.Replace("\r\n", "\n");
+    return text;
+}
+
+CString EditText(const DialogControls::Control& c, wxString text) {
+    if (IsMultiLine(c)) text.Replace("\n", "\r\n");
+    return FromWx(text);
 }
 
 bool IsLabel(ControlKind kind) { return kind == ControlKind::Label || kind == ControlKind::GroupBox; }
@@ -96,7 +111,10 @@ private:
             case ControlKind::Picture: {
                 // Item pictures are resources of the plug-in, which the
                 // program cannot load: the built-in device picture stands in.
-                wxImage image = builtin::DutPicture().ConvertToImage();
+                // The system's warning icon is the toolkit's.
+                wxImage image = std::string(def.english ? def.english : "") == "IDI_WARNING"
+                                        ? wxArtProvider::GetBitmap(wxART_WARNING, wxART_MESSAGE_BOX).ConvertToImage()
+                                        : builtin::DutPicture().ConvertToImage();
                 view = new wxStaticBitmap(this, id, wxBitmap(image.Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH)), pos,
                                           size);
                 break;
@@ -109,7 +127,8 @@ private:
             case ControlKind::Edit:
                 view = new wxTextCtrl(this, id, wxEmptyString, pos, size,
                                       ((def.style & platform::DCS_READONLY) ? wxTE_READONLY : 0) |
-                                          ((def.style & platform::DCS_CENTER) ? wxTE_CENTRE : 0));
+                                          ((def.style & platform::DCS_CENTER) ? wxTE_CENTRE : 0) |
+                                          ((def.style & platform::DCS_MULTILINE) ? wxTE_MULTILINE | wxHSCROLL : 0));
                 break;
             case ControlKind::CheckBox: view = new wxCheckBox(this, id, text, pos, size); break;
             case ControlKind::RadioButton:
@@ -154,7 +173,7 @@ private:
             DialogControls::Control& c = m_controls.All()[i];
             wxWindow* view = m_views[i];
             switch (c.def->kind) {
-                case ControlKind::Edit: c.text = FromWx(static_cast<wxTextCtrl*>(view)->GetValue()); break;
+                case ControlKind::Edit: c.text = EditText(c, static_cast<wxTextCtrl*>(view)->GetValue()); break;
                 case ControlKind::ComboBox:
                     m_controls.SetTypedText(c.def->id, FromWx(static_cast<wxComboBox*>(view)->GetValue()));
                     break;
@@ -184,7 +203,8 @@ private:
             switch (c.def->kind) {
                 case ControlKind::Edit: {
                     auto* edit = static_cast<wxTextCtrl*>(view);
-                    if (edit->GetValue() != text) edit->ChangeValue(text);
+                    const wxString shown = EditView(c, text);
+                    if (edit->GetValue() != shown) edit->ChangeValue(shown);
                     break;
                 }
                 case ControlKind::ComboBox: {

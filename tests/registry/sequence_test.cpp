@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/FailedLoadingPrompt.h"
+#include "app/engine/FailedLoadingDialog.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/messages.h"
@@ -266,6 +266,45 @@ TEST_F(SequenceFiles, ShorterStoredBlockGrowsLongerOneIsDropped) {
     m_app.LoadSequence(File("old.seq").c_str(), 0);
     EXPECT_EQ(m_prompt.asked, 2);
     EXPECT_EQ(Block(1), grown);
+}
+
+// The program's question: the two lists in the dialog, and the operator's
+// answer by its buttons. Only Yes writes the corrected sequence back.
+TEST_F(SequenceFiles, TheDialogShowsTheListsAndOnlyYesSavesBack) {
+    FailedLoadingDialogPrompt dialogPrompt;
+    m_app.m_pFailedLoadingPrompt = &dialogPrompt;
+    Params stored{};
+    const std::string file = Header() + Record("Test Alpha", Bytes(&stored, sizeof(Params) - 4)) +
+                             Record("Test Beta", Bytes(&stored, sizeof(Params)) + "more");
+    const struct {
+        const char* how;
+        int button;     // 0: Escape
+        bool saved;
+    } answers[] = {{"No", IDNO, false}, {"Escape", 0, false}, {"Yes", IDYES, true}};
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.how);
+        WriteFileBytes(File("old.seq"), file);
+        m_host.QueueDialog([&](platform::Dialog& d) {
+            platform::DialogControls& c = d.Controls();
+            EXPECT_EQ(c.Caption(), "Telvano");
+            EXPECT_EQ(c.GetText(IDC_FAILED_LOADING_MESSAGE), "Deleted and modified items in sequence!");
+            EXPECT_EQ(c.GetText(IDC_MODIFIED_ITEMS), "Test Alpha\r\n");
+            EXPECT_EQ(c.GetText(IDC_DELETED_ITEMS), "Test Beta\r\n");
+            if (answer.button)
+                d.Click(answer.button);
+            else
+                d.OnCommand(IDCANCEL);  // what Escape does in the window
+        });
+        m_app.LoadSequence(File("old.seq").c_str(), 0);
+        EXPECT_EQ(Steps(), (std::vector<std::string>{"Test Alpha"}));
+        EXPECT_EQ(ReadFileBytes(File("old.seq")) != file, answer.saved);
+    }
+    const std::vector<platform::RecordingRunHost::DialogShown> shown = m_host.Dialogs();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].templateId, IDD_FAILED_LOADING);
+    EXPECT_EQ(shown[0].result, IDNO);
+    EXPECT_EQ(shown[1].result, IDCANCEL);
+    EXPECT_EQ(shown[2].result, IDYES);
 }
 
 TEST_F(SequenceFiles, UnknownItemEndsReadingWithEarlierStepsKept) {

@@ -23,6 +23,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include "app/engine/FailedLoadingDialog.h"
 #include "app/shell/MainFrm.h"
 #include "app/shell/Telvano.h"
 #include "platform/dialog.h"
@@ -257,6 +258,26 @@ TEST_F(DialogTest, OkTakesTheEnteredValuesAfterTheDialogsChecks) {
     EXPECT_EQ(dialog.m_strName, "DUT 7");
     EXPECT_EQ(dialog.m_bUseName, 1);
     EXPECT_EQ(OpenModalDialog(), nullptr);
+}
+
+// The program's question about a sequence whose items changed: its lists
+// one name a line, answered with its own Yes button.
+TEST_F(DialogTest, TheChangedItemsQuestionShowsItsListsAndTakesYes) {
+    FailedLoadingDialog dialog;
+    dialog.m_strMessage = "Deleted and modified items in sequence!";
+    dialog.m_strModified = "Test Alpha\r\nTest Gamma\r\n";
+    dialog.m_strDeleted = "Test Beta\r\n";
+    const int result = RunFromWorker(dialog, {[](wxDialog& open) {
+                                         auto* modified = dynamic_cast<wxTextCtrl*>(open.FindWindow(IDC_MODIFIED_ITEMS));
+                                         ASSERT_NE(modified, nullptr);
+                                         EXPECT_TRUE(modified->IsMultiLine());
+                                         EXPECT_FALSE(modified->IsEditable());
+                                         EXPECT_EQ(modified->GetNumberOfLines(), 3);
+                                         EXPECT_EQ(modified->GetLineText(1), "Test Gamma");
+                                         EXPECT_EQ(open.FindWindow(IDYES)->GetLabel(), "&Yes");
+                                         ClickButton(open, IDYES);
+                                     }});
+    EXPECT_EQ(result, IDYES);
 }
 
 // The key as the window gets it before any control does.
