@@ -22,4 +22,5 @@ include ../../items/br/OutputLevel/OutputLevel.profile
 include ../../items/br/LevelStepping/LevelStepping.profile
 include ../../items/br/OccupiedWidth/OccupiedWidth.profile
 include ../../items/br/CarrierWander/CarrierWander.profile
+include ../../items/br/BandEdges/BandEdges.profile
 include ../../items/utility/Wrapup/Wrapup.profile

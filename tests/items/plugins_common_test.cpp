@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "items/br/BandEdges/BandEdgesBlocks.h"
 #include "items/br/CarrierWander/CarrierWanderBlocks.h"
 #include "items/br/InitialCarrierTol/InitialCarrierTolBlocks.h"
 #include "items/br/OccupiedWidth/OccupiedWidthBlocks.h"
@@ -322,6 +323,32 @@ const PluginCase kMeasurementPlugins[] = {
          r.aChannel[1].bWidthExecuted = 0xFF;
          r.aChannel[2].dHigh = 500.0;
          r.aChannel[2].dPeak = -3.5;
+     }},
+    {"BandEdges", "Bluetooth Spectrum Frequency Range", 112, 40,
+     {"Hopping Scheme", "Packet Type", "Scenario", "Bursts", "Description", "LimitFL", "LimitFH", "DetLevel",
+      "Graphics Selected", "TX Level", "RX Frequency 1", "RX Frequency 2", "TX Frequency 1", "TX Frequency 2"},
+     {"Low Frequency", "Low Frequency Passed", "Low Frequency Executed", "High Frequency", "High Frequency Passed",
+      "High Frequency Executed"},
+     [](Block& b) {
+         auto& p = As<BandEdgesParam>(b);
+         p.nPacketType = 1;
+         p.dwBursts = 3;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "Edges <lower> & <upper>");
+         p.dLimitHigh = 2483.25;
+         p.dLimitLow = 2400.75;
+         p.dDetLevel = -28.5;
+         p.bGraphicsSelected = 1;
+         p.adwRxFrequency[1] = 3;
+         p.adwTxFrequency[0] = 1;
+     },
+     [](Block& m) {
+         auto& r = As<BandEdgesMeas>(m);
+         r.dLow = 2401.5;
+         r.bLowPassed = 1;
+         r.bLowExecuted = 1;
+         r.dHigh = 2484.0;
+         r.bHighExecuted = 0xFF;
      }},
 };
 

@@ -1,0 +1,296 @@
+#include "items/br/BandEdges/BandEdges.h"
+
+#include <cstring>
+
+#include "items/br/BandEdges/BandEdgesDialog.h"
+#include "items/br/BandEdges/BandEdgesResources.h"
+#include "kitbase/PluginExports.h"
+#include "platform/numbers.h"
+
+using namespace bandedges;
+
+namespace {
+
+// Steps 0 to 4 set the tester and the DUT up; 5 to 8 measure the lower edge,
+// 9 to 13 the upper one.
+enum Step {
+    kCheck = 0,
+    kConnection = 1,
+    kPacketSetup = 2,
+    kTestMode = 3,
+    kLowerChannel = 4,
+    kLowerStart = 5,
+    kLowerPoll = 6,
+    kLowerFrequency = 7,
+    kLowerSpectrum = 8,
+    kUpperChannel = 9,
+    kUpperStart = 10,
+    kUpperPoll = 11,
+    kUpperFrequency = 12,
+    kUpperSpectrum = 13,
+};
+
+// How long the tester is given before the next poll of a running measurement.
+constexpr DWORD kPollDelayMs = 100;
+
+struct PacketCommands {
+    const char* type;
+    const char* length;
+};
+// By "Packet Type"; %s is the test-mode word ("TXT" or "LBT").
+constexpr PacketCommands kPacketCommands[] = {
+    {"PROC:SSIG:TMOD:%s:PTYP DH1", "PROC:SSIG:TMOD:%s:LOTS:DH1P 27"},
+    {"PROC:SSIG:TMOD:%s:PTYP DH3", "PROC:SSIG:TMOD:%s:LOTS:DH3P 183"},
+    {"PROC:SSIG:TMOD:%s:PTYP DH5", "PROC:SSIG:TMOD:%s:LOTS:DH5P 339"},
+};
+
+}  // namespace
+
+LONG myTestItem::GetMeasDataSize(void* pParam) {
+    const bool graphics = pParam && ParamOf(pParam).bGraphicsSelected;
+    return static_cast<LONG>(graphics ? sizeof(BandEdgesMeasWithSpectra) : sizeof(Meas));
+}
+
+void myTestItem::GetName(char* buffer, int length) { NameFromString(buffer, length, IDS_NAME); }
+
+char* myTestItem::GetDescription(void* pParam) {
+    Param& p = ParamOf(pParam);
+    return DescriptionOrNull(p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
+}
+
+void myTestItem::LoadDefaults(void* pParam) {
+    Param& p = ParamOf(pParam);
+    p.nHoppingScheme = 1;
+    p.nPacketType = 2;
+    p.nScenario = 1;
+    p.dwBursts = 10;
+    kitbase::CopyToField(p.szDescription, sizeof p.szDescription, String(IDS_DEFAULT_DESCRIPTION));
+    p.dLimitHigh = 2483.5;
+    p.dLimitLow = 2400.0;
+    p.dDetLevel = -30.0;
+    p.dTxLevel = -40.0;
+    p.bGraphicsSelected = 0;
+    p.adwRxFrequency[0] = 78;
+    p.adwRxFrequency[1] = 0;
+    p.adwTxFrequency[0] = 0;
+    p.adwTxFrequency[1] = 78;
+}
+
+void myTestItem::ConfigureTest(void* pParam) {
+    Param& p = ParamOf(pParam);
+    BandEdgesDialog dlg(m_hInstance);
+    dlg.m_nScenario = p.nScenario;
+    dlg.m_nHoppingScheme = p.nHoppingScheme;
+    dlg.m_nPacketType = p.nPacketType;
+    for (int e = 0; e < 2; ++e) {
+        dlg.m_adwTxFrequency[e] = p.adwTxFrequency[e];
+        dlg.m_adwRxFrequency[e] = p.adwRxFrequency[e];
+    }
+    dlg.m_dTxLevel = p.dTxLevel;
+    dlg.m_dwBursts = p.dwBursts;
+    dlg.m_dDetLevel = p.dDetLevel;
+    dlg.m_bGraphicsSelected = p.bGraphicsSelected ? 1 : 0;
+    dlg.m_dLimitLow = p.dLimitLow;
+    dlg.m_dLimitHigh = p.dLimitHigh;
+    dlg.m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    if (dlg.DoModal() != IDOK) return;
+    p.nScenario = dlg.m_nScenario;
+    p.nHoppingScheme = dlg.m_nHoppingScheme;
+    p.nPacketType = dlg.m_nPacketType;
+    for (int e = 0; e < 2; ++e) {
+        p.adwTxFrequency[e] = dlg.m_adwTxFrequency[e];
+        p.adwRxFrequency[e] = dlg.m_adwRxFrequency[e];
+    }
+    p.dTxLevel = dlg.m_dTxLevel;
+    p.dwBursts = dlg.m_dwBursts;
+    p.dDetLevel = dlg.m_dDetLevel;
+    p.bGraphicsSelected = dlg.m_bGraphicsSelected ? 1 : 0;
+    p.dLimitLow = dlg.m_dLimitLow;
+    p.dLimitHigh = dlg.m_dLimitHigh;
+    kitbase::CopyToField(p.szDescription, sizeof p.szDescription, dlg.m_strDescription);
+}
+
+BandEdgesMeas& myTestItem::MeasWithReferences(void* pMeas) {
+    Meas& m = MeasOf(pMeas);
+    m.adwSpectrumReference[0] = m.adwSpectrumReference[1] = 0;
+    return m;
+}
+
+BandEdgesMeasWithSpectra& myTestItem::Spectra(void* pMeas) { return *static_cast<BandEdgesMeasWithSpectra*>(pMeas); }
+
+void myTestItem::LoadMeasdata(void* pLink, void* pParam, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    MeasWithReferences(pMeas);
+    kitbase::LoadFields(link, pMeas, BandEdgesLayout::kMeasFields);
+    if (ParamOf(pParam).bGraphicsSelected) kitbase::LoadFields(link, pMeas, BandEdgesLayout::kSpectrumFields);
+}
+
+void myTestItem::SaveMeasdata(void* pLink, void* pParam, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    MeasWithReferences(pMeas);
+    kitbase::SaveFields(link, pMeas, BandEdgesLayout::kMeasFields);
+    if (ParamOf(pParam).bGraphicsSelected) kitbase::SaveFields(link, pMeas, BandEdgesLayout::kSpectrumFields);
+}
+
+// ---- commands ----
+
+void myTestItem::QueueDutFrequency(const Param& p, int edge) {
+    const int tx = static_cast<int>(p.adwTxFrequency[edge]);
+    const int rx = static_cast<int>(p.adwRxFrequency[edge]);
+    if (p.nScenario == 0) QueueTesterF("PROC:SSIG:TXT:FREQ %i;*OPC?", tx);
+    else if (p.nScenario == 1) QueueTesterF("PROC:SSIG:LBT:FREQ %i,%i", tx, rx);
+}
+
+bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
+    SubModuleLink& link = UseLink(pLink);
+    const Param& p = ParamOf(pParam);
+    const int step = link.m_nStep;
+    if (step == kCheck) {
+        CheckInstrumentState(link.m_nSignallingState, IDS_STATE_REFUSED);
+        return true;
+    }
+    if (step > kUpperSpectrum) return true;
+    link.m_bFinished = 0;
+
+    switch (step) {
+    case kConnection:
+        QueueTester("SIGN:STAT?");
+        break;
+    case kPacketSetup:
+        QueueTesterF("CONF:MSIG:TXL %3.1f", p.dTxLevel);
+        if ((p.nScenario == 0 || p.nScenario == 1) && p.nPacketType >= 0 &&
+            p.nPacketType < static_cast<int32_t>(std::size(kPacketCommands))) {
+            const char* mode = p.nScenario == 0 ? "TXT" : "LBT";
+            QueueTesterF(kPacketCommands[p.nPacketType].type, mode);
+            QueueTesterF(kPacketCommands[p.nPacketType].length, mode);
+        }
+        if (p.nHoppingScheme == 0) QueueTester("PROC:SIGN:HSCH EUSA;*OPC?");
+        else if (p.nHoppingScheme == 1) QueueTester("PROC:SIGN:HSCH RXTX;*OPC?");
+        break;
+    case kTestMode:
+        if (p.nScenario == 0) {
+            QueueTester("PROC:SSIG:TMOD:TMTY TXT");
+            QueueTester("PROC:SSIG:TMOD:TXT:PATT SPRS;*OPC?");
+        } else if (p.nScenario == 1) {
+            QueueTester("PROC:SSIG:TMOD:TMTY LBT");
+            QueueTester("PROC:SSIG:TMOD:LBT:PATT SPRS");
+            QueueTester("PROC:SSIG:TMOD:LBT:WHIT OFF;*OPC?");
+        }
+        break;
+    case kLowerChannel:
+        QueueTester("PROC:SIGN:FREQ:UNIT CH");
+        QueueDutFrequency(p, 0);
+        break;
+    case kLowerStart:
+        // The statistic count and the threshold hold for both measurements.
+        QueueTesterF("CONF:SPEC:FRAN:CONTROL:STAT %i", static_cast<int>(p.dwBursts));
+        QueueTester("CONF:SPEC:FRAN:MWIN -3,7");
+        QueueTesterF("CONF:SPEC:FRAN:THR %3.1f", p.dDetLevel);
+        QueueTester("INIT:SPEC:FRAN");
+        break;
+    case kLowerPoll:
+    case kUpperPoll:
+        QueueTester("FETC:SPEC:FRAN:STAT?");
+        break;
+    case kLowerFrequency:
+        QueueTester("FETC:SPEC:FRAN:LFR?");
+        break;
+    case kLowerSpectrum:
+    case kUpperSpectrum:
+        if (p.bGraphicsSelected) QueueTester("FETC:ARR:SPEC:FRAN?");
+        break;
+    case kUpperChannel:
+        QueueDutFrequency(p, 1);
+        break;
+    case kUpperStart:
+        QueueTester("CONF:SPEC:FRAN:MWIN 73,11");
+        QueueTester("INIT:SPEC:FRAN");
+        break;
+    case kUpperFrequency:
+        QueueTester("FETC:SPEC:FRAN:HFR?");
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// ---- evaluation ----
+
+// A measurement still running is asked again after a pause, for as long as
+// it runs: only the operator's Stop ends a poll that never sees "RDY".
+void myTestItem::PollUntilReady() {
+    const char* reply = LastReply();
+    if (reply && std::strncmp(reply, "RDY", 3) == 0) return;
+    m_pLink->m_nStepAction = STEP_REPEAT;
+    m_pLink->m_dwStepDelay = kPollDelayMs;
+}
+
+// The value is stored before the "NAN" test, so a "NAN" reads 0; an empty
+// reply counts as "NAN".
+void myTestItem::EdgeResult(const Param& p, Meas& m, bool upper) {
+    SplitLastReply();
+    const char* part = ReplyPart(0);
+    double& value = upper ? m.dHigh : m.dLow;
+    uint8_t& passed = upper ? m.bHighPassed : m.bLowPassed;
+    uint8_t& executed = upper ? m.bHighExecuted : m.bLowExecuted;
+    SubModuleLink& link = *m_pLink;
+    value = part ? platform::ParseDouble(part) : 0.0;
+    if (!part || std::strcmp(part, "NAN") == 0) {
+        executed = 0xFF;
+        ++link.m_nInvalidCount;
+        return;
+    }
+    const bool ok = upper ? value <= p.dLimitHigh : value >= p.dLimitLow;
+    passed = ok ? 1 : 0;
+    executed = 1;
+    ++(ok ? link.m_nPassedCount : link.m_nFailedCount);
+}
+
+void myTestItem::SpectrumResult(double* spectrum, int points) {
+    if (SplitLastReply() < points) {
+        Refuse(IDS_TOO_FEW_VALUES);
+        return;
+    }
+    for (int i = 0; i < points; ++i) spectrum[i] = platform::ParseDouble(ReplyPart(i));
+}
+
+bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    const Param& p = ParamOf(pParam);
+    Meas& m = MeasWithReferences(pMeas);
+    switch (link.m_nStep) {
+    case kConnection: {
+        const char* reply = LastReply();
+        if (!reply || std::strcmp(reply, "CONN") != 0) Refuse(IDS_CONNECTION_LOST);
+        break;
+    }
+    case kLowerPoll:
+    case kUpperPoll:
+        PollUntilReady();
+        break;
+    case kLowerFrequency:
+        EdgeResult(p, m, false);
+        break;
+    case kUpperFrequency:
+        EdgeResult(p, m, true);
+        break;
+    case kLowerSpectrum:
+        if (p.bGraphicsSelected) SpectrumResult(Spectra(pMeas).adLowerSpectrum, kLowerSpectrumPoints);
+        break;
+    case kUpperSpectrum:
+        if (p.bGraphicsSelected) SpectrumResult(Spectra(pMeas).adUpperSpectrum, kUpperSpectrumPoints);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// In demo mode both results stay "not performed".
+bool myTestItem::DemoResult(void* pLink, void*, void*) {
+    UseLink(pLink);
+    return true;
+}
+
+TV_TEST_ITEM_EXPORTS(myTestItem)

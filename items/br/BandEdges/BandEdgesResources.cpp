@@ -1,0 +1,89 @@
+// The frequency range item's resources: its string table and its
+// configuration dialog, in English and German.
+#include "items/br/BandEdges/BandEdgesResources.h"
+
+#include "platform/dlgtemplate.h"
+#include "platform/moduleversion.h"
+#include "platform/strtable.h"
+
+namespace {
+
+using namespace bandedges;
+using platform::ControlKind;
+using platform::kNoControlId;
+
+const platform::StringEntry kStrings[] = {
+    {IDS_NAME, "Bluetooth Spectrum Frequency Range", "Bluetooth Spectrum Frequency Range"},
+    {IDS_STATE_REFUSED, "This testitem does not support the current instrument state !",
+     "Dieser Testpunkt passt nicht zum gegenwärtigen Gerätezustand"},
+    {IDS_CONNECTION_LOST, "Bluetooth connection lost!", "Bluetooth-Verbindung verloren!"},
+    {IDS_TOO_FEW_VALUES, "The number of return values was unexpected low !", "Anzahl der Werte zu gering !"},
+    {IDS_TX_TEST, "TX Test", "TX Test"},
+    {IDS_CHANNEL, "Channel:  %i", "Kanal:  %i"},
+    {IDS_DEFAULT_DESCRIPTION, "Enter your description here", "Geben Sie hier Ihre Beschreibung ein"},
+    {IDS_HEADER_SETTINGS, "Hopping Scheme: %s, Packet Type: %s, Length of Testsequence: %i, Testmode: %s",
+     "Hoppschema: %s, Pakettyp: %s, Länge der Testsequenz: %i, Testmodus: %s"},
+    {IDS_HEADER_MEASUREMENT, "%i Bursts, Detection Level: %3.1f dB, Pattern: Static PRBS, Tx Level: %3.1f dBm",
+     "%i Bursts, Detektionspegel: %3.1f dB, Muster: Statisches PRBS, Tx Pegel: %3.1f dBm"},
+    {IDS_EUROPE_USA, "Europe/USA", "Europa/USA"},
+    {IDS_RXTX_SINGLE, "RX/TX single frequency", "RX/TX eine Frequenz"},
+    {IDS_PACKET_TYPE_FIRST + 0, "DH1", nullptr},
+    {IDS_PACKET_TYPE_FIRST + 1, "DH3", nullptr},
+    {IDS_PACKET_TYPE_FIRST + 2, "DH5", nullptr},
+    {IDS_LOOPBACK, "Loopback", "Loopback"},
+    {IDS_CHART_TITLE, "Spectrum Frequency Range Graphic", "Spektrum Frequenzbereich Grafik"},
+    {IDS_CHART_LOWER, "lower Part, TX Channel %i", "unterer Teil, TX Kanal %i"},
+    {IDS_CHART_UPPER, "upper Part, TX Channel %i", "oberer Teil, TX Kanal%i"},
+    {IDS_LOW_FREQUENCY, "f (L) :", "f (L) :"},
+    {IDS_HIGH_FREQUENCY, "f (H) :", "f (H) :"},
+};
+TV_STRING_TABLE(kStrings);
+
+const platform::DialogControl kControls[] = {
+    {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 97, "9001", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 114, 7, 200, 122, "Test mode", "Testmodus", 0},
+    {kNoControlId, ControlKind::Label, 121, 20, 100, 8, "Testmode Type:", "Testmodus Typ:", 0},
+    {IDC_SCENARIO, ControlKind::DropDownList, 225, 18, 82, 40, "TX Test\nLoopback", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 121, 34, 100, 8, "Hopping Scheme:", "Hoppschema:", 0},
+    {IDC_HOPPING, ControlKind::DropDownList, 225, 32, 82, 40, "Europe/USA\nRX/TX on single",
+     "Europa/USA\nRX/TX auf einer", 0},
+    {kNoControlId, ControlKind::Label, 121, 48, 100, 8, "Packet Type:", "Pakettyp:", 0},
+    {IDC_PACKET_TYPE, ControlKind::DropDownList, 225, 46, 82, 50,
+     "DH1 ( 27 byte )\nDH3 ( 183 byte )\nDH5 ( 339 byte )", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 121, 62, 100, 8, "1. TX Frequency (channel):", "1. TX Frequenz (Kanal):", 0},
+    {IDC_TX_FREQUENCY_1, ControlKind::Edit, 257, 60, 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 121, 76, 100, 8, "1. RX Frequency (channel):", "1. RX Frequenz (Kanal):", 0},
+    {IDC_RX_FREQUENCY_1, ControlKind::Edit, 257, 74, 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 121, 90, 100, 8, "2. TX Frequency (channel):", "2. TX Frequenz (Kanal):", 0},
+    {IDC_TX_FREQUENCY_2, ControlKind::Edit, 257, 88, 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 121, 104, 100, 8, "2. RX Frequency (channel):", "2. RX Frequenz (Kanal):", 0},
+    {IDC_RX_FREQUENCY_2, ControlKind::Edit, 257, 102, 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 114, 132, 200, 24, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 121, 142, 100, 8, "TX Level (dBm):", "TX Pegel (dBm):", 0},
+    {IDC_TX_LEVEL, ControlKind::Edit, 257, 140, 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 320, 7, 180, 149, "Measurements", "Messungen", 0},
+    {kNoControlId, ControlKind::GroupBox, 325, 16, 170, 20, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 332, 24, 100, 8, "Sweeps", "Sweeps", 0},
+    {IDC_SWEEPS, ControlKind::Edit, 435, 22, 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 327, 44, 100, 8, "Detection Level (dBm):", "Detektionspegel (dBm):", 0},
+    {IDC_DET_LEVEL, ControlKind::Edit, 435, 42, 50, 12, "", nullptr, 0},
+    {IDC_GRAPHICS, ControlKind::CheckBox, 327, 58, 100, 10, "Graphics", "Grafik", 0},
+    {kNoControlId, ControlKind::GroupBox, 325, 72, 170, 60, "Limits", "Grenzwerte", 0},
+    {kNoControlId, ControlKind::Label, 332, 88, 100, 8, "f (L) >=   (MHz):", "f (L) >=   (MHz):", 0},
+    {IDC_LIMIT_LOW, ControlKind::Edit, 435, 86, 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 332, 108, 100, 8, "f (H) <=   (MHz):", "f (H) <=   (MHz):", 0},
+    {IDC_LIMIT_HIGH, ControlKind::Edit, 435, 106, 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 160, 493, 30, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 14, 172, 479, 12, "", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 385, 196, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 450, 196, 50, 14, "Cancel", "Abbrechen", 0},
+};
+
+const platform::DialogTemplate kDialogs[] = {
+    {IDD_CONFIGURATION, "Bluetooth Spectrum Frequency Range", nullptr, 507, 217, TV_CONTROLS(kControls)},
+};
+TV_DIALOG_TEMPLATES(kDialogs);
+
+}  // namespace
+
+TV_MODULE_VERSION(3, 0, 0, 1);

@@ -1,0 +1,44 @@
+// Ids of the frequency range item's strings, dialog and controls.
+#pragma once
+
+#include "platform/wintypes.h"
+
+namespace bandedges {
+
+constexpr UINT IDS_NAME = 1;
+constexpr UINT IDS_STATE_REFUSED = 2;
+constexpr UINT IDS_CONNECTION_LOST = 3;
+constexpr UINT IDS_TOO_FEW_VALUES = 4;
+constexpr UINT IDS_TX_TEST = 9;
+constexpr UINT IDS_CHANNEL = 10;
+constexpr UINT IDS_DEFAULT_DESCRIPTION = 23;
+constexpr UINT IDS_HEADER_SETTINGS = 24;
+constexpr UINT IDS_HEADER_MEASUREMENT = 25;
+constexpr UINT IDS_EUROPE_USA = 26;
+constexpr UINT IDS_RXTX_SINGLE = 31;
+constexpr UINT IDS_PACKET_TYPE_FIRST = 32;    // DH1, DH3, DH5
+constexpr UINT IDS_LOOPBACK = 41;
+constexpr UINT IDS_CHART_TITLE = 46;
+constexpr UINT IDS_CHART_LOWER = 47;
+constexpr UINT IDS_CHART_UPPER = 48;
+constexpr UINT IDS_LOW_FREQUENCY = 56;
+constexpr UINT IDS_HIGH_FREQUENCY = 57;
+
+constexpr UINT IDD_CONFIGURATION = 9000;
+constexpr int IDC_PICTURE = 9002;
+constexpr int IDC_SCENARIO = 7001;
+constexpr int IDC_HOPPING = 7002;
+constexpr int IDC_PACKET_TYPE = 7003;
+constexpr int IDC_TX_FREQUENCY_1 = 7007;
+constexpr int IDC_RX_FREQUENCY_1 = 7008;
+constexpr int IDC_TX_FREQUENCY_2 = 7009;
+constexpr int IDC_RX_FREQUENCY_2 = 7010;
+constexpr int IDC_TX_LEVEL = 7011;
+constexpr int IDC_DET_LEVEL = 7012;
+constexpr int IDC_LIMIT_LOW = 7015;
+constexpr int IDC_LIMIT_HIGH = 7016;
+constexpr int IDC_SWEEPS = 9043;
+constexpr int IDC_DESCRIPTION = 9019;
+constexpr int IDC_GRAPHICS = 1003;
+
+}  // namespace bandedges
