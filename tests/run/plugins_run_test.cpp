@@ -19,12 +19,14 @@ TEST_F(RunTest, ADemoRunOfThePlugins) {
     ASSERT_NE(app.FindTestItem("Basic Initializing"), nullptr);
     ASSERT_NE(app.FindTestItem("Test End"), nullptr);
     // The two test items: the call setup, whose call the items after it
-    // need, and the first other one that is none of those.
+    // need, and the first other one that is none of those and has demo
+    // values (the frequency range item has none).
     std::vector<CString> names = {"Basic Initializing", "Bluetooth Call Setup"};
     ASSERT_NE(app.FindTestItem(names[1]), nullptr);
     for (int i = 0; i < app.m_TestItemNames.GetSize() && names.size() < 3; ++i) {
         const CString& name = app.m_TestItemNames[i];
-        if (name != "Basic Initializing" && name != "Test End" && name != names[1] && name.Find("Remark") < 0)
+        if (name != "Basic Initializing" && name != "Test End" && name != names[1] && name.Find("Remark") < 0 &&
+            name != "Bluetooth Spectrum Frequency Range")
             names.push_back(name);
     }
     ASSERT_EQ(names.size(), 3u);
