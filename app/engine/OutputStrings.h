@@ -7,6 +7,7 @@
 namespace outputstr {
 
 constexpr UINT IDS_FILTER_REPORT = 46;        // "Measurement Report Files (*.mrp)||"
+constexpr UINT IDS_FILTER_XML_EXPORT = 68;    // "Export XML Files (*.xml)||", the XML exporter's dialog
 constexpr UINT IDS_FILTER_BITMAP = 78;        // "Bitmap Files (*.bmp)||"
 constexpr UINT IDS_FILTER_TEXT = 82;          // "Export Text Files (*.%s)||"
 constexpr UINT IDS_FILTER_XML = 83;           // "Export XML Files (*.xml)||"

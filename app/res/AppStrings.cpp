@@ -175,6 +175,7 @@ const platform::StringEntry kAppStrings[] = {
      "Dieser Befehl ist in dieser Version von Telvano noch nicht verfügbar."},
     // ---- exports, end-of-run output, report history, view options, chart copy ----
     {outputstr::IDS_FILTER_REPORT, "Measurement Report Files (*.mrp)||", "Messberichte (*.mrp)||"},
+    {outputstr::IDS_FILTER_XML_EXPORT, "Export XML Files (*.xml)||", "Export XML Datei (*.xml)||"},
     {outputstr::IDS_FILTER_BITMAP, "Bitmap Files (*.bmp)||", "Bitmap-Dateien (*.bmp)||"},
     {outputstr::IDS_FILTER_TEXT, "Export Text Files (*.%s)||", "Export Textdatei (*.%s)||"},
     {outputstr::IDS_FILTER_XML, "Export XML Files (*.xml)||", "Export XML Datei (*.xml)||"},

@@ -4,14 +4,15 @@
 #include "app/engine/TelvanoApp.h"
 #include "app/shell/TelvanoView.h"
 #include "exporters/flatport/ExportFile.h"
+#include "exporters/tagport/ExportXML.h"
 #include "kitbase/SubModuleLink.h"
 
 namespace {
 
-// The text exporter is the one this version has; the spreadsheet, word
-// processor, HTML and XML exporters come with their libraries.
+// Null for a target whose exporter this version does not have yet.
 std::unique_ptr<ExportData> MakeExporter(ExportTarget target) {
     if (target == ExportTarget::Text) return std::make_unique<ExportFile>();
+    if (target == ExportTarget::Xml) return std::make_unique<ExportXML>();
     return nullptr;
 }
 

@@ -67,7 +67,7 @@ void ProgramWindowTest::InstallPluginsAndDemoSequence() {
     fs::copy_file(fs::path(bin) / "Demo.SEQ", m_folder / "Demo.SEQ");
 }
 
-int ProgramWindowTest::RunDemoProgram() {
+int ProgramWindowTest::RunDemoProgram(const std::function<void()>& prepare) {
     const char* bin = std::getenv("TELVANO_BIN_DIR");
     if (!bin) return -1;
     for (const auto& entry : fs::directory_iterator(bin))
@@ -75,6 +75,7 @@ int ProgramWindowTest::RunDemoProgram() {
             fs::copy_file(entry.path(), m_folder / entry.path().filename(), fs::copy_options::overwrite_existing);
     fs::remove(m_folder / "Telvano.cfg");
     fs::remove(m_folder / "TestHistory.ini");
+    if (prepare) prepare();
     const std::string command = "cd '" + m_folder.string() +
                                 "' && ASAN_OPTIONS=detect_leaks=0 timeout 60 ./telvano -o=Demo.SEQ -autostart";
     return std::system(command.c_str());

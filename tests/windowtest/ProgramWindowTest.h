@@ -37,8 +37,9 @@ protected:
     void InstallPluginsAndDemoSequence();
     // The folder made a copy of the sample start-up folder (build/bin), in
     // which the program itself runs the demo sequence by "autostart" and
-    // ends; gives its exit status.
-    int RunDemoProgram();
+    // ends; gives its exit status. prepare, when given, changes the copied
+    // folder before the program starts (its settings, say).
+    int RunDemoProgram(const std::function<void()>& prepare = {});
 
     // Starts the application object with the arguments. Message boxes are
     // recorded in m_boxes and answered Yes or OK.
