@@ -18,6 +18,10 @@
 
 #include "platform/mfc.h"
 
+// Export flags (ExportStart).
+constexpr uint32_t EXPORT_ONLY_PF = 0x1;     // results as pass/fail only: no limits, values, units
+constexpr uint32_t EXPORT_NO_LIMITS = 0x2;   // no limits
+
 class ExportData {
 public:
     ExportData();
@@ -25,7 +29,7 @@ public:
     ExportData(const ExportData&) = delete;
     ExportData& operator=(const ExportData&) = delete;
 
-    // Flags: 1 = results as pass/fail only, 2 = without limits.
+    // The export flags above.
     virtual void ExportStart(uint32_t flags);
     virtual void ExportEnd();
 

@@ -9,6 +9,7 @@
 #include "app/engine/SettingsStrings.h"
 #include "app/shell/ShellStrings.h"
 #include "app/shell/RunControlStrings.h"
+#include "exporters/webport/WebportStringIds.h"
 #include "kitbase/StringIds.h"
 
 namespace appres {
@@ -180,6 +181,8 @@ const platform::StringEntry kAppStrings[] = {
     {outputstr::IDS_FILTER_TEXT, "Export Text Files (*.%s)||", "Export Textdatei (*.%s)||"},
     {outputstr::IDS_FILTER_XML, "Export XML Files (*.xml)||", "Export XML Datei (*.xml)||"},
     {outputstr::IDS_FILTER_HTML, "Export HTML Files (*.html)||", "Export HTML Datei (*.html)||"},
+    {webportstr::IDS_COLUMN_UNIT, "Unit", "Einheit"},
+    {webportstr::IDS_FILTER_HTM, "Export HTML Files (*.htm)||", "Export HTML Datei (*.htm)||"},
     {outputstr::IDS_CLIPBOARD_OPEN, "Cannot open the clipboard !", "Die Zwischenablage kann nicht geöffnet werden !"},
     {outputstr::IDS_CLIPBOARD_EMPTY, "Cannot empty the clipboard !", "Die Zwischenablage kann nicht geleert werden !"},
     {outputstr::IDS_CLIPBOARD_SET, "Unable to set clipboard data !",

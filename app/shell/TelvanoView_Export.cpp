@@ -5,6 +5,7 @@
 #include "app/shell/TelvanoView.h"
 #include "exporters/flatport/ExportFile.h"
 #include "exporters/tagport/ExportXML.h"
+#include "exporters/webport/ExportHTML.h"
 #include "kitbase/SubModuleLink.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 std::unique_ptr<ExportData> MakeExporter(ExportTarget target) {
     if (target == ExportTarget::Text) return std::make_unique<ExportFile>();
     if (target == ExportTarget::Xml) return std::make_unique<ExportXML>();
+    if (target == ExportTarget::Html) return std::make_unique<ExportHTML>();
     return nullptr;
 }
 

@@ -9,11 +9,9 @@
 #include <map>
 #include <string>
 
-enum TextColumn { COL_NAME, COL_LOWER, COL_UPPER, COL_VALUE, COL_UNIT, COL_VERDICT, COL_COUNT };
+#include "kitbase/ExportData.h"
 
-// Export flags (ExportStart).
-constexpr uint32_t EXPORT_ONLY_PF = 0x1;     // results as pass/fail only: no limits, values, units
-constexpr uint32_t EXPORT_NO_LIMITS = 0x2;   // no limit columns
+enum TextColumn { COL_NAME, COL_LOWER, COL_UPPER, COL_VALUE, COL_UNIT, COL_VERDICT, COL_COUNT };
 
 struct TextRow {
     // A table row (results, the column header) fills the columns; any other

@@ -1,6 +1,7 @@
 // The program's output in a copy of the sample start-up folder, under a real
-// display: the demo run saves its report and its text export; the window
-// exports the report it shows; the filter command runs its dialog.
+// display: the demo run saves its report and its text or HTML export; the
+// window exports the report it shows, as text and by its HTML command; the
+// filter command runs its dialog.
 // Each test runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -94,6 +97,54 @@ TEST_F(DemoFolder, TheWindowExportsTheReportItShows) {
             EXPECT_EQ(ReadFile(picture).substr(0, 2), "BM");
         }
     }
+}
+
+// The HTML page of the demo report: the page's head, the title, the column
+// titles and a result row of the demo run.
+void ExpectDemoPage(const std::string& page) {
+    EXPECT_EQ(page.rfind("<!DOCTYPE HTML PUBLIC>\r\n<html>\r\n", 0), 0u) << page;
+    EXPECT_NE(page.find("<h2>\r\nMeasurement Report</h2>\r\n"), std::string::npos);
+    EXPECT_NE(page.find("<td>Test Name and Condition</td>\r\n  <td>Lower Limit</td>\r\n  <td>Upper Limit</td>\r\n"
+                        "  <td>Measured Value</td>\r\n  <td>Unit</td>\r\n  <td>P/F</td>\r\n</tr>\r\n"),
+              std::string::npos)
+            << page;
+    EXPECT_NE(page.find("<tr>\r\n  <td>Power at Maximum"), std::string::npos) << page;
+    const size_t end = page.size() < 17 ? 0 : page.size() - 17;
+    EXPECT_EQ(page.substr(end), "</body>\r\n</html>\r\n");
+}
+
+TEST_F(DemoFolder, TheHtmlCommandExportsTheReportItShows) {
+    OpenReport();
+    wxUpdateUIEvent update(MenuId(ID_EXPORT_HTML));
+    m_frame->GetEventHandler()->ProcessEvent(update);
+    EXPECT_TRUE(update.GetSetEnabled() && update.GetEnabled());
+
+    App().m_strExportFile = (m_folder / "manual.htm").string().c_str();
+    wxCommandEvent command(wxEVT_MENU, MenuId(ID_EXPORT_HTML));
+    m_frame->GetEventHandler()->ProcessEvent(command);
+    ExpectDemoPage(ReadFile(m_folder / "manual.htm"));
+    EXPECT_TRUE(App().m_strExportFile.IsEmpty());
+}
+
+// With the HTML output chosen in the settings, the end of the run writes the
+// page beside the report.
+TEST_F(DemoFolder, TheEndOfARunWritesTheHtmlPage) {
+    const fs::path ini = m_folder / "Telvano.ini";
+    const std::string settings = ReadFile(ini);
+    const std::regex setting("(\\[Measurement Report\\][^\\[]*\nSetting=)[0-9]+");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(settings, found, setting)) << settings;
+    // Autosave with the report file, as HTML instead of text.
+    std::ofstream(ini, std::ios::binary) << found.prefix().str() + found[1].str() + "18465" + found.suffix().str();
+    const std::string command = "cd '" + m_folder.string() +
+                                "' && ASAN_OPTIONS=detect_leaks=0 timeout 60 ./telvano -o=Demo.SEQ -autostart";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    std::vector<fs::path> pages;
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder / "AUTOSAVE"))
+        if (entry.path().extension() == ".HTML") pages.push_back(entry.path());
+    ASSERT_EQ(pages.size(), 1u);
+    ExpectDemoPage(ReadFile(pages[0]));
 }
 
 TEST_F(DemoFolder, TheFilterCommandShowsItsDialogAndSetsTheFilter) {

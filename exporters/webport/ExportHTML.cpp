@@ -1,0 +1,215 @@
+#include "exporters/webport/ExportHTML.h"
+
+#include <string>
+
+#include "exporters/webport/WebportStringIds.h"
+#include "platform/filedialog.h"
+#include "platform/messages.h"
+#include "platform/numbers.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+
+namespace {
+
+CString AppString(UINT id) { return platform::LoadString(platform::AppInstance(), id); }
+
+CString Text(const char* text) { return text ? CString(text) : CString(); }
+
+// A limit: its text, or nothing for a bool (a side without a limit).
+std::optional<CString> Limit(const char* text) { return Text(text); }
+std::optional<CString> Limit(bool) { return std::nullopt; }
+std::optional<CString> Limit(int value) { return CString(platform::FormatCString("%i", value).c_str()); }
+std::optional<CString> Limit(double value) { return CString(platform::FormatCString("%3.2f", value).c_str()); }
+
+// A measured value; a bool one is a status-only result and shows nothing.
+CString Value(bool) { return CString(); }
+CString Value(int value) { return *Limit(value); }
+CString Value(double value) { return *Limit(value); }
+
+BYTE VerdictByte(bool verdict) { return verdict ? 1 : 0; }
+
+}  // namespace
+
+void ExportHTML::AdjustArrays(uint32_t line) {
+    const int size = static_cast<int>(line) + 1;
+    for (CStringArray* texts : {&m_saDescription, &m_saSpecifier, &m_saLowLimit, &m_saHighLimit, &m_saValue,
+                                &m_saUnit, &m_saStatus})
+        if (texts->GetSize() < size) texts->SetSize(size);
+    if (m_waLineKind.GetSize() < size) m_waLineKind.SetSize(size);
+}
+
+void ExportHTML::ExportStart(uint32_t flags) { m_dwFlags = flags; }
+
+void ExportHTML::ExportEnd() {
+    if (m_strFileName.IsEmpty()) {
+        platform::FileDialogRequest request;
+        request.defaultExtension = "HTM";
+        request.fileName = "*.HTM";
+        request.filter = static_cast<const char*>(AppString(webportstr::IDS_FILTER_HTM));
+        request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST |
+                        platform::OFN_FILEMUSTEXIST;
+        std::string path;
+        if (!platform::AskFileName(request, path)) return;
+        m_strFileName = path.c_str();
+    }
+    if (!writeReportFile(m_strFileName, CString(), CString()))
+        platform::SendToMainWindow(WM_TV_EXPORT_WRITE_ERROR);
+    m_strFileName.Empty();
+}
+
+void ExportHTML::Result(uint32_t line, const std::optional<CString>& lower, const std::optional<CString>& upper,
+                        const CString& value, const char* unit, BYTE verdict, BYTE state) {
+    AdjustArrays(line);
+    const int at = static_cast<int>(line);
+    if (!(m_dwFlags & (EXPORT_ONLY_PF | EXPORT_NO_LIMITS))) {
+        if (lower) m_saLowLimit[at] = *lower;
+        if (upper) m_saHighLimit[at] = *upper;
+        if (unit) m_saUnit[at] = unit;
+    }
+    if (state == 1) {
+        if (!(m_dwFlags & EXPORT_ONLY_PF)) m_saValue[at] = value;
+        if (verdict == 1) m_saStatus[at] = m_strPassed;
+        if (verdict == 0) m_saStatus[at] = m_strFailed;
+    } else {
+        m_saStatus[at] = state == 0xFF ? m_strNan : m_strNotExecuted;
+    }
+}
+
+void ExportHTML::ShowResult(uint32_t line, const char* text, BYTE verdict, BYTE state) {
+    Result(line, std::nullopt, std::nullopt, Text(text), nullptr, verdict, state);
+}
+void ExportHTML::ShowResult(uint32_t line, const char* lower, const char* upper, double value, const char* unit,
+                            BYTE verdict, BYTE state) {
+    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
+}
+void ExportHTML::ShowResult(uint32_t line, bool lower, bool upper, bool value, const char* unit, BYTE verdict,
+                            BYTE state) {
+    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
+}
+void ExportHTML::ShowResult(uint32_t line, bool lower, bool upper, int value, const char* unit, BYTE verdict,
+                            BYTE state) {
+    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
+}
+void ExportHTML::ShowResult(uint32_t line, bool lower, bool upper, double value, const char* unit, BYTE verdict,
+                            BYTE state) {
+    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
+}
+void ExportHTML::ShowResult(uint32_t line, int lower, bool upper, int value, const char* unit, BYTE verdict,
+                            BYTE state) {
+    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
+}
+void ExportHTML::ShowResult(uint32_t line, double lower, bool upper, double value, const char* unit, BYTE verdict,
+                            BYTE state) {
+    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
+}
+void ExportHTML::ShowResult(uint32_t line, bool lower, int upper, int value, const char* unit, BYTE verdict,
+                            BYTE state) {
+    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
+}
+void ExportHTML::ShowResult(uint32_t line, bool lower, double upper, double value, const char* unit, BYTE verdict,
+                            BYTE state) {
+    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
+}
+void ExportHTML::ShowResult(uint32_t line, int lower, int upper, int value, const char* unit, BYTE verdict,
+                            BYTE state) {
+    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
+}
+void ExportHTML::ShowResult(uint32_t line, double lower, double upper, double value, const char* unit,
+                            BYTE verdict, BYTE state) {
+    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
+}
+
+// The bool-verdict forms go through the virtual table, as the byte forms
+// would be reached by any caller.
+void ExportHTML::ShowResult(uint32_t line, const char* lower, const char* upper, double value, const char* unit,
+                            bool verdict, BYTE state) {
+    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
+}
+void ExportHTML::ShowResult(uint32_t line, bool lower, bool upper, bool value, const char* unit, bool verdict,
+                            BYTE state) {
+    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
+}
+void ExportHTML::ShowResult(uint32_t line, bool lower, bool upper, int value, const char* unit, bool verdict,
+                            BYTE state) {
+    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
+}
+void ExportHTML::ShowResult(uint32_t line, bool lower, bool upper, double value, const char* unit, bool verdict,
+                            BYTE state) {
+    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
+}
+void ExportHTML::ShowResult(uint32_t line, int lower, bool upper, int value, const char* unit, bool verdict,
+                            BYTE state) {
+    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
+}
+void ExportHTML::ShowResult(uint32_t line, double lower, bool upper, double value, const char* unit, bool verdict,
+                            BYTE state) {
+    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
+}
+void ExportHTML::ShowResult(uint32_t line, bool lower, int upper, int value, const char* unit, bool verdict,
+                            BYTE state) {
+    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
+}
+void ExportHTML::ShowResult(uint32_t line, bool lower, double upper, double value, const char* unit, bool verdict,
+                            BYTE state) {
+    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
+}
+void ExportHTML::ShowResult(uint32_t line, int lower, int upper, int value, const char* unit, bool verdict,
+                            BYTE state) {
+    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
+}
+void ExportHTML::ShowResult(uint32_t line, double lower, double upper, double value, const char* unit,
+                            bool verdict, BYTE state) {
+    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
+}
+
+void ExportHTML::ShowInvalid(uint32_t line) {
+    AdjustArrays(line);
+    m_saStatus[static_cast<int>(line)] = m_strInvalid;
+}
+
+void ExportHTML::ShowHeaderEntry(uint32_t line, const char* caption, const char* text) {
+    AdjustArrays(line);
+    const int at = static_cast<int>(line);
+    m_saDescription[at] = Text(caption);
+    m_saLowLimit[at] = Text(text);
+    m_waLineKind[at] = HTML_LINE_HEADER_ENTRY;
+}
+
+void ExportHTML::ShowTestSetHeader(uint32_t line, const char* text) {
+    AdjustArrays(line);
+    const int at = static_cast<int>(line);
+    m_saDescription[at] = Text(text);
+    m_waLineKind[at] = HTML_LINE_TEST_SET_HEADER;
+}
+
+void ExportHTML::ShowTestName(uint32_t line, const char* name, const char* specifier, const char*) {
+    AdjustArrays(line);
+    const int at = static_cast<int>(line);
+    if (specifier) {
+        m_saSpecifier[at] = specifier;
+        m_waLineKind[at] = HTML_LINE_CONDITION_ROW;
+    }
+    m_saDescription[at] = Text(name);
+}
+
+int ExportHTML::ShowReportHeader(const char*) {
+    AdjustArrays(0);
+    m_saDescription[0] = AppString(webportstr::IDS_REPORT_TITLE);
+    m_waLineKind[0] = HTML_LINE_TITLE;
+    return 2;
+}
+
+void ExportHTML::ShowRowHeader(uint32_t line) {
+    AdjustArrays(line);
+    const int at = static_cast<int>(line);
+    m_saDescription[at] = AppString(webportstr::IDS_COLUMN_TEST);
+    if (!(m_dwFlags & (EXPORT_ONLY_PF | EXPORT_NO_LIMITS))) {
+        m_saLowLimit[at] = AppString(webportstr::IDS_COLUMN_LOWER);
+        m_saHighLimit[at] = AppString(webportstr::IDS_COLUMN_UPPER);
+    }
+    if (!(m_dwFlags & EXPORT_ONLY_PF)) {
+        m_saValue[at] = AppString(webportstr::IDS_COLUMN_VALUE);
+        m_saUnit[at] = AppString(webportstr::IDS_COLUMN_UNIT);
+    }
+    m_saStatus[at] = AppString(webportstr::IDS_COLUMN_PF);
+}
