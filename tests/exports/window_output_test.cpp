@@ -109,8 +109,8 @@ void ExpectDemoPage(const std::string& page) {
               std::string::npos)
             << page;
     EXPECT_NE(page.find("<tr>\r\n  <td>Power at Maximum"), std::string::npos) << page;
-    const size_t end = page.size() < 17 ? 0 : page.size() - 17;
-    EXPECT_EQ(page.substr(end), "</body>\r\n</html>\r\n");
+    const std::string end = "</body>\r\n</html>\r\n";
+    EXPECT_EQ(page.substr(page.size() < end.size() ? 0 : page.size() - end.size()), end);
 }
 
 TEST_F(DemoFolder, TheHtmlCommandExportsTheReportItShows) {
