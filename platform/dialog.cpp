@@ -96,6 +96,7 @@ std::vector<int> DialogControls::RadioGroup(int firstId) const {
 // ---- DataExchange ----
 
 void DataExchange::Check(int id, int& value) {
+    if (StoppedByFailure()) return;
     if (m_bSaveAndValidate)
         value = m_controls.GetCheck(id) ? 1 : 0;
     else
@@ -103,6 +104,7 @@ void DataExchange::Check(int id, int& value) {
 }
 
 void DataExchange::Radio(int firstId, int& index) {
+    if (StoppedByFailure()) return;
     std::vector<int> ids = m_controls.RadioGroup(firstId);
     if (m_bSaveAndValidate) {
         index = -1;
@@ -117,6 +119,7 @@ void DataExchange::Radio(int firstId, int& index) {
 }
 
 void DataExchange::Text(int id, CString& value) {
+    if (StoppedByFailure()) return;
     if (m_bSaveAndValidate)
         value = m_controls.GetText(id);
     else
@@ -124,6 +127,7 @@ void DataExchange::Text(int id, CString& value) {
 }
 
 void DataExchange::Text(int id, int& value) {
+    if (StoppedByFailure()) return;
     if (!m_bSaveAndValidate) {
         CString text;
         text.Format("%d", value);
@@ -156,6 +160,7 @@ void DataExchange::Text(int id, UINT& value) {
 }
 
 void DataExchange::Text(int id, double& value) {
+    if (StoppedByFailure()) return;
     if (!m_bSaveAndValidate) {
         m_controls.SetText(id, FormatCString("%.15g", value).c_str());
         return;
@@ -173,6 +178,7 @@ void DataExchange::Text(int id, double& value) {
 }
 
 void DataExchange::ListIndex(int id, int& index) {
+    if (StoppedByFailure()) return;
     if (m_bSaveAndValidate)
         index = m_controls.GetCurSel(id);
     else

@@ -103,6 +103,9 @@ public:
     bool Failed() const { return m_bFailed; }
 
 private:
+    // After a failed check the rest of a save leaves its members alone and
+    // shows no further message.
+    bool StoppedByFailure() const { return m_bSaveAndValidate && m_bFailed; }
     void Fail(int id, const CString& message);
     DialogControls& m_controls;
     bool m_bFailed = false;

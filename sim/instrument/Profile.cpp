@@ -142,6 +142,9 @@ private:
             auto [name, text] = SplitWord(rest);
             if (name.empty()) return Fail(error, where, "'value' needs a name");
             m_profile.values[name] = Text(text);
+        } else if (word == "unread") {
+            if (rest != "drop" && rest != "keep") return Fail(error, where, "'unread' needs drop or keep");
+            m_profile.dropUnread = rest == "drop";
         } else if (word == "fault") {
             if (rest == "open") {
                 m_profile.openFails = true;

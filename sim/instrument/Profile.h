@@ -40,6 +40,7 @@ struct Profile {
     int delayMs = 0;                // default delay of every reply
     bool openFails = false;
     bool writeFails = false;        // every write fails
+    bool dropUnread = false;        // a new message drops the replies left unread
     std::map<std::string, std::string> values;
     std::vector<Rule> rules;        // the first whose pattern matches applies
 

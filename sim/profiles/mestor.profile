@@ -3,6 +3,8 @@
 # the patterns accept it with "(?:\d+;)?". Each family of test items keeps
 # its commands in a file of its own, included at the end.
 name Mestor
+# The answer to a query that is followed by more commands is never read.
+unread drop
 
 include mestor-init.profile
 
@@ -23,4 +25,5 @@ include ../../items/br/LevelStepping/LevelStepping.profile
 include ../../items/br/OccupiedWidth/OccupiedWidth.profile
 include ../../items/br/CarrierWander/CarrierWander.profile
 include ../../items/br/BandEdges/BandEdges.profile
+include ../../items/br/NeighbourLeak/NeighbourLeak.profile
 include ../../items/utility/Wrapup/Wrapup.profile

@@ -1,0 +1,20 @@
+# The adjacent channel power item on the simulated Mestor. Included by
+# sim/profiles/mestor.profile. The ACP measurement is ready at once; its
+# answer holds twelve figures the item does not use, then the powers at the
+# six configured offsets and the power of the centre channel. Around a
+# transmit channel (offsets -3,-2,-1,1,2,3) the DUT shows a clean spectrum;
+# the channels of a walk lie far below the limits.
+value ACP_NEAR "-42.5,-31.0,-12.5,-12.8,-30.5,-43.0,0.5"
+value ACP_FAR "-55.0,-55.5,-56.0,-56.5,-57.0,-57.5,-56.0"
+value ACP "-42.5,-31.0,-12.5,-12.8,-30.5,-43.0,0.5"
+
+when (?:\d+;)?PROC:SIGN:HSCH (EUSA|RXTX);\*OPC\?
+  reply 1
+when (?:\d+;)?CONF:SPEC:ACP:MCH:REL -3,-2,-1,1,2,3
+  set ACP ${ACP_NEAR}
+when (?:\d+;)?CONF:SPEC:ACP:MCH:REL .*
+  set ACP ${ACP_FAR}
+when (?:\d+;)?FETC:SPEC:ACP:STAT\?
+  reply RDY
+when (?:\d+;)?FETC:SPEC:ACP\?
+  reply 0,0,0,0,0,0,0,0,0,0,0,0,${ACP}
