@@ -14,6 +14,7 @@
 #include "items/br/BandEdges/BandEdgesBlocks.h"
 #include "items/br/CarrierWander/CarrierWanderBlocks.h"
 #include "items/br/InitialCarrierTol/InitialCarrierTolBlocks.h"
+#include "items/br/NeighbourLeak/NeighbourLeakBlocks.h"
 #include "items/br/OccupiedWidth/OccupiedWidthBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
@@ -349,6 +350,42 @@ const PluginCase kMeasurementPlugins[] = {
          r.bLowExecuted = 1;
          r.dHigh = 2484.0;
          r.bHighExecuted = 0xFF;
+     }},
+    {"NeighbourLeak", "Bluetooth Spectrum ACP", 136, 3328,
+     {"All Channels Selected", "Hopping Scheme", "Packet Type", "Scenario", "Bursts", "Description",
+      "Limit Channels +-2", "Limit Channels +-3", "RX Frequency 1", "RX Frequency 2", "RX Frequency 3",
+      "TX Frequency 1", "TX Frequency 2", "TX Frequency 3", "TX Level", "Graphics Selected", "Length of Testsequence",
+      "Counter Center", "Limit Exceptions", "SweepTime"},
+     {"ACP Channel 1", "ACP Channel 1 Passed", "ACP Channel 1 Excepted", "ACP Channel 1 Executed",
+      "Exceptions Channel 1", "ACP Channel 2", "ACP Channel 2 Passed", "ACP Channel 2 Excepted",
+      "ACP Channel 2 Executed", "Exceptions Channel 2", "ACP Channel 3", "ACP Channel 3 Passed",
+      "ACP Channel 3 Excepted", "ACP Channel 3 Executed", "Exceptions Channel 3"},
+     [](Block& b) {
+         auto& p = As<NeighbourLeakParam>(b);
+         p.bAllChannels = 1;
+         p.nHoppingScheme = 0;
+         p.nPacketType = 2;
+         p.dwBursts = 4000000000u;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "ACP <left> & \"right\"");
+         p.dLimitChannels2 = -18.25;
+         p.adwRxFrequency[1] = 77;
+         p.adwTxFrequency[2] = 74;
+         p.dTxLevel = -33.5;
+         p.bGraphicsSelected = 1;
+         p.dwTestSequenceLength = 339;
+         p.dwCounterCenter = 22;
+         p.nLimitExceptions = -2;
+         p.dwSweepTime = 50;
+     },
+     [](Block& m) {
+         auto& r = As<NeighbourLeakMeas>(m);
+         r.aRecord[0].adPower[0] = -42.5;
+         r.aRecord[1].adPower[78] = -999.0;
+         r.aRecord[1].abPassed[40] = 1;
+         r.aRecord[2].abExcepted[99] = 1;
+         r.aRecord[2].abExecuted[5] = 0xFF;
+         r.aRecord[2].nExceptions = 3;
      }},
 };
 

@@ -112,12 +112,22 @@ void myTestItem::WalkSweep(Param& p, Meas& m, int c) {
     NeighbourLeakRecord& r = m.aRecord[c];
     SplitLastReply();
     const SweepPlan sweep = SweepPlanAt(c, p.dwCounterCenter);
+    bool measured[6] = {};
     for (int i = 0; i < 6; ++i)
-        if (InArray(sweep.slots[i])) StoreReading(r, static_cast<int>(sweep.slots[i]), kFirstOffsetPart + i);
+        if (InArray(sweep.slots[i])) measured[i] = StoreReading(r, static_cast<int>(sweep.slots[i]), kFirstOffsetPart + i);
     // Every channel of a walk lies four or more channels from the transmit
-    // channel; a "NAN" is judged on the value the slot holds.
-    for (int i : sweep.judgingOrder)
-        if (InArray(sweep.slots[i])) JudgeFar(p, r, static_cast<int>(sweep.slots[i]));
+    // channel. A "NAN" fails its channel: the value the slot holds was not
+    // measured in this sweep.
+    for (int i : sweep.judgingOrder) {
+        if (!InArray(sweep.slots[i])) continue;
+        const int slot = static_cast<int>(sweep.slots[i]);
+        if (measured[i]) {
+            JudgeFar(p, r, slot);
+        } else {
+            r.abPassed[slot] = 0;
+            ++m_pLink->m_nFailedCount;
+        }
+    }
     // The host's step increment leads back to the walk's configure step.
     if (AdvanceWalk(c, p.dwCounterCenter)) m_pLink->m_nStep = StepOf(c, Phase::CentreFetch);
 }
