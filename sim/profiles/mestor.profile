@@ -26,4 +26,5 @@ include ../../items/br/OccupiedWidth/OccupiedWidth.profile
 include ../../items/br/CarrierWander/CarrierWander.profile
 include ../../items/br/BandEdges/BandEdges.profile
 include ../../items/br/NeighbourLeak/NeighbourLeak.profile
+include ../../items/combined/Highrate/Highrate.profile
 include ../../items/utility/Wrapup/Wrapup.profile

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "items/br/BandEdges/BandEdgesBlocks.h"
 #include "items/br/CarrierWander/CarrierWanderBlocks.h"
@@ -17,6 +19,7 @@
 #include "items/br/NeighbourLeak/NeighbourLeakBlocks.h"
 #include "items/br/OccupiedWidth/OccupiedWidthBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
+#include "items/combined/Highrate/HighrateBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "platform/dialog.h"
 #include "tests/itemharness/ItemHarness.h"
@@ -98,6 +101,23 @@ const PluginCase kUtilityPlugins[] = {
      },
      [](Block& m) { std::strcpy(reinterpret_cast<char*>(m.data()), "scratch on the case & <lid>"); }},
 };
+
+// The EDR test set's keys of a block without graphics and scan: per result
+// group and statistic the values, Passed and Executed flags of the channels.
+std::vector<const char*> HighratePerChannelKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k;
+        for (const char* q : {"Relative Power", "GFSK Power", "DPSK Power", "CFS omega i", "CFS omega o",
+                              "CFS omega i + omega o", "DEVM RMS", "DEVM Peak", "Guard Time"})
+            for (const char* s : {"Average", "Minimum", "Maximum"})
+                for (const char* suffix : {" versus Channel", " versus Channel Passed", " versus Channel Executed"})
+                    k.push_back(std::string(s) + " " + q + suffix);
+        return k;
+    }();
+    std::vector<const char*> texts;
+    for (const std::string& k : keys) texts.push_back(k.c_str());
+    return texts;
+}
 
 const PluginCase kMeasurementPlugins[] = {
     {"CarrierWander", "Bluetooth Carrier Frequency Drift", 168, 288,
@@ -386,6 +406,66 @@ const PluginCase kMeasurementPlugins[] = {
          r.aRecord[2].abExcepted[99] = 1;
          r.aRecord[2].abExecuted[5] = 0xFF;
          r.aRecord[2].nExceptions = 3;
+     }},
+    {"Highrate", "Bluetooth EDR Testset", 272, 22480,
+     {"Average Values Included", "Maximum Values Included", "Minimum Values Included", "Peak DEVM Enabled",
+      "RMS DEVM Enabled", "DPSK Power Enabled", "GFSK Power Enabled", "CFS omega i Enabled",
+      "CFS omega i + omega o Enabled", "CFS omega o Enabled", "Relative Power Enabled", "Channel Scan Enabled",
+      "Hopping Scheme", "Packet Type", "Data Pattern Type", "Test Mode Type", "Averaging", "Start Channel",
+      "Stop Channel", "Description", "Display Channel", "RX Frequency (Channel)", "TX Frequency (Channel)", "TX Level",
+      "Including Graphics", "Measure Mode", "Show Detailed Values", "Channel Count", "Span Modulation (Slots)",
+      "Span Power (Slots)", "Start Point Modulation Graphic (Bit)", "Start Point Power Graphic (Bit)",
+      "Power Graphics Flag", "Modulation Graphics Flag", "CFS omega i Lower Limit", "CFS omega i Upper Limit",
+      "CFS omega i + omega o Lower Limit", "CFS omega i + omega o Upper Limit", "CFS omega o Lower Limit",
+      "CFS omega o Upper Limit", "Power Difference DPSK - GFSK Lower Limit", "Power Difference DPSK - GFSK Upper Limit",
+      "Pi/4 DQPSK Peak DEVM Upper Limit", "Pi/4 DQPSK RMS DEVM Upper Limit", "8DPSK Peak DEVM Upper Limit",
+      "8DPSK RMS DEVM Upper Limit", "Sequence Test Length", "Guard Time Enabled", "Guard Time Upper Limit",
+      "Guard Time Lower Limit"},
+     HighratePerChannelKeys(),
+     [](Block& b) {
+         auto& p = As<HighrateParams>(b);
+         p.bPeakDevmEnabled = 0;
+         p.bMinimumIncluded = 0;
+         p.bChannelScan = 1;
+         p.nHoppingScheme = 3;
+         p.nPacketType = 5;
+         p.nDataPatternType = 1;
+         p.nTestModeType = 1;
+         p.dwAveraging = 200;
+         p.dwStartChannel = 12;
+         p.dwStopChannel = 40;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "EDR <line 3> & \"DUT\"");
+         p.dwDisplayChannel = 39;
+         p.dwRxFrequency = 70;
+         p.dwTxFrequency = 8;
+         p.dTxLevel = -52.5;
+         p.bIncludingGraphics = 1;
+         p.nMeasureMode = 1;
+         p.bShowDetailedValues = 1;
+         p.dwChannelCount = 41;
+         p.nSpanModulation = 0;
+         p.nSpanPower = 6;
+         p.dStartPointModulation = 12.5;
+         p.dStartPointPower = -250.0;
+         p.bPowerGraphicsFlag = 1;
+         p.dCfsOmegaILow = -70.25;
+         p.dCfsOmegaOHigh = 9.5;
+         p.dRelativePowerLow = -3.5;
+         p.d8RmsDevmHigh = 12.0;
+         p.dwSequenceTestLength = 1021;
+         p.bGuardTimeEnabled = 1;
+         p.dGuardTimeLow = 4.5;
+     },
+     [](Block& m) {
+         auto& r = As<HighrateResults>(m);
+         r.aGroup[0].adValue[0][0] = -0.58;
+         r.aGroup[2].abPassed[78][2] = 1;
+         r.aGroup[6].abExecuted[40][1] = 0xFF;
+         r.adDevmPeakValue[12][1] = 14.125;
+         r.abDevmPeakExecuted[12][1] = 1;
+         r.guardTime.adValue[78][2] = 5.0625;
+         r.guardTime.abPassed[3][0] = 1;
      }},
 };
 

@@ -1,0 +1,276 @@
+#include "items/combined/Highrate/Highrate.h"
+
+#include <iterator>
+
+#include "items/combined/Highrate/HighrateLayout.h"
+#include "items/combined/Highrate/HighrateResources.h"
+#include "items/combined/Highrate/HighrateSteps.h"
+#include "items/combined/Highrate/HighrateStore.h"
+#include "kitbase/PluginExports.h"
+
+using namespace highrate;
+using namespace highrate::steps;
+
+namespace {
+
+// Step 2, by "Packet Type": the packet's name in the tester's commands.
+constexpr const char* kPacketNames[] = {"E21P", "E23P", "E25P", "E31P", "E33P", "E35P"};
+
+// Step 3, by "Hopping Scheme".
+constexpr const char* kHoppingCommands[] = {
+    "PROC:SIGN:HSCH EUSA;*OPC?",
+    "PROC:SIGN:HSCH FRA;*OPC?",
+    "PROC:SIGN:HSCH RHOP;*OPC?",
+    "PROC:SIGN:HSCH RXTX;*OPC?",
+};
+constexpr int32_t kSingleFrequencyHopping = 3;
+
+// Step 4, by "Data Pattern Type"; the dynamic PRBS only in loopback.
+constexpr const char* kPatternWords[] = {"ALL0", "ALL1", "P11", "P44", "SPRS", "DPRS"};
+constexpr int32_t kDynamicPrbs = 5;
+
+// The graphic spans in slots, by span index; the power span of 1/16 slot
+// goes out in the form the tester's power command takes.
+constexpr const char* kPowerSpans[] = {"6.25E-3", "0.125", "0.25", "0.5", "1", "3", "5"};
+constexpr const char* kModulationSpans[] = {"0.0625", "0.125", "0.25", "0.5", "1", "3", "5"};
+
+template <size_t N>
+const char* Entry(const char* const (&table)[N], int32_t index) {
+    return index >= 0 && index < static_cast<int32_t>(N) ? table[index] : nullptr;
+}
+
+int Int(uint32_t value) { return static_cast<int>(value); }
+
+}  // namespace
+
+LONG myTestItem::GetMeasDataSize(void* pParam) {
+    return pParam ? static_cast<LONG>(MeasDataSize(ParamOf(pParam))) : static_cast<LONG>(kFixedSize);
+}
+
+LONG myTestItem::GetInitParamSize() { return static_cast<LONG>(sizeof(Param)); }
+
+void myTestItem::GetName(char* buffer, int length) { NameFromString(buffer, length, IDS_NAME); }
+
+char* myTestItem::GetDescription(void* pParam) {
+    Param& p = ParamOf(pParam);
+    return DescriptionOrNull(p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
+}
+
+// Every field of the block; its padding keeps what it held.
+void myTestItem::LoadDefaults(void* pParam) {
+    Param& p = ParamOf(pParam);
+    p.bAverageIncluded = 1;
+    p.bPeakDevmEnabled = 1;
+    p.bRmsDevmEnabled = 1;
+    p.bDpskPowerEnabled = 1;
+    p.bGfskPowerEnabled = 1;
+    p.bMaximumIncluded = 1;
+    p.bMinimumIncluded = 1;
+    p.bCfsOmegaIEnabled = 1;
+    p.bCfsOmegaIOEnabled = 1;
+    p.bCfsOmegaOEnabled = 1;
+    p.bRelativePowerEnabled = 1;
+    p.bChannelScan = 0;
+    p.nHoppingScheme = 0;
+    p.nPacketType = 0;
+    p.nDataPatternType = 4;
+    p.nTestModeType = 0;
+    p.dwAveraging = 10;
+    p.dwStartChannel = 0;
+    p.dwStopChannel = 78;
+    kitbase::CopyToField(p.szDescription, sizeof p.szDescription, String(IDS_DEFAULT_DESCRIPTION));
+    p.dwDisplayChannel = 0;
+    p.dwRxFrequency = 78;
+    p.dwTxFrequency = 0;
+    p.dTxLevel = -40.0;
+    p.bIncludingGraphics = 0;
+    p.nMeasureMode = 0;
+    p.bShowDetailedValues = 0;
+    p.dwChannelCount = p.dwStartChannel;
+    p.nSpanModulation = 4;
+    p.nSpanPower = 4;
+    p.dStartPointModulation = -100.0;
+    p.dStartPointPower = -100.0;
+    p.bPowerGraphicsFlag = 0;
+    p.bModulationGraphicsFlag = 0;
+    p.dCfsOmegaILow = -75.0;
+    p.dCfsOmegaIHigh = 75.0;
+    p.dCfsOmegaIOLow = -75.0;
+    p.dCfsOmegaIOHigh = 75.0;
+    p.dCfsOmegaOLow = -10.0;
+    p.dCfsOmegaOHigh = 10.0;
+    p.dRelativePowerLow = -4.0;
+    p.dRelativePowerHigh = 1.0;
+    p.dPi4PeakDevmHigh = 35.0;
+    p.dPi4RmsDevmHigh = 20.0;
+    p.d8PeakDevmHigh = 25.0;
+    p.d8RmsDevmHigh = 13.0;
+    p.dwSequenceTestLength = 27;
+    p.bGuardTimeEnabled = 0;
+    p.dGuardTimeHigh = 5.25;
+    p.dGuardTimeLow = 4.75;
+}
+
+void myTestItem::LoadParameter(void* pLink, void* pParam) {
+    kitbase::LoadFields(UseLink(pLink), pParam, HighrateParamFields::kFields);
+}
+
+void myTestItem::SaveParameter(void* pLink, void* pParam) {
+    kitbase::SaveFields(UseLink(pLink), pParam, HighrateParamFields::kFields);
+}
+
+void myTestItem::LoadMeasdata(void* pLink, void* pParam, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    const Param& p = ParamOf(pParam);
+    ApplyLayout(p, pMeas);
+    LoadResults(link, p, pMeas);
+}
+
+void myTestItem::SaveMeasdata(void* pLink, void* pParam, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    const Param& p = ParamOf(pParam);
+    ApplyLayout(p, pMeas);
+    SaveResults(link, p, pMeas);
+}
+
+// The report lines and charts are not drawn yet: both end at once.
+bool myTestItem::DisplayResult(void* pLink, void*, void*, int) {
+    UseLink(pLink);
+    return true;
+}
+
+bool myTestItem::DisplayGraphic(void* pLink, void* pParam, void* pMeas, int) {
+    UseLink(pLink);
+    ApplyLayout(ParamOf(pParam), pMeas);
+    return true;
+}
+
+// ---- commands ----
+
+bool myTestItem::CheckStart(Param& p) {
+    p.dwChannelCount = p.dwStartChannel;
+    if (!CheckInstrumentState(m_pLink->m_nSignallingState, IDS_STATE_REFUSED)) return false;
+    if (!CheckOption("J83", IDS_OPTION_MISSING)) return false;
+    // A block edited by other means may name channels the result rows do
+    // not have: such a run is refused before anything is sent.
+    if (!ChannelsUsable(p)) {
+        Refuse(IDS_CHANNELS_REFUSED);
+        return false;
+    }
+    return true;
+}
+
+void myTestItem::QueuePacketSetup(const Param& p) {
+    QueueTesterF("CONF:MSIG:TXL %3.1f", p.dTxLevel);
+    if (const char* packet = Entry(kPacketNames, p.nPacketType)) {
+        const char* mode = p.nTestModeType == 1 ? "TXT" : "LBT";
+        const int length = Int(p.dwSequenceTestLength);
+        QueueTesterF("PROC:SSIG:TMOD:%s:PTYP %s", mode, packet);
+        // Both test modes get the length, as configured: the tester keeps
+        // one per mode and packet type.
+        QueueTesterF("PROC:SSIG:TMOD:TXT:LOTS:%s %i", packet, length);
+        QueueTesterF("PROC:SSIG:TMOD:LBT:LOTS:%s %i", packet, length);
+    }
+    QueueTester("*OPC?");
+}
+
+void myTestItem::QueueTestMode(const Param& p) {
+    const bool loopback = p.nTestModeType == 0;
+    const char* pattern = Entry(kPatternWords, p.nDataPatternType);
+    if (pattern && (loopback || p.nDataPatternType != kDynamicPrbs))
+        QueueTesterF("PROC:SSIG:TMOD:%s:PATT %s", loopback ? "LBT" : "TXT", pattern);
+    QueueTester(loopback ? "PROC:SSIG:TMOD:TMTY LBT;*OPC?" : "PROC:SSIG:TMOD:TMTY TXT;*OPC?");
+}
+
+void myTestItem::QueueChannel(const Param& p) {
+    const bool scan = p.bChannelScan != 0;
+    if (p.nHoppingScheme == kSingleFrequencyHopping) {
+        const int tx = Int(scan ? p.dwChannelCount : p.dwTxFrequency);
+        QueueTesterF("PROC:SSIG:LBT:FREQ %i,%i", tx, Int(p.dwRxFrequency));
+        QueueTesterF("PROC:SSIG:TXT:FREQ %i;*OPC?", tx);
+    }
+    int measured = -1;
+    if (p.nMeasureMode != 0 && !scan) measured = Int(p.dwDisplayChannel);
+    else if (scan && p.nHoppingScheme != kSingleFrequencyHopping) measured = Int(p.dwChannelCount);
+    if (measured < 0) return;
+    QueueTester("CONF:POW:MPE:MMOD SING");
+    QueueTester("CONF:POW:MPE:MFR:UNIT CH");
+    QueueTesterF("CONF:POW:MPE:MFR %i;*OPC?", measured);
+}
+
+bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
+    SubModuleLink& link = UseLink(pLink);
+    Param& p = ParamOf(pParam);
+    const int step = link.m_nStep;
+    const bool graphics = p.bIncludingGraphics != 0;
+
+    if (step == kCheck) {
+        CheckStart(p);
+        return true;
+    }
+    if (step > kAbortModulation) return true;   // the finished flag stays set
+    // Without graphics the item ends after the evaluation of step 9.
+    if (step == kPowerGraphic && !graphics) return true;
+    // The last step ends the item after its evaluation.
+    if (step != kAbortModulation) link.m_bFinished = 0;
+
+    switch (step) {
+    case kConnection:
+        QueueTester("SIGN:STAT?");
+        break;
+    case kPacketSetup:
+        QueuePacketSetup(p);
+        break;
+    case kHopping:
+        if (const char* command = Entry(kHoppingCommands, p.nHoppingScheme)) QueueTester(command);
+        break;
+    case kTestMode:
+        QueueTestMode(p);
+        break;
+    case kMeasurementSetup:
+        QueueTester("CONF:POW:MPE:CONT:REP SING,NONE,NONE");
+        QueueTesterF("CONF:POW:MPE:CONT:STAT %i", Int(p.dwAveraging));
+        QueueTester("PROC:SIGN:FREQ:UNIT CH");
+        QueueTester("CONF:POW:MPE:MMOD ALL");
+        break;
+    case kChannel:
+        QueueChannel(p);
+        break;
+    case kMeasure:
+        QueueTester("INIT:POW:MPE");
+        QueueTester("FETC:POW:MPE?");
+        break;
+    case kAbortMeasurement:
+        QueueTester("ABOR:POW:MPE");
+        break;
+    case kPowerGraphic:
+        QueueTester("CONF:POW:REL:CONT:RMOD ARR");
+        QueueTester("CONF:POW:REL:MMOD ALL");
+        if (const char* span = Entry(kPowerSpans, p.nSpanPower))
+            QueueTesterF("CONF:POW:REL:MRAN %f,%s", p.dStartPointPower, span);
+        QueueTester("READ:ARR:POW:REL:CURR?");
+        break;
+    case kAbortPower:
+        QueueTester("ABOR:POW:REL");
+        break;
+    case kModulationSetup:
+        if (!graphics) break;
+        QueueTester("CONF:MOD:DPSK:CONT:RMOD ARR");
+        QueueTester("CONF:MOD:DPSK:MMOD ALL");
+        QueueTester("CONF:MOD:DPSK:CONT:REP SING,NONE,NONE");
+        if (const char* span = Entry(kModulationSpans, p.nSpanModulation))
+            QueueTesterF("CONF:MOD:DPSK:MRAN %f,%s", p.dStartPointModulation, span);
+        break;
+    case kModulationGraphic:
+        if (graphics) QueueTester("READ:ARR:MOD:DPSK:CURR?");
+        break;
+    case kAbortModulation:
+        QueueTester("ABOR:MOD:DPSK");
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+TV_TEST_ITEM_EXPORTS(myTestItem)

@@ -1,0 +1,47 @@
+// The EDR test set: one item that runs a whole enhanced-data-rate
+// transmitter test. Per channel one combined power-and-modulation
+// measurement gives nine quantities (relative, GFSK and DPSK power, three
+// carrier frequency stabilities, DEVM RMS and peak, guard time), each as
+// average, minimum and maximum over the bursts; optionally over a range of
+// channels (the channel scan), and with a power-versus-time and a
+// modulation graphic fetched once after the last channel.
+#pragma once
+
+#include "items/combined/Highrate/HighrateBlocks.h"
+#include "kitbase/ItemFrame.h"
+
+class myTestItem : public kitbase::ItemFrameBase {
+public:
+    using Param = HighrateParams;
+
+    LONG GetMeasDataSize(void* pParam) override;
+    LONG GetInitParamSize() override;
+    void GetName(char* buffer, int length) override;
+    char* GetDescription(void* pParam) override;
+    void LoadDefaults(void* pParam) override;
+    bool ExecuteTest(void* pLink, void* pParam) override;
+    bool EvaluateResult(void* pLink, void* pParam, void* pMeas) override;
+    bool DemoResult(void* pLink, void* pParam, void* pMeas) override;
+    bool DisplayResult(void* pLink, void* pParam, void* pMeas, int section) override;
+    bool DisplayGraphic(void* pLink, void* pParam, void* pMeas, int section) override;
+    void LoadParameter(void* pLink, void* pParam) override;
+    void SaveParameter(void* pLink, void* pParam) override;
+    void LoadMeasdata(void* pLink, void* pParam, void* pMeas) override;
+    void SaveMeasdata(void* pLink, void* pParam, void* pMeas) override;
+
+private:
+    static Param& ParamOf(void* pParam) { return *static_cast<Param*>(pParam); }
+
+    // Commands.
+    bool CheckStart(Param& p);
+    void QueuePacketSetup(const Param& p);
+    void QueueTestMode(const Param& p);
+    void QueueChannel(const Param& p);
+
+    // Evaluation.
+    void Measurement(Param& p, void* meas);
+    void PowerGraphic(Param& p, void* meas);
+    void ModulationGraphic(Param& p, void* meas);
+    // The channel scan's move to the next channel, back to the channel step.
+    void NextScanChannel(Param& p);
+};

@@ -1,0 +1,131 @@
+#include "items/combined/Highrate/HighrateLayout.h"
+
+#include <cstring>
+
+namespace highrate {
+namespace {
+
+// Scan references and curve extremes of the fixed part stand in this order,
+// Guard Time's apart from the others.
+constexpr Quantity kFixedCurveOrder[8] = {RelativePower, DpskPower, GfskPower, CfsOmegaI,
+                                          CfsOmegaIO,    CfsOmegaO, DevmRms,   DevmPeak};
+
+int FixedCurveIndex(Quantity q) {
+    for (int i = 0; i < 8; ++i)
+        if (kFixedCurveOrder[i] == q) return i;
+    return -1;
+}
+
+void PutReference(void* meas, uint32_t slot, uint32_t value) {
+    std::memcpy(static_cast<uint8_t*>(meas) + slot, &value, sizeof value);
+}
+
+}  // namespace
+
+const char* QuantityWord(Quantity q) {
+    static constexpr const char* kWords[kQuantities] = {
+        "Relative Power",        "GFSK Power",  "DPSK Power", "CFS omega i", "CFS omega i + omega o",
+        "CFS omega o",           "DEVM RMS",    "DEVM Peak",  "Guard Time",
+    };
+    return kWords[q];
+}
+
+const char* StatisticWord(int s) {
+    static constexpr const char* kWords[kStatistics] = {"Average", "Minimum", "Maximum"};
+    return kWords[s];
+}
+
+bool Enabled(const HighrateParams& p, Quantity q) {
+    switch (q) {
+    case RelativePower: return p.bRelativePowerEnabled != 0;
+    case GfskPower: return p.bGfskPowerEnabled != 0;
+    case DpskPower: return p.bDpskPowerEnabled != 0;
+    case CfsOmegaI: return p.bCfsOmegaIEnabled != 0;
+    case CfsOmegaIO: return p.bCfsOmegaIOEnabled != 0;
+    case CfsOmegaO: return p.bCfsOmegaOEnabled != 0;
+    case DevmRms: return p.bRmsDevmEnabled != 0;
+    case DevmPeak: return p.bPeakDevmEnabled != 0;
+    case GuardTime: return p.bGuardTimeEnabled != 0;
+    }
+    return false;
+}
+
+bool Included(const HighrateParams& p, int s) {
+    switch (s) {
+    case Average: return p.bAverageIncluded != 0;
+    case Minimum: return p.bMinimumIncluded != 0;
+    case Maximum: return p.bMaximumIncluded != 0;
+    }
+    return false;
+}
+
+uint32_t GroupOffset(Quantity q) {
+    if (q == GuardTime) return offsetof(HighrateResults, guardTime);
+    if (q == DevmPeak) return offsetof(HighrateResults, adDevmPeakValue);
+    return static_cast<uint32_t>(offsetof(HighrateResults, aGroup) + q * sizeof(HighrateResultGroup));
+}
+
+uint32_t ScanReferenceOffset(Quantity q, int s) {
+    if (q == GuardTime)
+        return static_cast<uint32_t>(offsetof(HighrateResults, aGuardTimeScanCurve) + s * sizeof(HighrateArrayReference));
+    return static_cast<uint32_t>(offsetof(HighrateResults, aScanCurve) +
+                                 (FixedCurveIndex(q) * kStatistics + s) * sizeof(HighrateArrayReference));
+}
+
+uint32_t ExtremesOffset(Quantity q, int s) {
+    if (q == GuardTime)
+        return static_cast<uint32_t>(offsetof(HighrateResults, aGuardTimeExtremes) + s * sizeof(HighrateCurveExtremes));
+    return static_cast<uint32_t>(offsetof(HighrateResults, aExtremes) +
+                                 (FixedCurveIndex(q) * kStatistics + s) * sizeof(HighrateCurveExtremes));
+}
+
+uint32_t ScanLength(const HighrateParams& p) {
+    if (!p.bChannelScan) return 0;
+    if (p.dwStartChannel > kLastChannel || p.dwStopChannel > kLastChannel || p.dwStopChannel < p.dwStartChannel)
+        return 0;
+    return p.dwStopChannel - p.dwStartChannel + 1;
+}
+
+bool ChannelsUsable(const HighrateParams& p) {
+    for (uint32_t channel : {p.dwStartChannel, p.dwStopChannel, p.dwDisplayChannel, p.dwRxFrequency, p.dwTxFrequency})
+        if (channel > kLastChannel) return false;
+    return !p.bChannelScan || p.dwStopChannel >= p.dwStartChannel;
+}
+
+uint32_t MeasDataSize(const HighrateParams& p) {
+    uint32_t size = kFixedSize;
+    if (p.bIncludingGraphics) size += kGraphicsReserve;
+    const uint32_t n = ScanLength(p);
+    for (Quantity q : kScanAreaOrder)
+        if (Enabled(p, q)) size += kStatistics * n * sizeof(double);
+    return size;
+}
+
+void ApplyLayout(const HighrateParams& p, void* meas) {
+    uint32_t at = kFixedSize;
+    if (p.bIncludingGraphics) {
+        PutReference(meas, offsetof(HighrateResults, powerGraphic), kPowerGraphicOffset);
+        PutReference(meas, offsetof(HighrateResults, modulationGraphic), kModulationGraphicOffset);
+        at = kScanAfterGraphics;
+    } else {
+        PutReference(meas, offsetof(HighrateResults, powerGraphic), 0);
+        PutReference(meas, offsetof(HighrateResults, modulationGraphic), 0);
+    }
+    const uint32_t n = ScanLength(p);
+    if (n == 0) return;   // without a usable scan nothing reads the scan references
+    for (Quantity q : kScanAreaOrder) {
+        const bool enabled = Enabled(p, q);
+        for (int s = 0; s < kStatistics; ++s) {
+            PutReference(meas, ScanReferenceOffset(q, s), enabled ? at : 0);
+            if (enabled) at += n * sizeof(double);
+        }
+    }
+}
+
+double* ArrayAt(void* meas, uint32_t referenceOffset) {
+    uint32_t offset = 0;
+    std::memcpy(&offset, static_cast<uint8_t*>(meas) + referenceOffset, sizeof offset);
+    return offset == 0 ? nullptr : reinterpret_cast<double*>(static_cast<uint8_t*>(meas) + offset);
+}
+
+}  // namespace highrate

@@ -1,0 +1,70 @@
+#include "tests/highrate/HighrateTesting.h"
+
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace highratetest {
+
+itemharness::RunOptions InCall() {
+    itemharness::RunOptions o;
+    o.instrumentState = 1;
+    o.signallingState = 1;
+    o.instrumentOptions = "B10,B21,J83,K43";
+    return o;
+}
+
+sim::Profile Tester(const std::string& rules, const std::string& values) {
+    const std::string text = rules + "include ../../tests/highrate/profiles/in_call.profile\n" + values;
+    std::string error;
+    std::optional<sim::Profile> profile =
+        sim::Profile::Parse(text, "highrate", itemharness::SourcePath("sim/profiles"), &error);
+    if (!profile) throw std::runtime_error(error);
+    return std::move(*profile);
+}
+
+std::string MpeReply(const std::map<int, std::string>& replaced) {
+    // The simulated Mestor's answer.
+    static const char* const kParts[36] = {
+        "2.11",  "2.10",  "2.05",  "2.16",  "1.53",  "1.52",  "1.45",  "1.60",  "-0.58", "-0.58", "-0.62", "-0.54",
+        "5.01",  "5.02",  "4.98",  "5.06",  "3.1",   "3.2",   "-1.5",  "6.8",   "4.0",   "4.1",   "-2.0",  "9.3",
+        "0.8",   "0.9",   "-1.2",  "2.4",   "0.061", "0.062", "0.055", "0.071", "0.140", "0.141", "0.120", "0.165",
+    };
+    std::string reply;
+    for (int i = 0; i < 36; ++i) {
+        if (i > 0) reply += ",";
+        const auto found = replaced.find(i);
+        reply += found == replaced.end() ? kParts[i] : found->second;
+    }
+    return reply;
+}
+
+std::string Parts(int n, const std::string& part) {
+    std::string reply;
+    for (int i = 0; i < n; ++i) reply += (i ? "," : "") + part;
+    return reply;
+}
+
+DirectItem::DirectItem(const itemharness::LoadedItem& loaded) : item(loaded.Item()), param(loaded.Defaults()) {
+    Size();
+}
+
+void DirectItem::Size() { meas.assign(static_cast<size_t>(item.GetMeasDataSize(param.data())), 0); }
+
+void DirectItem::Evaluate(int step, const std::string& reply) {
+    link.m_nStep = step;
+    link.m_bFinished = 0;
+    link.m_nStepAction = 0;
+    link.m_saTesterReplies.RemoveAll();
+    link.m_saTesterReplies.Add(reply.c_str());
+    link.m_nTesterReplyCount = 1;
+    item.EvaluateResult(&link, param.data(), meas.data());
+}
+
+std::vector<std::string> DirectItem::Boxes() const {
+    std::vector<std::string> texts;
+    for (const auto& box : host.Boxes()) texts.push_back(box.text);
+    return texts;
+}
+
+}  // namespace highratetest

@@ -1,0 +1,78 @@
+// What the EDR test set's tests share: the call the item runs in, the
+// simulated Mestor with the answers a test chooses, and the item with its
+// blocks.
+#pragma once
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "items/combined/Highrate/HighrateBlocks.h"
+#include "platform/runhost.h"
+#include "tests/itemharness/ItemHarness.h"
+
+namespace highratetest {
+
+// The call is up and the tester has the EDR option.
+itemharness::RunOptions InCall();
+
+// The simulated Mestor holding a call; `rules` go before its own, `values`
+// after them (the last value wins).
+sim::Profile Tester(const std::string& rules = "", const std::string& values = "");
+
+// The measurement reply of the simulated Mestor with some parts replaced.
+std::string MpeReply(const std::map<int, std::string>& parts = {});
+// A reply of n comma-separated parts, each `part`.
+std::string Parts(int n, const std::string& part);
+
+struct HighrateTest : ::testing::Test {
+    itemharness::Harness harness;
+    const itemharness::LoadedItem& item = itemharness::LoadedItem::Get("Highrate");
+
+    itemharness::Block Defaults() const { return item.Defaults(); }
+    static HighrateParams& P(itemharness::Block& b) { return *reinterpret_cast<HighrateParams*>(b.data()); }
+    HighrateParams& Param(int entry) { return harness.ParamAs<HighrateParams>(entry); }
+    itemharness::Block& Meas(int entry) { return harness.Meas(entry); }
+};
+
+// A value of a measurement block at a byte offset.
+template <class T>
+T At(const itemharness::Block& b, size_t offset) {
+    T value;
+    std::memcpy(&value, b.data() + offset, sizeof value);
+    return value;
+}
+template <class T>
+void PutAt(itemharness::Block& b, size_t offset, T value) {
+    std::memcpy(b.data() + offset, &value, sizeof value);
+}
+
+// Result group g (in block order), channel c, statistic s.
+constexpr size_t kGroupOffsets[9] = {0, 2376, 4752, 7128, 9504, 11880, 14256, 16632, 19984};
+inline size_t ValueAt(int g, int c, int s) { return kGroupOffsets[g] + 24 * c + 8 * s; }
+inline size_t PassedAt(int g, int c, int s) { return kGroupOffsets[g] + 1896 + 3 * c + s; }
+inline size_t ExecutedAt(int g, int c, int s) { return kGroupOffsets[g] + 2133 + 3 * c + s; }
+
+// The item's operations called one by one on a link of their own, as the
+// host calls them, for the evaluation of single replies.
+struct DirectItem {
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scope{&host};
+    SubModuleLink link;
+    TestItems& item;
+    itemharness::Block param;
+    itemharness::Block meas;
+
+    explicit DirectItem(const itemharness::LoadedItem& loaded);
+    // Sizes a zeroed measurement block for the parameter block as it is.
+    void Size();
+    // EvaluateResult of the step with this reply as the last one.
+    void Evaluate(int step, const std::string& reply);
+    HighrateParams& P() { return *reinterpret_cast<HighrateParams*>(param.data()); }
+    std::vector<std::string> Boxes() const;
+};
+
+}  // namespace highratetest
