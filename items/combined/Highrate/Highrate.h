@@ -40,6 +40,9 @@ private:
 
     // Evaluation.
     void Measurement(Param& p, void* meas);
+    // Splits a graphic reply; false, after a refusal when parts are
+    // missing, unless it holds the `points` values the graphic takes.
+    bool GraphicReply(CStringArray& parts, int points);
     void PowerGraphic(Param& p, void* meas);
     void ModulationGraphic(Param& p, void* meas);
     // The channel scan's move to the next channel, back to the channel step.

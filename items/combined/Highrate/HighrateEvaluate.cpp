@@ -120,17 +120,19 @@ void myTestItem::Measurement(Param& p, void* meas) {
     m_pLink->m_bFinished = 0;
 }
 
-void myTestItem::PowerGraphic(Param& p, void* meas) {
-    CStringArray parts;
+bool myTestItem::GraphicReply(CStringArray& parts, int points) {
     const CString reply(LastReply() ? LastReply() : "");
     SeparateParts(&parts, &reply);
+    if (parts.GetSize() >= points) return points > 0;
+    Refuse(IDS_TOO_FEW_VALUES);
+    return false;
+}
+
+void myTestItem::PowerGraphic(Param& p, void* meas) {
+    CStringArray parts;
     const int points = PowerPoints(p.nPacketType, p.nSpanPower);
-    if (parts.GetSize() < points) {
-        Refuse(IDS_TOO_FEW_VALUES);
-        return;
-    }
     double* graphic = ArrayAt(meas, offsetof(HighrateResults, powerGraphic));
-    if (points == 0 || !graphic) return;
+    if (!GraphicReply(parts, points) || !graphic) return;
     for (int i = 0; i < points; ++i)
         graphic[i] = IsNan(parts[i]) ? kNanPowerPoint : platform::ParseDouble(parts[i]);
     p.bPowerGraphicsFlag = 1;
@@ -139,15 +141,9 @@ void myTestItem::PowerGraphic(Param& p, void* meas) {
 
 void myTestItem::ModulationGraphic(Param& p, void* meas) {
     CStringArray parts;
-    const CString reply(LastReply() ? LastReply() : "");
-    SeparateParts(&parts, &reply);
     const int points = ModulationPoints(p.nSpanModulation);
-    if (parts.GetSize() < points) {
-        Refuse(IDS_TOO_FEW_VALUES);
-        return;
-    }
     double* graphic = ArrayAt(meas, offsetof(HighrateResults, modulationGraphic));
-    if (points == 0 || !graphic) return;
+    if (!GraphicReply(parts, points) || !graphic) return;
     for (int i = 0; i < points; ++i) graphic[i] = platform::ParseDouble(parts[i]);
     p.bModulationGraphicsFlag = 1;
     m_pLink->m_bFinished = 0;
