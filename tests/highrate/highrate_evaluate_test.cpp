@@ -279,5 +279,20 @@ TEST_F(HighrateTest, DemoModePassesEveryEnabledQuantityWithoutGraphics) {
     for (size_t at = 22480; at < m.size(); ++at) ASSERT_EQ(m[at], 0) << "graphics stay empty: " << at;
 }
 
+TEST_F(HighrateTest, DemoModeWalksTheScanToo) {
+    Block param = Defaults();
+    P(param).bChannelScan = 1;
+    P(param).dwStartChannel = 77;
+    P(param).dwStopChannel = 78;
+    const int entry = harness.Add(item, param);
+    auto options = InCall();
+    options.demo = true;
+    const RunResult run = harness.Run(options);
+    EXPECT_EQ(run.passed, 2 * 8 * 3);
+    EXPECT_EQ(Param(entry).dwChannelCount, 79u);
+    for (int c : {77, 78}) EXPECT_EQ(Meas(entry)[PassedAt(0, c, 0)], 1) << c;
+    EXPECT_EQ(Meas(entry)[PassedAt(0, 76, 0)], 0);
+}
+
 }  // namespace
 }  // namespace highratetest
