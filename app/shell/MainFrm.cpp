@@ -2,7 +2,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <memory>
+#include <vector>
 
 #include <wx/accel.h>
 #include <wx/checkbox.h>
@@ -56,9 +59,24 @@ wxString FromApp(UINT id) {
     return s;
 }
 
-// Menu texts in the user-interface language.
+// Menu texts in the user-interface language. A command has the same keys in
+// every language: they follow the English text's tab, in the toolkit's own
+// names, and are appended to the German text (which names no keys).
 wxString T(const char* english, const char* german) {
-    return wxString::FromUTF8(platform::UiLanguage() == platform::Language::German ? german : english);
+    if (platform::UiLanguage() != platform::Language::German) return wxString::FromUTF8(english);
+    const char* keys = std::strchr(english, '\t');
+    return wxString::FromUTF8(german) + (keys ? wxString::FromUTF8(keys) : wxString());
+}
+
+// Every key of the menus, for the frame's own table.
+void CollectMenuKeys(const wxMenu& menu, std::vector<wxAcceleratorEntry>& keys) {
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSubMenu()) {
+            CollectMenuKeys(*item->GetSubMenu(), keys);
+        } else if (std::unique_ptr<wxAcceleratorEntry> key{item->GetAccel()}) {
+            keys.emplace_back(key->GetFlags(), key->GetKeyCode(), item->GetId());
+        }
+    }
 }
 
 DWORD TickCount() {
@@ -115,9 +133,14 @@ CMainFrame::CMainFrame(CTelvanoWinApp& shell, CTelvanoApp& app)
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_TIMER, &CMainFrame::OnTimer, this, FRAME_TIMER_ID);
+    Bind(wxEVT_ACTIVATE, &CMainFrame::OnActivate, this);
 
-    wxAcceleratorEntry help(wxACCEL_NORMAL, WXK_F1, MenuId(ID_HELP));
-    SetAcceleratorTable(wxAcceleratorTable(1, &help));
+    // The menus' keys are the frame's own too: its table is searched as soon
+    // as the focused window leaves a key alone, before the toolkit's own key
+    // bindings, which give Ctrl+F1 a meaning of their own.
+    std::vector<wxAcceleratorEntry> keys{{wxACCEL_NORMAL, WXK_F1, MenuId(ID_HELP)}};
+    for (size_t i = 0; i < GetMenuBar()->GetMenuCount(); ++i) CollectMenuKeys(*GetMenuBar()->GetMenu(i), keys);
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
 
     RefreshSoftkey();
     m_timer.Start(200);
@@ -135,9 +158,9 @@ CMainFrame::~CMainFrame() {
 void CMainFrame::BuildMenus() {
     const bool sequenceMenu = (m_app.m_pSettings->m_dwOptions & OPT_ALTERNATIVE_MENU) != 0;
     auto* file = new wxMenu;
-    file->Append(MenuId(ID_FILE_NEW), T("&New Report\tCtrl+N", "&Neuer Bericht\tStrg+N"));
-    file->Append(MenuId(ID_FILE_OPEN), T("&Open Report...\tCtrl+O", "Bericht ö&ffnen...\tStrg+O"));
-    file->Append(MenuId(ID_FILE_SAVE), T("&Save Report\tCtrl+S", "Bericht &speichern\tStrg+S"));
+    file->Append(MenuId(ID_FILE_NEW), T("&New Report\tCtrl+N", "&Neuer Bericht"));
+    file->Append(MenuId(ID_FILE_OPEN), T("&Open Report...\tCtrl+O", "Bericht ö&ffnen..."));
+    file->Append(MenuId(ID_FILE_SAVE), T("&Save Report\tCtrl+S", "Bericht &speichern"));
     file->Append(MenuId(ID_FILE_SAVE_AS), T("Save Report &As...", "Bericht speichern &unter..."));
     file->AppendSeparator();
     if (sequenceMenu) {
@@ -146,15 +169,15 @@ void CMainFrame::BuildMenus() {
         file->AppendSeparator();
     }
     auto* exports = new wxMenu;
-    exports->Append(MenuId(ID_EXPORT_TEXT), T("To Text File\tCtrl+F9", "In Textdatei\tStrg+F9"));
-    exports->Append(MenuId(ID_EXPORT_EXCEL), T("To Excel ...\tCtrl+F10", "Nach Excel ...\tStrg+F10"));
-    exports->Append(MenuId(ID_EXPORT_WORD), T("To Winword ...\tCtrl+F11", "Nach Winword ...\tStrg+F11"));
+    exports->Append(MenuId(ID_EXPORT_TEXT), T("To Text File\tCtrl+F9", "In Textdatei"));
+    exports->Append(MenuId(ID_EXPORT_EXCEL), T("To Excel ...\tCtrl+F10", "Nach Excel ..."));
+    exports->Append(MenuId(ID_EXPORT_WORD), T("To Winword ...\tCtrl+F11", "Nach Winword ..."));
     exports->Append(MenuId(ID_EXPORT_HTML), T("To HTML ...", "Nach HTML ..."));
-    exports->Append(MenuId(ID_EXPORT_XML), T("To XML...\tCtrl+F12", "Nach XML...\tStrg+F12"));
+    exports->Append(MenuId(ID_EXPORT_XML), T("To XML...\tCtrl+F12", "Nach XML..."));
     file->AppendSubMenu(exports, T("&Export", "&Export"));
     file->Append(MenuId(ID_CONFIG_TEXT_EXPORT), T("Configure Text File Export ...", "Textdatei-Export konfigurieren ..."));
     file->AppendSeparator();
-    file->Append(MenuId(ID_FILE_PRINT), T("&Print...\tCtrl+P", "&Drucken...\tStrg+P"));
+    file->Append(MenuId(ID_FILE_PRINT), T("&Print...\tCtrl+P", "&Drucken..."));
     file->Append(MenuId(ID_FILE_PRINT_PREVIEW), T("Print Pre&view", "Seiten&ansicht"));
     file->Append(MenuId(ID_FILE_PRINT_SETUP), T("P&rint Setup...", "Drucker&einrichtung..."));
     file->AppendSeparator();
@@ -170,10 +193,10 @@ void CMainFrame::BuildMenus() {
     CreateRecentFileList(file);
 
     auto* run = new wxMenu;
-    run->Append(MenuId(ID_RUN_START), T("&Start\tCtrl+F1", "&Start\tStrg+F1"));
-    run->Append(MenuId(ID_RUN_STOP), T("S&top\tCtrl+F2", "S&topp\tStrg+F2"));
-    run->Append(MenuId(ID_RUN_PAUSE), T("&Pause\tCtrl+F3", "&Pause\tStrg+F3"));
-    run->Append(MenuId(ID_RUN_STEP), T("St&ep\tCtrl+F4", "&Einzelschritt\tStrg+F4"));
+    run->Append(MenuId(ID_RUN_START), T("&Start\tCtrl+F1", "&Start"));
+    run->Append(MenuId(ID_RUN_STOP), T("S&top\tCtrl+F2", "S&topp"));
+    run->Append(MenuId(ID_RUN_PAUSE), T("&Pause\tCtrl+F3", "&Pause"));
+    run->Append(MenuId(ID_RUN_STEP), T("St&ep\tCtrl+F4", "&Einzelschritt"));
     run->AppendSeparator();
     run->Append(MenuId(ID_RESET_YIELD), T("Reset Yield", "Ausbeute zurücksetzen"));
     run->AppendCheckItem(MenuId(ID_SHOW_YIELD), T("Show Yield", "Ausbeute anzeigen"));
@@ -185,7 +208,7 @@ void CMainFrame::BuildMenus() {
     for (int port = 1; port <= 10; ++port)
         config->AppendCheckItem(MenuId(auxIds[port - 1]), wxString::Format(T("Auxiliary GPIB Port %i", "Zusätzlicher GPIB-Port %i"), port));
     config->AppendCheckItem(MenuId(ID_CONFIG_AUX_RS232), T("Auxiliary RS232 Port", "Zusätzlicher RS232-Port"));
-    config->AppendCheckItem(MenuId(ID_CONFIG_LE_DEVICE), T("BT Low Energy device\tCtrl+F6", "BT-Low-Energy-Gerät\tStrg+F6"));
+    config->AppendCheckItem(MenuId(ID_CONFIG_LE_DEVICE), T("BT Low Energy device\tCtrl+F6", "BT-Low-Energy-Gerät"));
     config->AppendSeparator();
     config->Append(MenuId(ID_CONFIG_REPORT), T("&Measurement Report", "&Messprotokoll"));
     config->Append(MenuId(ID_CONFIG_DIRECTORIES), T("Directories....", "Verzeichnisse...."));
@@ -198,7 +221,7 @@ void CMainFrame::BuildMenus() {
     config->Append(MenuId(ID_CONFIG_PASSWORD), T("&Password Setting", "&Passwort-Einstellung"));
     config->Append(MenuId(ID_CONFIG_WINDOW_STYLE), T("Windows Style", "Fensterstil"));
     config->AppendSeparator();
-    config->Append(MenuId(ID_CONFIG_TESTS), T("Configure &Tests\tCtrl+F5", "&Tests konfigurieren\tStrg+F5"));
+    config->Append(MenuId(ID_CONFIG_TESTS), T("Configure &Tests\tCtrl+F5", "&Tests konfigurieren"));
 
     auto* options = new wxMenu;
     options->AppendCheckItem(MenuId(ID_OPTION_LOCAL_LOCKOUT), T("Send Local Lockout to GPIB Devices", "Local Lockout an GPIB-Geräte senden"));
@@ -206,7 +229,7 @@ void CMainFrame::BuildMenus() {
     options->AppendCheckItem(MenuId(ID_OPTION_WAIT_USER), T("Sequencer waits for User Input", "Sequenzer wartet auf Benutzereingabe"));
     options->AppendCheckItem(MenuId(ID_OPTION_XML_FILES), T("Save Configuration and Report as XML File", "Konfiguration und Bericht als XML-Datei speichern"));
     options->AppendSeparator();
-    options->AppendCheckItem(MenuId(ID_DEMO_MODE), T("Demo Mode\tCtrl+F8", "Demo-Modus\tStrg+F8"));
+    options->AppendCheckItem(MenuId(ID_DEMO_MODE), T("Demo Mode\tCtrl+F8", "Demo-Modus"));
     options->AppendCheckItem(MenuId(ID_ACTION_SOFTKEY), T("Action Softkey", "Softkey-Aktion"));
     options->AppendCheckItem(MenuId(ID_SHOW_HISTORY_TOOLBAR), T("Show Test Report Toolbar", "Berichtsverlauf-Symbolleiste anzeigen"));
 
@@ -463,7 +486,10 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
         case ID_REPORT_REFRESH: m_pView->OnReportRefresh(); return;
         case ID_DEMO_MODE:
             s.m_bDemo = s.m_bDemo ? 0 : 1;
-            DemoScript().Show(s.m_bDemo != 0);
+            if (s.m_bDemo)
+                ShowDemoScript();
+            else
+                DemoScript().Hide();
             return;
         case ID_ACTION_SOFTKEY: OnActionSoftkey(); return;
         case ID_SHOW_HISTORY_TOOLBAR:
@@ -535,6 +561,18 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
             else if (id >= 57600 && id <= 57671) event.Enable(IsAvailable(id));
             return;
     }
+}
+
+void CMainFrame::OnActivate(wxActivateEvent& event) {
+    event.Skip();
+    if (!event.GetActive()) return;
+    // With no window of its own holding the keyboard, the toolkit would keep
+    // the keys to itself (no key of the menus would work): the report view
+    // takes them, once the activation has settled.
+    CallAfter([this] {
+        const wxWindow* focus = FindFocus();
+        if (!focus || wxGetTopLevelParent(const_cast<wxWindow*>(focus)) != this) m_pView->SetFocus();
+    });
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
@@ -616,6 +654,14 @@ DemoScriptDialog& CMainFrame::DemoScript() {
     return *m_pDemoScript;
 }
 
+DemoScriptDialog& CMainFrame::ShowDemoScript() {
+    // The list only follows the run: the keyboard stays with the main window,
+    // where the operator stops or pauses the run.
+    DemoScriptDialog& list = DemoScript();
+    if (!list.IsShown()) list.ShowWithoutActivating();
+    return list;
+}
+
 // ---- sequences ----
 
 void CMainFrame::FillSequenceList() {
@@ -658,8 +704,7 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_TV_VIEW_INVALIDATE: m_pView->Refresh(false); return 0;
         case WM_TV_DEMO_COMMAND: {
             const auto* text = reinterpret_cast<const CString*>(wParam);
-            DemoScriptDialog& list = DemoScript();
-            list.Show();
+            DemoScriptDialog& list = ShowDemoScript();
             if (text) {
                 list.m_pList->Append(wxString::FromUTF8(text->c_str()));
                 list.m_pList->SetSelection(static_cast<int>(list.m_pList->GetCount()) - 1);
@@ -667,9 +712,7 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_TV_SHOW_DEMO_SCRIPT: {
-            DemoScriptDialog& list = DemoScript();
-            list.Show();
-            list.m_pList->Clear();
+            ShowDemoScript().m_pList->Clear();
             return 0;
         }
         case WM_TV_SHOW_HINT_PICTURE:

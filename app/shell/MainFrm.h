@@ -85,12 +85,15 @@ private:
     void OnCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnActivate(wxActivateEvent& event);
     void OnTimer(wxTimerEvent& event);
     void SetPane(int index, const wxString& text, int extraWidth = 0);
     void ShowOperatorMessage(const char* text, int kind);
     void CloseOperatorMessages();
     void ShowHintPicture(const char* path, LPARAM where);
     DemoScriptDialog& DemoScript();
+    // Shows the demo script list without taking the keyboard focus.
+    DemoScriptDialog& ShowDemoScript();
     void SequenceFileChanged(const char* path, LPARAM select);
     void AutoSaveReport();
     // The export, history and view-option commands; false for any other id.

@@ -6,6 +6,7 @@
 #include <wx/choice.h>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 namespace operatorhand {
 namespace {
@@ -52,6 +53,11 @@ bool ClickButton(wxDialog& dialog, int id) {
     event.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(event);
     return true;
+}
+
+void PressKey(int keyCode, int modifiers) {
+    wxUIActionSimulator keyboard;
+    keyboard.Char(keyCode, modifiers);
 }
 
 OperatorHand::OperatorHand(int buttonId, std::function<void(wxDialog&)> fill)

@@ -33,6 +33,10 @@ void ChooseEntry(wxDialog& dialog, int id, int index);
 // false when the dialog has no such button.
 bool ClickButton(wxDialog& dialog, int id);
 
+// The operator presses a key, with the modifier keys (wxMOD_…) held, on the
+// keyboard: the window that has the keyboard focus on the screen gets it.
+void PressKey(int keyCode, int modifiers = 0);
+
 class OperatorHand {
 public:
     // From now on, every modal dialog shown is filled in by fill (when

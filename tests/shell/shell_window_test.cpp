@@ -4,12 +4,7 @@
 // Each test runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/prctl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -271,49 +266,13 @@ int CountColour(const wxImage& screen, const wxRect& area, const wxColour& colou
     return count;
 }
 
-// Moves this test process onto an X server of its own, so that no other
-// test's window lies over the one being photographed (the tests share one
-// display when run in parallel). The server picks its display number and
-// ends with the test process.
-bool UsePrivateDisplay() {
-    int fds[2];
-    if (::pipe(fds) != 0) return false;
-    const pid_t parent = ::getpid();
-    const pid_t server = ::fork();
-    if (server == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent) ::_exit(1);
-        ::close(fds[0]);
-        ::dup2(fds[1], STDOUT_FILENO);
-        ::close(fds[1]);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                 static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    // The server writes the number and its line end apart; it gives up when
-    // the pipe is closed before both are read.
-    std::string number;
-    char c;
-    ssize_t got;
-    while (server > 0 && ((got = ::read(fds[0], &c, 1)) > 0 || (got < 0 && errno == EINTR)))
-        if (got > 0) {
-            if (c == '\n') break;
-            number += c;
-        }
-    ::close(fds[0]);
-    if (number.empty()) return false;
-    ::setenv("DISPLAY", (":" + number).c_str(), 1);
-    return true;
-}
-
 // The demo sequence started by "autostart" with no end-of-run output: the
 // run pane counts the items, the program stays open after the run, and a
 // screenshot of the display shows the report's result lines with their pass
 // marks (no fail mark) and, further down, the power-control chart.
 TEST_F(WindowTest, TheDemoRunShowsItsProgressPassMarksAndChart) {
     InstallPluginsAndDemoSequence();
-    ASSERT_TRUE(UsePrivateDisplay());
+    ASSERT_TRUE(windowtest::UsePrivateDisplay());
     WriteFile("Telvano.ini",
               "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Measurement Report]\nSetting=0\n"
               "[Application Settings]\nLanguage=1\n");

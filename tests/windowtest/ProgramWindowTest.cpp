@@ -1,7 +1,10 @@
 #include "tests/windowtest/ProgramWindowTest.h"
 
+#include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -27,6 +30,62 @@ namespace windowtest {
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+namespace {
+
+// Starts the program with its arguments in a child that ends with this
+// process; false when it could not be started.
+bool StartCompanion(const std::vector<const char*>& argv, int stdoutFd) {
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(1);
+        if (stdoutFd >= 0) ::dup2(stdoutFd, STDOUT_FILENO);
+        std::vector<char*> args;
+        for (const char* a : argv) args.push_back(const_cast<char*>(a));
+        args.push_back(nullptr);
+        ::execvp(args[0], args.data());
+        ::_exit(127);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool UsePrivateDisplay(bool withWindowManager) {
+    int fds[2];
+    if (::pipe(fds) != 0) return false;
+    const bool started =
+        StartCompanion({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, fds[1]);
+    ::close(fds[1]);
+    // The server writes the number and its line end apart; it gives up when
+    // the pipe is closed before both are read.
+    std::string number;
+    char c;
+    ssize_t got;
+    while (started && ((got = ::read(fds[0], &c, 1)) > 0 || (got < 0 && errno == EINTR)))
+        if (got > 0) {
+            if (c == '\n') break;
+            number += c;
+        }
+    ::close(fds[0]);
+    if (number.empty()) return false;
+    ::setenv("DISPLAY", (":" + number).c_str(), 1);
+    if (!withWindowManager) return true;
+    // The manager tells when it has taken the screen by running its start-up
+    // command.
+    const fs::path ready = fs::temp_directory_path() / ("telvano-wm-" + std::to_string(::getpid()));
+    fs::remove(ready);
+    const std::string startup = "touch '" + ready.string() + "'";
+    if (!StartCompanion({"openbox", "--sm-disable", "--startup", startup.c_str()}, -1)) return false;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fs::exists(ready) && std::chrono::steady_clock::now() < end) ::usleep(20000);
+    const bool managed = fs::exists(ready);
+    fs::remove(ready);
+    return managed;
 }
 
 void ProgramWindowTest::SetUp() {

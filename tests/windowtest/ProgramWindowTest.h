@@ -20,6 +20,13 @@ namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& path);
 
+// Moves this test process onto an X server of its own, so that no other
+// test's window lies over its windows or takes their keyboard (the tests
+// share one display when run in parallel). With a window manager, windows
+// are activated and given the keyboard as on an operator's screen. The
+// server and the manager end with the test process.
+bool UsePrivateDisplay(bool withWindowManager = false);
+
 class ProgramWindowTest : public ::testing::Test {
 protected:
     // The folder is "<temp>/<folderPrefix>-<pid>".
