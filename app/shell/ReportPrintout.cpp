@@ -1,5 +1,7 @@
 #include "app/shell/ReportPrintout.h"
 
+#include <wx/dcmemory.h>
+
 #include "app/shell/TelvanoView.h"
 
 namespace {
@@ -22,6 +24,17 @@ void ReportPrintout::MapToPage() {
 }
 
 void ReportPrintout::OnPreparePrinting() {
+    // The page count, before the job asks for it; it needs the page's
+    // geometry only, so a stand-in serves when there is no device yet.
+    wxBitmap probe(1, 1, 24);
+    wxMemoryDC probeDC(probe);
+    m_view.BeginPrinting(GetDC() ? *GetDC() : probeDC, PrinterDevice(*this));
+    m_view.EndPrinting();
+}
+
+void ReportPrintout::OnBeginPrinting() {
+    // A preview renders each page as a job of its own, and the view lays the
+    // report out for the screen in between: every job lays it out anew.
     if (!GetDC()) return;
     MapToPage();
     m_view.BeginPrinting(*GetDC(), PrinterDevice(*this));

@@ -11,6 +11,7 @@ public:
     explicit ReportPrintout(CTelvanoView& view);
 
     void OnPreparePrinting() override;
+    void OnBeginPrinting() override;
     void OnEndPrinting() override;
     bool HasPage(int page) override;
     void GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo) override;

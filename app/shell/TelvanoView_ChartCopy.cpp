@@ -4,6 +4,7 @@
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 
 #include "app/engine/BmpFile.h"
 #include "app/engine/ChartHit.h"
@@ -66,6 +67,8 @@ void CTelvanoView::OnRButtonDown(wxMouseEvent& event) {
 
 void CTelvanoView::CopyGraphicSection(int step, int section, const std::string& file) {
     const bool toClipboard = file.empty();
+    // The clipboard hands the picture to other programs as a PNG picture.
+    if (toClipboard && !wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
     if (toClipboard && !wxTheClipboard->Open()) {
         Tell(outputstr::IDS_CLIPBOARD_OPEN);
         return;

@@ -1,23 +1,32 @@
 // The window as the operator uses it, on a screen with a window manager
 // (Xvfb in CI): the run keys from the keyboard in both languages while the
-// demo script list follows the run.
+// demo script list follows the run; a chart of the demo report copied by a
+// right click; the print preview's pages.
 // Each test runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <wx/accel.h>
 #include <wx/app.h>
+#include <wx/clipbrd.h>
+#include <wx/image.h>
 #include <wx/menu.h>
+#include <wx/print.h>
+#include <wx/uiaction.h>
 
 #include "app/engine/TelvanoApp.h"
 #include "app/shell/DemoScriptDialog.h"
 #include "app/shell/MainFrm.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/Telvano.h"
+#include "app/shell/TelvanoView.h"
+#include "kitbase/SubModuleLink.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
@@ -74,5 +83,131 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RunKeysTest, ::testing::Values(1, 2));
+
+// The toolkit's assertions, recorded instead of shown.
+std::vector<std::string> g_assertions;
+
+void RecordAssertion(const wxString& file, int line, const wxString&, const wxString& cond, const wxString& msg) {
+    g_assertions.push_back((file + ":" + std::to_string(line) + " " + cond + " " + msg).utf8_string());
+}
+
+// A copy of the sample start-up folder in which the demo sequence has run,
+// its report shown in the window on a screen of its own.
+class ReportWindowTest : public windowtest::ProgramWindowTest {
+protected:
+    ReportWindowTest() : ProgramWindowTest("telvano-report-window") {}
+
+    void SetUp() override {
+        ProgramWindowTest::SetUp();
+        ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
+        ASSERT_EQ(RunDemoProgram(), 0);
+        g_assertions.clear();
+        wxSetAssertHandler(RecordAssertion);
+        Start();
+        m_frame->SetSize(900, 700);
+        ASSERT_TRUE(PumpUntil([&] { return m_frame->IsActive(); }, 10000));
+        Pump(2500);  // the start-up work of the frame's timer
+        ASSERT_TRUE(App().m_Document.OnOpenDocument((m_folder / "AUTOSAVE" / "P_00000001.MRP").string().c_str()));
+        m_frame->m_pView->Refresh();
+        Pump(500);
+    }
+
+    // Lets the windows work, idle times included (the print preview draws
+    // its page then).
+    void PumpWithIdle(int milliseconds) {
+        for (int waited = 0; waited < milliseconds; waited += 50) {
+            wxTheApp->ProcessIdle();
+            Pump(50);
+        }
+    }
+
+    // The screen as the operator sees it (as a BMP picture: the test adds
+    // no picture handler of the toolkit that the program lacks).
+    wxImage Screen() {
+        const fs::path shot = m_folder / "screen.bmp";
+        EXPECT_EQ(std::system(("import -window root 'BMP3:" + shot.string() + "'").c_str()), 0);
+        wxImage screen;
+        EXPECT_TRUE(screen.LoadFile(shot.string(), wxBITMAP_TYPE_BMP));
+        return screen;
+    }
+};
+
+// The bars of the output power item's chart (navy), where the area shows them.
+std::vector<wxPoint> ChartInk(const wxImage& screen, const wxRect& area) {
+    std::vector<wxPoint> ink;
+    const wxRect inside = area.Intersect(wxRect(0, 0, screen.GetWidth(), screen.GetHeight()));
+    for (int y = inside.GetTop(); y <= inside.GetBottom(); ++y)
+        for (int x = inside.GetLeft(); x <= inside.GetRight(); ++x)
+            if (screen.GetRed(x, y) < 16 && screen.GetGreen(x, y) < 16 && std::abs(screen.GetBlue(x, y) - 128) < 16)
+                ink.emplace_back(x, y);
+    return ink;
+}
+
+// A right click on the chart offers the copy; "copy to clipboard" puts the
+// chart there as a picture of the report's width, with no complaint of the
+// toolkit.
+TEST_F(ReportWindowTest, ARightClickCopiesTheChartToTheClipboard) {
+    CTelvanoView& view = *m_frame->m_pView;
+    view.m_nVScroll = 100;
+    view.Refresh();
+    Pump(1000);
+    const std::vector<wxPoint> ink = ChartInk(Screen(), view.GetScreenRect());
+    ASSERT_GT(ink.size(), 2000u) << "no chart on screen";
+
+    operatorhand::OperatorHand hand(IDC_COPY_CLIPBOARD);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(ink[ink.size() / 2]);
+    Pump(200);
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(PumpUntil([&] { return !hand.Answered().empty(); }, 10000)) << "no copy dialog";
+    Pump(500);
+    // Read back as another program pastes it.
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxBitmapDataObject copied;
+    const bool got = wxTheClipboard->GetData(copied);
+    wxTheClipboard->Close();
+    EXPECT_TRUE(g_assertions.empty()) << g_assertions.front();
+    ASSERT_TRUE(got) << "nothing on the clipboard";
+    EXPECT_EQ(copied.GetBitmap().GetWidth(), App().m_pLink->m_Draw.m_nReportWidth);
+    EXPECT_GT(ChartInk(copied.GetBitmap().ConvertToImage(), wxRect(0, 0, 10000, 10000)).size(), 1000u);
+}
+
+}  // namespace
+
+namespace {
+
+wxPreviewFrame* OpenPreview() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* preview = dynamic_cast<wxPreviewFrame*>(window); preview && preview->IsShown()) return preview;
+    return nullptr;
+}
+
+// The print preview shows on page 2 what a print has there: the output
+// power item's chart of the annex.
+TEST_F(ReportWindowTest, ThePrintPreviewShowsTheAnnexChartOnPageTwo) {
+    wxCommandEvent command(wxEVT_MENU, MenuId(ID_FILE_PRINT_PREVIEW));
+    m_frame->GetEventHandler()->ProcessEvent(command);
+    wxPreviewFrame* preview = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (preview = OpenPreview()) != nullptr; }, 10000));
+    preview->SetSize(wxRect(0, 0, 1200, 1000));
+    wxPreviewControlBar& bar = *preview->GetControlBar();
+    bar.GetPrintPreview()->SetZoom(100);
+    PumpWithIdle(1000);
+    ASSERT_GE(bar.GetPrintPreview()->GetMaxPage(), 2);
+    const wxRect canvas = bar.GetPrintPreview()->GetCanvas()->GetScreenRect();
+    EXPECT_LT(ChartInk(Screen(), canvas).size(), 100u) << "a chart on page 1";
+
+    // The operator turns to the next page.
+    wxWindow* next = bar.FindWindow(wxID_PREVIEW_NEXT);
+    ASSERT_NE(next, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, wxID_PREVIEW_NEXT);
+    click.SetEventObject(next);
+    next->GetEventHandler()->ProcessEvent(click);
+    PumpWithIdle(1000);
+    EXPECT_EQ(bar.GetPrintPreview()->GetCurrentPage(), 2);
+    EXPECT_GT(ChartInk(Screen(), canvas).size(), 1000u) << "no chart on page 2";
+    preview->Close();
+    Pump(300);
+}
 
 }  // namespace
