@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/report/recording_exporter.h"
+
 namespace highratetest {
 
 itemharness::RunOptions InCall() {
@@ -43,6 +45,29 @@ std::string Parts(int n, const std::string& part) {
     std::string reply;
     for (int i = 0; i < n; ++i) reply += (i ? "," : "") + part;
     return reply;
+}
+
+int HighrateTest::AddSized(itemharness::Block param) {
+    const int entry = harness.Add(item, param);
+    harness.Meas(entry).assign(static_cast<size_t>(item.Item().GetMeasDataSize(param.data())), 0);
+    return entry;
+}
+
+ExportedSection HighrateTest::Section(int entry, int section) {
+    RecordingExporter exporter;
+    SubModuleLink& link = harness.Link();
+    link.m_Draw.m_bExportPass = 1;
+    link.m_Draw.m_pDC = nullptr;
+    link.m_Draw.m_nLine = 0;
+    link.m_pExporter = &exporter;
+    link.m_bExportText = 1;
+    ExportedSection s;
+    s.last = item.Item().DisplayResult(&link, harness.Param(entry).data(), harness.Meas(entry).data(), section);
+    link.m_pExporter = nullptr;
+    link.m_bExportText = 0;
+    link.m_Draw.m_bExportPass = 0;
+    s.calls = exporter.calls;
+    return s;
 }
 
 DirectItem::DirectItem(const itemharness::LoadedItem& loaded) : item(loaded.Item()), param(loaded.Defaults()) {

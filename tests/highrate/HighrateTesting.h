@@ -28,6 +28,13 @@ std::string MpeReply(const std::map<int, std::string>& parts = {});
 // A reply of n comma-separated parts, each `part`.
 std::string Parts(int n, const std::string& part);
 
+// One report section of an entry in an export pass: the exporter's calls and
+// whether the item called it its last.
+struct ExportedSection {
+    std::vector<std::string> calls;
+    bool last = false;
+};
+
 struct HighrateTest : ::testing::Test {
     itemharness::Harness harness;
     const itemharness::LoadedItem& item = itemharness::LoadedItem::Get("Highrate");
@@ -36,6 +43,11 @@ struct HighrateTest : ::testing::Test {
     static HighrateParams& P(itemharness::Block& b) { return *reinterpret_cast<HighrateParams*>(b.data()); }
     HighrateParams& Param(int entry) { return harness.ParamAs<HighrateParams>(entry); }
     itemharness::Block& Meas(int entry) { return harness.Meas(entry); }
+
+    // An entry with this parameter block and a zeroed measurement block of
+    // the size the item asks for.
+    int AddSized(itemharness::Block param);
+    ExportedSection Section(int entry, int section);
 };
 
 // A value of a measurement block at a byte offset.

@@ -133,18 +133,6 @@ void myTestItem::SaveMeasdata(void* pLink, void* pParam, void* pMeas) {
     SaveResults(link, p, pMeas);
 }
 
-// The report lines and charts are not drawn yet: both end at once.
-bool myTestItem::DisplayResult(void* pLink, void*, void*, int) {
-    UseLink(pLink);
-    return true;
-}
-
-bool myTestItem::DisplayGraphic(void* pLink, void* pParam, void* pMeas, int) {
-    UseLink(pLink);
-    ApplyLayout(ParamOf(pParam), pMeas);
-    return true;
-}
-
 // ---- commands ----
 
 bool myTestItem::CheckStart(Param& p) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "items/combined/Highrate/HighrateBlocks.h"
+#include "items/combined/Highrate/HighrateLayout.h"
 #include "kitbase/ItemFrame.h"
 
 class myTestItem : public kitbase::ItemFrameBase {
@@ -45,6 +46,21 @@ private:
     bool GraphicReply(CStringArray& parts, int points);
     void PowerGraphic(Param& p, void* meas);
     void ModulationGraphic(Param& p, void* meas);
-    // The channel scan's move to the next channel, back to the channel step.
-    void NextScanChannel(Param& p);
+    // Report lines.
+    CString TextOf(UINT id) const;   // empty for id 0
+    void ShowHeader(const Param& p);
+    bool ShowSummary(const Param& p, void* meas, int section);
+    bool ShowSingleChannel(const Param& p, void* meas, int section);
+    void ShowSingleResult(const Param& p, highrate::Quantity q, double value, BYTE passed, BYTE state);
+    void ShowDetails(const Param& p, void* meas, int section);
+
+    // Charts.
+    CString ChartCaption(Param& p, UINT id) const;
+    CString ChartMode(const Param& p) const;
+    void ShowScanChart(Param& p, void* meas, highrate::Quantity q, bool lastChart);
+    void ShowTimeChart(Param& p, void* meas, bool power);
+
+    // The channel scan's move to the next channel, back to the channel step;
+    // after the last one, the scan curves and their extremes.
+    void NextScanChannel(Param& p, void* meas);
 };

@@ -4,8 +4,10 @@
 #include <cstring>
 
 #include "items/combined/Highrate/Highrate.h"
+#include "items/combined/Highrate/HighrateGraphics.h"
 #include "items/combined/Highrate/HighrateLayout.h"
 #include "items/combined/Highrate/HighrateResources.h"
+#include "items/combined/Highrate/HighrateScan.h"
 #include "items/combined/Highrate/HighrateSteps.h"
 #include "platform/numbers.h"
 
@@ -32,23 +34,7 @@ constexpr int kMeasurementParts = 36;
 // DEVM comes as a fraction and is kept in percent.
 double Scale(Quantity q) { return q == DevmRms || q == DevmPeak ? 100.0 : 1.0; }
 
-// Point counts of the power graphic by packet length (one, three or five
-// slots) and span index; of the modulation graphic by span index alone.
-constexpr int kPowerPoints[3][7] = {
-    {157, 313, 625, 1249, 2500, 2500, 2500},
-    {79, 157, 313, 625, 1251, 2500, 2500},
-    {40, 79, 157, 313, 626, 1876, 2500},
-};
-constexpr int kModulationPoints[7] = {39, 78, 156, 313, 625, 1875, 3125};
 constexpr double kNanPowerPoint = -999.0;
-
-// 0 when the settings lie outside the tables: no graphic is stored then.
-int PowerPoints(int32_t packetType, int32_t span) {
-    if (packetType < 0 || packetType > 5 || span < 0 || span > 6) return 0;
-    return kPowerPoints[packetType % 3][span];
-}
-
-int ModulationPoints(int32_t span) { return span >= 0 && span <= 6 ? kModulationPoints[span] : 0; }
 
 bool IsNan(const char* part) { return part && std::strcmp(part, "NAN") == 0; }
 
@@ -73,11 +59,14 @@ bool Passes(const HighrateParams& p, Quantity q, double v) {
 
 }  // namespace
 
-void myTestItem::NextScanChannel(Param& p) {
+void myTestItem::NextScanChannel(Param& p, void* meas) {
     if (!p.bChannelScan) return;
     ++p.dwChannelCount;
     // The host's step increment leads back to the channel step.
     if (p.dwChannelCount <= p.dwStopChannel) m_pLink->m_nStep = kMeasurementSetup;
+    // After the last channel the scan's curves and extremes are there for
+    // every report pass, also one that draws no chart.
+    else RefreshFinishedScans(p, meas);
 }
 
 void myTestItem::Measurement(Param& p, void* meas) {
@@ -116,7 +105,7 @@ void myTestItem::Measurement(Param& p, void* meas) {
             }
         }
     }
-    NextScanChannel(p);
+    NextScanChannel(p, meas);
     m_pLink->m_bFinished = 0;
 }
 
@@ -223,7 +212,7 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
             }
         }
     }
-    NextScanChannel(p);
+    NextScanChannel(p, pMeas);
     link.m_bFinished = 0;
     return true;
 }

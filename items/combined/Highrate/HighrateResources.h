@@ -1,4 +1,4 @@
-// Ids of the EDR test set's strings.
+// Ids of the EDR test set's strings, dialogs and controls.
 #pragma once
 
 #include "platform/wintypes.h"
@@ -12,5 +12,95 @@ constexpr UINT IDS_TOO_FEW_VALUES = 5;
 constexpr UINT IDS_OPTION_MISSING = 6;
 constexpr UINT IDS_DEFAULT_DESCRIPTION = 23;
 constexpr UINT IDS_CHANNELS_REFUSED = 120;
+
+// The report's header lines.
+constexpr UINT IDS_HEADER_TX_RX = 24;          // single frequency, loopback, no scan
+constexpr UINT IDS_HEADER_PACKET = 70;
+constexpr UINT IDS_HEADER_TX = 75;             // single frequency, TX test, no scan
+constexpr UINT IDS_HEADER_RX = 74;             // single frequency, loopback, scan
+constexpr UINT IDS_HEADER_LEVEL = 38;
+constexpr UINT IDS_HEADER_LEVEL_CHANNEL = 71;  // single channel
+constexpr UINT IDS_HEADER_TEST_MODE = 55;
+constexpr UINT IDS_BURSTS = 42;
+// Setting texts.
+constexpr UINT IDS_HOPPING_EUROPE = 26;
+constexpr UINT IDS_HOPPING_FRANCE = 28;
+constexpr UINT IDS_HOPPING_REDUCED = 30;
+constexpr UINT IDS_HOPPING_SINGLE = 31;
+constexpr UINT IDS_PACKET_FIRST = 32;          // 2-DH1 .. 3-DH5
+constexpr UINT IDS_LOOPBACK = 27;
+constexpr UINT IDS_TX_TEST = 29;
+constexpr UINT IDS_PATTERN_FIRST = 99;         // 00000000 .. DPRS
+constexpr UINT IDS_MODE_ALL = 66;
+constexpr UINT IDS_MODE_SINGLE = 67;
+// Statistics: their word and the detail line of a channel.
+constexpr UINT IDS_STATISTIC_FIRST = 43;       // Average, Minimum, Maximum
+constexpr UINT IDS_DETAIL_FIRST = 51;          // "Average, Channel: %i" ..
+constexpr UINT IDS_SUMMARY_CHANNEL = 92;
+// Charts.
+constexpr UINT IDS_POWER_CHART = 46;
+constexpr UINT IDS_MODULATION_CHART = 69;
+constexpr UINT IDS_CHART_MODE = 47;
+constexpr UINT IDS_CHART_MODE_CHANNEL = 72;
+constexpr UINT IDS_SCAN_CHANNELS = 48;
+
+constexpr UINT IDD_CONFIGURATION = 9000;
+constexpr UINT IDD_LIMITS = 9001;
+constexpr UINT IDD_PATTERN = 9002;
+
+// The configuration dialog's controls.
+constexpr int IDC_PICTURE = 9002;
+constexpr int IDC_TEST_MODE = 2003;
+constexpr int IDC_HOPPING = 7002;
+constexpr int IDC_PACKET_TYPE = 7003;
+constexpr int IDC_PATTERN = 7005;
+constexpr int IDC_SEQUENCE_LENGTH = 7006;
+constexpr int IDC_TX_FREQUENCY = 7007;
+constexpr int IDC_RX_FREQUENCY = 7008;
+constexpr int IDC_TX_LEVEL = 7011;
+constexpr int IDC_CHANNEL_SCAN = 9009;
+constexpr int IDC_START_LABEL = 1000;
+constexpr int IDC_START_CHANNEL = 7009;
+constexpr int IDC_STOP_LABEL = 1001;
+constexpr int IDC_STOP_CHANNEL = 7010;
+constexpr int IDC_DETAILED_VALUES = 1004;
+constexpr int IDC_BURSTS = 9043;
+constexpr int IDC_AVERAGE = 2000;
+constexpr int IDC_MINIMUM = 2001;
+constexpr int IDC_MAXIMUM = 2002;
+constexpr int IDC_RELATIVE_POWER = 9005;
+constexpr int IDC_GFSK_POWER = 9006;
+constexpr int IDC_DPSK_POWER = 9007;
+constexpr int IDC_GUARD_TIME = 9014;
+constexpr int IDC_CFS_OMEGA_I = 9011;
+constexpr int IDC_CFS_OMEGA_IO = 9008;
+constexpr int IDC_CFS_OMEGA_O = 9013;
+constexpr int IDC_RMS_DEVM = 9010;
+constexpr int IDC_PEAK_DEVM = 9012;
+constexpr int IDC_MEASURE_MODE = 7004;
+constexpr int IDC_DISPLAY_CHANNEL = 7012;
+constexpr int IDC_GRAPHICS = 1003;
+constexpr int IDC_DESCRIPTION = 9019;
+constexpr int IDC_LIMITS = 3;
+
+// The limit dialog's controls.
+constexpr int IDC_RELATIVE_POWER_LOW = 9036;
+constexpr int IDC_RELATIVE_POWER_HIGH = 9037;
+constexpr int IDC_GUARD_TIME_LOW = 9043;
+constexpr int IDC_GUARD_TIME_HIGH = 9045;
+constexpr int IDC_CFS_OMEGA_I_LOW = 9038;
+constexpr int IDC_CFS_OMEGA_I_HIGH = 9039;
+constexpr int IDC_CFS_OMEGA_IO_LOW = 9040;
+constexpr int IDC_CFS_OMEGA_IO_HIGH = 9041;
+constexpr int IDC_CFS_OMEGA_O_LOW = 9042;
+constexpr int IDC_CFS_OMEGA_O_HIGH = 9044;
+constexpr int IDC_PI4_RMS_DEVM = 9046;
+constexpr int IDC_PI4_PEAK_DEVM = 9047;
+constexpr int IDC_8DPSK_RMS_DEVM = 9052;
+constexpr int IDC_8DPSK_PEAK_DEVM = 9054;
+constexpr int IDC_POWER_START = 9053;
+constexpr int IDC_POWER_SPAN = 2006;
+constexpr int IDC_MODULATION_START = 2004;
+constexpr int IDC_MODULATION_SPAN = 7005;
 
 }  // namespace highrate

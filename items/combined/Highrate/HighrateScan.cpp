@@ -1,0 +1,67 @@
+#include "items/combined/Highrate/HighrateScan.h"
+
+#include <cstring>
+
+namespace highrate {
+namespace {
+
+// The fields of an extremes record; Guard Time's Maximum record ends after
+// its minimum channel, so the record is never written as a whole.
+template <class T>
+void Put(void* meas, uint32_t offset, T value) {
+    std::memcpy(static_cast<uint8_t*>(meas) + offset, &value, sizeof value);
+}
+template <class T>
+T Get(const void* meas, uint32_t offset) {
+    T value;
+    std::memcpy(&value, static_cast<const uint8_t*>(meas) + offset, sizeof value);
+    return value;
+}
+
+void StoreExtremes(void* meas, Quantity q, int s, const scancurves::Extremes& e) {
+    const uint32_t at = ExtremesOffset(q, s);
+    Put(meas, at + offsetof(HighrateCurveExtremes, dMaximum), e.maximum);
+    Put(meas, at + offsetof(HighrateCurveExtremes, dwMaximumChannel), e.maximumChannel);
+    Put(meas, at + offsetof(HighrateCurveExtremes, dMinimum), e.minimum);
+    Put(meas, at + offsetof(HighrateCurveExtremes, dwMinimumChannel), e.minimumChannel);
+}
+
+}  // namespace
+
+uint8_t ExecutedAt(void* meas, Quantity q, uint32_t channel, int s) {
+    return channel <= kLastChannel ? GroupView(meas, q).Executed(channel, s) : 0;
+}
+
+bool ScanFinished(const HighrateParams& p, void* meas, Quantity q) {
+    return ScanLength(p) != 0 && Enabled(p, q) && ExecutedAt(meas, q, p.dwStopChannel, Average) != 0;
+}
+
+scancurves::ValueRange RefreshScan(const HighrateParams& p, void* meas, Quantity q) {
+    double* curves[kStatistics];
+    for (int s = 0; s < kStatistics; ++s) curves[s] = ArrayAt(meas, ScanReferenceOffset(q, s));
+    const double* values = &GroupView(meas, q).Value(0, Average);
+    scancurves::CopyCurves(values, p.dwStartChannel, p.dwStopChannel, curves);
+    scancurves::Extremes extremes[kStatistics];
+    const scancurves::ValueRange range =
+        scancurves::FindExtremes(curves, p.dwStartChannel, p.dwStopChannel, extremes);
+    for (int s = 0; s < kStatistics; ++s)
+        if (curves[s]) StoreExtremes(meas, q, s, extremes[s]);
+    return range;
+}
+
+void RefreshFinishedScans(const HighrateParams& p, void* meas) {
+    for (Quantity q : kScanAreaOrder)
+        if (ScanFinished(p, meas, q)) RefreshScan(p, meas, q);
+}
+
+scancurves::Extremes StoredExtremes(const void* meas, Quantity q, int s) {
+    const uint32_t at = ExtremesOffset(q, s);
+    scancurves::Extremes e;
+    e.maximum = Get<double>(meas, at + offsetof(HighrateCurveExtremes, dMaximum));
+    e.maximumChannel = Get<uint32_t>(meas, at + offsetof(HighrateCurveExtremes, dwMaximumChannel));
+    e.minimum = Get<double>(meas, at + offsetof(HighrateCurveExtremes, dMinimum));
+    e.minimumChannel = Get<uint32_t>(meas, at + offsetof(HighrateCurveExtremes, dwMinimumChannel));
+    return e;
+}
+
+}  // namespace highrate
