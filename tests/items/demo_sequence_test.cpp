@@ -1,6 +1,6 @@
 // The demo sequence as the main job runs it until the program's window is
 // there: the initialisation, the call setup, the output power with its
-// power-control chart, the call release and "Test End", once in demo mode
+// power-control chart, the EDR test set, the call release and "Test End", once in demo mode
 // and once against the simulated Mestor, with the report sections printed.
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -29,15 +29,15 @@ struct DemoSequence : ::testing::Test {
     std::vector<int> entries;
 
     // Basic Initializing, call setup, output power (power control, with its
-    // chart), call release, Test End.
+    // chart), EDR test set, call release, Test End.
     void SetUp() override {
         Block power = LoadedItem::Get("OutputLevel").Defaults();
         auto& p = *reinterpret_cast<OutputLevelParam*>(power.data());
         p.nMeasurement = MEASURE_POWER_CONTROL;
         p.bGraphicsSelected = 1;
         entries = {harness.Add(LoadedItem::Get("BasicInit")), harness.Add(LoadedItem::Get("LinkEstablish")),
-                   harness.Add(LoadedItem::Get("OutputLevel"), power), harness.Add(LoadedItem::Get("LinkTeardown")),
-                   harness.Add(LoadedItem::Get("Wrapup"))};
+                   harness.Add(LoadedItem::Get("OutputLevel"), power), harness.Add(LoadedItem::Get("Highrate")),
+                   harness.Add(LoadedItem::Get("LinkTeardown")), harness.Add(LoadedItem::Get("Wrapup"))};
     }
 
     // The report as the exporter receives it, every entry in turn, printed.
@@ -85,6 +85,8 @@ TEST_F(DemoSequence, CallSetupPowerReleaseAndTestEndInDemoMode) {
     }));
     EXPECT_TRUE(Contains(report, "ShowTestName(8,Connection to Device:,(null),(null))"));
     EXPECT_TRUE(Contains(report, "ShowTestName(6,Power at Maximum,,(null))"));
+    EXPECT_TRUE(Contains(report, "ShowTestSetHeader(0,Hop Scheme: Hopping Europe/USA, Packet Type: 2-DH1)"));
+    EXPECT_TRUE(Contains(report, "ShowTestName(28,DEVM Peak:,Minimum,(null))"));
     EXPECT_TRUE(Contains(report, "ShowTestName(2,Detach device:,(null),(null))"));
     EXPECT_TRUE(Contains(report, "ShowTestName(1,MS Serial Number: 1234567890,(null),(null))"));
     EXPECT_EQ(ChartBars(entries[2]), 19u);
@@ -105,6 +107,7 @@ TEST_F(DemoSequence, TheSameSequenceAgainstTheSimulatedMestor) {
                                  "Cambridge Silicon Radio, Version: 0x1F42, BD Address: 0012349ABCDE)"));
     EXPECT_TRUE(Contains(report, "ShowResult(8,false,false,false,,1,1)"));
     EXPECT_TRUE(Contains(report, "ShowTestName(11,Power at Minimum,,(null))"));
+    EXPECT_TRUE(Contains(report, "ShowResult(6,-4d,1d,-0.58d,dB,1,1)"));
     EXPECT_TRUE(Contains(report, "ShowTestName(2,Detach device:,(null),(null))"));
     EXPECT_TRUE(Contains(report, "ShowTestName(1,MS Serial Number: 0012349ABCDE,(null),(null))"));
     EXPECT_EQ(ChartBars(entries[2]), 27u);

@@ -1,7 +1,7 @@
 // Writes the demo sequence of the sample start-up folder: "Basic
 // Initializing", the call setup, the output power (its power-control walk
-// with the chart), the call release and "Test End", otherwise with their
-// default parameters. Written with the program's
+// with the chart), the EDR test set, the call release and "Test End",
+// otherwise with their default parameters. Written with the program's
 // own sequence writer, so the file always matches the items as built.
 //
 //     make_demo_sequence <start-up folder> <sequence file>
@@ -14,8 +14,8 @@
 
 namespace {
 
-const char* const kSequence[] = {"Basic Initializing", "Bluetooth Call Setup", "Bluetooth Power",
-                                 "Bluetooth Call Release", "Test End"};
+const char* const kSequence[] = {"Basic Initializing",    "Bluetooth Call Setup",   "Bluetooth Power",
+                                 "Bluetooth EDR Testset", "Bluetooth Call Release", "Test End"};
 
 bool Append(CTelvanoApp& app, TestItems* item, const char* name) {
     const LONG size = item->GetInitParamSize();
