@@ -54,6 +54,17 @@ char* ItemFrameBase::DescriptionOrNull(char* field, size_t width, UINT defaultId
     return std::strcmp(field, defaultText) == 0 ? nullptr : field;
 }
 
+CString ItemFrameBase::CaptionWithDescription(UINT captionId, char* field, size_t width, UINT defaultId) const {
+    CString caption = String(captionId);
+    const char* own = DescriptionOrNull(field, width, defaultId);
+    if (own && *own) {
+        CString named;
+        named.Format(" (%s)", own);
+        caption += named;
+    }
+    return caption;
+}
+
 bool ItemFrameBase::CheckInstrumentState(int stateNumber, UINT messageId, RefusalWay way) {
     if (m_pLink->m_nInstrumentState == stateNumber) {
         m_pLink->m_bFinished = 0;

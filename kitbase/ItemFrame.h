@@ -62,6 +62,9 @@ protected:
     // text (string defaultId cut to 39 characters), else the field. An
     // unterminated field is terminated at its last byte first.
     char* DescriptionOrNull(char* field, size_t width, UINT defaultId) const;
+    // A chart's caption: string captionId, followed by " (description)"
+    // when the block holds a description of the operator's own.
+    CString CaptionWithDescription(UINT captionId, char* field, size_t width, UINT defaultId) const;
 
     // ---- step protocol ----
     // Step 0: equal state numbers clear the finished flag and return true;

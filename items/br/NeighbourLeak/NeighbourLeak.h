@@ -45,5 +45,4 @@ private:
     void ShowOffsetRows(const Param& p, const NeighbourLeakRecord& r);
     void ShowChannelRows(const Param& p, const NeighbourLeakRecord& r, int channel, int first, int last);
     void ShowRow(const char* text, const double* upper, const NeighbourLeakRecord& r, int slot, bool verdict);
-    CString ChartTitle(Param& p) const;
 };

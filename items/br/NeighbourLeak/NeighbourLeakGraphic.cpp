@@ -42,18 +42,6 @@ constexpr const char* kOffsetNames[kOffsetSlots] = {"-3", "-2", "-1", "C", "+1",
 
 }  // namespace
 
-CString myTestItem::ChartTitle(Param& p) const {
-    CString title = String(IDS_CHART_CAPTION);
-    // The operator's own description, when there is one, names the chart.
-    const char* own = DescriptionOrNull(p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
-    if (own && *own) {
-        CString named;
-        named.Format(" (%s)", own);
-        title += named;
-    }
-    return title;
-}
-
 bool myTestItem::DisplayGraphic(void* pLink, void* pParam, void* pMeas, int section) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
@@ -89,9 +77,12 @@ bool myTestItem::DisplayGraphic(void* pLink, void* pParam, void* pMeas, int sect
     }
     CString subtitle;
     subtitle.Format(String(IDS_CHART_CHANNEL), static_cast<int>(p.adwTxFrequency[c]));
+    // The operator's own description, when there is one, names the chart.
+    const CString caption =
+        CaptionWithDescription(IDS_CHART_CAPTION, p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     CRect plot;
     // Nothing is drawn in an export pass: then there is no plot for the mask either.
-    if (!link.ShowBarGraphic(plot, kChartLines, &level, chart, bars, &names, ChartTitle(p), subtitle)) return last;
+    if (!link.ShowBarGraphic(plot, kChartLines, &level, chart, bars, &names, caption, subtitle)) return last;
 
     CDC& dc = *link.m_Draw.m_pDC;
     CPen pen(PS_SOLID, link.m_Draw.m_nLogPixelsX / 90, kMaskColour);

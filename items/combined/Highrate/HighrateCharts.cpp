@@ -34,14 +34,7 @@ graphaxis BitAxis(double start, int spanBits) { return Axis(start, start + spanB
 }  // namespace
 
 CString myTestItem::ChartCaption(Param& p, UINT id) const {
-    CString caption = String(id);
-    const char* own = DescriptionOrNull(p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
-    if (own && *own) {
-        CString named;
-        named.Format(" (%s)", own);
-        caption += named;
-    }
-    return caption;
+    return CaptionWithDescription(id, p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
 }
 
 CString myTestItem::ChartMode(const Param& p) const {
