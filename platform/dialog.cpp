@@ -277,7 +277,19 @@ void Dialog::Click(int id) {
 }
 
 void Dialog::Type(int id, const char* text) {
-    if (Controls().IsEnabled(id)) Controls().SetTypedText(id, text);
+    if (!Controls().IsEnabled(id)) return;
+    Controls().SetTypedText(id, text);
+    EditChanged(id);
+}
+
+void Dialog::EditChanged(int id) {
+    OnEditChange(id);
+    RepaintWhenAsked();
+}
+
+void Dialog::Leave(int id) {
+    OnKillFocus(id);
+    RepaintWhenAsked();
 }
 
 void Dialog::Select(int id, int index) {
@@ -307,6 +319,10 @@ void Dialog::OnCommand(int id) {
 }
 
 void Dialog::OnSelChange(int) {}
+
+void Dialog::OnEditChange(int) {}
+
+void Dialog::OnKillFocus(int) {}
 
 void Dialog::OnTimer(UINT) {}
 

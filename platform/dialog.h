@@ -145,8 +145,14 @@ public:
     // asked for it. A disabled control takes no click.
     void Click(int id);
     // The operator types into an edit or a combo box's edit field (a
-    // disabled one takes nothing).
+    // disabled one takes nothing); the dialog hears of the changed text and
+    // repaints when it asked for it.
     void Type(int id, const char* text);
+    // The window's report of a text the operator changed, already in the
+    // controls: the same as Type from there on.
+    void EditChanged(int id);
+    // The input focus leaves a control; the dialog repaints when it asked.
+    void Leave(int id);
     // The operator chooses an entry of a drop-down list (a disabled one
     // takes nothing); the dialog handles the change, then repaints when it
     // asked for it.
@@ -159,6 +165,10 @@ public:
     virtual void OnCommand(int id);
     // The chosen entry of a drop-down list changed.
     virtual void OnSelChange(int id);
+    // The text of an edit changed.
+    virtual void OnEditChange(int id);
+    // A control lost the input focus.
+    virtual void OnKillFocus(int id);
     virtual void OnTimer(UINT id);
     virtual void OnOK();
     virtual void OnCancel();

@@ -75,6 +75,7 @@ public:
         Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { OnSelect(e.GetId()); });
         Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) { OnSelect(e.GetId()); });
         Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); });
+        Bind(wxEVT_TEXT, [this](wxCommandEvent& e) { OnTextChanged(e.GetId()); });
         // Escape and the close box cancel as the dialog decides. The
         // toolkit's own Escape handling looks for its stock Cancel id, which
         // template buttons do not carry.
@@ -86,6 +87,13 @@ public:
                 e.Skip();
         });
         CentreOnParent();
+    }
+
+    // The edits go before this window's members: no focus event may reach them.
+    ~TemplateWindow() override {
+        for (size_t i = 0; i < m_views.size() && i < m_controls.All().size(); ++i)
+            if (m_views[i] && m_controls.All()[i].def->kind == ControlKind::Edit)
+                m_views[i]->Unbind(wxEVT_KILL_FOCUS, &TemplateWindow::OnEditKillFocus, this);
     }
 
     // Initialises the dialog on its controls and shows it until it ends.
@@ -129,6 +137,7 @@ private:
                                       ((def.style & platform::DCS_READONLY) ? wxTE_READONLY : 0) |
                                           ((def.style & platform::DCS_CENTER) ? wxTE_CENTRE : 0) |
                                           ((def.style & platform::DCS_MULTILINE) ? wxTE_MULTILINE | wxHSCROLL : 0));
+                view->Bind(wxEVT_KILL_FOCUS, &TemplateWindow::OnEditKillFocus, this);
                 break;
             case ControlKind::CheckBox: view = new wxCheckBox(this, id, text, pos, size); break;
             case ControlKind::RadioButton:
@@ -292,6 +301,29 @@ private:
         AfterDialogCode();
     }
 
+    // Typing into an edit and leaving it reach the dialog, unless they
+    // happen while dialog code runs (a message box it shows takes the focus).
+    bool TakesEditEvents(int id) const {
+        return !m_bInDialogCode && !m_bFaulted && !m_dialog.IsEnded() && m_controls.Has(id) &&
+               m_controls.At(id).def->kind == ControlKind::Edit;
+    }
+
+    void OnTextChanged(int id) {
+        if (!TakesEditEvents(id)) return;
+        TakeInput();
+        Guarded([this, id] { m_dialog.EditChanged(id); });
+        AfterDialogCode();
+    }
+
+    void OnEditKillFocus(wxFocusEvent& e) {
+        e.Skip();
+        const int id = e.GetId();
+        if (!TakesEditEvents(id)) return;
+        TakeInput();
+        Guarded([this, id] { m_dialog.Leave(id); });
+        AfterDialogCode();
+    }
+
     void OnCancelRequest() {
         TakeInput();
         Guarded([this] { m_dialog.OnCommand(IDCANCEL); });
@@ -317,6 +349,12 @@ private:
     // A fault in a dialog's code cancels the dialog instead of ending the program.
     template <typename Fn>
     void Guarded(Fn fn) {
+        struct InDialogCode {
+            bool& flag;
+            bool before = flag;
+            explicit InDialogCode(bool& f) : flag(f) { flag = true; }
+            ~InDialogCode() { flag = before; }
+        } inDialogCode(m_bInDialogCode);
         try {
             fn();
         } catch (const std::exception& e) {
@@ -335,6 +373,7 @@ private:
     UINT m_timerElapse = 0;
     wxColour m_normalBackground;
     bool m_bFaulted = false;
+    bool m_bInDialogCode = false;
 };
 
 }  // namespace

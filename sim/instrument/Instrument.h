@@ -53,6 +53,9 @@ public:
 
     const std::vector<std::string>& Received() const { return m_received; }
     std::optional<std::string> Value(const std::string& name) const;
+    // Sets a value as a `set` action would: what a test makes of the state
+    // of another instrument (a tester's reading that follows a generator).
+    void SetValue(const std::string& name, const std::string& text) { m_profile.values[name] = text; }
 
 private:
     struct Pending {

@@ -18,6 +18,8 @@ value SIGN_STATE SBY
 when (?:\d+;)?SIGN:STAT\?
   reply ${SIGN_STATE}
 
+include mestor-ber.profile
+
 include ../../items/link/LinkEstablish/LinkEstablish.profile
 include ../../items/link/LinkTeardown/LinkTeardown.profile
 include ../../items/br/OutputLevel/OutputLevel.profile
@@ -27,4 +29,5 @@ include ../../items/br/CarrierWander/CarrierWander.profile
 include ../../items/br/BandEdges/BandEdges.profile
 include ../../items/br/NeighbourLeak/NeighbourLeak.profile
 include ../../items/combined/Highrate/Highrate.profile
+include ../../items/br/JammerResilience/JammerResilience.profile
 include ../../items/utility/Wrapup/Wrapup.profile

@@ -106,6 +106,15 @@ void Harness::UseAuxTester(Channel channel, const std::string& profilePath) {
     }
 }
 
+sim::Instrument* Harness::AuxInstrument(Channel channel) {
+    TesterLink* link = channel == Channel::Aux1      ? m_aux1.get()
+                       : channel == Channel::Aux2      ? m_aux2.get()
+                       : channel == Channel::AuxSerial ? m_auxSerial.get()
+                                                       : nullptr;
+    auto* simulated = dynamic_cast<SimulatedTester*>(link);
+    return simulated ? &simulated->Instrument() : nullptr;
+}
+
 void Harness::UseGpibTester(const std::string& adapter, int primaryAddress, int timeoutSeconds) {
     m_tester = std::make_unique<GpibTester>(BinDir() + "/" + adapter + ".so", primaryAddress, timeoutSeconds, m_clock);
     m_instrument = nullptr;
@@ -161,6 +170,9 @@ void Harness::EmptyCommandLists() {
     m_link.m_nAux2SendIndex = m_link.m_nAux2BytesSent = 0;
     m_link.m_saAuxSerialCommands.RemoveAll();
     m_link.m_nAuxSerialSendIndex = m_link.m_nAuxSerialBytesSent = 0;
+    // The device names go with the commands they named, after every exchange.
+    m_link.m_strAux1Device.Empty();
+    m_link.m_strAux2Device.Empty();
 }
 
 void Harness::EmptyReplyLists() {
@@ -314,6 +326,8 @@ RunResult Harness::Run(const RunOptions& options) {
         entry.item->Item().ExecuteTest(&m_link, entry.param.data());
 
         record.channel = ChooseChannel();
+        if (record.channel == Channel::Aux1) record.auxDevice = m_link.m_strAux1Device.str();
+        if (record.channel == Channel::Aux2) record.auxDevice = m_link.m_strAux2Device.str();
         if (record.channel == Channel::Le) {
             result.leRequests.push_back(m_link.m_nLeRequest);
             if (m_leDevice && !m_leDevice(m_link)) {

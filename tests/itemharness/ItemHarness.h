@@ -104,6 +104,7 @@ struct StepRecord {
     int step = 0;
     Channel channel = Channel::None;
     std::vector<std::string> commands;   // the commands of the step's channel
+    std::string auxDevice;               // the auxiliary device the step named for its channel
     std::optional<std::string> reply;
     bool timedOut = false;
     int stepAction = 0;
@@ -145,6 +146,8 @@ public:
     void UseTester(sim::Profile profile);
     // The instrument behind UseTester.
     sim::Instrument* Tester() { return m_instrument; }
+    // The instrument behind UseAuxTester for that channel (null without one).
+    sim::Instrument* AuxInstrument(Channel channel);
     // The tester at a GPIB address, reached through a GPIB adapter module of
     // the start-up folder ("Busadapt1") and whatever driver it loads (the
     // simulated bus: see sim/README.md for its environment).

@@ -1,0 +1,55 @@
+// The blocking test item: the DUT receives in loopback on one channel pair
+// while an auxiliary generator radiates a continuous-wave interferer stepped
+// in 1 MHz steps over up to four ranges. Frequencies where the bit error
+// rate exceeds the limit are measured again in a second run at a second
+// level, and, when they are few enough, in a third run at a third level.
+#pragma once
+
+#include "items/br/JammerResilience/JammerResilienceBlocks.h"
+#include "kitbase/ItemFrame.h"
+
+class myTestItem : public kitbase::ItemFrame<JammerResilienceLayout> {
+public:
+    LONG GetMeasDataSize(void* pParam) override;
+    void GetName(char* buffer, int length) override;
+    char* GetDescription(void* pParam) override;
+    void ConfigureTest(void* pParam) override;
+    void LoadDefaults(void* pParam) override;
+    void LoadMeasdata(void* pLink, void* pParam, void* pMeas) override;
+    void SaveMeasdata(void* pLink, void* pParam, void* pMeas) override;
+    bool ExecuteTest(void* pLink, void* pParam) override;
+    bool EvaluateResult(void* pLink, void* pParam, void* pMeas) override;
+    bool DemoResult(void* pLink, void* pParam, void* pMeas) override;
+    bool DisplayResult(void* pLink, void* pParam, void* pMeas, int section) override;
+
+private:
+    // ---- steps ----
+    // Refuses a block that the configuration dialog would not have let
+    // through: false when the item refused.
+    bool CheckStoredSettings(const Param& p);
+    void QueueGenerator(const Param& p, const char* command);
+    void QueueGeneratorF(const Param& p, const char* format, ...) TV_PRINTF(3, 4);
+    void QueueTestSetSetup(const Param& p);
+    void QueueFrequencySteps(const Param& p, int phase, uint32_t frequency, double level);
+
+    // ---- evaluation ----
+    void Poll();
+    void ClampToSixGigahertz(Param& p);
+    // The reading of one frequency; false for "NAN" or no reading.
+    bool Reading(double& ber);
+    void FirstRunReading(Param& p, Meas& m, int range);
+    void LaterRunReading(Param& p, Meas& m, bool third);
+    void ConnectionCheck(Param& p, Meas& m, int run, int range);
+    void Reconnect(Param& p);
+    void EarlyExit(Param& p, bool third);
+    void Verdict(const Param& p);
+
+    // ---- report ----
+    void ShowHeader(const Param& p, const Meas& m);
+    bool ShowRange(const Param& p, const Meas& m, int range, int page, int pages);
+    void ShowSectionF();
+    void ShowSecondRun(const Param& p, const Meas& m, int page, int pages);
+    void ShowThirdRun(const Param& p, const Meas& m, int page, int pages);
+    void ShowVerdictLine(bool passed);
+    void ShowCountLine(int count);
+};
