@@ -1,5 +1,6 @@
 #include "kitbase/BlockLayout.h"
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -30,8 +31,10 @@ void LoadScalar(SubModuleLink& link, void* block, const BlockField& f) {
     Put(block, f.offset, value);
 }
 
+// An array may hold no entries at all (a count taken from the block itself).
 template <class T>
 void LoadArray(SubModuleLink& link, void* block, const BlockField& f) {
+    if (f.count <= 0) return;
     std::vector<T> values(static_cast<size_t>(f.count));
     std::memcpy(values.data(), static_cast<char*>(block) + f.offset, values.size() * sizeof(T));
     link.ReadParam(f.key, values.data(), f.count, static_cast<T>(f.def));
@@ -40,8 +43,8 @@ void LoadArray(SubModuleLink& link, void* block, const BlockField& f) {
 
 template <class T>
 void SaveArray(SubModuleLink& link, const void* block, const BlockField& f) {
-    std::vector<T> values(static_cast<size_t>(f.count));
-    std::memcpy(values.data(), static_cast<const char*>(block) + f.offset, values.size() * sizeof(T));
+    std::vector<T> values(static_cast<size_t>(std::max<int32_t>(f.count, 0)));
+    if (!values.empty()) std::memcpy(values.data(), static_cast<const char*>(block) + f.offset, values.size() * sizeof(T));
     link.WriteParam(f.key, values.data(), f.count);
 }
 

@@ -1,8 +1,9 @@
 # The Mestor's loopback BER test set as the receiver test items use it.
 # Included by mestor.profile. A measurement is ready at once; its result is
 # the value BER (in %, before the figures the items do not read). The link
-# supervision timeout is given in slots; the extended signalling state
-# follows the signalling state.
+# supervision timeout is given in slots. The extended signalling state
+# ("SIGN:XST?", the value XST) is the call setup's, which also re-activates
+# the test mode ("PROC:SIGN:ACT TEST").
 value BER_STATUS RDY
 value BER 0.0000
 value SVT 3200
@@ -13,5 +14,3 @@ when (?:\d+;)?FETC:RXQ:BER\?
   reply ${BER},0,0
 when (?:\d+;)?CONF:MSIG:SVT\?
   reply ${SVT}
-when (?:\d+;)?SIGN:XST\?
-  reply ${SIGN_STATE}

@@ -16,6 +16,7 @@
 #include "items/br/BandEdges/BandEdgesBlocks.h"
 #include "items/br/CarrierWander/CarrierWanderBlocks.h"
 #include "items/br/InitialCarrierTol/InitialCarrierTolBlocks.h"
+#include "items/br/JammerResilience/JammerResilienceBlocks.h"
 #include "items/br/NeighbourLeak/NeighbourLeakBlocks.h"
 #include "items/br/OccupiedWidth/OccupiedWidthBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
@@ -467,6 +468,49 @@ const PluginCase kMeasurementPlugins[] = {
          r.guardTime.adValue[78][2] = 5.0625;
          r.guardTime.abPassed[3][0] = 1;
      }},
+    // The results are stored with the entries of the run's counters, which
+    // a defaulted block holds at zero: nothing to carry.
+    {"JammerResilience", "Bluetooth Blocking Performance (automated)", 58400, 366000,
+     {"Enable Loopback Delay", "Enable Whitening", "Packet Type", "PatternType", "DeviceName", "BER Limit",
+      "Description", "Packets 1st", "Number of Bits 1st", "Packets 2nd", "Number of Bits 2nd",
+      "Reference Sensitivity Level", "TX Frequency", "RX Frequency", "External Sync", "Early Exit", "Exceptions 2nd",
+      "Exceptions 3rd", "Generator Level 3rd", "Range1", "Start Frequency1", "Stop Frequency1", "Generator Level1_1",
+      "Generator Level1_2", "Pathloss1", "Range2", "Start Frequency2", "Stop Frequency2", "Generator Level2_1",
+      "Generator Level2_2", "Pathloss2", "Range3", "Start Frequency3", "Stop Frequency3", "Generator Level3_1",
+      "Generator Level3_2", "Pathloss3", "Range4", "Start Frequency4", "Stop Frequency4", "Generator Level4_1",
+      "Generator Level4_2", "Pathloss4", "Channel Counter", "Spurious Counter", "Finished Range", "Finished All",
+      "do 2nd Run", "do 3rd Run"},
+     {"BER 1st Run", "BER 2nd Run", "BER 3rd Run", "BER Passed 2nd Run", "BER Passed 3rd Run", "BER Executed 1st Run",
+      "BER Executed 2nd Run", "BER Executed 3rd Run", "Spurious 1st Run", "Spurious 2nd Run"},
+     [](Block& b) {
+         auto& p = As<JammerResilienceParam>(b);
+         p.bWhitening = 1;
+         p.nPacketType = 2;
+         p.nPatternType = 1;
+         std::memset(p.szDeviceName, 0, sizeof p.szDeviceName);
+         std::strcpy(p.szDeviceName, "Kelda20 <gpib> & \"2\"");
+         p.dBerLimit = 0.125;
+         p.dwBits1st = 4000000000u;
+         p.dwPackets2nd = 590;
+         p.dRefSensitivity = -72.5;
+         p.dwRxFrequency = 77;
+         p.bExternalSync = 1;
+         p.bEarlyExit = 0;
+         p.nExceptions2nd = 1500;
+         p.nExceptions3rd = -3;
+         p.dLevel3rd = -45.25;
+         p.aRange[1].bEnabled = 0;
+         p.aRange[2].dwStop = 2600;
+         p.aRange[3].dLevel2 = -11.5;
+         p.aRange[3].dPathloss = 2.75;
+         p.nChannelCounter = 12;
+         p.anSpuriousCounter[4] = 9;
+         p.anSpuriousCounter[6] = -1;
+         p.abFinishedRange[5] = 1;
+         p.bFinishedAll = 1;
+         p.bDo3rdRun = 1;
+     },
+     [](Block&) {}},
 };
 
 class PluginTest : public ::testing::TestWithParam<PluginCase> {

@@ -1,0 +1,63 @@
+#include "tests/blocking/JammerTesting.h"
+
+#include <algorithm>
+
+#include "platform/numbers.h"
+
+namespace jammertest {
+
+using itemharness::Block;
+using itemharness::Channel;
+
+itemharness::RunOptions InCall() {
+    itemharness::RunOptions o;
+    o.instrumentState = 1;
+    o.signallingState = 1;
+    return o;
+}
+
+Dut FailingAt(std::vector<int> frequencies) {
+    return [frequencies](int mhz, double) {
+        return std::find(frequencies.begin(), frequencies.end(), mhz) != frequencies.end() ? std::string("0.5")
+                                                                                          : std::string("0.01");
+    };
+}
+
+int GeneratorMhz(sim::Instrument& generator) {
+    return platform::ParseInt(generator.Value("FREQ").value_or("0").c_str());
+}
+
+double GeneratorDbm(sim::Instrument& generator) {
+    return platform::ParseDouble(generator.Value("POW").value_or("0").c_str());
+}
+
+Block JammerTest::OnlyRange(int range, uint32_t start, uint32_t stop) const {
+    Block b = Defaults();
+    for (JammerRange& r : P(b).aRange) r.bEnabled = 0;
+    JammerRange& r = P(b).aRange[range - 1];
+    r.bEnabled = 1;
+    r.dwStart = start;
+    r.dwStop = stop;
+    return b;
+}
+
+void JammerTest::UseInstruments(Dut dut, std::function<void(const std::string&)> onCommand) {
+    harness.UseTester(std::string(ITEM_PROFILE_DIR) + "/in_call.profile");
+    harness.UseAuxTester(Channel::Aux1, itemharness::SourcePath("sim/profiles/generator.profile"));
+    harness.OnTesterCommand([this, dut, onCommand](const std::string& command) {
+        if (command.find("INIT:RXQ:BER") != std::string::npos)
+            Tester().SetValue("BER", dut(GeneratorMhz(Generator()), GeneratorDbm(Generator())));
+        if (onCommand) onCommand(command);
+    });
+}
+
+std::vector<std::string> Traffic(const itemharness::RunResult& run) {
+    std::vector<std::string> traffic;
+    for (const itemharness::StepRecord& s : run.steps) {
+        const char* tag = s.channel == Channel::Tester ? "T " : s.channel == Channel::Aux1 ? "G " : "? ";
+        for (const std::string& c : s.commands) traffic.push_back(tag + c);
+    }
+    return traffic;
+}
+
+}  // namespace jammertest

@@ -1,0 +1,168 @@
+// The blocking test item when a reading is invalid or the link goes: one
+// wait of the supervision timeout and a look at the extended state, or the
+// test mode re-activated and awaited for at most ten seconds; the frequency
+// counts as failing and the run goes on, or ends failed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "tests/blocking/JammerTesting.h"
+
+namespace jammertest {
+namespace {
+
+using itemharness::Block;
+using itemharness::RunResult;
+
+// The tester commands with the virtual time they were sent at.
+struct Timeline {
+    std::vector<std::pair<std::string, uint64_t>> sent;
+    std::vector<uint64_t> TimesOf(const std::string& command) const {
+        std::vector<uint64_t> times;
+        for (const auto& [c, t] : sent)
+            if (c == command) times.push_back(t);
+        return times;
+    }
+};
+
+// The commands from the first one equal to `from`, `count` of them.
+std::vector<std::string> Slice(const std::vector<std::string>& traffic, const std::string& from, size_t count) {
+    auto at = std::find(traffic.begin(), traffic.end(), from);
+    if (at == traffic.end()) return {};
+    return {at, at + static_cast<long>(std::min<size_t>(count, static_cast<size_t>(traffic.end() - at)))};
+}
+
+TEST_F(JammerTest, AnInvalidReadingWithTheLinkUpCostsOneSupervisionTimeout) {
+    // 31 MHz reads "NAN" once, then passes.
+    int readings31 = 0;
+    Timeline timeline;
+    UseInstruments(
+        [&readings31](int mhz, double) {
+            if (mhz == 31 && readings31++ == 0) return std::string("NAN");
+            return std::string(mhz == 30 ? "0.02" : "0.03");
+        },
+        [&](const std::string& c) { timeline.sent.emplace_back(c, harness.Clock().Elapsed()); });
+    const int entry = harness.Add(item, OnlyRange(1, 30, 32));
+    const RunResult run = harness.Run(InCall());
+
+    EXPECT_EQ(Slice(Traffic(run), "G FREQ 31 MHZ", 10),
+              (std::vector<std::string>{"G FREQ 31 MHZ", "G POW -8.0;*OPC?", "T 1;SIGN:STAT?", "T 1;INIT:RXQ:BER",
+                                        "T 1;FETC:RXQ:BER:STAT?", "T 1;FETC:RXQ:BER?", "T 1;SIGN:STAT?",
+                                        "T 1;SIGN:STAT?", "T 1;SIGN:XST?", "G FREQ 32 MHZ"}));
+    // The second look at the link comes one supervision timeout (3200 slots)
+    // later: the checks are those of the call, of 30 MHz, of 31 MHz and the two after its reading.
+    const std::vector<uint64_t> checks = timeline.TimesOf("1;SIGN:STAT?");
+    ASSERT_GE(checks.size(), 5u);
+    EXPECT_GE(checks[4] - checks[3], 2000u);
+    EXPECT_LT(checks[4] - checks[3], 2100u);
+    EXPECT_EQ(timeline.TimesOf("1;PROC:SIGN:ACT TEST").size(), 0u);
+
+    // The entry is 31 MHz, invalid, with the reading of the frequency before.
+    const JammerResilienceMeas& m = Meas(entry);
+    EXPECT_EQ(m.adwSpurious1st[0], 31u);
+    EXPECT_EQ(m.abExecuted1st[0], 0xFF);
+    EXPECT_EQ(m.adBer1st[0], 0.02);
+    // It counts as failing and passes in the second run.
+    const JammerResilienceParam& p = Param(entry);
+    EXPECT_EQ(p.anSpuriousCounter[0], 1);
+    EXPECT_EQ(p.anSpuriousCounter[4], 1);
+    EXPECT_EQ(m.abPassed2nd[0], 1);
+    EXPECT_EQ(p.bInvalidReply, 0);
+    EXPECT_EQ(run.passed, 1);
+    EXPECT_EQ(run.failed + run.invalid, 0);
+}
+
+TEST_F(JammerTest, ALostLinkIsReactivatedAndTheRunGoesOn) {
+    UseInstruments(FailingAt({}), [this](const std::string& c) {
+        // The link goes during the measurement at 30 MHz; the tester's
+        // re-activation of the test mode brings it back.
+        if (c == "1;INIT:RXQ:BER" && GeneratorMhz(Generator()) == 30) Tester().SetValue("SIGN_STATE", "SBY");
+    });
+    const int entry = harness.Add(item, OnlyRange(1, 30, 32));
+    const RunResult run = harness.Run(InCall());
+
+    EXPECT_EQ(Slice(Traffic(run), "G FREQ 31 MHZ", 6),
+              (std::vector<std::string>{"G FREQ 31 MHZ", "G POW -8.0;*OPC?", "T 1;SIGN:STAT?",
+                                        "T 1;PROC:SIGN:ACT TEST", "T 1;SIGN:XST?", "G FREQ 32 MHZ"}));
+    const JammerResilienceMeas& m = Meas(entry);
+    EXPECT_EQ(m.adwSpurious1st[0], 31u);
+    EXPECT_EQ(m.adBer1st[0], kLostBer);
+    EXPECT_EQ(m.abExecuted1st[0], 0xFF);
+    EXPECT_EQ(m.abPassed2nd[0], 1);
+    EXPECT_TRUE(harness.Host().Boxes().empty());
+    EXPECT_EQ(run.passed, 1);
+    EXPECT_EQ(run.failed, 0);
+}
+
+// The test mode never comes back: after ten seconds the item says so,
+// switches the generator off and fails, whatever the tick count did
+// meanwhile (it may wrap around).
+TEST_F(JammerTest, ALinkThatStaysLostEndsTheItemFailedAfterTenSeconds) {
+    for (const DWORD before : {0u, 0xFFFFFFFFu - 1000000u - 3000u}) {
+        SCOPED_TRACE(before);
+        itemharness::Harness h;
+        h.Clock().Advance(before);
+        h.UseTester(std::string(ITEM_PROFILE_DIR) + "/in_call.profile");
+        h.UseAuxTester(itemharness::Channel::Aux1, itemharness::SourcePath("sim/profiles/generator.profile"));
+        Timeline timeline;
+        h.OnTesterCommand([&](const std::string& c) {
+            timeline.sent.emplace_back(c, h.Clock().Elapsed());
+            if (c == "1;INIT:RXQ:BER" || c == "1;PROC:SIGN:ACT TEST") {
+                h.Tester()->SetValue("SIGN_STATE", "SBY");
+                h.Tester()->SetValue("XST", "SBY");
+            }
+        });
+        const int entry = h.Add(item, OnlyRange(1, 30, 31));
+        itemharness::RunOptions options = InCall();
+        options.exchangeMs = 10;
+        const RunResult run = h.Run(options);
+
+        const std::vector<uint64_t> activated = timeline.TimesOf("1;PROC:SIGN:ACT TEST");
+        const std::vector<uint64_t> polls = timeline.TimesOf("1;SIGN:XST?");
+        ASSERT_EQ(activated.size(), 1u);
+        ASSERT_GE(polls.size(), 2u);
+        // Each poll is judged when its reply is in, 10 ms after it was sent.
+        EXPECT_GT(polls.back() + 10 - activated[0], 10000u);
+        EXPECT_LE(polls[polls.size() - 2] + 10 - activated[0], 10000u);
+        ASSERT_EQ(h.Host().Boxes().size(), 1u);
+        EXPECT_EQ(h.Host().Boxes()[0].text, "Bluetooth connection lost!");
+        EXPECT_EQ(run.aux1Commands.back(), "OUTP:STAT OFF");
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed, 0);
+        const JammerResilienceParam& p = h.ParamAs<JammerResilienceParam>(entry);
+        const JammerResilienceMeas& m = h.MeasAs<JammerResilienceMeas>(entry);
+        EXPECT_EQ(p.abFinishedRange[5], 1);
+        EXPECT_EQ(p.bFinishedAll, 1);
+        EXPECT_EQ(m.adwSpurious1st[0], 31u);
+        EXPECT_EQ(m.adBer1st[0], kLostBer);
+        EXPECT_EQ(m.abExecuted1st[0], 0xFF);
+    }
+}
+
+// In the later runs a lost entry keeps its frequency and counts as failing
+// too; the early exit may end the run at once.
+TEST_F(JammerTest, AnEntryLostInTheSecondRunCountsAsAFailure) {
+    UseInstruments(FailingAt({30, 31}), [this](const std::string& c) {
+        if (c == "1;CONF:RXQ:BER:TSET1:CONT:STAT 7408") Tester().SetValue("SIGN_STATE", "SBY");
+    });
+    const int entry = harness.Add(item, OnlyRange(1, 30, 31));
+    const RunResult run = harness.Run(InCall());
+
+    const JammerResilienceParam& p = Param(entry);
+    const JammerResilienceMeas& m = Meas(entry);
+    EXPECT_EQ(m.adBer2nd[0], kLostBer);
+    EXPECT_EQ(m.abExecuted2nd[0], 0xFF);
+    EXPECT_EQ(m.adwSpurious2nd[0], 30u);
+    EXPECT_EQ(m.adwSpurious2nd[1], 31u);
+    EXPECT_EQ(p.anSpuriousCounter[5], 2);
+    EXPECT_EQ(p.bDo3rdRun, 1);
+    EXPECT_EQ(std::vector<uint32_t>(p.adwThirdRunList, p.adwThirdRunList + 2), (std::vector<uint32_t>{30, 31}));
+    // Both fail again in the third run, within the five allowed.
+    EXPECT_EQ(p.anSpuriousCounter[6], 2);
+    EXPECT_EQ(run.passed, 1);
+    EXPECT_EQ(run.failed, 0);
+}
+
+}  // namespace
+}  // namespace jammertest

@@ -1,0 +1,84 @@
+// The blocking test item in the program's own run, in demo mode: its
+// generator commands go to an auxiliary port that must be named and enabled
+// even there, which the start-up folder of these items provides and the
+// sample folder (its ports off) does not.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "kitbase/PluginExports.h"
+#include "platform/module.h"
+#include "tests/run/RunFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kPlugins[] = {"BasicInit", "LinkEstablish", "JammerResilience", "Wrapup"};
+const char* const kSequence[] = {"Basic Initializing", "Bluetooth Call Setup",
+                                 "Bluetooth Blocking Performance (automated)", "Test End"};
+
+struct BlockingStartup : runtest::RunTest {
+    // A start-up folder with the plug-ins of the sequence and the settings given.
+    void UseFolder(const std::string& name, const std::string& settings) {
+        const char* bin = std::getenv("TELVANO_BIN_DIR");
+        ASSERT_NE(bin, nullptr);
+        const fs::path folder = fs::path(::testing::TempDir()) / name;
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        for (const char* plugin : kPlugins)
+            fs::copy_file(fs::path(bin) / (std::string(plugin) + ".so"), folder / (std::string(plugin) + ".so"));
+        fs::copy_file(settings, folder / "Telvano.ini");
+        std::snprintf(app.m_pSettings->m_szAppDirectory, sizeof app.m_pSettings->m_szAppDirectory, "%s",
+                      folder.string().c_str());
+        app.LoadSettings();
+        app.ScanTestItems();
+        for (const char* entry : kSequence) {
+            TestItems* item = app.FindTestItem(entry);
+            ASSERT_NE(item, nullptr) << entry;
+            void* block = std::calloc(1, static_cast<size_t>(item->GetInitParamSize()));
+            item->LoadDefaults(block);
+            app.m_SequenceNames.Add(CString(entry));
+            app.m_SequenceParams.Add(block);
+        }
+    }
+    ~BlockingStartup() override {
+        app.m_nRunStatus = RUN_STOP_REQUEST;
+        app.WaitForRunEnd();
+        for (int i = 0; i < app.m_TestItems.GetSize(); ++i) {
+            auto* item = static_cast<TestItems*>(app.m_TestItems[i]);
+            auto close = reinterpret_cast<CloseTestItemProc>(item->m_hInstance->Symbol("CloseTestItem"));
+            if (close) close(item);
+        }
+        app.m_TestItems.RemoveAll();
+        app.m_TestItemNames.RemoveAll();
+    }
+    bool BoxSays(const std::string& text) {
+        for (const auto& box : host.Boxes())
+            if (box.text == text) return true;
+        return false;
+    }
+};
+
+TEST_F(BlockingStartup, TheItemsOwnFolderNamesAndEnablesTheGenerator) {
+    UseFolder("blocking_startup", BLOCKING_STARTUP "/Telvano.ini");
+    ASSERT_EQ(app.m_pSettings->m_bDemo, 1);
+    RunToEnd();
+
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    EXPECT_FALSE(BoxSays("The auxiliary device 'Dorvel' is unknown !"));
+    const std::vector<std::string> demo = DemoCommands();
+    for (const char* command : {"*RST", "*IDN?", "OUTP:STAT ON;*OPC?", "OUTP:STAT OFF"})
+        EXPECT_NE(std::find(demo.begin(), demo.end(), command), demo.end()) << command;
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
+}
+
+TEST_F(BlockingStartup, TheSampleFolderKeepsItsPortsOff) {
+    UseFolder("blocking_sample", SAMPLE_STARTUP "/Telvano.ini");
+    RunToEnd();
+    EXPECT_TRUE(BoxSays("The auxiliary device 'Dorvel' is unknown !"));
+}
+
+}  // namespace
