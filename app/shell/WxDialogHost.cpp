@@ -200,6 +200,14 @@ private:
 
     // The model onto the screen.
     void ShowDialogState() {
+        // Moving the focus and writing texts here raise edit events of their own.
+        const bool showing = m_bShowingState;
+        m_bShowingState = true;
+        ShowControls();
+        m_bShowingState = showing;
+    }
+
+    void ShowControls() {
         const wxColour background = m_controls.m_background ? ToWx(*m_controls.m_background) : m_normalBackground;
         if (GetBackgroundColour() != background) {
             SetBackgroundColour(background);
@@ -302,9 +310,10 @@ private:
     }
 
     // Typing into an edit and leaving it reach the dialog, unless they
-    // happen while dialog code runs (a message box it shows takes the focus).
+    // happen while dialog code runs (a message box it shows takes the focus)
+    // or while the window shows the dialog's state.
     bool TakesEditEvents(int id) const {
-        return !m_bInDialogCode && !m_bFaulted && !m_dialog.IsEnded() && m_controls.Has(id) &&
+        return !m_bInDialogCode && !m_bShowingState && !m_bFaulted && !m_dialog.IsEnded() && m_controls.Has(id) &&
                m_controls.At(id).def->kind == ControlKind::Edit;
     }
 
@@ -374,6 +383,7 @@ private:
     wxColour m_normalBackground;
     bool m_bFaulted = false;
     bool m_bInDialogCode = false;
+    bool m_bShowingState = false;
 };
 
 }  // namespace
