@@ -34,16 +34,27 @@ std::string FindNoCase(const std::string& folder, const std::string& name) {
 
 }  // namespace
 
+std::string WithSlashes(std::string_view path) {
+    std::string result(path);
+    for (char& c : result)
+        if (c == '\\') c = '/';
+    return result;
+}
+
 std::string NativePath(std::string_view path) {
     if (HasDrive(path)) {
         path.remove_prefix(2);
         std::string rest = NativePath(path);
         return rest.empty() || rest[0] != '/' ? "/" + rest : rest;
     }
-    std::string result(path);
-    for (char& c : result)
-        if (c == '\\') c = '/';
-    return result;
+    return WithSlashes(path);
+}
+
+std::string JoinPath(std::string_view path, std::string_view name) {
+    while (!name.empty() && (name[0] == '/' || name[0] == '\\')) name.remove_prefix(1);
+    std::string result = WithSlashes(path);
+    if (!result.empty() && result.back() != '/') result += '/';
+    return result + WithSlashes(name);
 }
 
 bool IsAbsolutePath(std::string_view path) {

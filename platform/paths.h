@@ -14,6 +14,15 @@ namespace platform {
 // left as it stands.
 std::string NativePath(std::string_view path);
 
+// "\" becomes "/" and nothing else: how paths the program composes or
+// stores are spelled on this system. Stored paths with "\" still read, as
+// every file access goes through ResolvePath.
+std::string WithSlashes(std::string_view path);
+
+// path and name joined by one "/"; an empty path gives the name alone, and
+// the separators the name begins with are dropped.
+std::string JoinPath(std::string_view path, std::string_view name);
+
 // True for a path starting with "/" or "\" or with a drive ("X:").
 bool IsAbsolutePath(std::string_view path);
 

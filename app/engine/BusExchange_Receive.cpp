@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "app/engine/BusChannels.h"
 #include "app/engine/BusTrace.h"
@@ -237,12 +238,10 @@ void SequencerThread::ReadNotified(SerialPortConfig& port, bool auxiliary) {
     if (received > 0 && buffer[received - 1] == '\r') buffer[--received] = 0;
 }
 
+// The bus trace holds only its own lines, so that every line of it can be
+// read by its format; a note goes to the debug output alone.
 void SequencerThread::DebugNote(const char* text) {
-    platform::OutputDebugString(text);
-    if (!m_app.m_pSettings->m_bDemo && m_app.m_DebugLog.is_open()) {
-        m_app.m_DebugLog << text << "\r\n";
-        m_app.m_DebugLog.flush();
-    }
+    platform::OutputDebugString((std::string(text) + "\n").c_str());
 }
 
 void SequencerThread::LogAnswer() {

@@ -93,8 +93,10 @@ void CreateFolder(const CString& folder) {
 
 CString AutoSaveFolder(const AppSettings& s) {
     const CString path = Field(s.m_szAutoSavePath);
-    if (path.Find(':') >= 0 || platform::IsAbsolutePath(static_cast<const char*>(path))) return path + "\\";
-    return Field(s.m_szAppDirectory) + "\\" + path + "\\";
+    const std::string folder = path.Find(':') >= 0 || platform::IsAbsolutePath(static_cast<const char*>(path))
+                                   ? static_cast<const char*>(path)
+                                   : platform::JoinPath(s.m_szAppDirectory, static_cast<const char*>(path));
+    return platform::JoinPath(folder, "").c_str();
 }
 
 CString Today() {
@@ -197,7 +199,7 @@ void RunEndOfRunOutput(CTelvanoApp& app, EndOfRunOutput& output) {
 
     if (s.m_nAutostartState == 1) s.m_nAutostartState = 2;
     CString folder = AutoSaveFolder(s);
-    if (s.m_dwOptions & OPT_DAILY_AUTOSAVE_FOLDER) folder += Today() + "\\";
+    if (s.m_dwOptions & OPT_DAILY_AUTOSAVE_FOLDER) folder += Today() + "/";
     CreateFolder(folder);
 
     const CString stem = folder + Field(failed ? s.m_szAutosaveFailedPrefix : s.m_szAutosavePassedPrefix);

@@ -12,8 +12,9 @@
 
 namespace {
 
+// Stored with "/", as the file dialogs and every later reader expect.
 void CopyPath(char (&field)[260], const char* path) {
-    std::strncpy(field, path ? path : "", sizeof field - 1);
+    std::strncpy(field, platform::WithSlashes(path ? path : "").c_str(), sizeof field - 1);
     field[sizeof field - 1] = '\0';
 }
 

@@ -9,5 +9,13 @@ namespace seqstr {
 constexpr UINT IDS_SEQUENCE_WRITE_ERROR = 69;   // "Error while writing the sequence file !"
 constexpr UINT IDS_SEQUENCE_READ_ERROR = 71;    // "Error while reading the sequence file !"
 constexpr UINT IDS_SEQUENCE_INCOMPLETE = 77;    // "Impossible to load the sequence completly !"
+// Loading stopped before the end of a file (%s the file, %i the record, %s
+// the reason), the two reasons, the entry of a damaged record in the list
+// of deleted items (%i the record), and a save refused over such a file.
+constexpr UINT IDS_SEQUENCE_STOPPED = 9940;
+constexpr UINT IDS_REASON_UNKNOWN_ITEM = 9941;   // %s the item name
+constexpr UINT IDS_REASON_DAMAGED = 9942;
+constexpr UINT IDS_DAMAGED_RECORD_ENTRY = 9943;
+constexpr UINT IDS_SEQUENCE_KEPT = 9944;         // %s the file
 
 }  // namespace seqstr

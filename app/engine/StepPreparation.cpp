@@ -189,8 +189,11 @@ void SequencerThread::JumpToEndItem() {
 
 // With "Jump To Wrapup" the run goes on at the end item; a time-out inside
 // the end item itself pauses instead (jumping there again would start it
-// over and over). A pause empties the command lists, so the step's commands
-// are not sent again ahead of its new ones when the run resumes.
+// over and over). The item that the jump cuts short never gets its results,
+// so it counts as one failed result: a DUT that was never measured must not
+// pass. A pause counts nothing, as the step is sent again on resuming; it
+// empties the command lists, so the step's commands are not sent again
+// ahead of its new ones.
 void SequencerThread::HandleReplyTimeout() {
     bool showMessage = false;
     {
@@ -202,6 +205,7 @@ void SequencerThread::HandleReplyTimeout() {
         EmptyCommandLists(false);
         link.m_bLeRequestPending = 0;
         if (m_app.m_pSettings->m_bJumpToWrapup && !inEndItem) {
+            ++link.m_nFailedCount;
             EmptyReplyLists();
             link.m_bFinished = 0;
             JumpToEndItem();

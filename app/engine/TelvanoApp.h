@@ -100,7 +100,25 @@ public:
     void SaveSequenceXml(const char* path, const std::vector<int>* selection);
     void FreeSequence();
     static bool ParseXmlLine(CString& tag, CString& value, const CString& line, BYTE& complete);
+    // The operator changed the loaded sequence: from now on it may be saved
+    // over the file it came from, also when that file held records that
+    // were not loaded.
+    void SequenceChanged();
 private:
+    // Where and why reading a sequence file stopped before its end, and the
+    // records it left out, for the list of deleted items.
+    struct LoadStop {
+        int record = 0;      // counted from 1; 0: read to its end
+        CString reason;
+        CString unloaded;    // one entry a line, each ended by CR LF
+    };
+    LoadStop m_loadStop;
+    // The file (as opened) of the loaded sequence when it held records that
+    // were not loaded and the operator did not agree to drop them: no save
+    // replaces it until the sequence changes.
+    std::string m_strPartlyLoadedFile;
+    void StopLoading(int record, const CString& reason, const CString& entry);
+    void ListUnloadedXmlRecords(const std::vector<std::string>& lines, size_t from);
     CString SequenceFilePath(const char* path) const;
     void ReadBinarySteps(std::istream& in, CString& modified, CString& deleted);
     void FinishSave(const char* path, bool ok, const std::string& content);

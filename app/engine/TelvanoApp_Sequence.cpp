@@ -2,6 +2,7 @@
 // configuration Telvano.cfg, each in the binary form (a fixed header and one
 // record per step) or in the line-per-element XML form. Reading recognises
 // the form by the header; writing chooses it by the application options.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -37,16 +38,49 @@ constexpr int kMaxXmlNameLength = 159;
 constexpr char kChangedItemsHeading[] = "Deleted and modified items in sequence!";
 constexpr char kConfigFileName[] = "Telvano.cfg";
 
-void ShowMessage(UINT id) {
-    platform::MessageBox(platform::LoadString(platform::AppInstance(), id).str());
-}
+CString Text(UINT id) { return platform::LoadString(platform::AppInstance(), id); }
 
-bool ReadInt32(std::istream& in, uint32_t& value) {
+void ShowMessage(UINT id) { platform::MessageBox(Text(id).str()); }
+
+// The number and the bytes of it that were there: 4 when it was read whole.
+int ReadInt32(std::istream& in, uint32_t& value) {
     unsigned char bytes[4];
     in.read(reinterpret_cast<char*>(bytes), 4);
-    if (in.gcount() != 4) return false;
+    if (in.gcount() != 4) return static_cast<int>(in.gcount());
     value = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<uint32_t>(bytes[3]) << 24);
-    return true;
+    return 4;
+}
+
+CString UnknownItem(const CString& name) {
+    CString reason;
+    reason.Format(Text(seqstr::IDS_REASON_UNKNOWN_ITEM).c_str(), name.c_str());
+    return reason;
+}
+
+CString DamagedEntry(int record) {
+    CString entry;
+    entry.Format(Text(seqstr::IDS_DAMAGED_RECORD_ENTRY).c_str(), record);
+    return entry;
+}
+
+// The names of the binary records after the given one (whose block of
+// skip bytes comes next), each followed by CR LF, up to the end of the file
+// or a damaged record.
+CString FollowingRecords(std::istream& in, std::streamoff fileSize, uint32_t skip, int record) {
+    CString names;
+    for (;;) {
+        in.seekg(static_cast<std::streamoff>(skip), std::ios::cur);
+        ++record;
+        uint32_t nameLength = 0;
+        const int lengthBytes = ReadInt32(in, nameLength);
+        if (lengthBytes == 0) return names;
+        char name[kMaxStoredNameLength + 1] = {};
+        if (lengthBytes == 4 && nameLength <= kMaxStoredNameLength) in.read(name, nameLength);
+        if (lengthBytes < 4 || nameLength > kMaxStoredNameLength || static_cast<uint32_t>(in.gcount()) != nameLength ||
+            ReadInt32(in, skip) != 4 || static_cast<int64_t>(skip) > fileSize - static_cast<int64_t>(in.tellg()))
+            return names + DamagedEntry(record) + "\r\n";
+        names += CString(name) + "\r\n";
+    }
 }
 
 void AppendInt32(std::string& out, uint32_t value) {
@@ -79,17 +113,30 @@ void CTelvanoApp::FreeSequence() {
     m_SequenceNames.RemoveAll();
 }
 
+void CTelvanoApp::SequenceChanged() { m_strPartlyLoadedFile.clear(); }
+
+void CTelvanoApp::StopLoading(int record, const CString& reason, const CString& entry) {
+    m_loadStop.record = record;
+    m_loadStop.reason = reason;
+    m_loadStop.unloaded += entry + "\r\n";
+}
+
 void CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     const CString file = SequenceFilePath(path);
+    const std::string opened = platform::ResolvePath(file.str());
     FreeSequence();
+    m_strPartlyLoadedFile.clear();
+    m_loadStop = LoadStop{};
 
-    std::ifstream in(platform::ResolvePath(file.str()), std::ios::binary);
+    std::ifstream in(opened, std::ios::binary);
     CString modified;
     CString deleted;
     char header[kBinaryHeaderSize];
     in.read(header, kBinaryHeaderSize);
     if (static_cast<size_t>(in.gcount()) < kBinaryHeaderSize) {
-        ForgetLastSequence();
+        // A missing Telvano.cfg (a fresh start-up folder) says nothing about
+        // the last sequence file, which start-up loads next.
+        if (path) ForgetLastSequence();
     } else if (std::memcmp(header, kBinaryHeader, kBinaryHeaderSize) != 0) {
         in.clear();
         in.seekg(0);
@@ -98,9 +145,21 @@ void CTelvanoApp::LoadSequence(const char* path, BYTE select) {
         ReadBinarySteps(in, modified, deleted);
     }
 
+    // Records left out are never dropped without a word: the operator learns
+    // where reading stopped, and sees them with the deleted items before
+    // saying whether the file is to be written without them.
+    if (m_loadStop.record > 0) {
+        CString text;
+        text.Format(Text(seqstr::IDS_SEQUENCE_STOPPED).c_str(), file.c_str(), m_loadStop.record,
+                    m_loadStop.reason.c_str());
+        platform::MessageBox(text.str());
+        deleted += m_loadStop.unloaded;
+    }
+
     int answer = IDNO;
     if (!modified.IsEmpty() || !deleted.IsEmpty())
         answer = m_pFailedLoadingPrompt ? m_pFailedLoadingPrompt->Ask(kChangedItemsHeading, modified, deleted) : IDNO;
+    if (answer != IDYES && (!deleted.IsEmpty() || m_loadStop.record > 0)) m_strPartlyLoadedFile = opened;
 
     if (path)
         platform::SendToMainWindow(WM_TV_SEQUENCE_FILE_CHANGED, reinterpret_cast<WPARAM>(path), select);
@@ -115,23 +174,35 @@ void CTelvanoApp::ReadBinarySteps(std::istream& in, CString& modified, CString& 
     const std::streamoff fileSize = in.tellg();
     in.seekg(start);
 
-    for (;;) {
+    const CString damaged = Text(seqstr::IDS_REASON_DAMAGED);
+    for (int record = 1;; ++record) {
         uint32_t nameLength = 0;
-        if (!ReadInt32(in, nameLength) || nameLength > kMaxStoredNameLength) break;
+        const int lengthBytes = ReadInt32(in, nameLength);
+        if (lengthBytes == 0) break;  // the end of the file
+        if (lengthBytes < 4 || nameLength > kMaxStoredNameLength) {
+            StopLoading(record, damaged, DamagedEntry(record));
+            break;
+        }
         char name[kMaxStoredNameLength + 1] = {};
         in.read(name, nameLength);
-        if (static_cast<uint32_t>(in.gcount()) != nameLength) break;
         uint32_t storedSize = 0;
-        if (!ReadInt32(in, storedSize)) break;
+        // A size beyond the rest of the file cannot be read in full: the
+        // record is truncated, whatever the size field claims.
+        if (static_cast<uint32_t>(in.gcount()) != nameLength || ReadInt32(in, storedSize) != 4 ||
+            static_cast<int64_t>(storedSize) > fileSize - static_cast<int64_t>(in.tellg())) {
+            StopLoading(record, damaged, DamagedEntry(record));
+            break;
+        }
 
         TestItems* item = FindTestItem(name);
-        if (!item) break;
+        if (!item) {
+            StopLoading(record, UnknownItem(name), name);
+            m_loadStop.unloaded += FollowingRecords(in, fileSize, storedSize, record);
+            break;
+        }
         const LONG currentSize = item->GetInitParamSize();
         const bool changed = static_cast<int64_t>(currentSize) != static_cast<int64_t>(storedSize);
 
-        // A size beyond the rest of the file cannot be read in full: the
-        // record is truncated, whatever the size field claims.
-        if (static_cast<int64_t>(storedSize) > fileSize - static_cast<int64_t>(in.tellg())) break;
         void* block = malloc(storedSize ? storedSize : 1);
         if (!block) {
             ShowMessage(runstr::IDS_ALLOCATION_ERROR);
@@ -140,6 +211,7 @@ void CTelvanoApp::ReadBinarySteps(std::istream& in, CString& modified, CString& 
         in.read(static_cast<char*>(block), storedSize);
         if (static_cast<uint32_t>(in.gcount()) != storedSize) {
             free(block);
+            StopLoading(record, damaged, DamagedEntry(record));
             break;
         }
 
@@ -178,6 +250,7 @@ void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
 
     std::vector<CString> open;
     bool accepted = false;
+    int record = 0;  // the test items begun so far
     TestItems* currentItem = nullptr;
     void* currentBlock = nullptr;
     for (size_t i = 1; i < lines.size(); ++i) {
@@ -187,12 +260,22 @@ void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
         if (!ParseXmlLine(tag, value, lines[i], complete)) continue;
         if (!complete) {
             if (!tag.IsEmpty() && tag[0] == '/') {
-                if (open.empty() || tag.Find(open.back()) < 0) break;
+                if (open.empty() || tag.Find(open.back()) < 0) {
+                    // In a sequence file this is a damaged record; before the
+                    // header the file is no sequence at all.
+                    if (accepted) {
+                        const int damagedRecord = std::max(record, 1);
+                        StopLoading(damagedRecord, Text(seqstr::IDS_REASON_DAMAGED), DamagedEntry(damagedRecord));
+                        ListUnloadedXmlRecords(lines, i + 1);
+                    }
+                    break;
+                }
                 if (open.size() == 4 && open[3] == "parameter" && currentItem)
                     currentItem->LoadParameter(m_pLink, currentBlock);
                 open.pop_back();
             } else {
                 open.push_back(tag);
+                if (open.size() == 3 && tag == "test_item") ++record;
             }
         }
 
@@ -205,7 +288,11 @@ void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
         } else if (open.size() == 3 && open[2] == "test_item" && tag == "ident" && accepted) {
             const CString name = value.Left(kMaxXmlNameLength);
             TestItems* item = FindTestItem(name);
-            if (!item) break;
+            if (!item) {
+                StopLoading(std::max(record, 1), UnknownItem(name), name);
+                ListUnloadedXmlRecords(lines, i + 1);
+                break;
+            }
             const LONG size = item->GetInitParamSize();
             void* block = size >= 0 ? malloc(size ? static_cast<size_t>(size) : 1) : nullptr;
             if (!block) {
@@ -232,6 +319,18 @@ void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
         for (int i = keep; i < m_SequenceParams.GetSize(); ++i) free(m_SequenceParams[i]);
         m_SequenceParams.SetSize(keep);
         m_SequenceNames.SetSize(keep);
+    }
+}
+
+// The test-item names of the lines from the given one on, each followed by
+// CR LF.
+void CTelvanoApp::ListUnloadedXmlRecords(const std::vector<std::string>& lines, size_t from) {
+    for (size_t i = from; i < lines.size(); ++i) {
+        CString tag;
+        CString value;
+        BYTE complete = 0;
+        if (ParseXmlLine(tag, value, lines[i], complete) && complete && tag == "ident")
+            m_loadStop.unloaded += value.Left(kMaxXmlNameLength) + "\r\n";
     }
 }
 
@@ -292,8 +391,20 @@ void CTelvanoApp::SaveSequenceXml(const char* path, const std::vector<int>* sele
 }
 
 // Replaces the file as a whole, so a failed save leaves the old one intact.
+// A file whose records were not all loaded keeps them: the sequence is
+// written over it only once the operator has agreed to drop them or has
+// changed the sequence. At exit (Telvano.cfg) this passes without a word.
 void CTelvanoApp::FinishSave(const char* path, bool ok, const std::string& content) {
-    if (!ok || !platform::WriteFileAtomic(SequenceFilePath(path).str(), content)) ShowMessage(seqstr::IDS_SEQUENCE_WRITE_ERROR);
+    const CString file = SequenceFilePath(path);
+    if (!m_strPartlyLoadedFile.empty() && platform::ResolvePath(file.str()) == m_strPartlyLoadedFile) {
+        if (path) {
+            CString text;
+            text.Format(Text(seqstr::IDS_SEQUENCE_KEPT).c_str(), file.c_str());
+            platform::MessageBox(text.str());
+        }
+    } else if (!ok || !platform::WriteFileAtomic(file.str(), content)) {
+        ShowMessage(seqstr::IDS_SEQUENCE_WRITE_ERROR);
+    }
     if (path) {
         platform::SendToMainWindow(WM_TV_REFRESH_SEQUENCE_LIST, 0, 0);
         platform::SendToMainWindow(WM_TV_SEQUENCE_FILE_CHANGED, reinterpret_cast<WPARAM>(path), 0);

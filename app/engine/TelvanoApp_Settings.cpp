@@ -12,6 +12,7 @@
 #include "kitbase/SubModuleLink.h"
 #include "platform/messagebox.h"
 #include "platform/numbers.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/strtable.h"
 
@@ -43,7 +44,7 @@ std::set<int32_t> FilterIndexes(const platform::ProfileFile& file, int32_t count
 }  // namespace
 
 CString CTelvanoApp::AppFilePath(const char* name) const {
-    return CString(m_pSettings->m_szAppDirectory) + "\\" + name;
+    return platform::JoinPath(m_pSettings->m_szAppDirectory, name).c_str();
 }
 
 void CTelvanoApp::LoadSettings() {

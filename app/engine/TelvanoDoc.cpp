@@ -125,7 +125,9 @@ BOOL CTelvanoDoc::OnSaveDocument(const char* path) {
 
 void CTelvanoDoc::Serialize(CArchive& ar) {
     AppSettings& settings = *m_app.m_pSettings;
-    const CString folder = FolderOf(ar.GetFilePath()).Left(static_cast<int>(sizeof(settings.m_szLastReportDirectory)) - 1);
+    // Stored with "/": the file dialogs open in it.
+    const CString folder = CString(platform::WithSlashes(FolderOf(ar.GetFilePath()).str()).c_str())
+                               .Left(static_cast<int>(sizeof(settings.m_szLastReportDirectory)) - 1);
     std::memcpy(settings.m_szLastReportDirectory, folder.c_str(), static_cast<size_t>(folder.GetLength()) + 1);
 
     if (ar.IsStoring()) {

@@ -84,6 +84,19 @@ const platform::StringEntry kAppStrings[] = {
     {seqstr::IDS_SEQUENCE_READ_ERROR, "Error while reading the sequence file !", "Fehler beim Lesen der Sequenzdatei !"},
     {seqstr::IDS_SEQUENCE_INCOMPLETE, "Impossible to load the sequence completly !",
      "Die Sequenz konnte nicht vollständig geladen werden !"},
+    {seqstr::IDS_SEQUENCE_STOPPED,
+     "The sequence file %s was loaded only up to record %i: %s.\nThe records from there on are listed among the "
+     "deleted items.",
+     "Die Sequenzdatei %s wurde nur bis Datensatz %i geladen: %s.\nDie Datensätze ab dort stehen unter den "
+     "gelöschten Testpunkten."},
+    {seqstr::IDS_REASON_UNKNOWN_ITEM, "unknown item \"%s\"", "unbekannter Testpunkt \"%s\""},
+    {seqstr::IDS_REASON_DAMAGED, "damaged record", "beschädigter Datensatz"},
+    {seqstr::IDS_DAMAGED_RECORD_ENTRY, "(record %i, damaged)", "(Datensatz %i, beschädigt)"},
+    {seqstr::IDS_SEQUENCE_KEPT,
+     "The sequence file %s was not written: it holds records that were not loaded.\nChange the sequence or save "
+     "it under another name.",
+     "Die Sequenzdatei %s wurde nicht geschrieben: sie enthält Datensätze, die nicht geladen wurden.\nÄndern Sie "
+     "die Sequenz oder speichern Sie sie unter einem anderen Namen."},
 
     // ---- the report document ----
     {docstr::IDS_REPORT_INCOMPLETE, "Impossible to load the measurement report completly !",
@@ -149,12 +162,12 @@ const platform::StringEntry kAppStrings[] = {
      "Die Antwort des Geräts ist länger als 65534 Bytes; sie wurde nicht übernommen."},
 
     // ---- the window: status bar, report view, operator windows ----
-    {shellstr::IDS_COLUMN_TEST, "Test Name and Condition", "Testname und Bedingung"},
-    {shellstr::IDS_COLUMN_LOWER, "Lower Limit", "Untere Grenze"},
-    {shellstr::IDS_COLUMN_UPPER, "Upper Limit", "Obere Grenze"},
-    {shellstr::IDS_COLUMN_VALUE, "Measured Value", "Messwert"},
-    {shellstr::IDS_COLUMN_PF, "P/F", "B/N"},
-    {shellstr::IDS_REPORT_TITLE, "Measurement Report", "Messprotokoll"},
+    {shellstr::IDS_COLUMN_TEST, "Test Name and Condition", "Testnamen und Bedingungen"},
+    {shellstr::IDS_COLUMN_LOWER, "Lower Limit", "Untergrenze"},
+    {shellstr::IDS_COLUMN_UPPER, "Upper Limit", "Obergrenze"},
+    {shellstr::IDS_COLUMN_VALUE, "Measured Value", "Gemessen"},
+    {shellstr::IDS_COLUMN_PF, "P/F", "P/F"},
+    {shellstr::IDS_REPORT_TITLE, "Measurement Report", "Messbericht"},
     {shellstr::IDS_PAGE_FOOTER, "page %i of %i", "Seite %i von %i"},
     {shellstr::IDS_COLUMN_RESULT, "Result", "Ergebnis"},
     {shellstr::IDS_RESTART_QUESTION,

@@ -723,6 +723,7 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_TV_REFRESH_SEQUENCE_LIST: FillSequenceList(); return 0;
         case WM_TV_SEQUENCE_MODIFIED:
+            m_app.SequenceChanged();
             m_comboBox->SetSelection(wxNOT_FOUND);
             s.m_nYieldPassed = 0;
             s.m_nYieldFailed = 0;

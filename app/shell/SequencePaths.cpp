@@ -19,10 +19,9 @@ void RemoveAll(std::string& text, const std::string& part) {
 }  // namespace
 
 CString StartupSequencePath(const AppSettings& settings) {
-    const std::string directory = settings.m_szLastSequenceDirectory;
-    std::string path = directory + "\\" + settings.m_szLastSequenceLoaded + ".SEQ";
-    if (!platform::IsAbsolutePath(directory)) path = std::string(settings.m_szAppDirectory) + "\\" + path;
-    return path.c_str();
+    std::string directory = settings.m_szLastSequenceDirectory;
+    if (!platform::IsAbsolutePath(directory)) directory = platform::JoinPath(settings.m_szAppDirectory, directory);
+    return platform::JoinPath(directory, std::string(settings.m_szLastSequenceLoaded) + ".SEQ").c_str();
 }
 
 CString SequenceNameFromPath(const AppSettings& settings, const CString& path) {
@@ -30,7 +29,8 @@ CString SequenceNameFromPath(const AppSettings& settings, const CString& path) {
     RemoveAll(name, settings.m_szAppDirectory);
     RemoveAll(name, settings.m_szSequenceDirectory);
     RemoveAll(name, settings.m_szLastSequenceDirectory);
-    if (!name.empty() && (name[0] == '\\' || name[0] == '/')) name.erase(0, 1);
+    name = platform::WithSlashes(name);
+    name.erase(0, std::min(name.find_first_not_of('/'), name.size()));
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     RemoveAll(name, ".SEQ");
     return name.c_str();

@@ -96,7 +96,12 @@ void ExportFile::Result(uint32_t line, std::string lower, std::string upper, std
         row.cells[COL_VALUE] = static_cast<const char*>(m_strNotExecuted);
         return;
     }
-    row.cells[COL_VALUE] = state == 0xFF ? std::string(static_cast<const char*>(m_strNan)) : std::move(value);
+    // An invalid answer has no verdict, whatever the verdict byte kept.
+    if (state == 0xFF) {
+        row.cells[COL_VALUE] = static_cast<const char*>(m_strNan);
+        return;
+    }
+    row.cells[COL_VALUE] = std::move(value);
     if (verdict == 1) row.cells[COL_VERDICT] = static_cast<const char*>(m_strPassed);
     if (verdict == 0) row.cells[COL_VERDICT] = static_cast<const char*>(m_strFailed);
 }

@@ -296,7 +296,18 @@ TEST_F(SerialStation, AuxiliaryCharacterModeReadIsNotedNotShown) {
     EXPECT_EQ(Link().m_saAuxSerialReplies[0], "12.5");
     EXPECT_TRUE(Boxes().empty());
     app.CloseConnections();
-    EXPECT_NE(TraceText().find("GetOverlappedResult() returned 1, LastError=0\r\n"), std::string::npos);
+    // The note goes to the debug output only: the trace keeps its line format.
+    const std::string trace = TraceText();
+    EXPECT_EQ(trace.find("GetOverlappedResult"), std::string::npos) << trace;
+    const std::regex traceLine(R"(\d{3}:\d{2}:\d{2}\.\d{3}\.\d.{12} - -?\d+ \(-?\d+\) RS232 - AUX:  (>>|<<) [^\r\n]*)");
+    size_t lines = 0;
+    for (size_t at = 0; at < trace.size(); ++lines) {
+        const size_t end = trace.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos) << trace;
+        EXPECT_TRUE(std::regex_match(trace.substr(at, end - at), traceLine)) << trace.substr(at, end - at);
+        at = end + 2;
+    }
+    EXPECT_EQ(lines, 2u) << trace;
 }
 
 TEST_F(SerialStation, FaultsEndInTheirMessageAndState) {

@@ -76,7 +76,7 @@ protected:
         localtime_r(&now, &local);
         char day[40];
         std::snprintf(day, sizeof day, "%04i%02i%02i", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-        return dir.Path() + "\\AUTOSAVE\\" + day + "\\";
+        return dir.Path() + "/AUTOSAVE/" + day + "/";
     }
     static bool Exists(const std::string& path) { return std::filesystem::exists(platform::ResolvePath(path)); }
 

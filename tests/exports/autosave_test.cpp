@@ -37,7 +37,7 @@ TEST_F(OutputTest, TheNamingExampleWithDailyFolderAndRepeats) {
 }
 
 TEST_F(OutputTest, ExportTypesAndTheReportFileBesideThem) {
-    const std::string stem = dir.Path() + "\\AUTOSAVE\\P_00000001";
+    const std::string stem = dir.Path() + "/AUTOSAVE/P_00000001";
     struct Case {
         DWORD setting;
         Calls calls;
@@ -82,7 +82,7 @@ TEST_F(OutputTest, ANumberedNameIsTakenWhenOnlyTheReportFileExists) {
     std::filesystem::create_directories(dir.File("AUTOSAVE"));
     dir.Write("AUTOSAVE/P_00000001.MRP", "older report");
     Run();
-    EXPECT_EQ(output.calls, Calls{"export xml " + dir.Path() + "\\AUTOSAVE\\P_00000001-001.XML"});
+    EXPECT_EQ(output.calls, Calls{"export xml " + dir.Path() + "/AUTOSAVE/P_00000001-001.XML"});
 }
 
 TEST_F(OutputTest, AutosaveFolders) {
@@ -90,16 +90,16 @@ TEST_F(OutputTest, AutosaveFolders) {
         const char* setting;
         std::string folder;
     } cases[] = {
-        {"AUTOSAVE", dir.Path() + "\\AUTOSAVE\\"},
-        {"Reports\\Line1", dir.Path() + "\\Reports\\Line1\\"},
-        // Absolute: used unchanged (the drive form as the program spells it).
+        {"AUTOSAVE", dir.Path() + "/AUTOSAVE/"},
+        {"Reports\\Line1", dir.Path() + "/Reports/Line1/"},
+        // Absolute: used as it stands, with "/" for every separator.
         {"", ""},
     };
     const std::string absolute = dir.Path() + "/elsewhere";
     for (auto c : cases) {
         if (!*c.setting) {
             c.setting = absolute.c_str();
-            c.folder = absolute + "\\";
+            c.folder = absolute + "/";
         }
         std::strcpy(S().m_szAutoSavePath, c.setting);
         S().m_dwReportSetting = REPORT_AUTOSAVE;
@@ -137,7 +137,7 @@ TEST_F(OutputTest, BaseNamesFromTheDevice) {
         L().m_strDutSerial = c.address;
         output.calls.clear();
         Run();
-        const std::string expected = dir.Path() + "\\AUTOSAVE\\P_" + c.base + ".MRP";
+        const std::string expected = dir.Path() + "/AUTOSAVE/P_" + c.base + ".MRP";
         EXPECT_EQ(output.calls.front(), "save " + expected) << c.name;
         EXPECT_TRUE(Exists(expected)) << expected;
     }
@@ -179,14 +179,14 @@ TEST_F(OutputTest, InvalidOnlyResultsWithAndWithoutNanAsFailed) {
     S().m_dwReportSetting = REPORT_AUTOSAVE | REPORT_AUTOPRINT | REPORT_PRINT_IF_PASSED;
     Run();
     // Passed for the name, but no passed result to print for.
-    EXPECT_EQ(output.calls.front(), "save " + dir.Path() + "\\AUTOSAVE\\P_00000001.MRP");
+    EXPECT_EQ(output.calls.front(), "save " + dir.Path() + "/AUTOSAVE/P_00000001.MRP");
 
     L().m_bNanCountsAsFailed = 1;
     S().m_dwReportSetting = REPORT_AUTOSAVE | REPORT_AUTOPRINT | REPORT_PRINT_IF_FAILED;
     output.calls.clear();
     Run();
     EXPECT_EQ(output.calls.at(0), "print");
-    EXPECT_EQ(output.calls.at(1), "save " + dir.Path() + "\\AUTOSAVE\\F_00000002.MRP");
+    EXPECT_EQ(output.calls.at(1), "save " + dir.Path() + "/AUTOSAVE/F_00000002.MRP");
     EXPECT_EQ(S().m_ReportHistory[0].m_bPassed, 0);
 }
 
@@ -242,7 +242,7 @@ TEST_F(OutputTest, TwentyOneOutputsDropTheOldestHistoryEntry) {
         L().m_nFailedCount = i % 2;
         Run();
     }
-    const std::string folder = dir.Path() + "\\AUTOSAVE\\";
+    const std::string folder = dir.Path() + "/AUTOSAVE/";
     EXPECT_EQ(std::string(S().m_ReportHistory[0].m_szReportPath), folder + "F_00000021.MRP");
     EXPECT_EQ(std::string(S().m_ReportHistory[19].m_szReportPath), folder + "P_00000002.MRP");
     for (const ReportHistoryEntry& e : S().m_ReportHistory)
@@ -257,14 +257,14 @@ TEST_F(OutputTest, FailedSaveAndSkippedExportAreNotCountedAsDone) {
     S().m_dwReportSetting = REPORT_AUTOSAVE;
     output.saveResult = EndOfRunOutput::SaveResult::Failed;
     Run();
-    const std::string report = dir.Path() + "\\AUTOSAVE\\P_00000001.MRP";
+    const std::string report = dir.Path() + "/AUTOSAVE/P_00000001.MRP";
     EXPECT_EQ(output.calls, (Calls{"save " + report, "history"}));
     EXPECT_EQ(S().m_ReportHistory[0].m_bFileNotFound, 1);
 
     output.saveResult = EndOfRunOutput::SaveResult::NoDocument;
     output.calls.clear();
     Run();
-    EXPECT_EQ(output.calls, Calls{"save " + dir.Path() + "\\AUTOSAVE\\P_00000002.MRP"});
+    EXPECT_EQ(output.calls, Calls{"save " + dir.Path() + "/AUTOSAVE/P_00000002.MRP"});
     EXPECT_STREQ(S().m_ReportHistory[0].m_szReportPath, report.c_str());
 
     S().m_dwReportSetting = REPORT_AUTOSAVE | REPORT_SAVE_AS_HTML;

@@ -96,6 +96,22 @@ TEST_F(FlatportTest, DelimitedByTabOrComma) {
     EXPECT_NE(comma.find("Peak Power,,20,25.25,dBm,Failed\n"), std::string::npos) << comma;
 }
 
+// The tester's invalid answer is marked as such and never judged, whatever
+// verdict byte the result still carries.
+TEST_F(FlatportTest, AnInvalidAnswerIsMarkedNotJudged) {
+    ExportFile e(Settings('\t'));
+    e.ExportStart(0);
+    e.ShowTestName(0, "Power Step Down", "2", nullptr);
+    e.ShowResult(0, 8.0, false, 3.0, "dB", BYTE{0}, BYTE{0xFF});
+    e.ShowTestName(1, "Power Step Up", nullptr, nullptr);
+    e.ShowResult(1, 8.0, 1.0, 3.0, "dB", BYTE{1}, BYTE{0xFF});
+    const std::string text = e.Text();
+    EXPECT_NE(text.find("Power Step Down 2\t8\t\tNAN\tdB\t\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Power Step Up\t8\t1\tNAN\tdB\t\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Failed"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Passed"), std::string::npos) << text;
+}
+
 TEST_F(FlatportTest, ExportFlagsDropColumns) {
     const std::string pf = Export(Settings('\t'), EXPORT_ONLY_PF, dir.File("pf.TXT"));
     EXPECT_NE(pf.find("Test Name and Condition\tP/F\n"), std::string::npos) << pf;

@@ -155,6 +155,17 @@ TEST_F(WebportTest, ThePageOfAReplayedReport) {
     EXPECT_EQ(dir.Listing(), "r.htm;");
 }
 
+// The title and the column titles come from the program's texts in the
+// operator's language.
+TEST_F(WebportTest, TitleAndColumnTitlesInGerman) {
+    platform::SetUiLanguage(platform::Language::German);
+    const std::string page = Export(0);
+    platform::SetUiLanguage(platform::Language::English);
+    EXPECT_NE(page.find("<h2>\r\nMessbericht</h2>"), std::string::npos);
+    EXPECT_NE(page.find(CrLf(Row("Testnamen und Bedingungen", "Untergrenze", "Obergrenze", "Gemessen", "Einheit", "P/F"))),
+              std::string::npos);
+}
+
 TEST_F(WebportTest, ExportFlagsLeaveOutLimitsValuesAndUnits) {
     struct Case {
         uint32_t flags;

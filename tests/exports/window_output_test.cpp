@@ -72,7 +72,12 @@ TEST_F(DemoFolder, TheDemoRunSavesItsReportAndItsTextExport) {
               std::string::npos);
     EXPECT_NE(text.find("\nPower at Maximum\t"), std::string::npos) << text;
     const std::string history = ReadFile(m_folder / "TestHistory.ini");
-    EXPECT_NE(history.find("AUTOSAVE\\P_00000001.MRP"), std::string::npos) << history;
+    // The history names the report with "/" only, so a file dialog opens in
+    // its folder.
+    EXPECT_NE(history.find((m_folder / "AUTOSAVE" / "P_00000001.MRP").string()), std::string::npos) << history;
+    EXPECT_EQ(history.find('\\'), std::string::npos) << history;
+    const std::string ini = ReadFile(m_folder / "Telvano.ini");
+    EXPECT_NE(ini.find("Last Report Directory=" + (m_folder / "AUTOSAVE").string() + "\n"), std::string::npos) << ini;
     EXPECT_NE(history.find("No.0 Passed=1"), std::string::npos);
 }
 

@@ -155,6 +155,10 @@ TEST_F(WrapupTest, ATesterThatStaysInTestModeKeepsTheItemAlternating) {
     for (size_t i = 0; i < run.commands.size(); ++i)
         EXPECT_EQ(run.commands[i], i % 2 ? "0;PROC:SIGN:ACT STES" : "0;SIGN:STAT?");
     EXPECT_EQ(Summary(end).bValid, 0);
+    // At most ten rounds a second, however fast the tester answers: 100 ms
+    // pass after every request to leave test mode.
+    const size_t rounds = run.commands.size() / 2;
+    EXPECT_GE(run.elapsedMs, 100u * rounds);
 }
 
 TEST_F(WrapupTest, DemoTakesStockAtOnce) {

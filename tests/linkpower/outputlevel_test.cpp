@@ -366,7 +366,8 @@ TEST_F(OutputLevelTest, TheChartHasABarPerReadingNamedByChannel) {
 }
 
 // A DUT whose power control never reports its minimum: the walk stops at
-// the last of the 100 slots, with the unreached minimum marked invalid.
+// the last of the 100 slots, with the unreached minimum shown as not
+// measured and counted as invalid.
 TEST_F(OutputLevelTest, AWalkThatNeverEndsStopsAtTheLastSlot) {
     harness.UseTester(ScriptedTester({Reading("3.0")}, "when (?:\\d+;)?PCON:STAT\\?\n  reply NONE\n"));
     const int entry = harness.Add(level, PowerControl());
@@ -380,7 +381,7 @@ TEST_F(OutputLevelTest, AWalkThatNeverEndsStopsAtTheLastSlot) {
     EXPECT_EQ(p.aChannel[0].nDownCounter, 99);
     EXPECT_EQ(p.abChannelDone[0], 0);
     EXPECT_EQ(p.abChannelDownDone[1] + p.abChannelDone[1] + p.abChannelDownDone[2] + p.abChannelDone[2], 0);
-    EXPECT_EQ(m.abPowerMinExecuted[0], 0xFF);
+    EXPECT_EQ(m.abPowerMinExecuted[0], 0);
     EXPECT_EQ(m.abPowerControlExecuted[99], 1);
     EXPECT_EQ(m.abPowerStepExecuted[99], 1);
     EXPECT_EQ(m.dwGraphReference, 0u);
@@ -390,7 +391,35 @@ TEST_F(OutputLevelTest, AWalkThatNeverEndsStopsAtTheLastSlot) {
     EXPECT_EQ(std::vector<std::string>(run.commands.end() - 3, run.commands.end()),
               (std::vector<std::string>{"1;ABOR:POW:TIME", "1;LEV:MAX 5.0", "1;PROC:SSIG:PCTR:ENH AUT"}));
     const std::vector<std::string> report = harness.ExportReport(entry);
-    EXPECT_EQ(report[2 + 1 + 2 * 100 + 1], "ShowResult(106,false,false,3d,dBm,0,255)");
+    EXPECT_EQ(report[2 + 1 + 2 * 100 + 1], "ShowResult(106,false,false,3d,dBm,0,0)");
+}
+
+// A DUT that reaches its minimum at once but never its maximum: the up walk
+// stops at the last slot, whose reading was judged as a step; the maximum
+// it never reached reads as not measured, never as a passed invalid value.
+TEST_F(OutputLevelTest, AWalkThatNeverReachesItsMaximumStopsAtTheLastSlot) {
+    harness.UseTester(ScriptedTester({Reading("3.0")}, "when (?:\\d+;)?PCON:STAT\\?\n  reply RMIN\n"));
+    const int entry = harness.Add(level, PowerControl());
+    const RunResult run = harness.Run(InCall());
+    EXPECT_EQ(run.end, RunEnd::Completed);
+    const OutputLevelParam& p = Param(entry);
+    const OutputLevelMeas& m = Meas(entry);
+    EXPECT_EQ(p.dwStepCounter, 100u);
+    EXPECT_EQ(p.aChannel[0].nDownCounter, 0);
+    EXPECT_EQ(p.abChannelDone[0], 1);
+    EXPECT_EQ(p.aChannel[0].nCounter, 99);
+    EXPECT_EQ(m.abPowerStepExecuted[99], 1);
+    EXPECT_EQ(m.abPowerControlExecuted[99], 0);
+    EXPECT_EQ(run.invalid, 1);
+    const std::vector<std::string> report = harness.ExportReport(entry);
+    // The last lines of channel 1: the last step up, then the maximum.
+    const auto maximum = std::find_if(report.rbegin(), report.rend(), [](const std::string& line) {
+        return line.find("Power at Maximum") != std::string::npos;
+    });
+    ASSERT_NE(maximum, report.rend());
+    ASSERT_NE(maximum, report.rbegin());
+    EXPECT_NE((maximum + 2)->find("Power Step,Up"), std::string::npos) << *(maximum + 2);
+    EXPECT_NE((maximum - 1)->find(",3d,dBm,1,0)"), std::string::npos) << *(maximum - 1);
 }
 
 TEST_F(OutputLevelTest, RefusalsStopBeforeTheMeasurement) {

@@ -106,6 +106,12 @@ protected:
         return texts;
     }
 
+    // The message of a load that stopped before the end of the file.
+    static std::string StopText(const std::string& file, int record, const std::string& reason) {
+        return "The sequence file " + file + " was loaded only up to record " + std::to_string(record) + ": " +
+               reason + ".\nThe records from there on are listed among the deleted items.";
+    }
+
     struct Sent {
         UINT msg;
         std::string path;
@@ -307,6 +313,9 @@ TEST_F(SequenceFiles, TheDialogShowsTheListsAndOnlyYesSavesBack) {
     EXPECT_EQ(shown[2].result, IDYES);
 }
 
+// An unknown item ends reading, the steps before it stay; the operator is
+// told where and why, and sees it and the records after it among the
+// deleted items.
 TEST_F(SequenceFiles, UnknownItemEndsReadingWithEarlierStepsKept) {
     const std::string block(sizeof(Params), 'a');
     WriteFileBytes(File("u.seq"), Header() + Record("Test Alpha", block) + Record("Not Installed", block) +
@@ -314,44 +323,131 @@ TEST_F(SequenceFiles, UnknownItemEndsReadingWithEarlierStepsKept) {
     m_app.LoadSequence(File("u.seq").c_str(), 0);
     EXPECT_EQ(Steps(), (std::vector<std::string>{"Test Alpha"}));
     EXPECT_EQ(Block(0), block);
-    EXPECT_EQ(m_prompt.asked, 0);
-    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{StopText(File("u.seq"), 2, "unknown item \"Not Installed\"")}));
+    EXPECT_EQ(m_prompt.asked, 1);
+    EXPECT_EQ(m_prompt.heading, "Deleted and modified items in sequence!");
+    EXPECT_EQ(m_prompt.modified, "");
+    EXPECT_EQ(m_prompt.deleted, "Not Installed\r\nTest Beta\r\n");
 }
 
-// Each damaged file loads what lies before the damage, shows nothing and
-// leaves no earlier sequence behind.
+// Each damaged file loads what lies before the damage and leaves no earlier
+// sequence behind; where a sequence stopped short, the message names the
+// record and the list of deleted items holds what was left out.
 TEST_F(SequenceFiles, DamagedBinaryFilesEndReadingCleanly) {
     const std::string block(sizeof(Params), 'b');
     const std::string good = Record("Test Alpha", block);
     std::string name161 = Int32(161) + std::string(161, 'n') + Int32(sizeof(Params)) + block;
     std::string name160 = Int32(160) + std::string(160, 'n') + Int32(sizeof(Params)) + block;
+    const std::string damaged2 = "(record 2, damaged)\r\n";
     struct Case {
         const char* what;
         std::string content;
         int steps;
+        std::string reason;    // empty: read to its end, nothing to tell
+        std::string deleted;
     } cases[] = {
-        {"only the header", Header(), 0},
-        {"truncated block", Header() + good + good.substr(0, good.size() - 5), 1},
-        {"truncated size field", Header() + good + good.substr(0, 4 + 10 + 2), 1},
-        {"truncated name", Header() + good + Int32(10) + "Test", 1},
-        {"name length 161", Header() + good + name161, 1},
-        {"name length 160 (an unknown name)", Header() + good + name160, 1},
-        {"negative name length", Header() + good + Int32(0xFFFFFFFFu) + "x", 1},
-        {"block size 2^31", Header() + good + Int32(10) + "Test Alpha" + Int32(0x80000000u) + block, 1},
-        {"block size 2^32-1", Header() + good + Int32(10) + "Test Alpha" + Int32(0xFFFFFFFFu) + block, 1},
-        {"header without its zero byte", std::string(kHeader) + "X" + good, 0},
-        {"a picture", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, '\0'), 0},
-        {"an XML file of another program", "<?xml version=\"1.0\"?>\n<root>\n<header>Other</heade>\n", 0},
+        {"only the header", Header(), 0, "", ""},
+        {"truncated block", Header() + good + good.substr(0, good.size() - 5), 1, "damaged record", damaged2},
+        {"truncated size field", Header() + good + good.substr(0, 4 + 10 + 2), 1, "damaged record", damaged2},
+        {"truncated name", Header() + good + Int32(10) + "Test", 1, "damaged record", damaged2},
+        {"truncated name length", Header() + good + "\x0a\x00", 1, "damaged record", damaged2},
+        {"name length 161", Header() + good + name161, 1, "damaged record", damaged2},
+        {"name length 160 (an unknown name)", Header() + good + name160, 1,
+         "unknown item \"" + std::string(160, 'n') + "\"", std::string(160, 'n') + "\r\n"},
+        {"an unknown name, then a good and a damaged record", Header() + good + Record("Gone", block) + good + "\x01", 1,
+         "unknown item \"Gone\"", "Gone\r\nTest Alpha\r\n(record 4, damaged)\r\n"},
+        {"negative name length", Header() + good + Int32(0xFFFFFFFFu) + "x", 1, "damaged record", damaged2},
+        {"block size 2^31", Header() + good + Int32(10) + "Test Alpha" + Int32(0x80000000u) + block, 1,
+         "damaged record", damaged2},
+        {"block size 2^32-1", Header() + good + Int32(10) + "Test Alpha" + Int32(0xFFFFFFFFu) + block, 1,
+         "damaged record", damaged2},
+        {"header without its zero byte", std::string(kHeader) + "X" + good, 0, "", ""},
+        {"a picture", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, '\0'), 0, "", ""},
+        {"an XML file of another program", "<?xml version=\"1.0\"?>\n<root>\n<header>Other</heade>\n", 0, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        m_host.Clear();
+        m_prompt = ScriptedPrompt{};
         BuildThreeSteps();
         WriteFileBytes(File("bad.seq"), c.content);
         m_app.LoadSequence(File("bad.seq").c_str(), 0);
         EXPECT_EQ(m_app.m_SequenceNames.GetSize(), c.steps);
         EXPECT_EQ(m_app.m_SequenceParams.GetSize(), c.steps);
-        EXPECT_EQ(m_prompt.asked, 0);
-        EXPECT_TRUE(BoxTexts().empty());
+        if (c.reason.empty()) {
+            EXPECT_EQ(m_prompt.asked, 0);
+            EXPECT_TRUE(BoxTexts().empty());
+            continue;
+        }
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{StopText(File("bad.seq"), 2, c.reason)}));
+        EXPECT_EQ(m_prompt.asked, 1);
+        EXPECT_EQ(m_prompt.deleted.str(), c.deleted);
+    }
+}
+
+// A file whose records were not all loaded is never written over without
+// the operator's Yes to the list: neither Telvano.cfg at exit nor a sequence
+// file saved by name, in either form. Once the sequence has been changed,
+// or after a Yes, it is written again.
+TEST_F(SequenceFiles, AFileWithRecordsLeftOutIsKeptUntilYesOrAChange) {
+    const std::string block(sizeof(Params), 'c');
+    const std::string xmlStep = "<test_item>\n<number>0</number>\n<ident>Test Alpha</ident>\n<parameter>\n"
+                                "</parameter>\n</test_item>\n";
+    const std::string xmlUnknown = "<test_item>\n<number>2</number>\n<ident>Gone</ident>\n<parameter>\n"
+                                   "</parameter>\n</test_item>\n";
+    const struct {
+        const char* form;
+        std::string content;
+    } forms[] = {
+        {"binary", Header() + Record("Test Alpha", block) + Record("Test Beta", block) + Record("Gone", block)},
+        {"XML", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n<header>Halvertusk Telvano Configuration "
+                "XML File</header>\n<data>\n" +
+                    xmlStep + xmlStep + xmlUnknown + "</data>\n</root>\n"},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.form);
+        for (const char* name : {"Telvano.cfg", "LINE1.SEQ"}) {
+            SCOPED_TRACE(name);
+            const std::string file = File(name);
+            const char* path = std::string(name) == "Telvano.cfg" ? nullptr : file.c_str();
+            WriteFileBytes(file, form.content);
+            m_host.Clear();
+            m_prompt = ScriptedPrompt{};
+            m_app.LoadSequence(path, 0);
+            EXPECT_EQ(m_app.m_SequenceNames.GetSize(), 2);
+            ASSERT_EQ(BoxTexts().size(), 1u);
+            EXPECT_EQ(BoxTexts()[0], StopText(file, 3, "unknown item \"Gone\""));
+            EXPECT_EQ(m_prompt.deleted, "Gone\r\n");
+
+            // "No": the save at exit, and a save by name, leave the file.
+            m_host.Clear();
+            m_app.SaveSequence(path, nullptr);
+            EXPECT_EQ(ReadFileBytes(file), form.content);
+            if (path)
+                EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"The sequence file " + file +
+                                                                " was not written: it holds records that were not "
+                                                                "loaded.\nChange the sequence or save it under "
+                                                                "another name."}));
+            else
+                EXPECT_TRUE(BoxTexts().empty());
+            // Another file takes the sequence as usual.
+            m_app.SaveSequence(File("copy.seq").c_str(), nullptr);
+            EXPECT_NE(ReadFileBytes(File("copy.seq")), "");
+            // A changed sequence is the operator's to save.
+            m_app.SequenceChanged();
+            m_app.SaveSequence(path, nullptr);
+            EXPECT_NE(ReadFileBytes(file), form.content);
+
+            // "Yes" writes the file without the records left out at once.
+            WriteFileBytes(file, form.content);
+            m_prompt.answer = IDYES;
+            m_app.LoadSequence(path, 0);
+            const std::string rewritten = ReadFileBytes(file);
+            EXPECT_NE(rewritten, form.content);
+            EXPECT_EQ(rewritten.find("Gone"), std::string::npos);
+            m_app.SaveSequence(path, nullptr);
+            EXPECT_EQ(ReadFileBytes(file), rewritten);
+        }
     }
 }
 
@@ -366,10 +462,13 @@ TEST_F(SequenceFiles, AFileTooShortForTheHeaderForgetsTheLastSequence) {
         EXPECT_STREQ(m_app.m_pSettings->m_szLastSequenceLoaded, "");
         EXPECT_EQ(m_app.m_pSettings->m_bLastSequenceDirty, 0);
     }
-    // A missing Telvano.cfg the same way.
+    // A missing Telvano.cfg (a fresh start-up folder) empties the sequence
+    // but keeps the last sequence, which start-up loads next.
     strcpy(m_app.m_pSettings->m_szLastSequenceLoaded, "LINE1");
+    BuildThreeSteps();
     m_app.LoadSequence(nullptr, 0);
-    EXPECT_STREQ(m_app.m_pSettings->m_szLastSequenceLoaded, "");
+    EXPECT_EQ(m_app.m_SequenceNames.GetSize(), 0);
+    EXPECT_STREQ(m_app.m_pSettings->m_szLastSequenceLoaded, "LINE1");
     EXPECT_TRUE(BoxTexts().empty());
 }
 
@@ -413,21 +512,24 @@ TEST_F(XmlSequenceFiles, AReportFileLoadsAsASequenceAndLineEndsMayCarryCarriageR
 }
 
 TEST_F(XmlSequenceFiles, DamagedXmlFiles) {
+    const std::string file = File("bad.seq");
     struct Case {
         const char* what;
         std::string content;
         std::vector<std::string> steps;
         std::vector<std::string> boxes;
+        std::string deleted;   // the list of the dialog, when it was shown
     } cases[] = {
         {"foreign header", Xml("Some Other File", Step(0, "Test Alpha", "")), {}, {"Error while reading the sequence file !"}},
         {"mismatched closing tag",
          Xml("Halvertusk Telvano Configuration XML File",
              Step(0, "Test Alpha", "") + "<test_item>\n<ident>Test Beta</ident>\n</parameter>\n" + Step(2, "Test Beta", "")),
          {"Test Alpha", "Test Beta"},
-         {}},
+         {StopText(file, 2, "damaged record")},
+         "(record 2, damaged)\r\nTest Beta\r\n"},
         {"unknown item", Xml("Halvertusk Telvano Configuration XML File",
                              Step(0, "Test Beta", "") + Step(1, "Nobody", "") + Step(2, "Test Alpha", "")),
-         {"Test Beta"}, {}},
+         {"Test Beta"}, {StopText(file, 2, "unknown item \"Nobody\"")}, "Nobody\r\nTest Alpha\r\n"},
         {"no declaration", "<root>\n<header>Halvertusk Telvano Configuration XML File</header>\n", {}, {}},
         {"steps before the header", "<?xml?>\n<root>\n<data>\n" + Step(0, "Test Alpha", "") + "</data>\n", {}, {}},
         {"parameters outside a step",
@@ -436,17 +538,21 @@ TEST_F(XmlSequenceFiles, DamagedXmlFiles) {
          {}, {}},
         {"closing tag first", "<?xml?>\n</root>\n", {}, {}},
         {"no line feed at all", "<?xml version=\"1.0\"?>", {}, {}},
-        {"an overlong name", Xml("Halvertusk Telvano Configuration XML File", Step(0, std::string(5000, 'N'), "")), {}, {}},
+        {"an overlong name", Xml("Halvertusk Telvano Configuration XML File", Step(0, std::string(5000, 'N'), "")), {},
+         {StopText(file, 1, "unknown item \"" + std::string(159, 'N') + "\"")}, std::string(159, 'N') + "\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_host.Clear();
+        m_prompt = ScriptedPrompt{};
         BuildThreeSteps();
-        WriteFileBytes(File("bad.seq"), c.content);
-        m_app.LoadSequence(File("bad.seq").c_str(), 0);
+        WriteFileBytes(file, c.content);
+        m_app.LoadSequence(file.c_str(), 0);
         EXPECT_EQ(Steps(), c.steps);
         EXPECT_EQ(m_app.m_SequenceParams.GetSize(), m_app.m_SequenceNames.GetSize());
         EXPECT_EQ(BoxTexts(), c.boxes);
+        EXPECT_EQ(m_prompt.asked, c.deleted.empty() ? 0 : 1);
+        EXPECT_EQ(m_prompt.deleted.str(), c.deleted);
     }
 }
 

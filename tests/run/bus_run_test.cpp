@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "app/engine/EndOfRunOutput.h"
 #include "platform/profile.h"
 #include "sim/PtyInstrument.h"
 #include "tests/connections/Station.h"
@@ -188,6 +189,25 @@ TEST_F(BusRunTest, AReplyTimeoutPausesAndTheStepIsSentAfreshOnResume) {
     EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0 Output Power0");
 }
 
+// A pause counts nothing: the step that gets its reply after the resume is
+// judged as usual, and the run has no failed result.
+TEST_F(BusRunTest, AResumedStepThatGetsItsReplyCountsNoFailure) {
+    UseGpib(6);
+    app.m_pSettings->m_GpibDevice[0].m_nTimeout = 1;
+    ReplaceStep("Output Power", "%i;NEVER?");
+    app.m_nRunStatus = RUN_RUNNING;
+    app.StartRun();
+    ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
+    ReplaceStep("Output Power", "%i;POW?");
+    app.m_nRunStatus = RUN_RUNNING;
+    app.WaitForRunEnd();
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(Meas(1, 0), -35);
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
+    EXPECT_FALSE(DutFailed(app));
+}
+
 TEST_F(BusRunTest, AReplyTimeoutWithJumpToWrapup) {
     UseGpib(5);
     app.m_pSettings->m_GpibDevice[0].m_nTimeout = 1;
@@ -202,6 +222,11 @@ TEST_F(BusRunTest, AReplyTimeoutWithJumpToWrapup) {
     EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0 Test End0");
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].text, "Timeout on the GPIB interface of the device Mestor");
+    // The item cut short counts as one failed result, so the DUT fails (its
+    // report file prefix and the yield follow); the pause in the end item
+    // adds nothing.
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
+    EXPECT_TRUE(DutFailed(app));
     app.m_nRunStatus = RUN_STOP_REQUEST;
     app.WaitForRunEnd();
 }

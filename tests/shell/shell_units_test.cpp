@@ -110,10 +110,31 @@ TEST(SequencePaths, StartupSequence) {
         const char* directory;
         const char* path;
     };
-    for (const Case& c : {Case{"C:\\Seq", "C:\\Seq\\LINE1.SEQ"}, Case{"/seq", "/seq\\LINE1.SEQ"},
-                          Case{"Seq", "/app\\Seq\\LINE1.SEQ"}, Case{"", "/app\\\\LINE1.SEQ"}}) {
+    // Composed with "/"; an empty directory adds no separator of its own.
+    for (const Case& c : {Case{"C:\\Seq", "C:/Seq/LINE1.SEQ"}, Case{"/seq", "/seq/LINE1.SEQ"},
+                          Case{"/seq/", "/seq/LINE1.SEQ"}, Case{"Seq", "/app/Seq/LINE1.SEQ"},
+                          Case{"Seq\\Line", "/app/Seq/Line/LINE1.SEQ"}, Case{"", "/app/LINE1.SEQ"}}) {
         std::snprintf(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, "%s", c.directory);
         EXPECT_EQ(seqpaths::StartupSequencePath(s).str(), c.path) << c.directory;
+    }
+}
+
+// Every start-up loads the last sequence by its composed path and stores
+// the name it finds in that path: the name must come back unchanged, also
+// from the names that earlier starts left with separators in front.
+TEST(SequencePaths, TheLastSequenceKeepsItsNameStartAfterStart) {
+    AppSettings s{};
+    std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "/tmp/station");
+    for (const char* stored : {"Demo", "\\DEMO", "\\\\\\DEMO", "/DEMO"}) {
+        SCOPED_TRACE(stored);
+        std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "%s", stored);
+        EXPECT_EQ(seqpaths::StartupSequencePath(s).str(), "/tmp/station/" + std::string(stored).substr(
+                      std::string(stored).find_first_not_of("\\/")) + ".SEQ");
+        for (int start = 0; start < 3; ++start) {
+            const CString name = seqpaths::SequenceNameFromPath(s, seqpaths::StartupSequencePath(s));
+            std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "%s", name.c_str());
+            EXPECT_STREQ(s.m_szLastSequenceLoaded, "DEMO");
+        }
     }
 }
 
@@ -121,7 +142,7 @@ TEST(SequencePaths, NameOfAChangedFile) {
     AppSettings s{};
     std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "C:\\App");
     std::snprintf(s.m_szSequenceDirectory, sizeof s.m_szSequenceDirectory, "C:\\App\\SEQ");
-    EXPECT_EQ(seqpaths::SequenceNameFromPath(s, "C:\\App\\SEQ\\Line1.seq").str(), "SEQ\\LINE1");
+    EXPECT_EQ(seqpaths::SequenceNameFromPath(s, "C:\\App\\SEQ\\Line1.seq").str(), "SEQ/LINE1");
     std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "/tmp/station");
     s.m_szSequenceDirectory[0] = '\0';
     EXPECT_EQ(seqpaths::SequenceNameFromPath(s, "/tmp/station/Demo.SEQ").str(), "DEMO");

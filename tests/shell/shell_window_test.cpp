@@ -336,4 +336,23 @@ TEST_F(WindowTest, AutostartRunsTheDemoSequenceAndEnds) {
     EXPECT_TRUE(fs::exists(m_folder / "Telvano.cfg"));
 }
 
+// The sample folder as delivered names the demo sequence as the last one,
+// with no folder: every start with "autostart" alone runs it, and the stored
+// name stays as it is, start after start.
+TEST_F(WindowTest, AutostartAloneRunsTheLastSequenceAndKeepsItsName) {
+    ASSERT_TRUE(CopySampleFolder());
+    ASSERT_NE(windowtest::ReadFile(m_folder / "Telvano.ini").find("Last Sequence Loaded=Demo\n"), std::string::npos);
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        ASSERT_EQ(RunProgram("-autostart"), 0);
+        const std::string ini = windowtest::ReadFile(m_folder / "Telvano.ini");
+        EXPECT_NE(ini.find("Last Sequence Loaded=DEMO\n"), std::string::npos) << ini;
+        EXPECT_NE(ini.find("Last Sequence Directory=\n"), std::string::npos) << ini;
+        size_t reports = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(m_folder / "AUTOSAVE"))
+            reports += entry.path().extension() == ".MRP";
+        EXPECT_EQ(reports, static_cast<size_t>(start));
+    }
+}
+
 }  // namespace

@@ -127,16 +127,25 @@ void ProgramWindowTest::InstallPluginsAndDemoSequence() {
 }
 
 int ProgramWindowTest::RunDemoProgram(const std::function<void()>& prepare) {
+    if (!CopySampleFolder()) return -1;
+    if (prepare) prepare();
+    return RunProgram("-o=Demo.SEQ -autostart");
+}
+
+bool ProgramWindowTest::CopySampleFolder() {
     const char* bin = std::getenv("TELVANO_BIN_DIR");
-    if (!bin) return -1;
+    if (!bin) return false;
     for (const auto& entry : fs::directory_iterator(bin))
         if (entry.is_regular_file())
             fs::copy_file(entry.path(), m_folder / entry.path().filename(), fs::copy_options::overwrite_existing);
     fs::remove(m_folder / "Telvano.cfg");
     fs::remove(m_folder / "TestHistory.ini");
-    if (prepare) prepare();
-    const std::string command = "cd '" + m_folder.string() +
-                                "' && ASAN_OPTIONS=detect_leaks=0 timeout 60 ./telvano -o=Demo.SEQ -autostart";
+    return true;
+}
+
+int ProgramWindowTest::RunProgram(const std::string& arguments) {
+    const std::string command =
+        "cd '" + m_folder.string() + "' && ASAN_OPTIONS=detect_leaks=0 timeout 60 ./telvano " + arguments;
     return std::system(command.c_str());
 }
 

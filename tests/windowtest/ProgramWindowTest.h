@@ -47,6 +47,12 @@ protected:
     // ends; gives its exit status. prepare, when given, changes the copied
     // folder before the program starts (its settings, say).
     int RunDemoProgram(const std::function<void()>& prepare = {});
+    // The folder made a copy of the sample start-up folder, as it is
+    // delivered: no Telvano.cfg, no report history; false without it.
+    bool CopySampleFolder();
+    // The program itself in the folder with the arguments, at most 60 s;
+    // gives its exit status.
+    int RunProgram(const std::string& arguments);
 
     // Starts the application object with the arguments. Message boxes are
     // recorded in m_boxes and answered Yes or OK.

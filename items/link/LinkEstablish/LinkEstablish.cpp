@@ -47,6 +47,9 @@ constexpr char kReadBdAddrOpcodeOk[] = "091000";            // opcode Read BD_AD
 constexpr char kConnectionRequest[] = "04040A";
 
 constexpr DWORD kPollDelayMs = 200;
+// An HCI step waits for the one event it needs, without limit; a DUT that
+// keeps sending other events must not make the step spin.
+constexpr DWORD kRepeatDelayMs = 100;
 constexpr double kMsPerSlot = 0.625;
 constexpr size_t kAddressDigits = 12;
 constexpr size_t kMaxPinLength = 12;
@@ -337,6 +340,10 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         link.m_nStepAction = STEP_REPEAT;
         link.m_dwStepDelay = kPollDelayMs;
     };
+    auto repeat = [&] {
+        link.m_nStepAction = STEP_REPEAT;
+        link.m_dwStepDelay = kRepeatDelayMs;
+    };
     auto lastEvent = [&]() -> CString {
         const int count = link.m_nAuxSerialReplyCount;
         if (count < 1 || count > link.m_saAuxSerialReplies.GetSize()) return CString();
@@ -350,7 +357,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (event.Left(6) == kReadBdAddrComplete && event.Mid(8, 6) == kReadBdAddrOpcodeOk && IsAddress(address))
             kitbase::CopyToField(p.szHciAddress, sizeof p.szHciAddress, ReversePairs(address));
         else
-            link.m_nStepAction = STEP_REPEAT;
+            repeat();
         break;
     }
     case kStepInquiryRunning:
@@ -382,7 +389,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
             // Hex digits compare without regard to case: the host writes
             // events in upper case, the block may hold the address in lower.
             if (event.Left(6) != kConnectionRequest || event.Mid(6, 12).CompareNoCase(expected) != 0)
-                link.m_nStepAction = STEP_REPEAT;
+                repeat();
         }
         break;
     case kStepConnected: {

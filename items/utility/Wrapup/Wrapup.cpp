@@ -1,5 +1,6 @@
 #include "items/utility/Wrapup/Wrapup.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "items/utility/Wrapup/UConfWrapupDialog.h"
@@ -25,6 +26,10 @@ constexpr int kStepInformation = 4;
 
 // The tester is still in test mode.
 constexpr char kTestMode[] = "TEST";
+// A tester that stays in test mode is asked again and again until the
+// operator stops the run: the rounds are spaced so as not to flood the bus
+// and the trace.
+constexpr DWORD kRoundDelayMs = 100;
 constexpr COLORREF kBandGrey = RGB(192, 192, 192);
 
 bool TextTarget(const SubModuleLink& link) {
@@ -105,6 +110,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     }
     case kStepLeaveTestMode:
         link.m_nStep = kStepHintOff;  // the state is queried again
+        link.m_dwStepDelay = std::max(link.m_dwStepDelay, kRoundDelayMs);
         break;
     case kStepSummary:
         TakeSummary(link, p, MeasOf(pMeas));
