@@ -25,11 +25,11 @@ CString StartupSequencePath(const AppSettings& settings) {
 }
 
 CString SequenceNameFromPath(const AppSettings& settings, const CString& path) {
-    std::string name = path.str();
-    RemoveAll(name, settings.m_szAppDirectory);
-    RemoveAll(name, settings.m_szSequenceDirectory);
-    RemoveAll(name, settings.m_szLastSequenceDirectory);
-    name = platform::WithSlashes(name);
+    // Folders stored with "\" match the path composed with "/".
+    std::string name = platform::WithSlashes(path.str());
+    RemoveAll(name, platform::WithSlashes(settings.m_szAppDirectory));
+    RemoveAll(name, platform::WithSlashes(settings.m_szSequenceDirectory));
+    RemoveAll(name, platform::WithSlashes(settings.m_szLastSequenceDirectory));
     name.erase(0, std::min(name.find_first_not_of('/'), name.size()));
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     RemoveAll(name, ".SEQ");

@@ -354,7 +354,9 @@ TEST_F(ReportFile, EveryLoadAndSaveRemembersTheReportFolder) {
     } cases[] = {
         {"report.mrp", ""},
         {"/data/reports/r1.mrp", "/data/reports"},
-        {"C:\\Reports\\Line 3\\r1.mrp", "C:\\Reports\\Line 3"},
+        // Stored with "/", the separator the file dialogs open it by.
+        {"C:\\Reports\\Line 3\\r1.mrp", "C:/Reports/Line 3"},
+        {"/data\\mixed/r1.mrp", "/data/mixed"},
     };
     for (const auto& c : cases) {
         std::strcpy(app.m_pSettings->m_szLastReportDirectory, "old");

@@ -511,4 +511,26 @@ TEST_F(HciSetupTest, AConnectionRequestFromAnotherDeviceIsWaitedPast) {
     EXPECT_EQ(Meas(entry).bCallPassed, 1);
 }
 
+// An HCI step waits for its one event without limit: each unexpected event
+// repeats the step, with at least 100 ms before the next round, so a DUT
+// that chatters cannot make the run spin.
+TEST_F(HciSetupTest, UnexpectedEventsRepeatTheStepAfterAPause) {
+    const int entry = harness.Add(setup, HciParam());
+    P(harness.Param(entry)).bHciAcceptConnection = 1;
+    SubModuleLink& link = harness.Link();
+    Block meas(sizeof(LinkEstablishMeas), 0);
+    for (const int step : {4, 13}) {
+        SCOPED_TRACE(step);
+        link.m_saAuxSerialReplies.RemoveAll();
+        link.m_saAuxSerialReplies.Add("0400FF");
+        link.m_nAuxSerialReplyCount = 1;
+        link.m_nStep = step;
+        link.m_nStepAction = STEP_CONTINUE;
+        link.m_dwStepDelay = 0;
+        setup.Item().EvaluateResult(&link, harness.Param(entry).data(), meas.data());
+        EXPECT_EQ(link.m_nStepAction, STEP_REPEAT);
+        EXPECT_GE(link.m_dwStepDelay, 100u);
+    }
+}
+
 }  // namespace

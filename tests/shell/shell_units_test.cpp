@@ -136,6 +136,17 @@ TEST(SequencePaths, TheLastSequenceKeepsItsNameStartAfterStart) {
             EXPECT_STREQ(s.m_szLastSequenceLoaded, "DEMO");
         }
     }
+    // A folder stored with "\" by an earlier version, absolute or not.
+    for (const char* directory : {"C:\\Lines\\Seq", "Lines\\Seq"}) {
+        SCOPED_TRACE(directory);
+        std::snprintf(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, "%s", directory);
+        std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "Line1");
+        for (int start = 0; start < 3; ++start) {
+            const CString name = seqpaths::SequenceNameFromPath(s, seqpaths::StartupSequencePath(s));
+            std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "%s", name.c_str());
+            EXPECT_STREQ(s.m_szLastSequenceLoaded, "LINE1");
+        }
+    }
 }
 
 TEST(SequencePaths, NameOfAChangedFile) {
