@@ -213,24 +213,24 @@ TEST_F(OutputLevelTest, AveragesAreJudgedInclusivelyByPowerClass) {
     }
 }
 
-TEST_F(OutputLevelTest, NanInThePeakPartMakesThePeakInvalid) {
+TEST_F(OutputLevelTest, NanInEitherPeakPartMakesThePeakInvalid) {
     // Channel 1: the peak part is "NAN" (part 9 a number); channel 2: part 9
-    // is "NAN" but the peak is a number; channel 3: a short reply and a
-    // "NAN" average.
+    // is "NAN" but the peak is a number, which is stored and not judged;
+    // channel 3: a short reply and a "NAN" average.
     harness.UseTester(ScriptedTester({Reading("1.5", "NAN", "4.80"), Reading("1.5", "4.85", "NAN"), "0,NAN"}));
     const int entry = harness.Add(level);
     const RunResult run = harness.Run(InCall());
     const OutputLevelMeas& m = Meas(entry);
     EXPECT_EQ(m.abPowerPeakExecuted[0], 0xFF);
     EXPECT_EQ(m.adPowerPeak[0], 0.0);
-    EXPECT_EQ(m.abPowerPeakExecuted[1], 1);
+    EXPECT_EQ(m.abPowerPeakExecuted[1], 0xFF);
     EXPECT_EQ(m.adPowerPeak[1], 4.85);
-    EXPECT_EQ(m.abPowerPeakPassed[1], 1);
+    EXPECT_EQ(m.abPowerPeakPassed[1], 0);
     EXPECT_EQ(m.abPowerAverageExecuted[2], 0xFF);
     EXPECT_EQ(m.adPowerAverage[2], 0.0);
     EXPECT_EQ(m.abPowerPeakExecuted[2], 0xFF);
-    EXPECT_EQ(run.invalid, 3);
-    EXPECT_EQ(run.passed, 3);
+    EXPECT_EQ(run.invalid, 4);
+    EXPECT_EQ(run.passed, 2);
     const std::vector<std::string> report = harness.ExportReport(entry);
     EXPECT_EQ(report[6], "ShowResult(7,false,23d,0d,dBm,0,255)");
 }
@@ -290,6 +290,47 @@ TEST_F(OutputLevelTest, PowerControlWalksFourStepsDownAndUpOnEveryChannel) {
     EXPECT_EQ(levels, expected);
     // A step delay after every step command, 10 ms after every state query.
     EXPECT_GE(run.elapsedMs, 30u * 300u + 30u * 10u);
+}
+
+// Readings 3.0, NAN, -4.0 going down: neither the step to the "NAN" reading
+// nor the step from it is judged, and the maximum input level stays on the
+// last measured reading instead of following the 0 stored for "NAN".
+TEST_F(OutputLevelTest, NoStepIsJudgedAgainstAReadingThatWasNotMeasured) {
+    // Channel 1 takes two steps down; channels 2 and 3 are at their minimum
+    // and maximum at once.
+    const std::vector<std::string> states{"NONE", "NONE", "RMIN", "RMAX", "RMIN", "RMAX", "RMIN", "RMAX"};
+    std::string rules = "when (?:\\d+;)?PCON:STAT\\?\n  reply ${S1}\n";
+    for (size_t i = 1; i < states.size(); ++i)
+        rules += "  set S" + std::to_string(i) + " ${S" + std::to_string(i + 1) + "}\n";
+    for (size_t i = 0; i < states.size(); ++i) rules += "value S" + std::to_string(i + 1) + " " + states[i] + "\n";
+    harness.UseTester(ScriptedTester({Reading("3.0"), Reading("NAN"), Reading("-4.0")}, rules));
+    const int entry = harness.Add(level, PowerControl());
+    const RunResult run = harness.Run(InCall());
+    EXPECT_EQ(run.end, RunEnd::Completed);
+    const OutputLevelParam& p = Param(entry);
+    const OutputLevelMeas& m = Meas(entry);
+    EXPECT_EQ(p.aChannel[0].nDownCounter, 2);
+    EXPECT_EQ(m.abPowerControlExecuted[1], 0xFF);
+    EXPECT_EQ(m.adPowerControl[1], 0.0);
+    for (int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(m.abPowerStepExecuted[k], 0xFF);
+        EXPECT_EQ(m.abPowerStepPassed[k], 0);
+    }
+    EXPECT_EQ(m.abPowerControlExecuted[2], 1);
+    EXPECT_EQ(m.adPowerMin[0], -4.0);
+    EXPECT_EQ(run.passed, 0);
+    EXPECT_EQ(run.failed, 0);
+    EXPECT_EQ(run.invalid, 3);   // the "NAN" reading, its step and the step after it
+
+    std::vector<std::string> levels;
+    for (const std::string& c : run.commands)
+        if (c.rfind("1;LEV:MAX ", 0) == 0) levels.push_back(c.substr(10));
+    ASSERT_GE(levels.size(), 4u);
+    // Before the three steps down: 3.0 + 5, kept over the "NAN", then -4.0 + 5;
+    // from the minimum -4.0 + 13.
+    EXPECT_EQ(std::vector<std::string>(levels.begin(), levels.begin() + 4),
+              (std::vector<std::string>{"8.0", "8.0", "1.0", "9.0"}));
 }
 
 TEST_F(OutputLevelTest, PowerControlReportShowsEveryChannelsWalk) {

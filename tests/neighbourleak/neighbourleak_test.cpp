@@ -152,9 +152,9 @@ TEST_F(NeighbourLeakTest, FarValuesPassWithinTheExceptionBudgetAndNearOnesByThei
          {0, 0, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 1}, {1, 1, 1, 1, 1, 1, 1}, 1, {4, 2, 0}},
         {"no budget", 0, "-30,-25,-10,-10,-25,-45,-3",
          {0, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1, 1}, 0, {5, 1, 0}},
-        {"a NAN at -3 is invalid; one at -2 reads 0 dBm and fails; +-1 pass at any power", 3,
+        {"a NAN at -3 or -1 is invalid; one at -2 reads 0 dBm and fails; +1 passes at any power", 3,
          "NAN,NAN,NAN,30,-25,-45,NAN",
-         {0, 0, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 1, 1, 1}, 0, {4, 1, 1}},
+         {0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 1, 1, 1}, 0, {3, 1, 2}},
     };
     for (const JudgingCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,8 +202,31 @@ TEST_F(NeighbourLeakTest, AShortReplyGivesInvalidValues) {
     EXPECT_EQ(r.adPower[0], -45.0);
     EXPECT_EQ(r.abExecuted[0], 1);
     for (int i = 1; i < kOffsetSlots; ++i) EXPECT_EQ(r.abExecuted[i], 0xFF) << i;
-    EXPECT_EQ(run.invalid, 0);
+    EXPECT_EQ(run.invalid, 3 * 2);  // -1 and +1 were not measured
+    EXPECT_EQ(r.abPassed[2] + r.abPassed[4], 0);
     EXPECT_EQ(run.failed, 3 * 3);   // -2, +2 and +3 read 0 dBm
+}
+
+// The neighbours at -1 and +1 pass at any power, but only when they were
+// measured; "Test End" can then tell the unmeasured ones apart.
+TEST_F(NeighbourLeakTest, UnmeasuredNeighboursAreInvalidNotPassed) {
+    harness.UseTester(ScriptedTester({"-45,NAN,NAN,NAN,-25,-45,0.5"}));
+    const int entry = harness.Add(item);
+    const RunResult run = harness.Run(InCall());
+    for (int c = 0; c < kTransmitChannels; ++c) {
+        SCOPED_TRACE(c);
+        const NeighbourLeakRecord& r = Meas(entry).aRecord[c];
+        EXPECT_EQ(r.abPassed[1], 0);   // -2 reads 0 dBm and fails
+        EXPECT_EQ(r.abExecuted[1], 0xFF);
+        for (int slot : {2, 4}) {
+            EXPECT_EQ(r.abPassed[slot], 0) << slot;
+            EXPECT_EQ(r.abExecuted[slot], 0xFF) << slot;
+        }
+        EXPECT_EQ(r.abPassed[3], 1);   // the carrier
+    }
+    EXPECT_EQ(run.invalid, 6);
+    EXPECT_EQ(run.failed, 3);
+    EXPECT_EQ(run.passed, 3 * 3);   // -3, +2 and +3
 }
 
 TEST_F(NeighbourLeakTest, TheChannelWalkMeasuresEveryChannelOnce) {

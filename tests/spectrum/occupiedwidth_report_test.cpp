@@ -184,5 +184,25 @@ TEST_F(OccupiedWidthTest, ChartOnlyInSectionZeroAndOnlyWithGraphics) {
     }
 }
 
+// The layout and export passes give the chart its height and draw nothing:
+// no frame, so no curves and no marker lines at the origin.
+TEST_F(OccupiedWidthTest, LayoutAndExportPassesDrawNoCurves) {
+    SubModuleLink& link = harness.Link();
+    for (bool onlyFirst : {false, true}) {
+        SCOPED_TRACE(onlyFirst);
+        Block param = WithGraphics(onlyFirst);
+        Block meas(19240, 0);
+        platform::RecordingDC dc;
+        link.m_Draw.m_pDC = &dc;
+        link.m_Draw.m_nLine = 0;
+        link.m_Draw.m_bExportPass = 1;
+        EXPECT_TRUE(item.Item().DisplayGraphic(&link, param.data(), meas.data(), 0));
+        EXPECT_GT(link.m_Draw.m_nLine, 0);
+        EXPECT_TRUE(dc.Calls().empty()) << dc.Calls().front().op;
+        link.m_Draw.m_bExportPass = 0;
+        link.m_Draw.m_pDC = nullptr;
+    }
+}
+
 }  // namespace
 }  // namespace spectrum

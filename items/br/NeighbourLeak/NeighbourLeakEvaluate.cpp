@@ -98,7 +98,12 @@ void myTestItem::CentreMeasurement(const Param& p, Meas& m, int c) {
     else JudgeFar(p, r, 0);
     JudgeUpTo(p.dLimitChannels2, r, 1);
     for (int slot : {2, 4}) {
-        // The neighbours at +-1 are shown without a limit.
+        // The neighbours at +-1 are shown without a limit, but one that was
+        // not measured is no pass.
+        if (r.abExecuted[slot] != 1) {
+            ++m_pLink->m_nInvalidCount;
+            continue;
+        }
         r.abPassed[slot] = 1;
         ++m_pLink->m_nPassedCount;
     }

@@ -104,7 +104,9 @@ bool myTestItem::DisplayGraphic(void* pLink, void* pParam, void* pMeas, int sect
                         static_cast<int>(p.adwTxFrequency[1]), m.aChannel[1].dPeak,
                         static_cast<int>(p.adwTxFrequency[2]), m.aChannel[2].dPeak);
     CRect plot;
-    link.ShowGraphicGrid(plot, kChartLines, &x, &y, String(IDS_CHART_TITLE), subtitle);
+    // Without a frame (layout and export passes, or too few lines) there is
+    // no plot rectangle to draw into.
+    if (!link.ShowGraphicGrid(plot, kChartLines, &x, &y, String(IDS_CHART_TITLE), subtitle)) return true;
     link.ShowGraphicCurve(plot, Trace(pMeas, 0, n), n, &y);
     if (!p.bOnlyFirstChannel) {
         link.ShowGraphicCurve(plot, Trace(pMeas, 1, n), n, &y, kTrace2Colour);

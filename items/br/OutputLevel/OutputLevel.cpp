@@ -23,6 +23,7 @@ constexpr DWORD kStateQueryDelayMs = 10;
 constexpr int32_t kLastBasicRatePacket = 2;
 constexpr int kReadingPart = 1;   // average power of a "READ:POW:TIME?" reply
 constexpr int kPeakPart = 11;     // peak power
+constexpr int kPeakBasePart = 9;  // the reading the peak is taken against
 
 struct PacketCommands {
     const char* type;
@@ -325,8 +326,8 @@ void myTestItem::OutputPowerReading(const Param& p, Meas& m, int c) {
     } else if (p.nPowerClass == 2) {
         judge(avg <= p.dLimitClass3Upp, m.abPowerAveragePassed[c], m.abPowerAverageExecuted[c]);
     }
-    // The peak's own part decides whether the peak is valid.
-    if (IsNan(peak)) {
+    // The peak is only as good as both parts it comes from.
+    if (IsNan(peak) || IsNan(ReplyPart(kPeakBasePart))) {
         m.abPowerPeakExecuted[c] = 0xFF;
         ++link.m_nInvalidCount;
     } else {
@@ -381,14 +382,18 @@ bool myTestItem::NextSlot(Param& p, Meas& m, int c, Phase phase) {
 void myTestItem::ReferenceReading(Param& p, Meas& m, int c) {
     if (c > 0 && !NextSlot(p, m, c, Phase::Reference)) return;
     const int k = static_cast<int>(p.dwStepCounter);
-    StoreReading(m, k);
-    p.dSteppingMaxLevel = MaxLevelAbove(m.adPowerControl[k], kMarginAboveReading);
+    if (StoreReading(m, k))
+        p.dSteppingMaxLevel = MaxLevelAbove(m.adPowerControl[k], kMarginAboveReading);
+    else if (c == 0)
+        p.dSteppingMaxLevel = p.dSavedMaxLevel;   // no reading of this run yet: the tester's own level
 }
 
 void myTestItem::StepReading(Param& p, Meas& m, int c, bool down) {
     if (!NextSlot(p, m, c, down ? Phase::DownReading : Phase::UpReading)) return;
     const int k = static_cast<int>(p.dwStepCounter);
-    if (StoreReading(m, k)) {
+    const bool valid = StoreReading(m, k);
+    // A step from a reading that was not measured is no step: it stays unjudged.
+    if (valid && m.abPowerControlExecuted[k - 1] == 1) {
         const double change = m.adPowerControl[k] - m.adPowerControl[k - 1];
         const double size = down ? std::abs(change) : change;
         m.adPowerStep[k] = size;
@@ -400,7 +405,11 @@ void myTestItem::StepReading(Param& p, Meas& m, int c, bool down) {
         m.abPowerStepExecuted[k] = 0xFF;
         ++m_pLink->m_nInvalidCount;
     }
-    p.dSteppingMaxLevel = MaxLevelAbove(m.adPowerControl[k], down ? kMarginAboveReading : kMarginAtMinimum);
+    // An invalid reading reads as 0 dBm; the maximum input level keeps its last
+    // measured base so that a strong DUT cannot overload the tester.
+    if (valid)
+        p.dSteppingMaxLevel =
+            MaxLevelAbove(m.adPowerControl[k], down ? kMarginAboveReading : kMarginAtMinimum);
     JumpTo(down ? StepOf(c, Phase::StepDown) : StepOf(c, Phase::StepUp));
 }
 
@@ -412,7 +421,7 @@ void myTestItem::ReachedMinimum(Param& p, Meas& m, int c) {
     // Judged on the upper limit for every class, and not counted.
     m.abPowerMinPassed[c] = m.adPowerMin[c] <= p.dLimitControlAverage ? 1 : 0;
     m.abPowerMinExecuted[c] = m.abPowerControlExecuted[k];
-    p.dSteppingMaxLevel = MaxLevelAbove(m.adPowerControl[k], kMarginAtMinimum);
+    if (m.abPowerControlExecuted[k] == 1) p.dSteppingMaxLevel = MaxLevelAbove(m.adPowerControl[k], kMarginAtMinimum);
     JumpTo(StepOf(c, Phase::StepUp));
 }
 
