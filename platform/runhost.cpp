@@ -51,6 +51,12 @@ int RunModalDialog(Dialog& dialog) {
     return host ? host->RunDialog(dialog) : IDCANCEL;
 }
 
+void RunHost::OpenWithDefaultApplication(const std::string&) {}
+
+void OpenWithDefaultApplication(const std::string& path) {
+    if (RunHost* host = g_host) host->OpenWithDefaultApplication(path);
+}
+
 LRESULT RecordingRunHost::Send(UINT msg, WPARAM wParam, LPARAM lParam) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -99,6 +105,16 @@ int RecordingRunHost::RunDialog(Dialog& dialog) {
     return result;
 }
 
+void RecordingRunHost::OpenWithDefaultApplication(const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_openedFiles.push_back(path);
+}
+
+std::vector<std::string> RecordingRunHost::OpenedFiles() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_openedFiles;
+}
+
 void RecordingRunHost::QueueDialog(DialogScript script) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_dialogScripts.push_back(std::move(script));
@@ -137,6 +153,7 @@ void RecordingRunHost::Clear() {
     m_dialogScripts.clear();
     m_dialogs.clear();
     m_refreshes = 0;
+    m_openedFiles.clear();
 }
 
 }  // namespace platform

@@ -42,6 +42,10 @@ public:
     // Runs a modal dialog (platform/dialog.h) until it ends and returns its
     // result; a host without dialogs cancels it.
     virtual int RunDialog(Dialog& dialog);
+    // Offers a file the program has just written to the desktop's default
+    // application for its type (the operator sees the exported report at
+    // once); a host without a desktop does nothing.
+    virtual void OpenWithDefaultApplication(const std::string& path);
 };
 
 // The installed host; with none installed, messages give 0, message boxes
@@ -55,6 +59,8 @@ int MessageBox(const std::string& text, const std::string& caption = "Telvano", 
 void RefreshMainWindow();
 // Without a host the dialog is cancelled.
 int RunModalDialog(Dialog& dialog);
+// Without a host nothing is opened.
+void OpenWithDefaultApplication(const std::string& path);
 
 // A headless host for tests: records every call, answers messages through
 // an optional handler and message boxes from a queue of scripted answers
@@ -90,6 +96,8 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, UINT style) override;
     void Refresh() override;
     int RunDialog(Dialog& dialog) override;
+    // Only records the file.
+    void OpenWithDefaultApplication(const std::string& path) override;
 
     void QueueAnswer(int answer);
     void QueueDialog(DialogScript script);
@@ -97,6 +105,7 @@ public:
     std::vector<Message> Messages() const;
     std::vector<Box> Boxes() const;
     int Refreshes() const;
+    std::vector<std::string> OpenedFiles() const;
     void Clear();
 
 private:
@@ -107,6 +116,7 @@ private:
     std::deque<DialogScript> m_dialogScripts;
     std::vector<DialogShown> m_dialogs;
     int m_refreshes = 0;
+    std::vector<std::string> m_openedFiles;
 };
 
 // Installs a host for the lifetime of a scope (tests).

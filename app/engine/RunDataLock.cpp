@@ -68,3 +68,7 @@ int LockReleasingRunHost::RunDialog(platform::Dialog& dialog) {
     Released released(m_lock);
     return m_inner->RunDialog(dialog);
 }
+
+void LockReleasingRunHost::OpenWithDefaultApplication(const std::string& path) {
+    m_inner->OpenWithDefaultApplication(path);
+}

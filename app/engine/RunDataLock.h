@@ -45,6 +45,7 @@ public:
     int MessageBox(const std::string& text, const std::string& caption, UINT style) override;
     void Refresh() override;
     int RunDialog(platform::Dialog& dialog) override;
+    void OpenWithDefaultApplication(const std::string& path) override;
 
 private:
     RunDataLock& m_lock;

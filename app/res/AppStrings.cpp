@@ -9,6 +9,8 @@
 #include "app/engine/SettingsStrings.h"
 #include "app/shell/ShellStrings.h"
 #include "app/shell/RunControlStrings.h"
+#include "exporters/proseport/ProseportStringIds.h"
+#include "exporters/sheetport/SheetportStringIds.h"
 #include "exporters/webport/WebportStringIds.h"
 #include "kitbase/StringIds.h"
 
@@ -196,6 +198,8 @@ const platform::StringEntry kAppStrings[] = {
     {outputstr::IDS_FILTER_HTML, "Export HTML Files (*.html)||", "Export HTML Datei (*.html)||"},
     {webportstr::IDS_COLUMN_UNIT, "Unit", "Einheit"},
     {webportstr::IDS_FILTER_HTM, "Export HTML Files (*.htm)||", "Export HTML Datei (*.htm)||"},
+    {sheetportstr::IDS_FILTER_XLSX, "Export Spreadsheet Files (*.xlsx)||", "Export Tabellendatei (*.xlsx)||"},
+    {proseportstr::IDS_FILTER_DOCX, "Export Document Files (*.docx)||", "Export Textdokument (*.docx)||"},
     {outputstr::IDS_CLIPBOARD_OPEN, "Cannot open the clipboard !", "Die Zwischenablage kann nicht geöffnet werden !"},
     {outputstr::IDS_CLIPBOARD_EMPTY, "Cannot empty the clipboard !", "Die Zwischenablage kann nicht geleert werden !"},
     {outputstr::IDS_CLIPBOARD_SET, "Unable to set clipboard data !",

@@ -1,5 +1,6 @@
 #include "app/shell/FrameRunHost.h"
 
+#include <filesystem>
 #include <future>
 
 #include <wx/app.h>
@@ -7,6 +8,8 @@
 #include <wx/thread.h>
 
 #include "app/shell/WxDialogHost.h"
+#include "platform/paths.h"
+#include "platform/process.h"
 
 struct FrameRunHost::Pending {
     std::promise<LRESULT> result;
@@ -130,4 +133,20 @@ int FrameRunHost::RunDialog(platform::Dialog& dialog) {
     return static_cast<int>(CallOnUiThread([&dialog] {
         return static_cast<LRESULT>(wxdialoghost::RunDialog(dialog, wxTheApp ? wxTheApp->GetTopWindow() : nullptr));
     }));
+}
+
+void FrameRunHost::OpenWithDefaultApplication(const std::string& path) {
+    if (m_opener) {
+        m_opener(path);
+        return;
+    }
+    // An absolute path, so the opener never reads the name as an option;
+    // no shell sees it. A desktop without an opener shows nothing: the file
+    // is written all the same.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(platform::ResolvePath(path), error);
+    if (error) return;
+    platform::ProcessSpec spec;
+    spec.argv = {"xdg-open", absolute.string()};
+    platform::RunProcess(spec);
 }

@@ -16,6 +16,7 @@ class FrameRunHost : public platform::RunHost {
 public:
     using Handler = std::function<LRESULT(UINT, WPARAM, LPARAM)>;
     using BoxPresenter = std::function<int(const std::string&, const std::string&, UINT)>;
+    using FileOpener = std::function<void(const std::string&)>;
 
     // handler: the main window's message handler (user-interface thread);
     // refresh: redraws the report.
@@ -28,9 +29,15 @@ public:
     void Refresh() override;
     // Shows the dialog modally over the main window (app/shell/WxDialogHost.h).
     int RunDialog(platform::Dialog& dialog) override;
+    // Hands the file to the desktop's opener (xdg-open), which starts the
+    // application the desktop has for its type; the program does not wait.
+    void OpenWithDefaultApplication(const std::string& path) override;
 
     // How message boxes are shown; the default is a modal wx message box.
     void SetBoxPresenter(BoxPresenter presenter) { m_presenter = std::move(presenter); }
+    // How files are offered to the desktop; the window tests record them
+    // instead of starting applications.
+    void SetFileOpener(FileOpener opener) { m_opener = std::move(opener); }
     // No more calls reach the window: waiting callers get 0 (the window is
     // going away).
     void Shutdown();
@@ -44,6 +51,7 @@ private:
     Handler m_handler;
     std::function<void()> m_refresh;
     BoxPresenter m_presenter;
+    FileOpener m_opener;
     std::mutex m_mutex;
     bool m_bClosed = false;
     std::map<unsigned, std::shared_ptr<Pending>> m_pending;

@@ -132,12 +132,11 @@ bool CMainFrame::OnUpdateOutputCommand(wxUpdateUIEvent& event, int id) {
     const AppSettings& s = *m_app.m_pSettings;
     const SubModuleLink& link = *m_app.m_pLink;
     switch (id) {
-        // The exporters this version has.
         case ID_EXPORT_TEXT:
+        case ID_EXPORT_EXCEL:
+        case ID_EXPORT_WORD:
         case ID_EXPORT_HTML:
         case ID_EXPORT_XML: event.Enable(true); return true;
-        case ID_EXPORT_EXCEL:
-        case ID_EXPORT_WORD: event.Enable(false); return true;
         case ID_VIEW_FILTER:
             event.SetText(wxString::FromUTF8(ViewFilterMenuText(link).c_str()));
             event.Enable(m_app.m_nRunStatus == RUN_IDLE);

@@ -66,6 +66,7 @@ BOOL CTelvanoWinApp::InitInstance() {
             if (m_pMainFrame) m_pMainFrame->m_pView->Refresh(false);
         });
     if (m_boxPresenter) m_pHost->SetBoxPresenter(m_boxPresenter);
+    if (m_fileOpener) m_pHost->SetFileOpener(m_fileOpener);
     platform::SetRunHost(m_pHost.get());
 
     // The registration switches of the component server end the program.

@@ -61,6 +61,8 @@ public:
     FailedLoadingDialogPrompt m_failedLoadingPrompt;
     // How the run host shows message boxes; none: modal message boxes.
     FrameRunHost::BoxPresenter m_boxPresenter;
+    // How exported files are offered to the desktop; none: its opener.
+    FrameRunHost::FileOpener m_fileOpener;
 
 private:
     std::unique_ptr<wxHtmlHelpController> m_pHelp;

@@ -4,14 +4,18 @@
 #include "app/engine/TelvanoApp.h"
 #include "app/shell/TelvanoView.h"
 #include "exporters/flatport/ExportFile.h"
+#include "exporters/proseport/ExportWord.h"
+#include "exporters/sheetport/ExportExcel.h"
 #include "exporters/tagport/ExportXML.h"
 #include "exporters/webport/ExportHTML.h"
 #include "kitbase/SubModuleLink.h"
 
 namespace {
 
-// Null for a target whose exporter this version does not have yet.
+// Null when no target is chosen.
 std::unique_ptr<ExportData> MakeExporter(ExportTarget target) {
+    if (target == ExportTarget::Excel) return std::make_unique<ExportExcel>();
+    if (target == ExportTarget::Word) return std::make_unique<ExportWord>();
     if (target == ExportTarget::Text) return std::make_unique<ExportFile>();
     if (target == ExportTarget::Xml) return std::make_unique<ExportXML>();
     if (target == ExportTarget::Html) return std::make_unique<ExportHTML>();

@@ -5,10 +5,8 @@
 #include "exporters/tagport/ExportXML.h"
 #include "exporters/tagport/TagportStringIds.h"
 #include "exporters/tagport/XmlText.h"
-#include "platform/atomicfile.h"
+#include "kitbase/ExportTargetFile.h"
 #include "platform/filedialog.h"
-#include "platform/messages.h"
-#include "platform/runhost.h"
 #include "platform/strtable.h"
 
 namespace {
@@ -97,16 +95,14 @@ std::string ExportXML::Document() const {
 // The file is replaced as a whole, so a failed write leaves the old one as
 // it was. The file name belongs to this export only.
 void ExportXML::ExportEnd() {
-    std::string path = m_strFileName.str();
-    if (path.empty()) {
-        platform::FileDialogRequest request;
-        request.defaultExtension = "XML";
-        request.fileName = "*.XML";
-        request.filter = platform::LoadString(platform::AppInstance(), tagportstr::IDS_FILTER_XML).str();
-        request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST |
-                        platform::OFN_FILEMUSTEXIST;
-        if (!platform::AskFileName(request, path)) return;
-    }
-    if (!platform::WriteFileAtomic(path, Document())) platform::SendToMainWindow(WM_TV_EXPORT_WRITE_ERROR);
+    platform::FileDialogRequest request;
+    request.defaultExtension = "XML";
+    request.fileName = "*.XML";
+    request.filter = platform::LoadString(platform::AppInstance(), tagportstr::IDS_FILTER_XML).str();
+    request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST |
+                    platform::OFN_FILEMUSTEXIST;
+    std::string path;
+    if (!kitbase::ChooseExportFile(m_strFileName, request, path)) return;
+    kitbase::WriteExportFile(path, Document());
     m_strFileName.Empty();
 }

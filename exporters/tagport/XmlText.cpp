@@ -1,73 +1,24 @@
 #include "exporters/tagport/XmlText.h"
 
-#include <cstdint>
 #include <string>
+
+#include "kitbase/ReportText.h"
 
 namespace tagport {
 
-namespace {
-
-// Length of the valid UTF-8 sequence at text[at]; 0 when none starts there
-// (a stray byte, an overlong form, a surrogate or a code past U+10FFFF).
-size_t Utf8Length(const std::string& text, size_t at) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || at + length > text.size()) return 0;
-    uint32_t code = lead & (0x7F >> length);
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (byte(at + i) & 0x3F);
-    }
-    static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    return length;
-}
-
-// Windows-1252 from 0x80 to 0x9F; the five bytes it leaves undefined keep
-// their own value as code point.
-constexpr uint16_t kWindows1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-void AppendUtf8(std::string& out, uint32_t code) {
-    if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-    } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    }
-    out += static_cast<char>(0x80 | (code & 0x3F));
-}
-
-}  // namespace
-
 void ConvertISOStrings(CString& out, const CString& in) {
-    const std::string& text = in.str();
+    const std::string text = kitbase::ReportTextUtf8(in.str());
     std::string xml;
     xml.reserve(text.size());
-    for (size_t at = 0; at < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[at]);
+    for (const char c : text) {
         switch (c) {
             case '"': xml += "&quot;"; break;
             case '&': xml += "&amp;"; break;
             case '\'': xml += "&apos;"; break;
             case '<': xml += "&lt;"; break;
             case '>': xml += "&gt;"; break;
-            default:
-                if (c < 0x80) {
-                    xml += static_cast<char>(c);
-                } else if (const size_t length = Utf8Length(text, at)) {
-                    xml.append(text, at, length);
-                    at += length;
-                    continue;
-                } else {
-                    AppendUtf8(xml, c < 0xA0 ? kWindows1252[c - 0x80] : c);
-                }
+            default: xml += c;
         }
-        ++at;
     }
     out = CString(std::move(xml));
 }

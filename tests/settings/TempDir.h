@@ -37,10 +37,12 @@ public:
     }
     bool Exists(const std::string& name) const { return std::filesystem::exists(File(name)); }
     // Names of the folder's entries, sorted.
-    std::string Listing() const {
+    std::string Listing() const { return ListingOf(m_path); }
+    // The same for any folder.
+    static std::string ListingOf(const std::string& folder) {
         std::string names;
         std::set<std::string> sorted;
-        for (const auto& e : std::filesystem::directory_iterator(m_path)) sorted.insert(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(folder)) sorted.insert(e.path().filename().string());
         for (const auto& n : sorted) names += n + ";";
         return names;
     }

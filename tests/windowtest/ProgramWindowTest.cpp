@@ -161,6 +161,8 @@ void ProgramWindowTest::Start(std::vector<std::string> args) {
         m_boxes.push_back(text);
         return (style & platform::MB_TYPEMASK) == platform::MB_YESNO ? IDYES : IDOK;
     };
+    // No application of the desktop is started from a test.
+    m_app->m_fileOpener = [this](const std::string& path) { m_openedFiles.push_back(path); };
     ASSERT_TRUE(m_app->InitInstance());
     m_frame = m_app->m_pMainFrame;
     ASSERT_NE(m_frame, nullptr);

@@ -55,7 +55,8 @@ protected:
     int RunProgram(const std::string& arguments);
 
     // Starts the application object with the arguments. Message boxes are
-    // recorded in m_boxes and answered Yes or OK.
+    // recorded in m_boxes and answered Yes or OK; files offered to the
+    // desktop are recorded in m_openedFiles, and nothing is started.
     void Start(std::vector<std::string> args = {});
 
     // Lets the window work for a while: timers, paints, calls from threads.
@@ -70,6 +71,7 @@ protected:
     CTelvanoWinApp* m_app = nullptr;
     CMainFrame* m_frame = nullptr;
     std::vector<std::string> m_boxes;
+    std::vector<std::string> m_openedFiles;
 
 private:
     std::string m_folderPrefix;

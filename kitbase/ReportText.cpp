@@ -1,0 +1,80 @@
+#include "kitbase/ReportText.h"
+
+#include <cstdint>
+
+namespace kitbase {
+
+namespace {
+
+// Length of the valid UTF-8 sequence at text[at]; 0 when none starts there.
+size_t Utf8Length(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || at + length > text.size()) return 0;
+    uint32_t code = lead & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return 0;
+        code = (code << 6) | (byte(at + i) & 0x3F);
+    }
+    static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+// Windows-1252 from 0x80 to 0x9F; the five bytes it leaves undefined keep
+// their own value as code point.
+constexpr uint16_t kWindows1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// Code points below U+10000 only: Windows-1252 has no other.
+void AppendUtf8(std::string& out, uint32_t code) {
+    if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    }
+    out += static_cast<char>(0x80 | (code & 0x3F));
+}
+
+}  // namespace
+
+std::string ReportTextUtf8(std::string_view text) {
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+            ++at;
+        } else if (const size_t length = Utf8Length(text, at)) {
+            utf8.append(text, at, length);
+            at += length;
+        } else {
+            AppendUtf8(utf8, c < 0xA0 ? kWindows1252[c - 0x80] : c);
+            ++at;
+        }
+    }
+    return utf8;
+}
+
+std::string XmlAllowedCharacters(std::string_view utf8) {
+    std::string allowed(utf8);
+    for (size_t at = 0; at < allowed.size(); ++at) {
+        const unsigned char c = static_cast<unsigned char>(allowed[at]);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+            allowed[at] = ' ';
+        } else if (c == 0xEF && allowed.compare(at, 2, "\xEF\xBF") == 0 && at + 2 < allowed.size() &&
+                   (allowed[at + 2] == '\xBE' || allowed[at + 2] == '\xBF')) {
+            // U+FFFE or U+FFFF: three bytes become one blank.
+            allowed.replace(at, 3, " ");
+        }
+    }
+    return allowed;
+}
+
+}  // namespace kitbase

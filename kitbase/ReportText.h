@@ -1,0 +1,24 @@
+// The characters of report texts. Texts of the program are UTF-8; texts of
+// older reports and of some devices are Windows-1252. Exporters that write
+// Unicode files read every report text through here, so all of them agree
+// on what a byte means.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kitbase {
+
+// The text as UTF-8: a valid UTF-8 sequence is kept; a byte that starts
+// none (a stray byte, an overlong form, a surrogate, a code past U+10FFFF)
+// is read as the Windows-1252 character of its value, and the five bytes
+// that Windows-1252 leaves undefined as the code point of their value.
+// Nothing else is changed, control characters included.
+std::string ReportTextUtf8(std::string_view text);
+
+// A UTF-8 text with every character that XML 1.0 does not allow (control
+// characters other than tab, line feed and carriage return; U+FFFE and
+// U+FFFF) replaced by a blank, so the file that holds it always opens.
+std::string XmlAllowedCharacters(std::string_view utf8);
+
+}  // namespace kitbase

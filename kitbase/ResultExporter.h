@@ -1,0 +1,69 @@
+// ResultExporter: a base for exporters that treat the twenty typed result
+// calls alike. Each of the ten byte-verdict forms hands its three values to
+// one operation, StoreResult, as fields that keep their type; a bool in a
+// limit position (no limit) and a bool measured value (no number) arrive as
+// empty fields. The ten bool-verdict forms pass verdict 1 (true) or 0
+// (false) to the matching byte form through the virtual table, so a class
+// derived further still sees every result in one place.
+#pragma once
+
+#include <cstdint>
+#include <variant>
+
+#include "kitbase/ExportData.h"
+
+// A limit or measured value of a result call: empty for a bool, else the
+// number or the text as given (a text is borrowed for the call).
+using ResultField = std::variant<std::monostate, int, double, const char*>;
+
+class ResultExporter : public ExportData {
+public:
+    void ShowResult(uint32_t line, const char* lower, const char* upper, double value, const char* unit,
+                    BYTE verdict, BYTE state) override;
+    void ShowResult(uint32_t line, bool lower, bool upper, bool value, const char* unit, BYTE verdict,
+                    BYTE state) override;
+    void ShowResult(uint32_t line, bool lower, bool upper, int value, const char* unit, BYTE verdict,
+                    BYTE state) override;
+    void ShowResult(uint32_t line, bool lower, bool upper, double value, const char* unit, BYTE verdict,
+                    BYTE state) override;
+    void ShowResult(uint32_t line, int lower, bool upper, int value, const char* unit, BYTE verdict,
+                    BYTE state) override;
+    void ShowResult(uint32_t line, double lower, bool upper, double value, const char* unit, BYTE verdict,
+                    BYTE state) override;
+    void ShowResult(uint32_t line, bool lower, int upper, int value, const char* unit, BYTE verdict,
+                    BYTE state) override;
+    void ShowResult(uint32_t line, bool lower, double upper, double value, const char* unit, BYTE verdict,
+                    BYTE state) override;
+    void ShowResult(uint32_t line, int lower, int upper, int value, const char* unit, BYTE verdict,
+                    BYTE state) override;
+    void ShowResult(uint32_t line, double lower, double upper, double value, const char* unit, BYTE verdict,
+                    BYTE state) override;
+
+    void ShowResult(uint32_t line, const char* lower, const char* upper, double value, const char* unit,
+                    bool verdict, BYTE state) override;
+    void ShowResult(uint32_t line, bool lower, bool upper, bool value, const char* unit, bool verdict,
+                    BYTE state) override;
+    void ShowResult(uint32_t line, bool lower, bool upper, int value, const char* unit, bool verdict,
+                    BYTE state) override;
+    void ShowResult(uint32_t line, bool lower, bool upper, double value, const char* unit, bool verdict,
+                    BYTE state) override;
+    void ShowResult(uint32_t line, int lower, bool upper, int value, const char* unit, bool verdict,
+                    BYTE state) override;
+    void ShowResult(uint32_t line, double lower, bool upper, double value, const char* unit, bool verdict,
+                    BYTE state) override;
+    void ShowResult(uint32_t line, bool lower, int upper, int value, const char* unit, bool verdict,
+                    BYTE state) override;
+    void ShowResult(uint32_t line, bool lower, double upper, double value, const char* unit, bool verdict,
+                    BYTE state) override;
+    void ShowResult(uint32_t line, int lower, int upper, int value, const char* unit, bool verdict,
+                    BYTE state) override;
+    void ShowResult(uint32_t line, double lower, double upper, double value, const char* unit, bool verdict,
+                    BYTE state) override;
+
+    // The text-only result stays the exporter's own.
+    using ExportData::ShowResult;
+
+protected:
+    virtual void StoreResult(uint32_t line, const ResultField& lower, const ResultField& upper,
+                             const ResultField& value, const char* unit, BYTE verdict, BYTE state) = 0;
+};
