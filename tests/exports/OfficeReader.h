@@ -69,7 +69,7 @@ inline std::vector<std::string> Fields(const std::string& line) {
 // kind: "xlsx" or "docx".
 inline Reading Read(const std::string& kind, const std::string& path) {
     platform::ProcessSpec spec;
-    spec.argv = {"python3", OFFICE_CHECKER, kind, path};
+    spec.argv = {OFFICE_PYTHON, OFFICE_CHECKER, kind, path};
     spec.captureOutput = true;
     spec.outputLimit = 4 << 20;
     spec.waitMs = 180000;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "exporters/proseport/ExportWord.h"
@@ -32,6 +33,8 @@ struct Exporter {
     const char* filter;
     const char* germanFilter;
 };
+
+void PrintTo(const Exporter& exporter, std::ostream* out) { *out << exporter.kind; }
 
 const Exporter kExporters[] = {
     {"xlsx", [] { return std::make_unique<ExportExcel>(); }, "Export Spreadsheet Files (*.xlsx)||",

@@ -90,7 +90,9 @@ TEST_F(ProseportTest, AReplayedReportReadsBackParagraphByParagraph) {
     EXPECT_EQ(average[1].text, "at 0 dBm");
     EXPECT_TRUE(average[1].italic);
     EXPECT_EQ(average[2].text, "\t1.50\t4.00\t2.25\tdBm\tPassed");
-    if (!r.converted.empty()) EXPECT_NE(r.converted.find("Average Power"), std::string::npos);
+    if (!r.converted.empty()) {
+        EXPECT_NE(r.converted.find("Average Power"), std::string::npos);
+    }
 }
 
 TEST_F(ProseportTest, TheLineStoreKeepsKindsAndTexts) {

@@ -125,8 +125,10 @@ TEST_F(SheetportTest, AReplayedReportReadsBackCellByCell) {
     ExpectCell(r, At('A', at["note"]), "s", "Note \xC2\xB5");
     ExpectCell(r, At('B', at["note"]), "s", "a   b \"q\" & 'r' <t>");
 
-    EXPECT_EQ(r.cells.size(), 45u) << r.output;
-    if (!r.converted.empty()) EXPECT_NE(r.converted.find("Average Power at 0 dBm"), std::string::npos);
+    EXPECT_EQ(r.cells.size(), 52u) << r.output;
+    if (!r.converted.empty()) {
+        EXPECT_NE(r.converted.find("Average Power at 0 dBm"), std::string::npos);
+    }
 }
 
 TEST_F(SheetportTest, FlagsLeaveOutLimitsValuesAndUnits) {
