@@ -77,4 +77,20 @@ std::string XmlAllowedCharacters(std::string_view utf8) {
     return allowed;
 }
 
+std::string XmlEscaped(std::string_view text) {
+    std::string xml;
+    xml.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '"': xml += "&quot;"; break;
+            case '&': xml += "&amp;"; break;
+            case '\'': xml += "&apos;"; break;
+            case '<': xml += "&lt;"; break;
+            case '>': xml += "&gt;"; break;
+            default: xml += c;
+        }
+    }
+    return xml;
+}
+
 }  // namespace kitbase

@@ -21,4 +21,8 @@ std::string ReportTextUtf8(std::string_view text);
 // U+FFFF) replaced by a blank, so the file that holds it always opens.
 std::string XmlAllowedCharacters(std::string_view utf8);
 
+// The text as XML content: the five characters XML reads as markup (&, <,
+// >, " and ') as entity references; nothing else is changed.
+std::string XmlEscaped(std::string_view text);
+
 }  // namespace kitbase

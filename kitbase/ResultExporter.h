@@ -64,6 +64,17 @@ public:
     using ExportData::ShowResult;
 
 protected:
+    // What the execution state and the verdict of a result make of its
+    // line: the measured value is shown for a performed result unless only
+    // pass/fail is exported; the status text is passed, failed, NAN or not
+    // executed, or none (a performed result without a verdict), which
+    // leaves the status as it was.
+    struct Outcome {
+        bool showValue;
+        const CString* status;
+    };
+    Outcome OutcomeOf(BYTE verdict, BYTE state) const;
+
     virtual void StoreResult(uint32_t line, const ResultField& lower, const ResultField& upper,
                              const ResultField& value, const char* unit, BYTE verdict, BYTE state) = 0;
 };

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "exporters/proseport/ProseportStringIds.h"
+#include "kitbase/ExportStringIds.h"
 #include "platform/numbers.h"
 #include "platform/strtable.h"
 
@@ -38,15 +38,9 @@ bool ExportWord::AdjustArrays(uint32_t line) {
 }
 
 void ExportWord::StoreOutcome(int line, const CString& value, BYTE verdict, BYTE state) {
-    if (state == 1) {
-        if (!(m_dwFlags & EXPORT_ONLY_PF)) m_saValue[line] = value;
-        if (verdict == 1) m_saStatus[line] = m_strPassed;
-        if (verdict == 0) m_saStatus[line] = m_strFailed;
-    } else if (state == 0xFF) {
-        m_saStatus[line] = m_strNan;
-    } else {
-        m_saStatus[line] = m_strNotExecuted;
-    }
+    const Outcome outcome = OutcomeOf(verdict, state);
+    if (outcome.showValue) m_saValue[line] = value;
+    if (outcome.status) m_saStatus[line] = *outcome.status;
 }
 
 // Limits go without either flag; the unit stays without limits. The kind of
@@ -101,7 +95,7 @@ void ExportWord::ShowTestName(uint32_t line, const char* name, const char* speci
 
 int ExportWord::ShowReportHeader(const char*) {
     AdjustArrays(0);
-    m_saDescription[0] = AppText(proseportstr::IDS_REPORT_TITLE);
+    m_saDescription[0] = AppText(exportstr::IDS_REPORT_TITLE);
     m_waLineKind[0] = DOC_LINE_TITLE;
     return 2;
 }
@@ -111,14 +105,14 @@ int ExportWord::ShowReportHeader(const char*) {
 void ExportWord::ShowRowHeader(uint32_t line) {
     if (!AdjustArrays(line)) return;
     const int n = static_cast<int>(line);
-    m_saDescription[n] = AppText(proseportstr::IDS_COLUMN_TEST);
+    m_saDescription[n] = AppText(exportstr::IDS_COLUMN_TEST);
     if (!(m_dwFlags & (EXPORT_ONLY_PF | EXPORT_NO_LIMITS))) {
-        m_saLowLimit[n] = AppText(proseportstr::IDS_COLUMN_LOWER);
-        m_saHighLimit[n] = AppText(proseportstr::IDS_COLUMN_UPPER);
+        m_saLowLimit[n] = AppText(exportstr::IDS_COLUMN_LOWER);
+        m_saHighLimit[n] = AppText(exportstr::IDS_COLUMN_UPPER);
     }
     if (!(m_dwFlags & EXPORT_ONLY_PF)) {
-        m_saValue[n] = AppText(proseportstr::IDS_COLUMN_VALUE);
-        m_saUnit[n] = AppText(proseportstr::IDS_COLUMN_UNIT);
+        m_saValue[n] = AppText(exportstr::IDS_COLUMN_VALUE);
+        m_saUnit[n] = AppText(exportstr::IDS_COLUMN_UNIT);
     }
-    m_saStatus[n] = AppText(proseportstr::IDS_COLUMN_PF);
+    m_saStatus[n] = AppText(exportstr::IDS_COLUMN_PF);
 }

@@ -36,20 +36,7 @@ constexpr RunStyle kTitle{true, false, 40};
 // A report text as document text: Unicode, without the characters XML does
 // not allow, with the markup characters escaped.
 std::string Escaped(std::string_view text) {
-    const std::string utf8 = kitbase::XmlAllowedCharacters(kitbase::ReportTextUtf8(text));
-    std::string xml;
-    xml.reserve(utf8.size());
-    for (const char c : utf8) {
-        switch (c) {
-            case '&': xml += "&amp;"; break;
-            case '<': xml += "&lt;"; break;
-            case '>': xml += "&gt;"; break;
-            case '"': xml += "&quot;"; break;
-            case '\'': xml += "&apos;"; break;
-            default: xml += c;
-        }
-    }
-    return xml;
+    return kitbase::XmlEscaped(kitbase::XmlAllowedCharacters(kitbase::ReportTextUtf8(text)));
 }
 
 // One run of text in the style; a tab in the text is the document's tab.

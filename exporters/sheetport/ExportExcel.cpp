@@ -6,7 +6,7 @@
 
 #include <xlsxwriter.h>
 
-#include "exporters/sheetport/SheetportStringIds.h"
+#include "kitbase/ExportStringIds.h"
 #include "kitbase/ReportText.h"
 #include "platform/strtable.h"
 
@@ -47,15 +47,9 @@ void ExportExcel::WriteField(uint32_t line, Column column, const ResultField& fi
 
 void ExportExcel::WriteOutcome(uint32_t line, const ResultField& value, BYTE verdict, BYTE state,
                                lxw_format* format) {
-    if (state == 1) {
-        if (!(m_dwFlags & EXPORT_ONLY_PF)) WriteField(line, COL_VALUE, value, format);
-        if (verdict == 1) WriteText(line, COL_STATUS, m_strPassed.c_str());
-        if (verdict == 0) WriteText(line, COL_STATUS, m_strFailed.c_str());
-    } else if (state == 0xFF) {
-        WriteText(line, COL_STATUS, m_strNan.c_str());
-    } else {
-        WriteText(line, COL_STATUS, m_strNotExecuted.c_str());
-    }
+    const Outcome outcome = OutcomeOf(verdict, state);
+    if (outcome.showValue) WriteField(line, COL_VALUE, value, format);
+    if (outcome.status) WriteText(line, COL_STATUS, outcome.status->c_str());
 }
 
 void ExportExcel::StoreResult(uint32_t line, const ResultField& lower, const ResultField& upper,
@@ -98,21 +92,21 @@ void ExportExcel::ShowTestName(uint32_t line, const char* name, const char* spec
 
 int ExportExcel::ShowReportHeader(const char*) {
     Sheet();
-    WriteText(0, COL_NAME, AppText(sheetportstr::IDS_REPORT_TITLE).c_str(), m_pTitleFormat);
+    WriteText(0, COL_NAME, AppText(exportstr::IDS_REPORT_TITLE).c_str(), m_pTitleFormat);
     return 0;
 }
 
 // The titles of the columns the flags leave; the unit's title stays without
 // limits.
 void ExportExcel::ShowRowHeader(uint32_t line) {
-    WriteText(line, COL_NAME, AppText(sheetportstr::IDS_COLUMN_TEST).c_str());
+    WriteText(line, COL_NAME, AppText(exportstr::IDS_COLUMN_TEST).c_str());
     if (!(m_dwFlags & (EXPORT_ONLY_PF | EXPORT_NO_LIMITS))) {
-        WriteText(line, COL_LOWER, AppText(sheetportstr::IDS_COLUMN_LOWER).c_str());
-        WriteText(line, COL_UPPER, AppText(sheetportstr::IDS_COLUMN_UPPER).c_str());
+        WriteText(line, COL_LOWER, AppText(exportstr::IDS_COLUMN_LOWER).c_str());
+        WriteText(line, COL_UPPER, AppText(exportstr::IDS_COLUMN_UPPER).c_str());
     }
     if (!(m_dwFlags & EXPORT_ONLY_PF)) {
-        WriteText(line, COL_VALUE, AppText(sheetportstr::IDS_COLUMN_VALUE).c_str());
-        WriteText(line, COL_UNIT, AppText(sheetportstr::IDS_COLUMN_UNIT).c_str());
+        WriteText(line, COL_VALUE, AppText(exportstr::IDS_COLUMN_VALUE).c_str());
+        WriteText(line, COL_UNIT, AppText(exportstr::IDS_COLUMN_UNIT).c_str());
     }
-    WriteText(line, COL_STATUS, AppText(sheetportstr::IDS_COLUMN_PF).c_str());
+    WriteText(line, COL_STATUS, AppText(exportstr::IDS_COLUMN_PF).c_str());
 }

@@ -7,20 +7,7 @@
 namespace tagport {
 
 void ConvertISOStrings(CString& out, const CString& in) {
-    const std::string text = kitbase::ReportTextUtf8(in.str());
-    std::string xml;
-    xml.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-            case '"': xml += "&quot;"; break;
-            case '&': xml += "&amp;"; break;
-            case '\'': xml += "&apos;"; break;
-            case '<': xml += "&lt;"; break;
-            case '>': xml += "&gt;"; break;
-            default: xml += c;
-        }
-    }
-    out = CString(std::move(xml));
+    out = CString(kitbase::XmlEscaped(kitbase::ReportTextUtf8(in.str())));
 }
 
 void ConvertToTag(CString& out, const CString& in) {
