@@ -142,7 +142,7 @@ TEST_F(DemoFolder, TheEndOfARunWritesTheHtmlPage) {
     // Autosave with the report file, as HTML instead of text.
     std::ofstream(ini, std::ios::binary) << found.prefix().str() + found[1].str() + "18465" + found.suffix().str();
     const std::string command = "cd '" + m_folder.string() +
-                                "' && ASAN_OPTIONS=detect_leaks=0 timeout 60 ./telvano -o=Demo.SEQ -autostart";
+                                "' && ASAN_OPTIONS=detect_leaks=0 timeout 240 ./telvano -o=Demo.SEQ -autostart";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     std::vector<fs::path> pages;

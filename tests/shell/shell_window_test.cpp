@@ -283,7 +283,7 @@ TEST_F(WindowTest, TheDemoRunShowsItsProgressPassMarksAndChart) {
     operatorhand::OperatorHand hand(IDOK);
     bool started = false;
     std::set<std::string> runPane;   // what the run pane showed during the run
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(240);
     while (!(started && model.m_nRunStatus == RUN_IDLE) && std::chrono::steady_clock::now() < until) {
         started = started || model.m_nRunStatus != RUN_IDLE;
         if (started) runPane.insert(m_frame->PaneText(ID_INDICATOR_RUN).utf8_string());

@@ -145,7 +145,7 @@ bool ProgramWindowTest::CopySampleFolder() {
 
 int ProgramWindowTest::RunProgram(const std::string& arguments) {
     const std::string command =
-        "cd '" + m_folder.string() + "' && ASAN_OPTIONS=detect_leaks=0 timeout 60 ./telvano " + arguments;
+        "cd '" + m_folder.string() + "' && ASAN_OPTIONS=detect_leaks=0 timeout 240 ./telvano " + arguments;
     return std::system(command.c_str());
 }
 

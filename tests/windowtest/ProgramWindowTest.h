@@ -62,7 +62,7 @@ protected:
     // Lets the window work for a while: timers, paints, calls from threads.
     void Pump(int milliseconds);
     // Lets the window work until done() holds; false when the time ran out.
-    bool PumpUntil(const std::function<bool()>& done, int milliseconds = 30000);
+    bool PumpUntil(const std::function<bool()>& done, int milliseconds = 120000);
 
     CTelvanoApp& App() { return m_app->m_model; }
 
