@@ -105,6 +105,22 @@ void ItemFrameBase::QueueTesterWithState(int stateNumber, const char* command) {
     m_pLink->m_saTesterCommands.Add(text);
 }
 
+void ItemFrameBase::QueueHoppingScheme(int32_t scheme) {
+    if (scheme == 0) QueueTester("PROC:SIGN:HSCH EUSA;*OPC?");
+    else if (scheme == 1) QueueTester("PROC:SIGN:HSCH RXTX;*OPC?");
+}
+
+void ItemFrameBase::QueueDutTestMode(int32_t scenario, const char* pattern) {
+    if (scenario == 0) {
+        QueueTester("PROC:SSIG:TMOD:TMTY TXT");
+        QueueTesterF("PROC:SSIG:TMOD:TXT:PATT %s;*OPC?", pattern);
+    } else if (scenario == 1) {
+        QueueTester("PROC:SSIG:TMOD:TMTY LBT");
+        QueueTesterF("PROC:SSIG:TMOD:LBT:PATT %s", pattern);
+        QueueTester("PROC:SSIG:TMOD:LBT:WHIT OFF;*OPC?");
+    }
+}
+
 const char* ItemFrameBase::LastReply() const {
     const int count = m_pLink->m_nTesterReplyCount;
     if (count < 1 || count > m_pLink->m_saTesterReplies.GetSize()) return nullptr;
@@ -125,6 +141,11 @@ int ItemFrameBase::SplitLastReply() {
 const char* ItemFrameBase::ReplyPart(int index) const {
     if (index < 0 || index >= m_pLink->m_saParts.GetSize()) return nullptr;
     return m_pLink->m_saParts[index];
+}
+
+void ItemFrameBase::RefuseUnlessConnected(UINT messageId) {
+    const char* reply = LastReply();
+    if (!reply || std::strcmp(reply, "CONN") != 0) Refuse(messageId);
 }
 
 Verdict ItemFrameBase::Judge(const char* part, const Limits& limits, double& value, uint8_t& passed,

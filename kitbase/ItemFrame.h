@@ -82,6 +82,13 @@ protected:
     void QueueTesterF(const char* format, ...) TV_PRINTF(2, 3);
     // With another state number as the prefix (the audio items).
     void QueueTesterWithState(int stateNumber, const char* command);
+    // The tester's hopping scheme ("Hopping Scheme" 0 Europe/USA, 1 RX/TX on
+    // a single frequency), awaiting completion; nothing for any other value.
+    void QueueHoppingScheme(int32_t scheme);
+    // The DUT's test mode ("Scenario" 0 TX test, 1 loopback without
+    // whitening) with the test pattern, awaiting completion; nothing for any
+    // other value.
+    void QueueDutTestMode(int32_t scenario, const char* pattern = "SPRS");
 
     // ---- replies ----
     // The reply to the step's last query, or null when the reply list has
@@ -92,6 +99,9 @@ protected:
     int SplitLastReply();
     // Part index of the split reply, or null when there is no such part.
     const char* ReplyPart(int index) const;
+    // The call-state check: the reply must read exactly "CONN"; otherwise the
+    // item refuses with the message.
+    void RefuseUnlessConnected(UINT messageId);
 
     // ---- evaluation ----
     // The evaluation rule on one part: "NAN" or a missing part is invalid

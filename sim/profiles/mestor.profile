@@ -30,4 +30,6 @@ include ../../items/br/BandEdges/BandEdges.profile
 include ../../items/br/NeighbourLeak/NeighbourLeak.profile
 include ../../items/combined/Highrate/Highrate.profile
 include ../../items/br/JammerResilience/JammerResilience.profile
+include ../../items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracy.profile
+include ../../items/edr/HighratePhaseCoding/HighratePhaseCoding.profile
 include ../../items/utility/Wrapup/Wrapup.profile

@@ -21,6 +21,8 @@
 #include "items/br/OccupiedWidth/OccupiedWidthBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "items/combined/Highrate/HighrateBlocks.h"
+#include "items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracyBlocks.h"
+#include "items/edr/HighratePhaseCoding/HighratePhaseCodingBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "platform/dialog.h"
 #include "tests/itemharness/ItemHarness.h"
@@ -511,6 +513,106 @@ const PluginCase kMeasurementPlugins[] = {
          p.bDo3rdRun = 1;
      },
      [](Block&) {}},
+    {"HighrateCarrierAccuracy", "Bluetooth EDR CFS&MA", 232, 1104,
+     {"Packet Type P2 DH1 Selected", "Packet Type P2 DH3 Selected", "Packet Type P2 DH5 Selected",
+      "Packet Type P3 DH1 Selected", "Packet Type P3 DH2 Selected", "Packet Type P3 DH5 Selected", "Hopping Scheme",
+      "Scenario", "Bursts", "Description", "CFS omega i Lower Limit", "CFS omega i Upper Limit",
+      "CFS omega i + omega o Lower Limit", "CFS omega i + omega o Upper Limit", "CFS omega o Lower Limit",
+      "CFS omega o Upper Limit", "Pi/4 DQPSK 99% DEVM Upper Limit", "Pi/4 DQPSK Peak DEVM Upper Limit",
+      "Pi/4 DQPSK RMS DEVM Upper Limit", "Pi/4 DQPSK 99% Threshold", "RX Frequency 1", "RX Frequency 2",
+      "RX Frequency 3", "TX Frequency 1", "TX Frequency 2", "TX Frequency 3", "TX Level", "8DPSK 99% DEVM Upper Limit",
+      "8DPSK Peak DEVM Upper Limit", "8DPSK RMS DEVM Upper Limit", "8DPSK 99% Threshold",
+      "Sequence Lenght Packet Type P2 DH1", "Sequence Lenght Packet Type P2 DH3", "Sequence Lenght Packet Type P2 DH5",
+      "Sequence Lenght Packet Type P3 DH1", "Sequence Lenght Packet Type P3 DH3", "Sequence Lenght Packet Type P3 DH5"},
+     {
+      "Omega i versus Packet Type Tx Frequency 1", "Omega i versus Packet Type Tx Frequency 1 Passed",
+      "Omega i versus Packet Type Tx Frequency 1 Executed", "Omega i versus Packet Type Tx Frequency 2",
+      "Omega i versus Packet Type Tx Frequency 2 Passed", "Omega i versus Packet Type Tx Frequency 2 Executed",
+      "Omega i versus Packet Type Tx Frequency 3", "Omega i versus Packet Type Tx Frequency 3 Passed",
+      "Omega i versus Packet Type Tx Frequency 3 Executed", "Omega o versus Packet Type Tx Frequency 1",
+      "Omega o versus Packet Type Tx Frequency 1 Passed", "Omega o versus Packet Type Tx Frequency 1 Executed",
+      "Omega o versus Packet Type Tx Frequency 2", "Omega o versus Packet Type Tx Frequency 2 Passed",
+      "Omega o versus Packet Type Tx Frequency 2 Executed", "Omega o versus Packet Type Tx Frequency 3",
+      "Omega o versus Packet Type Tx Frequency 3 Passed", "Omega o versus Packet Type Tx Frequency 3 Executed",
+      "Omega i + omega o versus Packet Type Tx Frequency 1",
+      "Omega i + omega o versus Packet Type Tx Frequency 1 Passed",
+      "Omega i + omega o versus Packet Type Tx Frequency 1 Executed",
+      "Omega i + omega o versus Packet Type Tx Frequency 2",
+      "Omega i + omega o versus Packet Type Tx Frequency 2 Passed",
+      "Omega i + omega o versus Packet Type Tx Frequency 2 Executed",
+      "Omega i + omega o versus Packet Type Tx Frequency 3",
+      "Omega i + omega o versus Packet Type Tx Frequency 3 Passed",
+      "Omega i + omega o versus Packet Type Tx Frequency 3 Executed", "DEVM Peak versus Packet Type Tx Frequency 1",
+      "DEVM Peak versus Packet Type Tx Frequency 1 Passed", "DEVM Peak versus Packet Type Tx Frequency 1 Executed",
+      "DEVM Peak versus Packet Type Tx Frequency 2", "DEVM Peak versus Packet Type Tx Frequency 2 Passed",
+      "DEVM Peak versus Packet Type Tx Frequency 2 Executed", "DEVM Peak versus Packet Type Tx Frequency 3",
+      "DEVM Peak versus Packet Type Tx Frequency 3 Passed", "DEVM Peak versus Packet Type Tx Frequency 3 Executed",
+      "DEVM RMS versus Packet Type Tx Frequency 1", "DEVM RMS versus Packet Type Tx Frequency 1 Passed",
+      "DEVM RMS versus Packet Type Tx Frequency 1 Executed", "DEVM RMS versus Packet Type Tx Frequency 2",
+      "DEVM RMS versus Packet Type Tx Frequency 2 Passed", "DEVM RMS versus Packet Type Tx Frequency 2 Executed",
+      "DEVM RMS versus Packet Type Tx Frequency 3", "DEVM RMS versus Packet Type Tx Frequency 3 Passed",
+      "DEVM RMS versus Packet Type Tx Frequency 3 Executed", "DEVM 99% versus Packet Type Tx Frequency 1",
+      "DEVM 99% versus Packet Type Tx Frequency 1 Passed", "DEVM 99% versus Packet Type Tx Frequency 1 Executed",
+      "DEVM 99% versus Packet Type Tx Frequency 2", "DEVM 99% versus Packet Type Tx Frequency 2 Passed",
+      "DEVM 99% versus Packet Type Tx Frequency 2 Executed", "DEVM 99% versus Packet Type Tx Frequency 3",
+      "DEVM 99% versus Packet Type Tx Frequency 3 Passed", "DEVM 99% versus Packet Type Tx Frequency 3 Executed"},
+     [](Block& b) {
+         auto& p = As<HighrateCarrierAccuracyParam>(b);
+         p.abSelected[0] = 1;
+         p.abSelected[5] = 0;
+         p.nHoppingScheme = 0;
+         p.nScenario = 0;
+         p.dwBursts = 4000000000u;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "CFS <left> & \"right\"");
+         p.dOmegaIOLow = -60.5;
+         p.dOmegaOHigh = 12.25;
+         p.dqpsk.d99Devm = 0.28;
+         p.eightDpsk.d99Threshold = 98.5;
+         p.adwRxFrequency[2] = 77;
+         p.adwTxFrequency[1] = 40;
+         p.dTxLevel = -33.5;
+         p.adwLength[kLengthSlot[2]] = 600;   // the 2-DH5 length stands last
+         p.adwLength[kLengthSlot[3]] = 50;
+     },
+     [](Block& m) {
+         auto& r = As<HighrateCarrierAccuracyMeas>(m);
+         r.aGroup[kOmegaI].adValue[0][0] = -12.5;
+         r.aGroup[kOmegaI].abExecuted[0][0] = 1;
+         r.aGroup[kOmegaI].abPassed[0][0] = 1;
+         r.aGroup[kDevmRms].abExecuted[1][5] = 0xFF;
+         r.aGroup[kDevm99].adValue[2][3] = 99.5;
+         r.aGroup[kDevm99].abPassed[2][4] = 1;
+     }},
+    {"HighratePhaseCoding", "Bluetooth EDR Phase Encoding", 80, 112,
+     {"Packet Type P2 DH1 Selected", "Packet Type P2 DH3 Selected", "Packet Type P2 DH5 Selected",
+      "Packet Type P3 DH1 Selected", "Packet Type P3 DH2 Selected", "Packet Type P3 DH5 Selected", "BER Selected",
+      "Packets with 0 Bit Errors Selected", "Hopping Scheme", "Bursts", "Description", "TX Frequency", "TX Level",
+      "Packet Error Upper Limit"},
+     {"BER versus Packet Type", "Packets with 0 Bit Errors versus Packet Type",
+      "Packets with 0 Bit Errors versus Packet Type Passed", "Packets with 0 Bit Errors versus Packet Type Executed"},
+     [](Block& b) {
+         auto& p = As<HighratePhaseCodingParam>(b);
+         p.abSelected[0] = 0;
+         p.abSelected[4] = 1;
+         p.bBerShown = 1;
+         p.bShareShown = 0;
+         p.nHoppingScheme = 0;
+         p.dwBursts = 3000000000u;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "Phase & <encoding>");
+         p.dwTxFrequency = 78;
+         p.dTxLevel = -20.5;
+         p.dShareLimit = 97.25;
+     },
+     [](Block& m) {
+         auto& r = As<HighratePhaseCodingMeas>(m);
+         r.adShare[0] = 99.5;
+         r.abExecuted[0] = 1;
+         r.abPassed[0] = 1;
+         r.abExecuted[3] = 0xFF;
+         r.adBer[5] = 0.0125;
+     }},
 };
 
 class PluginTest : public ::testing::TestWithParam<PluginCase> {

@@ -164,18 +164,10 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
             QueueTesterF(kPacketCommands[p.nPacketType].type, mode);
             QueueTesterF(kPacketCommands[p.nPacketType].length, mode);
         }
-        if (p.nHoppingScheme == 0) QueueTester("PROC:SIGN:HSCH EUSA;*OPC?");
-        else if (p.nHoppingScheme == 1) QueueTester("PROC:SIGN:HSCH RXTX;*OPC?");
+        QueueHoppingScheme(p.nHoppingScheme);
         break;
     case kTestMode:
-        if (p.nScenario == 0) {
-            QueueTester("PROC:SSIG:TMOD:TMTY TXT");
-            QueueTester("PROC:SSIG:TMOD:TXT:PATT SPRS;*OPC?");
-        } else if (p.nScenario == 1) {
-            QueueTester("PROC:SSIG:TMOD:TMTY LBT");
-            QueueTester("PROC:SSIG:TMOD:LBT:PATT SPRS");
-            QueueTester("PROC:SSIG:TMOD:LBT:WHIT OFF;*OPC?");
-        }
+        QueueDutTestMode(p.nScenario);
         break;
     case kLowerChannel:
         QueueTester("PROC:SIGN:FREQ:UNIT CH");
@@ -261,8 +253,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     Meas& m = MeasWithReferences(pMeas);
     switch (link.m_nStep) {
     case kConnection: {
-        const char* reply = LastReply();
-        if (!reply || std::strcmp(reply, "CONN") != 0) Refuse(IDS_CONNECTION_LOST);
+        RefuseUnlessConnected(IDS_CONNECTION_LOST);
         break;
     }
     case kLowerPoll:

@@ -71,14 +71,7 @@ protected:
     }
 
     void QueueTestMode(const Param& p, const char* pattern) {
-        if (p.nScenario == moddeviation::SCENARIO_TX_TEST) {
-            this->QueueTester("PROC:SSIG:TMOD:TMTY TXT");
-            this->QueueTesterF("PROC:SSIG:TMOD:TXT:PATT %s;*OPC?", pattern);
-        } else if (p.nScenario == moddeviation::SCENARIO_LOOPBACK) {
-            this->QueueTester("PROC:SSIG:TMOD:TMTY LBT");
-            this->QueueTesterF("PROC:SSIG:TMOD:LBT:PATT %s", pattern);
-            this->QueueTester("PROC:SSIG:TMOD:LBT:WHIT OFF;*OPC?");
-        }
+        this->QueueDutTestMode(p.nScenario, pattern);
     }
 
     // type: 0 DH1, 1 DH3, 2 DH5; any other queues nothing.

@@ -112,8 +112,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     Meas& m = MeasOf(pMeas);
     const int step = link.m_nStep;
     if (step == kConnection) {
-        const char* state = LastReply();
-        if (!state || std::strcmp(state, "CONN") != 0) Refuse(IDS_CONNECTION_LOST);
+        RefuseUnlessConnected(IDS_CONNECTION_LOST);
         return true;
     }
     int channel = 0;

@@ -111,19 +111,11 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
             QueueTesterF(kPacketCommands[p.nPacketType].type, mode);
             QueueTesterF(kPacketCommands[p.nPacketType].length, mode);
         }
-        if (p.nHoppingScheme == 0) QueueTester("PROC:SIGN:HSCH EUSA;*OPC?");
-        else if (p.nHoppingScheme == 1) QueueTester("PROC:SIGN:HSCH RXTX;*OPC?");
+        QueueHoppingScheme(p.nHoppingScheme);
         return true;
     }
     case kTestMode:
-        if (p.nScenario == 0) {
-            QueueTester("PROC:SSIG:TMOD:TMTY TXT");
-            QueueTester("PROC:SSIG:TMOD:TXT:PATT SPRS;*OPC?");
-        } else if (p.nScenario == 1) {
-            QueueTester("PROC:SSIG:TMOD:TMTY LBT");
-            QueueTester("PROC:SSIG:TMOD:LBT:PATT SPRS");
-            QueueTester("PROC:SSIG:TMOD:LBT:WHIT OFF;*OPC?");
-        }
+        QueueDutTestMode(p.nScenario);
         QueueTesterF("CONF:SPEC:ACP:SWE %i", static_cast<int>(p.dwSweepTime));
         return true;
     case kAbort:

@@ -144,8 +144,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     const int step = link.m_nStep;
 
     if (step == kConnection) {
-        const char* reply = LastReply();
-        if (!reply || std::strcmp(reply, "CONN") != 0) Refuse(IDS_CONNECTION_LOST);
+        RefuseUnlessConnected(IDS_CONNECTION_LOST);
         return true;
     }
     if (!IsChannelStep(step)) return true;

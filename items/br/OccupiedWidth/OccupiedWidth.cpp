@@ -204,18 +204,10 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
             QueueTesterF(kPacketCommands[p.nPacketType].type, mode);
             QueueTesterF(kPacketCommands[p.nPacketType].length, mode);
         }
-        if (p.nHoppingScheme == 0) QueueTester("PROC:SIGN:HSCH EUSA;*OPC?");
-        else if (p.nHoppingScheme == 1) QueueTester("PROC:SIGN:HSCH RXTX;*OPC?");
+        QueueHoppingScheme(p.nHoppingScheme);
         return true;
     case kTestMode:
-        if (p.nScenario == 0) {
-            QueueTester("PROC:SSIG:TMOD:TMTY TXT");
-            QueueTester("PROC:SSIG:TMOD:TXT:PATT SPRS;*OPC?");
-        } else if (p.nScenario == 1) {
-            QueueTester("PROC:SSIG:TMOD:TMTY LBT");
-            QueueTester("PROC:SSIG:TMOD:LBT:PATT SPRS");
-            QueueTester("PROC:SSIG:TMOD:LBT:WHIT OFF;*OPC?");
-        }
+        QueueDutTestMode(p.nScenario);
         return true;
     case kFirstFrequency:
         QueueTester("PROC:SIGN:FREQ:UNIT CH");
@@ -333,8 +325,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         FirmwareCheck(p);
         return true;
     case kConnection: {
-        const char* reply = LastReply();
-        if (!reply || std::strcmp(reply, "CONN") != 0) Refuse(IDS_CONNECTION_LOST);
+        RefuseUnlessConnected(IDS_CONNECTION_LOST);
         return true;
     }
     case kFirstBandwidth:

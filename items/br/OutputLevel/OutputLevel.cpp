@@ -226,14 +226,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTester("PROC:SSIG:PCTR:ENH?");
         return true;
     case kTestMode:
-        if (p.nScenario == 0) {
-            QueueTester("PROC:SSIG:TMOD:TMTY TXT");
-            QueueTester("PROC:SSIG:TMOD:TXT:PATT SPRS;*OPC?");
-        } else if (p.nScenario == 1) {
-            QueueTester("PROC:SSIG:TMOD:TMTY LBT");
-            QueueTester("PROC:SSIG:TMOD:LBT:PATT SPRS");
-            QueueTester("PROC:SSIG:TMOD:LBT:WHIT OFF;*OPC?");
-        }
+        QueueDutTestMode(p.nScenario);
         return true;
     case kMeasurementSetup:
         QueueTester("CONF:POW:TIME:CONT:REP SING,NONE,NONE");
@@ -445,7 +438,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (powerControl && !link.m_bFinished && !Is(LastReply(), "ON")) Refuse(IDS_NO_POWER_CONTROL);
         return true;
     case kConnection:
-        if (!Is(LastReply(), "CONN")) Refuse(IDS_CONNECTION_LOST);
+        RefuseUnlessConnected(IDS_CONNECTION_LOST);
         return true;
     case kPacketSetup:
         if (p.bLevelControl) p.dSavedMaxLevel = Number(LastReply());

@@ -145,11 +145,9 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     const bool graphics = p.bIncludingGraphics != 0;
 
     switch (link.m_nStep) {
-    case kConnection: {
-        const char* reply = LastReply();
-        if (!reply || std::strcmp(reply, "CONN") != 0) Refuse(IDS_CONNECTION_LOST);
+    case kConnection:
+        RefuseUnlessConnected(IDS_CONNECTION_LOST);
         break;
-    }
     case kPacketSetup:
     case kHopping:
     case kTestMode:
