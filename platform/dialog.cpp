@@ -1,5 +1,6 @@
 #include "platform/dialog.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/numbers.h"
@@ -10,6 +11,8 @@ namespace {
 
 bool IsRadio(const DialogControl& c) { return c.kind == ControlKind::RadioButton; }
 
+bool SortsBefore(const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; }
+
 }  // namespace
 
 // ---- DialogControls ----
@@ -19,10 +22,11 @@ DialogControls::DialogControls(const DialogTemplate& dlgTemplate, Language lang)
     m_controls.reserve(dlgTemplate.count);
     for (size_t i = 0; i < dlgTemplate.count; ++i) {
         const DialogControl& def = dlgTemplate.controls[i];
-        Control c{&def, CString(), 0, (def.style & DCS_DISABLED) == 0, {}, -1};
+        Control c{&def, CString(), 0, (def.style & DCS_DISABLED) == 0, {}, -1, true, std::nullopt};
         // Edits start empty; every other control shows its template text.
         if (def.kind != ControlKind::Edit) c.text = TemplateText(def.english, def.german, lang);
-        if (def.kind == ControlKind::DropDownList || def.kind == ControlKind::ComboBox) {
+        if (def.kind == ControlKind::DropDownList || def.kind == ControlKind::ComboBox ||
+            def.kind == ControlKind::ListBox) {
             // One entry a line; the list starts with none chosen.
             for (int start = 0; start < c.text.GetLength();) {
                 int end = c.text.Find('\n', start);
@@ -31,7 +35,9 @@ DialogControls::DialogControls(const DialogTemplate& dlgTemplate, Language lang)
                 start = end + 1;
             }
             c.text.Empty();
+            if (def.style & DCS_SORT) std::stable_sort(c.entries.begin(), c.entries.end(), SortsBefore);
         }
+        c.visible = (def.style & DCS_HIDDEN) == 0;
         m_controls.push_back(c);
     }
 }
@@ -64,6 +70,24 @@ void DialogControls::SetCurSel(int id, int index) {
     Control& c = At(id);
     c.selection = index >= 0 && index < static_cast<int>(c.entries.size()) ? index : -1;
     c.text = c.selection >= 0 ? c.entries[static_cast<size_t>(c.selection)] : CString();
+}
+
+int DialogControls::AddString(int id, const char* text) {
+    Control& c = At(id);
+    const CString entry(text);
+    auto at = c.entries.end();
+    if (c.def->style & DCS_SORT) at = std::upper_bound(c.entries.begin(), c.entries.end(), entry, SortsBefore);
+    const int index = static_cast<int>(at - c.entries.begin());
+    c.entries.insert(at, entry);
+    if (c.selection >= index) ++c.selection;
+    return index;
+}
+
+void DialogControls::ResetContent(int id) {
+    Control& c = At(id);
+    c.entries.clear();
+    c.selection = -1;
+    if (c.def->kind != ControlKind::ComboBox) c.text.Empty();
 }
 
 void DialogControls::SetTypedText(int id, const char* text) {
@@ -292,6 +316,17 @@ void Dialog::Leave(int id) {
     RepaintWhenAsked();
 }
 
+void Dialog::DoubleClick(int id, int index) {
+    if (!Controls().IsEnabled(id)) return;
+    Controls().SetCurSel(id, index);
+    OnDoubleClick(id);
+    RepaintWhenAsked();
+}
+
+void Dialog::ShowChanges() {
+    if (m_changeListener) m_changeListener();
+}
+
 void Dialog::Select(int id, int index) {
     if (!Controls().IsEnabled(id)) return;
     Controls().SetCurSel(id, index);
@@ -319,6 +354,8 @@ void Dialog::OnCommand(int id) {
 }
 
 void Dialog::OnSelChange(int) {}
+
+void Dialog::OnDoubleClick(int) {}
 
 void Dialog::OnEditChange(int) {}
 
@@ -372,6 +409,23 @@ int RunDialogHeadless(Dialog& dialog, const std::function<void(Dialog&)>& operat
     int result = dialog.Result();
     dialog.Detach();
     return result;
+}
+
+HeadlessModeless::HeadlessModeless(Dialog& dialog) : m_dialog(dialog) {
+    const DialogTemplate* dlgTemplate = FindDialogTemplate(dialog.Module(), dialog.TemplateId());
+    if (!dlgTemplate) {
+        CString what;
+        what.Format("no dialog template %u in the module", dialog.TemplateId());
+        throw std::logic_error(what.str());
+    }
+    m_controls = std::make_unique<DialogControls>(*dlgTemplate, dialog.TemplateLanguage());
+    dialog.SetChangeListener([this] { ++m_changesShown; });
+    dialog.Attach(*m_controls);
+}
+
+HeadlessModeless::~HeadlessModeless() {
+    m_dialog.SetChangeListener(nullptr);
+    m_dialog.Detach();
 }
 
 }  // namespace platform

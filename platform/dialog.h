@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,8 +20,8 @@ namespace platform {
 
 class Dialog;
 
-// The live state of a dialog's controls: text, check state, enabled flag,
-// and the colours that the dialog paints.
+// The live state of a dialog's controls: text, check state, enabled and
+// shown flags, and the colours that the dialog paints.
 class DialogControls {
 public:
     struct Control {
@@ -28,8 +29,10 @@ public:
         CString text;
         int check = 0;                 // 0 clear, 1 checked
         bool enabled = true;
-        std::vector<CString> entries;  // a drop-down list's or combo box's entries
+        std::vector<CString> entries;  // a list's, drop-down list's or combo box's entries
         int selection = -1;            // the chosen entry, -1 none
+        bool visible = true;           // shown; a hidden control keeps its value
+        std::optional<COLORREF> fill;  // a colour frame's colour; none: the normal background
     };
 
     DialogControls(const DialogTemplate& dlgTemplate, Language lang);
@@ -52,11 +55,22 @@ public:
     void SetCheck(int id, int check) { At(id).check = check; }
     bool IsEnabled(int id) const { return At(id).enabled; }
     void Enable(int id, bool enable) { At(id).enabled = enable; }
+    bool IsVisible(int id) const { return At(id).visible; }
+    void Show(int id, bool show) { At(id).visible = show; }
+    // The colour that fills a colour frame (a picture of style DCS_COLOURFRAME).
+    void SetFill(int id, COLORREF colour) { At(id).fill = colour; }
+    std::optional<COLORREF> Fill(int id) const { return At(id).fill; }
     // A drop-down list's or combo box's chosen entry (-1 none); an index
     // that names no entry chooses none.
     int GetCurSel(int id) const { return At(id).selection; }
     void SetCurSel(int id, int index);
     const std::vector<CString>& Entries(int id) const { return At(id).entries; }
+    // Adds an entry to a list: at the end, or in its place by the order of
+    // the texts (without regard to case) for a list of style DCS_SORT.
+    // Returns the entry's index; the chosen entry stays chosen.
+    int AddString(int id, const char* text);
+    // Empties a list; none chosen.
+    void ResetContent(int id);
     // A text typed into an edit, or into a combo box's edit field, where it
     // chooses the entry it equals, or none.
     void SetTypedText(int id, const char* text);
@@ -153,18 +167,28 @@ public:
     void EditChanged(int id);
     // The input focus leaves a control; the dialog repaints when it asked.
     void Leave(int id);
-    // The operator chooses an entry of a drop-down list (a disabled one
-    // takes nothing); the dialog handles the change, then repaints when it
-    // asked for it.
+    // The operator chooses an entry of a drop-down list or list (a disabled
+    // one takes nothing); the dialog handles the change, then repaints when
+    // it asked for it.
     void Select(int id, int index);
+    // The operator double-clicks an entry of a list: it is chosen, then
+    // the dialog handles the double click.
+    void DoubleClick(int id, int index);
+    // Program code changed the controls of a dialog that is open: the
+    // window shows them now (a modeless dialog fed from outside).
+    void ShowChanges();
+    // The window that shows the dialog asks to hear of ShowChanges.
+    void SetChangeListener(std::function<void()> listener) { m_changeListener = std::move(listener); }
 
     virtual bool OnInitDialog();
     // Repaint: the enabling rules and colours follow the current controls.
     virtual void OnPaint() {}
     // A click on a button or check box (IDOK and IDCANCEL included).
     virtual void OnCommand(int id);
-    // The chosen entry of a drop-down list changed.
+    // The chosen entry of a drop-down list or list changed.
     virtual void OnSelChange(int id);
+    // An entry of a list was double-clicked.
+    virtual void OnDoubleClick(int id);
     // The text of an edit changed.
     virtual void OnEditChange(int id);
     // A control lost the input focus.
@@ -195,6 +219,7 @@ private:
     UINT m_nTimerId = 0;
     UINT m_nTimerElapse = 0;
     bool m_bRepaint = false;
+    std::function<void()> m_changeListener;
 };
 
 // Runs a dialog without a window: builds its controls from the template in
@@ -203,5 +228,23 @@ private:
 // when it is still open after that. Returns the dialog's result. A missing
 // template is a programming error (std::logic_error).
 int RunDialogHeadless(Dialog& dialog, const std::function<void(Dialog&)>& operatorActions);
+
+// A modeless dialog without a window: open from construction (built and
+// initialised like RunDialogHeadless) until the dialog ends or the object
+// goes; program code and a scripted operator work it in between.
+class HeadlessModeless {
+public:
+    explicit HeadlessModeless(Dialog& dialog);
+    ~HeadlessModeless();
+    HeadlessModeless(const HeadlessModeless&) = delete;
+    HeadlessModeless& operator=(const HeadlessModeless&) = delete;
+    DialogControls& Controls() { return *m_controls; }
+    int ChangesShown() const { return m_changesShown; }
+
+private:
+    Dialog& m_dialog;
+    std::unique_ptr<DialogControls> m_controls;
+    int m_changesShown = 0;
+};
 
 }  // namespace platform

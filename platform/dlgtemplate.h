@@ -21,7 +21,7 @@ enum class ControlKind {
     PushButton,
     DefaultPushButton,
     ComboBox,       // a list with an edit field; its text holds the entries, one per line
-    ListBox,
+    ListBox,        // a list of entries, one chosen at most; its text holds the first entries, one per line
     DropDownList,   // a list to choose one entry from; its text holds the entries, one per line
 };
 
@@ -33,6 +33,9 @@ enum DialogControlStyle : UINT {
     DCS_GROUP = 0x8,      // starts a group (the first radio button of a group)
     DCS_HIDDEN = 0x10,    // not shown; its value still passes through the dialog
     DCS_MULTILINE = 0x20, // edit of several lines (CR LF between them), scrolled
+    DCS_PASSWORD = 0x40,  // edit that shows its text masked
+    DCS_SORT = 0x80,      // list that keeps its entries in the order of their texts
+    DCS_COLOURFRAME = 0x100, // picture: a sunken frame filled with the colour the dialog sets
 };
 
 constexpr int kNoControlId = -1;  // static controls that the code never addresses

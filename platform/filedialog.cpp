@@ -17,6 +17,34 @@ bool AskFileName(const FileDialogRequest& request, std::string& path) {
     return host && host->Run(request, path);
 }
 
+bool FileDialogHost::ChooseColour(COLORREF&) { return false; }
+
+bool AskColour(COLORREF& colour) {
+    FileDialogHost* host = g_host;
+    return host && host->ChooseColour(colour);
+}
+
+bool RecordingFileDialogHost::ChooseColour(COLORREF& colour) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_colourRequests.push_back(colour);
+    if (m_colours.empty()) return false;
+    std::optional<COLORREF> answer = m_colours.front();
+    m_colours.pop_front();
+    if (!answer) return false;
+    colour = *answer;
+    return true;
+}
+
+void RecordingFileDialogHost::QueueColour(std::optional<COLORREF> colour) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_colours.push_back(colour);
+}
+
+std::vector<COLORREF> RecordingFileDialogHost::ColourRequests() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_colourRequests;
+}
+
 bool RecordingFileDialogHost::Run(const FileDialogRequest& request, std::string& path) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_requests.push_back(request);

@@ -35,6 +35,9 @@ public:
     virtual ~FileDialogHost() = default;
     // Shows the dialog modally; true with the chosen path, false when cancelled.
     virtual bool Run(const FileDialogRequest& request, std::string& path) = 0;
+    // The standard colour dialog, opened on colour; true with the chosen
+    // colour, false when cancelled (a host without one cancels).
+    virtual bool ChooseColour(COLORREF& colour);
 };
 
 void SetFileDialogHost(FileDialogHost* host);
@@ -42,19 +45,29 @@ FileDialogHost* GetFileDialogHost();
 
 // Asks the operator for a file; false when cancelled or when no host is installed.
 bool AskFileName(const FileDialogRequest& request, std::string& path);
+// Asks the operator for a colour, starting from colour; false (colour
+// unchanged) when cancelled or when no host is installed.
+bool AskColour(COLORREF& colour);
 
 // For tests: records every request and answers from a queue (a path, or
-// nothing for Cancel); with the queue empty the dialog is cancelled.
+// nothing for Cancel); with the queue empty the dialog is cancelled. The
+// colour dialog likewise, from a queue of its own.
 class RecordingFileDialogHost : public FileDialogHost {
 public:
     bool Run(const FileDialogRequest& request, std::string& path) override;
+    bool ChooseColour(COLORREF& colour) override;
     void QueueAnswer(std::optional<std::string> path);
+    void QueueColour(std::optional<COLORREF> colour);
     std::vector<FileDialogRequest> Requests() const;
+    // The colours the colour dialog was opened on.
+    std::vector<COLORREF> ColourRequests() const;
 
 private:
     mutable std::mutex m_mutex;
     std::deque<std::optional<std::string>> m_answers;
     std::vector<FileDialogRequest> m_requests;
+    std::deque<std::optional<COLORREF>> m_colours;
+    std::vector<COLORREF> m_colourRequests;
 };
 
 // Installs a host for the lifetime of a scope (tests).

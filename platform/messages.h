@@ -5,6 +5,8 @@
 
 #include "platform/wintypes.h"
 
+// A menu command sent to the frame as if chosen; wParam: the command id.
+constexpr UINT WM_COMMAND = 0x0111;
 // wParam: text (char*, null = empty); lParam: picture kind (0 text only, 1.. with the DUT picture, <0 nothing).
 constexpr UINT WM_TV_SHOW_OPERATOR_MESSAGE = WM_USER + 1;
 constexpr UINT WM_TV_CLOSE_OPERATOR_MESSAGE = WM_USER + 2;

@@ -1,10 +1,20 @@
-// Ids of the program's string-table texts that the settings show.
+// Ids of the program's string-table texts that the settings and the
+// configuration commands show.
 #pragma once
 
 #include "platform/wintypes.h"
 
 namespace settingsstr {
 
-constexpr UINT IDS_PASSWORD_INVALID = 7;  // "The entered password is invalid!"
+constexpr UINT IDS_PASSWORD_NOT_EQUAL = 5;  // "The entered password and it's repetition are not equal!"
+constexpr UINT IDS_PASSWORD_TOO_SHORT = 6;  // "The entered password is too short!"
+constexpr UINT IDS_PASSWORD_INVALID = 7;    // "The entered password is invalid!"
+constexpr UINT IDS_RESTART_NEEDED = 81;     // "This change will only have effect after restarting the software."
+// Menu texts of the auxiliary ports: the serial port, GPIB ports 1 and 2,
+// then GPIB ports 3 to 10.
+constexpr UINT IDS_AUX_RS232_PORT = 130;
+constexpr UINT IDS_AUX_GPIB_PORT1 = 131;
+constexpr UINT IDS_AUX_GPIB_PORT2 = 132;
+constexpr UINT IDS_AUX_GPIB_PORT3 = 140;
 
 }  // namespace settingsstr

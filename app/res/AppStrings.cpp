@@ -40,6 +40,24 @@ const platform::StringEntry kAppStrings[] = {
     // ---- settings: the password gate ----
     {settingsstr::IDS_PASSWORD_INVALID, "The entered password is invalid!", "Das eingegebene Passwort ist ungültig!"},
 
+    // ---- configuration commands ----
+    {settingsstr::IDS_PASSWORD_NOT_EQUAL, "The entered password and it's repetition are not equal!",
+     "Das eingegebene Passwort und die Wiederholung sind nicht identisch !"},
+    {settingsstr::IDS_PASSWORD_TOO_SHORT, "The entered password is too short!", "Das eingegebene Passwort is zu kurz !"},
+    {settingsstr::IDS_RESTART_NEEDED, "This change will only have effect after restarting the software.",
+     "Die Änderung wirkt sich erst beim nächsten Programmstart aus !"},
+    {settingsstr::IDS_AUX_RS232_PORT, "Auxiliary RS232 Port", "Zusätzlicher RS232-Port"},
+    {settingsstr::IDS_AUX_GPIB_PORT1, "Auxiliary GPIB Port 1", "Zusätzlicher GPIB-Port 1"},
+    {settingsstr::IDS_AUX_GPIB_PORT2, "Auxiliary GPIB Port 2", "Zusätzlicher GPIB-Port 2"},
+    {settingsstr::IDS_AUX_GPIB_PORT3, "Auxiliary GPIB Port 3", "Zusätzlicher GPIB-Port 3"},
+    {settingsstr::IDS_AUX_GPIB_PORT3 + 1, "Auxiliary GPIB Port 4", "Zusätzlicher GPIB-Port 4"},
+    {settingsstr::IDS_AUX_GPIB_PORT3 + 2, "Auxiliary GPIB Port 5", "Zusätzlicher GPIB-Port 5"},
+    {settingsstr::IDS_AUX_GPIB_PORT3 + 3, "Auxiliary GPIB Port 6", "Zusätzlicher GPIB-Port 6"},
+    {settingsstr::IDS_AUX_GPIB_PORT3 + 4, "Auxiliary GPIB Port 7", "Zusätzlicher GPIB-Port 7"},
+    {settingsstr::IDS_AUX_GPIB_PORT3 + 5, "Auxiliary GPIB Port 8", "Zusätzlicher GPIB-Port 8"},
+    {settingsstr::IDS_AUX_GPIB_PORT3 + 6, "Auxiliary GPIB Port 9", "Zusätzlicher GPIB-Port 9"},
+    {settingsstr::IDS_AUX_GPIB_PORT3 + 7, "Auxiliary GPIB Port 10", "Zusätzlicher GPIB-Port 10"},
+
     // ---- the run: step preparation, LE device, run start ----
     {runstr::IDS_ALLOCATION_ERROR, "Error while allocating memory!", "Fehler bei der Speicherreservierung!"},
     {runstr::IDS_TIMEOUT_MESTOR_RS232, "Timeout on the serial interface of the device Mestor",

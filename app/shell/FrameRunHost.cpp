@@ -101,7 +101,7 @@ int FrameRunHost::ShowBox(const std::string& text, const std::string& caption, U
     }
     wxString message = wxString::FromUTF8(text.c_str());
     if (message.empty() && !text.empty()) message = wxString(text.c_str(), wxConvISO8859_1);
-    wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    wxWindow* parent = wxdialoghost::InnermostWindow(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
     wxMessageDialog box(parent, message, wxString::FromUTF8(caption.c_str()), wxStyle);
     switch (box.ShowModal()) {
         case wxID_YES: return IDYES;

@@ -24,7 +24,7 @@
 #include "app/engine/TelvanoApp.h"
 #include "app/shell/BMPHintDialog.h"
 #include "app/shell/BuiltinPictures.h"
-#include "app/shell/DemoScriptDialog.h"
+#include "app/dialogs/DemoScriptDialog.h"
 #include "app/shell/ExtToolBar.h"
 #include "app/shell/NonModalMessage.h"
 #include "app/shell/RecentFileList.h"
@@ -40,6 +40,8 @@
 #include "app/shell/Telvano.h"
 #include "app/engine/EndOfRunOutput.h"
 #include "app/shell/TelvanoView.h"
+#include "app/shell/WxClipboard.h"
+#include "app/shell/WxDialogHost.h"
 #include "app/shell/WxFileDialogs.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/messages.h"
@@ -127,6 +129,8 @@ CMainFrame::CMainFrame(CTelvanoWinApp& shell, CTelvanoApp& app)
     // Exporters and the end-of-run output ask for file names through here.
     m_pFileDialogs = std::make_unique<WxFileDialogHost>(this);
     platform::SetFileDialogHost(m_pFileDialogs.get());
+    m_pClipboard = std::make_unique<WxClipboard>();
+    platform::SetClipboard(m_pClipboard.get());
 
     Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
     Bind(wxEVT_TOOL, &CMainFrame::OnCommand, this);
@@ -149,7 +153,10 @@ CMainFrame::CMainFrame(CTelvanoWinApp& shell, CTelvanoApp& app)
 
 CMainFrame::~CMainFrame() {
     m_timer.Stop();
+    m_pDemoWindow.reset();  // before its dialog
+    m_pDemoScript.reset();
     if (platform::GetFileDialogHost() == m_pFileDialogs.get()) platform::SetFileDialogHost(nullptr);
+    if (platform::GetClipboard() == m_pClipboard.get()) platform::SetClipboard(nullptr);
     // The operator windows have no parent: they go with the frame.
     for (wxWindow* w : std::initializer_list<wxWindow*>{m_pOperatorMessage, m_pOperatorMessage2, m_pHintDialog})
         if (w) w->Destroy();
@@ -486,10 +493,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
         case ID_REPORT_REFRESH: m_pView->OnReportRefresh(); return;
         case ID_DEMO_MODE:
             s.m_bDemo = s.m_bDemo ? 0 : 1;
-            if (s.m_bDemo)
-                ShowDemoScript();
-            else
-                DemoScript().Hide();
+            ShowDemoScript(s.m_bDemo != 0);
             return;
         case ID_ACTION_SOFTKEY: OnActionSoftkey(); return;
         case ID_SHOW_HISTORY_TOOLBAR:
@@ -650,17 +654,28 @@ void CMainFrame::ShowHintPicture(const char* path, LPARAM where) {
 }
 
 DemoScriptDialog& CMainFrame::DemoScript() {
-    if (!m_pDemoScript) m_pDemoScript = new DemoScriptDialog(this);
+    if (m_pDemoScript) return *m_pDemoScript;
+    m_pDemoScript = std::make_unique<DemoScriptDialog>();
+    m_pDemoWindow = std::make_unique<wxdialoghost::ModelessWindow>(*m_pDemoScript, this);
+    if (wxWindow* window = m_pDemoWindow->Window()) {
+        const wxRect frame = GetScreenRect();
+        const wxSize client = GetClientSize();
+        const wxSize own = window->GetClientSize();
+        const DemoScriptPlacement at = PlaceDemoScript(frame.GetRight() + 1, frame.GetTop(), frame.GetWidth(),
+                                                       frame.GetHeight(), client.x, client.y, own.x, own.y);
+        window->SetSize(at.x, at.y, at.width, at.height);
+    }
     return *m_pDemoScript;
 }
 
-DemoScriptDialog& CMainFrame::ShowDemoScript() {
+void CMainFrame::ShowDemoScript(bool show) {
     // The list only follows the run: the keyboard stays with the main window,
     // where the operator stops or pauses the run.
-    DemoScriptDialog& list = DemoScript();
-    if (!list.IsShown()) list.ShowWithoutActivating();
-    return list;
+    DemoScript();
+    m_pDemoWindow->Show(show);
 }
+
+bool CMainFrame::IsDemoScriptShown() const { return m_pDemoWindow && m_pDemoWindow->IsShown(); }
 
 // ---- sequences ----
 
@@ -704,15 +719,13 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_TV_VIEW_INVALIDATE: m_pView->Refresh(false); return 0;
         case WM_TV_DEMO_COMMAND: {
             const auto* text = reinterpret_cast<const CString*>(wParam);
-            DemoScriptDialog& list = ShowDemoScript();
-            if (text) {
-                list.m_pList->Append(wxString::FromUTF8(text->c_str()));
-                list.m_pList->SetSelection(static_cast<int>(list.m_pList->GetCount()) - 1);
-            }
+            ShowDemoScript(true);
+            if (text) DemoScript().AddCommand(text->c_str());
             return 0;
         }
         case WM_TV_SHOW_DEMO_SCRIPT: {
-            ShowDemoScript().m_pList->Clear();
+            ShowDemoScript(true);
+            DemoScript().Clear();
             return 0;
         }
         case WM_TV_SHOW_HINT_PICTURE:

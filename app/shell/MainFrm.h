@@ -15,6 +15,7 @@
 #include "platform/mfc.h"
 
 class BMPHintDialog;
+class WxClipboard;
 class WxFileDialogHost;
 class CTelvanoApp;
 class CTelvanoView;
@@ -32,6 +33,9 @@ class wxGauge;
 class wxMenu;
 class wxStatusBar;
 class wxToolBar;
+namespace wxdialoghost {
+class ModelessWindow;
+}
 
 class CMainFrame : public wxFrame {
 public:
@@ -49,7 +53,9 @@ public:
     wxToolBar* m_wndHistoryToolBar = nullptr;
     NonModalMessage* m_pOperatorMessage = nullptr;
     NonModalMessage2* m_pOperatorMessage2 = nullptr;
-    DemoScriptDialog* m_pDemoScript = nullptr;
+    std::unique_ptr<DemoScriptDialog> m_pDemoScript;              // the demo command list
+    std::unique_ptr<wxdialoghost::ModelessWindow> m_pDemoWindow;  // its window
+    bool IsDemoScriptShown() const;
     BMPHintDialog* m_pHintDialog = nullptr;
     CTelvanoView* m_pView = nullptr;
 
@@ -92,8 +98,9 @@ private:
     void CloseOperatorMessages();
     void ShowHintPicture(const char* path, LPARAM where);
     DemoScriptDialog& DemoScript();
-    // Shows the demo script list without taking the keyboard focus.
-    DemoScriptDialog& ShowDemoScript();
+    // Shows or hides the demo script list; showing never takes the keyboard
+    // focus from the main window.
+    void ShowDemoScript(bool show);
     void SequenceFileChanged(const char* path, LPARAM select);
     void AutoSaveReport();
     // The export, history and view-option commands; false for any other id.
@@ -114,4 +121,5 @@ private:
     bool m_bClockShown = false;
     bool m_bRestartPending = false;
     std::unique_ptr<WxFileDialogHost> m_pFileDialogs;
+    std::unique_ptr<WxClipboard> m_pClipboard;
 };

@@ -119,14 +119,11 @@ constexpr int IDD_OPERATOR_MESSAGE = 147;
 constexpr int IDD_OPERATOR_MESSAGE2 = 166;
 constexpr int IDD_HINT_PICTURE = 151;
 constexpr int IDD_GRAPHICS_COPY = 172;
-constexpr int IDD_DEMO_SCRIPT = 150;
 constexpr int IDC_MESSAGE_TEXT = 1076;
 constexpr int IDC_DUT_PICTURE = 1215;
 constexpr int IDC_HINT_PICTURE = 1073;
 constexpr int IDC_COPY_CLIPBOARD = 1322;
 constexpr int IDC_COPY_FILE = 1323;
-constexpr int IDC_DEMO_LIST = 1065;
-constexpr int IDC_DEMO_COPY = 1089;
 
 // Menu and toolbar items carry ids below 0x7FFF: a command at or above it
 // is moved down by 0x7000 for its item and back for its handler.

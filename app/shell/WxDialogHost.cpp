@@ -1,5 +1,6 @@
 #include "app/shell/WxDialogHost.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -11,12 +12,14 @@
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
+#include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include "app/shell/BuiltinPictures.h"
 #include "platform/debugout.h"
@@ -55,12 +58,24 @@ CString EditText(const DialogControls::Control& c, wxString text) {
 
 bool IsLabel(ControlKind kind) { return kind == ControlKind::Label || kind == ControlKind::GroupBox; }
 
+bool IsColourFrame(const platform::DialogControl& def) {
+    return def.kind == ControlKind::Picture && (def.style & platform::DCS_COLOURFRAME);
+}
+
+// The template windows open now, the innermost last: a dialog opened from
+// a dialog sits over it.
+std::vector<wxDialog*>& OpenWindows() {
+    static std::vector<wxDialog*> windows;
+    return windows;
+}
+
 class TemplateWindow : public wxDialog {
 public:
     TemplateWindow(wxWindow* parent, platform::Dialog& dialog, DialogControls& controls)
         : m_dialog(dialog), m_controls(controls), m_timer(this) {
         Create(parent, wxID_ANY, ToWx(controls.Caption()), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE);
+        OpenWindows().push_back(this);
         const platform::DialogTemplate& t = controls.Template();
         SetClientSize(ConvertDialogToPixels(wxSize(t.cx, t.cy)));
         m_normalBackground = GetBackgroundColour();
@@ -74,6 +89,8 @@ public:
         Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& e) { OnClick(e.GetId()); });
         Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { OnSelect(e.GetId()); });
         Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) { OnSelect(e.GetId()); });
+        Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) { OnSelect(e.GetId()); });
+        Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) { OnDoubleClick(e.GetId()); });
         Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); });
         Bind(wxEVT_TEXT, [this](wxCommandEvent& e) { OnTextChanged(e.GetId()); });
         // Escape and the close box cancel as the dialog decides. The
@@ -94,17 +111,55 @@ public:
         for (size_t i = 0; i < m_views.size() && i < m_controls.All().size(); ++i)
             if (m_views[i] && m_controls.All()[i].def->kind == ControlKind::Edit)
                 m_views[i]->Unbind(wxEVT_KILL_FOCUS, &TemplateWindow::OnEditKillFocus, this);
+        Disconnect();
+        auto& open = OpenWindows();
+        open.erase(std::remove(open.begin(), open.end(), this), open.end());
     }
 
     // Initialises the dialog on its controls and shows it until it ends.
     int Run() {
         Guarded([this] { m_dialog.Attach(m_controls); });
         if (!m_dialog.IsEnded() && !m_bFaulted) {
+            FocusFirstControl();
             ShowDialogState();
             ShowModal();
         }
         m_timer.Stop();
         return m_dialog.IsEnded() && !m_bFaulted ? m_dialog.Result() : IDCANCEL;
+    }
+
+    // Initialises the dialog on its controls and leaves it open beside its
+    // parent; it follows what program code changes from then on.
+    void OpenModeless() {
+        m_dialog.SetChangeListener([this] {
+            if (!m_bFaulted && !m_bDisconnected) ShowDialogState();
+        });
+        Guarded([this] { m_dialog.Attach(m_controls); });
+        if (!m_dialog.IsEnded() && !m_bFaulted) ShowDialogState();
+    }
+
+    // The first control that takes input has the focus when the window
+    // opens, except a list: the toolkit would choose its first entry on
+    // its own when it takes the focus, so the operator starts elsewhere.
+    void FocusFirstControl() {
+        for (size_t i = 0; i < m_views.size(); ++i) {
+            const DialogControls::Control& c = m_controls.All()[i];
+            const ControlKind kind = c.def->kind;
+            if (!c.enabled || !c.visible || IsLabel(kind) || kind == ControlKind::Picture || kind == ControlKind::ListBox)
+                continue;
+            if (kind == ControlKind::Edit && (c.def->style & platform::DCS_READONLY)) continue;
+            m_views[i]->SetFocus();
+            return;
+        }
+    }
+
+    // The dialog object goes: no event reaches it from now on.
+    void Disconnect() {
+        if (m_bDisconnected) return;
+        m_bDisconnected = true;
+        m_timer.Stop();
+        m_dialog.SetChangeListener(nullptr);
+        m_dialog.Detach();
     }
 
 private:
@@ -117,6 +172,10 @@ private:
         wxWindow* view = nullptr;
         switch (def.kind) {
             case ControlKind::Picture: {
+                if (IsColourFrame(def)) {
+                    view = new wxPanel(this, id, pos, size, wxBORDER_SUNKEN);
+                    break;
+                }
                 // Item pictures are resources of the plug-in, which the
                 // program cannot load: the built-in device picture stands in.
                 // The system's warning icon is the toolkit's.
@@ -136,7 +195,8 @@ private:
                 view = new wxTextCtrl(this, id, wxEmptyString, pos, size,
                                       ((def.style & platform::DCS_READONLY) ? wxTE_READONLY : 0) |
                                           ((def.style & platform::DCS_CENTER) ? wxTE_CENTRE : 0) |
-                                          ((def.style & platform::DCS_MULTILINE) ? wxTE_MULTILINE | wxHSCROLL : 0));
+                                          ((def.style & platform::DCS_MULTILINE) ? wxTE_MULTILINE | wxHSCROLL : 0) |
+                                          ((def.style & platform::DCS_PASSWORD) ? wxTE_PASSWORD : 0));
                 view->Bind(wxEVT_KILL_FOCUS, &TemplateWindow::OnEditKillFocus, this);
                 break;
             case ControlKind::CheckBox: view = new wxCheckBox(this, id, text, pos, size); break;
@@ -158,9 +218,9 @@ private:
                 break;
             }
             case ControlKind::ListBox: {
-                wxArrayString lines;
-                if (!text.empty()) lines.Add(text);
-                view = new wxListBox(this, id, pos, size, lines);
+                // The dialog keeps the entries in their order; the toolkit
+                // shows them as they are.
+                view = new wxListBox(this, id, pos, size, 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
                 break;
             }
             case ControlKind::DropDownList: {
@@ -172,7 +232,7 @@ private:
                 break;
             }
         }
-        if (view && (def.style & platform::DCS_HIDDEN)) view->Hide();
+        if (view && !control.visible) view->Hide();
         return view;
     }
 
@@ -186,7 +246,12 @@ private:
                 case ControlKind::ComboBox:
                     m_controls.SetTypedText(c.def->id, FromWx(static_cast<wxComboBox*>(view)->GetValue()));
                     break;
-                case ControlKind::ListBox: c.text = FromWx(static_cast<wxListBox*>(view)->GetStringSelection()); break;
+                case ControlKind::ListBox: {
+                    const int chosen = static_cast<wxListBox*>(view)->GetSelection();
+                    c.selection = chosen >= 0 && chosen < static_cast<int>(c.entries.size()) ? chosen : -1;
+                    c.text = c.selection >= 0 ? c.entries[static_cast<size_t>(c.selection)] : CString();
+                    break;
+                }
                 case ControlKind::DropDownList: {
                     // The toolkit gives an entry's index or -1.
                     c.selection = static_cast<wxChoice*>(view)->GetSelection();
@@ -234,6 +299,28 @@ private:
                     if (list->GetSelection() != c.selection) list->SetSelection(c.selection);
                     break;
                 }
+                case ControlKind::ListBox: {
+                    auto* list = static_cast<wxListBox*>(view);
+                    wxArrayString entries;
+                    for (const CString& entry : c.entries) entries.Add(ToWx(entry));
+                    if (list->GetStrings() != entries) list->Set(entries);
+                    if (list->GetSelection() != c.selection) {
+                        if (c.selection >= 0)
+                            list->SetSelection(c.selection);
+                        else
+                            list->SetSelection(wxNOT_FOUND);
+                    }
+                    break;
+                }
+                case ControlKind::Picture:
+                    if (IsColourFrame(*c.def)) {
+                        const wxColour fill = c.fill ? ToWx(*c.fill) : m_normalBackground;
+                        if (view->GetBackgroundColour() != fill) {
+                            view->SetBackgroundColour(fill);
+                            view->Refresh();
+                        }
+                    }
+                    break;
                 case ControlKind::CheckBox:
                     static_cast<wxCheckBox*>(view)->SetValue(c.check != 0);
                     if (view->GetLabel() != text) view->SetLabel(text);
@@ -262,6 +349,7 @@ private:
                 view->Refresh();
             }
             if (view->IsEnabled() != c.enabled) view->Enable(c.enabled);
+            if (view->IsShown() != c.visible) view->Show(c.visible);
         }
         if (m_controls.m_nFocus != 0 && m_controls.Has(m_controls.m_nFocus)) {
             if (wxWindow* focus = FindWindow(m_controls.m_nFocus)) {
@@ -289,7 +377,7 @@ private:
     }
 
     void OnClick(int id) {
-        if (!m_controls.Has(id)) return;
+        if (m_bDisconnected || !m_controls.Has(id)) return;
         TakeInput();
         // The dialog changes a check box's state itself on a click: give it
         // the state from before the click.
@@ -303,9 +391,16 @@ private:
     }
 
     void OnSelect(int id) {
-        if (!m_controls.Has(id)) return;
+        if (m_bDisconnected || !m_controls.Has(id)) return;
         TakeInput();
         Guarded([this, id] { m_dialog.Select(id, m_controls.GetCurSel(id)); });
+        AfterDialogCode();
+    }
+
+    void OnDoubleClick(int id) {
+        if (m_bDisconnected || !m_controls.Has(id)) return;
+        TakeInput();
+        Guarded([this, id] { m_dialog.DoubleClick(id, m_controls.GetCurSel(id)); });
         AfterDialogCode();
     }
 
@@ -313,7 +408,7 @@ private:
     // happen while dialog code runs (a message box it shows takes the focus)
     // or while the window shows the dialog's state.
     bool TakesEditEvents(int id) const {
-        return !m_bInDialogCode && !m_bShowingState && !m_bFaulted && !m_dialog.IsEnded() && m_controls.Has(id) &&
+        return !m_bDisconnected && !m_bInDialogCode && !m_bShowingState && !m_bFaulted && !m_dialog.IsEnded() && m_controls.Has(id) &&
                m_controls.At(id).def->kind == ControlKind::Edit;
     }
 
@@ -334,12 +429,19 @@ private:
     }
 
     void OnCancelRequest() {
+        if (m_bDisconnected) return;
+        // A modeless window closes by hiding; its dialog stays as it is.
+        if (!IsModal()) {
+            Hide();
+            return;
+        }
         TakeInput();
         Guarded([this] { m_dialog.OnCommand(IDCANCEL); });
         AfterDialogCode();
     }
 
     void OnTick() {
+        if (m_bDisconnected) return;
         TakeInput();
         Guarded([this] { m_dialog.OnTimer(m_timerId); });
         AfterDialogCode();
@@ -349,7 +451,10 @@ private:
         if (m_bFaulted) return;
         if (m_dialog.IsEnded()) {
             m_timer.Stop();
-            if (IsModal()) EndModal(m_dialog.Result());
+            if (IsModal())
+                EndModal(m_dialog.Result());
+            else
+                Hide();
             return;
         }
         ShowDialogState();
@@ -370,7 +475,10 @@ private:
             platform::OutputDebugString((std::string("dialog cancelled: ") + e.what() + "\n").c_str());
             m_bFaulted = true;
             m_timer.Stop();
-            if (IsModal()) EndModal(IDCANCEL);
+            if (IsModal())
+                EndModal(IDCANCEL);
+            else
+                Hide();
         }
     }
 
@@ -384,6 +492,7 @@ private:
     bool m_bFaulted = false;
     bool m_bInDialogCode = false;
     bool m_bShowingState = false;
+    bool m_bDisconnected = false;
 };
 
 }  // namespace
@@ -397,11 +506,58 @@ int RunDialog(platform::Dialog& dialog, wxWindow* parent) {
     DialogControls controls(*dlgTemplate, dialog.TemplateLanguage());
     int result = IDCANCEL;
     {
-        TemplateWindow window(parent, dialog, controls);
+        TemplateWindow window(InnermostWindow(parent), dialog, controls);
         result = window.Run();
+        window.Disconnect();
     }
-    dialog.Detach();
     return result;
+}
+
+wxWindow* InnermostWindow(wxWindow* fallback) {
+    for (auto it = OpenWindows().rbegin(); it != OpenWindows().rend(); ++it)
+        if ((*it)->IsModal()) return *it;
+    return fallback;
+}
+
+struct ModelessWindow::Parts {
+    std::unique_ptr<DialogControls> controls;
+    wxWeakRef<TemplateWindow> window;
+};
+
+ModelessWindow::ModelessWindow(platform::Dialog& dialog, wxWindow* parent) : m_parts(std::make_unique<Parts>()) {
+    const platform::DialogTemplate* dlgTemplate = platform::FindDialogTemplate(dialog.Module(), dialog.TemplateId());
+    if (!dlgTemplate) {
+        platform::OutputDebugString(("no dialog template " + std::to_string(dialog.TemplateId()) + "\n").c_str());
+        return;
+    }
+    m_parts->controls = std::make_unique<DialogControls>(*dlgTemplate, dialog.TemplateLanguage());
+    auto* window = new TemplateWindow(parent, dialog, *m_parts->controls);
+    m_parts->window = window;
+    window->OpenModeless();
+}
+
+ModelessWindow::~ModelessWindow() {
+    if (TemplateWindow* window = m_parts->window) {
+        window->Disconnect();
+        window->Destroy();
+    }
+}
+
+wxDialog* ModelessWindow::Window() const { return m_parts->window; }
+
+void ModelessWindow::Show(bool show) {
+    TemplateWindow* window = m_parts->window;
+    if (!window) return;
+    // Shown beside the main window without taking the keyboard from it.
+    if (show && !window->IsShown())
+        window->ShowWithoutActivating();
+    else if (!show && window->IsShown())
+        window->Hide();
+}
+
+bool ModelessWindow::IsShown() const {
+    TemplateWindow* window = m_parts->window;
+    return window && window->IsShown();
 }
 
 }  // namespace wxdialoghost

@@ -1,5 +1,5 @@
 // Template dialogs on screen (the items' dialogs and the program's own, such
-// as the view filter): a modal wx window built from the dialog's template
+// as the view filter): a modal (or modeless) wx window built from the dialog's template
 // and worked by the dialog object (platform/dialog.h). The dialog object is
 // the model; the window shows its controls, hands every click and timer tick
 // to it with the controls' current state, and shows what the dialog made of
@@ -7,8 +7,11 @@
 // thread.
 #pragma once
 
+#include <memory>
+
 #include "platform/dialog.h"
 
+class wxDialog;
 class wxWindow;
 
 namespace wxdialoghost {
@@ -16,6 +19,34 @@ namespace wxdialoghost {
 // Shows the dialog modally over parent until it ends; returns its result
 // (IDOK, IDCANCEL, ...). A dialog whose template is missing, or whose code
 // fails, is cancelled.
+// While a template dialog is open, a dialog opened from it (or a message
+// box, a file or colour dialog) takes it as parent and sits over it.
 int RunDialog(platform::Dialog& dialog, wxWindow* parent);
+
+// The innermost open modal template window, else fallback: the parent for
+// any window opened now.
+wxWindow* InnermostWindow(wxWindow* fallback);
+
+// A modeless template dialog: built and initialised at construction,
+// hidden until shown, and open until the object goes (when its dialog ends
+// it is hidden). The dialog object must outlive it. Program code changes
+// the controls and calls the dialog's ShowChanges for the window to follow.
+class ModelessWindow {
+public:
+    ModelessWindow(platform::Dialog& dialog, wxWindow* parent);
+    ~ModelessWindow();
+    ModelessWindow(const ModelessWindow&) = delete;
+    ModelessWindow& operator=(const ModelessWindow&) = delete;
+
+    // Showing never takes the keyboard focus from the window that has it.
+    void Show(bool show);
+    bool IsShown() const;
+    // The window, or null when it could not be built or is gone with its parent.
+    wxDialog* Window() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
 
 }  // namespace wxdialoghost

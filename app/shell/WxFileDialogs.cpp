@@ -1,5 +1,8 @@
 #include "app/shell/WxFileDialogs.h"
 
+#include "app/shell/WxDialogHost.h"
+
+#include <wx/colordlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
@@ -31,11 +34,21 @@ bool WxFileDialogHost::Run(const platform::FileDialogRequest& request, std::stri
     const wxString initial = request.fileName.find_first_of("*?") == std::string::npos
                                  ? wxString::FromUTF8(request.fileName.c_str())
                                  : wxString();
-    wxFileDialog dialog(m_parent, wxFileSelectorPromptStr, wxEmptyString, initial, Wildcard(request), style);
+    wxFileDialog dialog(wxdialoghost::InnermostWindow(m_parent), wxFileSelectorPromptStr, wxEmptyString, initial, Wildcard(request), style);
     if (dialog.ShowModal() != wxID_OK) return false;
     wxFileName chosen(dialog.GetPath());
     if (!chosen.HasExt() && !request.defaultExtension.empty())
         chosen.SetExt(wxString::FromUTF8(request.defaultExtension.c_str()));
     path = chosen.GetFullPath().utf8_string();
+    return true;
+}
+
+bool WxFileDialogHost::ChooseColour(COLORREF& colour) {
+    wxColourData data;
+    data.SetColour(wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    wxColourDialog dialog(wxdialoghost::InnermostWindow(m_parent), &data);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    const wxColour chosen = dialog.GetColourData().GetColour();
+    colour = RGB(chosen.Red(), chosen.Green(), chosen.Blue());
     return true;
 }

@@ -1,5 +1,5 @@
-// The file dialogs of platform/filedialog.h as wxWidgets file dialogs, for
-// the program's window.
+// The file and colour dialogs of platform/filedialog.h as wxWidgets
+// dialogs, for the program's window.
 #pragma once
 
 #include "platform/filedialog.h"
@@ -10,6 +10,7 @@ class WxFileDialogHost : public platform::FileDialogHost {
 public:
     explicit WxFileDialogHost(wxWindow* parent) : m_parent(parent) {}
     bool Run(const platform::FileDialogRequest& request, std::string& path) override;
+    bool ChooseColour(COLORREF& colour) override;
 
 private:
     wxWindow* m_parent;

@@ -5,6 +5,8 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -16,9 +18,12 @@ constexpr int kLookEveryMs = 50;
 }  // namespace
 
 wxDialog* OpenModalDialog() {
+    // The toolkit lists its top-level windows in the order they were made:
+    // a dialog opened from another comes after it.
+    wxDialog* innermost = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) return dialog;
-    return nullptr;
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) innermost = dialog;
+    return innermost;
 }
 
 void Type(wxDialog& dialog, int id, const char* text) {
@@ -37,6 +42,14 @@ void ClickCheckBox(wxDialog& dialog, int id) {
 }
 
 void ChooseEntry(wxDialog& dialog, int id, int index) {
+    if (auto* entries = dynamic_cast<wxListBox*>(dialog.FindWindow(id))) {
+        entries->SetSelection(index);
+        wxCommandEvent event(wxEVT_LISTBOX, id);
+        event.SetEventObject(entries);
+        event.SetInt(index);
+        entries->GetEventHandler()->ProcessEvent(event);
+        return;
+    }
     auto* list = dynamic_cast<wxChoice*>(dialog.FindWindow(id));
     if (!list) return;
     list->SetSelection(index);
@@ -44,6 +57,34 @@ void ChooseEntry(wxDialog& dialog, int id, int index) {
     event.SetEventObject(list);
     event.SetInt(index);
     list->GetEventHandler()->ProcessEvent(event);
+}
+
+void DoubleClickEntry(wxDialog& dialog, int id, int index) {
+    auto* entries = dynamic_cast<wxListBox*>(dialog.FindWindow(id));
+    if (!entries) return;
+    entries->SetSelection(index);
+    wxCommandEvent event(wxEVT_LISTBOX_DCLICK, id);
+    event.SetEventObject(entries);
+    event.SetInt(index);
+    entries->GetEventHandler()->ProcessEvent(event);
+}
+
+void ClickRadio(wxDialog& dialog, int id) {
+    auto* radio = dynamic_cast<wxRadioButton*>(dialog.FindWindow(id));
+    if (!radio) return;
+    radio->SetValue(true);
+    wxCommandEvent event(wxEVT_RADIOBUTTON, id);
+    event.SetEventObject(radio);
+    event.SetInt(1);
+    radio->GetEventHandler()->ProcessEvent(event);
+}
+
+void LeaveControl(wxDialog& dialog, int id) {
+    wxWindow* control = dialog.FindWindow(id);
+    if (!control) return;
+    wxFocusEvent event(wxEVT_KILL_FOCUS, id);
+    event.SetEventObject(control);
+    control->GetEventHandler()->ProcessEvent(event);
 }
 
 bool ClickButton(wxDialog& dialog, int id) {

@@ -17,7 +17,8 @@ class wxDialog;
 
 namespace operatorhand {
 
-// The modal dialog open on the screen, or null.
+// The modal dialog open on the screen, or null; with a dialog opened from
+// a dialog, the innermost one (the one the operator can reach).
 wxDialog* OpenModalDialog();
 
 // What the operator types into an edit of the dialog or a combo box's edit field.
@@ -26,8 +27,18 @@ void Type(wxDialog& dialog, int id, const char* text);
 // A click on the dialog's check box, which turns it over.
 void ClickCheckBox(wxDialog& dialog, int id);
 
-// The operator chooses entry index of the dialog's drop-down list or combo box.
+// The operator chooses entry index of the dialog's drop-down list, combo
+// box or list.
 void ChooseEntry(wxDialog& dialog, int id, int index);
+
+// A double click on entry index of the dialog's list.
+void DoubleClickEntry(wxDialog& dialog, int id, int index);
+
+// A click on the dialog's radio button, which chooses it in its group.
+void ClickRadio(wxDialog& dialog, int id);
+
+// The operator tabs or clicks away from the control: it loses the focus.
+void LeaveControl(wxDialog& dialog, int id);
 
 // A click on the dialog's button with the control id, handled at once;
 // false when the dialog has no such button.

@@ -19,6 +19,7 @@
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -49,6 +50,7 @@ constexpr UINT IDD_NAME = 700;
 constexpr UINT IDD_TICKS = 701;
 constexpr UINT IDD_LEVEL = 702;
 constexpr UINT IDD_POWER_MODE = 703;
+constexpr UINT IDD_DEVICES = 704;
 constexpr int IDC_NAME = 1001;
 constexpr int IDC_USE_NAME = 1002;
 constexpr int IDC_TICKS = 1003;
@@ -56,6 +58,10 @@ constexpr int IDC_MODE = 1004;
 constexpr int IDC_LEVEL = 1005;
 constexpr int IDC_POWER_MODE = 1006;
 constexpr int IDC_KEEP_LEVEL = 1007;
+constexpr int IDC_DEVICES = 1008;
+constexpr int IDC_PIN = 1009;
+constexpr int IDC_SWATCH = 1010;
+constexpr int IDC_MORE = 1011;
 
 const platform::DialogControl kNameControls[] = {
     {kNoControlId, ControlKind::GroupBox, 7, 7, 186, 50, "Device", "Gerät", 0},
@@ -80,7 +86,15 @@ const platform::DialogControl kPowerModeControls[] = {
     {IDC_KEEP_LEVEL, ControlKind::CheckBox, 7, 24, 100, 10, "Keep level", nullptr, platform::DCS_HIDDEN},
     {IDOK, ControlKind::DefaultPushButton, 7, 42, 50, 14, "OK", "OK", 0},
 };
+const platform::DialogControl kDeviceControls[] = {
+    {IDC_DEVICES, ControlKind::ListBox, 7, 7, 100, 50, "Phone\nheadset\nCar kit", nullptr, platform::DCS_SORT},
+    {IDC_PIN, ControlKind::Edit, 7, 62, 60, 12, "", nullptr, platform::DCS_PASSWORD},
+    {IDC_SWATCH, ControlKind::Picture, 72, 62, 20, 12, "", nullptr, platform::DCS_COLOURFRAME},
+    {IDC_MORE, ControlKind::CheckBox, 7, 78, 100, 10, "More", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 112, 78, 50, 14, "OK", "OK", 0},
+};
 const platform::DialogTemplate kDialogs[] = {
+    {IDD_DEVICES, "Devices", nullptr, 170, 95, TV_CONTROLS(kDeviceControls)},
     {IDD_POWER_MODE, "Power Mode", nullptr, 120, 62, TV_CONTROLS(kPowerModeControls)},
     {IDD_LEVEL, "Level", "Pegel", 120, 62, TV_CONTROLS(kLevelControls)},
     {IDD_NAME, "Device Name", "Gerätename", 200, 85, TV_CONTROLS(kNameControls)},
@@ -171,6 +185,45 @@ protected:
         dx.Check(IDC_KEEP_LEVEL, m_bKeepLevel);
     }
     void OnSelChange(int id) override { m_changes.push_back(Controls().GetCurSel(id)); }
+};
+
+// A device list with a masked PIN whose length colours a frame; "More"
+// hides itself once ticked; a double-clicked device opens the name dialog
+// from this one.
+class DeviceDialog : public platform::Dialog {
+public:
+    DeviceDialog() : Dialog(TV_THIS_MODULE(), IDD_DEVICES) {}
+    CString m_strPin;
+    std::vector<std::string> m_notices;
+    NameDialog m_rename;
+    int m_nRenameResult = -1;
+
+protected:
+    void DoDataExchange(platform::DataExchange& dx) override { dx.Text(IDC_PIN, m_strPin); }
+    void OnPaint() override {
+        Controls().SetFill(IDC_SWATCH, Controls().GetText(IDC_PIN).GetLength() >= 4 ? kGreen : RGB(200, 0, 0));
+        if (Controls().GetCheck(IDC_MORE)) Controls().Show(IDC_MORE, false);
+    }
+    void OnCommand(int id) override {
+        if (id == IDC_MORE) Invalidate();
+        Dialog::OnCommand(id);
+    }
+    void OnSelChange(int id) override { Note("select", id); }
+    void OnDoubleClick(int id) override {
+        Note("double", id);
+        m_rename.m_strName = Controls().GetText(IDC_DEVICES);
+        m_nRenameResult = m_rename.DoModal();
+    }
+    void OnEditChange(int id) override {
+        Note("change", id);
+        Invalidate();
+    }
+    void OnKillFocus(int id) override { Note("leave", id); }
+
+private:
+    void Note(const char* what, int id) {
+        m_notices.push_back(std::string(what) + " " + std::to_string(id) + " " + Controls().GetText(id).str());
+    }
 };
 
 class DialogTest : public windowtest::ProgramWindowTest {
@@ -384,6 +437,56 @@ TEST_F(DialogTest, AComboBoxTakesAChoiceOrATypedTextAndAHiddenControlKeepsItsVal
 TEST_F(DialogTest, ADialogWithoutATemplateIsCancelled) {
     platform::Dialog dialog(TV_THIS_MODULE(), 4711);
     EXPECT_EQ(RunFromWorker(dialog, {}), IDCANCEL);
+}
+
+// The dialog layer's controls in the window: a sorted list with choices and
+// double clicks, a masked edit whose typing and focus loss the dialog hears,
+// a frame in the dialog's colour, a control hidden at run time, and a
+// dialog opened from the dialog over it, reached by the operator's hand.
+TEST_F(DialogTest, ListsMaskedEditsColourFramesAndADialogOpenedFromADialog) {
+    DeviceDialog dialog;
+    wxDialog* outer = nullptr;
+    const int result = RunFromWorker(
+        dialog,
+        {
+            [&](wxDialog& open) {
+                outer = &open;
+                auto* devices = dynamic_cast<wxListBox*>(open.FindWindow(IDC_DEVICES));
+                ASSERT_NE(devices, nullptr);
+                ASSERT_EQ(devices->GetCount(), 3u);
+                EXPECT_EQ(devices->GetString(0), "Car kit");
+                EXPECT_EQ(devices->GetString(1), "headset");
+                EXPECT_TRUE(open.FindWindow(IDC_PIN)->HasFlag(wxTE_PASSWORD));
+                EXPECT_EQ(open.FindWindow(IDC_SWATCH)->GetBackgroundColour(), wxColour(200, 0, 0));
+                ChooseEntry(open, IDC_DEVICES, 2);
+                Type(open, IDC_PIN, "1234");
+                operatorhand::LeaveControl(open, IDC_PIN);
+                ClickCheckBox(open, IDC_MORE);
+            },
+            [&](wxDialog& open) {
+                EXPECT_EQ(open.FindWindow(IDC_SWATCH)->GetBackgroundColour(), wxColour(0, 160, 0));
+                EXPECT_FALSE(open.FindWindow(IDC_MORE)->IsShown());
+                // Outside the hand's own tick, as a click arrives, so the
+                // hand reaches the dialog it opens.
+                open.CallAfter([&open] { operatorhand::DoubleClickEntry(open, IDC_DEVICES, 0); });
+            },
+            [&](wxDialog& open) {
+                // The name dialog sits over the device dialog and is the one the hand reaches.
+                EXPECT_EQ(open.GetTitle(), "Device Name");
+                EXPECT_EQ(open.GetParent(), outer);
+                EXPECT_EQ(dynamic_cast<wxTextCtrl*>(open.FindWindow(IDC_NAME))->GetValue(), "Car kit");
+                ClickButton(open, IDCANCEL);
+            },
+            [&](wxDialog& open) {
+                EXPECT_EQ(&open, outer);
+                ClickButton(open, IDOK);
+            },
+        });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.m_strPin, "1234");
+    EXPECT_EQ(dialog.m_nRenameResult, IDCANCEL);
+    EXPECT_EQ(dialog.m_notices, (std::vector<std::string>{"select 1008 Phone", "change 1009 1234", "leave 1009 1234",
+                                                          "double 1008 Car kit"}));
 }
 
 }  // namespace

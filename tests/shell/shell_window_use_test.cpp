@@ -21,7 +21,6 @@
 #include <wx/uiaction.h>
 
 #include "app/engine/TelvanoApp.h"
-#include "app/shell/DemoScriptDialog.h"
 #include "app/shell/MainFrm.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/Telvano.h"
@@ -71,7 +70,7 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
 
     operatorhand::PressKey(WXK_F1, wxMOD_CONTROL);
     ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus != RUN_IDLE; }, 5000)) << "Ctrl+F1 started no run";
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->m_pDemoScript && m_frame->m_pDemoScript->IsShown(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, 5000));
     Pump(300);
     EXPECT_TRUE(m_frame->IsActive()) << "the demo script list took the keyboard";
 
