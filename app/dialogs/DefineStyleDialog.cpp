@@ -26,7 +26,7 @@ const platform::DialogControl kDefineStyle[] = {
     {IDC_MENU_GREEN, ControlKind::Edit, 108, 60, 24, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::Label, 136, 62, 8, 8, "B", nullptr, 0},
     {IDC_MENU_BLUE, ControlKind::Edit, 145, 60, 24, 12, "", nullptr, 0},
-    {IDC_CHOOSE_COLOUR, ControlKind::PushButton, 176, 60, 20, 12, "...", nullptr, 0},
+    {IDC_CHOOSE_COLOUR, ControlKind::PushButton, 176, 60, 20, 12, "...", "...", 0},
     {IDC_COLOUR_SWATCH, ControlKind::Picture, 62, 78, 134, 12, "", nullptr, platform::DCS_COLOURFRAME},
     {IDOK, ControlKind::DefaultPushButton, 98, 104, 50, 14, "OK", "OK", 0},
     {IDCANCEL, ControlKind::PushButton, 154, 104, 50, 14, "Cancel", "Abbrechen", 0},

@@ -77,6 +77,7 @@ bool ConfigCommands::GetState(int id, State& state) const {
     state = State();
     if (const int port = AuxGpibPortOf(id)) {
         state.enabled = idle;
+        state.checkable = true;
         state.text = AuxPortMenuText(port, state.checked);
         return true;
     }
@@ -98,30 +99,37 @@ bool ConfigCommands::GetState(int id, State& state) const {
             return true;
         case ID_CONFIG_AUX_RS232:
             state.enabled = idle;
+            state.checkable = true;
             state.text = AuxPortMenuText(0, state.checked);
             return true;
         case ID_CONFIG_LE_DEVICE:
             state.enabled = idle;
+            state.checkable = true;
             state.checked = s.m_bLEEnable != 0;
             return true;
         case ID_OPTION_LOCAL_LOCKOUT:
             state.enabled = !protection && idle;
+            state.checkable = true;
             state.checked = (s.m_dwOptions & OPT_LOCAL_LOCKOUT) != 0;
             return true;
         case ID_OPTION_WAIT_BARCODE:
             state.enabled = idle;
+            state.checkable = true;
             state.checked = (s.m_dwBarcodeOptions & BC_WAITS) != 0;
             return true;
         case ID_OPTION_WAIT_USER:
             state.enabled = idle && !(s.m_dwBarcodeOptions & BC_WAITS);
+            state.checkable = true;
             state.checked = (s.m_dwOptions & OPT_WAIT_USER_INPUT) != 0;
             return true;
         case ID_OPTION_XML_FILES:
             state.enabled = !protection && idle;
+            state.checkable = true;
             state.checked = (s.m_dwOptions & OPT_XML_FILES) != 0;
             return true;
         case ID_SHOW_YIELD:
             state.enabled = !protection;
+            state.checkable = true;
             state.checked = s.m_bYieldIndication == 0;
             return true;
         default: return false;

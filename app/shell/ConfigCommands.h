@@ -23,6 +23,7 @@ public:
     // What a command's menu entry shows now.
     struct State {
         bool enabled = true;
+        bool checkable = false;  // the entry carries a check mark
         bool checked = false;
         CString text;  // empty: the entry keeps its text
     };

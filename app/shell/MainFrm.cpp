@@ -25,6 +25,8 @@
 #include "app/shell/BMPHintDialog.h"
 #include "app/shell/BuiltinPictures.h"
 #include "app/dialogs/DemoScriptDialog.h"
+#include "app/dialogs/UEnterPasswordDialog.h"
+#include "app/shell/ConfigCommands.h"
 #include "app/shell/ExtToolBar.h"
 #include "app/shell/NonModalMessage.h"
 #include "app/shell/RecentFileList.h"
@@ -40,6 +42,7 @@
 #include "app/shell/Telvano.h"
 #include "app/engine/EndOfRunOutput.h"
 #include "app/shell/TelvanoView.h"
+#include "app/shell/WindowConfigDialogs.h"
 #include "app/shell/WxClipboard.h"
 #include "app/shell/WxDialogHost.h"
 #include "app/shell/WxFileDialogs.h"
@@ -131,6 +134,11 @@ CMainFrame::CMainFrame(CTelvanoWinApp& shell, CTelvanoApp& app)
     platform::SetFileDialogHost(m_pFileDialogs.get());
     m_pClipboard = std::make_unique<WxClipboard>();
     platform::SetClipboard(m_pClipboard.get());
+    // The configuration commands, their dialogs and the password gate's question.
+    m_pConfigDialogs = std::make_unique<WindowConfigDialogs>(this);
+    m_pConfigCommands = std::make_unique<ConfigCommands>(app, m_pConfigDialogs.get());
+    m_pPasswordPrompt = std::make_unique<DialogPasswordPrompt>();
+    app.m_pPasswordPrompt = m_pPasswordPrompt.get();
 
     Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
     Bind(wxEVT_TOOL, &CMainFrame::OnCommand, this);
@@ -157,6 +165,7 @@ CMainFrame::~CMainFrame() {
     m_pDemoScript.reset();
     if (platform::GetFileDialogHost() == m_pFileDialogs.get()) platform::SetFileDialogHost(nullptr);
     if (platform::GetClipboard() == m_pClipboard.get()) platform::SetClipboard(nullptr);
+    if (m_app.m_pPasswordPrompt == m_pPasswordPrompt.get()) m_app.m_pPasswordPrompt = nullptr;
     // The operator windows have no parent: they go with the frame.
     for (wxWindow* w : std::initializer_list<wxWindow*>{m_pOperatorMessage, m_pOperatorMessage2, m_pHintDialog})
         if (w) w->Destroy();
@@ -510,6 +519,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
             SendSizeEvent();
             return;
         default:
+            if (m_pConfigCommands->Execute(id)) return;
             if (id >= ID_SEQUENCE_LOAD && id <= ID_CONFIG_LE_DEVICE) NotAvailable();
             else event.Skip();
             return;
@@ -561,6 +571,12 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
         case ID_VIEW_TOOLBAR: event.Check(m_wndToolBar->IsShown()); return;
         case ID_VIEW_STATUS_BAR: event.Check(m_wndStatusBar->IsShown()); return;
         default:
+            if (ConfigCommands::State state; m_pConfigCommands->GetState(id, state)) {
+                event.Enable(state.enabled);
+                if (state.checkable) event.Check(state.checked);
+                if (!state.text.IsEmpty()) event.SetText(wxString::FromUTF8(state.text.c_str()));
+                return;
+            }
             if (id >= ID_SEQUENCE_LOAD && id <= ID_CONFIG_LE_DEVICE) event.Enable(IsAvailable(id));
             else if (id >= 57600 && id <= 57671) event.Enable(IsAvailable(id));
             return;
@@ -735,6 +751,9 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             if (const auto* name = reinterpret_cast<const CString*>(wParam)) seqloads::LoadSequenceFile(m_app, *name);
             return 0;
         case WM_TV_REFRESH_SEQUENCE_LIST: FillSequenceList(); return 0;
+        case WM_COMMAND:
+            if (wParam == ID_REPORT_REFRESH) m_pView->OnReportRefresh();
+            return 0;
         case WM_TV_SEQUENCE_MODIFIED:
             m_app.SequenceChanged();
             m_comboBox->SetSelection(wxNOT_FOUND);

@@ -15,6 +15,9 @@
 #include "platform/mfc.h"
 
 class BMPHintDialog;
+class ConfigCommands;
+class DialogPasswordPrompt;
+class WindowConfigDialogs;
 class WxClipboard;
 class WxFileDialogHost;
 class CTelvanoApp;
@@ -122,4 +125,7 @@ private:
     bool m_bRestartPending = false;
     std::unique_ptr<WxFileDialogHost> m_pFileDialogs;
     std::unique_ptr<WxClipboard> m_pClipboard;
+    std::unique_ptr<WindowConfigDialogs> m_pConfigDialogs;
+    std::unique_ptr<ConfigCommands> m_pConfigCommands;
+    std::unique_ptr<DialogPasswordPrompt> m_pPasswordPrompt;
 };

@@ -1,0 +1,32 @@
+// The configuration dialogs in the program's window: the password and
+// menu style dialogs and the softkey dialog; the others show "not
+// available" until they are built, which counts as Cancel.
+#pragma once
+
+#include "app/shell/ConfigDialogs.h"
+
+class wxWindow;
+
+class WindowConfigDialogs : public ConfigDialogs {
+public:
+    explicit WindowConfigDialogs(wxWindow* parent) : m_parent(parent) {}
+
+    bool TextExport(TextExportRecord& record) override;
+    bool RemotePort(RemotePortRecord& record) override;
+    bool Password(PasswordRecord& record) override;
+    bool Barcode(BarcodeRecord& record) override;
+    bool ShortList(ShortListRecord& record, const CString& shortcutIni, bool barcodeMode) override;
+    bool Report(ReportRecord& record, bool locked) override;
+    bool Directories(DirectoriesRecord& record) override;
+    bool PFIndication(PFRecord& record, const CString& startupFolder) override;
+    bool Softkey(SoftkeyRecord& record) override;
+    bool AuxGpib(AuxGpibRecord& record, int port) override;
+    bool AuxSerial(AuxSerialRecord& record) override;
+    bool LeDevice(LeDeviceRecord& record) override;
+    bool Style(StyleRecord& record) override;
+    void SequenceEditor(const CString& sequenceFile) override;
+    void InstalledItems(const CStringArray& names, const CStringArray& versions) override;
+
+private:
+    wxWindow* m_parent;
+};
