@@ -132,10 +132,12 @@ TEST_F(SmallDialogsTest, TheGermanTemplatesCarryTheSameControls) {
     for (UINT id : {IDD_CONF_PASSWORD, IDD_ENTER_PASSWORD, IDD_DEFINE_STYLE}) {
         const platform::DialogTemplate* t = platform::FindDialogTemplate(platform::AppInstance(), id);
         ASSERT_NE(t, nullptr) << id;
-        for (size_t i = 0; i < t->count; ++i)
-            if (t->controls[i].english && *t->controls[i].english && t->controls[i].kind != platform::ControlKind::Edit &&
-                t->controls[i].kind != platform::ControlKind::Picture && std::string(t->controls[i].english).size() > 1)
-                EXPECT_NE(t->controls[i].german, nullptr) << id << " " << t->controls[i].english;
+        for (size_t i = 0; i < t->count; ++i) {
+            const platform::DialogControl& c = t->controls[i];
+            // Every text longer than a letter has its German form.
+            if (c.kind == platform::ControlKind::Edit || c.kind == platform::ControlKind::Picture) continue;
+            if (c.english && std::string(c.english).size() > 1) EXPECT_NE(c.german, nullptr) << id << " " << c.english;
+        }
     }
     EXPECT_STREQ(platform::FindDialogTemplate(platform::AppInstance(), IDD_CONF_PASSWORD)->germanCaption,
                  "Passwort konfigurieren");

@@ -1,0 +1,184 @@
+// The configuration commands in the program's window under a real display
+// (Xvfb in CI), chosen from their menus and worked by the operator's hand:
+// the password set and saved at once, the gate's question before a guarded
+// dialog, an option kept at exit, and the menus' texts, marks and states.
+// Each test runs in a process of its own (one application per process).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include "app/dialogs/DialogIds.h"
+#include "app/engine/RunStatus.h"
+#include "app/shell/ResourceIds.h"
+#include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/ProgramWindowTest.h"
+
+namespace {
+
+using namespace dlgids;
+using operatorhand::ClickButton;
+using operatorhand::ClickCheckBox;
+using operatorhand::OpenModalDialog;
+using operatorhand::Type;
+
+class ConfigWindowTest : public windowtest::ProgramWindowTest {
+protected:
+    ConfigWindowTest() : ProgramWindowTest("telvano-config") {}
+
+    void SetUp() override {
+        ProgramWindowTest::SetUp();
+        Start();
+        Pump(100);
+        m_boxes.clear();  // the start-up's own messages
+    }
+
+    // Chooses the command from its menu while the operator's hand works the
+    // dialogs it opens, one step per dialog shown; returns the captions of
+    // the dialogs the hand saw.
+    std::vector<std::string> Choose(int command, std::vector<std::function<void(wxDialog&)>> steps = {}) {
+        std::vector<std::string> seen;
+        size_t next = 0;
+        wxTimer hand;
+        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxDialog* open = OpenModalDialog();
+            if (!open || !open->IsShownOnScreen()) return;
+            seen.push_back(open->GetTitle().utf8_string());
+            if (next < steps.size())
+                steps[next++](*open);
+            else
+                open->EndModal(IDCANCEL);  // a dialog nobody expected
+        });
+        hand.Start(60);
+        EXPECT_NE(m_frame->GetMenuBar()->FindItem(MenuId(command)), nullptr) << command;
+        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
+        choose.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(choose);
+        hand.Stop();
+        EXPECT_EQ(next, steps.size()) << "not every operator step was taken";
+        return seen;
+    }
+
+    wxMenuItem& Item(int command) {
+        m_frame->DoMenuUpdates();
+        wxMenuItem* item = m_frame->GetMenuBar()->FindItem(MenuId(command));
+        EXPECT_NE(item, nullptr) << command;
+        return *item;
+    }
+
+    // The program closed as the operator closes it: the settings are written.
+    std::string CloseAndReadSettings() {
+        m_frame->Close();
+        Pump(100);
+        m_app->m_pMainFrame = nullptr;
+        m_app->ExitInstance();
+        const std::string text = windowtest::ReadFile(m_folder / "Telvano.ini");
+        wxEntryCleanup();
+        m_app = nullptr;
+        return text;
+    }
+};
+
+TEST_F(ConfigWindowTest, APasswordSetInItsDialogIsSavedAtOnceAndThenGuardsTheStyleDialog) {
+    const auto seen = Choose(ID_CONFIG_PASSWORD, {[](wxDialog& open) {
+                                 auto* input = dynamic_cast<wxTextCtrl*>(open.FindWindow(IDC_PASSWORD_INPUT));
+                                 ASSERT_NE(input, nullptr);
+                                 EXPECT_TRUE(input->HasFlag(wxTE_PASSWORD));
+                                 Type(open, IDC_PASSWORD_INPUT, "station7");
+                                 Type(open, IDC_PASSWORD_REPETITION, "STATION7");
+                                 ClickCheckBox(open, IDC_PASSWORD_ACTIVATE);
+                                 ClickButton(open, IDOK);
+                             }});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Configure Password"}));
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+    const std::string saved = windowtest::ReadFile(m_folder / "Telvano.ini");
+    EXPECT_NE(saved.find("Password="), std::string::npos);
+    EXPECT_EQ(saved.find("Password=none"), std::string::npos);
+    EXPECT_EQ(saved.find("STATION7"), std::string::npos);
+    EXPECT_EQ(App().m_pSettings->m_bPasswordProtection, 1);
+
+    // A wrong password: message 7 and no style dialog.
+    const auto refused = Choose(ID_CONFIG_WINDOW_STYLE, {[](wxDialog& open) {
+                                    Type(open, IDC_ENTER_PASSWORD, "guess");
+                                    ClickButton(open, IDOK);
+                                }});
+    EXPECT_EQ(refused, (std::vector<std::string>{"Enter Password"}));
+    EXPECT_EQ(m_boxes, (std::vector<std::string>{"The entered password is invalid!"}));
+
+    // The right one opens it.
+    m_boxes.clear();
+    const auto opened = Choose(ID_CONFIG_WINDOW_STYLE, {[](wxDialog& open) {
+                                                            Type(open, IDC_ENTER_PASSWORD, "Station7");
+                                                            ClickButton(open, IDOK);
+                                                        },
+                                                        [](wxDialog& open) { ClickButton(open, IDCANCEL); }});
+    EXPECT_EQ(opened, (std::vector<std::string>{"Enter Password", "Style Options"}));
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
+
+TEST_F(ConfigWindowTest, TheStyleDialogStoresItsChoiceAndTellsOfTheRestart) {
+    Choose(ID_CONFIG_WINDOW_STYLE, {[](wxDialog& open) {
+               operatorhand::ClickRadio(open, IDC_STYLE_XP);
+               ClickCheckBox(open, IDC_USER_MENU_COLOUR);
+               Type(open, IDC_MENU_RED, "200");
+               ClickButton(open, IDOK);
+           }});
+    EXPECT_EQ(m_boxes, (std::vector<std::string>{"This change will only have effect after restarting the software."}));
+    const std::string text = CloseAndReadSettings();
+    EXPECT_NE(text.find("Main Frame Window Style=1"), std::string::npos) << text;
+    EXPECT_NE(text.find("Menu Color Component Red=200"), std::string::npos) << text;
+    EXPECT_NE(text.find("User defined Menu Color=1"), std::string::npos) << text;
+}
+
+TEST_F(ConfigWindowTest, TheXmlOptionTickedIsKeptInTheSettingsAtExit) {
+    EXPECT_FALSE(Item(ID_OPTION_XML_FILES).IsChecked());
+    Choose(ID_OPTION_XML_FILES);
+    EXPECT_TRUE(Item(ID_OPTION_XML_FILES).IsChecked());
+    const std::string text = CloseAndReadSettings();
+    const size_t at = text.find("\nOptions=");
+    ASSERT_NE(at, std::string::npos) << text;
+    const unsigned long options = std::stoul(text.substr(at + 9));
+    EXPECT_TRUE(options & 0x20) << options;
+}
+
+TEST_F(ConfigWindowTest, TheMenusShowPortNamesAndKeepRunSensitiveCommandsDisabledDuringARun) {
+    AppSettings& s = *App().m_pSettings;
+    std::strcpy(s.m_GpibDevice[3].m_szName, "Generator");
+    s.m_GpibDevice[3].m_bEnable = 1;
+    EXPECT_EQ(Item(ID_CONFIG_AUX_GPIB3).GetItemLabelText(), "Auxiliary GPIB Port 3: Generator");
+    EXPECT_TRUE(Item(ID_CONFIG_AUX_GPIB3).IsChecked());
+    EXPECT_EQ(Item(ID_CONFIG_AUX_GPIB2).GetItemLabelText(), "Auxiliary GPIB Port 2");
+    EXPECT_FALSE(Item(ID_CONFIG_AUX_GPIB2).IsChecked());
+
+    App().m_nRunStatus = RUN_RUNNING;
+    for (int id : {ID_CONFIG_REMOTE, ID_CONFIG_AUX_GPIB3, ID_CONFIG_REPORT, ID_CONFIG_PASSWORD, ID_CONFIG_TESTS})
+        EXPECT_FALSE(Item(id).IsEnabled()) << id;
+    for (int id : {ID_CONFIG_DIRECTORIES, ID_CONFIG_BARCODE, ID_INSTALLED_TESTITEMS, ID_RESET_YIELD})
+        EXPECT_TRUE(Item(id).IsEnabled()) << id;
+    App().m_nRunStatus = RUN_IDLE;
+
+    // With protection on the two "waits" toggles change nothing.
+    s.m_bPasswordProtection = 1;
+    const DWORD options = s.m_dwOptions;
+    const DWORD barcode = s.m_dwBarcodeOptions;
+    Choose(ID_OPTION_WAIT_BARCODE);
+    Choose(ID_OPTION_WAIT_USER);
+    EXPECT_EQ(s.m_dwOptions, options);
+    EXPECT_EQ(s.m_dwBarcodeOptions, barcode);
+    EXPECT_FALSE(Item(ID_OPTION_XML_FILES).IsEnabled());
+}
+
+TEST_F(ConfigWindowTest, ADialogStillToComeSaysItIsNotAvailable) {
+    Choose(ID_CONFIG_REMOTE);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_NE(m_boxes[0].find("not available"), std::string::npos) << m_boxes[0];
+}
+
+}  // namespace
