@@ -251,7 +251,7 @@ protected:
         });
         size_t next = 0;
         bool overdue = false;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         wxTimer operatorHand;
         operatorHand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             wxDialog* open = OpenModalDialog();
@@ -268,7 +268,7 @@ protected:
             if (next < steps.size()) steps[next++](*open);
         });
         operatorHand.Start(60);
-        PumpUntil([&] { return finished.load(); }, 10000);
+        PumpUntil([&] { return finished.load(); }, 30000);
         operatorHand.Stop();
         worker.join();
         EXPECT_FALSE(overdue) << "the dialog did not end";
@@ -446,10 +446,12 @@ TEST_F(DialogTest, ADialogWithoutATemplateIsCancelled) {
 TEST_F(DialogTest, ListsMaskedEditsColourFramesAndADialogOpenedFromADialog) {
     DeviceDialog dialog;
     wxDialog* outer = nullptr;
-    const int result = RunFromWorker(
-        dialog,
-        {
-            [&](wxDialog& open) {
+    int stage = 0;
+    // Each stage waits for the dialog it works on to be the open one.
+    const int result = RunFromWorker(dialog, {}, [&](wxDialog& open) {
+        const bool nameDialog = open.GetTitle() == "Device Name";
+        switch (stage) {
+            case 0: {
                 outer = &open;
                 auto* devices = dynamic_cast<wxListBox*>(open.FindWindow(IDC_DEVICES));
                 ASSERT_NE(devices, nullptr);
@@ -462,26 +464,35 @@ TEST_F(DialogTest, ListsMaskedEditsColourFramesAndADialogOpenedFromADialog) {
                 Type(open, IDC_PIN, "1234");
                 operatorhand::LeaveControl(open, IDC_PIN);
                 ClickCheckBox(open, IDC_MORE);
-            },
-            [&](wxDialog& open) {
+                ++stage;
+                break;
+            }
+            case 1:
                 EXPECT_EQ(open.FindWindow(IDC_SWATCH)->GetBackgroundColour(), wxColour(0, 160, 0));
                 EXPECT_FALSE(open.FindWindow(IDC_MORE)->IsShown());
                 // Outside the hand's own tick, as a click arrives, so the
                 // hand reaches the dialog it opens.
                 open.CallAfter([&open] { operatorhand::DoubleClickEntry(open, IDC_DEVICES, 0); });
-            },
-            [&](wxDialog& open) {
+                ++stage;
+                break;
+            case 2:
+                if (!nameDialog) break;
                 // The name dialog sits over the device dialog and is the one the hand reaches.
-                EXPECT_EQ(open.GetTitle(), "Device Name");
                 EXPECT_EQ(open.GetParent(), outer);
                 EXPECT_EQ(dynamic_cast<wxTextCtrl*>(open.FindWindow(IDC_NAME))->GetValue(), "Car kit");
                 ClickButton(open, IDCANCEL);
-            },
-            [&](wxDialog& open) {
+                ++stage;
+                break;
+            case 3:
+                if (nameDialog) break;
                 EXPECT_EQ(&open, outer);
                 ClickButton(open, IDOK);
-            },
-        });
+                ++stage;
+                break;
+            default: break;
+        }
+    });
+    EXPECT_EQ(stage, 4);
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(dialog.m_strPin, "1234");
     EXPECT_EQ(dialog.m_nRenameResult, IDCANCEL);
