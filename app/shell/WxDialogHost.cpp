@@ -106,11 +106,13 @@ public:
         CentreOnParent();
     }
 
-    // The edits go before this window's members: no focus event may reach them.
+    // The edits go before this window's members: no focus event may reach
+    // them. The controls may be gone already (a modeless window is
+    // destroyed after its owner let them go): only the views are asked.
     ~TemplateWindow() override {
-        for (size_t i = 0; i < m_views.size() && i < m_controls.All().size(); ++i)
-            if (m_views[i] && m_controls.All()[i].def->kind == ControlKind::Edit)
-                m_views[i]->Unbind(wxEVT_KILL_FOCUS, &TemplateWindow::OnEditKillFocus, this);
+        for (size_t i = 0; i < m_views.size(); ++i)
+            if (auto* edit = dynamic_cast<wxTextCtrl*>(m_views[i]))
+                edit->Unbind(wxEVT_KILL_FOCUS, &TemplateWindow::OnEditKillFocus, this);
         Disconnect();
         auto& open = OpenWindows();
         open.erase(std::remove(open.begin(), open.end(), this), open.end());
