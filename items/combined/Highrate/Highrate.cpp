@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "items/combined/Highrate/HighrateDialog.h"
 #include "items/combined/Highrate/HighrateLayout.h"
 #include "items/combined/Highrate/HighrateResources.h"
 #include "items/combined/Highrate/HighrateSteps.h"
@@ -109,6 +110,14 @@ void myTestItem::LoadDefaults(void* pParam) {
     p.bGuardTimeEnabled = 0;
     p.dGuardTimeHigh = 5.25;
     p.dGuardTimeLow = 4.75;
+}
+
+// The dialog's OK takes every setting, the limits included; Cancel none.
+void myTestItem::ConfigureTest(void* pParam) {
+    Param& p = ParamOf(pParam);
+    EDRTestDialog dlg(m_hInstance);
+    dlg.From(p);
+    if (dlg.DoModal() == IDOK) dlg.To(p);
 }
 
 void myTestItem::LoadParameter(void* pLink, void* pParam) {

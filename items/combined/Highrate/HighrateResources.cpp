@@ -1,12 +1,16 @@
-// The EDR test set's string table, in English and German.
+// The EDR test set's resources: its string table and its three dialogs,
+// in English and German.
 #include "items/combined/Highrate/HighrateResources.h"
 
+#include "platform/dlgtemplate.h"
 #include "platform/moduleversion.h"
 #include "platform/strtable.h"
 
 namespace {
 
 using namespace highrate;
+using platform::ControlKind;
+using platform::kNoControlId;
 
 const platform::StringEntry kStrings[] = {
     {IDS_NAME, "Bluetooth EDR Testset", "Bluetooth EDR Testset"},
@@ -91,6 +95,15 @@ const platform::StringEntry kStrings[] = {
     {IDS_PATTERN_FIRST + 3, "11110000", "11110000"},
     {IDS_PATTERN_FIRST + 4, "SPRS", "SPRS"},
     {IDS_PATTERN_FIRST + 5, "DPRS", "DPRS"},
+    {IDS_CHANNEL_RANGE, "%s: the channel must lie between 0 and 78 !",
+     "%s: der Kanal muss zwischen 0 und 78 liegen !"},
+    {IDS_STOP_BELOW_START, "Stop Channel (TX): the Stop Channel must not lie below the Start Channel !",
+     "Stopp-Kanal (TX): der Stoppkanal darf nicht unter dem Startkanal liegen !"},
+    {IDS_FIELD_TX_FREQUENCY, "TX Frequency (channel)", "TX Frequenz (Kanal)"},
+    {IDS_FIELD_RX_FREQUENCY, "RX Frequency (channel)", "RX Frequenz (Kanal)"},
+    {IDS_FIELD_START_CHANNEL, "Start Channel (TX)", "Start-Kanal (TX)"},
+    {IDS_FIELD_STOP_CHANNEL, "Stop Channel (TX)", "Stopp-Kanal (TX)"},
+    {IDS_FIELD_DISPLAY_CHANNEL, "Display Ch", "ang. Kanal"},
     {IDS_CHANNELS_REFUSED,
      "The channels of this testitem must lie between 0 and 78, and the Stop Channel must not lie below the Start "
      "Channel !",
@@ -98,6 +111,134 @@ const platform::StringEntry kStrings[] = {
      "Startkanal liegen!"},
 };
 TV_STRING_TABLE(kStrings);
+
+constexpr const char* kSpanList = "1 / 16\n1 /  8\n1 /  4\n1 /  2\n1\n3\n5";
+
+// The configuration dialog: settings at the left, measurements at the right.
+constexpr short Row(int i) { return static_cast<short>(19 + 16 * i); }
+
+const platform::DialogControl kConfigurationControls[] = {
+    {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 80, "9001", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 114, 7, 190, 166, "Test mode", "Testmodus", 0},
+    {kNoControlId, ControlKind::Label, 120, Row(0) + 2, 110, 8, "Testmode Type:", "Testmodustyp:", 0},
+    {IDC_TEST_MODE, ControlKind::DropDownList, 232, Row(0), 66, 60, "Loopback\nTX Test", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, Row(1) + 2, 110, 8, "Hopping Scheme:", "Hoppschema:", 0},
+    {IDC_HOPPING, ControlKind::DropDownList, 232, Row(1), 66, 60,
+     "Europe/USA\nFrance\nReduced Hopping\nRX/TX on single", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, Row(2) + 2, 110, 8, "Packet Type:", "Pakettyp:", 0},
+    {IDC_PACKET_TYPE, ControlKind::DropDownList, 232, Row(2), 66, 80, "2-DH1\n2-DH3\n2-DH5\n3-DH1\n3-DH3\n3-DH5",
+     nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, Row(3) + 2, 110, 8, "Pattern Type:", "Patterntyp:", 0},
+    {IDC_PATTERN, ControlKind::DropDownList, 232, Row(3), 66, 80,
+     "00000000\n11111111\n10101010\n11110000\nStatic PRBS\nDynamic PRBS", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, Row(4) + 2, 110, 8, "Length of testsequence (byte):",
+     "Länge der Testsequenz (byte):", 0},
+    {IDC_SEQUENCE_LENGTH, ControlKind::Edit, 232, Row(4), 66, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, Row(5) + 2, 110, 8, "TX Frequency (channel):", "TX Frequenz (Kanal):", 0},
+    {IDC_TX_FREQUENCY, ControlKind::Edit, 232, Row(5), 66, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, Row(6) + 2, 110, 8, "RX Frequency (channel):", "RX Frequenz (Kanal):", 0},
+    {IDC_RX_FREQUENCY, ControlKind::Edit, 232, Row(6), 66, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, Row(7) + 2, 110, 8, "TX Level (dBm):", "TX Pegel (dBm):", 0},
+    {IDC_TX_LEVEL, ControlKind::Edit, 232, Row(7), 66, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, Row(8) + 2, 110, 8, "Measure Mode:", "Mess-Modus:", 0},
+    {IDC_MEASURE_MODE, ControlKind::DropDownList, 232, Row(8), 66, 40, "All Channels\nSingle", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, Row(9) + 2, 110, 8, "Display Ch:", "ang. Kanal:", 0},
+    {IDC_DISPLAY_CHANNEL, ControlKind::Edit, 232, Row(9), 66, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 96, 100, 77, "Channel Scan", "Kanal Scan", 0},
+    {IDC_CHANNEL_SCAN, ControlKind::CheckBox, 13, 108, 88, 10, "Enable", "Ein", 0},
+    {IDC_START_LABEL, ControlKind::Label, 13, 124, 60, 8, "Start Channel (TX) :", "Start-Kanal (TX) :", 0},
+    {IDC_START_CHANNEL, ControlKind::Edit, 75, 122, 26, 12, "", nullptr, 0},
+    {IDC_STOP_LABEL, ControlKind::Label, 13, 140, 60, 8, "Stop Channel (TX) :", "Stopp-Kanal (TX) :", 0},
+    {IDC_STOP_CHANNEL, ControlKind::Edit, 75, 138, 26, 12, "", nullptr, 0},
+    {IDC_DETAILED_VALUES, ControlKind::CheckBox, 13, 156, 88, 10, "Show detailed values", "Zeige einzelne Werte", 0},
+    {kNoControlId, ControlKind::GroupBox, 310, 7, 180, 166, "Measurements", "Messungen", 0},
+    {kNoControlId, ControlKind::Label, 316, 21, 60, 8, "Bursts:", nullptr, 0},
+    {IDC_BURSTS, ControlKind::Edit, 378, 19, 40, 12, "", nullptr, 0},
+    {IDC_AVERAGE, ControlKind::CheckBox, 316, 36, 80, 10, "Average Values", "Durschnitts-Werte", 0},
+    {IDC_MINIMUM, ControlKind::CheckBox, 316, 48, 80, 10, "Minimum Values", "Minimal-Werte", 0},
+    {IDC_MAXIMUM, ControlKind::CheckBox, 316, 60, 80, 10, "Maximum Values", "Maximal-Werte", 0},
+    {IDC_GRAPHICS, ControlKind::CheckBox, 404, 36, 80, 10, "Graphics", "Grafik", 0},
+    {kNoControlId, ControlKind::GroupBox, 316, 76, 80, 92, "Power", "Leistung", 0},
+    {IDC_RELATIVE_POWER, ControlKind::CheckBox, 322, 88, 70, 10, "Relative Power", nullptr, 0},
+    {IDC_GFSK_POWER, ControlKind::CheckBox, 322, 102, 70, 10, "GFSK Power", nullptr, 0},
+    {IDC_DPSK_POWER, ControlKind::CheckBox, 322, 116, 70, 10, "DPSK Power", nullptr, 0},
+    {IDC_GUARD_TIME, ControlKind::CheckBox, 322, 130, 70, 10, "Guard Time", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 400, 76, 84, 92, "Modulation", nullptr, 0},
+    {IDC_CFS_OMEGA_I, ControlKind::CheckBox, 406, 88, 76, 10, "CFS omega i ", nullptr, 0},
+    {IDC_CFS_OMEGA_IO, ControlKind::CheckBox, 406, 102, 76, 10, "CFS (omega i + omega o)", nullptr, 0},
+    {IDC_CFS_OMEGA_O, ControlKind::CheckBox, 406, 116, 76, 10, "CFS omega o", nullptr, 0},
+    {IDC_RMS_DEVM, ControlKind::CheckBox, 406, 130, 76, 10, "RMS DEVM", nullptr, 0},
+    {IDC_PEAK_DEVM, ControlKind::CheckBox, 406, 144, 76, 10, "Peak DEVM", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 178, 483, 32, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 13, 191, 471, 12, "", nullptr, 0},
+    {IDC_LIMITS, ControlKind::PushButton, 7, 218, 130, 14, "Limits / Graphic Settings", "Grenzen / Parameter für Grafik",
+     0},
+    {IDOK, ControlKind::DefaultPushButton, 380, 218, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 440, 218, 50, 14, "Cancel", "Abbrechen", 0},
+};
+
+// The limit dialog: lower and upper limits in two columns, the graphics
+// below them.
+constexpr short LimitRow(int i) { return static_cast<short>(32 + 16 * i); }
+
+const platform::DialogControl kLimitControls[] = {
+    {IDC_PICTURE, ControlKind::Picture, 7, 7, 60, 48, "9001", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 204, 20, 50, 8, "Lower", "Untere", 0},
+    {kNoControlId, ControlKind::Label, 258, 20, 50, 8, "Upper", "Obere", 0},
+    {kNoControlId, ControlKind::GroupBox, 74, LimitRow(0) - 10, 240, 44, "Power", "Leistung", 0},
+    {kNoControlId, ControlKind::Label, 80, LimitRow(0) + 2, 120, 8, "Pow DPSK - Pow GFSK  (dB):", nullptr, 0},
+    {IDC_RELATIVE_POWER_LOW, ControlKind::Edit, 204, LimitRow(0), 50, 12, "", nullptr, 0},
+    {IDC_RELATIVE_POWER_HIGH, ControlKind::Edit, 258, LimitRow(0), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 80, LimitRow(1) + 2, 120, 8, "Guard time (us):", nullptr, 0},
+    {IDC_GUARD_TIME_LOW, ControlKind::Edit, 204, LimitRow(1), 50, 12, "", nullptr, 0},
+    {IDC_GUARD_TIME_HIGH, ControlKind::Edit, 258, LimitRow(1), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 74, LimitRow(2) - 6, 240, 60, "Modulation", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 80, LimitRow(2) + 6, 120, 8, "CFS omega i  (kHz):", nullptr, 0},
+    {IDC_CFS_OMEGA_I_LOW, ControlKind::Edit, 204, LimitRow(2) + 4, 50, 12, "", nullptr, 0},
+    {IDC_CFS_OMEGA_I_HIGH, ControlKind::Edit, 258, LimitRow(2) + 4, 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 80, LimitRow(3) + 6, 120, 8, "CFS (omega i + omega o)(kHz):", nullptr, 0},
+    {IDC_CFS_OMEGA_IO_LOW, ControlKind::Edit, 204, LimitRow(3) + 4, 50, 12, "", nullptr, 0},
+    {IDC_CFS_OMEGA_IO_HIGH, ControlKind::Edit, 258, LimitRow(3) + 4, 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 80, LimitRow(4) + 6, 120, 8, "CFS omega o (kHz):", nullptr, 0},
+    {IDC_CFS_OMEGA_O_LOW, ControlKind::Edit, 204, LimitRow(4) + 4, 50, 12, "", nullptr, 0},
+    {IDC_CFS_OMEGA_O_HIGH, ControlKind::Edit, 258, LimitRow(4) + 4, 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 74, LimitRow(5) + 8, 118, 44, "Pi/4-DQPSK", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 80, LimitRow(6) + 2, 56, 8, "RMS DEVM (%):", nullptr, 0},
+    {IDC_PI4_RMS_DEVM, ControlKind::Edit, 138, LimitRow(6), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 80, LimitRow(7) + 2, 56, 8, "Peak DEVM (%):", nullptr, 0},
+    {IDC_PI4_PEAK_DEVM, ControlKind::Edit, 138, LimitRow(7), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 196, LimitRow(5) + 8, 118, 44, "8DPSK", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 202, LimitRow(6) + 2, 56, 8, "RMS DEVM (%):", nullptr, 0},
+    {IDC_8DPSK_RMS_DEVM, ControlKind::Edit, 260, LimitRow(6), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 202, LimitRow(7) + 2, 56, 8, "Peak DEVM (%):", nullptr, 0},
+    {IDC_8DPSK_PEAK_DEVM, ControlKind::Edit, 260, LimitRow(7), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 74, LimitRow(8) + 8, 240, 76, "Graphics", "Grafik", 0},
+    {kNoControlId, ControlKind::Label, 80, LimitRow(9) + 2, 150, 8, "Start Point Power Graphic (bit)",
+     "Startpunkt Leistungs-Grafik (bit)", 0},
+    {IDC_POWER_START, ControlKind::Edit, 258, LimitRow(9), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 80, LimitRow(10) + 2, 150, 8, "Span Power ( slots ):", nullptr, 0},
+    {IDC_POWER_SPAN, ControlKind::DropDownList, 258, LimitRow(10), 50, 90, kSpanList, nullptr, 0},
+    {kNoControlId, ControlKind::Label, 80, LimitRow(11) + 2, 150, 8, "Start Point Modulation Graphic (bit)",
+     "Start-Punkt Modulation-Grafik (bit)", 0},
+    {IDC_MODULATION_START, ControlKind::Edit, 258, LimitRow(11), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 80, LimitRow(12) + 2, 150, 8, "Span Modulaion ( slots ):", nullptr, 0},
+    {IDC_MODULATION_SPAN, ControlKind::DropDownList, 258, LimitRow(12), 50, 90, kSpanList, nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 264, LimitRow(13) + 4, 50, 14, "OK", "OK", 0},
+};
+
+const platform::DialogControl kPatternControls[] = {
+    {kNoControlId, ControlKind::Label, 10, 12, 200, 8, "No Dynamic PRBS pattern for TX mode possible!",
+     "Für TX-Modus kein dynamisches PRBS möglich !", 0},
+    {IDOK, ControlKind::DefaultPushButton, 85, 30, 50, 14, "OK", "OK", 0},
+};
+
+const platform::DialogTemplate kDialogs[] = {
+    {IDD_CONFIGURATION, "EDR Test Set Configuration", "EDR Test Set Konfigurierung", 497, 240,
+     TV_CONTROLS(kConfigurationControls)},
+    {IDD_LIMITS, "EDR Limits", "EDR Grenzen", 321, 260, TV_CONTROLS(kLimitControls)},
+    {IDD_PATTERN, "Wrong Pattern!", "Falsches Pattern!", 220, 52, TV_CONTROLS(kPatternControls)},
+};
+TV_DIALOG_TEMPLATES(kDialogs);
 
 }  // namespace
 

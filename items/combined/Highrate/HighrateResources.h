@@ -12,6 +12,14 @@ constexpr UINT IDS_TOO_FEW_VALUES = 5;
 constexpr UINT IDS_OPTION_MISSING = 6;
 constexpr UINT IDS_DEFAULT_DESCRIPTION = 23;
 constexpr UINT IDS_CHANNELS_REFUSED = 120;
+// The configuration dialog's checks: a field's name in the range message.
+constexpr UINT IDS_CHANNEL_RANGE = 121;      // "%s ... 0 and 78"
+constexpr UINT IDS_STOP_BELOW_START = 122;
+constexpr UINT IDS_FIELD_TX_FREQUENCY = 123;
+constexpr UINT IDS_FIELD_RX_FREQUENCY = 124;
+constexpr UINT IDS_FIELD_START_CHANNEL = 125;
+constexpr UINT IDS_FIELD_STOP_CHANNEL = 126;
+constexpr UINT IDS_FIELD_DISPLAY_CHANNEL = 127;
 
 // The report's header lines.
 constexpr UINT IDS_HEADER_TX_RX = 24;          // single frequency, loopback, no scan
