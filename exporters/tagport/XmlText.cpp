@@ -6,8 +6,10 @@
 
 namespace tagport {
 
+// Control characters that a remark or a device's text may carry become
+// blanks: XML 1.0 forbids them, and no reader would open the file.
 void ConvertISOStrings(CString& out, const CString& in) {
-    out = CString(kitbase::XmlEscaped(kitbase::ReportTextUtf8(in.str())));
+    out = CString(kitbase::XmlEscaped(kitbase::XmlAllowedCharacters(kitbase::ReportTextUtf8(in.str()))));
 }
 
 void ConvertToTag(CString& out, const CString& in) {

@@ -7,6 +7,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -423,7 +424,10 @@ TEST_F(TagportTest, TextsAreWrittenAsXmlInUtf8) {
         {"\xC3", "\xC3\x83"},                             // a sequence cut short
         {"\xC0\xAF", "\xC3\x80\xC2\xAF"},                 // an overlong form
         {"\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"}, // a surrogate
-        {"tab\there\x01", "tab\there\x01"},
+        {"tab\there\x01", "tab\there "},                // controls XML forbids become blanks
+        {"a\x01" "b\x1B" "c", "a b c"},
+        {"line\r\nnext", "line\r\nnext"},
+        {"\xEF\xBF\xBE\xEF\xBF\xBF", "  "},            // U+FFFE and U+FFFF
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -470,6 +474,27 @@ TEST_F(TagportTest, ElementNamesFromTexts) {
                              "<Low_Limit>&lt;1</Low_Limit>\r\n<High_Limit>&gt;2</High_Limit>\r\n",
                              "<Unit>\xC2\xB5s</Unit>\r\n", "<description>I &amp; Q</description>\r\n"})
         EXPECT_NE(document.find(part), std::string::npos) << part << "\n" << document;
+}
+
+// A remark or a device's text with control bytes: the file still opens in
+// an independent XML reader, the bytes read as blanks.
+TEST_F(TagportTest, ControlBytesInATextLeaveAFileEveryReaderOpens) {
+    ExportXML e;
+    e.m_strFileName = dir.File("remark.XML").c_str();
+    e.ExportStart(0);
+    e.ShowTestSetHeader(3, "a\x01" "b\x1B" "c");
+    e.ExportEnd();
+    const std::string command =
+        "/usr/bin/python3 -c \"import sys, xml.etree.ElementTree as T; "
+        "print('|'.join(d.text or '' for d in T.parse(sys.argv[1]).iter('description')))\" '" +
+        dir.File("remark.XML") + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string read;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) read += buffer;
+    EXPECT_EQ(::pclose(pipe), 0) << read;
+    EXPECT_NE(read.find("a b c"), std::string::npos) << read;
 }
 
 TEST_F(TagportTest, WithoutAFileNameTheOperatorChooses) {
