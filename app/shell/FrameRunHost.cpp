@@ -146,7 +146,7 @@ void FrameRunHost::OpenWithDefaultApplication(const std::string& path) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(platform::ResolvePath(path), error);
     if (error) return;
-    platform::ProcessSpec spec;
-    spec.argv = {"xdg-open", absolute.string()};
-    platform::RunProcess(spec);
+    platform::ProcessSpec request;
+    request.argv = {"xdg-open", absolute.string()};
+    platform::RunProcess(request);
 }

@@ -68,13 +68,13 @@ inline std::vector<std::string> Fields(const std::string& line) {
 
 // kind: "xlsx" or "docx".
 inline Reading Read(const std::string& kind, const std::string& path) {
-    platform::ProcessSpec spec;
-    spec.argv = {OFFICE_PYTHON, OFFICE_CHECKER, kind, path};
-    spec.captureOutput = true;
-    spec.outputLimit = 4 << 20;
-    spec.waitMs = 180000;
-    spec.killOnTimeout = true;
-    const platform::ProcessOutcome outcome = platform::RunProcess(spec);
+    platform::ProcessSpec request;
+    request.argv = {OFFICE_PYTHON, OFFICE_CHECKER, kind, path};
+    request.captureOutput = true;
+    request.outputLimit = 4 << 20;
+    request.waitMs = 180000;
+    request.killOnTimeout = true;
+    const platform::ProcessOutcome outcome = platform::RunProcess(request);
     Reading reading;
     reading.output = outcome.output;
     reading.ok = outcome.exited && outcome.exitStatus == 0;
