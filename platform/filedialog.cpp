@@ -24,6 +24,34 @@ bool AskColour(COLORREF& colour) {
     return host && host->ChooseColour(colour);
 }
 
+bool FileDialogHost::ChooseFolder(const FolderDialogRequest&, std::string&) { return false; }
+
+bool AskFolder(const FolderDialogRequest& request, std::string& folder) {
+    FileDialogHost* host = g_host;
+    return host && host->ChooseFolder(request, folder);
+}
+
+bool RecordingFileDialogHost::ChooseFolder(const FolderDialogRequest& request, std::string& folder) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_folderRequests.push_back(request);
+    if (m_folders.empty()) return false;
+    std::optional<std::string> answer = m_folders.front();
+    m_folders.pop_front();
+    if (!answer) return false;
+    folder = *answer;
+    return true;
+}
+
+void RecordingFileDialogHost::QueueFolder(std::optional<std::string> folder) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_folders.push_back(std::move(folder));
+}
+
+std::vector<FolderDialogRequest> RecordingFileDialogHost::FolderRequests() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_folderRequests;
+}
+
 bool RecordingFileDialogHost::ChooseColour(COLORREF& colour) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_colourRequests.push_back(colour);

@@ -30,6 +30,12 @@ struct FileDialogRequest {
     DWORD flags = 0;                // OFN_ bits
 };
 
+// The folder chooser: file-system folders only.
+struct FolderDialogRequest {
+    std::string title;          // "Pick a folder, any folder:"
+    std::string initialFolder;  // where it opens; empty: where the system likes
+};
+
 class FileDialogHost {
 public:
     virtual ~FileDialogHost() = default;
@@ -38,6 +44,9 @@ public:
     // The standard colour dialog, opened on colour; true with the chosen
     // colour, false when cancelled (a host without one cancels).
     virtual bool ChooseColour(COLORREF& colour);
+    // The folder chooser; true with the chosen folder, false when cancelled
+    // (a host without one cancels).
+    virtual bool ChooseFolder(const FolderDialogRequest& request, std::string& folder);
 };
 
 void SetFileDialogHost(FileDialogHost* host);
@@ -48,19 +57,25 @@ bool AskFileName(const FileDialogRequest& request, std::string& path);
 // Asks the operator for a colour, starting from colour; false (colour
 // unchanged) when cancelled or when no host is installed.
 bool AskColour(COLORREF& colour);
+// Asks the operator for a folder; false (folder unchanged) when cancelled
+// or when no host is installed.
+bool AskFolder(const FolderDialogRequest& request, std::string& folder);
 
 // For tests: records every request and answers from a queue (a path, or
 // nothing for Cancel); with the queue empty the dialog is cancelled. The
-// colour dialog likewise, from a queue of its own.
+// colour dialog and the folder chooser likewise, each from a queue of its own.
 class RecordingFileDialogHost : public FileDialogHost {
 public:
     bool Run(const FileDialogRequest& request, std::string& path) override;
     bool ChooseColour(COLORREF& colour) override;
+    bool ChooseFolder(const FolderDialogRequest& request, std::string& folder) override;
     void QueueAnswer(std::optional<std::string> path);
     void QueueColour(std::optional<COLORREF> colour);
+    void QueueFolder(std::optional<std::string> folder);
     std::vector<FileDialogRequest> Requests() const;
     // The colours the colour dialog was opened on.
     std::vector<COLORREF> ColourRequests() const;
+    std::vector<FolderDialogRequest> FolderRequests() const;
 
 private:
     mutable std::mutex m_mutex;
@@ -68,6 +83,8 @@ private:
     std::vector<FileDialogRequest> m_requests;
     std::deque<std::optional<COLORREF>> m_colours;
     std::vector<COLORREF> m_colourRequests;
+    std::deque<std::optional<std::string>> m_folders;
+    std::vector<FolderDialogRequest> m_folderRequests;
 };
 
 // Installs a host for the lifetime of a scope (tests).

@@ -57,6 +57,16 @@ std::string JoinPath(std::string_view path, std::string_view name) {
     return result + WithSlashes(name);
 }
 
+std::string PathRelativeTo(std::string_view base, std::string_view path) {
+    std::string prefix = WithSlashes(base);
+    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
+    const std::string whole = WithSlashes(path);
+    if (prefix.empty()) return whole;
+    prefix += '/';
+    if (whole.size() > prefix.size() && whole.compare(0, prefix.size(), prefix) == 0) return whole.substr(prefix.size());
+    return whole;
+}
+
 bool IsAbsolutePath(std::string_view path) {
     return (!path.empty() && (path[0] == '/' || path[0] == '\\')) || HasDrive(path);
 }

@@ -23,6 +23,11 @@ std::string WithSlashes(std::string_view path);
 // the separators the name begins with are dropped.
 std::string JoinPath(std::string_view path, std::string_view name);
 
+// A folder as the program stores it once the operator chose it: below
+// base (the text after base and its separator) it is kept relative to base,
+// anywhere else whole; "/" separators either way. base itself stays whole.
+std::string PathRelativeTo(std::string_view base, std::string_view path);
+
 // True for a path starting with "/" or "\" or with a drive ("X:").
 bool IsAbsolutePath(std::string_view path);
 

@@ -3,6 +3,7 @@
 #include "app/shell/WxDialogHost.h"
 
 #include <wx/colordlg.h>
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
@@ -50,5 +51,13 @@ bool WxFileDialogHost::ChooseColour(COLORREF& colour) {
     if (dialog.ShowModal() != wxID_OK) return false;
     const wxColour chosen = dialog.GetColourData().GetColour();
     colour = RGB(chosen.Red(), chosen.Green(), chosen.Blue());
+    return true;
+}
+
+bool WxFileDialogHost::ChooseFolder(const platform::FolderDialogRequest& request, std::string& folder) {
+    wxDirDialog dialog(wxdialoghost::InnermostWindow(m_parent), wxString::FromUTF8(request.title.c_str()),
+                       wxString::FromUTF8(request.initialFolder.c_str()), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    folder = dialog.GetPath().utf8_string();
     return true;
 }

@@ -1,4 +1,4 @@
-// The file and colour dialogs of platform/filedialog.h as wxWidgets
+// The file, colour and folder dialogs of platform/filedialog.h as wxWidgets
 // dialogs, for the program's window.
 #pragma once
 
@@ -11,6 +11,7 @@ public:
     explicit WxFileDialogHost(wxWindow* parent) : m_parent(parent) {}
     bool Run(const platform::FileDialogRequest& request, std::string& path) override;
     bool ChooseColour(COLORREF& colour) override;
+    bool ChooseFolder(const platform::FolderDialogRequest& request, std::string& folder) override;
 
 private:
     wxWindow* m_parent;

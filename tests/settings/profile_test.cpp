@@ -190,6 +190,23 @@ TEST(Paths, ProgramSpellingsBecomeNativePaths) {
     }
 }
 
+TEST(Paths, ChosenFoldersBelowTheBaseAreKeptRelative) {
+    struct Case {
+        const char* base;
+        const char* chosen;
+        const char* stored;
+    } cases[] = {
+        {"/opt/telvano", "/opt/telvano/SEQ", "SEQ"},
+        {"/opt/telvano/", "/opt/telvano/AUTOSAVE/daily", "AUTOSAVE/daily"},
+        {"\\opt\\telvano", "/opt/telvano/AUTOSAVE\\daily", "AUTOSAVE/daily"},
+        {"/opt/telvano", "/opt/telvano", "/opt/telvano"},        // the base itself
+        {"/opt/telvano", "/opt/telvano2/SEQ", "/opt/telvano2/SEQ"},  // a sibling that shares the letters
+        {"/opt/telvano", "/srv/reports", "/srv/reports"},
+        {"", "/srv/reports", "/srv/reports"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PathRelativeTo(c.base, c.chosen), c.stored) << c.base << " " << c.chosen;
+}
+
 TEST(Paths, FileNamesAreFoundWithoutRegardToCase) {
     TempDir dir;
     std::filesystem::create_directory(dir.File("knowntac"));
