@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "exporters/flatport/FlatportStrings.h"
+#include "kitbase/ReportText.h"
 #include "platform/atomicfile.h"
 #include "platform/filedialog.h"
 #include "platform/messages.h"
@@ -18,11 +19,14 @@ namespace {
 
 std::string Own(UINT id) { return static_cast<const char*>(platform::LoadString(TV_THIS_MODULE(), id)); }
 
-std::string Cell(const char* text) { return text ? text : ""; }
+// Report texts may carry bytes from older reports or a device that are not
+// UTF-8; the file is always UTF-8.
+std::string Cell(const char* text) { return text ? kitbase::ReportTextUtf8(text) : ""; }
 // A bool in a limit or value position: no limit, or a status-only result.
 std::string Cell(bool) { return {}; }
 std::string Cell(int value) { return platform::FormatCString("%i", value); }
-std::string Cell(double value) { return platform::FormatCString("%.10g", value); }
+// The report's own forms of a number.
+std::string Cell(double value) { return platform::FormatCString("%1.2f", value); }
 
 std::string Replace(std::string text, const std::string& what, const std::string& with) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -93,17 +97,17 @@ void ExportFile::Result(uint32_t line, std::string lower, std::string upper, std
     row.cells[COL_UPPER] = std::move(upper);
     row.cells[COL_UNIT] = Cell(unit);
     if (state == 0) {
-        row.cells[COL_VALUE] = static_cast<const char*>(m_strNotExecuted);
+        row.cells[COL_VALUE] = Cell(static_cast<const char*>(m_strNotExecuted));
         return;
     }
     // An invalid answer has no verdict, whatever the verdict byte kept.
     if (state == 0xFF) {
-        row.cells[COL_VALUE] = static_cast<const char*>(m_strNan);
+        row.cells[COL_VALUE] = Cell(static_cast<const char*>(m_strNan));
         return;
     }
     row.cells[COL_VALUE] = std::move(value);
-    if (verdict == 1) row.cells[COL_VERDICT] = static_cast<const char*>(m_strPassed);
-    if (verdict == 0) row.cells[COL_VERDICT] = static_cast<const char*>(m_strFailed);
+    if (verdict == 1) row.cells[COL_VERDICT] = Cell(static_cast<const char*>(m_strPassed));
+    if (verdict == 0) row.cells[COL_VERDICT] = Cell(static_cast<const char*>(m_strFailed));
 }
 
 void ExportFile::ShowResult(uint32_t line, const char* text, BYTE verdict, BYTE state) {
@@ -153,7 +157,7 @@ void ExportFile::ShowResult(uint32_t line, double lower, double upper, double va
 void ExportFile::ShowInvalid(uint32_t line) {
     TextRow& row = m_rows[line];
     row.table = true;
-    row.cells[COL_VALUE] = static_cast<const char*>(m_strInvalid);
+    row.cells[COL_VALUE] = Cell(static_cast<const char*>(m_strInvalid));
 }
 
 void ExportFile::ShowHeaderEntry(uint32_t line, const char* caption, const char* text) {

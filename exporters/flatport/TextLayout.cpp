@@ -28,10 +28,33 @@ void TrimRight(std::string& text) {
     while (!text.empty() && text.back() == ' ') text.pop_back();
 }
 
+// Texts are UTF-8: widths count characters, and a cut never splits one.
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+size_t Characters(const std::string& text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
+}
+
+// The text cut after its first count characters.
+void CutToCharacters(std::string& text, int count) {
+    int seen = 0;
+    for (size_t at = 0; at < text.size(); ++at)
+        if (StartsCharacter(text[at]) && seen++ == count) {
+            text.resize(at);
+            return;
+        }
+}
+
+// The text filled with blanks to count characters.
+void PadToCharacters(std::string& text, int count) {
+    const size_t have = Characters(text);
+    if (have < static_cast<size_t>(count)) text.append(static_cast<size_t>(count) - have, ' ');
+}
+
 // The cell cut to width - 1 characters and filled with blanks to width.
-std::string Fit(const std::string& cell, int width) {
-    std::string text = cell.substr(0, static_cast<size_t>(std::max(width - 1, 0)));
-    text.resize(static_cast<size_t>(width), ' ');
+std::string Fit(std::string text, int width) {
+    CutToCharacters(text, std::max(width - 1, 0));
+    PadToCharacters(text, width);
     return text;
 }
 
@@ -63,11 +86,11 @@ std::string Monospaced(const TextRow& row, const std::vector<int>& columns, int 
     } else {
         // A plain row's first text runs on past the name column when longer.
         line = Clean(row.cells[0], '\n') + ' ';
-        if (static_cast<int>(line.size()) < nameWidth) line.resize(static_cast<size_t>(nameWidth), ' ');
+        PadToCharacters(line, nameWidth);
         for (size_t i = 1; i < row.cells.size(); ++i)
             if (!row.cells[i].empty()) line += Clean(row.cells[i], '\n') + ' ';
     }
-    if (static_cast<int>(line.size()) > charsPerLine) line.resize(static_cast<size_t>(charsPerLine));
+    CutToCharacters(line, charsPerLine);
     TrimRight(line);
     return line;
 }

@@ -76,8 +76,8 @@ const char kTabReport[] =
     "\n"
     "Output Power\n"
     "\n"
-    "Average Power Channel 0\t-10\t10\t-3.5\tdBm\tPassed\n"
-    "Peak Power\t\t20\t25.25\tdBm\tFailed\n"
+    "Average Power Channel 0\t-10.00\t10.00\t-3.50\tdBm\tPassed\n"
+    "Peak Power\t\t20.00\t25.25\tdBm\tFailed\n"
     "Link\t\t\tconnected\t\tPassed\n"
     "Drift\t\t\tInvalid\t\t\n"
     "Packets\t1\t5\tNot Executed\t\t\n";
@@ -92,8 +92,8 @@ TEST_F(FlatportTest, DelimitedByTabOrComma) {
     const std::string comma = Export(Settings(','), 0, dir.File("r.CSV"));
     EXPECT_EQ(dir.Read("r.CSV"), comma);
     EXPECT_NE(comma.find("DUT,Headset  7\n"), std::string::npos) << comma;
-    EXPECT_NE(comma.find("Average Power Channel 0,-10,10,-3.5,dBm,Passed\n"), std::string::npos) << comma;
-    EXPECT_NE(comma.find("Peak Power,,20,25.25,dBm,Failed\n"), std::string::npos) << comma;
+    EXPECT_NE(comma.find("Average Power Channel 0,-10.00,10.00,-3.50,dBm,Passed\n"), std::string::npos) << comma;
+    EXPECT_NE(comma.find("Peak Power,,20.00,25.25,dBm,Failed\n"), std::string::npos) << comma;
 }
 
 // The tester's invalid answer is marked as such and never judged, whatever
@@ -106,8 +106,8 @@ TEST_F(FlatportTest, AnInvalidAnswerIsMarkedNotJudged) {
     e.ShowTestName(1, "Power Step Up", nullptr, nullptr);
     e.ShowResult(1, 8.0, 1.0, 3.0, "dB", BYTE{1}, BYTE{0xFF});
     const std::string text = e.Text();
-    EXPECT_NE(text.find("Power Step Down 2\t8\t\tNAN\tdB\t\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("Power Step Up\t8\t1\tNAN\tdB\t\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Power Step Down 2\t8.00\t\tNAN\tdB\t\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Power Step Up\t8.00\t1.00\tNAN\tdB\t\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("Failed"), std::string::npos) << text;
     EXPECT_EQ(text.find("Passed"), std::string::npos) << text;
 }
@@ -136,8 +136,8 @@ TEST_F(FlatportTest, MonospacedFillsColumnsAndCutsLines) {
         "\n"
         "Output Power\n"
         "\n"
-        "Average Power C -10         10          -3.5          dBm     Passed\n"
-        "Peak Power                  20          25.25         dBm     Failed\n"
+        "Average Power C -10.00      10.00       -3.50         dBm     Passed\n"
+        "Peak Power                  20.00       25.25         dBm     Failed\n"
         "Link                                    connected             Passed\n"
         "Drift                                   Invalid\n"
         "Packets         1           5           Not Executed\n";
@@ -150,7 +150,7 @@ TEST_F(FlatportTest, MonospacedFillsColumnsAndCutsLines) {
     // every line is cut to the length.
     const std::string narrow = Export(Settings('\t', true, 30), 0, dir.File("n.TXT"));
     EXPECT_EQ(narrow.find("Measurement Report\n"), 0u) << narrow;
-    EXPECT_NE(narrow.find("\nAverage Pow -10         10\n"), std::string::npos) << narrow;
+    EXPECT_NE(narrow.find("\nAverage Pow -10.00      10.00\n"), std::string::npos) << narrow;
 }
 
 TEST_F(FlatportTest, AppendKeepsTheOldContentReplaceDropsIt) {
@@ -241,5 +241,68 @@ TEST_F(FlatportTest, SettingsComeFromFlatportIniOfTheStartUpFolder) {
     e.m_strFileName = dir.File("out.TXT").c_str();
     FeedReport(e, 0);
     e.ExportEnd();
-    EXPECT_NE(dir.Read("out.TXT").find("Peak Power,,20,25.25,dBm,Failed\n"), std::string::npos);
+    EXPECT_NE(dir.Read("out.TXT").find("Peak Power,,20.00,25.25,dBm,Failed\n"), std::string::npos);
+}
+
+namespace {
+
+// True when every byte of the text belongs to a well-formed UTF-8 sequence.
+bool IsUtf8(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
+size_t CharacterCount(const std::string& text) {
+    size_t count = 0;
+    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+}  // namespace
+
+// Values in the report's forms: two decimals for a measured number, an
+// integer as it is.
+TEST_F(FlatportTest, ValuesTakeTheReportsForms) {
+    ExportFile e(Settings('\t'));
+    e.ExportStart(0);
+    e.ShowTestName(0, "Power", nullptr, nullptr);
+    e.ShowResult(0, -1.0, 5.0, 3.900814844, "dBm", BYTE{1}, BYTE{1});
+    e.ShowTestName(1, "Packets", nullptr, nullptr);
+    e.ShowResult(1, 1, 500, 317, "", BYTE{1}, BYTE{1});
+    e.ShowTestName(2, "Drift", nullptr, nullptr);
+    e.ShowResult(2, false, 25.0, -0.125001, "kHz", BYTE{1}, BYTE{1});
+    EXPECT_EQ(e.Text(),
+              "Power\t-1.00\t5.00\t3.90\tdBm\tPassed\n"
+              "Packets\t1\t500\t317\t\tPassed\n"
+              "Drift\t\t25.00\t-0.13\tkHz\tPassed\n");
+}
+
+// Texts of older reports or devices may hold Windows-1252 bytes; a cut in
+// the monospaced view may fall inside a character. The file stays UTF-8 and
+// columns count characters.
+TEST_F(FlatportTest, TheTextIsUtf8AndColumnsCountCharacters) {
+    ExportFile e(Settings('\t', true, 48));
+    e.ExportStart(0);
+    e.ShowTestSetHeader(0, "Gr\xC3\xB6\xC3\x9F" "e der Leistungsmessung \xB5W in allen Kan\xC3\xA4len ohne Grenze");
+    e.ShowTestName(1, "Messwert f\xC3\xBCr \xB5", nullptr, nullptr);
+    e.ShowResult(1, -1.0, 5.0, 3.900814844, "\xB5W", BYTE{1}, BYTE{1});
+    e.ShowTestName(2, "Z\xE4hler", nullptr, nullptr);
+    e.ShowResult(2, "\xFC" "berschritten", BYTE{0}, BYTE{1});
+    e.m_strFileName = dir.File("u.TXT").c_str();
+    e.ExportEnd();
+    const std::string text = dir.Read("u.TXT");
+    EXPECT_TRUE(IsUtf8(text)) << text;
+    EXPECT_EQ(text,
+              "Gr\xC3\xB6\xC3\x9F" "e der Leistungsmessung \xC2\xB5W in allen Kan\xC3\xA4len o\n"
+              "Messwert f\xC3\xBC -1.00       5.00        3.90\n"
+              "Z\xC3\xA4hler                              \xC3\xBC" "berschritte\n");
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(CharacterCount(text.substr(start, end - start)), 48u);
 }
