@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "kitbase/SplitParts.h"
 #include "platform/numbers.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
@@ -25,6 +26,22 @@ void CopyToField(char* field, size_t width, const char* text) {
 
 CString FieldText(const char* field, size_t width) {
     return CString(field, static_cast<int>(strnlen(field, width)));
+}
+
+std::optional<int> FirmwareNumber(const CString& identity) {
+    constexpr int kFirmwareField = 3;
+    CStringArray fields;
+    SplitParts(fields, identity);
+    if (fields.GetSize() <= kFirmwareField) return std::nullopt;
+    int number = 0;
+    int digits = 0;
+    for (const char* p = fields[kFirmwareField].c_str(); *p && digits < 3; ++p)
+        if (*p >= '0' && *p <= '9') {
+            number = number * 10 + (*p - '0');
+            ++digits;
+        }
+    if (digits == 0) return std::nullopt;
+    return number;
 }
 
 CString ItemFrameBase::String(UINT id) const { return platform::LoadString(m_hInstance, id); }

@@ -38,6 +38,10 @@ void CopyToField(char* field, size_t width, const char* text);
 // The text of a field that may lack its terminator (a block from a file):
 // never read past the field.
 CString FieldText(const char* field, size_t width);
+// The tester's firmware number: the first three decimal digits of the
+// identification text's fourth field, read as one number ("V5.43" 543,
+// "V12.34" 123). None without that field or without a digit in it.
+std::optional<int> FirmwareNumber(const CString& identity);
 
 class ItemFrameBase : public TestItems {
 protected:
@@ -120,8 +124,10 @@ protected:
 //       static constexpr BlockField kParamFields[] = {…};
 //       static constexpr BlockField kMeasFields[] = {…};
 //   };
-template <class Layout>
-class ItemFrame : public ItemFrameBase {
+// Base: ItemFrameBase, or a family's own frame derived from it that adds the
+// conventions its plug-ins share.
+template <class Layout, class Base = ItemFrameBase>
+class ItemFrame : public Base {
 public:
     using Param = typename Layout::Param;
     using Meas = typename Layout::Meas;
@@ -130,20 +136,20 @@ public:
     LONG GetInitParamSize() override { return static_cast<LONG>(sizeof(Param)); }
 
     void LoadParameter(void* pLink, void* pParam) override {
-        LoadFields(UseLink(pLink), pParam, Layout::kParamFields);
+        LoadFields(this->UseLink(pLink), pParam, Layout::kParamFields);
     }
     void SaveParameter(void* pLink, void* pParam) override {
-        SaveFields(UseLink(pLink), pParam, Layout::kParamFields);
+        SaveFields(this->UseLink(pLink), pParam, Layout::kParamFields);
     }
     void LoadMeasdata(void* pLink, void*, void* pMeas) override {
-        LoadFields(UseLink(pLink), pMeas, Layout::kMeasFields);
+        LoadFields(this->UseLink(pLink), pMeas, Layout::kMeasFields);
     }
     void SaveMeasdata(void* pLink, void*, void* pMeas) override {
-        SaveFields(UseLink(pLink), pMeas, Layout::kMeasFields);
+        SaveFields(this->UseLink(pLink), pMeas, Layout::kMeasFields);
     }
     // No graphics unless the plug-in draws some.
     bool DisplayGraphic(void* pLink, void*, void*, int) override {
-        UseLink(pLink);
+        this->UseLink(pLink);
         return true;
     }
 

@@ -334,6 +334,12 @@ void Dialog::Select(int id, int index) {
     RepaintWhenAsked();
 }
 
+bool Dialog::PressKey(int key, UINT modifiers) {
+    const bool consumed = OnKeyDown(key, modifiers);
+    RepaintWhenAsked();
+    return consumed;
+}
+
 void Dialog::RepaintWhenAsked() {
     if (m_bRepaint && !m_bEnded) {
         m_bRepaint = false;
@@ -362,6 +368,8 @@ void Dialog::OnEditChange(int) {}
 void Dialog::OnKillFocus(int) {}
 
 void Dialog::OnTimer(UINT) {}
+
+bool Dialog::OnKeyDown(int, UINT) { return false; }
 
 void Dialog::OnOK() {
     if (UpdateData(true)) EndDialog(IDOK);

@@ -20,6 +20,15 @@ namespace platform {
 
 class Dialog;
 
+// Keys that reach a dialog before its controls: virtual key codes and the
+// modifier keys held with them.
+constexpr int VK_TAB = 0x09;
+enum KeyModifier : UINT {
+    KEY_CTRL = 0x1,
+    KEY_SHIFT = 0x2,
+    KEY_ALT = 0x4,
+};
+
 // The live state of a dialog's controls: text, check state, enabled and
 // shown flags, and the colours that the dialog paints.
 class DialogControls {
@@ -33,6 +42,7 @@ public:
         int selection = -1;            // the chosen entry, -1 none
         bool visible = true;           // shown; a hidden control keeps its value
         std::optional<COLORREF> fill;  // a colour frame's colour; none: the normal background
+        std::optional<COLORREF> textColour;  // the control's own text colour; none: normal
     };
 
     DialogControls(const DialogTemplate& dlgTemplate, Language lang);
@@ -60,6 +70,10 @@ public:
     // The colour that fills a colour frame (a picture of style DCS_COLOURFRAME).
     void SetFill(int id, COLORREF colour) { At(id).fill = colour; }
     std::optional<COLORREF> Fill(int id) const { return At(id).fill; }
+    // The text colour of one control (none: the normal colour, or for a
+    // label the labels' colour).
+    std::optional<COLORREF> TextColour(int id) const { return At(id).textColour; }
+    void SetTextColour(int id, std::optional<COLORREF> colour) { At(id).textColour = colour; }
     // A drop-down list's or combo box's chosen entry (-1 none); an index
     // that names no entry chooses none.
     int GetCurSel(int id) const { return At(id).selection; }
@@ -179,6 +193,10 @@ public:
     void ShowChanges();
     // The window that shows the dialog asks to hear of ShowChanges.
     void SetChangeListener(std::function<void()> listener) { m_changeListener = std::move(listener); }
+    // The operator presses a key with modifiers (KeyModifier bits); the
+    // dialog sees it before its controls. True when the dialog consumed it
+    // (the controls then never see it); it repaints when it asked for it.
+    bool PressKey(int key, UINT modifiers);
 
     virtual bool OnInitDialog();
     // Repaint: the enabling rules and colours follow the current controls.
@@ -194,6 +212,8 @@ public:
     // A control lost the input focus.
     virtual void OnKillFocus(int id);
     virtual void OnTimer(UINT id);
+    // A key pressed in the dialog; true consumes it.
+    virtual bool OnKeyDown(int key, UINT modifiers);
     virtual void OnOK();
     virtual void OnCancel();
 

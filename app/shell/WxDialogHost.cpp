@@ -97,10 +97,12 @@ public:
         // toolkit's own Escape handling looks for its stock Cancel id, which
         // template buttons do not carry.
         Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancelRequest(); });
+        // Keys reach the dialog before the controls: GTK moves the focus on
+        // Ctrl+Tab itself unless the dialog consumes it here.
         Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
             if (e.GetKeyCode() == WXK_ESCAPE)
                 OnCancelRequest();
-            else
+            else if (!OnKey(e))
                 e.Skip();
         });
         CentreOnParent();
@@ -342,14 +344,11 @@ private:
                 default: break;
             }
             if (IsLabel(c.def->kind) || c.def->kind == ControlKind::CheckBox || c.def->kind == ControlKind::RadioButton) {
-                const wxColour foreground = m_controls.m_labelColour && IsLabel(c.def->kind)
-                                                ? ToWx(*m_controls.m_labelColour)
-                                                : wxNullColour;
-                if (view->GetForegroundColour() != foreground) view->SetForegroundColour(foreground);
                 // Transparent labels show the painted background; others keep the normal one.
                 view->SetBackgroundColour(m_controls.m_bLabelsTransparent ? background : m_normalBackground);
                 view->Refresh();
             }
+            ShowTextColour(c, view);
             if (view->IsEnabled() != c.enabled) view->Enable(c.enabled);
             if (view->IsShown() != c.visible) view->Show(c.visible);
         }
@@ -363,6 +362,35 @@ private:
             m_controls.m_bFocusTextSelected = false;
         }
         FollowTimer();
+    }
+
+    // A control's own text colour, else the labels' colour for a label,
+    // else the toolkit's.
+    void ShowTextColour(const DialogControls::Control& c, wxWindow* view) {
+        wxColour foreground = wxNullColour;
+        if (c.textColour)
+            foreground = ToWx(*c.textColour);
+        else if (m_controls.m_labelColour && IsLabel(c.def->kind))
+            foreground = ToWx(*m_controls.m_labelColour);
+        if (view->GetForegroundColour() == foreground) return;
+        view->SetForegroundColour(foreground);
+        view->Refresh();
+    }
+
+    // A key for the dialog; true when it consumed the key.
+    bool OnKey(const wxKeyEvent& e) {
+        int key = 0;
+        if (e.GetKeyCode() == WXK_TAB) key = platform::VK_TAB;
+        if (key == 0) return false;
+        UINT modifiers = 0;
+        if (e.ControlDown()) modifiers |= platform::KEY_CTRL;
+        if (e.ShiftDown()) modifiers |= platform::KEY_SHIFT;
+        if (e.AltDown()) modifiers |= platform::KEY_ALT;
+        TakeInput();
+        bool consumed = false;
+        Guarded([this, key, modifiers, &consumed] { consumed = m_dialog.PressKey(key, modifiers); });
+        AfterDialogCode();
+        return consumed;
     }
 
     // The dialog's timer as the dialog has set or killed it.

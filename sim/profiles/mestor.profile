@@ -32,4 +32,6 @@ include ../../items/combined/Highrate/Highrate.profile
 include ../../items/br/JammerResilience/JammerResilience.profile
 include ../../items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracy.profile
 include ../../items/edr/HighratePhaseCoding/HighratePhaseCoding.profile
+include ../../items/lowenergy/LowLinkEstablish/LowLinkEstablish.profile
+include ../../items/lowenergy/LowOutputLevel/LowOutputLevel.profile
 include ../../items/utility/Wrapup/Wrapup.profile

@@ -150,6 +150,8 @@ void Harness::RunStart(const RunOptions& options) {
     m_link.m_nLeState = options.leState;
     m_link.m_nAudioState = options.audioState;
     m_link.m_pszInstrumentOptions = options.instrumentOptions;
+    if (options.instrumentId) m_link.m_strInstrumentId = options.instrumentId->c_str();
+    m_link.m_bLeEnabled = options.leEnabled ? 1 : 0;
     m_link.m_strDutSerial = options.dutSerial.c_str();
     if (options.dutAddress) {
         m_link.m_bDutAddressGiven = 1;
@@ -328,9 +330,14 @@ RunResult Harness::Run(const RunOptions& options) {
         record.channel = ChooseChannel();
         if (record.channel == Channel::Aux1) record.auxDevice = m_link.m_strAux1Device.str();
         if (record.channel == Channel::Aux2) record.auxDevice = m_link.m_strAux2Device.str();
-        if (record.channel == Channel::Le) {
+        // The LE request first, on any channel, as the program's dispatch.
+        if (m_link.m_bLeRequestPending) {
             result.leRequests.push_back(m_link.m_nLeRequest);
-            if (m_leDevice && !m_leDevice(m_link)) {
+            result.leRequestLog.push_back({record.item, record.step, m_link.m_nLeRequest, m_link.m_nLeChannel,
+                                           m_link.m_nLePattern, m_link.m_nLeLength, record.channel});
+            const bool served = !m_leDevice || m_leDevice(m_link);
+            m_link.m_bLeRequestPending = 0;
+            if (!served) {
                 result.steps.push_back(record);
                 result.end = RunEnd::Stopped;
                 break;

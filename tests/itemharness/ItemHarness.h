@@ -93,9 +93,25 @@ struct RunOptions {
     int leState = -1;
     int audioState = -1;
     const char* instrumentOptions = nullptr;
+    // The tester's identification text, when the test gives one (else the
+    // link keeps what it holds).
+    std::optional<std::string> instrumentId;
+    // The "Enable" setting of the LE device configuration.
+    bool leEnabled = false;
     std::string dutSerial;
     // The DUT address the Start command supplies from a barcode, if any.
     std::optional<std::string> dutAddress;
+};
+
+// One LE request as it was served.
+struct LeRequestRecord {
+    int item = 0;
+    int step = 0;
+    int request = 0;           // LeRequest
+    int channel = 0;
+    int pattern = 0;
+    int length = 0;
+    Channel stepChannel = Channel::None;   // the step's channel (Le when only the request was posted)
 };
 
 // One step of a run as the harness saw it.
@@ -117,6 +133,7 @@ struct RunResult {
     std::vector<std::string> replies;    // every tester reply read
     std::vector<std::string> aux1Commands, aux2Commands, auxSerialCommands;
     std::vector<int> leRequests;         // the LeRequest code of every request served
+    std::vector<LeRequestRecord> leRequestLog;   // every request served, with its values
     std::vector<StepRecord> steps;
     std::vector<int> itemsEntered;       // entry index at each item's first step
     int timeouts = 0;
@@ -168,9 +185,12 @@ public:
     // Called with every command the tester is sent: what the tester's radio
     // does to the DUT (a page that the DUT's controller then reports).
     void OnTesterCommand(std::function<void(const std::string&)> f) { m_onTesterCommand = std::move(f); }
-    // Serves the LE requests: sets the link's LE replies as the device would;
+    // Serves the LE requests: sets the link's LE replies as the device would
+    // (or appends the tester commands the program adds for the device);
     // false ends the run as a failed dispatch does. Without one, every
-    // request is served with no reply.
+    // request is served with no reply. A pending request is served after the
+    // item's step and before the step's commands go out, whatever the
+    // step's channel (tests/itemharness/LeDevice.h: a simulated device).
     void UseLeDevice(std::function<bool(SubModuleLink&)> device) { m_leDevice = std::move(device); }
 
     // Appends an item to the sequence with its parameter block (default: the

@@ -24,6 +24,8 @@
 #include "items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracyBlocks.h"
 #include "items/edr/HighratePhaseCoding/HighratePhaseCodingBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
+#include "items/lowenergy/LowLinkEstablish/LowLinkEstablishBlocks.h"
+#include "items/lowenergy/LowOutputLevel/LowOutputLevelBlocks.h"
 #include "platform/dialog.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/SequenceFile.h"
@@ -612,6 +614,52 @@ const PluginCase kMeasurementPlugins[] = {
          r.abPassed[0] = 1;
          r.abExecuted[3] = 0xFF;
          r.adBer[5] = 0.0125;
+     }},
+    {"LowLinkEstablish", "Bluetooth Low Energy Connection Setup", 40, 2,
+     {"InpuAttenuation", "OutputAttenuation", "AutoRanging", "MaxLev", "Connection Check", "TC Name"},
+     {"Setup Executed", "Setup Passed"},
+     [](Block& b) {
+         auto& p = As<LowLinkEstablishParam>(b);
+         p.dInputAttenuation = 1.25;
+         p.dOutputAttenuation = -3.5;
+         p.bAutoRanging = 0;
+         p.dMaxLevel = -12.75;
+         p.bTcName = 1;
+         p.bConnectionCheck = 0;
+     },
+     [](Block& m) {
+         auto& r = As<LowLinkEstablishMeas>(m);
+         r.bSetupExecuted = 1;
+         r.bSetupPassed = 1;
+     }},
+    {"LowOutputLevel", "Bluetooth Low Energy Power", 88, 64,
+     {"Channel 1", "Channel 2", "Channel 3", "Bursts", "Limit Low", "Limit Upp", "Limit Diff Upp", "PayloadLength",
+      "TC Name", "Description", "Skip Test"},
+     {"Power Average", "Power Average Passed", "Power Average Executed", "Power Difference", "Power Difference Passed",
+      "Power Difference Executed"},
+     [](Block& b) {
+         auto& p = As<LowOutputLevelParam>(b);
+         p.adwChannel[0] = 39;
+         p.adwChannel[2] = 4000000000u;
+         p.dwBursts = 100;
+         p.dLimitUpp = 4.5;
+         p.dLimitLow = -30.25;
+         p.dLimitDiffUpp = 1.5;
+         p.dwPayloadLength = 255;
+         p.bTcName = 1;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "LE <power> & \"peak\"");
+         p.bSkipTest = 1;
+     },
+     [](Block& m) {
+         auto& r = As<LowOutputLevelMeas>(m);
+         r.adPowerAverage[0] = -3.5;
+         r.abPowerAveragePassed[0] = 1;
+         r.abPowerAverageExecuted[0] = 1;
+         r.abPowerAverageExecuted[1] = 0xFF;
+         r.adPowerDifference[2] = 2.25;
+         r.abPowerDifferencePassed[2] = 0;
+         r.abPowerDifferenceExecuted[2] = 1;
      }},
 };
 

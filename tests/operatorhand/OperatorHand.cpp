@@ -87,6 +87,14 @@ void LeaveControl(wxDialog& dialog, int id) {
     control->GetEventHandler()->ProcessEvent(event);
 }
 
+bool PressKey(wxDialog& dialog, int keyCode, bool ctrl) {
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = keyCode;
+    event.SetControlDown(ctrl);
+    event.SetEventObject(&dialog);
+    return dialog.GetEventHandler()->ProcessEvent(event) && !event.GetSkipped();
+}
+
 bool ClickButton(wxDialog& dialog, int id) {
     wxWindow* button = dialog.FindWindow(id);
     if (!button) return false;

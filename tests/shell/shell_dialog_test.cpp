@@ -62,6 +62,9 @@ constexpr int IDC_DEVICES = 1008;
 constexpr int IDC_PIN = 1009;
 constexpr int IDC_SWATCH = 1010;
 constexpr int IDC_MORE = 1011;
+constexpr UINT IDD_HIDDEN_SETTING = 705;
+constexpr int IDC_HIDDEN_SETTING = 1012;
+constexpr int IDC_HINT = 1013;
 
 const platform::DialogControl kNameControls[] = {
     {kNoControlId, ControlKind::GroupBox, 7, 7, 186, 50, "Device", "Gerät", 0},
@@ -93,8 +96,14 @@ const platform::DialogControl kDeviceControls[] = {
     {IDC_MORE, ControlKind::CheckBox, 7, 78, 100, 10, "More", nullptr, 0},
     {IDOK, ControlKind::DefaultPushButton, 112, 78, 50, 14, "OK", "OK", 0},
 };
+const platform::DialogControl kHiddenSettingControls[] = {
+    {IDC_HINT, ControlKind::Label, 7, 7, 100, 8, "Ctrl+Tab for more", nullptr, 0},
+    {IDC_HIDDEN_SETTING, ControlKind::CheckBox, 7, 20, 100, 10, "Hidden setting", nullptr, platform::DCS_HIDDEN},
+    {IDOK, ControlKind::DefaultPushButton, 7, 36, 50, 14, "OK", "OK", 0},
+};
 const platform::DialogTemplate kDialogs[] = {
     {IDD_DEVICES, "Devices", nullptr, 170, 95, TV_CONTROLS(kDeviceControls)},
+    {IDD_HIDDEN_SETTING, "Hidden Setting", nullptr, 120, 56, TV_CONTROLS(kHiddenSettingControls)},
     {IDD_POWER_MODE, "Power Mode", nullptr, 120, 62, TV_CONTROLS(kPowerModeControls)},
     {IDD_LEVEL, "Level", "Pegel", 120, 62, TV_CONTROLS(kLevelControls)},
     {IDD_NAME, "Device Name", "Gerätename", 200, 85, TV_CONTROLS(kNameControls)},
@@ -223,6 +232,27 @@ protected:
 private:
     void Note(const char* what, int id) {
         m_notices.push_back(std::string(what) + " " + std::to_string(id) + " " + Controls().GetText(id).str());
+    }
+};
+
+constexpr COLORREF kRed = RGB(200, 0, 0);
+
+// A setting that Ctrl+Tab shows and hides; the hint turns red while it shows.
+class HiddenSettingDialog : public platform::Dialog {
+public:
+    HiddenSettingDialog() : Dialog(TV_THIS_MODULE(), IDD_HIDDEN_SETTING) {}
+    int m_bSetting = 0;
+    int m_nKeys = 0;
+
+protected:
+    void DoDataExchange(platform::DataExchange& dx) override { dx.Check(IDC_HIDDEN_SETTING, m_bSetting); }
+    bool OnKeyDown(int key, UINT modifiers) override {
+        ++m_nKeys;
+        if (key != platform::VK_TAB || !(modifiers & platform::KEY_CTRL)) return false;
+        const bool show = !Controls().IsVisible(IDC_HIDDEN_SETTING);
+        Controls().Show(IDC_HIDDEN_SETTING, show);
+        Controls().SetTextColour(IDC_HINT, show ? std::optional<COLORREF>(kRed) : std::nullopt);
+        return true;
     }
 };
 
@@ -432,6 +462,34 @@ TEST_F(DialogTest, AComboBoxTakesAChoiceOrATypedTextAndAHiddenControlKeepsItsVal
         EXPECT_EQ(dialog.m_changes, c.changes);
         EXPECT_EQ(dialog.m_bKeepLevel, 1);
     }
+}
+
+TEST_F(DialogTest, CtrlTabReachesTheDialogWhichShowsAControlAndColoursAText) {
+    HiddenSettingDialog dialog;
+    const wxColour red(200, 0, 0);
+    const int result = RunFromWorker(dialog, {
+                                                 [&](wxDialog& open) {
+                                                     EXPECT_FALSE(open.FindWindow(IDC_HIDDEN_SETTING)->IsShown());
+                                                     // Tab alone moves the focus as ever.
+                                                     EXPECT_FALSE(operatorhand::PressKey(open, WXK_TAB, false));
+                                                     EXPECT_TRUE(operatorhand::PressKey(open, WXK_TAB, true));
+                                                 },
+                                                 [&](wxDialog& open) {
+                                                     EXPECT_TRUE(open.FindWindow(IDC_HIDDEN_SETTING)->IsShown());
+                                                     EXPECT_EQ(open.FindWindow(IDC_HINT)->GetForegroundColour(), red);
+                                                     ClickCheckBox(open, IDC_HIDDEN_SETTING);
+                                                     EXPECT_TRUE(operatorhand::PressKey(open, WXK_TAB, true));
+                                                 },
+                                                 [&](wxDialog& open) {
+                                                     EXPECT_FALSE(open.FindWindow(IDC_HIDDEN_SETTING)->IsShown());
+                                                     EXPECT_NE(open.FindWindow(IDC_HINT)->GetForegroundColour(), red);
+                                                     ClickButton(open, IDOK);
+                                                 },
+                                             });
+    EXPECT_EQ(result, IDOK);
+    // The hidden box keeps what the operator ticked.
+    EXPECT_EQ(dialog.m_bSetting, 1);
+    EXPECT_EQ(dialog.m_nKeys, 3);
 }
 
 TEST_F(DialogTest, ADialogWithoutATemplateIsCancelled) {

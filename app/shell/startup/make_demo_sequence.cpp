@@ -1,12 +1,17 @@
-// Writes the demo sequence of the sample start-up folder: "Basic
-// Initializing", the call setup, the output power (its power-control walk
-// with the chart), the EDR test set, the call release and "Test End",
-// otherwise with their default parameters. Written with the program's
-// own sequence writer, so the file always matches the items as built.
+// Writes the demo sequences of the sample start-up folder, with the
+// program's own sequence writer, so the files always match the items as
+// built:
+// - Demo.SEQ: "Basic Initializing", the call setup, the output power (its
+//   power-control walk with the chart), the EDR test set, the call release
+//   and "Test End";
+// - DemoLE.SEQ: "Basic Initializing", the low-energy connection setup, the
+//   low-energy items and "Test End";
+// otherwise with their default parameters.
 //
-//     make_demo_sequence <start-up folder> <sequence file>
+//     make_demo_sequence <start-up folder> <sequence file> <LE sequence file>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "app/engine/TelvanoApp.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
@@ -14,8 +19,10 @@
 
 namespace {
 
-const char* const kSequence[] = {"Basic Initializing",    "Bluetooth Call Setup",   "Bluetooth Power",
-                                 "Bluetooth EDR Testset", "Bluetooth Call Release", "Test End"};
+const std::vector<const char*> kSequence = {"Basic Initializing",    "Bluetooth Call Setup",   "Bluetooth Power",
+                                            "Bluetooth EDR Testset", "Bluetooth Call Release", "Test End"};
+const std::vector<const char*> kLeSequence = {"Basic Initializing", "Bluetooth Low Energy Connection Setup",
+                                              "Bluetooth Low Energy Power", "Test End"};
 
 bool Append(CTelvanoApp& app, TestItems* item, const char* name) {
     const LONG size = item->GetInitParamSize();
@@ -33,31 +40,40 @@ bool Append(CTelvanoApp& app, TestItems* item, const char* name) {
     return true;
 }
 
+// Writes one sequence file of the items named; false when an item is missing.
+bool WriteSequence(CTelvanoApp& app, const std::vector<const char*>& names, const char* folder, const char* path) {
+    for (int i = 0; i < app.m_SequenceParams.GetSize(); ++i) std::free(app.m_SequenceParams[i]);
+    app.m_SequenceParams.RemoveAll();
+    app.m_SequenceNames.RemoveAll();
+    for (const char* name : names) {
+        TestItems* item = app.FindTestItem(name);
+        if (!item) {
+            std::fprintf(stderr, "make_demo_sequence: no \"%s\" item in %s\n", name, folder);
+            return false;
+        }
+        if (!Append(app, item, name)) {
+            std::fprintf(stderr, "make_demo_sequence: out of memory\n");
+            return false;
+        }
+    }
+    app.SaveSequence(path, nullptr);
+    std::printf("%s:", path);
+    for (int i = 0; i < app.m_SequenceNames.GetSize(); ++i) std::printf(" [%s]", app.m_SequenceNames[i].c_str());
+    std::printf("\n");
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <start-up folder> <sequence file>\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <start-up folder> <sequence file> <LE sequence file>\n", argv[0]);
         return 2;
     }
     CTelvanoApp app;
     std::snprintf(app.m_pSettings->m_szAppDirectory, sizeof(app.m_pSettings->m_szAppDirectory), "%s", argv[1]);
     app.ScanTestItems();
-
-    for (const char* name : kSequence) {
-        TestItems* item = app.FindTestItem(name);
-        if (!item) {
-            std::fprintf(stderr, "make_demo_sequence: no \"%s\" item in %s\n", name, argv[1]);
-            return 1;
-        }
-        if (!Append(app, item, name)) {
-            std::fprintf(stderr, "make_demo_sequence: out of memory\n");
-            return 1;
-        }
-    }
-    app.SaveSequence(argv[2], nullptr);
-    std::printf("%s:", argv[2]);
-    for (int i = 0; i < app.m_SequenceNames.GetSize(); ++i) std::printf(" [%s]", app.m_SequenceNames[i].c_str());
-    std::printf("\n");
+    if (!WriteSequence(app, kSequence, argv[1], argv[2])) return 1;
+    if (!WriteSequence(app, kLeSequence, argv[1], argv[3])) return 1;
     return 0;
 }

@@ -6,7 +6,6 @@
 #include "items/br/OccupiedWidth/OccupiedWidthResources.h"
 #include "items/br/OccupiedWidth/OccupiedWidthSteps.h"
 #include "kitbase/PluginExports.h"
-#include "kitbase/SplitParts.h"
 #include "platform/numbers.h"
 
 using namespace occupiedwidth;
@@ -16,7 +15,6 @@ namespace {
 
 // The first firmware with the long trace, as three digits of its version.
 constexpr int kLongTraceFirmware = 550;
-constexpr int kFirmwareField = 3;
 // Fields of the bandwidth reply.
 constexpr int kPeakField = 2;
 constexpr int kLowField = 9;
@@ -36,22 +34,6 @@ constexpr PacketCommands kPacketCommands[] = {
 };
 
 bool IsNan(const char* part) { return std::strcmp(part, "NAN") == 0; }
-
-// The firmware number: the first three decimal digits of the identity's
-// version field, read as one number (0 without digits or without the field).
-int FirmwareNumber(const CString& identity) {
-    CStringArray fields;
-    kitbase::SplitParts(fields, identity);
-    if (fields.GetSize() <= kFirmwareField) return 0;
-    int number = 0;
-    int digits = 0;
-    for (const char* p = fields[kFirmwareField].c_str(); *p && digits < 3; ++p)
-        if (*p >= '0' && *p <= '9') {
-            number = number * 10 + (*p - '0');
-            ++digits;
-        }
-    return number;
-}
 
 }  // namespace
 
@@ -255,9 +237,10 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
 
 // Older firmware gives only the short trace. The check only ever clears the
 // flag: a block once run with such an instrument keeps the short trace
-// until its defaults are loaded again.
+// until its defaults are loaded again. An identity without a firmware
+// number counts as the oldest firmware.
 void myTestItem::FirmwareCheck(Param& p) {
-    if (FirmwareNumber(m_pLink->m_strInstrumentId) < kLongTraceFirmware) p.bLongTrace = 0;
+    if (kitbase::FirmwareNumber(m_pLink->m_strInstrumentId).value_or(0) < kLongTraceFirmware) p.bLongTrace = 0;
 }
 
 // Values are stored before the "NAN" test, so a "NAN" field reads 0. A

@@ -1,0 +1,226 @@
+#include "items/lowenergy/LowLinkEstablish/LowLinkEstablish.h"
+
+#include <atomic>
+#include <cstring>
+
+#include "items/lowenergy/LowLinkEstablish/LowLinkEstablishDialog.h"
+#include "items/lowenergy/LowLinkEstablish/LowLinkEstablishResources.h"
+#include "kitbase/PluginExports.h"
+#include "platform/clock.h"
+#include "platform/runhost.h"
+
+using namespace lowlinkestablish;
+
+namespace {
+
+enum Step {
+    STEP_STATE = 0,
+    STEP_LEVELS = 1,
+    STEP_OPEN_DEVICE = 2,
+    STEP_CHECK_SETUP = 3,
+    STEP_CHECK_START = 4,
+    STEP_CHECK_POLL = 5,
+    STEP_CHECK_END = 6,
+    STEP_LAST = 7,
+};
+
+constexpr DWORD kReadyWithinMs = 4000;
+constexpr DWORD kPollDelayMs = 300;
+constexpr int kCheckChannel = 0;
+constexpr int kCheckPayloadLength = 37;
+
+// The duration of the last connection check, in ms, kept for every entry of
+// the item while the plug-in is loaded; between steps 4 and 6 of a check it
+// holds the tick count at the start. The sequencer writes it, the report
+// view reads it from its own thread.
+std::atomic<double> g_checkDuration{0.0};
+
+}  // namespace
+
+double LastCheckDuration() { return g_checkDuration.load(); }
+
+void myTestItem::GetName(char* buffer, int length) { NameFromString(buffer, length, IDS_NAME); }
+
+char* myTestItem::GetDescription(void*) { return nullptr; }
+
+void myTestItem::LoadDefaults(void* pParam) {
+    Param& p = ParamOf(pParam);
+    std::memset(&p, 0, sizeof p);
+    p.bAutoRanging = 1;
+    p.dMaxLevel = 5.0;
+    p.bConnectionCheck = 1;
+}
+
+void myTestItem::ConfigureTest(void* pParam) {
+    Param& p = ParamOf(pParam);
+    LowLinkEstablishDialog dlg(m_hInstance);
+    dlg.From(p);
+    if (dlg.DoModal() == IDOK) dlg.To(p);
+}
+
+// Only the attenuations of the common settings concern this item.
+void myTestItem::CommonSettings(void* pParam, void* pSettings) {
+    if (!pParam || !pSettings) return;
+    Param& p = ParamOf(pParam);
+    const auto& common = *static_cast<const CommonSettingsRecord*>(pSettings);
+    if (common.m_dwApplyMask & COMMON_APPLY_ATTENUATION) {
+        p.dInputAttenuation = common.m_dInputAttenuation;
+        p.dOutputAttenuation = common.m_dOutputAttenuation;
+    }
+}
+
+// ---- steps ----
+
+bool myTestItem::SelectLeState() {
+    SubModuleLink& link = *m_pLink;
+    const int le = link.m_nLeState;
+    if (link.m_nInstrumentState != 0 && link.m_nInstrumentState != le) {
+        Refuse(IDS_STATE_REFUSED);
+        return false;
+    }
+    if (!link.m_bLeEnabled) {
+        Refuse(IDS_LE_NOT_ENABLED);
+        return false;
+    }
+    if (le < 0) {
+        Refuse(le == -1 ? IDS_LE_NOT_ACTIVATED : IDS_OPTION_MISSING);
+        return false;
+    }
+    link.m_nInstrumentState = le;
+    link.m_bFinished = 0;
+    return true;
+}
+
+void myTestItem::QueueLevels(const Param& p) {
+    if (p.bAutoRanging) {
+        QueueTester("LEV:MODE AUT");
+        m_pLink->m_bLevelModeAuto = 1;
+    } else {
+        QueueTester("LEV:MODE MAN");
+        QueueTesterF("LEV:MAX %3.1f", p.dMaxLevel);
+        m_pLink->m_bLevelModeAuto = 0;
+    }
+    QueueTesterF("SENS:CORR:LOSS %3.1f", p.dInputAttenuation);
+    QueueTesterF("SOUR:CORR:LOSS %3.1f", p.dOutputAttenuation);
+}
+
+void myTestItem::QueueTransmitterSetup() {
+    QueueTester("CONF:EUTS:PTYP RFTP");
+    QueueTester("CONF:EUTS:SYNC:RFTP \"71764129\"");
+    QueueTesterF("CONF:EUTS:LOTS:RFTP %d", kCheckPayloadLength);
+    QueueTester("CONF:EUTS:PATT OTH");
+    QueueTester("CONF:EUTS:FREQ:UNIT CH");
+    QueueTesterF("CONF:EUTS:FREQ %d", kCheckChannel);
+    QueueTester("CONF:POW:TIME:CONT SCAL,10,SING,NONE,NONE;*OPC?");
+}
+
+bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
+    SubModuleLink& link = UseLink(pLink);
+    const Param& p = ParamOf(pParam);
+    const int step = link.m_nStep;
+    const bool check = p.bConnectionCheck != 0;
+
+    switch (step) {
+    case STEP_STATE:
+        g_checkDuration = 0.0;
+        SelectLeState();
+        return true;
+    case STEP_LEVELS:
+        QueueLevels(p);
+        break;
+    case STEP_OPEN_DEVICE:
+        link.BTLEOpenDevice();
+        // An empty command gives the step its tester channel; with the LE
+        // device on the tester's port the program appends its port set-up.
+        link.m_saTesterCommands.Add(CString());
+        if (!check) link.m_nStep = STEP_CHECK_END;
+        break;
+    case STEP_CHECK_SETUP:
+        if (check) {
+            QueueTransmitterSetup();
+            link.BTLEWrapup();
+        }
+        break;
+    case STEP_CHECK_START:
+        if (check) {
+            link.BTLETransmitterTest(kCheckChannel, lowenergy::PATTERN_PRBS9, kCheckPayloadLength);
+            QueueTester("INIT:POW:TIME");
+            g_checkDuration = static_cast<double>(platform::GetTickCount());
+        }
+        break;
+    case STEP_CHECK_POLL:
+        if (check) QueueTester("FETC:POW:TIME:STAT?");
+        break;
+    case STEP_CHECK_END:
+        if (check) {
+            link.BTLEWrapup();
+            g_checkDuration = static_cast<double>(platform::GetTickCount()) - g_checkDuration.load();
+        }
+        break;
+    case STEP_LAST:
+        if (check) QueueTester("ABOR:POW:TIME");
+        return true;   // the finished flag stays set: the item ends
+    default:
+        return true;
+    }
+    link.m_bFinished = 0;
+    return true;
+}
+
+// ---- evaluation ----
+
+void myTestItem::Passed(Meas& m) {
+    m.bSetupExecuted = 1;
+    m.bSetupPassed = 1;
+    ++m_pLink->m_nPassedCount;
+}
+
+void myTestItem::Failed(Meas& m) {
+    m.bSetupExecuted = 1;
+    m.bSetupPassed = 0;
+    ++m_pLink->m_nFailedCount;
+}
+
+// "OFF" fails at once, "RDY" passes; any other state asks again after a
+// pause until the 4000 ms have passed. A missing reply counts as another
+// state.
+void myTestItem::JudgeReadiness(Meas& m) {
+    SplitLastReply();
+    const char* state = ReplyPart(0);
+    const double waited = static_cast<double>(platform::GetTickCount()) - g_checkDuration.load();
+    if (state && std::strcmp(state, "OFF") == 0) {
+        Failed(m);
+    } else if (waited > kReadyWithinMs) {
+        Failed(m);
+    } else if (!state || std::strcmp(state, "RDY") != 0) {
+        m_pLink->m_nStepAction = STEP_REPEAT;
+        m_pLink->m_dwStepDelay = kPollDelayMs;
+    } else {
+        Passed(m);
+    }
+}
+
+bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    const Param& p = ParamOf(pParam);
+    Meas& m = MeasOf(pMeas);
+    if (link.m_nStep == STEP_CHECK_POLL && p.bConnectionCheck) {
+        JudgeReadiness(m);
+    } else if (link.m_nStep == STEP_LAST) {
+        if (!p.bConnectionCheck) Passed(m);
+        if (!m.bSetupPassed) {
+            link.m_nStepAction = STEP_GOTO_TEST_END;
+            platform::MessageBox(StringInLinkLanguage(IDS_CHECK_FAILED).str(), "Telvano", platform::MB_OK);
+        }
+    }
+    return true;
+}
+
+// A demo run always passes, with or without the connection check.
+bool myTestItem::DemoResult(void* pLink, void*, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    if (link.m_nStep == STEP_LAST) Passed(MeasOf(pMeas));
+    return true;
+}
+
+TV_TEST_ITEM_EXPORTS(myTestItem)

@@ -1,0 +1,134 @@
+#include "items/lowenergy/LowOutputLevel/LowOutputLevel.h"
+
+#include "items/lowenergy/LowOutputLevel/LowOutputLevelDialog.h"
+#include "items/lowenergy/LowOutputLevel/LowOutputLevelResources.h"
+#include "items/lowenergy/LowOutputLevel/LowOutputLevelSteps.h"
+#include "kitbase/PluginExports.h"
+
+using namespace lowoutputlevel;
+using namespace lowoutputlevel::steps;
+
+namespace {
+
+constexpr uint32_t kDefaultChannels[kLeChannels] = {0, 19, 39};
+// Parts of the power reply: the average power, and peak minus average.
+constexpr int kAverageField = 1;
+constexpr int kDifferenceField = 15;
+
+}  // namespace
+
+void myTestItem::GetName(char* buffer, int length) { NameFromString(buffer, length, IDS_NAME); }
+
+char* myTestItem::GetDescription(void* pParam) {
+    Param& p = ParamOf(pParam);
+    return DescriptionOrNull(p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
+}
+
+void myTestItem::LoadDefaults(void* pParam) {
+    Param& p = ParamOf(pParam);
+    for (int c = 0; c < kLeChannels; ++c) p.adwChannel[c] = kDefaultChannels[c];
+    p.dwBursts = 1;
+    p.dLimitUpp = 10.0;
+    p.dLimitLow = -20.0;
+    p.dLimitDiffUpp = 3.0;
+    p.dwPayloadLength = lowenergy::kDefaultPayloadLength;
+    p.bTcName = 0;
+    kitbase::CopyToField(p.szDescription, sizeof p.szDescription, String(IDS_DEFAULT_DESCRIPTION));
+    p.bSkipTest = 0;
+    p.reserved[0] = p.reserved[1] = 0;
+}
+
+void myTestItem::ConfigureTest(void* pParam) { Configure<LowOutputLevelDialog>(ParamOf(pParam)); }
+
+// ---- steps ----
+
+void myTestItem::QueueChannelStep(const Param& p, int step) {
+    const int channel = static_cast<int>(p.adwChannel[ChannelOf(step)]);
+    switch (PhaseOf(step)) {
+    case Phase::Transmit:
+        m_pLink->BTLETransmitterTest(channel, lowenergy::PATTERN_PRBS9, static_cast<int>(p.dwPayloadLength));
+        break;
+    case Phase::Tune:
+        QueueTesterF("CONF:EUTS:FREQ %d", channel);
+        break;
+    case Phase::Measure:
+        QueueTester("INIT:POW:TIME");
+        QueueTester("FETC:POW:TIME?");
+        break;
+    case Phase::Stop:
+        m_pLink->BTLEWrapup();
+        break;
+    }
+}
+
+bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
+    SubModuleLink& link = UseLink(pLink);
+    const Param& p = ParamOf(pParam);
+    const int step = link.m_nStep;
+    if (step == kCheck) {
+        AcceptStepZero(p.bSkipTest != 0, IDS_STATE_REFUSED, kitbase::RefusalWay::Application);
+        return true;
+    }
+    if (step == kEnd) {
+        // The finished flag stays set: the item ends.
+        QueueTester("ABOR:POW:TIME");
+        QueueTester("FETC:POW:TIME:STAT?");
+        return true;
+    }
+    if (step > kEnd) return true;
+    link.m_bFinished = 0;
+    if (step == kPacketSetup) {
+        QueueTester("CONF:EUTS:PTYP RFTP");
+        QueueTester("CONF:EUTS:SYNC:RFTP \"71764129\"");
+        QueueTester("CONF:EUTS:FREQ:UNIT CH");
+        QueueTesterF("CONF:EUTS:LOTS:RFTP %d", static_cast<int>(p.dwPayloadLength));
+        QueueTester("CONF:EUTS:PATT OTH");
+    } else if (step == kMeasurementSetup) {
+        QueueTesterF("CONF:POW:TIME:CONT SCAL,%d,SING,NONE,NONE;*OPC?", static_cast<int>(p.dwBursts));
+        link.BTLEWrapup();
+    } else {
+        QueueChannelStep(p, step);
+    }
+    return true;
+}
+
+// ---- evaluation ----
+
+// The two values of a reply are judged and counted each on its own; a part
+// that is "NAN" or missing makes only its own value invalid.
+void myTestItem::JudgeChannel(const Param& p, Meas& m, int c) {
+    SplitLastReply();
+    Judge(ReplyPart(kAverageField), {p.dLimitLow, p.dLimitUpp}, m.adPowerAverage[c], m.abPowerAveragePassed[c],
+          m.abPowerAverageExecuted[c]);
+    Judge(ReplyPart(kDifferenceField), {std::nullopt, p.dLimitDiffUpp}, m.adPowerDifference[c],
+          m.abPowerDifferencePassed[c], m.abPowerDifferenceExecuted[c]);
+}
+
+bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    Param& p = ParamOf(pParam);
+    const int step = link.m_nStep;
+    if (step == kCheck)
+        ClampPayloadLength(p.dwPayloadLength, IDS_FIRMWARE);
+    else if (IsChannelStep(step) && PhaseOf(step) == Phase::Measure)
+        JudgeChannel(p, MeasOf(pMeas), ChannelOf(step));
+    return true;
+}
+
+bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    const Param& p = ParamOf(pParam);
+    const int step = link.m_nStep;
+    if (!IsChannelStep(step) || PhaseOf(step) != Phase::Measure) return true;
+    Meas& m = MeasOf(pMeas);
+    const int c = ChannelOf(step);
+    DemoValue(p.dLimitLow, p.dLimitUpp, m.adPowerAverage[c], m.abPowerAveragePassed[c], m.abPowerAverageExecuted[c]);
+    // The difference is a whole number of dB and always passes.
+    m.adPowerDifference[c] = static_cast<double>(link.Randomize(int32_t{0}, int32_t{3}));
+    m.abPowerDifferencePassed[c] = 1;
+    m.abPowerDifferenceExecuted[c] = 1;
+    ++link.m_nPassedCount;
+    return true;
+}
+
+TV_TEST_ITEM_EXPORTS(myTestItem)

@@ -1,0 +1,25 @@
+#include "items/lowenergy/common/LowEnergyDialog.h"
+
+namespace lowenergy {
+
+LowEnergyDialog::LowEnergyDialog(HINSTANCE module, UINT templateId, int skipBoxId)
+    : Dialog(module, templateId), m_nSkipBox(skipBoxId) {}
+
+// Painting only ever shows the skip box: hiding it is the operator's key.
+void LowEnergyDialog::OnPaint() {
+    if (m_nSkipBox && Controls().GetCheck(m_nSkipBox)) Controls().Show(m_nSkipBox, true);
+}
+
+void LowEnergyDialog::OnCommand(int id) {
+    const platform::DialogControls::Control& control = Controls().At(id);
+    if (control.def->kind == platform::ControlKind::CheckBox) Invalidate();
+    Dialog::OnCommand(id);
+}
+
+bool LowEnergyDialog::OnKeyDown(int key, UINT modifiers) {
+    if (key != platform::VK_TAB || !(modifiers & platform::KEY_CTRL) || !m_nSkipBox) return false;
+    Controls().Show(m_nSkipBox, !Controls().IsVisible(m_nSkipBox));
+    return true;
+}
+
+}  // namespace lowenergy

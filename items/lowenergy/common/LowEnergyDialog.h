@@ -1,0 +1,42 @@
+// The dialog base of the low-energy items' configuration dialogs: the
+// tester picture, the "Show name of test item " box and the skip box. The
+// skip box is hidden when the dialog opens; a repaint shows it while it is
+// ticked, and Ctrl+Tab shows or hides it (the key goes no further), so that
+// an item is skipped only by an operator who knows of the box.
+#pragma once
+
+#include "platform/dialog.h"
+#include "platform/dlgtemplate.h"
+
+namespace lowenergy {
+
+constexpr int IDC_TESTER_PICTURE = 9002;
+constexpr char kTesterPicture[] = "9001";
+
+// The controls every low-energy dialog carries, for its template.
+constexpr platform::DialogControl TesterPicture() {
+    return {IDC_TESTER_PICTURE, platform::ControlKind::Picture, 7, 7, 100, 62, kTesterPicture, nullptr, 0};
+}
+constexpr platform::DialogControl ShowNameBox(int id, short x, short y) {
+    return {id, platform::ControlKind::CheckBox, x, y, 100, 10, "Show name of test item ", "Testname anzeigen ", 0};
+}
+constexpr platform::DialogControl SkipBox(int id, short x, short y) {
+    return {id,   platform::ControlKind::CheckBox, x, y, 100, 10, "Skip this test item", "Testpunkt überspringen",
+            platform::DCS_HIDDEN};
+}
+
+class LowEnergyDialog : public platform::Dialog {
+public:
+    // skipBoxId: the skip box's control id, 0 for a dialog without one.
+    LowEnergyDialog(HINSTANCE module, UINT templateId, int skipBoxId = 0);
+
+    void OnPaint() override;
+    // A click on a check box repaints, so what depends on it follows.
+    void OnCommand(int id) override;
+    bool OnKeyDown(int key, UINT modifiers) override;
+
+private:
+    int m_nSkipBox;
+};
+
+}  // namespace lowenergy

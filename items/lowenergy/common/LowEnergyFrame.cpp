@@ -1,0 +1,53 @@
+#include "items/lowenergy/common/LowEnergyFrame.h"
+
+#include <iterator>
+
+#include "platform/runhost.h"
+
+namespace lowenergy {
+namespace {
+
+constexpr const char* kPatternNames[] = {"PRBS 9", "11110000", "10101010", "PRBS 15",
+                                         "All 1",  "All 0",    "00001111", "01010101"};
+constexpr UINT IDS_NAME = 1;
+
+}  // namespace
+
+const char* PayloadPatternName(int code) {
+    return code >= 0 && code < static_cast<int>(std::size(kPatternNames)) ? kPatternNames[code] : "";
+}
+
+bool LowEnergyFrame::AcceptStepZero(bool skipTest, UINT stateMessage, kitbase::RefusalWay way) {
+    if (skipTest) return false;
+    return CheckInstrumentState(m_pLink->m_nLeState, stateMessage, way);
+}
+
+void LowEnergyFrame::ClampPayloadLength(uint32_t& payloadLength, UINT firmwareMessage) {
+    const std::optional<int> firmware = kitbase::FirmwareNumber(m_pLink->m_strInstrumentId);
+    if (!firmware || *firmware >= kLongPayloadFirmware || payloadLength <= kDefaultPayloadLength) return;
+    platform::MessageBox(StringInLinkLanguage(firmwareMessage).str(), "Telvano", platform::MB_OK);
+    payloadLength = kDefaultPayloadLength;
+}
+
+bool LowEnergyFrame::ShowHeaderSection(bool skipTest, bool tcName, const char* testSetHeader) {
+    SubModuleLink& link = *m_pLink;
+    if (skipTest) {
+        ++link.m_Draw.m_nLine;
+        link.ShowSingleLine();
+        link.ShowTestName(m_hInstance, IDS_NAME, kSkippedText, nullptr);
+        ++link.m_Draw.m_nLine;
+        link.ShowSingleLine();
+        return true;
+    }
+    if (tcName) {
+        link.m_Draw.m_nLine += 2;
+        link.ShowSingleLine();
+        link.ShowHeaderEntry(m_hInstance, IDS_NAME, "");
+    } else {
+        ++link.m_Draw.m_nLine;
+    }
+    link.ShowTestSetHeader(testSetHeader, true);
+    return false;
+}
+
+}  // namespace lowenergy

@@ -1,0 +1,70 @@
+// The frame of the low-energy items. A low-energy plug-in's myTestItem
+// derives from kitbase::ItemFrame<Layout, lowenergy::LowEnergyFrame> and
+// takes from here what all of them do alike: step 0 of a measuring item
+// (Skip Test, the LE state check, the refusal), the payload length rule for
+// older tester firmware, the report's header section, the names of the
+// payload patterns and the configuration idiom.
+#pragma once
+
+#include <cstdint>
+
+#include "kitbase/ItemFrame.h"
+#include "platform/wintypes.h"
+
+namespace lowenergy {
+
+// Payload bytes of the test packets when nothing else is set, and the most
+// that firmware below kLongPayloadFirmware takes.
+constexpr uint32_t kDefaultPayloadLength = 37;
+constexpr int kLongPayloadFirmware = 600;
+// The Description field: 40 bytes, at most 39 characters.
+constexpr size_t kDescriptionWidth = 40;
+// The string every item's skip report line carries.
+constexpr char kSkippedText[] = "Test skipped!";
+
+// Payload pattern codes of a transmitter-test request.
+enum PayloadPattern : int {
+    PATTERN_PRBS9 = 0,
+    PATTERN_11110000 = 1,
+    PATTERN_10101010 = 2,
+    PATTERN_PRBS15 = 3,
+    PATTERN_ALL1 = 4,
+    PATTERN_ALL0 = 5,
+    PATTERN_00001111 = 6,
+    PATTERN_01010101 = 7,
+};
+// The name of a payload pattern code ("PRBS 9"); an empty text outside 0..7.
+const char* PayloadPatternName(int code);
+
+class LowEnergyFrame : public kitbase::ItemFrameBase {
+protected:
+    // Step 0 of a measuring item. Skip Test: nothing happens and the item
+    // ends after this step. The instrument state equal to the LE state:
+    // the item goes on (true; its own step-0 work follows). Otherwise the
+    // refusal with the state message.
+    bool AcceptStepZero(bool skipTest, UINT stateMessage, kitbase::RefusalWay way);
+
+    // The evaluation of step 0: with firmware below 6.00 a payload length
+    // above 37 is set back to 37 in the run's block, with the firmware
+    // message. An identification text without a firmware number leaves it.
+    void ClampPayloadLength(uint32_t& payloadLength, UINT firmwareMessage);
+
+    // Section 0 of the report up to the item's test-set header line. A
+    // skipped item gets its skip lines and nothing else (true: the report
+    // ends); otherwise the display name as a header entry when TC Name is
+    // set, then the header line (false).
+    bool ShowHeaderSection(bool skipTest, bool tcName, const char* testSetHeader);
+
+    // The configuration idiom of the items with a payload length: 0 becomes
+    // 37 before the dialog opens (so also on Cancel); the dialog gets the
+    // block and gives it back on OK.
+    template <class Dlg, class P>
+    void Configure(P& p) {
+        if (p.dwPayloadLength == 0) p.dwPayloadLength = kDefaultPayloadLength;
+        Dlg dlg(m_hInstance);
+        dlg.From(p);
+        if (dlg.DoModal() == IDOK) dlg.To(p);
+    }
+};
+
+}  // namespace lowenergy

@@ -1,0 +1,36 @@
+#include "tests/lowenergy/LowEnergyTesting.h"
+
+#include <stdexcept>
+
+namespace lowenergytest {
+
+itemharness::RunOptions LeRun() {
+    itemharness::RunOptions o;
+    o.leState = kLeState;
+    o.leEnabled = true;
+    o.instrumentId = "Telvano Simulation,Mestor,000001,V6.00";
+    return o;
+}
+
+itemharness::RunOptions LeSelected() {
+    itemharness::RunOptions o = LeRun();
+    o.instrumentState = kLeState;
+    return o;
+}
+
+sim::Profile Mestor(const std::string& rules) {
+    const std::string text = rules + "include mestor.profile\n";
+    std::string error;
+    std::optional<sim::Profile> profile =
+        sim::Profile::Parse(text, "scripted", itemharness::SourcePath("sim/profiles"), &error);
+    if (!profile) throw std::runtime_error(error);
+    return std::move(*profile);
+}
+
+std::vector<std::string> BoxTexts(const platform::RecordingRunHost& host) {
+    std::vector<std::string> texts;
+    for (const auto& box : host.Boxes()) texts.push_back(box.text);
+    return texts;
+}
+
+}  // namespace lowenergytest

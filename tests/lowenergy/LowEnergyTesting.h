@@ -1,0 +1,49 @@
+// What the low-energy item tests share: a run in which the initialisation
+// item has left the LE state and LE is enabled, the simulated Mestor with a
+// test's own rules first, and the items with their blocks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "items/lowenergy/LowLinkEstablish/LowLinkEstablishBlocks.h"
+#include "items/lowenergy/LowOutputLevel/LowOutputLevelBlocks.h"
+#include "tests/itemharness/ItemHarness.h"
+#include "tests/itemharness/LeDevice.h"
+
+namespace lowenergytest {
+
+constexpr int kLeState = 3;
+
+// The initialisation item's leavings: LE state 3, LE enabled, firmware
+// 6.00; the instrument state is still the run start's 0.
+itemharness::RunOptions LeRun();
+// The same after the connection setup: the instrument state is the LE state.
+itemharness::RunOptions LeSelected();
+
+// The simulated Mestor with the rules given before its own.
+sim::Profile Mestor(const std::string& rules = "");
+
+// The message boxes shown so far, their texts.
+std::vector<std::string> BoxTexts(const platform::RecordingRunHost& host);
+
+struct LowEnergyTest : ::testing::Test {
+    itemharness::Harness harness;
+    itemharness::SimulatedLeDevice device{itemharness::LeControl::MestorPort};
+    const itemharness::LoadedItem& setup = itemharness::LoadedItem::Get("LowLinkEstablish");
+    const itemharness::LoadedItem& power = itemharness::LoadedItem::Get("LowOutputLevel");
+
+    LowEnergyTest() { harness.UseLeDevice(device.Server()); }
+
+    static LowLinkEstablishParam& SetupParam(itemharness::Block& b) {
+        return *reinterpret_cast<LowLinkEstablishParam*>(b.data());
+    }
+    static LowOutputLevelParam& PowerParam(itemharness::Block& b) {
+        return *reinterpret_cast<LowOutputLevelParam*>(b.data());
+    }
+    std::vector<std::string> Boxes() { return BoxTexts(harness.Host()); }
+};
+
+}  // namespace lowenergytest

@@ -1,0 +1,135 @@
+// The sample start-up folder's LE sequence (DemoLE.SEQ) through the real
+// sequencer: in demo mode, and against the simulated Mestor on the simulated
+// GPIB bus with the LE device on the Mestor's port. The report then shows
+// the connection setup and the LE power.
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
+
+#include "kitbase/PluginExports.h"
+#include "platform/module.h"
+#include "tests/connections/Station.h"
+#include "tests/report/recording_exporter.h"
+#include "tests/run/RunFixture.h"
+
+using namespace runtest;
+
+namespace {
+
+constexpr int kMestorAddress = 20;
+
+class LowEnergyRunTest : public RunTest {
+protected:
+    LowEnergyRunTest() {
+        const char* bin = std::getenv("TELVANO_BIN_DIR");
+        m_bin = bin ? bin : "";
+        AppSettings& s = *app.m_pSettings;
+        std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "%s", m_bin.c_str());
+        app.ScanTestItems();
+        app.LoadSequence((m_bin + "/DemoLE.SEQ").c_str(), 0);
+        // As the sample Telvano.ini has it: LE enabled, its first
+        // configuration driving the DUT over the Mestor's serial port.
+        s.m_bLEEnable = 1;
+        s.m_nLECurrentConfig = 0;
+        s.m_LEConfig.m_nControlMode[0] = 1;
+    }
+    ~LowEnergyRunTest() override {
+        app.m_nRunStatus = RUN_STOP_REQUEST;
+        app.WaitForRunEnd();
+        // The program keeps its plug-ins to the end; the test gives them back.
+        for (int i = 0; i < app.m_TestItems.GetSize(); ++i) {
+            auto* item = static_cast<TestItems*>(app.m_TestItems[i]);
+            auto close = reinterpret_cast<CloseTestItemProc>(item->m_hInstance->Symbol("CloseTestItem"));
+            if (close) close(item);
+        }
+        app.m_TestItems.RemoveAll();
+        app.m_TestItemNames.RemoveAll();
+    }
+
+    std::vector<std::string> SequenceNames() {
+        std::vector<std::string> names;
+        for (int i = 0; i < app.m_SequenceNames.GetSize(); ++i) names.push_back(app.m_SequenceNames[i].str());
+        return names;
+    }
+
+    // The report of the run as an export pass hands it to the exporter.
+    std::vector<std::string> Report() {
+        RecordingExporter exporter;
+        SubModuleLink& link = *app.m_pLink;
+        link.m_Draw.m_bExportPass = 1;
+        link.m_Draw.m_nLine = 0;
+        link.m_pExporter = &exporter;
+        link.m_bExportText = 1;
+        for (int step = 0; step < app.m_Document.GetStepCount(); ++step) {
+            int lines = 0;
+            for (int section = 0; section < 100 && !app.DisplayItemResult(step, section, lines); ++section) {
+            }
+        }
+        link.m_pExporter = nullptr;
+        link.m_bExportText = 0;
+        link.m_Draw.m_bExportPass = 0;
+        return exporter.calls;
+    }
+
+    static bool HasLine(const std::vector<std::string>& report, const std::string& part) {
+        return std::any_of(report.begin(), report.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+
+    std::string m_bin;
+};
+
+const std::vector<std::string> kDemoLe = {"Basic Initializing", "Bluetooth Low Energy Connection Setup",
+                                          "Bluetooth Low Energy Power", "Test End"};
+
+TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
+    ASSERT_EQ(SequenceNames(), kDemoLe);
+    RunToEnd();
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
+    // The setup's one and the power's six.
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 7);
+    const std::vector<std::string> report = Report();
+    EXPECT_TRUE(HasLine(report, "Connection to LE-Device:"));
+    EXPECT_TRUE(HasLine(report, "Bursts: 1, Payload: PRBS 9, Length: 37 Bytes"));
+    EXPECT_TRUE(HasLine(report, "Average Power"));
+}
+
+TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
+    ASSERT_EQ(SequenceNames(), kDemoLe);
+    AppSettings& s = *app.m_pSettings;
+    s.m_bDemo = 0;
+    ASSERT_TRUE(station::BindSimulatedGpib(app, std::to_string(kMestorAddress) + "=" + MESTOR_PROFILE));
+    s.m_bIeee488Active = 1;
+    s.m_bIeee488UsePolling = 1;
+    s.m_GpibDevice[0].m_nPrimaryAddress = kMestorAddress;
+    s.m_GpibDevice[0].m_nEotMode = 1;
+    s.m_GpibDevice[0].m_nTimeout = 3;
+    const size_t mark = station::GpibTraffic().size();
+    RunToEnd();
+
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    for (const auto& box : host.Boxes()) ADD_FAILURE() << box.text;
+    std::vector<std::string> commands;
+    const std::string traffic = station::GpibTraffic().substr(mark);
+    const std::regex line("gpib," + std::to_string(kMestorAddress) + " > ([^\\n]*)");
+    for (auto it = std::sregex_iterator(traffic.begin(), traffic.end(), line); it != std::sregex_iterator(); ++it)
+        commands.push_back((*it)[1].str());
+    // The connection setup's levels, its empty command, then the DUT-port
+    // set-up that the LE dispatch appends, up to the activation.
+    const auto port = std::find(commands.begin(), commands.end(), "3;CONF:COMM:SER:DUTP HCI");
+    ASSERT_NE(port, commands.end());
+    ASSERT_GE(port - commands.begin(), 2);
+    EXPECT_EQ(*(port - 1), "");
+    EXPECT_EQ(*(port - 2), "3;SOUR:CORR:LOSS 0.0");
+    EXPECT_NE(std::find(port, commands.end(), "3;PROC:SIGN:ACT TEST;*OPC?"), commands.end());
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:POW:TIME?"), 3);
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 7);
+    const std::vector<std::string> report = Report();
+    EXPECT_TRUE(HasLine(report, "Connection to LE-Device:,duration of connection check:"));
+    EXPECT_TRUE(HasLine(report, "Bursts: 1, Payload: PRBS 9, Length: 37 Bytes"));
+    EXPECT_TRUE(HasLine(report, "-3.5d,dBm,1,1"));
+}
+
+}  // namespace
