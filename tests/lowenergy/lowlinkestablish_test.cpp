@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 
 #include "kitbase/TestItems.h"
 #include "tests/lowenergy/LowEnergyTesting.h"
@@ -92,7 +91,9 @@ TEST_F(LowLinkEstablishTest, StepZeroTakesTheLeStateOrRefusesInItsOrder) {
             EXPECT_EQ(h.Link().m_nInstrumentState, c.leState);
             ASSERT_FALSE(run.commands.empty());
             for (const std::string& command : run.commands)
-                if (!command.empty()) EXPECT_EQ(command.rfind("3;", 0), 0u) << command;
+                if (!command.empty()) {
+                    EXPECT_EQ(command.rfind("3;", 0), 0u) << command;
+                }
             EXPECT_EQ(m.bSetupExecuted, 1);
             EXPECT_EQ(m.bSetupPassed, 1);
             EXPECT_EQ(run.passed, 1);
@@ -127,12 +128,10 @@ TEST_F(LowLinkEstablishTest, LevelsAttenuationsAndTheDevicePortWithoutTheCheck) 
     EXPECT_EQ(Meas(entry).bSetupPassed, 1);
     EXPECT_EQ(run.passed, 1);
 
-    const std::vector<std::string> report = harness.ExportReport(entry);
-    for (const std::string& line : report) std::cout << line << "\n";
-    EXPECT_NE(std::find(report.begin(), report.end(),
-                        "ShowTestSetHeader(1,Attenuation (In/Out): 1.5/12.0 dB, Max. Level: -7.5 dBm)"),
-              report.end());
-    EXPECT_NE(ConnectionLine(entry).find("Connection to LE-Device:,,"), std::string::npos) << ConnectionLine(entry);
+    EXPECT_EQ(harness.ExportReport(entry),
+              (std::vector<std::string>{"ShowTestSetHeader(1,Attenuation (In/Out): 1.5/12.0 dB, Max. Level: -7.5 dBm)",
+                                        "ShowTestName(3,Connection to LE-Device:,,(null))",
+                                        "ShowResult(3,initiated,1,1)"}));
 }
 
 // The check: set-up and test end, the DUT transmitting on channel 0 when

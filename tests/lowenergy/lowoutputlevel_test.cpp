@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <iostream>
 
 #include "tests/lowenergy/LowEnergyTesting.h"
 
@@ -170,8 +169,11 @@ TEST_F(LowOutputLevelTest, OlderFirmwareSetsALongerPayloadBackTo37) {
                     const std::string lengthCommand = "3;CONF:EUTS:LOTS:RFTP " + std::to_string(clamped ? 37 : length);
                     ASSERT_GE(run.commands.size(), 4u);
                     EXPECT_EQ(run.commands[3], lengthCommand);
-                    for (const auto& r : run.leRequestLog)
-                        if (r.request == LE_REQ_TRANSMITTER_TEST) EXPECT_EQ(r.length, clamped ? 37 : static_cast<int>(length));
+                    for (const auto& r : run.leRequestLog) {
+                        if (r.request == LE_REQ_TRANSMITTER_TEST) {
+                            EXPECT_EQ(r.length, clamped ? 37 : static_cast<int>(length));
+                        }
+                    }
                 }
             }
 }
@@ -189,9 +191,8 @@ TEST_F(LowOutputLevelTest, ASkippedItemReportsOnlyItsSkipLines) {
     EXPECT_TRUE(run.leRequestLog.empty());
     EXPECT_EQ(run.passed + run.failed + run.invalid, 0);
     EXPECT_EQ(harness.Meas(entry), Block(sizeof(LowOutputLevelMeas), 0));
-    const std::vector<std::string> report = harness.ExportReport(entry);
-    for (const std::string& line : report) std::cout << line << "\n";
-    EXPECT_EQ(report, (std::vector<std::string>{"ShowTestName(1,Bluetooth Low Energy Power,Test skipped!,(null))"}));
+    EXPECT_EQ(harness.ExportReport(entry),
+              (std::vector<std::string>{"ShowTestName(1,Bluetooth Low Energy Power,Test skipped!,(null))"}));
 }
 
 TEST_F(LowOutputLevelTest, ReportShowsTheHeaderAndEveryChannel) {
@@ -202,11 +203,20 @@ TEST_F(LowOutputLevelTest, ReportShowsTheHeaderAndEveryChannel) {
     PowerParam(b).adwChannel[1] = 22;
     const int entry = harness.Add(power, b);
     harness.Run(LeSelected());
-    const std::vector<std::string> report = harness.ExportReport(entry);
-    for (const std::string& line : report) std::cout << line << "\n";
-    ASSERT_GE(report.size(), 4u);
-    EXPECT_EQ(report[0], "ShowHeaderEntry(1,Bluetooth Low Energy Power,)");
-    EXPECT_EQ(report[1], "ShowTestSetHeader(3,Bursts: 20, Payload: PRBS 9, Length: 37 Bytes)");
+    // The header entry two lines down, then per channel its header, the
+    // average ("NAN": execution state 0xFF) and the difference.
+    std::vector<std::string> expected = {"ShowHeaderEntry(2,Bluetooth Low Energy Power,)",
+                                         "ShowTestSetHeader(3,Bursts: 20, Payload: PRBS 9, Length: 37 Bytes)"};
+    int line = 5;
+    for (int channel : {0, 22, 39}) {
+        expected.push_back("ShowTestSetHeader(" + std::to_string(line) + ",Channel: " + std::to_string(channel) + ")");
+        expected.push_back("ShowTestName(" + std::to_string(line + 2) + ",Average Power,,(null))");
+        expected.push_back("ShowResult(" + std::to_string(line + 2) + ",-20d,10d,0d,dBm,0,255)");
+        expected.push_back("ShowTestName(" + std::to_string(line + 3) + ",Difference (PowPeak - PowAvg),,(null))");
+        expected.push_back("ShowResult(" + std::to_string(line + 3) + ",false,3d,3.5d,dB,0,1)");
+        line += 4;
+    }
+    EXPECT_EQ(harness.ExportReport(entry), expected);
 }
 
 TEST_F(LowOutputLevelTest, DemoValuesPassBetweenTheLimits) {
@@ -229,6 +239,25 @@ TEST_F(LowOutputLevelTest, DemoValuesPassBetweenTheLimits) {
                       m.abPowerDifferenceExecuted[c],
                   4);
     }
+}
+
+// With the DUT driven by an external program, every test end reports the
+// DUT's packet count, as hexadecimal text, into the link's LE replies.
+TEST_F(LowOutputLevelTest, AnExternalProgramReportsPacketCountsAfterTestEnds) {
+    itemharness::SimulatedLeDevice program(itemharness::LeControl::ExternalProgram);
+    program.ScriptPacketCounts({"1500", "0x20", "0"});
+    harness.UseLeDevice(program.Server());
+    harness.UseTester(Mestor());
+    harness.Add(power);
+    const RunResult run = harness.Run(LeSelected());
+    EXPECT_EQ(run.passed, 6);
+    // Four test ends: the counts run out before the last.
+    const SubModuleLink& link = harness.Link();
+    ASSERT_EQ(link.m_nLeReplyCount, 3);
+    EXPECT_EQ(link.m_saLeReplies[0], "5dc");
+    EXPECT_EQ(link.m_saLeReplies[1], "0x20");
+    EXPECT_EQ(link.m_saLeReplies[2], "0");
+    EXPECT_EQ(run.commands.size(), 17u);
 }
 
 }  // namespace

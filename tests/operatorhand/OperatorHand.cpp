@@ -87,7 +87,7 @@ void LeaveControl(wxDialog& dialog, int id) {
     control->GetEventHandler()->ProcessEvent(event);
 }
 
-bool PressKey(wxDialog& dialog, int keyCode, bool ctrl) {
+bool PressKeyInDialog(wxDialog& dialog, int keyCode, bool ctrl) {
     wxKeyEvent event(wxEVT_CHAR_HOOK);
     event.m_keyCode = keyCode;
     event.SetControlDown(ctrl);

@@ -40,10 +40,10 @@ void ClickRadio(wxDialog& dialog, int id);
 // The operator tabs or clicks away from the control: it loses the focus.
 void LeaveControl(wxDialog& dialog, int id);
 
-// The operator presses a key (a toolkit key code), with Ctrl held or not,
-// somewhere in the dialog: the dialog hears of it before its controls. True
-// when the dialog kept the key from them.
-bool PressKey(wxDialog& dialog, int keyCode, bool ctrl);
+// A key (a toolkit key code), with Ctrl held or not, as the dialog hears of
+// it before its controls, whichever control has the focus. True when the
+// dialog kept the key from them.
+bool PressKeyInDialog(wxDialog& dialog, int keyCode, bool ctrl);
 
 // A click on the dialog's button with the control id, handled at once;
 // false when the dialog has no such button.

@@ -115,13 +115,13 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     const std::regex line("gpib," + std::to_string(kMestorAddress) + " > ([^\\n]*)");
     for (auto it = std::sregex_iterator(traffic.begin(), traffic.end(), line); it != std::sregex_iterator(); ++it)
         commands.push_back((*it)[1].str());
-    // The connection setup's levels, its empty command, then the DUT-port
-    // set-up that the LE dispatch appends, up to the activation.
+    // The connection setup's levels, its empty command (a write of no bytes,
+    // which the instrument takes as no command), then the DUT-port set-up
+    // that the LE dispatch appends, up to the activation.
     const auto port = std::find(commands.begin(), commands.end(), "3;CONF:COMM:SER:DUTP HCI");
     ASSERT_NE(port, commands.end());
-    ASSERT_GE(port - commands.begin(), 2);
-    EXPECT_EQ(*(port - 1), "");
-    EXPECT_EQ(*(port - 2), "3;SOUR:CORR:LOSS 0.0");
+    ASSERT_GE(port - commands.begin(), 1);
+    EXPECT_EQ(*(port - 1), "3;SOUR:CORR:LOSS 0.0");
     EXPECT_NE(std::find(port, commands.end(), "3;PROC:SIGN:ACT TEST;*OPC?"), commands.end());
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:POW:TIME?"), 3);
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);

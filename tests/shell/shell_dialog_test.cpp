@@ -471,14 +471,14 @@ TEST_F(DialogTest, CtrlTabReachesTheDialogWhichShowsAControlAndColoursAText) {
                                                  [&](wxDialog& open) {
                                                      EXPECT_FALSE(open.FindWindow(IDC_HIDDEN_SETTING)->IsShown());
                                                      // Tab alone moves the focus as ever.
-                                                     EXPECT_FALSE(operatorhand::PressKey(open, WXK_TAB, false));
-                                                     EXPECT_TRUE(operatorhand::PressKey(open, WXK_TAB, true));
+                                                     EXPECT_FALSE(operatorhand::PressKeyInDialog(open, WXK_TAB, false));
+                                                     EXPECT_TRUE(operatorhand::PressKeyInDialog(open, WXK_TAB, true));
                                                  },
                                                  [&](wxDialog& open) {
                                                      EXPECT_TRUE(open.FindWindow(IDC_HIDDEN_SETTING)->IsShown());
                                                      EXPECT_EQ(open.FindWindow(IDC_HINT)->GetForegroundColour(), red);
                                                      ClickCheckBox(open, IDC_HIDDEN_SETTING);
-                                                     EXPECT_TRUE(operatorhand::PressKey(open, WXK_TAB, true));
+                                                     EXPECT_TRUE(operatorhand::PressKeyInDialog(open, WXK_TAB, true));
                                                  },
                                                  [&](wxDialog& open) {
                                                      EXPECT_FALSE(open.FindWindow(IDC_HIDDEN_SETTING)->IsShown());
