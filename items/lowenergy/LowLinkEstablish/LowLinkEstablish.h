@@ -6,7 +6,7 @@
 #pragma once
 
 #include "items/lowenergy/LowLinkEstablish/LowLinkEstablishBlocks.h"
-#include "items/lowenergy/common/LowEnergyFrame.h"
+#include "items/lowenergy/LeCommon/LowEnergyFrame.h"
 
 // The duration of the last connection check in ms (0: none since the
 // plug-in was loaded, or one that is still running).

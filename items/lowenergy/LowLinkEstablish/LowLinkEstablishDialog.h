@@ -4,7 +4,7 @@
 #pragma once
 
 #include "items/lowenergy/LowLinkEstablish/LowLinkEstablishBlocks.h"
-#include "items/lowenergy/common/LowEnergyDialog.h"
+#include "items/lowenergy/LeCommon/LowEnergyDialog.h"
 
 class LowLinkEstablishDialog : public lowenergy::LowEnergyDialog {
 public:

@@ -2,7 +2,7 @@
 // configuration dialog, in English and German.
 #include "items/lowenergy/LowLinkEstablish/LowLinkEstablishResources.h"
 
-#include "items/lowenergy/common/LowEnergyDialog.h"
+#include "items/lowenergy/LeCommon/LowEnergyDialog.h"
 #include "platform/dlgtemplate.h"
 #include "platform/moduleversion.h"
 #include "platform/strtable.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "items/lowenergy/LowOutputLevel/LowOutputLevelBlocks.h"
-#include "items/lowenergy/common/LowEnergyFrame.h"
+#include "items/lowenergy/LeCommon/LowEnergyFrame.h"
 
 class myTestItem : public kitbase::ItemFrame<LowOutputLevelLayout, lowenergy::LowEnergyFrame> {
 public:

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "items/lowenergy/LowOutputLevel/LowOutputLevelBlocks.h"
-#include "items/lowenergy/common/LowEnergyDialog.h"
+#include "items/lowenergy/LeCommon/LowEnergyDialog.h"
 
 class LowOutputLevelDialog : public lowenergy::LowEnergyDialog {
 public:

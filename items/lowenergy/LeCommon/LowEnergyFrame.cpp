@@ -1,4 +1,4 @@
-#include "items/lowenergy/common/LowEnergyFrame.h"
+#include "items/lowenergy/LeCommon/LowEnergyFrame.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "items/lowenergy/common/LowEnergyDialog.h"
+#include "items/lowenergy/LeCommon/LowEnergyDialog.h"
 
 namespace lowenergy {
 
