@@ -8,8 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "kitbase/PluginExports.h"
-#include "platform/module.h"
 #include "tests/run/RunFixture.h"
 
 namespace {
@@ -44,17 +42,7 @@ struct BlockingStartup : runtest::RunTest {
             app.m_SequenceParams.Add(block);
         }
     }
-    ~BlockingStartup() override {
-        app.m_nRunStatus = RUN_STOP_REQUEST;
-        app.WaitForRunEnd();
-        for (int i = 0; i < app.m_TestItems.GetSize(); ++i) {
-            auto* item = static_cast<TestItems*>(app.m_TestItems[i]);
-            auto close = reinterpret_cast<CloseTestItemProc>(item->m_hInstance->Symbol("CloseTestItem"));
-            if (close) close(item);
-        }
-        app.m_TestItems.RemoveAll();
-        app.m_TestItemNames.RemoveAll();
-    }
+    ~BlockingStartup() override { ClosePlugins(); }
     bool BoxSays(const std::string& text) {
         for (const auto& box : host.Boxes())
             if (box.text == text) return true;

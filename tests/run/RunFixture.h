@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/engine/TelvanoApp.h"
+#include "kitbase/PluginExports.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/messages.h"
@@ -185,6 +186,19 @@ protected:
     }
     int32_t Meas(int entry, int index) {
         return static_cast<int32_t*>(app.m_Document.m_ItemMeasData[entry])[index];
+    }
+    // Stops a run still going and gives back the plug-ins a scan of a
+    // start-up folder loaded: the program keeps them to its end.
+    void ClosePlugins() {
+        app.m_nRunStatus = RUN_STOP_REQUEST;
+        app.WaitForRunEnd();
+        for (int i = 0; i < app.m_TestItems.GetSize(); ++i) {
+            auto* item = static_cast<TestItems*>(app.m_TestItems[i]);
+            auto close = reinterpret_cast<CloseTestItemProc>(item->m_hInstance->Symbol("CloseTestItem"));
+            if (close) close(item);
+        }
+        app.m_TestItems.RemoveAll();
+        app.m_TestItemNames.RemoveAll();
     }
     std::vector<UINT> MessageNumbers() {
         std::vector<UINT> numbers;

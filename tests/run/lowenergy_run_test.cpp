@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <regex>
 
-#include "kitbase/PluginExports.h"
-#include "platform/module.h"
 #include "tests/connections/Station.h"
 #include "tests/report/recording_exporter.h"
 #include "tests/run/RunFixture.h"
@@ -33,18 +31,7 @@ protected:
         s.m_nLECurrentConfig = 0;
         s.m_LEConfig.m_nControlMode[0] = 1;
     }
-    ~LowEnergyRunTest() override {
-        app.m_nRunStatus = RUN_STOP_REQUEST;
-        app.WaitForRunEnd();
-        // The program keeps its plug-ins to the end; the test gives them back.
-        for (int i = 0; i < app.m_TestItems.GetSize(); ++i) {
-            auto* item = static_cast<TestItems*>(app.m_TestItems[i]);
-            auto close = reinterpret_cast<CloseTestItemProc>(item->m_hInstance->Symbol("CloseTestItem"));
-            if (close) close(item);
-        }
-        app.m_TestItems.RemoveAll();
-        app.m_TestItemNames.RemoveAll();
-    }
+    ~LowEnergyRunTest() override { ClosePlugins(); }
 
     std::vector<std::string> SequenceNames() {
         std::vector<std::string> names;

@@ -3,9 +3,6 @@
 // item.
 #include <cstdlib>
 
-#include "kitbase/PluginExports.h"
-#include "platform/module.h"
-
 #include "tests/run/RunFixture.h"
 
 using namespace runtest;
@@ -54,12 +51,5 @@ TEST_F(RunTest, ADemoRunOfThePlugins) {
         EXPECT_TRUE(filled) << names[entry].str();
     }
 
-    // The program keeps its plug-ins to the end; the test gives them back.
-    for (int i = 0; i < app.m_TestItems.GetSize(); ++i) {
-        auto* item = static_cast<TestItems*>(app.m_TestItems[i]);
-        auto close = reinterpret_cast<CloseTestItemProc>(item->m_hInstance->Symbol("CloseTestItem"));
-        if (close) close(item);
-    }
-    app.m_TestItems.RemoveAll();
-    app.m_TestItemNames.RemoveAll();
+    ClosePlugins();
 }
