@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "items/br/BandEdges/BandEdgesBlocks.h"
+#include "items/br/BitErrorCheck/BitErrorCheckBlocks.h"
 #include "items/br/CarrierWander/CarrierWanderBlocks.h"
 #include "items/br/InitialCarrierTol/InitialCarrierTolBlocks.h"
 #include "items/br/JammerResilience/JammerResilienceBlocks.h"
@@ -375,6 +376,71 @@ const PluginCase kMeasurementPlugins[] = {
          r.bLowExecuted = 1;
          r.dHigh = 2484.0;
          r.bHighExecuted = 0xFF;
+     }},
+    {"BitErrorCheck", "Bluetooth BER Test", 584, 1680,
+     {"BER Selected", "PER Selected", "Hopping Scheme", "Packet Type", "Scenario", "Description",
+      "Length of Testsequence", "RX Frequency", "TX Frequency", "TX Level", "Packets", "BER Limit", "PER Limit",
+      "Selected Tests", "Start Channel", "Stop Channel", "Channel Count", "Scan Enable", "Loopback Delay Enable",
+      "Dirty Transmitter", "DT Index", "DT Offset", "Dirty Transmitter (Mestor)", "Number of Bit", "DT Drift Single",
+      "DT Frequency Offset Single", "DT Modulation Index Single", "DT Symbol Error Single", "DT Drift Table",
+      "DT Frequency Offset Table", "DT Modulation Index Table", "DT Symbol Error Table", "Whitening Enable",
+      "Pattern Type", "EDR DT Drift Single", "EDR DT Frequency Offset Single", "EDR DT Symbol Error Single",
+      "EDR DT Drift Table", "EDR DT Frequency Offset Table", "EDR DT Symbol Error Table", "Show Detailed Values",
+      "BER Limit 2"},
+     {"BER", "BER Passed", "BER Executed", "PER", "PER Passed", "PER Executed", "Packets", "Packets Passed",
+      "Packets Executed", "Graph BER Executed", "Graph PER Executed", "Result BER Max", "Result BER Max Channel",
+      "Result BER Min", "Result BER Min Channel", "Result PER Max", "Result PER Max Channel", "Result PER Min",
+      "Result PER Min Channel"},
+     [](Block& b) {
+         auto& p = As<BitErrorCheckParam>(b);
+         p.bPerSelected = 0;
+         p.nHoppingScheme = 2;
+         p.nPacketType = 7;
+         p.nScenario = -3;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "BER <loop> & \"DUT\"");
+         p.dwLength = 552;
+         p.dwRxFrequency = 12;
+         p.dwTxFrequency = 77;
+         p.dTxLevel = -62.5;
+         p.dwPackets = 4000000000u;
+         p.dBerLimit = 0.025;
+         p.dPerLimit = 12.5;
+         p.dwSelectedTests = 2;
+         p.dwStartChannel = 3;
+         p.dwStopChannel = 60;
+         p.dwChannelCount = 61;
+         p.bLoopbackDelay = 1;
+         p.nDirtyTransmitter = 4;
+         p.dDtIndex = 0.5;
+         p.dDtOffset = -1.25;
+         p.nDirtyTxMode = 2;
+         p.dNumberOfBit = 123456.0;
+         p.basicRate.nSingleDrift = 1;
+         p.basicRate.dSingleModulationIndex = 0.45;
+         p.basicRate.adTableFrequencyOffset[0] = 3.5;
+         p.basicRate.adTableModulationIndex[10] = 0.375;
+         p.basicRate.adTableSymbolError[4] = -7.5;
+         p.bWhitening = 1;
+         p.nPatternType = 1;
+         p.edr.nTableDrift = 0;
+         p.edr.dSingleSymbolError = 12.25;
+         p.edr.adTableFrequencyOffset[3] = -40.0;
+         p.edr.adTableSymbolError[0] = 1.5;
+         p.bShowDetailedValues = 1;
+         p.dBerLimit2 = 250.0;
+     },
+     [](Block& m) {
+         auto& r = As<BitErrorCheckMeas>(m);
+         r.adBer[0] = 0.000123;
+         r.abBerPassed[78] = 1;
+         r.abBerExecuted[40] = 0xFF;
+         r.adPer[12] = 12.5;
+         r.abPerExecuted[12] = 1;
+         r.dResultBerMax = 350.25;
+         r.dwResultBerMaxChannel = 41;
+         r.dResultPerMin = 0.5;
+         r.dwResultPerMinChannel = 78;
      }},
     {"NeighbourLeak", "Bluetooth Spectrum ACP", 136, 3328,
      {"All Channels Selected", "Hopping Scheme", "Packet Type", "Scenario", "Bursts", "Description",

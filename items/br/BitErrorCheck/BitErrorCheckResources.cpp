@@ -1,0 +1,225 @@
+// The loopback bit error rate item's resources: its string table and its
+// dialogs (the configuration and the four impaired-transmitter editors), in
+// English and German.
+#include "items/br/BitErrorCheck/BitErrorCheckResources.h"
+
+#include "platform/dlgtemplate.h"
+#include "platform/moduleversion.h"
+#include "platform/strtable.h"
+
+namespace {
+
+using namespace biterrorcheck;
+using platform::ControlKind;
+using platform::kNoControlId;
+
+const platform::StringEntry kStrings[] = {
+    {IDS_NAME, "Bluetooth BER Test", "Bluetooth BER Test"},
+    {IDS_STATE_REFUSED, "This testitem does not support the current instrument state !",
+     "Dieser Testpunkt passt nicht zum gegenwärtigen Gerätezustand"},
+    {IDS_CONNECTION_LOST, "Bluetooth connection lost!", "Bluetooth-Verbindung verloren!"},
+    {IDS_OPTION_MISSING, "This testitem requires an option, which was not installed on the Mestor!",
+     "Die für diesen Testpunkt nötige Option ist nicht auf dem Mestor installiert!"},
+    {IDS_DEFAULT_DESCRIPTION, "Enter your description here", "Geben Sie hier Ihre Beschreibung ein"},
+    {IDS_HEADER_SINGLE,
+     "Hopping Scheme: %s, Packet Type: %s, Length of Testsequence: %i, TX Frequency: %i, RX Frequency: %i",
+     "Hoppschema: %s, Paket Typ: %s, Länge Testsequenz: %i, TX Frequenz: %i, RX Frequenz: %i"},
+    {IDS_HOPPING_EUROPE, "Europe/USA", "Hopping Europe/USA"},
+    {IDS_HOPPING_FRANCE, "France", "Hopping France"},
+    {IDS_HOPPING_SINGLE, "RX/TX single frequency", "RX/TX single frequency"},
+    {IDS_DH1, "DH1", "DH1"},
+    {IDS_DH3, "DH3", "DH3"},
+    {IDS_DH5, "DH5", "DH5"},
+    {IDS_2DH1, "2-DH1", "2-DH1"},
+    {IDS_2DH3, "2-DH3", "2-DH3"},
+    {IDS_2DH5, "2-DH5", "2-DH5"},
+    {IDS_3DH1, "3-DH1", "3-DH1"},
+    {IDS_3DH3, "3-DH3", "3-DH3"},
+    {IDS_3DH5, "3-DH5", "3-DH5"},
+    {IDS_HEADER_LEVEL, "Tx Level: %3.1f dBm, %s, Pattern: %s, Whitening: %s",
+     "Tx Pegel: %3.1f dBm, %s, Pattern: %s, Whitening: %s"},
+    {IDS_ON, "On", "Ein"},
+    {IDS_OFF, "Off", "Aus"},
+    {IDS_PACKETS, "%i Packets", "%i Pakete"},
+    {IDS_MODE_OFF + 0, "Off", "Off"},
+    {IDS_MODE_OFF + 1, "Specification Table", "Specification Table"},
+    {IDS_MODE_OFF + 2, "User defined table", "User defined table"},
+    {IDS_MODE_OFF + 3, "Single Values", "Single Values"},
+    {IDS_DT_FIRST_LINE, "Loopback Delay: %s, Dirty Transmitter: %s", "Loopback Delay: %s, Dirty Transmitter: %s"},
+    {IDS_DT_DRIFT, "Drift: %s", "Drift: %s"},
+    {IDS_DT_BASIC_TABLE_HEADER, "Set       Frequency Offset      Modulation Index      Symb Time Error",
+     "Set       Frequency Offset      Modulation Index      Symb Time Error"},
+    {IDS_DT_BASIC_TABLE_SET, "%02i  %0.1f  %0.2f %0.2f", "%02i  %0.1f  %0.2f %0.2f"},
+    {IDS_DT_EDR_TABLE_HEADER, "Set       Frequency Offset      Symb Time Error",
+     "Set       Frequency Offset      Symb Time Error"},
+    {IDS_DT_EDR_TABLE_SET, "%02i  %0.1f  %0.2f", "%02i  %0.1f  %0.2f"},
+    {IDS_DT_BASIC_SINGLE_HEADER, "Frequency Offset      Modulation Index      Symb Time Error",
+     "Frequency Offset      Modulation Index      Symb Time Error"},
+    {IDS_DT_BASIC_SINGLE_VALUES, "%+2.1f,  %4.2f, %4.2f", "%+2.1f,  %4.2f, %4.2f"},
+    {IDS_DT_EDR_SINGLE_HEADER, "Frequency Offset       Symb Time Error", "Frequency Offset       Symb Time Error"},
+    {IDS_DT_EDR_SINGLE_VALUES, "%+2.1f,   %4.2f", "%+2.1f,   %4.2f"},
+    {IDS_SCAN_CHANNELS, "Start Channel: %i,  Stop Channel: %i", "Start-Kanal: %i,  Stop-Kanal: %i"},
+    {IDS_BER, "BER:", "BER:"},
+    {IDS_PER, "PER:", "PER:"},
+    {IDS_HEADER_HOPPING, "Hop Scheme: %s, Packet Type: %s, Length of Testsequence: %i",
+     "Hop Schema: %s, Paket Typ: %s, Länge Testsequenz: %i"},
+    {IDS_HEADER_SCAN, "Hop Scheme: %s, Packet Type: %s, Length of Testsequence: %i, TX Frequency: %i",
+     "Hop Schema: %s, Packet Typ: %s, Länge Testsequenz: %i, TX Frequenz: %i"},
+    {IDS_SPRS, "SPRS", "SPRS"},
+    {IDS_DPRS, "DPRS", "DPRS"},
+    {IDS_BER_CHANNEL, "Channel: %i , 1E-6", "Kanal: %i , 1E-6"},
+    {IDS_PER_CHANNEL, "Channel: %i", "Kanal: %i"},
+    {IDS_BER_MAXIMUM, "BER Maximum:", "BER Maximum:"},
+    {IDS_PER_MAXIMUM, "PER Maximum:", "PER Maximum:"},
+    {IDS_BER_AT_CHANNEL, "@ Channel: %i , 1E-6", "@ Kanal: %i , 1E-6"},
+    {IDS_BER_MINIMUM, "BER Minimum:", "BER Minimum:"},
+    {IDS_PER_MINIMUM, "PER Minimum:", "PER Minimum:"},
+    {IDS_PER_AT_CHANNEL, "@ Channel: %i", "@ Kanal: %i"},
+    {IDS_CHANNEL_RANGE,
+     "The RX channels must lie between 0 and 78, and the stop channel of a channel scan must not lie below its "
+     "start channel!",
+     "Die RX-Kanäle müssen zwischen 0 und 78 liegen, und der Stoppkanal eines Kanal-Scans darf nicht unter seinem "
+     "Startkanal liegen!"},
+};
+TV_STRING_TABLE(kStrings);
+
+// A label and its field in a column of rows.
+constexpr short Row(int i) { return static_cast<short>(82 + 16 * i); }
+
+const platform::DialogControl kControls[] = {
+    {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 62, "9001", nullptr, 0},
+
+    {kNoControlId, ControlKind::GroupBox, 7, 72, 236, 206, "Test mode BER", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 14, Row(0) + 2, 120, 8, "Hopping Scheme:", "Hoppschema:", 0},
+    {IDC_HOPPING, ControlKind::DropDownList, 140, Row(0), 96, 60, "Europe/USA\nFrance\nRX/TX on single", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 14, Row(1) + 2, 120, 8, "Packet Type:", "Pakettyp:", 0},
+    {IDC_PACKET_TYPE, ControlKind::DropDownList, 140, Row(1), 96, 120,
+     "DH1\nDH3\nDH5\n2-DH1 \n2-DH3\n2-DH5\n3-DH1\n3-DH3\n3-DH5", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 14, Row(2) + 2, 120, 8, "Pattern Type:", "Pattern:", 0},
+    {IDC_PATTERN, ControlKind::DropDownList, 140, Row(2), 96, 60, "Static PRBS\nDynamic PRBS", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 14, Row(3) + 2, 120, 8, "Length of test sequence (byte):",
+     "Länge der Testsequenz (byte):", 0},
+    {IDC_LENGTH, ControlKind::Edit, 140, Row(3), 50, 12, "", nullptr, 0},
+    {IDC_LOOPBACK_DELAY, ControlKind::CheckBox, 14, Row(4), 100, 10, "Loopback Delay", nullptr, 0},
+    {IDC_WHITENING, ControlKind::CheckBox, 140, Row(4), 90, 10, "Whitening", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 14, Row(5) + 2, 120, 8, "TX Level (dBm):", "TX Pegel (dBm):", 0},
+    {IDC_TX_LEVEL, ControlKind::Edit, 140, Row(5), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 14, Row(6) + 2, 120, 8, "TX Frequency (channel):", "TX Frequenz (Kanal):", 0},
+    {IDC_TX_FREQUENCY, ControlKind::Edit, 140, Row(6), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 14, Row(7) + 2, 120, 8, "RX Frequency (channel):", "RX Frequenz (Kanal):", 0},
+    {IDC_RX_FREQUENCY, ControlKind::Edit, 140, Row(7), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 14, Row(8) + 2, 222, 60, "Channel Scan", nullptr, 0},
+    {IDC_SCAN, ControlKind::CheckBox, 20, Row(9) - 2, 90, 10, "Enable", "Ein", 0},
+    {IDC_START_LABEL, ControlKind::Label, 20, Row(10) - 2, 90, 8, "Start Channel (RX) :", "Startkanal (RX) :", 0},
+    {IDC_START_CHANNEL, ControlKind::Edit, 112, Row(10) - 4, 40, 12, "", nullptr, 0},
+    {IDC_STOP_LABEL, ControlKind::Label, 20, Row(11) - 4, 90, 8, "Stop Channel (RX) :", "Stoppkanal (RX) :", 0},
+    {IDC_STOP_CHANNEL, ControlKind::Edit, 112, Row(11) - 6, 40, 12, "", nullptr, 0},
+    {IDC_DETAILED_VALUES, ControlKind::CheckBox, 158, Row(9) - 2, 74, 10, "Show detailed values",
+     "Einzelne Werte anzeigen", 0},
+
+    {kNoControlId, ControlKind::GroupBox, 250, 7, 238, 150, "Measurements", "Messungen", 0},
+    {kNoControlId, ControlKind::GroupBox, 256, 19, 80, 40, "BER", nullptr, 0},
+    {IDC_BER, ControlKind::CheckBox, 262, 31, 60, 10, "BER", nullptr, 0},
+    {IDC_PER, ControlKind::CheckBox, 262, 44, 60, 10, "PER", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 256, 64, 226, 88, "Limits", "Grenzen", 0},
+    {kNoControlId, ControlKind::Label, 262, 78, 100, 8, "BER (%):", nullptr, 0},
+    {IDC_BER_LIMIT, ControlKind::Edit, 370, 76, 60, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 262, 96, 100, 8, "PER (%):", nullptr, 0},
+    {IDC_PER_LIMIT, ControlKind::Edit, 370, 94, 60, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 262, 114, 100, 8, "Packets:", "Pakete:", 0},
+    {IDC_PACKETS, ControlKind::Edit, 370, 112, 60, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 262, 132, 100, 8, "Number of Bit", "Anzahl Bit", 0},
+    {IDC_NUMBER_OF_BIT, ControlKind::Edit, 370, 130, 80, 12, "", nullptr, platform::DCS_READONLY},
+
+    {kNoControlId, ControlKind::GroupBox, 250, 162, 238, 58, "Dirty Transmitter", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 256, 178, 50, 8, "Dirty TX:", nullptr, 0},
+    {IDC_DIRTY_TX, ControlKind::DropDownList, 310, 176, 110, 70,
+     "Off\nSpecification table\nUser defined table\nSingle values", nullptr, 0},
+    {IDC_EDIT_TABLE, ControlKind::PushButton, 256, 198, 100, 14, "Edit table", "Ändern Tabelle", 0},
+    {IDC_EDIT_SINGLE, ControlKind::PushButton, 364, 198, 118, 14, "Edit single values", "Ändern einzelne Werte", 0},
+
+    {kNoControlId, ControlKind::GroupBox, 7, 284, 481, 32, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 14, 297, 467, 12, "", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 378, 326, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 438, 326, 50, 14, "Cancel", "Abbrechen", 0},
+};
+
+// ---- the impaired-transmitter editors ----
+
+constexpr const char* kDriftEntries = "Off\nOn";
+
+const platform::DialogControl kBasicSingleControls[] = {
+    {IDC_DT_PICTURE, ControlKind::Picture, 7, 7, 100, 62, "9001", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, 12, 100, 8, "Drift:", nullptr, 0},
+    {IDC_DT_DRIFT, ControlKind::DropDownList, 230, 10, 60, 40, kDriftEntries, nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, 28, 100, 8, "Symb Time Error ( ppm ):", nullptr, 0},
+    {IDC_DT_SYMBOL_ERROR, ControlKind::Edit, 230, 26, 60, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, 44, 100, 8, "Modulation Index:", nullptr, 0},
+    {IDC_DT_MODULATION_INDEX, ControlKind::Edit, 230, 42, 60, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, 60, 100, 8, "Frequency Offset (kHz):", "Frequenz Offset (kHz):", 0},
+    {IDC_DT_FREQUENCY_OFFSET, ControlKind::Edit, 230, 58, 60, 12, "", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 240, 80, 50, 14, "OK", "OK", 0},
+};
+
+const platform::DialogControl kEdrSingleControls[] = {
+    {IDC_DT_PICTURE, ControlKind::Picture, 7, 7, 100, 62, "9001", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, 12, 100, 8, "Drift:", nullptr, 0},
+    {IDC_DT_DRIFT, ControlKind::DropDownList, 230, 10, 60, 40, kDriftEntries, nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, 28, 100, 8, "Symb Time Error ( ppm ):", nullptr, 0},
+    {IDC_DT_SYMBOL_ERROR, ControlKind::Edit, 230, 26, 60, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, 44, 100, 8, "Frequency Offset (kHz):", nullptr, 0},
+    {IDC_DT_FREQUENCY_OFFSET, ControlKind::Edit, 230, 42, 60, 12, "", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 240, 80, 50, 14, "OK", "OK", 0},
+};
+
+// One row of a user table: its label and the edits of its columns.
+constexpr short TableRow(int set) { return static_cast<short>(40 + 17 * (set - 1)); }
+#define TV_SET_LABEL(set) {kNoControlId, ControlKind::Label, 120, TableRow(set) + 2, 40, 8, "Set " #set ":", nullptr, 0}
+#define TV_BASIC_SET(set)                                                                                         \
+    TV_SET_LABEL(set),                                                                                            \
+        {IDC_DT_SET_FREQUENCY_OFFSET[set - 1], ControlKind::Edit, 170, TableRow(set), 80, 12, "", nullptr, 0},    \
+        {IDC_DT_SET_MODULATION_INDEX[set - 1], ControlKind::Edit, 260, TableRow(set), 80, 12, "", nullptr, 0},    \
+        {IDC_DT_SET_SYMBOL_ERROR[set - 1], ControlKind::Edit, 350, TableRow(set), 80, 12, "", nullptr, 0}
+#define TV_EDR_SET(set)                                                                                           \
+    TV_SET_LABEL(set),                                                                                            \
+        {IDC_DT_SET_FREQUENCY_OFFSET[set - 1], ControlKind::Edit, 170, TableRow(set), 80, 12, "", nullptr, 0},    \
+        {IDC_DT_SET_SYMBOL_ERROR[set - 1], ControlKind::Edit, 260, TableRow(set), 80, 12, "", nullptr, 0}
+
+const platform::DialogControl kBasicTableControls[] = {
+    {IDC_DT_PICTURE, ControlKind::Picture, 7, 7, 100, 62, "9001", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, 12, 40, 8, "Drift:", nullptr, 0},
+    {IDC_DT_DRIFT, ControlKind::DropDownList, 170, 10, 60, 40, kDriftEntries, nullptr, 0},
+    {kNoControlId, ControlKind::Label, 170, 28, 80, 8, "Freqeuncey Offset", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 260, 28, 80, 8, "Modulation Index", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 350, 28, 80, 8, "Symb Time Error", nullptr, 0},
+    TV_BASIC_SET(1), TV_BASIC_SET(2), TV_BASIC_SET(3), TV_BASIC_SET(4), TV_BASIC_SET(5),
+    TV_BASIC_SET(6), TV_BASIC_SET(7), TV_BASIC_SET(8), TV_BASIC_SET(9), TV_BASIC_SET(10),
+    {IDOK, ControlKind::DefaultPushButton, 380, 222, 50, 14, "OK", "OK", 0},
+};
+
+const platform::DialogControl kEdrTableControls[] = {
+    {IDC_DT_PICTURE, ControlKind::Picture, 7, 7, 100, 62, "9001", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, 12, 40, 8, "Drift:", nullptr, 0},
+    {IDC_DT_DRIFT, ControlKind::DropDownList, 170, 10, 60, 40, kDriftEntries, nullptr, 0},
+    {kNoControlId, ControlKind::Label, 170, 28, 80, 8, "Frequency Offset", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 260, 28, 80, 8, "Symb Time Error", nullptr, 0},
+    TV_EDR_SET(1), TV_EDR_SET(2), TV_EDR_SET(3),
+    {IDOK, ControlKind::DefaultPushButton, 296, 120, 50, 14, "OK", "OK", 0},
+};
+
+#undef TV_EDR_SET
+#undef TV_BASIC_SET
+#undef TV_SET_LABEL
+
+const platform::DialogTemplate kDialogs[] = {
+    {IDD_CONFIGURATION, "BER Test Configuration", "BER Test Konfiguration", 495, 350, TV_CONTROLS(kControls)},
+    {IDD_BASIC_SINGLE, "Dirty TX Single Values", "Dirty TX einzelne Werte", 307, 101, TV_CONTROLS(kBasicSingleControls)},
+    {IDD_BASIC_TABLE, "User Table", nullptr, 442, 246, TV_CONTROLS(kBasicTableControls)},
+    {IDD_EDR_SINGLE, "Dirty TX Single Values", nullptr, 307, 101, TV_CONTROLS(kEdrSingleControls)},
+    {IDD_EDR_TABLE, "User Table", nullptr, 358, 143, TV_CONTROLS(kEdrTableControls)},
+};
+TV_DIALOG_TEMPLATES(kDialogs);
+
+}  // namespace
+
+TV_MODULE_VERSION(3, 0, 0, 1);

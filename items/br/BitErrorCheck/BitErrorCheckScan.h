@@ -1,0 +1,78 @@
+// What the steps, the report, the charts and the dialog share: the packet
+// types, the channels a stored block lets the result arrays hold, and where
+// the chart arrays of a channel scan lie behind the measurement block.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "items/br/BitErrorCheck/BitErrorCheckBlocks.h"
+#include "kitbase/BlockLayout.h"
+#include "platform/wintypes.h"
+
+namespace biterrorcheck {
+
+struct PacketType {
+    const char* testerWord;    // the tester's packet type
+    const char* lengthWord;    // the tester's word of its payload length
+    UINT textId;               // its name in the report
+    uint32_t maxLength;        // payload bytes
+};
+constexpr int kPacketTypes = 9;
+constexpr int32_t kFirstEdrPacket = 3;
+// The packet type of "Packet Type", or null outside 0..8.
+const PacketType* PacketOf(int32_t packetType);
+constexpr bool IsEdrPacket(int32_t packetType) { return packetType >= kFirstEdrPacket && packetType < kPacketTypes; }
+
+constexpr int32_t kSingleFrequency = 2;
+// The scan runs only on a single frequency pair.
+inline bool ScanRuns(const BitErrorCheckParam& p) { return p.bScanEnable && p.nHoppingScheme == kSingleFrequency; }
+
+// The channels of the scan that the result arrays hold: Start Channel up
+// to Stop Channel, never past channel 78; none when the stop lies below
+// the start or the start past 78.
+struct ChannelSpan {
+    uint32_t first = 0;
+    uint32_t last = 0;
+    int count = 0;
+};
+ChannelSpan ScannedChannels(const BitErrorCheckParam& p);
+
+// A chart array's length: Stop - Start + 1, never below 0 nor above 79.
+uint32_t ScanLength(const BitErrorCheckParam& p);
+
+// Where the chart arrays lie in the measurement block (byte offsets, 0 for
+// an array the block has not) and the block's size.
+struct ScanLayout {
+    uint32_t ber = 0;
+    uint32_t per = 0;
+    uint32_t length = 0;
+    size_t size = sizeof(BitErrorCheckMeas);
+};
+ScanLayout ScanLayoutOf(const BitErrorCheckParam& p);
+// With the scan on, writes the two references into the block; gives the
+// layout either way.
+ScanLayout SetScanReferences(const BitErrorCheckParam& p, void* meas);
+inline double* ArrayAt(void* meas, uint32_t offset) {
+    return offset ? reinterpret_cast<double*>(static_cast<uint8_t*>(meas) + offset) : nullptr;
+}
+
+// The measurement keys in stored order, the chart arrays among them (both
+// under "Graphical BER", as stored files hold them).
+std::vector<kitbase::BlockField> MeasFields(const BitErrorCheckParam& p);
+
+// The highest and lowest value of the channels measured with a value (not
+// "NAN", not left out), in the scan's channel order: the first such value
+// starts both, and only a strictly higher or lower one replaces it, so the
+// lowest channel keeps a tie. found: false when no channel has a value.
+struct Extremes {
+    bool found = false;
+    double maximum = 0.0;
+    uint32_t maximumChannel = 0;
+    double minimum = 0.0;
+    uint32_t minimumChannel = 0;
+};
+Extremes FindExtremes(const double* values, const uint8_t* executed, const ChannelSpan& span, double scale);
+
+}  // namespace biterrorcheck

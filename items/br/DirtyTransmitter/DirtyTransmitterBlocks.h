@@ -1,0 +1,64 @@
+// The tester's impaired-transmitter settings as the bit error rate items
+// keep them in their parameter blocks. Each item embeds the mode and the two
+// groups at offsets of its own; the layouts here are stored file formats.
+// Element 0 of every table is unused (set k is element k) and travels with
+// its table.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace dirtytx {
+
+constexpr int kBasicRateSets = 10;
+constexpr int kEdrSets = 3;
+
+// The modes of "Dirty Transmitter (Mestor)".
+enum Mode : int32_t { kOff = 0, kSpecificationTable = 1, kUserTable = 2, kSingleValues = 3 };
+
+// Drift switches: 1 on, anything else off.
+constexpr bool DriftOn(int32_t drift) { return drift == 1; }
+
+// The basic-rate packet types' settings: one set of single values and the
+// user table of ten sets.
+struct BasicRateGroup {
+    int32_t nSingleDrift;
+    uint8_t reserved1[4];
+    double dSingleFrequencyOffset;                       // kHz
+    double dSingleModulationIndex;
+    double dSingleSymbolError;                           // ppm
+    int32_t nTableDrift;
+    uint8_t reserved2[4];
+    double adTableFrequencyOffset[kBasicRateSets + 1];   // kHz
+    double adTableModulationIndex[kBasicRateSets + 1];
+    double adTableSymbolError[kBasicRateSets + 1];       // ppm
+};
+static_assert(sizeof(BasicRateGroup) == 304);
+static_assert(offsetof(BasicRateGroup, dSingleFrequencyOffset) == 8);
+static_assert(offsetof(BasicRateGroup, dSingleModulationIndex) == 16);
+static_assert(offsetof(BasicRateGroup, dSingleSymbolError) == 24);
+static_assert(offsetof(BasicRateGroup, nTableDrift) == 32);
+static_assert(offsetof(BasicRateGroup, adTableFrequencyOffset) == 40);
+static_assert(offsetof(BasicRateGroup, adTableModulationIndex) == 128);
+static_assert(offsetof(BasicRateGroup, adTableSymbolError) == 216);
+
+// The enhanced-data-rate packet types' settings: no modulation index, a
+// user table of three sets.
+struct EdrGroup {
+    int32_t nSingleDrift;
+    uint8_t reserved1[4];
+    double dSingleFrequencyOffset;                 // kHz
+    double dSingleSymbolError;                     // ppm
+    int32_t nTableDrift;
+    uint8_t reserved2[4];
+    double adTableFrequencyOffset[kEdrSets + 1];   // kHz
+    double adTableSymbolError[kEdrSets + 1];       // ppm
+};
+static_assert(sizeof(EdrGroup) == 96);
+static_assert(offsetof(EdrGroup, dSingleFrequencyOffset) == 8);
+static_assert(offsetof(EdrGroup, dSingleSymbolError) == 16);
+static_assert(offsetof(EdrGroup, nTableDrift) == 24);
+static_assert(offsetof(EdrGroup, adTableFrequencyOffset) == 32);
+static_assert(offsetof(EdrGroup, adTableSymbolError) == 64);
+
+}  // namespace dirtytx

@@ -1,0 +1,67 @@
+// The loopback bit error rate item's verdicts on the fetch reply: BER as a
+// fraction against the limit in units of 1E-6, PER in % against its limit,
+// both limits inclusive, "NAN" and a missing part invalid, only the selected
+// values judged and counted, both values stored whatever the selection.
+#include <gtest/gtest.h>
+
+#include "tests/biterrorcheck/BitErrorCheckTesting.h"
+
+namespace biterrorchecktest {
+namespace {
+
+constexpr int kFetch = 10;
+
+TEST_F(BitErrorCheckTest, TheFetchReplyIsJudgedAgainstTheSelectedLimits) {
+    const struct {
+        const char* reply;
+        uint32_t selected;
+        double berLimit, perLimit;
+        double ber, per;
+        uint8_t berPassed, berExecuted, perPassed, perExecuted;
+        int passed, failed, invalid;
+    } cases[] = {
+        {"0.05,12.5", 3, 0.1, 10.0, 0.0005, 12.5, 1, 1, 0, 1, 1, 1, 0},
+        {"0.1,10.0", 3, 0.1, 10.0, 0.001, 10.0, 1, 1, 1, 1, 2, 0, 0},        // equal to the limits
+        {"0.2,10.01", 3, 0.1, 10.0, 0.002, 10.01, 0, 1, 0, 1, 0, 2, 0},
+        {"NAN,1.0", 2, 0.1, 10.0, 0.0, 1.0, 0, 0, 1, 1, 1, 0, 0},            // the BER is not asked for
+        {"0.05", 3, 0.1, 10.0, 0.0005, 0.0, 1, 1, 0, 0xFF, 1, 0, 1},         // no PER part
+        {"NAN,NAN", 3, 0.1, 10.0, 0.0, 0.0, 0, 0xFF, 0, 0xFF, 0, 0, 2},
+        {"0.05,12.5", 0, 0.1, 10.0, 0.0005, 12.5, 0, 0, 0, 0, 0, 0, 0},      // stored, not judged
+        {"", 1, 0.1, 10.0, 0.0, 0.0, 0, 0xFF, 0, 0, 0, 0, 1},                // an empty reply has no part
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.reply) + ", selected " + std::to_string(c.selected));
+        DirectItem d(item);
+        d.P().dwSelectedTests = c.selected;
+        d.P().dBerLimit = c.berLimit;
+        d.P().dBerLimit2 = c.berLimit / 100.0 * 1000000.0;
+        d.P().dPerLimit = c.perLimit;
+        d.P().dwChannelCount = 5;
+        d.Evaluate(kFetch, c.reply);
+        const BitErrorCheckMeas& m = d.M();
+        EXPECT_DOUBLE_EQ(m.adBer[5], c.ber);
+        EXPECT_DOUBLE_EQ(m.adPer[5], c.per);
+        EXPECT_EQ(m.abBerPassed[5], c.berPassed);
+        EXPECT_EQ(m.abBerExecuted[5], c.berExecuted);
+        EXPECT_EQ(m.abPerPassed[5], c.perPassed);
+        EXPECT_EQ(m.abPerExecuted[5], c.perExecuted);
+        EXPECT_EQ(d.link.m_nPassedCount, c.passed);
+        EXPECT_EQ(d.link.m_nFailedCount, c.failed);
+        EXPECT_EQ(d.link.m_nInvalidCount, c.invalid);
+        // Without a scan the item goes on to its last step.
+        EXPECT_EQ(d.link.m_nStep, kFetch);
+        EXPECT_EQ(d.P().dwChannelCount, 5u);
+    }
+}
+
+TEST_F(BitErrorCheckTest, AChannelCountBeyondTheArraysStoresNothing) {
+    DirectItem d(item);
+    d.P().dwChannelCount = 79;
+    const itemharness::Block before = d.meas;
+    d.Evaluate(kFetch, "0.05,12.5");
+    EXPECT_EQ(d.meas, before);
+    EXPECT_EQ(d.link.m_nPassedCount + d.link.m_nFailedCount + d.link.m_nInvalidCount, 0);
+}
+
+}  // namespace
+}  // namespace biterrorchecktest
