@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "items/br/BitErrorCheck/BitErrorCheckBlocks.h"
-#include "platform/runhost.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/itemharness/ItemTesting.h"
 
 namespace biterrorchecktest {
 
@@ -21,16 +21,11 @@ itemharness::RunOptions InCall();
 // after them (the last value wins).
 sim::Profile Tester(const std::string& rules = "", const std::string& values = "");
 
-// The commands of every run of a step, in order, and the steps as run.
-std::vector<std::string> CommandsOf(const itemharness::RunResult& run, int step);
-std::vector<int> Steps(const itemharness::RunResult& run);
-
-// One report section of an entry in an export pass: the exporter's calls and
-// whether the item called it its last.
-struct ExportedSection {
-    std::vector<std::string> calls;
-    bool last = false;
-};
+using itemharness::CommandsOf;
+using itemharness::ExportedSection;
+using itemharness::Steps;
+using itemharness::WithoutLine;
+using itemharness::WithoutLines;
 
 struct BitErrorCheckTest : ::testing::Test {
     itemharness::Harness harness;
@@ -45,27 +40,14 @@ struct BitErrorCheckTest : ::testing::Test {
     // An entry with this parameter block and a zeroed measurement block of
     // the size the item asks for.
     int AddSized(itemharness::Block param);
-    ExportedSection Section(int entry, int section);
+    ExportedSection Section(int entry, int section) { return itemharness::ExportSection(harness, item, entry, section); }
 };
 
-// The item's operations called one by one on a link of their own, as the
-// host calls them.
-struct DirectItem {
-    platform::RecordingRunHost host;
-    platform::ScopedRunHost scope{&host};
-    SubModuleLink link;
-    TestItems& item;
-    itemharness::Block param;
-    itemharness::Block meas;
-
-    explicit DirectItem(const itemharness::LoadedItem& loaded);
-    // Sizes a zeroed measurement block for the parameter block as it is.
-    void Size();
-    // EvaluateResult of the step with this reply as the last one.
-    void Evaluate(int step, const std::string& reply);
+// The item's operations called one by one, on its own blocks.
+struct DirectItem : itemharness::DirectItem {
+    using itemharness::DirectItem::DirectItem;
     BitErrorCheckParam& P() { return *reinterpret_cast<BitErrorCheckParam*>(param.data()); }
     BitErrorCheckMeas& M() { return *reinterpret_cast<BitErrorCheckMeas*>(meas.data()); }
-    std::vector<std::string> Boxes() const;
 };
 
 }  // namespace biterrorchecktest

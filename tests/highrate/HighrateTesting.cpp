@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tests/report/recording_exporter.h"
 
 namespace highratetest {
 
@@ -51,45 +50,6 @@ int HighrateTest::AddSized(itemharness::Block param) {
     const int entry = harness.Add(item, param);
     harness.Meas(entry).assign(static_cast<size_t>(item.Item().GetMeasDataSize(param.data())), 0);
     return entry;
-}
-
-ExportedSection HighrateTest::Section(int entry, int section) {
-    RecordingExporter exporter;
-    SubModuleLink& link = harness.Link();
-    link.m_Draw.m_bExportPass = 1;
-    link.m_Draw.m_pDC = nullptr;
-    link.m_Draw.m_nLine = 0;
-    link.m_pExporter = &exporter;
-    link.m_bExportText = 1;
-    ExportedSection s;
-    s.last = item.Item().DisplayResult(&link, harness.Param(entry).data(), harness.Meas(entry).data(), section);
-    link.m_pExporter = nullptr;
-    link.m_bExportText = 0;
-    link.m_Draw.m_bExportPass = 0;
-    s.calls = exporter.calls;
-    return s;
-}
-
-DirectItem::DirectItem(const itemharness::LoadedItem& loaded) : item(loaded.Item()), param(loaded.Defaults()) {
-    Size();
-}
-
-void DirectItem::Size() { meas.assign(static_cast<size_t>(item.GetMeasDataSize(param.data())), 0); }
-
-void DirectItem::Evaluate(int step, const std::string& reply) {
-    link.m_nStep = step;
-    link.m_bFinished = 0;
-    link.m_nStepAction = 0;
-    link.m_saTesterReplies.RemoveAll();
-    link.m_saTesterReplies.Add(reply.c_str());
-    link.m_nTesterReplyCount = 1;
-    item.EvaluateResult(&link, param.data(), meas.data());
-}
-
-std::vector<std::string> DirectItem::Boxes() const {
-    std::vector<std::string> texts;
-    for (const auto& box : host.Boxes()) texts.push_back(box.text);
-    return texts;
 }
 
 }  // namespace highratetest

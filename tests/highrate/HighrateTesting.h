@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "items/combined/Highrate/HighrateBlocks.h"
-#include "platform/runhost.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/itemharness/ItemTesting.h"
 
 namespace highratetest {
 
@@ -28,12 +28,7 @@ std::string MpeReply(const std::map<int, std::string>& parts = {});
 // A reply of n comma-separated parts, each `part`.
 std::string Parts(int n, const std::string& part);
 
-// One report section of an entry in an export pass: the exporter's calls and
-// whether the item called it its last.
-struct ExportedSection {
-    std::vector<std::string> calls;
-    bool last = false;
-};
+using itemharness::ExportedSection;
 
 struct HighrateTest : ::testing::Test {
     itemharness::Harness harness;
@@ -47,7 +42,7 @@ struct HighrateTest : ::testing::Test {
     // An entry with this parameter block and a zeroed measurement block of
     // the size the item asks for.
     int AddSized(itemharness::Block param);
-    ExportedSection Section(int entry, int section);
+    ExportedSection Section(int entry, int section) { return itemharness::ExportSection(harness, item, entry, section); }
 };
 
 // A value of a measurement block at a byte offset.
@@ -68,23 +63,11 @@ inline size_t ValueAt(int g, int c, int s) { return kGroupOffsets[g] + 24 * c + 
 inline size_t PassedAt(int g, int c, int s) { return kGroupOffsets[g] + 1896 + 3 * c + s; }
 inline size_t ExecutedAt(int g, int c, int s) { return kGroupOffsets[g] + 2133 + 3 * c + s; }
 
-// The item's operations called one by one on a link of their own, as the
-// host calls them, for the evaluation of single replies.
-struct DirectItem {
-    platform::RecordingRunHost host;
-    platform::ScopedRunHost scope{&host};
-    SubModuleLink link;
-    TestItems& item;
-    itemharness::Block param;
-    itemharness::Block meas;
-
-    explicit DirectItem(const itemharness::LoadedItem& loaded);
-    // Sizes a zeroed measurement block for the parameter block as it is.
-    void Size();
-    // EvaluateResult of the step with this reply as the last one.
-    void Evaluate(int step, const std::string& reply);
+// The item's operations called one by one, on its own blocks, for the
+// evaluation of single replies.
+struct DirectItem : itemharness::DirectItem {
+    using itemharness::DirectItem::DirectItem;
     HighrateParams& P() { return *reinterpret_cast<HighrateParams*>(param.data()); }
-    std::vector<std::string> Boxes() const;
 };
 
 }  // namespace highratetest

@@ -15,22 +15,16 @@ using namespace highrate;
 using itemharness::Block;
 
 struct HighrateDialogTest : HighrateTest {
-    platform::RecordingRunHost host;
-    platform::ScopedRunHost scope{&host};
+    itemharness::ScriptedConfiguration dialogs;
+    platform::RecordingRunHost& host = dialogs.host;
 
     // The configuration dialog on the block with the operator's actions,
     // then the scripts of the dialogs it opens, in turn.
     void Configure(Block& param, std::function<void(platform::Dialog&)> actions,
                    std::vector<std::function<void(platform::Dialog&)>> then = {}) {
-        host.QueueDialog(std::move(actions));
-        for (auto& script : then) host.QueueDialog(std::move(script));
-        item.Item().ConfigureTest(param.data());
+        dialogs.Configure(item, param, std::move(actions), std::move(then));
     }
-    std::vector<std::string> Boxes() const {
-        std::vector<std::string> texts;
-        for (const auto& box : host.Boxes()) texts.push_back(box.text);
-        return texts;
-    }
+    std::vector<std::string> Boxes() const { return dialogs.Boxes(); }
 };
 
 TEST_F(HighrateDialogTest, OkStoresEverySettingAndLeavesTheRunState) {

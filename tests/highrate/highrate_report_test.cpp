@@ -23,18 +23,8 @@ std::vector<std::string> Starting(const std::vector<std::string>& lines, const s
     return found;
 }
 
-// A call's text without its line index: "ShowResult(false,false,...)".
-std::string WithoutLine(const std::string& call) {
-    const size_t open = call.find('(');
-    const size_t comma = call.find(',', open);
-    return call.substr(0, open + 1) + call.substr(comma + 1);
-}
-
-std::vector<std::string> WithoutLines(const std::vector<std::string>& calls) {
-    std::vector<std::string> out;
-    for (const std::string& c : calls) out.push_back(WithoutLine(c));
-    return out;
-}
+using itemharness::WithoutLine;
+using itemharness::WithoutLines;
 
 // Only Relative Power (result group 0) enabled, with its Average.
 Block OneQuantity(Block param) {

@@ -16,19 +16,8 @@ using itemharness::Harness;
 using itemharness::RunEnd;
 using itemharness::RunResult;
 
-// The commands of every run of a step, in order.
-std::vector<std::string> CommandsOf(const RunResult& run, int step) {
-    std::vector<std::string> commands;
-    for (const auto& s : run.steps)
-        if (s.step == step) commands.insert(commands.end(), s.commands.begin(), s.commands.end());
-    return commands;
-}
-
-std::vector<int> Steps(const RunResult& run) {
-    std::vector<int> steps;
-    for (const auto& s : run.steps) steps.push_back(s.step);
-    return steps;
-}
+using itemharness::CommandsOf;
+using itemharness::Steps;
 
 TEST_F(HighrateTest, MeasuresOneChannelWithTheDefaults) {
     harness.UseTester(Tester());

@@ -1,0 +1,82 @@
+#include "tests/itemharness/ItemTesting.h"
+
+#include "tests/report/recording_exporter.h"
+
+namespace itemharness {
+namespace {
+
+std::vector<std::string> BoxTexts(const platform::RecordingRunHost& host) {
+    std::vector<std::string> texts;
+    for (const auto& box : host.Boxes()) texts.push_back(box.text);
+    return texts;
+}
+
+}  // namespace
+
+std::vector<std::string> CommandsOf(const RunResult& run, int step) {
+    std::vector<std::string> commands;
+    for (const auto& s : run.steps)
+        if (s.step == step) commands.insert(commands.end(), s.commands.begin(), s.commands.end());
+    return commands;
+}
+
+std::vector<int> Steps(const RunResult& run) {
+    std::vector<int> steps;
+    for (const auto& s : run.steps) steps.push_back(s.step);
+    return steps;
+}
+
+std::string WithoutLine(const std::string& call) {
+    const size_t open = call.find('(');
+    const size_t comma = call.find(',', open);
+    return call.substr(0, open + 1) + call.substr(comma + 1);
+}
+
+std::vector<std::string> WithoutLines(const std::vector<std::string>& calls) {
+    std::vector<std::string> out;
+    for (const std::string& c : calls) out.push_back(WithoutLine(c));
+    return out;
+}
+
+ExportedSection ExportSection(Harness& harness, const LoadedItem& item, int entry, int section) {
+    RecordingExporter exporter;
+    SubModuleLink& link = harness.Link();
+    link.m_Draw.m_bExportPass = 1;
+    link.m_Draw.m_pDC = nullptr;
+    link.m_Draw.m_nLine = 0;
+    link.m_pExporter = &exporter;
+    link.m_bExportText = 1;
+    ExportedSection s;
+    s.last = item.Item().DisplayResult(&link, harness.Param(entry).data(), harness.Meas(entry).data(), section);
+    link.m_pExporter = nullptr;
+    link.m_bExportText = 0;
+    link.m_Draw.m_bExportPass = 0;
+    s.calls = exporter.calls;
+    return s;
+}
+
+DirectItem::DirectItem(const LoadedItem& loaded) : item(loaded.Item()), param(loaded.Defaults()) { Size(); }
+
+void DirectItem::Size() { meas.assign(static_cast<size_t>(item.GetMeasDataSize(param.data())), 0); }
+
+void DirectItem::Evaluate(int step, const std::string& reply) {
+    link.m_nStep = step;
+    link.m_bFinished = 0;
+    link.m_nStepAction = 0;
+    link.m_saTesterReplies.RemoveAll();
+    link.m_saTesterReplies.Add(reply.c_str());
+    link.m_nTesterReplyCount = 1;
+    item.EvaluateResult(&link, param.data(), meas.data());
+}
+
+std::vector<std::string> DirectItem::Boxes() const { return BoxTexts(host); }
+
+void ScriptedConfiguration::Configure(const LoadedItem& item, Block& param, Script actions, std::vector<Script> then) {
+    host.QueueDialog(std::move(actions));
+    for (auto& script : then) host.QueueDialog(std::move(script));
+    item.Item().ConfigureTest(param.data());
+}
+
+std::vector<std::string> ScriptedConfiguration::Boxes() const { return BoxTexts(host); }
+
+}  // namespace itemharness

@@ -1,0 +1,63 @@
+// Helpers the plug-ins' tests share on top of the harness: the commands and
+// steps of a run by step, one report section as the exporter receives it,
+// an item's operations called one by one on a link of their own, and the
+// configuration dialog worked by a scripted operator.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/runhost.h"
+#include "tests/itemharness/ItemHarness.h"
+
+namespace itemharness {
+
+// The commands of every run of a step, in order, and the steps as run.
+std::vector<std::string> CommandsOf(const RunResult& run, int step);
+std::vector<int> Steps(const RunResult& run);
+
+// An exporter call's text without its line index: "ShowResult(false,...)".
+std::string WithoutLine(const std::string& call);
+std::vector<std::string> WithoutLines(const std::vector<std::string>& calls);
+
+// One report section of an entry in an export pass: the exporter's calls
+// and whether the item called it its last.
+struct ExportedSection {
+    std::vector<std::string> calls;
+    bool last = false;
+};
+ExportedSection ExportSection(Harness& harness, const LoadedItem& item, int entry, int section);
+
+// The item's operations called one by one on a link of their own, as the
+// host calls them, on a block of its defaults.
+struct DirectItem {
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scope{&host};
+    SubModuleLink link;
+    TestItems& item;
+    Block param;
+    Block meas;
+
+    explicit DirectItem(const LoadedItem& loaded);
+    // Sizes a zeroed measurement block for the parameter block as it is.
+    void Size();
+    // EvaluateResult of the step with this reply as the last one.
+    void Evaluate(int step, const std::string& reply);
+    std::vector<std::string> Boxes() const;
+};
+
+// The configuration dialog of an item with a scripted operator: the first
+// script works the dialog, the others the dialogs it opens, in turn.
+struct ScriptedConfiguration {
+    using Script = std::function<void(platform::Dialog&)>;
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scope{&host};
+
+    void Configure(const LoadedItem& item, Block& param, Script actions, std::vector<Script> then = {});
+    // The texts of the message boxes shown so far.
+    std::vector<std::string> Boxes() const;
+};
+
+}  // namespace itemharness
