@@ -232,6 +232,15 @@ TEST_F(BitErrorCheckTest, AMeasurementNotReadyIsAskedForAgainAfter50ms) {
         EXPECT_EQ(s.stepAction, s.reply && s.reply->rfind("RDY", 0) == 0 ? 0 : STEP_REPEAT);
     }
     EXPECT_EQ(run.end, RunEnd::Completed);
+
+    // Each poll that found the measurement busy cost its 50 ms wait and
+    // the poll's own exchange.
+    itemharness::Harness ready;
+    ready.UseTester(Tester());
+    ready.Add(item);
+    const RunResult once = ready.Run(InCall());
+    const itemharness::RunOptions o = InCall();
+    EXPECT_EQ(run.elapsedMs - once.elapsedMs, 2 * (50 + o.exchangeMs));
 }
 
 TEST_F(BitErrorCheckTest, TheStatusPollWaits50msOfVirtualTime) {
@@ -245,14 +254,20 @@ TEST_F(BitErrorCheckTest, TheStatusPollWaits50msOfVirtualTime) {
     EXPECT_EQ(ready.link.m_dwStepDelay, 0u);
 }
 
-TEST_F(BitErrorCheckTest, AScanWalksTheRxChannelsAndStartsOverOnALoopBack) {
+// A scan of RX channels first..last on a single frequency pair, TX on 40.
+Block ScanBlock(Block param, int32_t hopping, uint32_t first, uint32_t last) {
+    BitErrorCheckParam& p = *reinterpret_cast<BitErrorCheckParam*>(param.data());
+    p.nHoppingScheme = hopping;
+    p.bScanEnable = 1;
+    p.dwStartChannel = first;
+    p.dwStopChannel = last;
+    p.dwTxFrequency = 40;
+    return param;
+}
+
+TEST_F(BitErrorCheckTest, AScanWalksTheRxChannelsFromItsStart) {
     harness.UseTester(Tester());
-    Block param = Defaults();
-    P(param).nHoppingScheme = 2;
-    P(param).bScanEnable = 1;
-    P(param).dwStartChannel = 0;
-    P(param).dwStopChannel = 2;
-    P(param).dwTxFrequency = 40;
+    Block param = ScanBlock(Defaults(), 2, 0, 2);
     // Left over from an earlier run: the scan still starts at channel 0.
     P(param).dwChannelCount = 3;
     const int entry = AddSized(param);
@@ -266,18 +281,11 @@ TEST_F(BitErrorCheckTest, AScanWalksTheRxChannelsAndStartsOverOnALoopBack) {
     EXPECT_EQ(run.passed, 6);
     for (int c = 0; c < 3; ++c) EXPECT_EQ(Meas(entry).abBerExecuted[c], 1) << c;
     EXPECT_EQ(Meas(entry).abBerExecuted[3], 0);
-
 }
 
 TEST_F(BitErrorCheckTest, ASequenceThatLoopsBackScansTheSameChannelsAgain) {
     harness.UseTester(Tester());
-    Block param = Defaults();
-    P(param).nHoppingScheme = 2;
-    P(param).bScanEnable = 1;
-    P(param).dwStartChannel = 0;
-    P(param).dwStopChannel = 2;
-    P(param).dwTxFrequency = 40;
-    const int entry = AddSized(param);
+    const int entry = AddSized(ScanBlock(Defaults(), 2, 0, 2));
     const itemharness::LoadedItem& loop = itemharness::LoadedItem::Get("LoopBackOnce", ITEM_FIXTURE_DIR);
     harness.Add(loop);
     const RunResult run = harness.Run(InCall());
@@ -293,12 +301,7 @@ TEST_F(BitErrorCheckTest, ASequenceThatLoopsBackScansTheSameChannelsAgain) {
 
 TEST_F(BitErrorCheckTest, WithoutASingleFrequencyAStoredScanMeasuresOnce) {
     harness.UseTester(Tester());
-    Block param = Defaults();
-    P(param).nHoppingScheme = 0;
-    P(param).bScanEnable = 1;
-    P(param).dwStartChannel = 4;
-    P(param).dwStopChannel = 9;
-    const int entry = AddSized(param);
+    const int entry = AddSized(ScanBlock(Defaults(), 0, 4, 9));
     const RunResult run = harness.Run(InCall());
     EXPECT_TRUE(CommandsOf(run, 7).empty());
     EXPECT_EQ(Param(entry).dwChannelCount, 4u);

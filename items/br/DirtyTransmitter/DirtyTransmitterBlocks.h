@@ -13,8 +13,9 @@ namespace dirtytx {
 constexpr int kBasicRateSets = 10;
 constexpr int kEdrSets = 3;
 
-// The modes of "Dirty Transmitter (Mestor)".
-enum Mode : int32_t { kOff = 0, kSpecificationTable = 1, kUserTable = 2, kSingleValues = 3 };
+// The modes of "Dirty Transmitter (Mestor)": off, the tester's own table of
+// impairments, the user's table, one set of single values.
+enum Mode : int32_t { kOff = 0, kTesterTable = 1, kUserTable = 2, kSingleValues = 3 };
 
 // Drift switches: 1 on, anything else off.
 constexpr bool DriftOn(int32_t drift) { return drift == 1; }

@@ -72,7 +72,7 @@ std::vector<std::string> Commands(int32_t mode, bool edrPacket, const BasicRateG
     std::vector<std::string> out{"CONF:MSIG:DTX:SCOP RXQ"};
     switch (mode) {
     case kOff: out.emplace_back("CONF:MSIG:DTX OFF"); break;
-    case kSpecificationTable: out.emplace_back("CONF:MSIG:DTX STAB"); break;
+    case kTesterTable: out.emplace_back("CONF:MSIG:DTX STAB"); break;
     case kUserTable:
         out.emplace_back("CONF:MSIG:DTX UTAB");
         if (edrPacket) {
