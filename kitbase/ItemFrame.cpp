@@ -16,6 +16,13 @@ namespace {
 constexpr size_t kNameBuffer = 80;
 constexpr size_t kDescriptionBuffer = 40;
 
+// A command's text from its printf form, with C locale numbers.
+CString FormatCommand(const char* format, va_list args) {
+    char command[512];
+    platform::FormatCV(command, sizeof command, format, args);
+    return CString(command);
+}
+
 }  // namespace
 
 void CopyToField(char* field, size_t width, const char* text) {
@@ -110,10 +117,17 @@ void ItemFrameBase::QueueTester(const char* command) { QueueTesterWithState(m_pL
 void ItemFrameBase::QueueTesterF(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    char command[512];
-    platform::FormatCV(command, sizeof command, format, args);
+    const CString command = FormatCommand(format, args);
     va_end(args);
     QueueTester(command);
+}
+
+void ItemFrameBase::QueueTesterWithStateF(int stateNumber, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const CString command = FormatCommand(format, args);
+    va_end(args);
+    QueueTesterWithState(stateNumber, command);
 }
 
 void ItemFrameBase::QueueTesterWithState(int stateNumber, const char* command) {

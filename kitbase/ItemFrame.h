@@ -86,6 +86,7 @@ protected:
     void QueueTesterF(const char* format, ...) TV_PRINTF(2, 3);
     // With another state number as the prefix (the audio items).
     void QueueTesterWithState(int stateNumber, const char* command);
+    void QueueTesterWithStateF(int stateNumber, const char* format, ...) TV_PRINTF(3, 4);
     // The tester's hopping scheme ("Hopping Scheme" 0 Europe/USA, 1 RX/TX on
     // a single frequency), awaiting completion; nothing for any other value.
     void QueueHoppingScheme(int32_t scheme);

@@ -7,6 +7,7 @@
 
 #include <iostream>
 
+#include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "platform/messages.h"
 #include "platform/recording_dc.h"
@@ -112,5 +113,41 @@ TEST_F(DemoSequence, TheSameSequenceAgainstTheSimulatedMestor) {
     EXPECT_TRUE(Contains(report, "ShowTestName(1,MS Serial Number: 0012349ABCDE,(null),(null))"));
     EXPECT_EQ(ChartBars(entries[2]), 27u);
 }
+
+// The audio sample sequence (Audio.SEQ) as the sample folder's tool writes
+// it: the initialisation, the call setup, the audio items, the call release
+// and "Test End".
+struct AudioSequence : DemoSequence {
+    void SetUp() override {
+        Block thd = LoadedItem::Get("SoundHarmonics").Defaults();
+        reinterpret_cast<SoundHarmonicsParam*>(thd.data())->dwSelectedTests =
+            kShowThdDb | kShowThdPercent | kShowBarGraphic;
+        entries = {harness.Add(LoadedItem::Get("BasicInit")), harness.Add(LoadedItem::Get("LinkEstablish")),
+                   harness.Add(LoadedItem::Get("SoundHarmonics"), thd), harness.Add(LoadedItem::Get("LinkTeardown")),
+                   harness.Add(LoadedItem::Get("Wrapup"))};
+    }
+
+    // Runs the sequence to its end without a failure; the THD item's report
+    // lines and its 36 bars.
+    void RunsToItsEnd(bool demo) {
+        if (!demo) harness.UseTester(itemharness::SourcePath("sim/profiles/mestor.profile"));
+        itemharness::RunOptions options;
+        options.demo = demo;
+        const itemharness::RunResult run = harness.Run(options);
+        EXPECT_EQ(run.end, itemharness::RunEnd::Completed);
+        EXPECT_EQ(run.itemsEntered, entries);
+        EXPECT_TRUE(harness.Host().Boxes().empty());
+        EXPECT_EQ(run.timeouts, 0);
+        EXPECT_EQ(run.failed + run.invalid, 0);
+        const std::vector<std::string> report = Report();
+        EXPECT_TRUE(Contains(report, "ShowTestName(4,THD (%):,(null),(null))"));
+        EXPECT_TRUE(Contains(report, "ShowTestName(5,THD (dB):,(null),(null))"));
+        EXPECT_EQ(ChartBars(entries[2]), 36u);
+    }
+};
+
+TEST_F(AudioSequence, RunsToItsEndInDemoMode) { RunsToItsEnd(true); }
+
+TEST_F(AudioSequence, RunsToItsEndAgainstTheSimulatedMestor) { RunsToItsEnd(false); }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
 #include "items/br/BandEdges/BandEdgesBlocks.h"
 #include "items/br/BitErrorCheck/BitErrorCheckBlocks.h"
 #include "items/br/CarrierWander/CarrierWanderBlocks.h"
@@ -726,6 +727,29 @@ const PluginCase kMeasurementPlugins[] = {
          r.adPowerDifference[2] = 2.25;
          r.abPowerDifferencePassed[2] = 0;
          r.abPowerDifferenceExecuted[2] = 1;
+     }},
+    {"SoundHarmonics", "Audio THD Test (Secondary Channel)", 80, 88,
+     {"Generator Voltage", "Generator Frequency", "Path Coupling Mode", "Description", "THD Upper Limit",
+      "Selected Tests", "Selected Harmonics"},
+     {"THD d Values", "THD", "THD Executed", "THD Passed"},
+     [](Block& b) {
+         auto& p = As<SoundHarmonicsParam>(b);
+         p.dVoltage = 0.125;
+         p.dFrequency = 2500.5;
+         p.dwCoupling = 1;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "THD <left> & \"right\"");
+         p.dThdLimit = 2.75;
+         p.dwSelectedTests = 5;
+         p.dwSelectedHarmonics = 0x7F;
+     },
+     [](Block& m) {
+         auto& r = As<SoundHarmonicsMeas>(m);
+         r.adLevel[0] = 0.5;
+         r.adLevel[8] = 0.0125;
+         r.dThd = 0.0375;
+         r.bPassed = 1;
+         r.bExecuted = 1;
      }},
 };
 

@@ -6,14 +6,18 @@
 //   and "Test End";
 // - DemoLE.SEQ: "Basic Initializing", the low-energy connection setup, the
 //   low-energy items and "Test End";
+// - Audio.SEQ: "Basic Initializing", the call setup, the audio items (the
+//   THD item with both THD forms and its bar graphic), the call release and
+//   "Test End";
 // otherwise with their default parameters.
 //
-//     make_demo_sequence <start-up folder> <sequence file> <LE sequence file>
+//     make_demo_sequence <start-up folder> <sequence file> <LE sequence file> <audio sequence file>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "app/engine/TelvanoApp.h"
+#include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "kitbase/TestItems.h"
 
@@ -23,6 +27,9 @@ const std::vector<const char*> kSequence = {"Basic Initializing",    "Bluetooth 
                                             "Bluetooth EDR Testset", "Bluetooth Call Release", "Test End"};
 const std::vector<const char*> kLeSequence = {"Basic Initializing", "Bluetooth Low Energy Connection Setup",
                                               "Bluetooth Low Energy Power", "Test End"};
+const std::vector<const char*> kAudioSequence = {"Basic Initializing", "Bluetooth Call Setup",
+                                                 "Audio THD Test (Secondary Channel)", "Bluetooth Call Release",
+                                                 "Test End"};
 
 bool Append(CTelvanoApp& app, TestItems* item, const char* name) {
     const LONG size = item->GetInitParamSize();
@@ -35,6 +42,9 @@ bool Append(CTelvanoApp& app, TestItems* item, const char* name) {
         power->nMeasurement = MEASURE_POWER_CONTROL;
         power->bGraphicsSelected = 1;
     }
+    // The THD item shows both forms of its THD and its bar graphic.
+    if (CString(name) == "Audio THD Test (Secondary Channel)" && static_cast<size_t>(size) >= sizeof(SoundHarmonicsParam))
+        static_cast<SoundHarmonicsParam*>(block)->dwSelectedTests = kShowThdDb | kShowThdPercent | kShowBarGraphic;
     app.m_SequenceNames.Add(CString(name));
     app.m_SequenceParams.Add(block);
     return true;
@@ -66,8 +76,9 @@ bool WriteSequence(CTelvanoApp& app, const std::vector<const char*>& names, cons
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <start-up folder> <sequence file> <LE sequence file>\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s <start-up folder> <sequence file> <LE sequence file> <audio sequence file>\n",
+                     argv[0]);
         return 2;
     }
     CTelvanoApp app;
@@ -75,5 +86,6 @@ int main(int argc, char** argv) {
     app.ScanTestItems();
     if (!WriteSequence(app, kSequence, argv[1], argv[2])) return 1;
     if (!WriteSequence(app, kLeSequence, argv[1], argv[3])) return 1;
+    if (!WriteSequence(app, kAudioSequence, argv[1], argv[4])) return 1;
     return 0;
 }

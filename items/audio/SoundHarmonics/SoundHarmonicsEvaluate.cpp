@@ -1,0 +1,103 @@
+// The audio THD item's evaluation: the levels of the multitone analysis in
+// dB relative to the generator level, the analyser's level of one harmonic
+// in volts, and the THD of the selected harmonics against its limit.
+#include <cmath>
+#include <cstring>
+
+#include "items/audio/SoundHarmonics/SoundHarmonics.h"
+#include "items/audio/SoundHarmonics/SoundHarmonicsResources.h"
+#include "items/audio/SoundHarmonics/SoundHarmonicsRules.h"
+#include "items/audio/SoundHarmonics/SoundHarmonicsSteps.h"
+#include "platform/numbers.h"
+
+using namespace soundharmonics;
+using namespace soundharmonics::steps;
+
+namespace {
+
+// One level for each of the twenty tones.
+constexpr int kMultitoneParts = 20;
+// The analyser's answer: the level of the band-pass is its sixth part.
+constexpr int kAnalyserParts = 7;
+constexpr int kAnalyserLevelPart = 5;
+
+bool IsNan(const CString& part) { return std::strcmp(part.c_str(), "NAN") == 0; }
+
+// A level in dB relative to the generator level, in volts.
+double Volts(double generator, const CString& db) { return generator * std::pow(10.0, platform::ParseDouble(db) / 20.0); }
+
+}  // namespace
+
+int myTestItem::SplitReply(CStringArray& parts) {
+    parts.RemoveAll();
+    const char* reply = LastReply();
+    if (!reply) return 0;
+    const CString text(reply);
+    SeparateParts(&parts, &text);
+    return parts.GetSize();
+}
+
+void myTestItem::MultitoneResult(const Param& p, Meas& m) {
+    CStringArray parts;
+    if (SplitReply(parts) < kMultitoneParts) {
+        Refuse(IDS_TOO_FEW_VALUES);
+        return;
+    }
+    CString fundamental = parts[0];
+    fundamental.Trim();
+    // Without the fundamental there is nothing to relate the harmonics to:
+    // the THD is marked not computable.
+    if (fundamental.IsEmpty() || IsNan(fundamental)) m.bExecuted = 0xFF;
+    else m.adLevel[0] = Volts(p.dVoltage, fundamental);
+    for (int k = 2; k <= kThdOrders; ++k) {
+        // A tone on a placeholder measures nothing of harmonic k.
+        if (!HarmonicSelected(p.dwSelectedHarmonics, k) || !ByMultitone(p.dFrequency, k)) continue;
+        const CString& part = parts[k - 1];
+        m.adLevel[k - 1] = IsNan(part) ? 0.0 : Volts(p.dVoltage, part);
+    }
+}
+
+void myTestItem::AnalyserResult(Meas& m, int k) {
+    CStringArray parts;
+    if (SplitReply(parts) < kAnalyserParts) {
+        Refuse(IDS_TOO_FEW_VALUES);
+        return;
+    }
+    m.adLevel[k - 1] = platform::ParseDouble(parts[kAnalyserLevelPart]);
+}
+
+void myTestItem::ComputeThd(const Param& p, Meas& m) {
+    if (m.bExecuted == 0xFF) {
+        ++m_pLink->m_nInvalidCount;
+        return;
+    }
+    double sum = 0.0;
+    for (int k = 2; k <= kThdOrders; ++k) {
+        if (!HarmonicSelected(p.dwSelectedHarmonics, k) || !Measured(p.dFrequency, k)) continue;
+        sum += m.adLevel[k - 1] * m.adLevel[k - 1];
+    }
+    // At 8000 Hz and above the fundamental is never measured: 100 %.
+    const double d1 = m.adLevel[0];
+    m.dThd = d1 == 0.0 ? 100.0 : std::sqrt(sum) * 100.0 / d1;
+    const bool passed = m.dThd <= p.dThdLimit;
+    m.bPassed = passed ? 1 : 0;
+    ++(passed ? m_pLink->m_nPassedCount : m_pLink->m_nFailedCount);
+    m.bExecuted = 1;
+}
+
+bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    const Param& p = ParamOf(pParam);
+    Meas& m = MeasOf(pMeas);
+    const int step = link.m_nStep;
+    const double f = p.dFrequency;
+    if (step == kMultitoneMeasurement) {
+        if (MultitoneRuns(f)) MultitoneResult(p, m);
+    } else if (step >= kFirstHarmonic && step <= kLastHarmonic) {
+        const int k = HarmonicOf(step);
+        if (ByAnalyser(f, k) && HarmonicSelected(p.dwSelectedHarmonics, k)) AnalyserResult(m, k);
+    } else if (step == kThd) {
+        ComputeThd(p, m);
+    }
+    return true;
+}

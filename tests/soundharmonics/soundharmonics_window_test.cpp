@@ -1,0 +1,98 @@
+// The audio THD item in the program under a real display (Xvfb in CI): its
+// configuration dialog on screen, opened through the item's configuration
+// and worked by the operator's hand, the entry then reaching the last
+// configuration the program keeps when it closes; and the audio sample
+// sequence run to its end.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+
+#include "app/engine/TelvanoApp.h"
+#include "app/shell/MainFrm.h"
+#include "app/shell/Telvano.h"
+#include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
+#include "items/audio/SoundHarmonics/SoundHarmonicsResources.h"
+#include "kitbase/TestItems.h"
+#include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/ProgramWindowTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kName[] = "Audio THD Test (Secondary Channel)";
+
+class SoundHarmonicsWindowTest : public windowtest::ProgramWindowTest {
+protected:
+    SoundHarmonicsWindowTest() : ProgramWindowTest("telvano-thd") {}
+};
+
+TEST_F(SoundHarmonicsWindowTest, TheFrequencyTypedInTheDialogReachesTheLastConfiguration) {
+    ASSERT_TRUE(windowtest::UsePrivateDisplay());
+    ASSERT_TRUE(CopySampleFolder());
+    Start();
+    // The start-up work loads the last sequence first.
+    Pump(2500);
+    CTelvanoApp& model = App();
+    TestItems* item = model.FindTestItem(kName);
+    ASSERT_NE(item, nullptr);
+
+    void* block = std::calloc(1, static_cast<size_t>(item->GetInitParamSize()));
+    ASSERT_NE(block, nullptr);
+    item->LoadDefaults(block);
+    std::vector<std::string> seen;
+    {
+        operatorhand::OperatorHand hand(soundharmonics::IDC_OK, [&](wxDialog& dialog) {
+            seen.push_back(dialog.GetTitle().ToStdString());
+            operatorhand::Type(dialog, soundharmonics::IDC_FREQUENCY, "2500");
+        });
+        item->ConfigureTest(block);
+        EXPECT_EQ(hand.Answered(), std::vector<std::string>{"Audio THD Test Configuration (Secondary Channel)"});
+    }
+    const auto* p = static_cast<const SoundHarmonicsParam*>(block);
+    EXPECT_EQ(p->dFrequency, 2500.0);
+    EXPECT_EQ(p->dwSelectedHarmonics, 127u);
+    const int entry = model.m_SequenceNames.GetSize();
+    model.m_SequenceNames.Add(CString(kName));
+    model.m_SequenceParams.Add(block);
+
+    // The program closes and keeps its configuration.
+    m_frame->Destroy();
+    Pump(100);
+    m_app->ExitInstance();
+    wxEntryCleanup();
+    m_app = nullptr;
+    ASSERT_TRUE(fs::exists(m_folder / "Telvano.cfg"));
+
+    CTelvanoApp reader;
+    std::snprintf(reader.m_pSettings->m_szAppDirectory, sizeof reader.m_pSettings->m_szAppDirectory, "%s",
+                  m_folder.c_str());
+    reader.ScanTestItems();
+    reader.LoadSequence((m_folder / "Telvano.cfg").c_str(), 0);
+    ASSERT_EQ(reader.m_SequenceNames.GetSize(), entry + 1);
+    EXPECT_STREQ(reader.m_SequenceNames[entry].c_str(), kName);
+    const auto* kept = static_cast<const SoundHarmonicsParam*>(reader.m_SequenceParams[entry]);
+    EXPECT_EQ(kept->dFrequency, 2500.0);
+    EXPECT_EQ(kept->dwSelectedHarmonics, 127u);
+}
+
+// The program itself, in a copy of the sample start-up folder: the audio
+// sample sequence runs to its end in demo mode, its report is saved and
+// the program closes itself.
+TEST_F(SoundHarmonicsWindowTest, AutostartRunsTheAudioSampleSequenceToItsEnd) {
+    ASSERT_TRUE(CopySampleFolder());
+    ASSERT_EQ(RunProgram("-o=Audio.SEQ -autostart"), 0);
+    size_t reports = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder / "AUTOSAVE"))
+        reports += entry.path().extension() == ".MRP";
+    EXPECT_EQ(reports, 1u);
+}
+
+}  // namespace
