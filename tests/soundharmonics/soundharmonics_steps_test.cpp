@@ -52,6 +52,19 @@ Commands Then(Commands a, const Commands& b) {
     return a;
 }
 
+// At 2000 Hz with every harmonic: tones 2 to 7 at 4000 to 14000 Hz, tones 8
+// and 9 placeholders; d8 (16000 Hz) and d9 (18000 Hz) by the analyser.
+std::map<int, Commands> At2000Hz(const char* coupling, const char* filter) {
+    return {{1, MultitoneSetup(coupling, filter)},
+            {2, AnalyserSetup(coupling, filter)},
+            {3, Tones("2000.0000", {"4000.0000", "6000.0000", "8000.0000", "10000.0000", "12000.0000",
+                                    "14000.0000", "100.0", "100.0"})},
+            {4, kMultitoneMeasurement},
+            {5, Generator("2000.0000")},
+            {12, Harmonic("16000.0000")},
+            {13, Harmonic("18000.0000")}};
+}
+
 struct StepsCase {
     const char* name;
     double f;
@@ -68,25 +81,8 @@ const StepsCase kCases[] = {
       {3, Tones("1000.0000", {"2000.0000", "3000.0000", "4000.0000", "5000.0000", "6000.0000", "7000.0000",
                               "8000.0000", "9000.0000"})},
       {4, kMultitoneMeasurement}}},
-    // d8 (16000 Hz) and d9 (18000 Hz) by the analyser, their tones placeholders.
-    {"Analyser2000Hz", 2000.0, 0xFF, 0,
-     {{1, MultitoneSetup("AC", "ACC BP16")},
-      {2, AnalyserSetup("AC", "ACC BP16")},
-      {3, Tones("2000.0000", {"4000.0000", "6000.0000", "8000.0000", "10000.0000", "12000.0000", "14000.0000",
-                              "100.0", "100.0"})},
-      {4, kMultitoneMeasurement},
-      {5, Generator("2000.0000")},
-      {12, Harmonic("16000.0000")},
-      {13, Harmonic("18000.0000")}}},
-    {"DcCoupling", 2000.0, 0xFF, 1,
-     {{1, MultitoneSetup("DC", "DCC BP17")},
-      {2, AnalyserSetup("DC", "DCC BP17")},
-      {3, Tones("2000.0000", {"4000.0000", "6000.0000", "8000.0000", "10000.0000", "12000.0000", "14000.0000",
-                              "100.0", "100.0"})},
-      {4, kMultitoneMeasurement},
-      {5, Generator("2000.0000")},
-      {12, Harmonic("16000.0000")},
-      {13, Harmonic("18000.0000")}}},
+    {"Analyser2000Hz", 2000.0, 0xFF, 0, At2000Hz("AC", "ACC BP16")},
+    {"DcCoupling", 2000.0, 0xFF, 1, At2000Hz("DC", "DCC BP17")},
     // d7 to d9 deselected: the highest is d6 (18000 Hz), by the analyser.
     {"D6ByAnalyserAt3000Hz", 3000.0, 0x1F, 0,
      {{1, MultitoneSetup("AC", "ACC BP16")},
