@@ -40,11 +40,6 @@ struct SoundHarmonicsTest : ::testing::Test {
         P(b).dwSelectedHarmonics = harmonics;
         return b;
     }
-    std::vector<std::string> BoxTexts() {
-        std::vector<std::string> texts;
-        for (const auto& box : harness.Host().Boxes()) texts.push_back(box.text);
-        return texts;
-    }
 };
 
 }  // namespace soundharmonicstest

@@ -6,6 +6,7 @@
 
 #include "items/audio/SoundHarmonics/SoundHarmonicsResources.h"
 #include "platform/dialog.h"
+#include "tests/itemharness/ItemTesting.h"
 #include "tests/soundharmonics/SoundHarmonicsTesting.h"
 
 namespace soundharmonicstest {
@@ -16,11 +17,12 @@ using itemharness::Block;
 using platform::Dialog;
 
 struct SoundHarmonicsDialog : SoundHarmonicsTest {
+    itemharness::ScriptedConfiguration configuration;
+
     // The dialog on the block with the operator's actions; its result.
-    int Configure(Block& param, std::function<void(Dialog&)> actions) {
-        harness.Host().QueueDialog(std::move(actions));
-        item.Item().ConfigureTest(param.data());
-        const auto dialogs = harness.Host().Dialogs();
+    int Configure(Block& param, itemharness::ScriptedConfiguration::Script actions) {
+        configuration.Configure(item, param, std::move(actions));
+        const auto dialogs = configuration.host.Dialogs();
         return dialogs.empty() ? -1 : dialogs.back().result;
     }
     // The harmonic check boxes d2 to d9 as a bit field.
@@ -62,7 +64,7 @@ TEST_F(SoundHarmonicsDialog, OkStoresEverySettingAndClearsTheHarmonicsAboveTheTo
     EXPECT_EQ(p.dwSelectedHarmonics, 127u);
     EXPECT_EQ(p.dThdLimit, 1.0);
     EXPECT_STREQ(p.szDescription, "Left earpiece");
-    EXPECT_TRUE(harness.Host().Boxes().empty());
+    EXPECT_TRUE(configuration.Boxes().empty());
 }
 
 TEST_F(SoundHarmonicsDialog, TheBitFieldsAreMadeOfTheCheckBoxesAlone) {
@@ -135,7 +137,7 @@ TEST_F(SoundHarmonicsDialog, TheLimitIsShownInDbWhileItIsTyped) {
         for (const char* partial : {"", "-", "12."}) d.Type(IDC_FREQUENCY, partial);
         d.Click(IDCANCEL);
     });
-    EXPECT_TRUE(harness.Host().Boxes().empty());
+    EXPECT_TRUE(configuration.Boxes().empty());
     EXPECT_EQ(P(param).dThdLimit, 0.1);
 }
 
@@ -170,20 +172,18 @@ TEST_F(SoundHarmonicsDialog, ValuesOutOfRangeKeepTheDialogOpen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        itemharness::Harness h;
+        itemharness::ScriptedConfiguration scripted;
         Block param = Defaults();
         const Block before = param;
         bool stayedOpen = false;
-        h.Host().QueueDialog([&](Dialog& d) {
+        scripted.Configure(item, param, [&](Dialog& d) {
             d.Type(c.control, c.text);
             d.Click(IDC_OK);
             stayedOpen = !d.IsEnded();
             d.Click(IDCANCEL);
         });
-        item.Item().ConfigureTest(param.data());
         EXPECT_TRUE(stayedOpen);
-        ASSERT_EQ(h.Host().Boxes().size(), 1u);
-        EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
+        EXPECT_EQ(scripted.Boxes(), std::vector<std::string>{c.message});
         EXPECT_EQ(param, before);
     }
 }
