@@ -73,6 +73,23 @@ wxString T(const char* english, const char* german) {
     return wxString::FromUTF8(german) + (keys ? wxString::FromUTF8(keys) : wxString());
 }
 
+// The status-bar prompt of a command: the program's text of the command's
+// id up to its line break (none when the program has no such text).
+wxString Prompt(int command) {
+    const wxString text = FromApp(static_cast<UINT>(command));
+    return text.BeforeFirst('\n');
+}
+
+// Every menu entry gets the prompt of its command.
+void SetPrompts(wxMenu& menu) {
+    for (wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSubMenu())
+            SetPrompts(*item->GetSubMenu());
+        else if (!item->IsSeparator())
+            item->SetHelp(Prompt(CommandOf(item->GetId())));
+    }
+}
+
 // Every key of the menus, for the frame's own table.
 void CollectMenuKeys(const wxMenu& menu, std::vector<wxAcceleratorEntry>& keys) {
     for (const wxMenuItem* item : menu.GetMenuItems()) {
@@ -287,6 +304,7 @@ void CMainFrame::BuildMenus() {
     bar->Append(view, T("&View", "&Ansicht"));
     bar->Append(window, T("&Window", "&Fenster"));
     bar->Append(help, T("&Help", "&Hilfe"));
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) SetPrompts(*bar->GetMenu(i));
     SetMenuBar(bar);
 }
 
@@ -358,7 +376,15 @@ wxString CMainFrame::PaneText(int paneId) const {
 
 void CMainFrame::SetPane(int index, const wxString& text, int extraWidth) {
     const wxSize size = m_wndStatusBar->GetTextExtent(text.empty() ? wxString(" ") : text);
-    const int width = size.x + 12 + extraWidth;
+    // The bar takes its borders, and from the last pane its size grip (as
+    // wide as the bar is high), out of a pane's width: the pane gets them on
+    // top of its text.
+    wxRect field;
+    int taken = m_wndStatusBar->GetFieldRect(index, field)
+                    ? std::max(0, m_wndStatusBar->GetStatusWidth(index) - field.GetWidth())
+                    : 0;
+    if (index == m_wndStatusBar->GetFieldsCount() - 1) taken += m_wndStatusBar->GetSize().y;
+    const int width = size.x + 12 + extraWidth + taken;
     if (m_wndStatusBar->GetStatusWidth(index) != width) {
         int widths[5];
         for (int i = 0; i < 5; ++i) widths[i] = i == 0 ? -1 : m_wndStatusBar->GetStatusWidth(i);
@@ -433,6 +459,11 @@ void CMainFrame::OnTimerTick(DWORD time) {
         }
         if (!m_wndStatusBar->GetStatusText(2).empty()) m_wndStatusBar->SetStatusText("", 2);
     }
+
+    // The message pane is never left blank: the toolkit may leave it empty
+    // after a menu closes (it reports the closing before the last entry is
+    // left), and an entry without a prompt empties it too.
+    if (m_wndStatusBar->GetStatusText(0).empty()) m_wndStatusBar->SetStatusText(FromApp(shellstr::IDS_READY), 0);
 
     if (m_bRestartPending) RestartWhenIdle();
 

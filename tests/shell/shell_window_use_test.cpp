@@ -41,7 +41,7 @@ protected:
 
 // Start, Pause and Stop from the keyboard, the same keys in either language;
 // the demo script list that a demo run shows leaves the keyboard to the
-// main window; the bare F1 key is the help only.
+// main window; the bare F1 key is the help only; a menu entry's prompt.
 TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
     ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
     InstallPluginsAndDemoSequence();
@@ -63,6 +63,22 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
     CTelvanoApp& model = App();
     // Test End's information dialog waits for "Proceed".
     operatorhand::OperatorHand hand(IDOK);
+
+    // The run menu (second in the bar): its entry's prompt in the message
+    // pane, and "Ready" back when the menu is closed.
+    const bool german = GetParam() == 2;
+    wxUIActionSimulator mouse;
+    const wxPoint runMenu = m_frame->GetMenuBar()->GetScreenPosition() + wxPoint(90, 10);
+    mouse.MouseMove(runMenu);
+    Pump(200);
+    mouse.MouseClick();
+    Pump(500);
+    mouse.MouseMove(runMenu + wxPoint(10, 25));
+    Pump(500);
+    EXPECT_EQ(m_frame->PaneText(0), german ? "Eine neue Messung starten" : "Start a new measurement");
+    operatorhand::PressKey(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->PaneText(0) == (german ? "Bereit" : "Ready"); }, 2000))
+        << "the message pane shows \"" << m_frame->PaneText(0) << "\" after the menu closed";
 
     operatorhand::PressKey(WXK_F1);
     EXPECT_TRUE(PumpUntil([&] { return !m_boxes.empty(); }, 5000)) << "F1 did not ask for the help";
