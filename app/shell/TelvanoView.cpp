@@ -134,6 +134,12 @@ void CTelvanoView::PrepareDevice(CDC& cdc, wxDC& dc, const reportlayout::Device&
     const int totalHeight = (m_pDraw->m_nLine + reportlayout::kReservedLines) * m_pDraw->m_nLineHeight;
     m_pDraw->m_nFirstSection = 0;
     m_pDraw->m_nLastSection = m_pDraw->m_awSectionLines.GetSize();
+    // A report that fits the window has nowhere to scroll: a position left
+    // from a larger zoom or a longer report would move it away from the top
+    // left corner (blank space above the title, the charts away from where
+    // a click looks for them).
+    if (m_pDraw->m_nReportWidth <= m_pDraw->m_nViewWidth) m_nHScroll = 0;
+    if (totalHeight <= m_pDraw->m_nViewHeight) m_nVScroll = 0;
     UpdateScrollBars(totalHeight);
     m_nScrollX = MulDiv(m_pDraw->m_nReportWidth - m_pDraw->m_nViewWidth, m_nHScroll, 100);
     m_nScrollY = MulDiv(totalHeight - m_pDraw->m_nViewHeight, m_nVScroll, 100);

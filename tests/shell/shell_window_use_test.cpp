@@ -187,6 +187,47 @@ TEST_F(ReportWindowTest, ARightClickCopiesTheChartToTheClipboard) {
     EXPECT_GT(ChartInk(copied.GetBitmap().ConvertToImage(), wxRect(0, 0, 10000, 10000)).size(), 1000u);
 }
 
+// Zoomed to 200 %, scrolled to the right end and back to 100 %, where the
+// report is as wide as the window allows: the report stands where it stood
+// before, with no scroll bar left, and a right click on its chart finds it.
+TEST_F(ReportWindowTest, BackAt100PercentAfterScrollingTheReportIsNotLeftShifted) {
+    CTelvanoView& view = *m_frame->m_pView;
+    auto command = [&](int id) {
+        wxCommandEvent event(wxEVT_MENU, MenuId(id));
+        m_frame->GetEventHandler()->ProcessEvent(event);
+        Pump(800);
+    };
+    view.m_nVScroll = 100;
+    view.Refresh();
+    Pump(1000);
+    ASSERT_FALSE(view.m_bHScrollBar) << "the report is wider than the window at 100 %";
+    const std::vector<wxPoint> before = ChartInk(Screen(), view.GetScreenRect());
+    ASSERT_GT(before.size(), 2000u) << "no chart on screen";
+
+    command(ID_ZOOM_200);
+    ASSERT_TRUE(view.m_bHScrollBar);
+    wxScrollWinEvent rightEnd(wxEVT_SCROLLWIN_BOTTOM, 0, wxHORIZONTAL);
+    view.GetEventHandler()->ProcessEvent(rightEnd);
+    Pump(800);
+    EXPECT_GT(view.m_nScrollX, 0);
+    command(ID_ZOOM_NORMAL);
+
+    EXPECT_EQ(view.m_nHScroll, 0);
+    EXPECT_EQ(view.m_nScrollX, 0);
+    EXPECT_FALSE(view.m_bHScrollBar);
+    const std::vector<wxPoint> after = ChartInk(Screen(), view.GetScreenRect());
+    ASSERT_GT(after.size(), 2000u) << "no chart on screen";
+    EXPECT_EQ(after.front(), before.front()) << "the chart has moved";
+
+    operatorhand::OperatorHand hand(IDC_COPY_CLIPBOARD);
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(after[after.size() / 2]);
+    Pump(200);
+    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(PumpUntil([&] { return !hand.Answered().empty(); }, 10000)) << "the click found no chart";
+    Pump(300);
+}
+
 }  // namespace
 
 namespace {
