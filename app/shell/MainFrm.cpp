@@ -134,6 +134,16 @@ CMainFrame::CMainFrame(CTelvanoWinApp& shell, CTelvanoApp& app)
       m_app(app),
       m_timer(this, FRAME_TIMER_ID) {
     SetName("TelvanoMainWindwow");
+#ifdef __WXGTK__
+    // The window is mapped at once in the size it is made with. Left to
+    // itself, the toolkit holds the first showing back under a window
+    // manager until the manager has told the size of its frame, and maps
+    // the window at the few pixels of its placeholder size first: the menu
+    // bar and the toolbar are then laid out a few pixels wide (with the
+    // toolkit's complaints of a negative width on every start) before the
+    // real size arrives.
+    m_deferShow = false;
+#endif
     SetIcon(builtin::ProgramIcon());
     BuildMenus();
     BuildToolBars();

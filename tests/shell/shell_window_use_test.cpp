@@ -1,10 +1,15 @@
 // The window as the operator uses it, on a screen with a window manager
 // (Xvfb in CI): the run keys from the keyboard in both languages while the
 // demo script list follows the run; a chart of the demo report copied by a
-// right click; the print preview's pages.
+// right click; the print preview's pages; the window coming up without
+// the toolkit's complaints.
 // Each test runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -18,6 +23,8 @@
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/print.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include "app/engine/TelvanoApp.h"
@@ -98,6 +105,51 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RunKeysTest, ::testing::Values(1, 2));
+
+// What the process writes to its error output while alive, into a file.
+class ErrorOutputToFile {
+public:
+    explicit ErrorOutputToFile(const fs::path& file) : m_saved(::dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(fd, STDERR_FILENO);
+        ::close(fd);
+    }
+    ~ErrorOutputToFile() {
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+    }
+    ErrorOutputToFile(const ErrorOutputToFile&) = delete;
+    ErrorOutputToFile& operator=(const ErrorOutputToFile&) = delete;
+
+private:
+    int m_saved;
+};
+
+class StartUpTest : public windowtest::ProgramWindowTest {
+protected:
+    StartUpTest() : ProgramWindowTest("telvano-start-up") {}
+};
+
+// Under a window manager the window comes up laid out in its full width,
+// without the toolkit's complaints about the sizes of its bars.
+TEST_F(StartUpTest, TheWindowComesUpUnderAWindowManagerWithoutToolkitComplaints) {
+    ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
+    InstallPluginsAndDemoSequence();
+    const fs::path output = m_folder / "stderr.txt";
+    {
+        ErrorOutputToFile capture(output);
+        Start();
+        PumpUntil([&] { return m_frame->IsActive(); }, 10000);
+        Pump(2500);
+    }
+    ASSERT_TRUE(m_frame->IsActive());
+    const std::string written = windowtest::ReadFile(output);
+    EXPECT_EQ(written.find("Gtk-"), std::string::npos) << written;
+    EXPECT_GE(m_frame->GetToolBar()->GetSize().GetWidth(), 900);
+    EXPECT_GE(m_frame->m_wndStatusBar->GetSize().GetWidth(), 900);
+}
 
 // The toolkit's assertions, recorded instead of shown.
 std::vector<std::string> g_assertions;
