@@ -16,6 +16,11 @@
 #include "app/shell/Restart.h"
 #include "app/shell/ShellStrings.h"
 #include "app/shell/TelvanoView.h"
+#include "exporters/flatport/ExportFile.h"
+#include "exporters/proseport/ExportWord.h"
+#include "exporters/sheetport/ExportExcel.h"
+#include "exporters/tagport/ExportXML.h"
+#include "exporters/webport/ExportHTML.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
@@ -149,11 +154,15 @@ int CTelvanoWinApp::ExitInstance() {
 void CTelvanoWinApp::ReadFileVersions() {
     const CString dir = m_model.m_pSettings->m_szAppDirectory;
     fileversion::FormatFileVersion(m_strVersionProgram, (dir + "\\telvano").c_str());
-    fileversion::FormatFileVersion(m_strVersionSheetport, (dir + "\\Sheetport.so").c_str());
-    fileversion::FormatFileVersion(m_strVersionProseport, (dir + "\\Proseport.so").c_str());
-    fileversion::FormatFileVersion(m_strVersionFlatport, (dir + "\\Flatport.so").c_str());
-    fileversion::FormatFileVersion(m_strVersionTagport, (dir + "\\Tagport.so").c_str());
-    fileversion::FormatFileVersion(m_strVersionWebport, (dir + "\\Webport.so").c_str());
+    // The exporters are libraries the program is linked with: the versions
+    // are those of the exporters it runs with, as each states its own. No
+    // library file is opened for them (opening a copy would load a second
+    // instance of it, and of what it needs, into the program).
+    m_strVersionSheetport = fileversion::FormatNumbers(ExportExcel::LibraryVersion());
+    m_strVersionProseport = fileversion::FormatNumbers(ExportWord::LibraryVersion());
+    m_strVersionFlatport = fileversion::FormatNumbers(ExportFile::LibraryVersion());
+    m_strVersionTagport = fileversion::FormatNumbers(ExportXML::LibraryVersion());
+    m_strVersionWebport = fileversion::FormatNumbers(ExportHTML::LibraryVersion());
 }
 
 void CTelvanoWinApp::OnAppAbout() {

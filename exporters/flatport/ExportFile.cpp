@@ -190,3 +190,5 @@ void ExportFile::ShowRowHeader(uint32_t line) {
                  Own(flatportstr::IDS_COLUMN_UPPER), Own(flatportstr::IDS_COLUMN_VALUE),
                  Own(flatportstr::IDS_COLUMN_UNIT),  Own(flatportstr::IDS_COLUMN_PF)};
 }
+
+platform::ModuleVersion ExportFile::LibraryVersion() { return {3, 0, 0, 1}; }

@@ -12,9 +12,13 @@
 #include "exporters/flatport/FlatportSettings.h"
 #include "exporters/flatport/TextLayout.h"
 #include "kitbase/ExportData.h"
+#include "platform/moduleversion.h"
 
 class ExportFile : public ExportData {
 public:
+    // The version of this library, as the About box shows it.
+    static platform::ModuleVersion LibraryVersion();
+
     // Reads Flatport.INI of the start-up folder.
     ExportFile();
     // With the settings given (tests).

@@ -116,3 +116,5 @@ void ExportWord::ShowRowHeader(uint32_t line) {
     }
     m_saStatus[n] = AppText(exportstr::IDS_COLUMN_PF);
 }
+
+platform::ModuleVersion ExportWord::LibraryVersion() { return {3, 0, 0, 1}; }

@@ -13,9 +13,13 @@
 #include <string>
 
 #include "kitbase/ResultExporter.h"
+#include "platform/moduleversion.h"
 
 class ExportWord : public ResultExporter {
 public:
+    // The version of this library, as the About box shows it.
+    static platform::ModuleVersion LibraryVersion();
+
     // What a line of the store becomes in the document.
     enum LineKind : uint16_t {
         DOC_LINE_ROW = 0,              // the description and the five result texts, tab-separated

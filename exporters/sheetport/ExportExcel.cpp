@@ -110,3 +110,5 @@ void ExportExcel::ShowRowHeader(uint32_t line) {
     }
     WriteText(line, COL_STATUS, AppText(exportstr::IDS_COLUMN_PF).c_str());
 }
+
+platform::ModuleVersion ExportExcel::LibraryVersion() { return {3, 0, 0, 1}; }

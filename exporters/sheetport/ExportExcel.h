@@ -14,6 +14,7 @@
 #include <string>
 
 #include "kitbase/ResultExporter.h"
+#include "platform/moduleversion.h"
 
 struct lxw_workbook;
 struct lxw_worksheet;
@@ -21,6 +22,9 @@ struct lxw_format;
 
 class ExportExcel : public ResultExporter {
 public:
+    // The version of this library, as the About box shows it.
+    static platform::ModuleVersion LibraryVersion();
+
     ExportExcel() = default;
     // Drops a workbook that was never saved, with its scratch folder.
     ~ExportExcel() override;

@@ -183,3 +183,5 @@ int ExportXML::ShowReportHeader(const char*) {
     m_saExtra[0].Empty();
     return 2;
 }
+
+platform::ModuleVersion ExportXML::LibraryVersion() { return {3, 0, 0, 1}; }

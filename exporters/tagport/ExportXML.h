@@ -10,9 +10,13 @@
 #include <string>
 
 #include "kitbase/ExportData.h"
+#include "platform/moduleversion.h"
 
 class ExportXML : public ExportData {
 public:
+    // The version of this library, as the About box shows it.
+    static platform::ModuleVersion LibraryVersion();
+
     // Bits of the export flags.
     static constexpr uint32_t EXPORT_ONLY_PF = 0x1;     // no values, limits or units
     static constexpr uint32_t EXPORT_NO_LIMITS = 0x2;   // no limits or units

@@ -213,3 +213,5 @@ void ExportHTML::ShowRowHeader(uint32_t line) {
     }
     m_saStatus[at] = AppString(webportstr::IDS_COLUMN_PF);
 }
+
+platform::ModuleVersion ExportHTML::LibraryVersion() { return {3, 0, 0, 1}; }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "kitbase/ExportData.h"
+#include "platform/moduleversion.h"
 
 // What a report line is written as.
 enum HtmlLineKind : WORD {
@@ -29,6 +30,9 @@ enum HtmlLineKind : WORD {
 
 class ExportHTML : public ExportData {
 public:
+    // The version of this library, as the About box shows it.
+    static platform::ModuleVersion LibraryVersion();
+
     ExportHTML() = default;
 
     void ExportStart(uint32_t flags) override;

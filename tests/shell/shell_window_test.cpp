@@ -62,6 +62,12 @@ TEST_F(WindowTest, StartsInAnEmptyFolderWithAUsableWindow) {
     EXPECT_NE(m_frame->FindWindow(ID_SEQUENCE_COMBO), nullptr);
     EXPECT_NE(m_frame->FindWindow(ID_SOFTKEY_BUTTON), nullptr);
     EXPECT_NE(m_frame->FindWindow(MenuId(IDC_REPORT_VIEW)), nullptr);
+    // The About box's versions of the exporters the program runs with; the
+    // folder holds none of their files.
+    for (const CString* version : {&m_app->m_strVersionSheetport, &m_app->m_strVersionProseport,
+                                   &m_app->m_strVersionFlatport, &m_app->m_strVersionTagport,
+                                   &m_app->m_strVersionWebport})
+        EXPECT_STREQ(version->c_str(), "3.0.0 Build 001");
 }
 
 TEST_F(WindowTest, AMissingAdapterIsReportedAndGpibSwitchedOff) {
