@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "items/link/LinkEstablish/LinkEstablishChecks.h"
+#include "items/link/LinkEstablish/LinkEstablishDialog.h"
 #include "items/link/LinkEstablish/LinkEstablishResources.h"
 #include "kitbase/PluginExports.h"
 #include "platform/clock.h"
@@ -52,24 +54,6 @@ constexpr DWORD kPollDelayMs = 200;
 constexpr DWORD kRepeatDelayMs = 100;
 constexpr double kMsPerSlot = 0.625;
 constexpr size_t kAddressDigits = 12;
-constexpr size_t kMaxPinLength = 12;
-
-bool IsAddress(const char* text) {
-    if (std::strlen(text) != kAddressDigits) return false;
-    for (size_t i = 0; i < kAddressDigits; ++i)
-        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
-    return true;
-}
-
-// Letters and digits only: nothing that could end the quoted text of the
-// tester's command or start another command.
-bool IsPinCode(const char* text) {
-    const size_t n = std::strlen(text);
-    if (n < 1 || n > kMaxPinLength) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (!std::isalnum(static_cast<unsigned char>(text[i]))) return false;
-    return true;
-}
 
 // The 12 digits of an address taken two at a time from the end: the
 // address in the little-endian byte order of HCI packets, and back.
@@ -122,6 +106,19 @@ void myTestItem::LoadDefaults(void* pParam) {
     p.bHciScanEnable = 1;
     p.bHciEnableTestmode = 1;
     p.bHciAcceptConnection = 1;
+}
+
+void myTestItem::ConfigureTest(void* pParam) {
+    Param& p = ParamOf(pParam);
+    LinkEstablishDialog dlg(m_hInstance);
+    // The older form of "Inquire" shows as that source; the block itself
+    // changes only with OK.
+    LinkEstablishParam shown = p;
+    if (shown.bInquirySelected) shown.nAddressSource = ADDRESS_INQUIRE;
+    dlg.From(shown);
+    if (dlg.DoModal() != IDOK) return;
+    dlg.To(p);
+    p.bInquirySelected = 0;
 }
 
 void myTestItem::CommonSettings(void* pParam, void* pCommon) {

@@ -11,6 +11,7 @@ class myTestItem : public kitbase::ItemFrame<LinkEstablishLayout> {
 public:
     void GetName(char* buffer, int length) override;
     void LoadDefaults(void* pParam) override;
+    void ConfigureTest(void* pParam) override;
     void CommonSettings(void* pParam, void* pCommon) override;
     bool ExecuteTest(void* pLink, void* pParam) override;
     bool EvaluateResult(void* pLink, void* pParam, void* pMeas) override;

@@ -1,12 +1,16 @@
-// The call setup item's string table, in English and German.
+// The call setup item's string table and dialogs, in English and German.
 #include "items/link/LinkEstablish/LinkEstablishResources.h"
 
+#include "platform/dlgtemplate.h"
 #include "platform/moduleversion.h"
 #include "platform/strtable.h"
 
 namespace {
 
 using namespace linkestablish;
+using platform::ControlKind;
+using platform::DCS_GROUP;
+using platform::kNoControlId;
 
 const platform::StringEntry kStrings[] = {
     {IDS_NAME, "Bluetooth Call Setup", "Bluetooth Call Setup"},
@@ -69,6 +73,90 @@ const platform::StringEntry kStrings[] = {
      "wurde nichts gesendet."},
 };
 TV_STRING_TABLE(kStrings);
+
+constexpr char kTesterPicture[] = "9001";
+
+// Rows of the "Master Signal" and "RF" groups: a label and its control.
+constexpr short kLabelX = 120;
+constexpr short kFieldX = 240;
+constexpr short Row(short top, int i) { return static_cast<short>(top + 16 * i); }
+constexpr short kMasterTop = 19;
+constexpr short kRfTop = 134;
+
+const platform::DialogControl kSetupControls[] = {
+    {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 62, kTesterPicture, nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 114, 7, 260, 110, "Master Signal", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kLabelX, Row(kMasterTop, 0) + 2, 115, 8, "Hop Scheme:", "Hop Schema:", 0},
+    {IDC_HOP_SCHEME, ControlKind::DropDownList, kFieldX, Row(kMasterTop, 0), 125, 40,
+     "Hopping Europe/USA\nHopping France", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kLabelX, Row(kMasterTop, 1) + 2, 115, 8, "Tx Level (dBm):", "Tx Pegel (dBm):",
+     0},
+    {IDC_TX_LEVEL, ControlKind::Edit, kFieldX, Row(kMasterTop, 1), 60, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kLabelX, Row(kMasterTop, 2) + 2, 115, 8, "Page Timeout:", nullptr, 0},
+    {IDC_PAGE_TIMEOUT, ControlKind::Edit, kFieldX, Row(kMasterTop, 2), 60, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kLabelX, Row(kMasterTop, 3) + 2, 115, 8, "Supervision Timeout:", nullptr, 0},
+    {IDC_SUPERVISION_TIMEOUT, ControlKind::Edit, kFieldX, Row(kMasterTop, 3), 60, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kLabelX, Row(kMasterTop, 4) + 2, 115, 8, "Page Scan Repition Mode:", nullptr,
+     0},
+    {IDC_REPETITION_MODE, ControlKind::DropDownList, kFieldX, Row(kMasterTop, 4), 60, 50, "R0\nR1\nR2", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kLabelX, Row(kMasterTop, 5) + 2, 115, 8, "BD Address ( Master ):",
+     "BD Address (Master):", 0},
+    {IDC_MESTOR_ADDRESS, ControlKind::Edit, kFieldX, Row(kMasterTop, 5), 125, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 114, 122, 260, 78, "RF", "HF", 0},
+    {kNoControlId, ControlKind::Label, kLabelX, Row(kRfTop, 0) + 2, 115, 8, "Attenuation In (dB):",
+     "Dämpfung Ein (dB):", 0},
+    {IDC_ATTENUATION_IN, ControlKind::Edit, kFieldX, Row(kRfTop, 0), 60, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kLabelX, Row(kRfTop, 1) + 2, 115, 8, "Attenuation Out (dB):",
+     "Dämpfug Aus (dB):", 0},
+    {IDC_ATTENUATION_OUT, ControlKind::Edit, kFieldX, Row(kRfTop, 1), 60, 12, "", nullptr, 0},
+    {IDC_AUTO_RANGING, ControlKind::CheckBox, kLabelX, Row(kRfTop, 2) + 1, 245, 10,
+     "Automatic setting of maximum level (Autoranging)", "Autoranging", 0},
+    {kNoControlId, ControlKind::Label, kLabelX, Row(kRfTop, 3) + 2, 115, 8, "Maximum Level (dBm):", nullptr, 0},
+    {IDC_MAXIMUM_LEVEL, ControlKind::Edit, kFieldX, Row(kRfTop, 3), 60, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 205, 180, 60, "Connection", "Verbindung", 0},
+    {IDC_CONNECT_TESTMODE, ControlKind::RadioButton, 13, 217, 165, 10, "Connect Testmode", "Verbinde im Testmodus",
+     DCS_GROUP},
+    {IDC_CONNECT_NORMAL, ControlKind::RadioButton, 13, 231, 165, 10, "Connect", "Verbinde", 0},
+    {IDC_DUT_CHARACTERISTICS, ControlKind::PushButton, 13, 245, 100, 14, "DUT Characteristics", "DUT Eigenschaften",
+     0},
+    {kNoControlId, ControlKind::GroupBox, 194, 205, 180, 90, "Device to page", nullptr, 0},
+    {IDC_SOURCE_INQUIRE, ControlKind::RadioButton, 200, 217, 50, 10, "Inquire", nullptr, DCS_GROUP},
+    {IDC_SOURCE_FIXED, ControlKind::RadioButton, 200, 231, 45, 10, "Fixed", nullptr, 0},
+    {IDC_SOURCE_SCANNER, ControlKind::RadioButton, 200, 245, 50, 10, "Scanner", nullptr, 0},
+    {IDC_SOURCE_HCI, ControlKind::RadioButton, 200, 259, 50, 10, "HCI", nullptr, 0},
+    {IDC_DEVICE_TO_PAGE, ControlKind::Edit, 250, 229, 115, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 200, 277, 45, 8, "PIN Code:", nullptr, 0},
+    {IDC_PIN_CODE, ControlKind::Edit, 250, 275, 115, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 270, 180, 56, "HCI Control", "HCI Steuerung", 0},
+    {IDC_HCI_ENABLE, ControlKind::CheckBox, 13, 282, 80, 10, "Enable", "Aktivieren", 0},
+    {IDC_HCI_RESET, ControlKind::CheckBox, 13, 296, 80, 10, "Reset", nullptr, 0},
+    {IDC_HCI_SCAN_ENABLE, ControlKind::CheckBox, 95, 296, 85, 10, "Scan enable", nullptr, 0},
+    {IDC_HCI_TESTMODE, ControlKind::CheckBox, 13, 310, 80, 10, "Enable testmode", nullptr, 0},
+    {IDC_HCI_ACCEPT, ControlKind::CheckBox, 95, 310, 85, 10, "Accept connection", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 264, 312, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 324, 312, 50, 14, "Cancel", "Abbrechen", 0},
+};
+
+// No Cancel button: Escape and the close box cancel it.
+const platform::DialogControl kDutControls[] = {
+    {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 62, kTesterPicture, nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 74, 257, 80, "DUT Characerteristics", "DUT Eigenschaften", 0},
+    {kNoControlId, ControlKind::Label, 13, 90, 115, 8, "SEQN Behaviour", "SEQN Verhalten", 0},
+    {IDC_SEQN_BEHAVIOUR, ControlKind::DropDownList, 135, 88, 70, 40, "Testmode\nNormal", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 13, 106, 115, 8, "TestCtrl on Packet Change:", nullptr, 0},
+    {IDC_TEST_CTRL, ControlKind::DropDownList, 135, 104, 70, 40, "Off\nOn", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 13, 122, 115, 8, "Override Power Ctrl. Mode:", nullptr, 0},
+    {IDC_OVERRIDE_POWER_CONTROL, ControlKind::DropDownList, 135, 120, 70, 40, "Off\nOn", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 13, 138, 115, 8, "RX Settling Time ( ms ):", nullptr, 0},
+    {IDC_RX_SETTLING, ControlKind::Edit, 135, 136, 70, 12, "", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 214, 164, 50, 14, "OK", "OK", 0},
+};
+
+const platform::DialogTemplate kDialogs[] = {
+    {IDD_CONFIGURATION, "Bluetooth Connection Setup / Call Setup", nullptr, 381, 333, TV_CONTROLS(kSetupControls)},
+    {IDD_DUT_CHARACTERISTICS, "DUT Characteristics", "Call Setup Slave Signal", 271, 185, TV_CONTROLS(kDutControls)},
+};
+TV_DIALOG_TEMPLATES(kDialogs);
 
 }  // namespace
 

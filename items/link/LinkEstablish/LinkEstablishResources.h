@@ -1,4 +1,4 @@
-// Ids of the call setup item's strings.
+// Ids of the call setup item's strings and of its dialogs and their controls.
 #pragma once
 
 #include "platform/wintypes.h"
@@ -33,5 +33,41 @@ constexpr UINT IDS_BAD_PAGING_ADDRESS = 800;
 constexpr UINT IDS_BAD_MESTOR_ADDRESS = 801;
 constexpr UINT IDS_BAD_PIN_CODE = 802;
 constexpr UINT IDS_HCI_SOURCE_WITHOUT_HCI = 803;
+
+// The configuration dialog and the DUT characteristics it opens.
+constexpr UINT IDD_CONFIGURATION = 7011;
+constexpr UINT IDD_DUT_CHARACTERISTICS = 7012;
+constexpr int IDC_PICTURE = 7005;
+
+constexpr int IDC_HOP_SCHEME = 7000;
+constexpr int IDC_TX_LEVEL = 7014;
+constexpr int IDC_PAGE_TIMEOUT = 7016;
+constexpr int IDC_SUPERVISION_TIMEOUT = 7015;
+constexpr int IDC_REPETITION_MODE = 7012;
+constexpr int IDC_MESTOR_ADDRESS = 7017;
+constexpr int IDC_ATTENUATION_IN = 7009;
+constexpr int IDC_ATTENUATION_OUT = 7013;
+constexpr int IDC_AUTO_RANGING = 1014;
+constexpr int IDC_MAXIMUM_LEVEL = 7011;
+constexpr int IDC_CONNECT_TESTMODE = 1011;     // radio group: "Connect" follows
+constexpr int IDC_CONNECT_NORMAL = 1012;
+constexpr int IDC_DUT_CHARACTERISTICS = 48;
+constexpr int IDC_SOURCE_INQUIRE = 1016;       // radio group: Fixed, Scanner, HCI follow
+constexpr int IDC_SOURCE_FIXED = 1017;
+constexpr int IDC_SOURCE_SCANNER = 1018;
+constexpr int IDC_SOURCE_HCI = 1019;
+constexpr int IDC_DEVICE_TO_PAGE = 7010;
+constexpr int IDC_PIN_CODE = 7018;
+constexpr int IDC_HCI_ENABLE = 1020;
+constexpr int IDC_HCI_RESET = 1021;
+constexpr int IDC_HCI_SCAN_ENABLE = 1022;
+constexpr int IDC_HCI_TESTMODE = 1023;
+constexpr int IDC_HCI_ACCEPT = 1024;
+
+// Controls of the DUT characteristics.
+constexpr int IDC_SEQN_BEHAVIOUR = 1012;
+constexpr int IDC_TEST_CTRL = 1013;
+constexpr int IDC_OVERRIDE_POWER_CONTROL = 1014;
+constexpr int IDC_RX_SETTLING = 1011;
 
 }  // namespace linkestablish
