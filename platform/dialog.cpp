@@ -22,7 +22,7 @@ DialogControls::DialogControls(const DialogTemplate& dlgTemplate, Language lang)
     m_controls.reserve(dlgTemplate.count);
     for (size_t i = 0; i < dlgTemplate.count; ++i) {
         const DialogControl& def = dlgTemplate.controls[i];
-        Control c{&def, CString(), 0, (def.style & DCS_DISABLED) == 0, {}, -1, true, std::nullopt};
+        Control c{&def, CString(), 0, (def.style & DCS_DISABLED) == 0, {}, -1, true, std::nullopt, std::nullopt, nullptr, 0};
         // Edits start empty; every other control shows its template text.
         if (def.kind != ControlKind::Edit) c.text = TemplateText(def.english, def.german, lang);
         if (def.kind == ControlKind::DropDownList || def.kind == ControlKind::ComboBox ||

@@ -14,6 +14,7 @@
 
 #include "platform/cstring.h"
 #include "platform/dlgtemplate.h"
+#include "platform/gdiobjects.h"
 #include "platform/wintypes.h"
 
 namespace platform {
@@ -43,6 +44,10 @@ public:
         bool visible = true;           // shown; a hidden control keeps its value
         std::optional<COLORREF> fill;  // a colour frame's colour; none: the normal background
         std::optional<COLORREF> textColour;  // the control's own text colour; none: normal
+        // An image frame's picture, drawn scaled into the frame less 2
+        // pixels on every side; none: the frame stays empty.
+        std::shared_ptr<const CBitmap> image;
+        int tabStop = 0;               // a list's tab stop in dialog units; 0: the toolkit's own
     };
 
     DialogControls(const DialogTemplate& dlgTemplate, Language lang);
@@ -74,6 +79,12 @@ public:
     // label the labels' colour).
     std::optional<COLORREF> TextColour(int id) const { return At(id).textColour; }
     void SetTextColour(int id, std::optional<COLORREF> colour) { At(id).textColour = colour; }
+    // The picture an image frame (style DCS_IMAGEFRAME) shows; null empties it.
+    void SetImage(int id, std::shared_ptr<const CBitmap> image) { At(id).image = std::move(image); }
+    const CBitmap* Image(int id) const { return At(id).image.get(); }
+    // The tab stop of a list of style DCS_TABSTOPS, in dialog units.
+    void SetTabStop(int id, int dialogUnits) { At(id).tabStop = dialogUnits; }
+    int TabStop(int id) const { return At(id).tabStop; }
     // A drop-down list's or combo box's chosen entry (-1 none); an index
     // that names no entry chooses none.
     int GetCurSel(int id) const { return At(id).selection; }
@@ -97,6 +108,13 @@ public:
     std::optional<COLORREF> m_background;    // painted background; none: the normal colour
     std::optional<COLORREF> m_labelColour;   // text colour of the static labels; none: normal
     bool m_bLabelsTransparent = false;
+
+    // The dialog's font as the window measures it: a text's width in pixels
+    // and the horizontal dialog base unit (pixels per 4 dialog units).
+    // Without a window every character is 6 pixels wide and the unit 6.
+    std::function<int(const CString&)> m_textWidth;
+    int m_nBaseUnitX = 6;
+    int TextWidth(const CString& text) const { return m_textWidth ? m_textWidth(text) : 6 * text.GetLength(); }
 
 private:
     const DialogTemplate& m_template;

@@ -36,6 +36,8 @@ enum DialogControlStyle : UINT {
     DCS_PASSWORD = 0x40,  // edit that shows its text masked
     DCS_SORT = 0x80,      // list that keeps its entries in the order of their texts
     DCS_COLOURFRAME = 0x100, // picture: a sunken frame filled with the colour the dialog sets
+    DCS_IMAGEFRAME = 0x200,  // picture: a sunken frame showing the image the dialog sets, scaled to fit
+    DCS_TABSTOPS = 0x400,    // list whose entries may carry a TAB: the text after it starts at the list's tab stop
 };
 
 constexpr int kNoControlId = -1;  // static controls that the code never addresses

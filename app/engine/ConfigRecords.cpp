@@ -52,16 +52,16 @@ std::string Read(const char* file, const char* key, const char* def) {
     return buffer;
 }
 
-bool IsExtension(const std::string& text) {
+}  // namespace
+
+// ---- text export ----
+
+bool IsExportExtension(const std::string& text) {
     if (text.empty() || text.size() > 3) return false;
     for (unsigned char c : text)
         if (!std::isalnum(c)) return false;
     return true;
 }
-
-}  // namespace
-
-// ---- text export ----
 
 TextExportRecord TextExportRecord::Load(const char* file) {
     TextExportRecord r;
@@ -76,9 +76,9 @@ TextExportRecord TextExportRecord::Load(const char* file) {
 
 void TextExportRecord::Save(const char* file, AppSettings& s) const {
     std::string ext = extension.str().substr(0, 3);
-    if (!IsExtension(ext)) {
+    if (!IsExportExtension(ext)) {
         ext = Read(file, "Export File Extension", "TXT").substr(0, 3);
-        if (!IsExtension(ext)) ext = "TXT";
+        if (!IsExportExtension(ext)) ext = "TXT";
     }
     auto write = [file](const char* key, const std::string& value) {
         platform::WritePrivateProfileString(kExportSection, key, value.c_str(), file);

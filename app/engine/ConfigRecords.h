@@ -36,6 +36,10 @@ struct TextExportRecord {
     void Save(const char* flatportIni, AppSettings& s) const;
 };
 
+// An export file extension as the program takes it: 1 to 3 letters or
+// digits, as it becomes part of export file names.
+bool IsExportExtension(const std::string& text);
+
 // Configuration > Remote Port: the instrument's GPIB and serial connection.
 struct RemotePortRecord {
     int boardIndex = 0;

@@ -9,6 +9,7 @@
 #include <wx/bitmap.h>
 #include <wx/icon.h>
 
+#include "app/shell/HeaderPicture.h"
 #include "platform/gdiobjects.h"
 
 namespace builtin {
@@ -17,8 +18,6 @@ namespace builtin {
 wxBitmap DutPicture();
 // Bitmap 29000: a framed hint sign.
 wxBitmap HintPicture();
-// Picture 143: the report header's default picture.
-const CBitmap& HeaderPicture();
 wxIcon ProgramIcon();
 // Toolbar and menu image of a command (24 x 24); an empty bitmap for a
 // command without one.

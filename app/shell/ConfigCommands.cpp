@@ -245,7 +245,7 @@ void ConfigCommands::OnConfigReport() {
     AppSettings& s = *m_app.m_pSettings;
     const bool locked = s.m_bPasswordProtection && !m_app.m_bPasswordUnlocked;
     ReportRecord record = ReportRecord::From(s);
-    if (!m_dialogs || !m_dialogs->Report(record, locked)) return;
+    if (!m_dialogs || !m_dialogs->Report(record, locked, CString(s.m_szAppDirectory))) return;
     record.To(s);
 }
 
@@ -253,7 +253,7 @@ void ConfigCommands::OnConfigDirectories() {
     if (!m_app.CheckPassword()) return;
     AppSettings& s = *m_app.m_pSettings;
     DirectoriesRecord record = DirectoriesRecord::From(s);
-    if (!m_dialogs || !m_dialogs->Directories(record)) return;
+    if (!m_dialogs || !m_dialogs->Directories(record, CString(s.m_szAppDirectory))) return;
     record.To(s);
     platform::SendToMainWindow(WM_TV_REFRESH_SEQUENCE_LIST, 0, 0);
 }

@@ -17,9 +17,10 @@ public:
     virtual bool Barcode(BarcodeRecord& record) = 0;
     // The short list dialog edits Shortcut.ini (shortcutIni) itself.
     virtual bool ShortList(ShortListRecord& record, const CString& shortcutIni, bool barcodeMode) = 0;
-    // locked: protection on and not unlocked; the dialog shows itself restricted.
-    virtual bool Report(ReportRecord& record, bool locked) = 0;
-    virtual bool Directories(DirectoriesRecord& record) = 0;
+    // locked: protection on and not unlocked; the dialog shows itself
+    // restricted. A folder chosen below the start-up folder is kept relative.
+    virtual bool Report(ReportRecord& record, bool locked, const CString& startupFolder) = 0;
+    virtual bool Directories(DirectoriesRecord& record, const CString& startupFolder) = 0;
     // The pictures passed1.png ... failed4.png of the start-up folder.
     virtual bool PFIndication(PFRecord& record, const CString& startupFolder) = 0;
     virtual bool Softkey(SoftkeyRecord& record) = 0;

@@ -33,6 +33,12 @@ std::unique_ptr<CBitmap> Load(const char* path) {
     return bitmap;
 }
 
+bool IsPictureName(const char* path) {
+    if (!path || !*path) return false;
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(path);
+    return format != FIF_UNKNOWN && FreeImage_FIFSupportsReading(format);
+}
+
 LibraryScope::LibraryScope() { FreeImage_Initialise(FALSE); }
 LibraryScope::~LibraryScope() { FreeImage_DeInitialise(); }
 

@@ -14,6 +14,10 @@ namespace picturefile {
 // The picture, or null when the file is missing or cannot be read.
 std::unique_ptr<CBitmap> Load(const char* path);
 
+// Whether the picture library reads files of the type the name's
+// extension says.
+bool IsPictureName(const char* path);
+
 // Draws the picture centred in a w x h area at (0, 0); a picture larger than
 // the area is cut equally on both sides.
 void DrawCentred(CDC& dc, const CBitmap& picture, int width, int height);

@@ -1,6 +1,11 @@
 #include "app/shell/WindowConfigDialogs.h"
 
+#include "app/dialogs/AboutDLLsDialog.h"
 #include "app/dialogs/DefineStyleDialog.h"
+#include "app/dialogs/UConfDirectoriesDialog.h"
+#include "app/dialogs/UConfPFIndicatorDialog.h"
+#include "app/dialogs/UConfReportDialog.h"
+#include "app/dialogs/UConfTextExportDialog.h"
 #include "app/dialogs/UConfPasswordDialog.h"
 #include "app/shell/ShellStrings.h"
 #include "app/shell/SoftkeyDefinitionDialog.h"
@@ -18,18 +23,13 @@ bool NotAvailable() {
 
 }  // namespace
 
-bool WindowConfigDialogs::TextExport(TextExportRecord&) { return NotAvailable(); }
 bool WindowConfigDialogs::RemotePort(RemotePortRecord&) { return NotAvailable(); }
 bool WindowConfigDialogs::Barcode(BarcodeRecord&) { return NotAvailable(); }
 bool WindowConfigDialogs::ShortList(ShortListRecord&, const CString&, bool) { return NotAvailable(); }
-bool WindowConfigDialogs::Report(ReportRecord&, bool) { return NotAvailable(); }
-bool WindowConfigDialogs::Directories(DirectoriesRecord&) { return NotAvailable(); }
-bool WindowConfigDialogs::PFIndication(PFRecord&, const CString&) { return NotAvailable(); }
 bool WindowConfigDialogs::AuxGpib(AuxGpibRecord&, int) { return NotAvailable(); }
 bool WindowConfigDialogs::AuxSerial(AuxSerialRecord&) { return NotAvailable(); }
 bool WindowConfigDialogs::LeDevice(LeDeviceRecord&) { return NotAvailable(); }
 void WindowConfigDialogs::SequenceEditor(const CString&) { NotAvailable(); }
-void WindowConfigDialogs::InstalledItems(const CStringArray&, const CStringArray&) { NotAvailable(); }
 
 bool WindowConfigDialogs::Password(PasswordRecord& record) {
     UConfPasswordDialog dialog;
@@ -69,4 +69,105 @@ bool WindowConfigDialogs::Softkey(SoftkeyRecord& record) {
     record.releasedText = dialog.m_strReleasedText;
     record.option = dialog.m_nFunction < 0 ? 0 : dialog.m_nFunction;
     return true;
+}
+
+bool WindowConfigDialogs::TextExport(TextExportRecord& record) {
+    UConfTextExportDialog dialog;
+    dialog.m_nMethod = record.monospaced;
+    dialog.m_nDelimiter = record.delimiter;
+    dialog.m_nCharsPerLine = record.charsPerLine;
+    dialog.m_strExtension = record.extension;
+    dialog.m_bAppend = record.append;
+    dialog.m_bSingleFile = record.singleFile;
+    if (dialog.DoModal() != IDOK) return false;
+    record.monospaced = dialog.m_nMethod == 1 ? 1 : 0;
+    record.delimiter = dialog.m_nDelimiter;
+    record.charsPerLine = dialog.m_nCharsPerLine;
+    record.extension = dialog.m_strExtension;
+    record.append = dialog.m_bAppend;
+    record.singleFile = dialog.m_bSingleFile;
+    return true;
+}
+
+bool WindowConfigDialogs::Report(ReportRecord& record, bool locked, const CString& startupFolder) {
+    UConfReportDialog dialog(locked);
+    dialog.m_strAppDirectory = startupFolder;
+    dialog.m_strOperator = record.operatorName;
+    dialog.m_strComment = record.comment;
+    dialog.m_strAutoSavePath = record.autosavePath;
+    dialog.m_strHeaderBitmap = record.headerBitmap;
+    dialog.m_bDeviceNameInName = record.deviceNameInFileName;
+    dialog.m_bAddressInName = record.addressInFileName;
+    dialog.m_bStopOnFailure = record.stopOnFailure;
+    dialog.m_bAutosave = record.autosave;
+    dialog.m_bPrint = record.print;
+    dialog.m_nSaveFormat = record.fileKind;
+    dialog.m_nPrintForm = record.printKind;
+    dialog.m_bPrintOnlyFailed = record.printOnlyFailed;
+    dialog.m_bPrintOnlyPassed = record.printOnlyPassed;
+    dialog.m_bAlsoReportFile = record.alsoReportFile;
+    dialog.m_bHistoryOnly = record.historyOnly;
+    dialog.m_bOnTheFly = record.onTheFly;
+    dialog.m_bAutoscroll = record.autoscroll;
+    dialog.m_bHighUpdateRate = record.highUpdateRate;
+    dialog.m_bJumpToWrapup = record.jumpToWrapup;
+    AutosaveOptionsDialog& options = dialog.Options();
+    options.m_strPassedPrefix = record.passedPrefix;
+    options.m_strFailedPrefix = record.failedPrefix;
+    options.m_nSerialNoFormat = record.serialNoFormat;
+    options.m_nSuffixType = record.suffixType;
+    options.m_bDailyFolders = record.dailyFolder;
+    if (dialog.DoModal() != IDOK) return false;
+    record.operatorName = dialog.m_strOperator;
+    record.comment = dialog.m_strComment;
+    record.autosavePath = dialog.m_strAutoSavePath;
+    record.headerBitmap = dialog.m_strHeaderBitmap;
+    record.deviceNameInFileName = dialog.m_bDeviceNameInName;
+    record.addressInFileName = dialog.m_bAddressInName;
+    record.stopOnFailure = dialog.m_bStopOnFailure;
+    record.autosave = dialog.m_bAutosave;
+    record.print = dialog.m_bPrint;
+    record.fileKind = dialog.m_nSaveFormat;
+    record.printKind = dialog.m_nPrintForm;
+    record.printOnlyFailed = dialog.m_bPrintOnlyFailed;
+    record.printOnlyPassed = dialog.m_bPrintOnlyPassed;
+    record.alsoReportFile = dialog.m_bAlsoReportFile;
+    record.historyOnly = dialog.m_bHistoryOnly;
+    record.onTheFly = dialog.m_bOnTheFly;
+    record.autoscroll = dialog.m_bAutoscroll;
+    record.highUpdateRate = dialog.m_bHighUpdateRate;
+    record.jumpToWrapup = dialog.m_bJumpToWrapup;
+    record.passedPrefix = options.m_strPassedPrefix;
+    record.failedPrefix = options.m_strFailedPrefix;
+    record.serialNoFormat = options.m_nSerialNoFormat == 1 ? 1 : 0;
+    record.suffixType = options.m_nSuffixType == 1 ? 1 : 0;
+    record.dailyFolder = options.m_bDailyFolders;
+    return true;
+}
+
+bool WindowConfigDialogs::Directories(DirectoriesRecord& record, const CString& startupFolder) {
+    UConfDirectoriesDialog dialog;
+    dialog.m_strAppDirectory = startupFolder;
+    dialog.m_strSequenceDirectory = record.sequenceDirectory;
+    if (dialog.DoModal() != IDOK) return false;
+    record.sequenceDirectory = dialog.m_strSequenceDirectory;
+    return true;
+}
+
+bool WindowConfigDialogs::PFIndication(PFRecord& record, const CString& startupFolder) {
+    UConfPFIndicatorDialog dialog;
+    dialog.m_strAppDirectory = startupFolder;
+    dialog.m_nPassed = record.passed;
+    dialog.m_nFailed = record.failed;
+    if (dialog.DoModal() != IDOK) return false;
+    record.passed = dialog.m_nPassed;
+    record.failed = dialog.m_nFailed;
+    return true;
+}
+
+void WindowConfigDialogs::InstalledItems(const CStringArray& names, const CStringArray& versions) {
+    AboutDLLsDialog dialog;
+    dialog.m_pNames = &names;
+    dialog.m_pVersions = &versions;
+    dialog.DoModal();
 }

@@ -1,6 +1,7 @@
-// The configuration dialogs in the program's window: the password and
-// menu style dialogs and the softkey dialog; the others show "not
-// available" until they are built, which counts as Cancel.
+// The configuration dialogs in the program's window: the template dialogs
+// run through the installed run host (headless in tests), the softkey
+// dialog is the toolkit's; the others show "not available" until they are
+// built, which counts as Cancel.
 #pragma once
 
 #include "app/shell/ConfigDialogs.h"
@@ -16,8 +17,8 @@ public:
     bool Password(PasswordRecord& record) override;
     bool Barcode(BarcodeRecord& record) override;
     bool ShortList(ShortListRecord& record, const CString& shortcutIni, bool barcodeMode) override;
-    bool Report(ReportRecord& record, bool locked) override;
-    bool Directories(DirectoriesRecord& record) override;
+    bool Report(ReportRecord& record, bool locked, const CString& startupFolder) override;
+    bool Directories(DirectoriesRecord& record, const CString& startupFolder) override;
     bool PFIndication(PFRecord& record, const CString& startupFolder) override;
     bool Softkey(SoftkeyRecord& record) override;
     bool AuxGpib(AuxGpibRecord& record, int port) override;

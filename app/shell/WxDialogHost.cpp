@@ -10,6 +10,8 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
+#include <wx/dcscreen.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
@@ -62,6 +64,54 @@ bool IsColourFrame(const platform::DialogControl& def) {
     return def.kind == ControlKind::Picture && (def.style & platform::DCS_COLOURFRAME);
 }
 
+bool IsImageFrame(const platform::DialogControl& def) {
+    return def.kind == ControlKind::Picture && (def.style & platform::DCS_IMAGEFRAME);
+}
+
+// A sunken frame showing the dialog's picture scaled to the frame less 2
+// pixels on every side; empty without one.
+class ImageFrame : public wxPanel {
+public:
+    ImageFrame(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size)
+        : wxPanel(parent, id, pos, size, wxBORDER_SUNKEN) {
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxPaintDC dc(this);
+            if (!m_scaled.IsOk()) return;
+            const wxSize client = GetClientSize();
+            dc.DrawBitmap(m_scaled, (client.x - m_scaled.GetWidth()) / 2, (client.y - m_scaled.GetHeight()) / 2);
+        });
+    }
+
+    // The frame keeps the picture it shows, so a new one never comes at
+    // its address.
+    void ShowImage(const std::shared_ptr<const CBitmap>& image) {
+        if (image == m_shown) return;
+        m_shown = image;
+        m_scaled = wxBitmap();
+        const wxSize size = GetSize() - wxSize(4, 4);
+        if (image && image->Width() > 0 && image->Height() > 0 && size.x > 0 && size.y > 0)
+            m_scaled = wxBitmap(builtin::ToWx(*image).ConvertToImage().Scale(size.x, size.y, wxIMAGE_QUALITY_HIGH));
+        Refresh();
+    }
+
+private:
+    std::shared_ptr<const CBitmap> m_shown;
+    wxBitmap m_scaled;
+};
+
+// A list entry as shown: the text after its first TAB starts at the list's
+// tab stop, padded with blanks as the toolkit's list has no tab stops.
+wxString ListEntryView(const DialogControls::Control& c, const CString& entry, wxWindow* list) {
+    const wxString text = ToWx(entry);
+    if (!(c.def->style & platform::DCS_TABSTOPS)) return text;
+    const int tab = text.Find('\t');
+    if (tab == wxNOT_FOUND) return text;
+    wxString shown = text.Left(static_cast<size_t>(tab)) + ' ';
+    const int stop = list->ConvertDialogToPixels(wxSize(c.tabStop, 0)).x;
+    while (list->GetTextExtent(shown).x < stop) shown += ' ';
+    return shown + text.Mid(static_cast<size_t>(tab) + 1);
+}
+
 // The template windows open now, the innermost last: a dialog opened from
 // a dialog sits over it.
 std::vector<wxDialog*>& OpenWindows() {
@@ -79,6 +129,15 @@ public:
         const platform::DialogTemplate& t = controls.Template();
         SetClientSize(ConvertDialogToPixels(wxSize(t.cx, t.cy)));
         m_normalBackground = GetBackgroundColour();
+        // The dialog measures texts in the window's font; the font is copied,
+        // as the controls may outlive the window.
+        const wxFont font = GetFont();
+        controls.m_textWidth = [font](const CString& text) {
+            wxScreenDC dc;
+            dc.SetFont(font);
+            return dc.GetTextExtent(ToWx(text)).x;
+        };
+        controls.m_nBaseUnitX = ConvertDialogToPixels(wxSize(4, 0)).x;
         const ControlKind* previous = nullptr;
         for (const DialogControls::Control& c : controls.All()) {
             m_views.push_back(CreateView(c, previous && *previous == ControlKind::RadioButton));
@@ -178,6 +237,10 @@ private:
             case ControlKind::Picture: {
                 if (IsColourFrame(def)) {
                     view = new wxPanel(this, id, pos, size, wxBORDER_SUNKEN);
+                    break;
+                }
+                if (IsImageFrame(def)) {
+                    view = new ImageFrame(this, id, pos, size);
                     break;
                 }
                 // Item pictures are resources of the plug-in, which the
@@ -306,7 +369,7 @@ private:
                 case ControlKind::ListBox: {
                     auto* list = static_cast<wxListBox*>(view);
                     wxArrayString entries;
-                    for (const CString& entry : c.entries) entries.Add(ToWx(entry));
+                    for (const CString& entry : c.entries) entries.Add(ListEntryView(c, entry, list));
                     if (list->GetStrings() != entries) list->Set(entries);
                     if (list->GetSelection() != c.selection) {
                         if (c.selection >= 0)
@@ -317,6 +380,7 @@ private:
                     break;
                 }
                 case ControlKind::Picture:
+                    if (IsImageFrame(*c.def)) static_cast<ImageFrame*>(view)->ShowImage(c.image);
                     if (IsColourFrame(*c.def)) {
                         const wxColour fill = c.fill ? ToWx(*c.fill) : m_normalBackground;
                         if (view->GetBackgroundColour() != fill) {

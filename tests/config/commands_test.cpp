@@ -46,8 +46,8 @@ public:
     bool Password(PasswordRecord& r) override { return Run("password", password, r); }
     bool Barcode(BarcodeRecord&) override { return Shown("barcode"); }
     bool ShortList(ShortListRecord& r, const CString&, bool) override { return Run("short list", shortList, r); }
-    bool Report(ReportRecord&, bool) override { return Shown("report"); }
-    bool Directories(DirectoriesRecord&) override { return Shown("directories"); }
+    bool Report(ReportRecord&, bool, const CString&) override { return Shown("report"); }
+    bool Directories(DirectoriesRecord&, const CString&) override { return Shown("directories"); }
     bool PFIndication(PFRecord& r, const CString&) override { return Run("pf", pf, r); }
     bool Softkey(SoftkeyRecord& r) override { return Run("softkey", softkey, r); }
     bool AuxGpib(AuxGpibRecord& r, int) override { return Run("aux gpib", auxGpib, r); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <wx/dialog.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -35,10 +36,13 @@ protected:
 
     void SetUp() override {
         ProgramWindowTest::SetUp();
+        Prepare();
         Start();
         Pump(100);
         m_boxes.clear();  // the start-up's own messages
     }
+    // The start-up folder before the program starts: empty here.
+    virtual void Prepare() {}
 
     // Chooses the command from its menu while the operator's hand works the
     // dialogs it opens, one step per dialog shown; returns the captions of
@@ -179,6 +183,101 @@ TEST_F(ConfigWindowTest, ADialogStillToComeSaysItIsNotAvailable) {
     Choose(ID_CONFIG_REMOTE);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_NE(m_boxes[0].find("not available"), std::string::npos) << m_boxes[0];
+}
+
+// The report and export dialogs in a copy of the sample start-up folder.
+class ReportDialogsWindowTest : public ConfigWindowTest {
+protected:
+    void Prepare() override {
+        ASSERT_TRUE(CopySampleFolder());
+        // Autosave off, so that ticking it is a change.
+        std::string ini = windowtest::ReadFile(m_folder / "Telvano.ini");
+        const size_t at = ini.find("Setting=");
+        ASSERT_NE(at, std::string::npos);
+        ini.replace(at, ini.find('\n', at) - at, "Setting=3");
+        WriteFile("Telvano.ini", ini);
+    }
+    // The number a key of the settings file holds, or -1.
+    static long Number(const std::string& ini, const std::string& key) {
+        const size_t at = ini.find("\n" + key + "=");
+        return at == std::string::npos ? -1 : std::stol(ini.substr(at + key.size() + 2));
+    }
+};
+
+TEST_F(ReportDialogsWindowTest, TheReportSettingsKeepTheOperatorAndTheXmlAutosaveAtExit) {
+    const auto seen = Choose(ID_CONFIG_REPORT, {[](wxDialog& open) {
+                                 Type(open, IDC_REPORT_OPERATOR, "Vera Lind");
+                                 ClickCheckBox(open, IDC_AUTOSAVE);
+                                 operatorhand::ClickRadio(open, IDC_SAVE_AS_XML);
+                                 ClickButton(open, IDOK);
+                             }});
+    EXPECT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+    const std::string text = CloseAndReadSettings();
+    const size_t section = text.find("[Measurement Report]");
+    ASSERT_NE(section, std::string::npos) << text;
+    EXPECT_NE(text.find("Operator=Vera Lind", section), std::string::npos) << text;
+    const long setting = Number(text.substr(section), "Setting");
+    EXPECT_EQ(setting & 0x420, 0x420) << text;
+}
+
+TEST_F(ReportDialogsWindowTest, TheTextExportWritesTheCommaAtOnce) {
+    Choose(ID_CONFIG_TEXT_EXPORT, {[](wxDialog& open) {
+               ClickButton(open, IDC_DELIMITER_COMMA);
+               auto* hex = dynamic_cast<wxTextCtrl*>(open.FindWindow(IDC_DELIMITER_HEX));
+               ASSERT_NE(hex, nullptr);
+               EXPECT_EQ(hex->GetValue(), "2Ch");
+               ClickButton(open, IDOK);
+           }});
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+    const std::string flatport = windowtest::ReadFile(m_folder / "Flatport.INI");
+    EXPECT_NE(flatport.find("Delimiter Character Hex=2C"), std::string::npos) << flatport;
+    EXPECT_NE(flatport.find("Export File Extension=CSV"), std::string::npos) << flatport;
+}
+
+TEST_F(ReportDialogsWindowTest, ThePictureChoiceAndTheSequenceFolderAreKeptAtExit) {
+    Choose(ID_CONFIG_PF_INDICATION, {[](wxDialog& open) {
+               operatorhand::ClickRadio(open, dlgids::kPassedRadios[2]);
+               operatorhand::ClickRadio(open, dlgids::kFailedRadios[1]);
+               ClickButton(open, IDOK);
+           }});
+    std::filesystem::create_directory(m_folder / "SEQ");
+    Choose(ID_CONFIG_DIRECTORIES, {[](wxDialog& open) {
+               Type(open, IDC_SEQUENCE_DIRECTORY, "SEQ");
+               ClickButton(open, IDOK);
+           }});
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+    const std::string text = CloseAndReadSettings();
+    EXPECT_EQ(Number(text, "Passed Symbol Select"), 3) << text;
+    EXPECT_EQ(Number(text, "Failed Symbol Select"), 2) << text;
+    EXPECT_NE(text.find("Sequence Default Directory=SEQ\n"), std::string::npos) << text;
+}
+
+TEST_F(ReportDialogsWindowTest, TheInstalledItemsAreListedByNameWithTheirVersionsInOneColumn) {
+    const CStringArray& versions = App().m_TestItemVersions;
+    Choose(ID_INSTALLED_TESTITEMS, {[&](wxDialog& open) {
+               auto* list = dynamic_cast<wxListBox*>(open.FindWindow(IDC_INSTALLED_LIST));
+               ASSERT_NE(list, nullptr);
+               ASSERT_GT(list->GetCount(), 1u);
+               ASSERT_EQ(list->GetCount(), static_cast<unsigned>(versions.GetSize()));
+               int column = -1;
+               for (unsigned i = 0; i < list->GetCount(); ++i) {
+                   const wxString row = list->GetString(i);
+                   if (i > 0) EXPECT_LE(list->GetString(i - 1).Lower(), row.Lower());
+                   // Where the version starts: every row has one of the versions at its end.
+                   size_t version = wxString::npos;
+                   for (int v = 0; v < versions.GetSize() && version == wxString::npos; ++v) {
+                       const wxString text = wxString::FromUTF8(versions.GetAt(v).c_str());
+                       if (row.EndsWith(text)) version = row.size() - text.size();
+                   }
+                   ASSERT_NE(version, wxString::npos) << row;
+                   const int at = list->GetTextExtent(row.Left(version)).x;
+                   if (column < 0) column = at;
+                   EXPECT_NEAR(at, column, list->GetTextExtent(" ").x) << row;
+               }
+               ClickButton(open, IDOK);
+           }});
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
 }
 
 }  // namespace

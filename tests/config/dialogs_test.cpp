@@ -129,7 +129,8 @@ TEST_F(SmallDialogsTest, TheColourChooserFillsTheThreeComponentsAndCancelLeavesT
 }
 
 TEST_F(SmallDialogsTest, TheGermanTemplatesCarryTheSameControls) {
-    for (UINT id : {IDD_CONF_PASSWORD, IDD_ENTER_PASSWORD, IDD_DEFINE_STYLE}) {
+    for (UINT id : {IDD_CONF_PASSWORD, IDD_ENTER_PASSWORD, IDD_DEFINE_STYLE, IDD_CONF_REPORT, IDD_AUTOSAVE_OPTIONS,
+                    IDD_CONF_TEXT_EXPORT, IDD_CONF_PF_INDICATOR, IDD_CONF_DIRECTORIES, IDD_INSTALLED_ITEMS}) {
         const platform::DialogTemplate* t = platform::FindDialogTemplate(platform::AppInstance(), id);
         ASSERT_NE(t, nullptr) << id;
         for (size_t i = 0; i < t->count; ++i) {
