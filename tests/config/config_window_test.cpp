@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "app/dialogs/DialogIds.h"
 #include "app/engine/RunStatus.h"
 #include "app/shell/ResourceIds.h"
+#include "app/shell/SEQComboBox.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
@@ -242,10 +244,17 @@ TEST_F(ReportDialogsWindowTest, ThePictureChoiceAndTheSequenceFolderAreKeptAtExi
                ClickButton(open, IDOK);
            }});
     std::filesystem::create_directory(m_folder / "SEQ");
+    std::filesystem::copy_file(m_folder / "Demo.SEQ", m_folder / "SEQ" / "Other.SEQ");
     Choose(ID_CONFIG_DIRECTORIES, {[](wxDialog& open) {
                Type(open, IDC_SEQUENCE_DIRECTORY, "SEQ");
                ClickButton(open, IDOK);
            }});
+    // The toolbar's list now comes from the new folder.
+    Pump(100);
+    std::vector<std::string> listed;
+    for (int i = 0; i < m_frame->m_comboBox->m_saEntries.GetSize(); ++i)
+        listed.push_back(m_frame->m_comboBox->m_saEntries.GetAt(i).str());
+    EXPECT_EQ(listed, (std::vector<std::string>{"OTHER"}));
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
     const std::string text = CloseAndReadSettings();
     EXPECT_EQ(Number(text, "Passed Symbol Select"), 3) << text;
