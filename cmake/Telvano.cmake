@@ -67,3 +67,37 @@ function(telvano_test name)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     PROPERTIES ENVIRONMENT "TELVANO_BIN_DIR=${TELVANO_BIN_DIR}" DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# A fuzzing library (one that defines FuzzFeed and FuzzSeeds, see
+# tests/fuzz/FuzzEntry.h) made into a smoke run that every build tests (a
+# fixed number of mutations) and, with TELVANO_FUZZ, a libFuzzer target
+# whose test runs TELVANO_FUZZ_SECONDS from a corpus the smoke program writes.
+set(TELVANO_FUZZ_SECONDS 20 CACHE STRING "How long each libFuzzer target runs in its test")
+function(telvano_fuzz_target)
+  cmake_parse_arguments(F "" "SMOKE;FUZZER;ITERATIONS" "LIBS" ${ARGN})
+  if(NOT F_ITERATIONS)
+    set(F_ITERATIONS 3000)
+  endif()
+  add_executable(${F_SMOKE} ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_smoke.cpp)
+  target_link_libraries(${F_SMOKE} PRIVATE ${F_LIBS} fuzz_check)
+  set_target_properties(${F_SMOKE} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${F_SMOKE} COMMAND ${F_SMOKE} --iterations ${F_ITERATIONS})
+  if(NOT TARGET fuzzers)
+    add_custom_target(fuzzers)
+  endif()
+  add_dependencies(fuzzers ${F_SMOKE})
+  if(TELVANO_FUZZ)
+    add_executable(${F_FUZZER} ${CMAKE_SOURCE_DIR}/tests/fuzz/fuzz_target.cpp)
+    target_link_libraries(${F_FUZZER} PRIVATE ${F_LIBS} fuzz_check)
+    target_link_options(${F_FUZZER} PRIVATE -fsanitize=fuzzer)
+    set_target_properties(${F_FUZZER} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_dependencies(fuzzers ${F_FUZZER})
+    set(corpus ${CMAKE_BINARY_DIR}/tests/${F_FUZZER}_corpus)
+    add_test(NAME ${F_FUZZER}_seeds
+      COMMAND sh -c "mkdir -p '${corpus}' && \"$0\" --write-seeds '${corpus}'" $<TARGET_FILE:${F_SMOKE}>)
+    set_tests_properties(${F_FUZZER}_seeds PROPERTIES FIXTURES_SETUP ${F_FUZZER}_corpus LABELS fuzz)
+    add_test(NAME ${F_FUZZER}
+      COMMAND ${F_FUZZER} -max_total_time=${TELVANO_FUZZ_SECONDS} -timeout=10 ${corpus})
+    set_tests_properties(${F_FUZZER} PROPERTIES FIXTURES_REQUIRED ${F_FUZZER}_corpus LABELS fuzz)
+  endif()
+endfunction()

@@ -26,7 +26,8 @@ std::string_view Trim(std::string_view s) {
 }
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+    // An empty name ("[]") may have no characters to point at.
+    return a.size() == b.size() && (a.empty() || strncasecmp(a.data(), b.data(), a.size()) == 0);
 }
 
 // The name of a section line ("[name]"), or nothing for any other line.
@@ -97,6 +98,16 @@ std::string WithoutLineBreaks(std::string_view text) {
     std::string s(text);
     std::replace(s.begin(), s.end(), '\r', ' ');
     std::replace(s.begin(), s.end(), '\n', ' ');
+    return s;
+}
+
+// The value as it is written: line breaks become blanks, and a value that
+// a read would change (blanks at either end, or matching quotes around it)
+// is put in quotes, so that it reads back as it was written.
+std::string StoredValue(std::string_view value) {
+    std::string s = WithoutLineBreaks(value);
+    const bool quoted = s.size() >= 2 && (s[0] == '"' || s[0] == '\'') && s.back() == s[0];
+    if (quoted || Trim(s).size() != s.size()) return '"' + s + '"';
     return s;
 }
 
@@ -201,7 +212,7 @@ std::string ProfileFile::GetString(std::string_view section, std::string_view ke
 }
 
 void ProfileFile::Set(std::string_view section, std::string_view key, std::string_view value) {
-    std::string entry = std::string(Trim(key)) + "=" + WithoutLineBreaks(value);
+    std::string entry = std::string(Trim(key)) + "=" + StoredValue(value);
     auto range = FindSection(section);
     if (!range) {
         m_lines.push_back(NewLine("[" + std::string(Trim(section)) + "]"));
@@ -213,7 +224,7 @@ void ProfileFile::Set(std::string_view section, std::string_view key, std::strin
         std::string_view k, v;
         SplitEntry(m_lines[*line], k, v);
         bool cr = !m_lines[*line].empty() && m_lines[*line].back() == '\r';
-        m_lines[*line] = std::string(k) + "=" + WithoutLineBreaks(value) + (cr ? "\r" : "");
+        m_lines[*line] = std::string(k) + "=" + StoredValue(value) + (cr ? "\r" : "");
         return;
     }
     size_t insertAt = range->header + 1;

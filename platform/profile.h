@@ -41,7 +41,9 @@ public:
     DWORD GetString(const char* section, const char* key, const char* def, char* buffer, DWORD size) const;
     std::string GetString(std::string_view section, std::string_view key, std::string_view def) const;
 
-    // Line breaks in a value are written as blanks, so no value can add lines.
+    // Line breaks in a value are written as blanks, so no value can add lines;
+    // a value with blanks at either end or in matching quotes is written in
+    // quotes, so it reads back as it was.
     void Set(std::string_view section, std::string_view key, std::string_view value);
     void RemoveKey(std::string_view section, std::string_view key);
     void RemoveSection(std::string_view section);

@@ -7,5 +7,5 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTELVANO_SANITIZE=ON -DTELVANO_FUZZ=ON -DTELVANO_FUZZ_SECONDS="${FUZZ_SECONDS:-20}"
-cmake --build build-fuzz -j "$(nproc)" --target reader_fuzzer document_fuzz_smoke
+cmake --build build-fuzz -j "$(nproc)" --target fuzzers
 ctest --test-dir build-fuzz -L fuzz --output-on-failure

@@ -1,4 +1,9 @@
-#include "tests/document/FuzzReaders.h"
+// The readers of sequence and report files, binary and XML, behind one
+// entry point for fuzzing: the first byte of an input chooses the reader
+// (and whether the binary header is put in front, so that mutations reach
+// the binary records), the rest is the file. After every read the loaded
+// arrays must be consistent; the report is then replayed and stored again.
+#include "tests/fuzz/FuzzEntry.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,12 +18,6 @@ namespace {
 enum Reader : uint8_t { kSequence = 0, kSequenceBinary = 1, kReport = 2, kReportBinary = 3 };
 
 constexpr char kSequenceHeader[] = "HVT Varex Configuration File";   // with its zero byte: 29
-
-void Check(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "reader invariant broken: %s\n", what);
-    std::abort();
-}
 
 ReportFixture& Fixture() {
     static ReportFixture fixture;
@@ -35,7 +34,7 @@ void ReadSequence(ReportFixture& f, const std::string& content) {
     const std::string path = f.Path("input.seq");
     WriteWholeFile(path, content);
     f.app.LoadSequence(path.c_str(), 0);
-    Check(f.app.m_SequenceNames.GetSize() == f.app.m_SequenceParams.GetSize(), "sequence arrays differ");
+    FuzzCheck(f.app.m_SequenceNames.GetSize() == f.app.m_SequenceParams.GetSize(), "sequence arrays differ");
     f.app.FreeSequence();
 }
 
@@ -45,12 +44,12 @@ void ReadReport(ReportFixture& f, const std::string& content) {
     CArchive in(CArchive::load, "fuzz/input.mrp", content);
     doc.Serialize(in);
     const int steps = doc.GetStepCount();
-    Check(doc.m_ItemParams.GetSize() == steps && doc.m_ItemMeasData.GetSize() == steps, "report arrays differ");
+    FuzzCheck(doc.m_ItemParams.GetSize() == steps && doc.m_ItemMeasData.GetSize() == steps, "report arrays differ");
     for (int i = 0; i < steps; ++i) {
         TestItems* item = f.app.FindTestItem(doc.m_ItemNames[i]);
-        Check(item != nullptr, "step of an unregistered item");
-        Check(static_cast<int64_t>(doc.ParamBlockSize(i)) >= item->GetInitParamSize(), "parameter block too short");
-        Check(static_cast<int64_t>(doc.MeasBlockSize(i)) >= item->GetMeasDataSize(doc.m_ItemParams[i]),
+        FuzzCheck(item != nullptr, "step of an unregistered item");
+        FuzzCheck(static_cast<int64_t>(doc.ParamBlockSize(i)) >= item->GetInitParamSize(), "parameter block too short");
+        FuzzCheck(static_cast<int64_t>(doc.MeasBlockSize(i)) >= item->GetMeasDataSize(doc.m_ItemParams[i]),
               "measurement block too short");
     }
 
@@ -70,7 +69,7 @@ void ReadReport(ReportFixture& f, const std::string& content) {
             doc.DeleteContents();
             CArchive back(CArchive::load, "fuzz/output.mrp", out.Content());
             doc.Serialize(back);
-            Check(doc.GetStepCount() == steps, "binary form lost steps");
+            FuzzCheck(doc.GetStepCount() == steps, "binary form lost steps");
         }
     }
     f.app.m_pSettings->m_dwOptions = 0;
@@ -78,7 +77,7 @@ void ReadReport(ReportFixture& f, const std::string& content) {
 
 }  // namespace
 
-void FeedReaders(const uint8_t* data, size_t size) {
+void FuzzFeed(const uint8_t* data, size_t size) {
     if (size == 0) return;
     ReportFixture& f = Fixture();
     f.host.Clear();
@@ -104,7 +103,7 @@ void FeedReaders(const uint8_t* data, size_t size) {
     f.alpha.m_extraParamBytes = 0;
 }
 
-std::vector<std::string> ReaderSeeds() {
+std::vector<std::string> FuzzSeeds() {
     ReportFixture& f = Fixture();
     std::vector<std::string> seeds;
     CTelvanoDoc& doc = f.app.m_Document;

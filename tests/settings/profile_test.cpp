@@ -142,6 +142,32 @@ TEST(Profile, WriteCreatesTheFileWithLfLines) {
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", dir.File("no/such/folder.ini").c_str()));
 }
 
+// A value that a read would change (blanks at its ends, matching quotes
+// around it) is written in quotes and reads back as it was written.
+TEST(Profile, EveryWrittenValueReadsBackAsWritten) {
+    TempDir dir;
+    const std::string file = dir.File("TestHistory.ini");
+    struct Case {
+        const char* value;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"plain value", "k=plain value"},
+        {"  C:\\Reports\\a.mrp ", "k=\"  C:\\Reports\\a.mrp \""},
+        {"\"quoted\"", "k=\"\"quoted\"\""},
+        {"'single'", "k=\"'single'\""},
+        {"\"open", "k=\"open"},
+        {"tab\t", "k=\"tab\t\""},
+        {" ", "k=\" \""},
+        {"", "k="},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WritePrivateProfileString("S", "k", c.value, file.c_str()));
+        EXPECT_EQ(dir.Read("TestHistory.ini"), std::string("[S]\n") + c.line + "\n") << c.value;
+        EXPECT_EQ(Read("S", "k", "", 64, file), c.value);
+    }
+}
+
 TEST(Profile, AFileThatCannotBeReadIsNotWrittenOver) {
     if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
     TempDir dir;

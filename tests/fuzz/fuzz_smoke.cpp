@@ -1,8 +1,9 @@
-// A short fuzzing run without libFuzzer: the seeds of every reader and a
+// A short fuzzing run without libFuzzer: the seeds of a fuzzing library and a
 // fixed number of mutations of them, from a fixed random seed, through the
 // same entry point as the libFuzzer target. Files given on the command line
 // are fed as they are (to replay a crash the libFuzzer target found);
-// --write-seeds DIR writes the seeds as a starting corpus.
+// --write-seeds DIR writes the seeds as a starting corpus; --last FILE
+// keeps each input in FILE before it is fed, so an abort leaves it there.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,11 +14,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/document/FuzzReaders.h"
+#include "tests/fuzz/FuzzEntry.h"
 
 namespace {
 
-void Feed(const std::string& input) { FeedReaders(reinterpret_cast<const uint8_t*>(input.data()), input.size()); }
+const char* g_last = nullptr;
+
+void Feed(const std::string& input) {
+    if (g_last) std::ofstream(g_last, std::ios::binary | std::ios::trunc) << input;
+    FuzzFeed(reinterpret_cast<const uint8_t*>(input.data()), input.size());
+}
 
 // Values that size fields go wrong with.
 constexpr uint32_t kInteresting[] = {0, 1, 28, 160, 161, 255, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
@@ -86,10 +92,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--iterations") == 0 && i + 1 < argc) {
             iterations = std::strtol(argv[++i], nullptr, 10);
+        } else if (std::strcmp(argv[i], "--last") == 0 && i + 1 < argc) {
+            g_last = argv[++i];
         } else if (std::strcmp(argv[i], "--write-seeds") == 0 && i + 1 < argc) {
             const std::string dir = argv[++i];
             int n = 0;
-            for (const std::string& seed : ReaderSeeds())
+            for (const std::string& seed : FuzzSeeds())
                 std::ofstream(dir + "/seed" + std::to_string(n++), std::ios::binary) << seed;
             return 0;
         } else {
@@ -101,7 +109,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const std::vector<std::string> seeds = ReaderSeeds();
+    const std::vector<std::string> seeds = FuzzSeeds();
     for (const std::string& seed : seeds) Feed(seed);
     std::mt19937 rng(20261213);
     for (long i = 0; i < iterations; ++i) Feed(Mutate(seeds[i % seeds.size()], seeds, rng));

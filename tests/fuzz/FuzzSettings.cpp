@@ -1,0 +1,67 @@
+// The settings block loaded from an arbitrary Telvano.ini or
+// TestHistory.ini and saved. What is saved must read back to the same
+// values: loading and saving the saved files again changes nothing.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/engine/TelvanoApp.h"
+#include "platform/runhost.h"
+#include "tests/fuzz/FuzzEntry.h"
+#include "tests/fuzz/FuzzFolder.h"
+
+namespace {
+
+struct Station {
+    Station() { std::strcpy(app.m_pSettings->m_szAppDirectory, FuzzFolder().c_str()); }
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scopedHost{&host};
+    CTelvanoApp app;
+};
+
+Station& TheStation() {
+    static Station station;
+    return station;
+}
+
+void LoadAndSave(CTelvanoApp& app) {
+    app.LoadSettings();
+    app.SaveSettings();
+}
+
+}  // namespace
+
+// Input: one byte choosing the file (even: Telvano.ini, odd:
+// TestHistory.ini; the other one is empty), then the file.
+void FuzzFeed(const uint8_t* data, size_t size) {
+    if (size < 1) return;
+    Station& station = TheStation();
+    station.host.Clear();
+    const std::string content(reinterpret_cast<const char*>(data + 1), size - 1);
+    const bool history = data[0] & 1;
+    FuzzWriteFile("Telvano.ini", history ? std::string() : content);
+    FuzzWriteFile("TestHistory.ini", history ? content : std::string());
+
+    LoadAndSave(station.app);
+    const std::string settings = FuzzReadFile("Telvano.ini");
+    const std::string reports = FuzzReadFile("TestHistory.ini");
+    LoadAndSave(station.app);
+    FuzzCheck(FuzzReadFile("Telvano.ini") == settings, "saved settings read back changed");
+    FuzzCheck(FuzzReadFile("TestHistory.ini") == reports, "saved report history read back changed");
+}
+
+std::vector<std::string> FuzzSeeds() {
+    // The files a station writes from its defaults, and a few hand edits.
+    Station& station = TheStation();
+    FuzzWriteFile("Telvano.ini", "");
+    FuzzWriteFile("TestHistory.ini", "");
+    LoadAndSave(station.app);
+    std::vector<std::string> seeds = {
+        std::string(1, '\0') + FuzzReadFile("Telvano.ini"),
+        std::string(1, '\1') + FuzzReadFile("TestHistory.ini"),
+        std::string(1, '\0') + "[Available Test Item Filter]\nValid Element Count=3\nElement at Index 0=Alpha\nElement at Index 2=Alpha\nElement at Index 7=Beta\n",
+        std::string(1, '\1') +
+            "[Test Report History]\nEntry No.0 Filename=\"  C:\\Reports\\a.mrp \"\nNo.0 Passed=1\nNo.0 Executed=x\n",
+    };
+    return seeds;
+}
