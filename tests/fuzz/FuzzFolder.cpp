@@ -11,7 +11,12 @@ namespace {
 
 struct Folder {
     Folder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "telvano-fuzz-XXXXXX").string();
+        // In memory where the system has it: files are written many
+        // thousand times, and each replacement is flushed to its disk.
+        std::error_code ec;
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "telvano-fuzz-XXXXXX").string();
         FuzzCheck(mkdtemp(pattern.data()) != nullptr, "no scratch folder");
         path = pattern;
     }
