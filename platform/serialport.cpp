@@ -16,6 +16,7 @@
 #include <set>
 
 #include "platform/serialbaud.h"
+#include "platform/wakeevent.h"
 
 namespace platform {
 
@@ -411,6 +412,8 @@ void SerialPort::MarkEventsIn(size_t from) {
         m_pendingEvents |= EV_RXFLAG;
     if (m_rx.size() * 10 >= m_rxCapacity * 8) m_pendingEvents |= EV_RX80FULL;
 }
+
+bool SerialPort::WaitForInput(WakeEvent& wake, int64_t ms) { return WaitForInputOrWake(m_fd, wake, ms); }
 
 int SerialPort::PollEvent(DWORD* events) {
     bool ok = Fill();

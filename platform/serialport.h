@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class WakeEvent;
+
 enum class Parity : uint8_t { None, Even, Odd, Mark };
 enum class StopBits : uint8_t { One, OneAndHalf, Two };
 enum class Handshake : uint8_t { None, XonXoff, RtsCts };
@@ -117,6 +119,11 @@ public:
     bool SetEventMask(DWORD mask);
     DWORD GetEventMask() const { return m_eventMask; }
     int PollEvent(DWORD* events);
+
+    // Waits until the device has bytes beyond the receive queue, or wake is
+    // signalled, at most ms; true when wake ended the wait (its signal is
+    // taken). A port that has hung up does not wait.
+    bool WaitForInput(WakeEvent& wake, int64_t ms);
 
     // True once the device has hung up or failed; every later call fails.
     bool Failed() const { return m_failed; }

@@ -1,6 +1,7 @@
 // The receiving side of the bus exchange: arming, polling and reading the
 // reply of the active channel, its completion rules, and logging it into
 // the link object's reply lists.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "platform/debugout.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
+#include "platform/wakeevent.h"
 
 using namespace connstr;
 
@@ -107,6 +109,32 @@ bool SequencerThread::PollReply() {
             }
         default: return false;
     }
+}
+
+void SequencerThread::WaitForReply(DWORD ms) {
+    AppSettings& s = *m_app.m_pSettings;
+    platform::WakeEvent& wake = m_app.m_nRunStatus.Wake();
+    platform::SerialPort* port = nullptr;
+    switch (m_app.m_nActiveChannel) {
+        case CHANNEL_MAIN_GPIB:
+        case CHANNEL_AUX1_GPIB:
+        case CHANNEL_AUX2_GPIB:
+            // Only a serial poll tells that the device has its reply.
+            wake.Wait(std::min(ms, m_dwPollPaceMs));
+            m_dwPollPaceMs = std::min(2 * m_dwPollPaceMs, kLastPollPaceMs);
+            return;
+        case CHANNEL_MAIN_RS232: port = s.m_Remote.m_hPort; break;
+        case CHANNEL_AUX_RS232:
+            port = s.m_AuxSerial.m_hPort;
+            // A byte-wise pass that stopped at its limit has left bytes to take.
+            if (port && !CharacterMode(s.m_AuxSerial.m_nTermination) && port->InputQueue() > 0) return;
+            break;
+        default: break;
+    }
+    if (port && !port->Failed())
+        port->WaitForInput(wake, ms);
+    else
+        wake.Wait(ms);
 }
 
 bool SequencerThread::PollGpib(int32_t device) {

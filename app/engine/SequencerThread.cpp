@@ -1,6 +1,8 @@
 // The sequencer's thread and its loop: one pass per state handler, until the
-// run status is RUN_IDLE at the end of a pass. Passes that only wait (for a
-// reply, a delay, or the paused run) block for a moment instead of spinning.
+// run status is RUN_IDLE at the end of a pass. Passes that only wait block
+// on what they wait for, never longer than the time left: a reply wakes
+// them through the port, a change of the run status through its wake-up,
+// and a step delay is slept exactly.
 #include "app/engine/SequencerThread.h"
 
 #include <chrono>
@@ -22,9 +24,9 @@ namespace {
 constexpr DWORD kBarcodeWaitForCode = 0x1;
 constexpr DWORD kOptionWaitForUserInput = 0x40;
 
-// A waiting pass blocks this long: the resolution of the tick count that
-// times replies and delays.
-constexpr auto kWaitingPass = std::chrono::milliseconds(1);
+// A paused run waits for a change of the run status, which wakes it; the
+// bound only keeps the wait finite.
+constexpr int64_t kPausedWaitMs = 250;
 
 }  // namespace
 
@@ -82,8 +84,9 @@ void SequencerThread::PassPrepareSend() {
             m_app.m_nRunStatus.compare_exchange_strong(status, RUN_IDLE);
             return;
         case RUN_PAUSED:
+            m_app.m_nRunStatus.Wake().Wait(kPausedWaitMs);
+            return;
         case RUN_IDLE:
-            std::this_thread::sleep_for(kWaitingPass);
             return;
         case RUN_SINGLE_STEP:
             if (!m_app.m_nRunStatus.compare_exchange_strong(status, RUN_PAUSE_REQUEST)) return;
@@ -133,6 +136,7 @@ void SequencerThread::PassArmReceive() {
         return;
     }
     m_app.m_dwStepStartTick = platform::GetTickCount();
+    m_dwPollPaceMs = kFirstPollPaceMs;
     if (!m_app.m_pSettings->m_bDemo) ArmReceive();
     m_app.m_nEngineState = SEQ_POLL;
 }
@@ -149,7 +153,8 @@ void SequencerThread::PassPoll() {
     } else if (m_app.m_pSettings->m_bDemo || PollReply()) {
         m_app.m_nEngineState = SEQ_READ;
     } else {
-        std::this_thread::sleep_for(kWaitingPass);
+        // The timeout is passed once more than its milliseconds have gone.
+        WaitForReply(m_app.m_dwAnswerTimeout - m_app.m_dwStepElapsed + 1);
     }
 }
 
@@ -207,7 +212,7 @@ void SequencerThread::PassDelay() {
         link.m_dwStepDelay = 0;
         m_app.m_nEngineState = SEQ_PREPARE_SEND;
     } else {
-        std::this_thread::sleep_for(kWaitingPass);
+        std::this_thread::sleep_for(std::chrono::milliseconds(link.m_dwStepDelay - m_app.m_dwStepElapsed));
     }
 }
 

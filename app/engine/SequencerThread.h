@@ -84,6 +84,14 @@ public:
     // SEQ_POLL outside demo mode: polls the active channel once; true when
     // the reply is there. Never blocks for long: the loop calls it again.
     bool PollReply();
+    // SEQ_POLL after a poll without the reply: waits until the active
+    // channel may have it (bytes on the serial port; the next serial poll of
+    // a GPIB device, at a pace that slows from 1 to 8 ms), a change of the
+    // run status, or at most ms.
+    void WaitForReply(DWORD ms);
+    static constexpr DWORD kFirstPollPaceMs = 1;
+    static constexpr DWORD kLastPollPaceMs = 8;
+    DWORD m_dwPollPaceMs = kFirstPollPaceMs;
     // SEQ_READ outside demo mode: reads the reply of the active channel into
     // the receive buffer.
     void ReadReply();

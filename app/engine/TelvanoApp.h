@@ -13,6 +13,7 @@
 #include "app/engine/AppSettings.h"
 #include "app/engine/PathLossRecord.h"
 #include "app/engine/RunDataLock.h"
+#include "app/engine/RunStatusCell.h"
 #include "app/engine/RunStatus.h"
 #include "app/engine/SequencerThread.h"
 #include "app/engine/TelvanoDoc.h"
@@ -177,7 +178,7 @@ public:
     // ---- run ----
     // Run status and loop state are written by the user interface and the
     // sequencer thread alike.
-    std::atomic<int> m_nRunStatus{RUN_IDLE};             // RunStatus
+    RunStatusCell m_nRunStatus{RUN_IDLE};                // RunStatus
     std::atomic<int> m_nEngineState{SEQ_PREPARE_SEND};   // SequencerState
     BYTE m_bAnswerExpected = 0;         // the step awaits a reply (set by the sender)
     DWORD m_dwAnswerTimeout = 0;        // reply timeout of the step, ms

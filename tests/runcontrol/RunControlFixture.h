@@ -34,7 +34,7 @@ public:
     std::vector<NonIniSequenceRequest> nonIni;
     std::vector<ShortCutInputRequest> shortCut;
     std::vector<std::vector<std::string>> shortCutEntries;   // the entries the short list offered
-    const std::atomic<int>* runStatus = nullptr;
+    const RunStatusCell* runStatus = nullptr;
     std::vector<int> statusSeen;                             // the run status while each prompt was open
 
     int ScannerInput(ScannerInputRequest& request) override {

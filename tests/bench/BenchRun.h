@@ -1,0 +1,109 @@
+// What the run benchmarks share: an item of one-query steps, a host that
+// keeps nothing, and the process's processor time.
+#pragma once
+
+#include <time.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "app/engine/TelvanoApp.h"
+#include "kitbase/SubModuleLink.h"
+#include "kitbase/TestItems.h"
+#include "platform/runhost.h"
+
+namespace benchrun {
+
+// An initialisation item with the number of steps given, one query each.
+class StepsItem : public TestItems {
+public:
+    explicit StepsItem(int steps, const char* command = "0;POW?") : m_steps(steps), m_command(command) {}
+    LONG GetMeasDataSize(void*) override { return 64; }
+    LONG GetInitParamSize() override { return 4; }
+    void GetName(char* buffer, int length) override { std::strncpy(buffer, "Basic Initializing", length); }
+    bool ExecuteTest(void* pLink, void*) override {
+        auto& link = *static_cast<SubModuleLink*>(pLink);
+        link.m_saTesterCommands.Add(m_command);
+        link.m_bFinished = link.m_nStep + 1 >= m_steps;
+        return true;
+    }
+    bool DemoResult(void* pLink, void*, void* meas) override {
+        static_cast<int32_t*>(meas)[static_cast<SubModuleLink*>(pLink)->m_nStep % 16] += 1;
+        return true;
+    }
+
+private:
+    int m_steps;
+    const char* m_command;
+};
+
+// A host that answers everything and keeps nothing.
+class QuietHost : public platform::RunHost {
+public:
+    LRESULT Send(UINT, WPARAM, LPARAM) override { return 0; }
+    void Post(UINT, WPARAM, LPARAM) override {}
+    int MessageBox(const std::string&, const std::string&, UINT) override { return IDOK; }
+    void Refresh() override {}
+};
+
+inline void LoadSequence(CTelvanoApp& app, StepsItem& item) {
+    app.m_TestItems.Add(&item);
+    app.m_TestItemNames.Add("Basic Initializing");
+    app.m_SequenceNames.Add("Basic Initializing");
+    app.m_SequenceParams.Add(std::calloc(1, 4));
+}
+
+inline double ProcessCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// The ids of this process's threads.
+inline std::set<long> ThreadIds() {
+    std::set<long> ids;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task", ec))
+        ids.insert(std::stol(entry.path().filename().string()));
+    return ids;
+}
+
+// The processor time of one thread of this process (its clock, as the
+// kernel numbers per-thread clocks); 0 once it has ended.
+inline double ThreadCpuSeconds(long tid) {
+    const clockid_t clock = static_cast<clockid_t>((~tid) << 3) | 6;
+    timespec ts{};
+    if (clock_gettime(clock, &ts) != 0) return 0;
+    return ts.tv_sec + ts.tv_nsec / 1e9;
+}
+
+// Starts a run whose one step waits about a second for its reply and gives
+// the processor time of the run's own threads (the simulated instrument's
+// are not counted) over 0.9 s of that wait, in percent of a core.
+inline double CpuPercentWhileWaiting(CTelvanoApp& app) {
+    const std::set<long> before = ThreadIds();
+    app.m_nRunStatus = RUN_RUNNING;
+    app.StartRun();
+    while (app.m_nEngineState != SEQ_POLL && app.m_nRunStatus != RUN_IDLE)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::set<long> run;
+    for (long tid : ThreadIds())
+        if (!before.count(tid)) run.insert(tid);
+    auto cpu = [&run] {
+        double sum = 0;
+        for (long tid : run) sum += ThreadCpuSeconds(tid);
+        return sum;
+    };
+    const double start = cpu();
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    const double used = cpu() - start;
+    app.WaitForRunEnd();
+    return 100.0 * used / 0.9;
+}
+
+}  // namespace benchrun

@@ -1,0 +1,192 @@
+// How fast the run takes a reply on the serial port: a run of one-query
+// steps against a simulated tester on a pseudo-terminal that answers at
+// once, set against a bare round trip of the same bytes over a
+// pseudo-terminal pair in the same process (goal: at most twice as long);
+// the processor time while a reply takes a second, on the serial port as on
+// the simulated GPIB bus (goal: at most 0.2 % of a core); and how soon a
+// Stop given during a long reply wait ends the run.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/profile.h"
+#include "sim/PtyInstrument.h"
+#include "tests/bench/BenchRun.h"
+#include "tests/connections/Station.h"
+
+namespace {
+
+using namespace benchrun;
+using Clock = std::chrono::steady_clock;
+
+constexpr char kCommand[] = "0;POW?\n";
+constexpr char kReply[] = "-3.5\r\n";
+
+double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+// Reads from fd until a line feed has come.
+void ReadLine(int fd) {
+    char c = 0;
+    do {
+        pollfd p{fd, POLLIN, 0};
+        ::poll(&p, 1, 1000);
+        if (::read(fd, &c, 1) != 1) c = 0;
+    } while (c != '\n');
+}
+
+// Round trips of the command and its reply over a bare pseudo-terminal
+// pair: this thread writes on the terminal side, a second one answers on
+// the master side. Seconds per round trip.
+double RawRoundTrip(int count) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return 0;
+    const int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+    termios t{};
+    ::tcgetattr(slave, &t);
+    ::cfmakeraw(&t);
+    ::tcsetattr(slave, TCSANOW, &t);
+    std::thread answerer([&] {
+        for (int i = 0; i < count; ++i) {
+            ReadLine(master);
+            [[maybe_unused]] ssize_t n = ::write(master, kReply, sizeof kReply - 1);
+        }
+    });
+    const auto start = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        [[maybe_unused]] ssize_t n = ::write(slave, kCommand, sizeof kCommand - 1);
+        ReadLine(slave);
+    }
+    const double seconds = Seconds(start) / count;
+    answerer.join();
+    ::close(slave);
+    ::close(master);
+    return seconds;
+}
+
+// The application with its main serial port on a simulated tester.
+class SerialStation {
+public:
+    SerialStation() {
+        char dirTemplate[] = "/tmp/telvano-bench-XXXXXX";
+        m_folder = ::mkdtemp(dirTemplate);
+        std::string error;
+        auto profile = sim::Profile::Load(std::string(RUN_PROFILES) + "/run-mestor-serial.profile", &error);
+        if (profile) {
+            m_tester = std::make_unique<sim::PtyInstrument>(*profile);
+            m_ready = m_tester->Start(&error);
+        }
+        platform::ProfileFile ini(m_folder + "/Telvano.ini");
+        ini.Load();
+        if (m_ready) ini.Set("Serial Port Devices", "COM3", m_tester->DevicePath());
+        ini.Save();
+        AppSettings& s = *app.m_pSettings;
+        std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "%s", m_folder.c_str());
+        s.m_bDemo = 0;
+        s.m_bIeee488Active = 0;
+        SerialPortConfig& port = s.m_Remote;
+        port.m_bEnable = 1;
+        port.m_nPort = 3;
+        port.m_nTermination = 10;
+        port.m_nBaudrate = 19200;
+        port.m_nDataBits = 8;
+        port.m_nStopBits = 1;
+        port.m_nTimeout = 10;
+    }
+    ~SerialStation() {
+        app.m_nRunStatus = RUN_STOP_REQUEST;
+        app.WaitForRunEnd();
+        m_tester.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(m_folder, ec);
+    }
+    bool Ready() const { return m_ready; }
+    // Runs the sequence to its end; seconds it took.
+    double Run() {
+        const auto start = Clock::now();
+        app.m_nRunStatus = RUN_RUNNING;
+        app.StartRun();
+        app.WaitForRunEnd();
+        return Seconds(start);
+    }
+
+    QuietHost host;
+    platform::ScopedRunHost scope{&host};
+    CTelvanoApp app;
+
+private:
+    std::string m_folder;
+    std::unique_ptr<sim::PtyInstrument> m_tester;
+    bool m_ready = false;
+};
+
+void BM_ReplyLatency(benchmark::State& state) {
+    constexpr int kSteps = 300;
+    SerialStation station;
+    if (!station.Ready()) {
+        state.SkipWithError("no simulated tester");
+        return;
+    }
+    StepsItem item(kSteps);
+    LoadSequence(station.app, item);
+    double engine = 0, raw = 0;
+    for (auto _ : state) {
+        engine += station.Run() / kSteps;
+        raw += RawRoundTrip(kSteps);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["engine_step_us"] = 1e6 * engine / n;
+    state.counters["raw_round_trip_us"] = 1e6 * raw / n;
+    state.counters["ratio"] = raw > 0 ? engine / raw : 0;
+}
+BENCHMARK(BM_ReplyLatency)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_CpuWhileAwaitingASerialReply(benchmark::State& state) {
+    SerialStation station;
+    if (!station.Ready()) {
+        state.SkipWithError("no simulated tester");
+        return;
+    }
+    StepsItem item(1, "0;LATE?");
+    LoadSequence(station.app, item);
+    double percent = 0;
+    for (auto _ : state) percent += CpuPercentWhileWaiting(station.app);
+    state.counters["cpu_percent_of_a_core"] = percent / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_CpuWhileAwaitingASerialReply)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// A Stop given while the tester keeps a reply back (the step's timeout is
+// 5 s): the time from the Stop to the end of the run.
+void BM_StopDuringAReplyWait(benchmark::State& state) {
+    SerialStation station;
+    if (!station.Ready()) {
+        state.SkipWithError("no simulated tester");
+        return;
+    }
+    station.app.m_pSettings->m_Remote.m_nTimeout = 5;
+    StepsItem item(1, "0;NEVER?");
+    LoadSequence(station.app, item);
+    double stop = 0;
+    for (auto _ : state) {
+        station.app.m_nRunStatus = RUN_RUNNING;
+        station.app.StartRun();
+        while (station.app.m_nEngineState != SEQ_POLL) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const auto start = Clock::now();
+        station.app.m_nRunStatus = RUN_STOP_REQUEST;
+        station.app.WaitForRunEnd();
+        stop += Seconds(start);
+    }
+    state.counters["stop_to_end_ms"] = 1e3 * stop / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_StopDuringAReplyWait)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
