@@ -22,6 +22,8 @@ include mestor-ber.profile
 
 include ../../items/link/LinkEstablish/LinkEstablish.profile
 include ../../items/link/LinkTeardown/LinkTeardown.profile
+include mestor-submode.profile
+include ../../items/audio/LoopbackVoice/LoopbackVoice.profile
 include ../../items/br/OutputLevel/OutputLevel.profile
 include ../../items/br/LevelStepping/LevelStepping.profile
 include ../../items/br/OccupiedWidth/OccupiedWidth.profile

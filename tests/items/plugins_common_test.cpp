@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "items/audio/LoopbackVoice/LoopbackVoiceBlocks.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
 #include "items/br/BandEdges/BandEdgesBlocks.h"
 #include "items/br/BitErrorCheck/BitErrorCheckBlocks.h"
@@ -221,6 +222,24 @@ const PluginCase kMeasurementPlugins[] = {
      [](Block& expected, const Block& loaded) {
          As<LinkEstablishParam>(expected).dPageTimeoutMs = As<LinkEstablishParam>(loaded).dPageTimeoutMs;
          std::memcpy(As<LinkEstablishParam>(expected).szHciAddress, As<LinkEstablishParam>(loaded).szHciAddress, 13);
+     }},
+    {"LoopbackVoice", "Bluetooth Echo Test", 72, 3,
+     {"SubMode", "EchoDelay", "AutoClose", "AutoCloseDelay", "Description", "ProfEndDelay"},
+     {"AutoClosed", "Echotest Passed", "Echotest Executed"},
+     [](Block& b) {
+         auto& p = As<LoopbackVoiceParam>(b);
+         p.nSubMode = SUBMODE_HANDSFREE_GATEWAY;
+         p.dwEchoDelay = 250;
+         p.bAutoClose = 0;
+         p.dwAutoCloseDelay = 7;
+         std::strncpy(p.szDescription, "Echo <in> the \"lab\"", sizeof p.szDescription);   // zeros after it
+         p.dwProfEndDelay = 9999;
+     },
+     [](Block& m) {
+         auto& r = As<LoopbackVoiceMeas>(m);
+         r.bAutoClosed = 1;
+         r.bEchoPassed = 0;
+         r.bEchoExecuted = 1;
      }},
     {"InitialCarrierTol", "Bluetooth ICFT", 120, 48,
      {"Filter", "Hopping Scheme", "Scenario", "Bursts", "Description", "Limit low", "Limit upp", "RX Frequency 1",
