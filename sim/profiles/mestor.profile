@@ -38,4 +38,5 @@ include ../../items/edr/HighratePhaseCoding/HighratePhaseCoding.profile
 include ../../items/lowenergy/LowLinkEstablish/LowLinkEstablish.profile
 include ../../items/lowenergy/LowOutputLevel/LowOutputLevel.profile
 include ../../items/audio/SoundHarmonics/SoundHarmonics.profile
+include ../../items/audio/SoundCheck/SoundCheck.profile
 include ../../items/utility/Wrapup/Wrapup.profile

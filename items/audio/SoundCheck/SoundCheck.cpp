@@ -1,0 +1,182 @@
+#include "items/audio/SoundCheck/SoundCheck.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <iterator>
+
+#include "items/audio/SoundCheck/SoundCheckResources.h"
+#include "items/audio/SoundCheck/SoundCheckSteps.h"
+#include "kitbase/PluginExports.h"
+#include "platform/numbers.h"
+
+using namespace soundcheck;
+using namespace soundcheck::steps;
+
+namespace {
+
+// By "Weighting Mode".
+constexpr const char* kWeightingWords[] = {"OFF", "CCI", "CME", "A"};
+
+const char* ChannelWord(const SoundCheckParam& p) { return SecondChannel(p) ? "SEC" : "PRIM"; }
+
+constexpr double kDefaultLimitsV[6] = {1.1, 1.7, 0.8, 1.2, -0.1, 0.1};
+constexpr double kDefaultLimitsFs[6] = {0.0001, 0.9999, 0.0001, 0.9999, 0.0001, 0.9999};
+
+}  // namespace
+
+void myTestItem::GetName(char* buffer, int length) { NameFromString(buffer, length, IDS_NAME); }
+
+char* myTestItem::GetDescription(void* pParam) {
+    Param& p = ParamOf(pParam);
+    return DescriptionOrNull(p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
+}
+
+void myTestItem::LoadDefaults(void* pParam) {
+    Param& p = ParamOf(pParam);
+    kitbase::CopyToField(p.szDescription, sizeof p.szDescription, String(IDS_DEFAULT_DESCRIPTION));
+    p.nAudioChannel = 0;
+    p.nConnectorConfig = kConnectorOther;
+    p.dGeneratorLevelV = 1.0;
+    p.dGeneratorLevelFs = 0.9999;
+    p.dGeneratorFrequency = 1000.0;
+    p.bGeneratorActive = 1;
+    p.bLeaveGenerator = 0;
+    p.dAnalyzerFrequency = 1000.0;
+    p.nDelayCompensation = 100;
+    p.abSelected[kAcPeak] = 0;
+    p.abSelected[kAcRms] = 1;
+    p.abSelected[kDc] = 0;
+    p.abSelected[kThdN] = 1;
+    p.abSelected[kSinad] = 1;
+    p.abSelected[kFrequencyCount] = 0;
+    p.dwPathCoupling = 0;
+    p.nFixedFilter = 15;
+    p.nWeighting = 0;
+    p.bVariableFilter = 0;
+    p.dFilterCenter = 1000.0;
+    p.dFilterBandwidth = 200.0;
+    for (int i = 0; i < 6; ++i) {
+        p.adLimitsV[i] = kDefaultLimitsV[i];
+        p.adLimitsFs[i] = kDefaultLimitsFs[i];
+        p.adActiveLimits[i] = 0.0;
+    }
+    p.dFrequencyCountLow = 950.0;
+    p.dFrequencyCountHigh = 1050.0;
+    p.dDistortionHigh = 5.0;
+    p.dSinadLow = 26.0;
+}
+
+// The item's configuration dialog is not built yet: the block stays as it is.
+void myTestItem::ConfigureTest(void*) {}
+
+// ---- commands ----
+
+void myTestItem::Audio(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    char command[512];
+    platform::FormatCV(command, sizeof command, format, args);
+    va_end(args);
+    QueueTesterWithState(m_pLink->m_nAudioState, command);
+}
+
+void myTestItem::QueueAnalyserSetup(const Param& p) {
+    const char* ch = ChannelWord(p);
+    Audio("CONF:AFAN:%s:CONT:REP SING, NONE, NONE", ch);
+    Audio("CONF:AFAN:%s:CONT:DIST %3.1f", ch, p.dAnalyzerFrequency);
+    const int filter = p.nFixedFilter + 1;
+    if (p.dwPathCoupling == 0) {
+        Audio("CONF:AFAN:%s:COUP AC", ch);
+        Audio("CONF:AFAN:%s:FILT:BPAS:ACC BP%02i", ch, filter);
+    } else {
+        Audio("CONF:AFAN:%s:COUP DC", ch);
+        Audio("CONF:AFAN:%s:FILT:BPAS:DCC BP%02i", ch, filter);
+    }
+    if (p.nWeighting >= 0 && p.nWeighting < static_cast<int32_t>(std::size(kWeightingWords)))
+        Audio("CONF:AFAN:%s:FILT:WEIG %s", ch, kWeightingWords[p.nWeighting]);
+    // The variable band-pass goes out whether it is in use or not.
+    Audio("CONF:AFAN:%s:FILT:VBP:CFR %3.1f", ch, p.dFilterCenter);
+    Audio("CONF:AFAN:%s:FILT:VBP:BWID %3.1f", ch, p.dFilterBandwidth);
+}
+
+bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
+    SubModuleLink& link = UseLink(pLink);
+    Param& p = ParamOf(pParam);
+    const int step = link.m_nStep;
+    if (step >= kGeneratorRelease) {
+        const char* ch = ChannelWord(p);
+        // The finished flag stays set: the item ends after this step.
+        if (step == kGeneratorRelease && p.bGeneratorActive && !p.bLeaveGenerator) Audio("ABOR:AFG:%s;*OPC?", ch);
+        return true;
+    }
+    if (step == kLimits && link.m_nAudioState == -1) {
+        // The tester's audio hardware is not there.
+        Refuse(IDS_OPTION_MISSING);
+        return true;
+    }
+    link.m_bFinished = 0;
+    const char* ch = ChannelWord(p);
+
+    switch (step) {
+    case kLimits:
+        // The run judges against the set of limits its connection uses.
+        if (VoltagesInFullScale(p.nConnectorConfig)) std::copy_n(p.adLimitsFs, 6, p.adActiveLimits);
+        else if (p.nConnectorConfig == kConnectorOther || p.nConnectorConfig == kConnectorEarphone)
+            std::copy_n(p.adLimitsV, 6, p.adActiveLimits);
+        break;
+    case kConnector:
+        QueueTester("CONF:AFRF:CCON?");
+        break;
+    case kAnalyser:
+        QueueAnalyserSetup(p);
+        break;
+    case kGenerator:
+        if (GeneratorInFullScale(p.nConnectorConfig)) Audio("SOUR:AFG:%s:FSC:LEV %3.5f", ch, p.dGeneratorLevelFs);
+        else Audio("SOUR:AFG:%s:LEV %3.2f", ch, p.dGeneratorLevelV);
+        Audio("SOUR:AFG:%s:FREQ %3.1f", ch, p.dGeneratorFrequency);
+        break;
+    case kGeneratorState:
+        Audio("FETC:AFG:%s:STAT?", ch);
+        break;
+    case kGeneratorSwitch:
+        if (p.bGeneratorActive) Audio("INIT:AFG:%s", ch);
+        else Audio("ABOR:AFG:%s", ch);
+        break;
+    case kDelay:
+        if (p.bGeneratorActive) Audio("*OPC?");
+        link.m_dwStepDelay = static_cast<DWORD>(p.nDelayCompensation);
+        break;
+    case kMeasurement:
+        Audio("READ:AFAN:%s?", ch);
+        break;
+    case kAnalyserRelease:
+        Audio("ABOR:AFAN:%s", ch);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// Demo values at the release of the analyser, within the limits of every
+// selected result.
+bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    const Param& p = ParamOf(pParam);
+    Meas& m = MeasOf(pMeas);
+    if (link.m_nStep != kAnalyserRelease) return true;
+    auto demo = [&](SoundCheckResult r, double low, double high) {
+        SoundCheckValue& v = m.aResult[r];
+        if (p.abSelected[r]) DemoValue(low, high, v.dValue, v.bPassed, v.bExecuted);
+    };
+    const double* limits = p.adActiveLimits;
+    demo(kAcPeak, limits[0], limits[1]);
+    demo(kAcRms, limits[2], limits[3]);
+    demo(kDc, limits[4], limits[5]);
+    demo(kThdN, 0.0, p.dDistortionHigh);
+    demo(kSinad, p.dSinadLow, 80.0);
+    if (CountsFrequency(p.nConnectorConfig)) demo(kFrequencyCount, p.dFrequencyCountLow, p.dFrequencyCountHigh);
+    return true;
+}
+
+TV_TEST_ITEM_EXPORTS(myTestItem)

@@ -1,0 +1,92 @@
+// The audio test item's evaluation: the tester's connector wiring against
+// the item's setting, the generator's state (the switch step passed over
+// when it already is as wanted), and the analyser's measurement judged
+// against the limits of every selected result.
+#include <cstring>
+#include <optional>
+
+#include "items/audio/SoundCheck/SoundCheck.h"
+#include "items/audio/SoundCheck/SoundCheckResources.h"
+#include "items/audio/SoundCheck/SoundCheckSteps.h"
+
+using namespace soundcheck;
+using namespace soundcheck::steps;
+
+namespace {
+
+// The measurement reply has eight parts: AC peak, AC RMS, DC, THD + N, AC
+// peak and RMS behind the variable band-pass, the frequency count, SINAD.
+constexpr int kMeasurementParts = 8;
+
+// Whether the tester's connector answer fits the configuration.
+bool ConnectorFits(int32_t config, const CString& reply) {
+    switch (config) {
+    case kConnectorOther:
+        return reply == "MONO" || reply == "AST" || reply == "DST";
+    case kConnectorEarphone:
+        return reply == "STES";
+    case kConnectorMicrophone:
+        return reply == "MTES";
+    case kConnectorAudioLink:
+        return reply == "ALT";
+    default:
+        return false;
+    }
+}
+
+CString TrimmedReply(const char* reply) {
+    CString text(reply ? reply : "");
+    text.Trim();
+    return text;
+}
+
+}  // namespace
+
+void myTestItem::CheckConnector(const Param& p) {
+    if (!ConnectorFits(p.nConnectorConfig, TrimmedReply(LastReply()))) Refuse(IDS_CONNECTOR_MISMATCH);
+}
+
+void myTestItem::SkipSwitchWhenAsWanted(const Param& p) {
+    const CString state = TrimmedReply(LastReply());
+    if ((p.bGeneratorActive && state == "RUN") || (!p.bGeneratorActive && state == "OFF")) ++m_pLink->m_nStep;
+}
+
+void myTestItem::JudgeMeasurement(const Param& p, Meas& m) {
+    if (SplitLastReply() < kMeasurementParts) {
+        Refuse(IDS_TOO_FEW_VALUES);
+        return;
+    }
+    const double* limits = p.adActiveLimits;
+    const bool variable = p.bVariableFilter != 0;
+    auto judge = [&](SoundCheckResult r, int part, kitbase::Limits range) {
+        if (!p.abSelected[r]) return;
+        SoundCheckValue& v = m.aResult[r];
+        Judge(ReplyPart(part), range, v.dValue, v.bPassed, v.bExecuted);
+    };
+    judge(kAcPeak, variable ? 4 : 0, {limits[0], limits[1]});
+    judge(kAcRms, variable ? 5 : 1, {limits[2], limits[3]});
+    judge(kDc, 2, {limits[4], limits[5]});
+    judge(kThdN, 3, {std::nullopt, p.dDistortionHigh});
+    judge(kSinad, 7, {p.dSinadLow, std::nullopt});
+    if (CountsFrequency(p.nConnectorConfig)) judge(kFrequencyCount, 6, {p.dFrequencyCountLow, p.dFrequencyCountHigh});
+}
+
+bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    const Param& p = ParamOf(pParam);
+    Meas& m = MeasOf(pMeas);
+    switch (link.m_nStep) {
+    case kConnector:
+        CheckConnector(p);
+        break;
+    case kGeneratorState:
+        SkipSwitchWhenAsWanted(p);
+        break;
+    case kMeasurement:
+        JudgeMeasurement(p, m);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
