@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "items/audio/LoopbackVoice/LoopbackVoiceBlocks.h"
+#include "items/audio/SoundCheck/SoundCheckBlocks.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
 #include "items/br/BandEdges/BandEdgesBlocks.h"
 #include "items/br/BitErrorCheck/BitErrorCheckBlocks.h"
@@ -769,6 +770,47 @@ const PluginCase kMeasurementPlugins[] = {
          r.dThd = 0.0375;
          r.bPassed = 1;
          r.bExecuted = 1;
+     }},
+    {"SoundCheck", "Bluetooth Audio Test", 312, 96,
+     {"Audio Channel", "Connector Config", "Generator Level_V", "Generator Level_FS", "Generator Frequency",
+      "Generator Active", "Leave Generator", "Analyzer Frequency", "Delay Compensation", "SelTests ACPeak",
+      "SelTests ACRms", "SelTests DC", "SelTests THDN", "SelTests SINAD", "SelTests FreqCounter", "Path Coupling Mode",
+      "Fixed Filter Mode", "Weighting Mode", "Variable Filter Active", "Filter Center Frequency", "Filter Bandwidth",
+      "ACPeak LL_V", "ACPeak UL_V", "ACRms LL_V", "ACRms UL_V", "DC LL_V", "DC UL_V", "ACPeak LL_FS", "ACPeak UL_FS",
+      "ACRms LL_FS", "ACRms UL_FS", "DC LL_FS", "DC UL_FS", "ACPeak LL", "ACPeak UL", "ACRms LL", "ACRms UL", "DC LL",
+      "DC UL", "Frequency Count LL", "Frequency Count UL", "Distortion UL", "SINAD LL", "Description"},
+     {"AC Volt Peak", "AC Volt Peak Passed", "AC Volt Peak Executed", "AC Volt RMS", "AC Volt RMS Passed",
+      "AC Volt RMS Executed", "DC Volt", "DC Volt Passed", "DC Volt Executed", "Distortion", "Distortion Passed",
+      "Distortion Executed", "SINAD", "SINAD Passed", "SINAD Executed", "Frequency Count", "Frequency Count Passed",
+      "Frequency Count Executed"},
+     [](Block& b) {
+         auto& p = As<SoundCheckParam>(b);
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "Audio <left> & \"right\"");
+         p.nAudioChannel = 1;
+         p.nConnectorConfig = 3;
+         p.dGeneratorLevelFs = 0.125;
+         p.bGeneratorActive = 0;
+         p.bLeaveGenerator = 1;
+         p.nDelayCompensation = 10000;
+         p.abSelected[kAcPeak] = 1;
+         p.abSelected[kSinad] = 0;
+         p.dwPathCoupling = 4000000000u;
+         p.nFixedFilter = 18;
+         p.nWeighting = 3;
+         p.bVariableFilter = 1;
+         p.dFilterBandwidth = 33.5;
+         p.adLimitsV[5] = 0.25;
+         p.adLimitsFs[0] = 0.0002;
+         p.adActiveLimits[3] = -1.5;
+         p.dFrequencyCountHigh = 1100.0;
+         p.dSinadLow = 30.5;
+     },
+     [](Block& m) {
+         auto& r = As<SoundCheckMeas>(m);
+         r.aResult[kAcPeak] = {1.4142, 1, 1, {}};
+         r.aResult[kThdN] = {0.0, 0, 0xFF, {}};
+         r.aResult[kFrequencyCount] = {999.5, 0, 1, {}};
      }},
 };
 
