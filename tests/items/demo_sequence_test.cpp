@@ -123,12 +123,12 @@ struct AudioSequence : DemoSequence {
         reinterpret_cast<SoundHarmonicsParam*>(thd.data())->dwSelectedTests =
             kShowThdDb | kShowThdPercent | kShowBarGraphic;
         entries = {harness.Add(LoadedItem::Get("BasicInit")), harness.Add(LoadedItem::Get("LinkEstablish")),
-                   harness.Add(LoadedItem::Get("SoundHarmonics"), thd), harness.Add(LoadedItem::Get("LinkTeardown")),
-                   harness.Add(LoadedItem::Get("Wrapup"))};
+                   harness.Add(LoadedItem::Get("SoundCheck")), harness.Add(LoadedItem::Get("SoundHarmonics"), thd),
+                   harness.Add(LoadedItem::Get("LinkTeardown")), harness.Add(LoadedItem::Get("Wrapup"))};
     }
 
-    // Runs the sequence to its end without a failure; the THD item's report
-    // lines and its 36 bars.
+    // Runs the sequence to its end without a failure; the audio test's and
+    // the THD item's report lines, and the THD item's 36 bars.
     void RunsToItsEnd(bool demo) {
         if (!demo) harness.UseTester(itemharness::SourcePath("sim/profiles/mestor.profile"));
         itemharness::RunOptions options;
@@ -142,7 +142,8 @@ struct AudioSequence : DemoSequence {
         const std::vector<std::string> report = Report();
         EXPECT_TRUE(Contains(report, "ShowTestName(4,THD (%):,(null),(null))"));
         EXPECT_TRUE(Contains(report, "ShowTestName(5,THD (dB):,(null),(null))"));
-        EXPECT_EQ(ChartBars(entries[2]), 36u);
+        EXPECT_TRUE(Contains(report, "ShowTestName(6,AC Voltage (RMS):,(null),(null))"));
+        EXPECT_EQ(ChartBars(entries[3]), 36u);
     }
 };
 

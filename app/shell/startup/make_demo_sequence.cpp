@@ -27,7 +27,7 @@ const std::vector<const char*> kSequence = {"Basic Initializing",    "Bluetooth 
                                             "Bluetooth EDR Testset", "Bluetooth Call Release", "Test End"};
 const std::vector<const char*> kLeSequence = {"Basic Initializing", "Bluetooth Low Energy Connection Setup",
                                               "Bluetooth Low Energy Power", "Test End"};
-const std::vector<const char*> kAudioSequence = {"Basic Initializing", "Bluetooth Call Setup",
+const std::vector<const char*> kAudioSequence = {"Basic Initializing", "Bluetooth Call Setup", "Bluetooth Audio Test",
                                                  "Audio THD Test (Secondary Channel)", "Bluetooth Call Release",
                                                  "Test End"};
 

@@ -1,13 +1,11 @@
 #include "items/audio/SoundCheck/SoundCheck.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <iterator>
 
 #include "items/audio/SoundCheck/SoundCheckResources.h"
 #include "items/audio/SoundCheck/SoundCheckSteps.h"
 #include "kitbase/PluginExports.h"
-#include "platform/numbers.h"
 
 using namespace soundcheck;
 using namespace soundcheck::steps;
@@ -71,32 +69,24 @@ void myTestItem::ConfigureTest(void*) {}
 
 // ---- commands ----
 
-void myTestItem::Audio(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    char command[512];
-    platform::FormatCV(command, sizeof command, format, args);
-    va_end(args);
-    QueueTesterWithState(m_pLink->m_nAudioState, command);
-}
-
 void myTestItem::QueueAnalyserSetup(const Param& p) {
+    const int audio = m_pLink->m_nAudioState;
     const char* ch = ChannelWord(p);
-    Audio("CONF:AFAN:%s:CONT:REP SING, NONE, NONE", ch);
-    Audio("CONF:AFAN:%s:CONT:DIST %3.1f", ch, p.dAnalyzerFrequency);
+    QueueTesterWithStateF(audio, "CONF:AFAN:%s:CONT:REP SING, NONE, NONE", ch);
+    QueueTesterWithStateF(audio, "CONF:AFAN:%s:CONT:DIST %3.1f", ch, p.dAnalyzerFrequency);
     const int filter = p.nFixedFilter + 1;
     if (p.dwPathCoupling == 0) {
-        Audio("CONF:AFAN:%s:COUP AC", ch);
-        Audio("CONF:AFAN:%s:FILT:BPAS:ACC BP%02i", ch, filter);
+        QueueTesterWithStateF(audio, "CONF:AFAN:%s:COUP AC", ch);
+        QueueTesterWithStateF(audio, "CONF:AFAN:%s:FILT:BPAS:ACC BP%02i", ch, filter);
     } else {
-        Audio("CONF:AFAN:%s:COUP DC", ch);
-        Audio("CONF:AFAN:%s:FILT:BPAS:DCC BP%02i", ch, filter);
+        QueueTesterWithStateF(audio, "CONF:AFAN:%s:COUP DC", ch);
+        QueueTesterWithStateF(audio, "CONF:AFAN:%s:FILT:BPAS:DCC BP%02i", ch, filter);
     }
     if (p.nWeighting >= 0 && p.nWeighting < static_cast<int32_t>(std::size(kWeightingWords)))
-        Audio("CONF:AFAN:%s:FILT:WEIG %s", ch, kWeightingWords[p.nWeighting]);
+        QueueTesterWithStateF(audio, "CONF:AFAN:%s:FILT:WEIG %s", ch, kWeightingWords[p.nWeighting]);
     // The variable band-pass goes out whether it is in use or not.
-    Audio("CONF:AFAN:%s:FILT:VBP:CFR %3.1f", ch, p.dFilterCenter);
-    Audio("CONF:AFAN:%s:FILT:VBP:BWID %3.1f", ch, p.dFilterBandwidth);
+    QueueTesterWithStateF(audio, "CONF:AFAN:%s:FILT:VBP:CFR %3.1f", ch, p.dFilterCenter);
+    QueueTesterWithStateF(audio, "CONF:AFAN:%s:FILT:VBP:BWID %3.1f", ch, p.dFilterBandwidth);
 }
 
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
@@ -104,9 +94,9 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     Param& p = ParamOf(pParam);
     const int step = link.m_nStep;
     if (step >= kGeneratorRelease) {
-        const char* ch = ChannelWord(p);
         // The finished flag stays set: the item ends after this step.
-        if (step == kGeneratorRelease && p.bGeneratorActive && !p.bLeaveGenerator) Audio("ABOR:AFG:%s;*OPC?", ch);
+        if (step == kGeneratorRelease && p.bGeneratorActive && !p.bLeaveGenerator)
+            QueueTesterWithStateF(link.m_nAudioState, "ABOR:AFG:%s;*OPC?", ChannelWord(p));
         return true;
     }
     if (step == kLimits && link.m_nAudioState == -1) {
@@ -115,6 +105,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         return true;
     }
     link.m_bFinished = 0;
+    const int audio = link.m_nAudioState;
     const char* ch = ChannelWord(p);
 
     switch (step) {
@@ -131,26 +122,28 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueAnalyserSetup(p);
         break;
     case kGenerator:
-        if (GeneratorInFullScale(p.nConnectorConfig)) Audio("SOUR:AFG:%s:FSC:LEV %3.5f", ch, p.dGeneratorLevelFs);
-        else Audio("SOUR:AFG:%s:LEV %3.2f", ch, p.dGeneratorLevelV);
-        Audio("SOUR:AFG:%s:FREQ %3.1f", ch, p.dGeneratorFrequency);
+        if (GeneratorInFullScale(p.nConnectorConfig))
+            QueueTesterWithStateF(audio, "SOUR:AFG:%s:FSC:LEV %3.5f", ch, p.dGeneratorLevelFs);
+        else
+            QueueTesterWithStateF(audio, "SOUR:AFG:%s:LEV %3.2f", ch, p.dGeneratorLevelV);
+        QueueTesterWithStateF(audio, "SOUR:AFG:%s:FREQ %3.1f", ch, p.dGeneratorFrequency);
         break;
     case kGeneratorState:
-        Audio("FETC:AFG:%s:STAT?", ch);
+        QueueTesterWithStateF(audio, "FETC:AFG:%s:STAT?", ch);
         break;
     case kGeneratorSwitch:
-        if (p.bGeneratorActive) Audio("INIT:AFG:%s", ch);
-        else Audio("ABOR:AFG:%s", ch);
+        if (p.bGeneratorActive) QueueTesterWithStateF(audio, "INIT:AFG:%s", ch);
+        else QueueTesterWithStateF(audio, "ABOR:AFG:%s", ch);
         break;
     case kDelay:
-        if (p.bGeneratorActive) Audio("*OPC?");
+        if (p.bGeneratorActive) QueueTesterWithState(audio, "*OPC?");
         link.m_dwStepDelay = static_cast<DWORD>(p.nDelayCompensation);
         break;
     case kMeasurement:
-        Audio("READ:AFAN:%s?", ch);
+        QueueTesterWithStateF(audio, "READ:AFAN:%s?", ch);
         break;
     case kAnalyserRelease:
-        Audio("ABOR:AFAN:%s", ch);
+        QueueTesterWithStateF(audio, "ABOR:AFAN:%s", ch);
         break;
     default:
         break;

@@ -20,9 +20,7 @@ public:
     bool DisplayResult(void* pLink, void* pParam, void* pMeas, int section) override;
 
 private:
-    // An audio command, with the audio state number as its prefix (C locale
-    // numbers).
-    void Audio(const char* format, ...) TV_PRINTF(2, 3);
+    // Audio commands carry the audio state number as their prefix.
     void QueueAnalyserSetup(const Param& p);
 
     // Evaluation.

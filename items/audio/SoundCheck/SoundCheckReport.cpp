@@ -56,9 +56,9 @@ void myTestItem::ShowSettings(const Param& p) {
 void myTestItem::ShowVoltage(const Param& p, const Meas& m, SoundCheckResult r, UINT label) {
     const SoundCheckValue& v = m.aResult[r];
     const double* limits = p.adActiveLimits;
+    const char* unit = VoltagesInFullScale(p.nConnectorConfig) ? "FS" : "V";
     m_pLink->ShowTestName(m_hInstance, static_cast<int>(label), nullptr, nullptr);
-    m_pLink->ShowResult(limits[2 * r], limits[2 * r + 1], v.dValue, VoltagesInFullScale(p.nConnectorConfig) ? "FS" : "V",
-                        v.bPassed != 0, v.bExecuted, kVoltDecimals);
+    m_pLink->ShowResult(limits[2 * r], limits[2 * r + 1], v.dValue, unit, v.bPassed != 0, v.bExecuted, kVoltDecimals);
 }
 
 bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int section) {
