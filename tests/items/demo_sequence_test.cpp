@@ -142,7 +142,7 @@ struct AudioSequence : DemoSequence {
         const std::vector<std::string> report = Report();
         EXPECT_TRUE(Contains(report, "ShowTestName(4,THD (%):,(null),(null))"));
         EXPECT_TRUE(Contains(report, "ShowTestName(5,THD (dB):,(null),(null))"));
-        EXPECT_TRUE(Contains(report, "ShowTestName(6,AC Voltage (RMS):,(null),(null))"));
+        EXPECT_TRUE(Contains(report, "ShowTestName(5,AC Voltage (RMS):,(null),(null))"));
         EXPECT_EQ(ChartBars(entries[3]), 36u);
     }
 };
