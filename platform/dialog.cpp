@@ -13,6 +13,22 @@ bool IsRadio(const DialogControl& c) { return c.kind == ControlKind::RadioButton
 
 bool SortsBefore(const CString& a, const CString& b) { return a.CompareNoCase(b) < 0; }
 
+bool SeveralSelected(const DialogControl& def) {
+    return def.kind == ControlKind::ListBox && (def.style & (DCS_MULTIPLESEL | DCS_EXTENDEDSEL)) != 0;
+}
+
+// A row index shifted by an entry inserted (+1) or removed (-1) at row at.
+void ShiftRow(int& index, int at, int by) {
+    if (index < 0) return;
+    if (by > 0 && index >= at) index += by;
+    if (by < 0) {
+        if (index == at)
+            index = -1;
+        else if (index > at)
+            index += by;
+    }
+}
+
 }  // namespace
 
 // ---- DialogControls ----
@@ -22,7 +38,9 @@ DialogControls::DialogControls(const DialogTemplate& dlgTemplate, Language lang)
     m_controls.reserve(dlgTemplate.count);
     for (size_t i = 0; i < dlgTemplate.count; ++i) {
         const DialogControl& def = dlgTemplate.controls[i];
-        Control c{&def, CString(), 0, (def.style & DCS_DISABLED) == 0, {}, -1, true, std::nullopt, std::nullopt, nullptr, 0};
+        Control c{};
+        c.def = &def;
+        c.enabled = (def.style & DCS_DISABLED) == 0;
         // Edits start empty; every other control shows its template text.
         if (def.kind != ControlKind::Edit) c.text = TemplateText(def.english, def.german, lang);
         if (def.kind == ControlKind::DropDownList || def.kind == ControlKind::ComboBox ||
@@ -38,6 +56,7 @@ DialogControls::DialogControls(const DialogTemplate& dlgTemplate, Language lang)
             if (def.style & DCS_SORT) std::stable_sort(c.entries.begin(), c.entries.end(), SortsBefore);
         }
         c.visible = (def.style & DCS_HIDDEN) == 0;
+        if (SeveralSelected(def)) c.rowSelected.assign(c.entries.size(), false);
         m_controls.push_back(c);
     }
 }
@@ -77,17 +96,98 @@ int DialogControls::AddString(int id, const char* text) {
     const CString entry(text);
     auto at = c.entries.end();
     if (c.def->style & DCS_SORT) at = std::upper_bound(c.entries.begin(), c.entries.end(), entry, SortsBefore);
-    const int index = static_cast<int>(at - c.entries.begin());
-    c.entries.insert(at, entry);
-    if (c.selection >= index) ++c.selection;
-    return index;
+    return InsertString(id, static_cast<int>(at - c.entries.begin()), text);
 }
 
 void DialogControls::ResetContent(int id) {
     Control& c = At(id);
     c.entries.clear();
+    c.rowSelected.clear();
     c.selection = -1;
+    c.caret = c.anchor = -1;
+    c.topRow = 0;
     if (c.def->kind != ControlKind::ComboBox) c.text.Empty();
+}
+
+bool DialogControls::IsMultiSelect(int id) const { return SeveralSelected(*At(id).def); }
+
+CString DialogControls::GetRowText(int id, int row) const {
+    const Control& c = At(id);
+    return row >= 0 && row < static_cast<int>(c.entries.size()) ? c.entries[static_cast<size_t>(row)] : CString();
+}
+
+int DialogControls::InsertString(int id, int row, const char* text) {
+    Control& c = At(id);
+    const int count = static_cast<int>(c.entries.size());
+    const int index = row < 0 || row > count ? count : row;
+    c.entries.insert(c.entries.begin() + index, CString(text));
+    if (SeveralSelected(*c.def)) c.rowSelected.insert(c.rowSelected.begin() + index, false);
+    ShiftRow(c.selection, index, 1);
+    ShiftRow(c.caret, index, 1);
+    ShiftRow(c.anchor, index, 1);
+    return index;
+}
+
+bool DialogControls::DeleteString(int id, int row) {
+    Control& c = At(id);
+    if (row < 0 || row >= static_cast<int>(c.entries.size())) return false;
+    c.entries.erase(c.entries.begin() + row);
+    if (SeveralSelected(*c.def)) c.rowSelected.erase(c.rowSelected.begin() + row);
+    if (c.selection == row) c.text.Empty();
+    ShiftRow(c.selection, row, -1);
+    ShiftRow(c.caret, row, -1);
+    ShiftRow(c.anchor, row, -1);
+    const int count = static_cast<int>(c.entries.size());
+    if (c.caret >= count) c.caret = count - 1;
+    if (c.topRow >= count) c.topRow = std::max(0, count - 1);
+    return true;
+}
+
+bool DialogControls::GetSel(int id, int row) const {
+    const Control& c = At(id);
+    if (!SeveralSelected(*c.def)) return row >= 0 && row == c.selection;
+    return row >= 0 && row < static_cast<int>(c.rowSelected.size()) && c.rowSelected[static_cast<size_t>(row)];
+}
+
+void DialogControls::SetSel(int id, int row, bool select) {
+    Control& c = At(id);
+    if (!SeveralSelected(*c.def)) {
+        if (select)
+            SetCurSel(id, row);
+        else if (row == c.selection || row < 0)
+            SetCurSel(id, -1);
+        return;
+    }
+    if (row < 0) {
+        c.rowSelected.assign(c.entries.size(), select);
+        return;
+    }
+    if (row < static_cast<int>(c.rowSelected.size())) c.rowSelected[static_cast<size_t>(row)] = select;
+}
+
+int DialogControls::GetSelCount(int id) const { return static_cast<int>(GetSelItems(id).size()); }
+
+std::vector<int> DialogControls::GetSelItems(int id) const {
+    const Control& c = At(id);
+    std::vector<int> rows;
+    if (!SeveralSelected(*c.def)) {
+        if (c.selection >= 0) rows.push_back(c.selection);
+        return rows;
+    }
+    for (size_t i = 0; i < c.rowSelected.size(); ++i)
+        if (c.rowSelected[i]) rows.push_back(static_cast<int>(i));
+    return rows;
+}
+
+void DialogControls::SetCaretIndex(int id, int row) {
+    Control& c = At(id);
+    c.caret = row >= 0 && row < static_cast<int>(c.entries.size()) ? row : -1;
+}
+
+void DialogControls::SetTopIndex(int id, int row) {
+    Control& c = At(id);
+    const int count = static_cast<int>(c.entries.size());
+    c.topRow = std::clamp(row, 0, std::max(0, count - 1));
 }
 
 void DialogControls::SetTypedText(int id, const char* text) {
@@ -318,7 +418,12 @@ void Dialog::Leave(int id) {
 
 void Dialog::DoubleClick(int id, int index) {
     if (!Controls().IsEnabled(id)) return;
-    Controls().SetCurSel(id, index);
+    if (Controls().IsMultiSelect(id)) {
+        Controls().SetSel(id, index, true);
+        Controls().SetCaretIndex(id, index);
+    } else {
+        Controls().SetCurSel(id, index);
+    }
     OnDoubleClick(id);
     RepaintWhenAsked();
 }
@@ -334,10 +439,55 @@ void Dialog::Select(int id, int index) {
     RepaintWhenAsked();
 }
 
+void Dialog::Command(int id) {
+    OnCommand(id);
+    RepaintWhenAsked();
+}
+
+void Dialog::ClickRow(int id, int row, UINT modifiers) {
+    DialogControls& controls = Controls();
+    if (!controls.IsEnabled(id) || row < 0 || row >= controls.GetCount(id)) return;
+    DialogControls::Control& c = controls.At(id);
+    if (!controls.IsMultiSelect(id)) {
+        controls.SetCurSel(id, row);
+    } else if (c.def->style & DCS_MULTIPLESEL) {
+        controls.SetSel(id, row, !controls.GetSel(id, row));
+        c.anchor = row;
+    } else if (modifiers & KEY_SHIFT) {
+        if (c.anchor < 0) c.anchor = row;
+        if (!(modifiers & KEY_CTRL)) controls.SetSel(id, -1, false);
+        for (int r = std::min(c.anchor, row); r <= std::max(c.anchor, row); ++r) controls.SetSel(id, r, true);
+    } else if (modifiers & KEY_CTRL) {
+        controls.SetSel(id, row, !controls.GetSel(id, row));
+        c.anchor = row;
+    } else {
+        controls.SetSel(id, -1, false);
+        controls.SetSel(id, row, true);
+        c.anchor = row;
+    }
+    controls.SetCaretIndex(id, row);
+    OnSelChange(id);
+    RepaintWhenAsked();
+}
+
+void Dialog::SelectionChanged(int id) {
+    OnSelChange(id);
+    RepaintWhenAsked();
+}
+
 bool Dialog::PressKey(int key, UINT modifiers) {
     const bool consumed = OnKeyDown(key, modifiers);
     RepaintWhenAsked();
     return consumed;
+}
+
+void Dialog::Act(const std::function<void()>& fn) {
+    if (m_actRunner) {
+        m_actRunner(fn);
+        return;
+    }
+    fn();
+    RepaintWhenAsked();
 }
 
 void Dialog::RepaintWhenAsked() {

@@ -24,10 +24,25 @@ class Dialog;
 // Keys that reach a dialog before its controls: virtual key codes and the
 // modifier keys held with them.
 constexpr int VK_TAB = 0x09;
+constexpr int VK_PRIOR = 0x21;   // Page Up
+constexpr int VK_NEXT = 0x22;    // Page Down
+constexpr int VK_END = 0x23;
+constexpr int VK_HOME = 0x24;
+constexpr int VK_UP = 0x26;
+constexpr int VK_DOWN = 0x28;
+constexpr int VK_DELETE = 0x2E;
 enum KeyModifier : UINT {
     KEY_CTRL = 0x1,
     KEY_SHIFT = 0x2,
     KEY_ALT = 0x4,
+};
+
+// A control's own font; zero size or an empty face keeps the normal one's.
+struct ControlFont {
+    int pointSize = 0;
+    bool bold = false;
+    CString face;
+    bool operator==(const ControlFont&) const = default;
 };
 
 // The live state of a dialog's controls: text, check state, enabled and
@@ -48,6 +63,14 @@ public:
         // pixels on every side; none: the frame stays empty.
         std::shared_ptr<const CBitmap> image;
         int tabStop = 0;               // a list's tab stop in dialog units; 0: the toolkit's own
+        std::optional<COLORREF> backColour;  // the control's own background; none: normal
+        std::optional<ControlFont> font;     // the control's own font; none: normal
+        // A list of several selected rows (DCS_MULTIPLESEL, DCS_EXTENDEDSEL):
+        // one flag a row, in step with entries.
+        std::vector<bool> rowSelected;
+        int caret = -1;   // the row with the focus rectangle, -1 none
+        int anchor = -1;  // where a Shift click's range starts, -1 none
+        int topRow = 0;   // the first row shown
     };
 
     DialogControls(const DialogTemplate& dlgTemplate, Language lang);
@@ -75,10 +98,6 @@ public:
     // The colour that fills a colour frame (a picture of style DCS_COLOURFRAME).
     void SetFill(int id, COLORREF colour) { At(id).fill = colour; }
     std::optional<COLORREF> Fill(int id) const { return At(id).fill; }
-    // The text colour of one control (none: the normal colour, or for a
-    // label the labels' colour).
-    std::optional<COLORREF> TextColour(int id) const { return At(id).textColour; }
-    void SetTextColour(int id, std::optional<COLORREF> colour) { At(id).textColour = colour; }
     // The picture an image frame (style DCS_IMAGEFRAME) shows; null empties it.
     void SetImage(int id, std::shared_ptr<const CBitmap> image) { At(id).image = std::move(image); }
     const CBitmap* Image(int id) const { return At(id).image.get(); }
@@ -90,6 +109,35 @@ public:
     int GetCurSel(int id) const { return At(id).selection; }
     void SetCurSel(int id, int index);
     const std::vector<CString>& Entries(int id) const { return At(id).entries; }
+    // The text colour, background and font of one control (none: normal, or
+    // for a label the labels' colour).
+    std::optional<COLORREF> TextColour(int id) const { return At(id).textColour; }
+    void SetTextColour(int id, std::optional<COLORREF> colour) { At(id).textColour = colour; }
+    std::optional<COLORREF> BackColour(int id) const { return At(id).backColour; }
+    void SetBackColour(int id, std::optional<COLORREF> colour) { At(id).backColour = colour; }
+    std::optional<ControlFont> Font(int id) const { return At(id).font; }
+    void SetFont(int id, std::optional<ControlFont> font) { At(id).font = std::move(font); }
+
+    // Rows of a list. A list of several selected rows keeps a flag a row;
+    // the others have their one chosen entry (GetCurSel) as its selection.
+    bool IsMultiSelect(int id) const;
+    int GetCount(int id) const { return static_cast<int>(At(id).entries.size()); }
+    CString GetRowText(int id, int row) const;
+    // Inserts an entry at row (-1 or past the end: appended), shifting the
+    // selection, caret and anchor with their rows; returns its index.
+    int InsertString(int id, int row, const char* text);
+    // Removes the entry of row; false when there is none.
+    bool DeleteString(int id, int row);
+    bool GetSel(int id, int row) const;
+    // Selects or clears row; row -1 all rows of a list of several.
+    void SetSel(int id, int row, bool select);
+    int GetSelCount(int id) const;
+    std::vector<int> GetSelItems(int id) const;  // ascending
+    int GetCaretIndex(int id) const { return At(id).caret; }
+    void SetCaretIndex(int id, int row);
+    int GetTopIndex(int id) const { return At(id).topRow; }
+    void SetTopIndex(int id, int row);
+
     // Adds an entry to a list: at the end, or in its place by the order of
     // the texts (without regard to case) for a list of style DCS_SORT.
     // Returns the entry's index; the chosen entry stays chosen.
@@ -206,15 +254,35 @@ public:
     // The operator double-clicks an entry of a list: it is chosen, then
     // the dialog handles the double click.
     void DoubleClick(int id, int index);
+    // A command without a control (a menu or accelerator command of the
+    // dialog): the dialog handles it and repaints when it asked for it.
+    void Command(int id);
+    // The operator clicks row of a list with modifiers (KeyModifier bits):
+    // a list of one selection chooses it; DCS_MULTIPLESEL turns the row
+    // over; DCS_EXTENDEDSEL selects it alone, Ctrl turns it over, Shift
+    // selects the range from the anchor (added to the rest with Ctrl). The
+    // row gets the caret; the dialog hears of the change and repaints.
+    void ClickRow(int id, int row, UINT modifiers = 0);
+    // The window's report of a list's selection that the operator changed,
+    // already in the controls: the dialog hears of it and repaints.
+    void SelectionChanged(int id);
+    // The operator presses a key with modifiers (KeyModifier bits); the
+    // dialog sees it before its controls. True when the dialog consumed it
+    // (the controls then never see it); it repaints when it asked for it.
+    bool PressKey(int key, UINT modifiers);
+    // Code outside the dialog (a view of its own of a custom control) works
+    // on it: fn runs, then the dialog repaints when it asked for it and the
+    // window shows the changes.
+    void Act(const std::function<void()>& fn);
+    // The window that shows the dialog runs Act's code itself (with the
+    // operator's input taken first and faults caught).
+    using ActRunner = std::function<void(const std::function<void()>&)>;
+    void SetActRunner(ActRunner runner) { m_actRunner = std::move(runner); }
     // Program code changed the controls of a dialog that is open: the
     // window shows them now (a modeless dialog fed from outside).
     void ShowChanges();
     // The window that shows the dialog asks to hear of ShowChanges.
     void SetChangeListener(std::function<void()> listener) { m_changeListener = std::move(listener); }
-    // The operator presses a key with modifiers (KeyModifier bits); the
-    // dialog sees it before its controls. True when the dialog consumed it
-    // (the controls then never see it); it repaints when it asked for it.
-    bool PressKey(int key, UINT modifiers);
 
     virtual bool OnInitDialog();
     // Repaint: the enabling rules and colours follow the current controls.
@@ -258,6 +326,7 @@ private:
     UINT m_nTimerElapse = 0;
     bool m_bRepaint = false;
     std::function<void()> m_changeListener;
+    ActRunner m_actRunner;
 };
 
 // Runs a dialog without a window: builds its controls from the template in

@@ -38,6 +38,10 @@ enum DialogControlStyle : UINT {
     DCS_COLOURFRAME = 0x100, // picture: a sunken frame filled with the colour the dialog sets
     DCS_IMAGEFRAME = 0x200,  // picture: a sunken frame showing the image the dialog sets, scaled to fit
     DCS_TABSTOPS = 0x400,    // list whose entries may carry a TAB: the text after it starts at the list's tab stop
+    DCS_MULTIPLESEL = 0x800, // list: each row selected on its own; a click turns a row over
+    DCS_EXTENDEDSEL = 0x1000, // list: several rows; a click selects one, Ctrl adds, Shift a range
+    DCS_PUSHLIKE = 0x2000,   // check box drawn as a button that stays pressed while checked
+    DCS_CUSTOM = 0x4000,     // the dialog supplies the window's view; the model keeps the state of its kind
 };
 
 constexpr int kNoControlId = -1;  // static controls that the code never addresses

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/tglbtn.h>
 #include <wx/weakref.h>
 
 #include "app/shell/BuiltinPictures.h"
@@ -59,6 +61,33 @@ CString EditText(const DialogControls::Control& c, wxString text) {
 }
 
 bool IsLabel(ControlKind kind) { return kind == ControlKind::Label || kind == ControlKind::GroupBox; }
+
+bool IsPushLike(const platform::DialogControl& def) {
+    return def.kind == ControlKind::CheckBox && (def.style & platform::DCS_PUSHLIKE);
+}
+
+// The keys that a dialog hears before its controls, as virtual key codes.
+int VirtualKey(int wxKey) {
+    switch (wxKey) {
+        case WXK_TAB: return platform::VK_TAB;
+        case WXK_PAGEUP: return platform::VK_PRIOR;
+        case WXK_PAGEDOWN: return platform::VK_NEXT;
+        case WXK_END: return platform::VK_END;
+        case WXK_HOME: return platform::VK_HOME;
+        case WXK_UP: return platform::VK_UP;
+        case WXK_DOWN: return platform::VK_DOWN;
+        case WXK_DELETE: return platform::VK_DELETE;
+        default: return 0;
+    }
+}
+
+wxFont ToWx(const platform::ControlFont& font, const wxFont& normal) {
+    wxFont shown = normal;
+    if (font.pointSize > 0) shown.SetPointSize(font.pointSize);
+    shown.SetWeight(font.bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    if (!font.face.IsEmpty()) shown.SetFaceName(ToWx(font.face));
+    return shown;
+}
 
 bool IsColourFrame(const platform::DialogControl& def) {
     return def.kind == ControlKind::Picture && (def.style & platform::DCS_COLOURFRAME);
@@ -121,8 +150,9 @@ std::vector<wxDialog*>& OpenWindows() {
 
 class TemplateWindow : public wxDialog {
 public:
-    TemplateWindow(wxWindow* parent, platform::Dialog& dialog, DialogControls& controls)
-        : m_dialog(dialog), m_controls(controls), m_timer(this) {
+    TemplateWindow(wxWindow* parent, platform::Dialog& dialog, DialogControls& controls, CustomViews* customViews = nullptr)
+        : m_dialog(dialog), m_controls(controls), m_customViews(customViews), m_timer(this) {
+        if (!m_customViews) m_customViews = dynamic_cast<CustomViews*>(&dialog);
         Create(parent, wxID_ANY, ToWx(controls.Caption()), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE);
         OpenWindows().push_back(this);
@@ -140,15 +170,26 @@ public:
         controls.m_nBaseUnitX = ConvertDialogToPixels(wxSize(4, 0)).x;
         const ControlKind* previous = nullptr;
         for (const DialogControls::Control& c : controls.All()) {
-            m_views.push_back(CreateView(c, previous && *previous == ControlKind::RadioButton));
+            wxWindow* view = nullptr;
+            if ((c.def->style & platform::DCS_CUSTOM) && m_customViews) {
+                view = m_customViews->CreateView(this, c, ConvertDialogToPixels(wxPoint(c.def->x, c.def->y)),
+                                                 ConvertDialogToPixels(wxSize(c.def->cx, c.def->cy)));
+                if (view && !c.visible) view->Hide();
+                if (!view) m_builtInViews.insert(m_views.size());
+            }
+            if (!view) view = CreateView(c, previous && *previous == ControlKind::RadioButton);
+            m_views.push_back(view);
             previous = &c.def->kind;
         }
         Bind(wxEVT_BUTTON, [this](wxCommandEvent& e) { OnClick(e.GetId()); });
         Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& e) { OnClick(e.GetId()); });
+        Bind(wxEVT_TOGGLEBUTTON, [this](wxCommandEvent& e) { OnClick(e.GetId()); });
+        // Commands the dialog knows without a control of their own.
+        Bind(wxEVT_MENU, [this](wxCommandEvent& e) { OnCommandWithoutControl(e.GetId()); });
         Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent& e) { OnClick(e.GetId()); });
         Bind(wxEVT_CHOICE, [this](wxCommandEvent& e) { OnSelect(e.GetId()); });
         Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) { OnSelect(e.GetId()); });
-        Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) { OnSelect(e.GetId()); });
+        Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) { OnSelect(e.GetId(), e.GetInt()); });
         Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) { OnDoubleClick(e.GetId()); });
         Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); });
         Bind(wxEVT_TEXT, [this](wxCommandEvent& e) { OnTextChanged(e.GetId()); });
@@ -181,6 +222,7 @@ public:
 
     // Initialises the dialog on its controls and shows it until it ends.
     int Run() {
+        ListenToDialog();
         Guarded([this] { m_dialog.Attach(m_controls); });
         if (!m_dialog.IsEnded() && !m_bFaulted) {
             FocusFirstControl();
@@ -194,9 +236,7 @@ public:
     // Initialises the dialog on its controls and leaves it open beside its
     // parent; it follows what program code changes from then on.
     void OpenModeless() {
-        m_dialog.SetChangeListener([this] {
-            if (!m_bFaulted && !m_bDisconnected) ShowDialogState();
-        });
+        ListenToDialog();
         Guarded([this] { m_dialog.Attach(m_controls); });
         if (!m_dialog.IsEnded() && !m_bFaulted) ShowDialogState();
     }
@@ -222,10 +262,25 @@ public:
         m_bDisconnected = true;
         m_timer.Stop();
         m_dialog.SetChangeListener(nullptr);
+        m_dialog.SetActRunner(nullptr);
         m_dialog.Detach();
     }
 
 private:
+    // Program code that changed the controls, and the custom views' work
+    // on the dialog, reach the screen.
+    void ListenToDialog() {
+        m_dialog.SetChangeListener([this] {
+            if (!m_bFaulted && !m_bDisconnected) ShowDialogState();
+        });
+        m_dialog.SetActRunner([this](const std::function<void()>& fn) {
+            if (m_bDisconnected || m_bFaulted) return;
+            TakeInput();
+            Guarded(fn);
+            AfterDialogCode();
+        });
+    }
+
     wxWindow* CreateView(const DialogControls::Control& control, bool afterRadio) {
         const platform::DialogControl& def = *control.def;
         const wxPoint pos = ConvertDialogToPixels(wxPoint(def.x, def.y));
@@ -266,7 +321,12 @@ private:
                                           ((def.style & platform::DCS_PASSWORD) ? wxTE_PASSWORD : 0));
                 view->Bind(wxEVT_KILL_FOCUS, &TemplateWindow::OnEditKillFocus, this);
                 break;
-            case ControlKind::CheckBox: view = new wxCheckBox(this, id, text, pos, size); break;
+            case ControlKind::CheckBox:
+                if (IsPushLike(def))
+                    view = new wxToggleButton(this, id, text, pos, size);
+                else
+                    view = new wxCheckBox(this, id, text, pos, size);
+                break;
             case ControlKind::RadioButton:
                 view = new wxRadioButton(this, id, text, pos, size,
                                          (!afterRadio || (def.style & platform::DCS_GROUP)) ? wxRB_GROUP : 0);
@@ -287,7 +347,10 @@ private:
             case ControlKind::ListBox: {
                 // The dialog keeps the entries in their order; the toolkit
                 // shows them as they are.
-                view = new wxListBox(this, id, pos, size, 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL);
+                long selection = wxLB_SINGLE;
+                if (def.style & platform::DCS_MULTIPLESEL) selection = wxLB_MULTIPLE;
+                if (def.style & platform::DCS_EXTENDEDSEL) selection = wxLB_EXTENDED;
+                view = new wxListBox(this, id, pos, size, 0, nullptr, selection | wxLB_HSCROLL);
                 break;
             }
             case ControlKind::DropDownList: {
@@ -308,13 +371,22 @@ private:
         for (size_t i = 0; i < m_views.size(); ++i) {
             DialogControls::Control& c = m_controls.All()[i];
             wxWindow* view = m_views[i];
+            if (IsCustom(i)) continue;  // its view keeps the model itself
             switch (c.def->kind) {
                 case ControlKind::Edit: c.text = EditText(c, static_cast<wxTextCtrl*>(view)->GetValue()); break;
                 case ControlKind::ComboBox:
                     m_controls.SetTypedText(c.def->id, FromWx(static_cast<wxComboBox*>(view)->GetValue()));
                     break;
                 case ControlKind::ListBox: {
-                    const int chosen = static_cast<wxListBox*>(view)->GetSelection();
+                    auto* list = static_cast<wxListBox*>(view);
+                    if (m_controls.IsMultiSelect(c.def->id)) {
+                        const size_t rows = std::min<size_t>(c.rowSelected.size(), list->GetCount());
+                        for (size_t row = 0; row < rows; ++row)
+                            c.rowSelected[row] = list->IsSelected(static_cast<int>(row));
+                        if (list->GetCount() > 0) c.topRow = list->GetTopItem();
+                        break;
+                    }
+                    const int chosen = list->GetSelection();
                     c.selection = chosen >= 0 && chosen < static_cast<int>(c.entries.size()) ? chosen : -1;
                     c.text = c.selection >= 0 ? c.entries[static_cast<size_t>(c.selection)] : CString();
                     break;
@@ -348,6 +420,11 @@ private:
         for (size_t i = 0; i < m_views.size(); ++i) {
             const DialogControls::Control& c = m_controls.All()[i];
             wxWindow* view = m_views[i];
+            if (IsCustom(i)) {
+                m_customViews->ShowState(view, c);
+                ShowLook(c, view);
+                continue;
+            }
             const wxString text = ToWx(c.text);
             switch (c.def->kind) {
                 case ControlKind::Edit: {
@@ -371,6 +448,17 @@ private:
                     wxArrayString entries;
                     for (const CString& entry : c.entries) entries.Add(ListEntryView(c, entry, list));
                     if (list->GetStrings() != entries) list->Set(entries);
+                    if (m_controls.IsMultiSelect(c.def->id)) {
+                        for (size_t row = 0; row < c.rowSelected.size(); ++row)
+                            if (list->IsSelected(static_cast<int>(row)) != c.rowSelected[row]) {
+                                if (c.rowSelected[row])
+                                    list->SetSelection(static_cast<int>(row));
+                                else
+                                    list->Deselect(static_cast<int>(row));
+                            }
+                        if (!entries.empty() && list->GetTopItem() != c.topRow) list->SetFirstItem(c.topRow);
+                        break;
+                    }
                     if (list->GetSelection() != c.selection) {
                         if (c.selection >= 0)
                             list->SetSelection(c.selection);
@@ -390,7 +478,10 @@ private:
                     }
                     break;
                 case ControlKind::CheckBox:
-                    static_cast<wxCheckBox*>(view)->SetValue(c.check != 0);
+                    if (IsPushLike(*c.def))
+                        static_cast<wxToggleButton*>(view)->SetValue(c.check != 0);
+                    else
+                        static_cast<wxCheckBox*>(view)->SetValue(c.check != 0);
                     if (view->GetLabel() != text) view->SetLabel(text);
                     break;
                 case ControlKind::RadioButton:
@@ -407,12 +498,13 @@ private:
                     break;
                 default: break;
             }
-            if (IsLabel(c.def->kind) || c.def->kind == ControlKind::CheckBox || c.def->kind == ControlKind::RadioButton) {
+            if (IsLabel(c.def->kind) || (c.def->kind == ControlKind::CheckBox && !IsPushLike(*c.def)) ||
+                c.def->kind == ControlKind::RadioButton) {
                 // Transparent labels show the painted background; others keep the normal one.
-                view->SetBackgroundColour(m_controls.m_bLabelsTransparent ? background : m_normalBackground);
+                if (!c.backColour) view->SetBackgroundColour(m_controls.m_bLabelsTransparent ? background : m_normalBackground);
                 view->Refresh();
             }
-            ShowTextColour(c, view);
+            ShowLook(c, view);
             if (view->IsEnabled() != c.enabled) view->Enable(c.enabled);
             if (view->IsShown() != c.visible) view->Show(c.visible);
         }
@@ -426,6 +518,37 @@ private:
             m_controls.m_bFocusTextSelected = false;
         }
         FollowTimer();
+    }
+
+    bool IsCustom(size_t i) const {
+        return m_customViews && (m_controls.All()[i].def->style & platform::DCS_CUSTOM) && m_builtInViews.count(i) == 0;
+    }
+
+    // A control's own colours and font.
+    void ShowLook(const DialogControls::Control& c, wxWindow* view) {
+        ShowTextColour(c, view);
+        if (c.backColour && view->GetBackgroundColour() != ToWx(*c.backColour)) {
+            view->SetBackgroundColour(ToWx(*c.backColour));
+            view->Refresh();
+        } else if (!c.backColour && m_ownBackground.count(view)) {
+            view->SetBackgroundColour(wxNullColour);
+            view->Refresh();
+        }
+        if (c.backColour)
+            m_ownBackground.insert(view);
+        else
+            m_ownBackground.erase(view);
+        if (c.font || m_ownFont.count(view)) {
+            const wxFont font = c.font ? ToWx(*c.font, GetFont()) : GetFont();
+            if (view->GetFont() != font) {
+                view->SetFont(font);
+                view->Refresh();
+            }
+            if (c.font)
+                m_ownFont.insert(view);
+            else
+                m_ownFont.erase(view);
+        }
     }
 
     // A control's own text colour, else the labels' colour for a label,
@@ -443,8 +566,8 @@ private:
 
     // A key for the dialog; true when it consumed the key.
     bool OnKey(const wxKeyEvent& e) {
-        int key = 0;
-        if (e.GetKeyCode() == WXK_TAB) key = platform::VK_TAB;
+        if (m_bDisconnected || m_bFaulted || m_dialog.IsEnded()) return false;
+        const int key = VirtualKey(e.GetKeyCode());
         if (key == 0) return false;
         UINT modifiers = 0;
         if (e.ControlDown()) modifiers |= platform::KEY_CTRL;
@@ -477,16 +600,32 @@ private:
         // the state from before the click.
         for (size_t i = 0; i < m_views.size(); ++i) {
             DialogControls::Control& c = m_controls.All()[i];
-            if (c.def->id == id && c.def->kind == ControlKind::CheckBox)
-                c.check = static_cast<wxCheckBox*>(m_views[i])->GetValue() ? 0 : 1;
+            if (c.def->id != id || c.def->kind != ControlKind::CheckBox || IsCustom(i)) continue;
+            const bool shown = IsPushLike(*c.def) ? static_cast<wxToggleButton*>(m_views[i])->GetValue()
+                                                  : static_cast<wxCheckBox*>(m_views[i])->GetValue();
+            c.check = shown ? 0 : 1;
         }
         Guarded([this, id] { m_dialog.Click(id); });
         AfterDialogCode();
     }
 
-    void OnSelect(int id) {
+    void OnCommandWithoutControl(int id) {
+        if (m_bDisconnected || m_bFaulted || m_dialog.IsEnded() || m_controls.Has(id)) return;
+        TakeInput();
+        Guarded([this, id] { m_dialog.Command(id); });
+        AfterDialogCode();
+    }
+
+    void OnSelect(int id, int row = -1) {
         if (m_bDisconnected || !m_controls.Has(id)) return;
         TakeInput();
+        if (m_controls.IsMultiSelect(id)) {
+            // The rows are taken already; the row the operator clicked has the caret.
+            if (row >= 0) m_controls.SetCaretIndex(id, row);
+            Guarded([this, id] { m_dialog.SelectionChanged(id); });
+            AfterDialogCode();
+            return;
+        }
         Guarded([this, id] { m_dialog.Select(id, m_controls.GetCurSel(id)); });
         AfterDialogCode();
     }
@@ -578,6 +717,10 @@ private:
 
     platform::Dialog& m_dialog;
     DialogControls& m_controls;
+    CustomViews* m_customViews = nullptr;
+    std::set<size_t> m_builtInViews;     // custom controls whose views the host built
+    std::set<wxWindow*> m_ownBackground; // views showing a background of their own
+    std::set<wxWindow*> m_ownFont;       // views showing a font of their own
     std::vector<wxWindow*> m_views;  // in template order, one for each control
     wxTimer m_timer;
     UINT m_timerId = 0;
@@ -591,7 +734,7 @@ private:
 
 }  // namespace
 
-int RunDialog(platform::Dialog& dialog, wxWindow* parent) {
+int RunDialog(platform::Dialog& dialog, wxWindow* parent, CustomViews* views) {
     const platform::DialogTemplate* dlgTemplate = platform::FindDialogTemplate(dialog.Module(), dialog.TemplateId());
     if (!dlgTemplate) {
         platform::OutputDebugString(("no dialog template " + std::to_string(dialog.TemplateId()) + "\n").c_str());
@@ -600,7 +743,7 @@ int RunDialog(platform::Dialog& dialog, wxWindow* parent) {
     DialogControls controls(*dlgTemplate, dialog.TemplateLanguage());
     int result = IDCANCEL;
     {
-        TemplateWindow window(InnermostWindow(parent), dialog, controls);
+        TemplateWindow window(InnermostWindow(parent), dialog, controls, views);
         result = window.Run();
         window.Disconnect();
     }

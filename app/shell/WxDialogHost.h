@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <wx/gdicmn.h>
+
 #include "platform/dialog.h"
 
 class wxDialog;
@@ -16,12 +18,30 @@ class wxWindow;
 
 namespace wxdialoghost {
 
+// The views of a dialog's custom controls (style DCS_CUSTOM): the dialog
+// class (or whoever opens it) supplies the toolkit's control for an id; the
+// dialog's model keeps the control's state, so the dialog runs the same
+// without a window. A custom view hands what the operator does to the
+// dialog through Dialog::Act.
+class CustomViews {
+public:
+    virtual ~CustomViews() = default;
+    // The view of control id inside parent; null: the host builds the
+    // control of its kind.
+    virtual wxWindow* CreateView(wxWindow* parent, const platform::DialogControls::Control& control,
+                                 const wxPoint& pos, const wxSize& size) = 0;
+    // After dialog code ran: the view shows the model's state.
+    virtual void ShowState(wxWindow* view, const platform::DialogControls::Control& control) = 0;
+};
+
 // Shows the dialog modally over parent until it ends; returns its result
 // (IDOK, IDCANCEL, ...). A dialog whose template is missing, or whose code
 // fails, is cancelled.
 // While a template dialog is open, a dialog opened from it (or a message
 // box, a file or colour dialog) takes it as parent and sits over it.
-int RunDialog(platform::Dialog& dialog, wxWindow* parent);
+// The custom views come from views, else from the dialog when it is
+// CustomViews itself.
+int RunDialog(platform::Dialog& dialog, wxWindow* parent, CustomViews* views = nullptr);
 
 // The innermost open modal template window, else fallback: the parent for
 // any window opened now.

@@ -1,5 +1,6 @@
 #include "tests/operatorhand/OperatorHand.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <wx/checkbox.h>
@@ -9,6 +10,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include <wx/vlbox.h>
 
 namespace operatorhand {
 namespace {
@@ -93,6 +95,101 @@ bool PressKeyInDialog(wxDialog& dialog, int keyCode, bool ctrl) {
     event.SetControlDown(ctrl);
     event.SetEventObject(&dialog);
     return dialog.GetEventHandler()->ProcessEvent(event) && !event.GetSkipped();
+}
+
+wxPoint RowPoint(wxDialog& dialog, int id, int row) {
+    auto* rows = dynamic_cast<wxVListBox*>(dialog.FindWindow(id));
+    if (!rows) return wxDefaultPosition;
+    const int count = static_cast<int>(rows->GetItemCount());
+    if (row < count) {
+        if (!rows->IsRowVisible(static_cast<size_t>(row))) rows->ScrollToRow(static_cast<size_t>(row));
+        const wxRect rect = rows->GetItemRect(static_cast<size_t>(row));
+        return rows->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+    }
+    // Below the last row, inside the list.
+    const wxSize client = rows->GetClientSize();
+    const wxRect last = count > 0 ? rows->GetItemRect(static_cast<size_t>(count - 1)) : wxRect();
+    const int y = std::min(client.y - 3, last.GetBottom() + last.height / 2 + 2);
+    return rows->ClientToScreen(wxPoint(client.x / 2, y));
+}
+
+namespace {
+void HoldModifiers(wxUIActionSimulator& hand, int modifiers, bool down) {
+    const int keys[][2] = {{wxMOD_SHIFT, WXK_SHIFT}, {wxMOD_CONTROL, WXK_CONTROL}};
+    for (const auto& key : keys)
+        if (modifiers & key[0]) {
+            if (down)
+                hand.KeyDown(key[1]);
+            else
+                hand.KeyUp(key[1]);
+        }
+}
+}  // namespace
+
+void ClickRow(wxDialog& dialog, int id, int row, int modifiers) {
+    if (auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(id))) {
+        if (list->HasMultipleSelection() && list->IsSelected(row))
+            list->Deselect(row);
+        else
+            list->SetSelection(row);
+        wxCommandEvent event(wxEVT_LISTBOX, id);
+        event.SetEventObject(list);
+        event.SetInt(row);
+        list->GetEventHandler()->ProcessEvent(event);
+        return;
+    }
+    if (!dynamic_cast<wxVListBox*>(dialog.FindWindow(id))) return;
+    wxUIActionSimulator hand;
+    hand.MouseMove(RowPoint(dialog, id, row));
+    HoldModifiers(hand, modifiers, true);
+    hand.MouseClick();
+    HoldModifiers(hand, modifiers, false);
+    wxYield();
+}
+
+void DoubleClickRow(wxDialog& dialog, int id, int row) {
+    if (!dynamic_cast<wxVListBox*>(dialog.FindWindow(id))) {
+        DoubleClickEntry(dialog, id, row);
+        return;
+    }
+    wxUIActionSimulator hand;
+    hand.MouseMove(RowPoint(dialog, id, row));
+    hand.MouseDblClick();
+    wxYield();
+}
+
+MouseDrag::MouseDrag(wxPoint from, wxPoint to, std::function<void()> midway, bool escape)
+    : m_from(from), m_to(to), m_midway(std::move(midway)), m_bEscape(escape) {
+    m_timer.Bind(wxEVT_TIMER, &MouseDrag::OnTick, this);
+    m_timer.Start(kLookEveryMs);
+}
+
+MouseDrag::~MouseDrag() { m_timer.Stop(); }
+
+// Pointer to the start, button down, a few steps on the way (the toolkit
+// starts its drag after the pointer moved a little), a rest over the target,
+// then the button released (or Escape pressed).
+void MouseDrag::OnTick(wxTimerEvent&) {
+    if (Done()) return;
+    wxUIActionSimulator hand;
+    const int step = m_step++;
+    if (step == 0) {
+        hand.MouseMove(m_from);
+    } else if (step == 1) {
+        hand.MouseDown();
+    } else if (step < kSteps - 3) {
+        const int moving = kSteps - 5;  // steps 2 .. kSteps - 4
+        const int k = step - 1;
+        hand.MouseMove(wxPoint(m_from.x + (m_to.x - m_from.x) * k / moving, m_from.y + (m_to.y - m_from.y) * k / moving));
+    } else if (step == kSteps - 3) {
+        hand.MouseMove(m_to);
+    } else if (step == kSteps - 2) {
+        if (m_midway) m_midway();
+        if (m_bEscape) hand.Char(WXK_ESCAPE);
+    } else {
+        hand.MouseUp();
+        m_timer.Stop();
+    }
 }
 
 bool ClickButton(wxDialog& dialog, int id) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/gdicmn.h>
 #include <wx/timer.h>
 
 #include "platform/wintypes.h"
@@ -44,6 +45,40 @@ void LeaveControl(wxDialog& dialog, int id);
 // it before its controls, whichever control has the focus. True when the
 // dialog kept the key from them.
 bool PressKeyInDialog(wxDialog& dialog, int keyCode, bool ctrl);
+
+// Rows of a list: a list of rows drawn by the program (a wxVListBox, such
+// as the custom views) is clicked where the row shows, through the
+// toolkit's input simulator, with the modifier keys (wxMOD_…) held; a list
+// of the toolkit's gets the selection and its notice as a click gives them.
+void ClickRow(wxDialog& dialog, int id, int row, int modifiers = 0);
+void DoubleClickRow(wxDialog& dialog, int id, int row);
+
+// The middle of a row of a program-drawn list in screen coordinates; below
+// the last row when row is the row count.
+wxPoint RowPoint(wxDialog& dialog, int id, int row);
+
+// A drag with the left mouse button from one screen point to another,
+// through the toolkit's input simulator, a step on every timer tick, so the
+// toolkit's drag and drop loop sees each step. midway runs when the pointer
+// is over the target, before the button is released (to look at the
+// window during the drag); Escape there instead cancels the drag.
+class MouseDrag {
+public:
+    MouseDrag(wxPoint from, wxPoint to, std::function<void()> midway = nullptr, bool escape = false);
+    ~MouseDrag();
+    MouseDrag(const MouseDrag&) = delete;
+    MouseDrag& operator=(const MouseDrag&) = delete;
+    bool Done() const { return m_step >= kSteps; }
+
+private:
+    static constexpr int kSteps = 12;
+    void OnTick(wxTimerEvent&);
+    wxPoint m_from, m_to;
+    std::function<void()> m_midway;
+    bool m_bEscape;
+    int m_step = 0;
+    wxTimer m_timer;
+};
 
 // A click on the dialog's button with the control id, handled at once;
 // false when the dialog has no such button.

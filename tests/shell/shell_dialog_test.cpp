@@ -23,10 +23,13 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/tglbtn.h>
+#include <wx/vlbox.h>
 
 #include "app/engine/FailedLoadingDialog.h"
 #include "app/shell/MainFrm.h"
 #include "app/shell/Telvano.h"
+#include "app/shell/WxDialogHost.h"
 #include "platform/dialog.h"
 #include "platform/dlgtemplate.h"
 #include "platform/module.h"
@@ -51,6 +54,7 @@ constexpr UINT IDD_TICKS = 701;
 constexpr UINT IDD_LEVEL = 702;
 constexpr UINT IDD_POWER_MODE = 703;
 constexpr UINT IDD_DEVICES = 704;
+constexpr UINT IDD_ROWS = 706;
 constexpr int IDC_NAME = 1001;
 constexpr int IDC_USE_NAME = 1002;
 constexpr int IDC_TICKS = 1003;
@@ -65,6 +69,10 @@ constexpr int IDC_MORE = 1011;
 constexpr UINT IDD_HIDDEN_SETTING = 705;
 constexpr int IDC_HIDDEN_SETTING = 1012;
 constexpr int IDC_HINT = 1013;
+constexpr int IDC_CHANNELS = 1020;
+constexpr int IDC_AUDIO = 1021;
+constexpr int IDC_DRAWN = 1022;
+constexpr int IDC_STATE = 1023;
 
 const platform::DialogControl kNameControls[] = {
     {kNoControlId, ControlKind::GroupBox, 7, 7, 186, 50, "Device", "Gerät", 0},
@@ -101,7 +109,15 @@ const platform::DialogControl kHiddenSettingControls[] = {
     {IDC_HIDDEN_SETTING, ControlKind::CheckBox, 7, 20, 100, 10, "Hidden setting", nullptr, platform::DCS_HIDDEN},
     {IDOK, ControlKind::DefaultPushButton, 7, 36, 50, 14, "OK", "OK", 0},
 };
+const platform::DialogControl kRowControls[] = {
+    {IDC_CHANNELS, ControlKind::ListBox, 7, 7, 60, 60, "ch 0\nch 1\nch 2\nch 3", nullptr, platform::DCS_MULTIPLESEL},
+    {IDC_DRAWN, ControlKind::ListBox, 72, 7, 60, 60, "", nullptr, platform::DCS_MULTIPLESEL | platform::DCS_CUSTOM},
+    {IDC_AUDIO, ControlKind::CheckBox, 7, 72, 50, 14, "Audio", nullptr, platform::DCS_PUSHLIKE},
+    {IDC_STATE, ControlKind::Edit, 62, 72, 70, 12, "", nullptr, platform::DCS_READONLY},
+    {IDOK, ControlKind::DefaultPushButton, 137, 72, 40, 14, "OK", "OK", 0},
+};
 const platform::DialogTemplate kDialogs[] = {
+    {IDD_ROWS, "Rows", nullptr, 185, 92, TV_CONTROLS(kRowControls)},
     {IDD_DEVICES, "Devices", nullptr, 170, 95, TV_CONTROLS(kDeviceControls)},
     {IDD_HIDDEN_SETTING, "Hidden Setting", nullptr, 120, 56, TV_CONTROLS(kHiddenSettingControls)},
     {IDD_POWER_MODE, "Power Mode", nullptr, 120, 62, TV_CONTROLS(kPowerModeControls)},
@@ -253,6 +269,82 @@ protected:
         Controls().Show(IDC_HIDDEN_SETTING, show);
         Controls().SetTextColour(IDC_HINT, show ? std::optional<COLORREF>(kRed) : std::nullopt);
         return true;
+    }
+};
+
+// A list drawn by the program: rows from the model, a click selects its
+// row through the dialog.
+class DrawnRows : public wxVListBox {
+public:
+    DrawnRows(wxWindow* parent, platform::Dialog& dialog, int id, const wxPoint& pos, const wxSize& size)
+        : wxVListBox(parent, id, pos, size, wxBORDER_SUNKEN), m_dialog(dialog) {
+        Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+            const int row = VirtualHitTest(e.GetY());
+            const UINT modifiers = (e.ControlDown() ? platform::KEY_CTRL : 0) | (e.ShiftDown() ? platform::KEY_SHIFT : 0);
+            m_dialog.Act([this, row, modifiers] { m_dialog.ClickRow(GetId(), row, modifiers); });
+        });
+    }
+    void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override {
+        dc.DrawText(wxString::FromUTF8(m_rows[n].c_str()), rect.x + 2, rect.y + 1);
+    }
+    wxCoord OnMeasureItem(size_t) const override { return 18; }
+    std::vector<std::string> m_rows;
+
+private:
+    platform::Dialog& m_dialog;
+};
+
+// Channels picked in a list of several rows (Delete clears the picked
+// ones), a push-like Audio button that paints the state box yellow with a
+// bold font, and a program-drawn list that is the dialog's own.
+class RowsDialog : public platform::Dialog, public wxdialoghost::CustomViews {
+public:
+    RowsDialog() : Dialog(TV_THIS_MODULE(), IDD_ROWS) {}
+    std::vector<int> m_picked;
+    std::vector<std::string> m_keys;
+    DrawnRows* m_drawn = nullptr;
+
+    wxWindow* CreateView(wxWindow* parent, const platform::DialogControls::Control& control, const wxPoint& pos,
+                         const wxSize& size) override {
+        m_drawn = new DrawnRows(parent, *this, control.def->id, pos, size);
+        return m_drawn;
+    }
+    void ShowState(wxWindow* view, const platform::DialogControls::Control& control) override {
+        auto* rows = static_cast<DrawnRows*>(view);
+        rows->m_rows.clear();
+        for (const CString& entry : control.entries) rows->m_rows.push_back(entry.str());
+        rows->SetItemCount(rows->m_rows.size());
+        for (size_t i = 0; i < control.rowSelected.size(); ++i) rows->Select(i, control.rowSelected[i]);
+        rows->Refresh();
+    }
+
+protected:
+    bool OnInitDialog() override {
+        for (const char* row : {"left", "right"}) Controls().AddString(IDC_DRAWN, row);
+        return Dialog::OnInitDialog();
+    }
+    void OnCommand(int id) override {
+        if (id == IDC_AUDIO) Invalidate();
+        Dialog::OnCommand(id);
+    }
+    void OnPaint() override {
+        const bool audio = Controls().GetCheck(IDC_AUDIO) != 0;
+        Controls().SetBackColour(IDC_STATE, audio ? std::optional<COLORREF>(RGB(255, 255, 31)) : std::nullopt);
+        Controls().SetTextColour(IDC_STATE, audio ? std::optional<COLORREF>(RGB(0, 0, 0)) : std::nullopt);
+        Controls().SetFont(IDC_STATE, audio ? std::optional<platform::ControlFont>(platform::ControlFont{0, true, ""})
+                                            : std::nullopt);
+        Controls().SetText(IDC_STATE, audio ? "audio" : "");
+    }
+    bool OnKeyDown(int key, UINT modifiers) override {
+        m_keys.push_back(std::to_string(key) + "/" + std::to_string(modifiers));
+        if (key != platform::VK_DELETE) return false;
+        for (int row : Controls().GetSelItems(IDC_CHANNELS)) Controls().SetSel(IDC_CHANNELS, row, false);
+        return true;
+    }
+    void OnOK() override {
+        m_picked = Controls().GetSelItems(IDC_DRAWN);
+        for (int row : Controls().GetSelItems(IDC_CHANNELS)) m_picked.push_back(10 + row);
+        Dialog::OnOK();
     }
 };
 
@@ -556,6 +648,60 @@ TEST_F(DialogTest, ListsMaskedEditsColourFramesAndADialogOpenedFromADialog) {
     EXPECT_EQ(dialog.m_nRenameResult, IDCANCEL);
     EXPECT_EQ(dialog.m_notices, (std::vector<std::string>{"select 1008 Phone", "change 1009 1234", "leave 1009 1234",
                                                           "double 1008 Car kit"}));
+}
+
+TEST_F(DialogTest, RowsOfSeveralSelectedKeysPushLikeBoxesLooksAndAViewOfTheDialogsOwn) {
+    RowsDialog dialog;
+    const int result = RunFromWorker(
+        dialog,
+        {[](wxDialog& open) {
+             auto* channels = dynamic_cast<wxListBox*>(open.FindWindow(IDC_CHANNELS));
+             ASSERT_NE(channels, nullptr);
+             EXPECT_TRUE(channels->HasMultipleSelection());
+             operatorhand::ClickRow(open, IDC_CHANNELS, 1);
+             operatorhand::ClickRow(open, IDC_CHANNELS, 3);
+             // Ctrl+Tab goes to the dialog, which leaves it to the controls.
+             EXPECT_FALSE(operatorhand::PressKeyInDialog(open, WXK_TAB, true));
+         },
+         [](wxDialog& open) {
+             auto* channels = dynamic_cast<wxListBox*>(open.FindWindow(IDC_CHANNELS));
+             wxArrayInt rows;
+             channels->GetSelections(rows);
+             EXPECT_EQ(rows.size(), 2u);
+             EXPECT_TRUE(operatorhand::PressKeyInDialog(open, WXK_DELETE, false));
+         },
+         [](wxDialog& open) {
+             wxArrayInt rows;
+             dynamic_cast<wxListBox*>(open.FindWindow(IDC_CHANNELS))->GetSelections(rows);
+             EXPECT_TRUE(rows.empty());
+             operatorhand::ClickRow(open, IDC_CHANNELS, 2);
+             auto* audio = dynamic_cast<wxToggleButton*>(open.FindWindow(IDC_AUDIO));
+             ASSERT_NE(audio, nullptr);
+             audio->SetValue(true);
+             wxCommandEvent click(wxEVT_TOGGLEBUTTON, IDC_AUDIO);
+             click.SetEventObject(audio);
+             audio->GetEventHandler()->ProcessEvent(click);
+         },
+         [](wxDialog& open) {
+             wxWindow* state = open.FindWindow(IDC_STATE);
+             EXPECT_EQ(state->GetBackgroundColour(), wxColour(255, 255, 31));
+             EXPECT_EQ(state->GetFont().GetWeight(), wxFONTWEIGHT_BOLD);
+             EXPECT_EQ(dynamic_cast<wxTextCtrl*>(state)->GetValue(), "audio");
+             EXPECT_TRUE(dynamic_cast<wxToggleButton*>(open.FindWindow(IDC_AUDIO))->GetValue());
+             auto* drawn = dynamic_cast<wxVListBox*>(open.FindWindow(IDC_DRAWN));
+             ASSERT_NE(drawn, nullptr);
+             EXPECT_EQ(drawn->GetItemCount(), 2u);
+             operatorhand::ClickRow(open, IDC_DRAWN, 1);
+         },
+         // The simulated click arrives through the display.
+         [](wxDialog&) {}, [](wxDialog&) {},
+         [](wxDialog& open) {
+             EXPECT_TRUE(dynamic_cast<wxVListBox*>(open.FindWindow(IDC_DRAWN))->IsSelected(1));
+             ClickButton(open, IDOK);
+         }});
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(dialog.m_picked, (std::vector<int>{1, 12}));
+    EXPECT_EQ(dialog.m_keys, (std::vector<std::string>{"9/1", "46/0"}));
 }
 
 }  // namespace
