@@ -28,6 +28,7 @@ struct FileDialogRequest {
     // "Description|pattern|...||"; an empty pattern means the initial name's.
     std::string filter;
     DWORD flags = 0;                // OFN_ bits
+    std::string initialFolder;      // where the dialog opens; empty: where it chooses
 };
 
 // The folder chooser: file-system folders only.

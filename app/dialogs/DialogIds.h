@@ -99,4 +99,49 @@ constexpr UINT IDD_INSTALLED_ITEMS = 149;
 constexpr int IDC_INSTALLED_LIST = 1066;
 constexpr int IDC_COPY_INSTALLED = 1089;
 
+constexpr UINT IDD_CONF_TEST_ITEMS = 139;
+constexpr int IDC_AVAILABLE_ITEMS = 1066;
+constexpr int IDC_ITEM_NUMBERS = 1083;
+constexpr int IDC_SELECTED_ITEMS = 1065;
+constexpr int IDC_ITEM_DESCRIPTIONS = 1082;
+constexpr int IDC_ADD_ITEM = 1131;
+constexpr int IDC_REMOVE_ITEMS = 1068;
+constexpr int IDC_REMOVE_ALL = 1069;
+constexpr int IDC_SEQUENCE_FILE = 1333;
+constexpr int IDC_SELECT_ALL = 1288;
+constexpr int IDC_PROPERTIES = 1072;
+constexpr int IDC_COMMON_SETTINGS = 1145;
+constexpr int IDC_LOAD_SEQUENCE = 1132;
+constexpr int IDC_SAVE_SEQUENCE = 1133;
+constexpr int IDC_DESELECT_ALL = 1289;
+constexpr int IDC_DUPLICATE_ITEM = 1070;
+constexpr int IDC_COPY_LIST = 1130;
+constexpr int IDC_INSERT_SEQUENCE = 1135;
+constexpr int IDC_SAVE_SELECTION = 1134;
+constexpr int IDC_APPEND_COPIES = 1071;
+constexpr int IDC_EDITOR_OK = 1136;
+constexpr int ID_PRESELECTION = 1294;  // a command without a control
+
+constexpr UINT IDD_FILTER_TESTS = 9028;
+constexpr int IDC_FILTER_ACTIVE = 1067;
+constexpr int IDC_FILTER_BACK = 1317;
+constexpr int IDC_FILTER_OUT = 1316;
+constexpr int IDC_FILTER_INACTIVE = 1315;
+constexpr int IDC_CATEGORY_AUX = 1302;
+constexpr int IDC_CATEGORY_AUDIO = 1300;
+constexpr int IDC_CATEGORY_ADDONS = 1303;
+constexpr int IDC_CATEGORY_BLUETOOTH = 1304;
+constexpr int IDC_FILTER_OK = 1136;
+
+constexpr UINT IDD_COMMON_SETTINGS = 9001;
+constexpr int IDC_COMMON_PICTURE = 9002;
+constexpr int IDC_COMMON_CHANNEL = 1287;
+constexpr int IDC_COMMON_SKIP_CHANNEL = 1090;
+constexpr int IDC_COMMON_INPUT_ATT = 7012;
+constexpr int IDC_COMMON_OUTPUT_ATT = 7013;
+constexpr int IDC_COMMON_SKIP_ATT = 1088;
+constexpr int IDC_COMMON_RF1 = 11007;
+constexpr int IDC_COMMON_RF2 = 11008;
+constexpr int IDC_COMMON_SKIP_CONNECTOR = 1089;
+
 }  // namespace dlgids

@@ -100,6 +100,15 @@ public:
     void SaveSequence(const char* path, const std::vector<int>* selection);
     void SaveSequenceXml(const char* path, const std::vector<int>* selection);
     void FreeSequence();
+    // Reads a sequence file into a list of its own (emptied first) with the
+    // loader's checks and its question on changed items; the application's
+    // sequence, its last-sequence record and the file it came from stay as
+    // they are.
+    void ReadSequenceList(const char* path, CStringArray& names, CPtrArray& params);
+    // Writes the listed steps of the sequence (in sequence order) to a file
+    // that is not the application's sequence file: the last-sequence name and
+    // its modified mark stay as they are.
+    void SaveSequenceSelection(const char* path, const std::vector<int>& selection);
     static bool ParseXmlLine(CString& tag, CString& value, const CString& line, BYTE& complete);
     // The operator changed the loaded sequence: from now on it may be saved
     // over the file it came from, also when that file held records that
@@ -114,6 +123,9 @@ private:
         CString unloaded;    // one entry a line, each ended by CR LF
     };
     LoadStop m_loadStop;
+    // A file read into a list of its own, or a selection written: it is not
+    // the application's sequence file.
+    bool m_bOwnListFile = false;
     // The file (as opened) of the loaded sequence when it held records that
     // were not loaded and the operator did not agree to drop them: no save
     // replaces it until the sequence changes.

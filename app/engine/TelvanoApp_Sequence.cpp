@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "app/engine/RunStrings.h"
 #include "app/engine/SequenceFileStrings.h"
@@ -125,7 +126,7 @@ void CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     const CString file = SequenceFilePath(path);
     const std::string opened = platform::ResolvePath(file.str());
     FreeSequence();
-    m_strPartlyLoadedFile.clear();
+    if (!m_bOwnListFile) m_strPartlyLoadedFile.clear();
     m_loadStop = LoadStop{};
 
     std::ifstream in(opened, std::ios::binary);
@@ -136,7 +137,7 @@ void CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     if (static_cast<size_t>(in.gcount()) < kBinaryHeaderSize) {
         // A missing Telvano.cfg (a fresh start-up folder) says nothing about
         // the last sequence file, which start-up loads next.
-        if (path) ForgetLastSequence();
+        if (path && !m_bOwnListFile) ForgetLastSequence();
     } else if (std::memcmp(header, kBinaryHeader, kBinaryHeaderSize) != 0) {
         in.clear();
         in.seekg(0);
@@ -159,13 +160,56 @@ void CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     int answer = IDNO;
     if (!modified.IsEmpty() || !deleted.IsEmpty())
         answer = m_pFailedLoadingPrompt ? m_pFailedLoadingPrompt->Ask(kChangedItemsHeading, modified, deleted) : IDNO;
-    if (answer != IDYES && (!deleted.IsEmpty() || m_loadStop.record > 0)) m_strPartlyLoadedFile = opened;
+    if (answer != IDYES && (!deleted.IsEmpty() || m_loadStop.record > 0) && !m_bOwnListFile)
+        m_strPartlyLoadedFile = opened;
 
-    if (path)
+    if (path && !m_bOwnListFile)
         platform::SendToMainWindow(WM_TV_SEQUENCE_FILE_CHANGED, reinterpret_cast<WPARAM>(path), select);
     in.close();
 
     if (answer == IDYES) SaveSequence(path, nullptr);
+}
+
+namespace {
+
+// The application's sequence and a list of its own change places for as
+// long as the list is read or written through the sequence's functions.
+class SwappedSequence {
+public:
+    SwappedSequence(CTelvanoApp& app, bool& ownList, CStringArray& names, CPtrArray& params)
+        : m_app(app), m_ownList(ownList), m_names(names), m_params(params) {
+        Swap();
+        m_ownList = true;
+    }
+    ~SwappedSequence() {
+        m_ownList = false;
+        Swap();
+    }
+    SwappedSequence(const SwappedSequence&) = delete;
+    SwappedSequence& operator=(const SwappedSequence&) = delete;
+
+private:
+    void Swap() {
+        std::swap(m_app.m_SequenceNames, m_names);
+        std::swap(m_app.m_SequenceParams, m_params);
+    }
+    CTelvanoApp& m_app;
+    bool& m_ownList;
+    CStringArray& m_names;
+    CPtrArray& m_params;
+};
+
+}  // namespace
+
+void CTelvanoApp::ReadSequenceList(const char* path, CStringArray& names, CPtrArray& params) {
+    SwappedSequence swapped(*this, m_bOwnListFile, names, params);
+    LoadSequence(path, 0);
+}
+
+void CTelvanoApp::SaveSequenceSelection(const char* path, const std::vector<int>& selection) {
+    m_bOwnListFile = true;
+    SaveSequence(path, &selection);
+    m_bOwnListFile = false;
 }
 
 void CTelvanoApp::ReadBinarySteps(std::istream& in, CString& modified, CString& deleted) {
@@ -396,7 +440,7 @@ void CTelvanoApp::SaveSequenceXml(const char* path, const std::vector<int>* sele
 // changed the sequence. At exit (Telvano.cfg) this passes without a word.
 void CTelvanoApp::FinishSave(const char* path, bool ok, const std::string& content) {
     const CString file = SequenceFilePath(path);
-    if (!m_strPartlyLoadedFile.empty() && platform::ResolvePath(file.str()) == m_strPartlyLoadedFile) {
+    if (!m_bOwnListFile && !m_strPartlyLoadedFile.empty() && platform::ResolvePath(file.str()) == m_strPartlyLoadedFile) {
         if (path) {
             CString text;
             text.Format(Text(seqstr::IDS_SEQUENCE_KEPT).c_str(), file.c_str());
@@ -407,7 +451,8 @@ void CTelvanoApp::FinishSave(const char* path, bool ok, const std::string& conte
     }
     if (path) {
         platform::SendToMainWindow(WM_TV_REFRESH_SEQUENCE_LIST, 0, 0);
-        platform::SendToMainWindow(WM_TV_SEQUENCE_FILE_CHANGED, reinterpret_cast<WPARAM>(path), 0);
+        if (!m_bOwnListFile)
+            platform::SendToMainWindow(WM_TV_SEQUENCE_FILE_CHANGED, reinterpret_cast<WPARAM>(path), 0);
     }
 }
 

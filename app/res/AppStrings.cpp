@@ -1,5 +1,6 @@
 #include "app/res/AppStrings.h"
 
+#include "app/dialogs/EditorStrings.h"
 #include "app/engine/ConnectionStringIds.h"
 #include "app/engine/GpibStrings.h"
 #include "app/engine/OutputStrings.h"
@@ -36,6 +37,17 @@ const platform::StringEntry kAppStrings[] = {
     {kitbase::IDS_PATTERN_01010101, "01010101", "01010101"},
     {kitbase::IDS_PATTERN_UNKNOWN, "Unknown", "Unbekannt"},
     {kitbase::IDS_PATTERN_PRBS9, "PRBS 9", "PRBS 9"},
+
+    // ---- the sequence editor ----
+    {editorstr::IDS_SEQUENCE_FILTER, "Sequence Files (*.seq)|*.seq||", "Sequenzdateien (*.seq)|*.seq||"},
+    {editorstr::IDS_REMOVE_MULTIPLE, "Are you sure to remove multiple test items?",
+     "Wollen Sie wirklich mehrere Testpunkte entfernen?"},
+    {editorstr::IDS_SELECT_ITEMS_FIRST, "Please select some test items first?",
+     "Bitte wählen Sie zuerst die Testpunkte aus !"},
+    {editorstr::IDS_REMOVE_ALL, "Do you really want to delete all test items ?",
+     "Wollen Sie wirklich alle Testpunkte löschen ?"},
+    {editorstr::IDS_ALLOCATION_FAILED, "Memory Allocation Error - Restart the program please !",
+     "Memory Allocation Error - Bitte starten Sie das Programm neu !"},
 
     // ---- settings: the password gate ----
     {settingsstr::IDS_PASSWORD_INVALID, "The entered password is invalid!", "Das eingegebene Passwort ist ungültig!"},

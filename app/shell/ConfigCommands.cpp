@@ -5,6 +5,7 @@
 #include "app/engine/AppSettings.h"
 #include "app/engine/ConfigRecords.h"
 #include "app/engine/RunStatus.h"
+#include "app/engine/SequenceFileText.h"
 #include "app/engine/SettingsStrings.h"
 #include "app/engine/TelvanoApp.h"
 #include "app/shell/ConfigDialogs.h"
@@ -157,20 +158,7 @@ CString ConfigCommands::AuxPortMenuText(int port, bool& checked) const {
     return CString(text.c_str());
 }
 
-CString ConfigCommands::SequenceEditorFileName() const {
-    const AppSettings& s = *m_app.m_pSettings;
-    const CString name(s.m_szLastSequenceLoaded);
-    if (name.IsEmpty()) return CString();
-    const CString lastDir(s.m_szLastSequenceDirectory);
-    const CString seqDir(s.m_szSequenceDirectory);
-    CString file;
-    if (seqDir.IsEmpty() || lastDir.CompareNoCase(seqDir) == 0 ||
-        lastDir.CompareNoCase(CString(s.m_szAppDirectory) + "\\" + seqDir) == 0)
-        file = name;
-    else
-        file = lastDir + "\\" + name;
-    return file + ".SEQ";
-}
+CString ConfigCommands::SequenceEditorFileName() const { return SequenceFileText(*m_app.m_pSettings); }
 
 // ---- configuration commands ----
 
@@ -302,7 +290,7 @@ void ConfigCommands::OnConfigLeDevice() {
 
 void ConfigCommands::OnConfigureTests() {
     if (!m_app.CheckPassword()) return;
-    if (m_dialogs) m_dialogs->SequenceEditor(SequenceEditorFileName());
+    if (m_dialogs) m_dialogs->SequenceEditor(m_app, SequenceEditorFileName());
 }
 
 void ConfigCommands::OnInstalledTestItems() {

@@ -7,6 +7,8 @@
 #include "app/engine/ConfigRecords.h"
 #include "platform/mfc.h"
 
+class CTelvanoApp;
+
 class ConfigDialogs {
 public:
     virtual ~ConfigDialogs() = default;
@@ -28,8 +30,8 @@ public:
     virtual bool AuxSerial(AuxSerialRecord& record) = 0;
     virtual bool LeDevice(LeDeviceRecord& record) = 0;
     virtual bool Style(StyleRecord& record) = 0;
-    // The sequence editor on the loaded sequence, which it changes in place;
-    // sequenceFile is the name it shows.
-    virtual void SequenceEditor(const CString& sequenceFile) = 0;
+    // The sequence editor on the application's sequence, which it replaces
+    // on OK and on its save commands; sequenceFile is the name it shows.
+    virtual void SequenceEditor(CTelvanoApp& app, const CString& sequenceFile) = 0;
     virtual void InstalledItems(const CStringArray& names, const CStringArray& versions) = 0;
 };

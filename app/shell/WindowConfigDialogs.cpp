@@ -6,7 +6,9 @@
 #include "app/dialogs/UConfPFIndicatorDialog.h"
 #include "app/dialogs/UConfReportDialog.h"
 #include "app/dialogs/UConfTextExportDialog.h"
+#include "app/dialogs/UConfTestItemsDialog.h"
 #include "app/dialogs/UConfPasswordDialog.h"
+#include "app/shell/SequenceEditorViews.h"
 #include "app/shell/ShellStrings.h"
 #include "app/shell/SoftkeyDefinitionDialog.h"
 #include "app/shell/WxDialogHost.h"
@@ -29,7 +31,6 @@ bool WindowConfigDialogs::ShortList(ShortListRecord&, const CString&, bool) { re
 bool WindowConfigDialogs::AuxGpib(AuxGpibRecord&, int) { return NotAvailable(); }
 bool WindowConfigDialogs::AuxSerial(AuxSerialRecord&) { return NotAvailable(); }
 bool WindowConfigDialogs::LeDevice(LeDeviceRecord&) { return NotAvailable(); }
-void WindowConfigDialogs::SequenceEditor(const CString&) { NotAvailable(); }
 
 bool WindowConfigDialogs::Password(PasswordRecord& record) {
     UConfPasswordDialog dialog;
@@ -170,4 +171,10 @@ void WindowConfigDialogs::InstalledItems(const CStringArray& names, const CStrin
     dialog.m_pNames = &names;
     dialog.m_pVersions = &versions;
     dialog.DoModal();
+
+void WindowConfigDialogs::SequenceEditor(CTelvanoApp& app, const CString& sequenceFile) {
+    UConfTestItemsDialog dialog(app);
+    dialog.m_strSequenceFile = sequenceFile;
+    SequenceEditorViews views(dialog);
+    wxdialoghost::RunDialog(dialog, m_parent, &views);
 }

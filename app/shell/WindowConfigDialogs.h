@@ -25,7 +25,7 @@ public:
     bool AuxSerial(AuxSerialRecord& record) override;
     bool LeDevice(LeDeviceRecord& record) override;
     bool Style(StyleRecord& record) override;
-    void SequenceEditor(const CString& sequenceFile) override;
+    void SequenceEditor(CTelvanoApp& app, const CString& sequenceFile) override;
     void InstalledItems(const CStringArray& names, const CStringArray& versions) override;
 
 private:

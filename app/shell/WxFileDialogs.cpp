@@ -1,6 +1,7 @@
 #include "app/shell/WxFileDialogs.h"
 
 #include "app/shell/WxDialogHost.h"
+#include "platform/paths.h"
 
 #include <wx/colordlg.h>
 #include <wx/dirdlg.h>
@@ -35,7 +36,10 @@ bool WxFileDialogHost::Run(const platform::FileDialogRequest& request, std::stri
     const wxString initial = request.fileName.find_first_of("*?") == std::string::npos
                                  ? wxString::FromUTF8(request.fileName.c_str())
                                  : wxString();
-    wxFileDialog dialog(wxdialoghost::InnermostWindow(m_parent), wxFileSelectorPromptStr, wxEmptyString, initial, Wildcard(request), style);
+    // A folder stored the way the settings keep folders.
+    const wxString folder =
+        request.initialFolder.empty() ? wxString() : wxString::FromUTF8(platform::ResolvePath(request.initialFolder).c_str());
+    wxFileDialog dialog(wxdialoghost::InnermostWindow(m_parent), wxFileSelectorPromptStr, folder, initial, Wildcard(request), style);
     if (dialog.ShowModal() != wxID_OK) return false;
     wxFileName chosen(dialog.GetPath());
     if (!chosen.HasExt() && !request.defaultExtension.empty())

@@ -54,7 +54,7 @@ public:
     bool AuxSerial(AuxSerialRecord&) override { return Shown("aux serial"); }
     bool LeDevice(LeDeviceRecord&) override { return Shown("le"); }
     bool Style(StyleRecord& r) override { return Run("style", style, r); }
-    void SequenceEditor(const CString& file) override {
+    void SequenceEditor(CTelvanoApp&, const CString& file) override {
         Shown("editor");
         editorFile = file;
     }

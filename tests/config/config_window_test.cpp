@@ -5,8 +5,11 @@
 // Each test runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,11 +17,14 @@
 #include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/vlbox.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
 #include "app/dialogs/DialogIds.h"
 #include "app/engine/RunStatus.h"
+#include "app/engine/TelvanoApp.h"
+#include "kitbase/TestItems.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/SEQComboBox.h"
 #include "tests/operatorhand/OperatorHand.h"
@@ -287,6 +293,159 @@ TEST_F(ReportDialogsWindowTest, TheInstalledItemsAreListedByNameWithTheirVersion
                ClickButton(open, IDOK);
            }});
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+// The sequence editor and its pre-selection filter, worked with the mouse
+// on the installed plug-ins.
+class EditorWindowTest : public ConfigWindowTest {
+protected:
+    void SetUp() override {
+        windowtest::ProgramWindowTest::SetUp();
+        InstallPluginsAndDemoSequence();
+        Start();
+        Pump(100);
+        m_boxes.clear();
+    }
+
+    // The application's sequence made of these items with their defaults.
+    void UseSequence(const std::vector<const char*>& names) {
+        CTelvanoApp& app = App();
+        app.FreeSequence();
+        for (const char* name : names) {
+            TestItems* item = app.FindTestItem(name);
+            ASSERT_NE(item, nullptr) << name;
+            void* block = std::calloc(1, static_cast<size_t>(item->GetInitParamSize()));
+            item->LoadDefaults(block);
+            app.m_SequenceNames.Add(name);
+            app.m_SequenceParams.Add(block);
+        }
+    }
+
+    // The operator's hand works the open dialogs through the stages; a
+    // stage returns true when it is done. The command is chosen from its
+    // menu (or sent to the dialog open then).
+    void Work(int command, std::vector<std::function<bool(wxDialog&)>> stages) {
+        size_t stage = 0;
+        wxTimer hand;
+        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxDialog* open = OpenModalDialog();
+            if (!open || !open->IsShownOnScreen() || stage >= stages.size()) return;
+            if (stages[stage](*open)) ++stage;
+        });
+        hand.Start(80);
+        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
+        choose.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(choose);
+        hand.Stop();
+        EXPECT_EQ(stage, stages.size()) << "not every operator stage was done";
+    }
+};
+
+TEST_F(EditorWindowTest, ItemsDraggedWithTheMouseAndALevelChangedReachTelvanoCfg) {
+    UseSequence({"Basic Initializing", "Test End"});
+    std::unique_ptr<operatorhand::MouseDrag> drag;
+    int placeholderRows = -1;
+    bool outputDialogOverEditor = false;
+    wxDialog* editor = nullptr;
+    auto rowsOf = [](wxDialog& open, int id) {
+        auto* rows = dynamic_cast<wxVListBox*>(open.FindWindow(id));
+        return rows ? static_cast<int>(rows->GetItemCount()) : -1;
+    };
+    Work(ID_CONFIG_TESTS,
+         {[&](wxDialog& open) {
+              // "Bluetooth Power" from the Available list onto row 1.
+              editor = &open;
+              if (rowsOf(open, IDC_SELECTED_ITEMS) != 2) return false;
+              const int power = App().m_TestItemNames.GetSize() > 0 ? [&] {
+                  // The Available list is sorted by byte order.
+                  std::vector<std::string> names;
+                  for (const CString& name : App().m_TestItemNames) names.push_back(name.str());
+                  std::sort(names.begin(), names.end());
+                  return static_cast<int>(std::find(names.begin(), names.end(), "Bluetooth Power") - names.begin());
+              }() : -1;
+              drag = std::make_unique<operatorhand::MouseDrag>(
+                  operatorhand::RowPoint(open, IDC_AVAILABLE_ITEMS, power), operatorhand::RowPoint(open, IDC_SELECTED_ITEMS, 1),
+                  [&] { placeholderRows = rowsOf(*editor, IDC_SELECTED_ITEMS); });
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (!drag->Done() || rowsOf(open, IDC_SELECTED_ITEMS) != 3) return false;
+              // Row 0 below the last row.
+              drag = std::make_unique<operatorhand::MouseDrag>(operatorhand::RowPoint(open, IDC_SELECTED_ITEMS, 0),
+                                                                operatorhand::RowPoint(open, IDC_SELECTED_ITEMS, 3));
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (!drag->Done()) return false;
+              if (App().m_SequenceNames.GetSize() != 2) return false;  // nothing committed yet
+              operatorhand::ClickRow(open, IDC_SELECTED_ITEMS, 0);
+              open.CallAfter([&open] { ClickButton(open, IDC_PROPERTIES); });
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (&open == editor) return false;
+              outputDialogOverEditor = open.GetParent() == editor;
+              Type(open, 7011, "-12.5");  // the TX level
+              ClickButton(open, IDOK);
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (&open != editor) return false;
+              ClickButton(open, IDC_EDITOR_OK);
+              return true;
+          }});
+    EXPECT_EQ(placeholderRows, 3);  // the empty row while the item was dragged
+    EXPECT_TRUE(outputDialogOverEditor);
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+
+    // The program closed; its own loader reads Telvano.cfg back.
+    m_frame->Close();
+    Pump(100);
+    m_app->m_pMainFrame = nullptr;
+    m_app->ExitInstance();
+    App().LoadSequence(nullptr, 0);
+    std::vector<std::string> names;
+    for (const CString& name : App().m_SequenceNames) names.push_back(name.str());
+    EXPECT_EQ(names, (std::vector<std::string>{"Bluetooth Power", "Test End", "Basic Initializing"}));
+    if (!names.empty() && names[0] == "Bluetooth Power") {
+        double level = 0.0;
+        std::memcpy(&level, static_cast<const char*>(App().m_SequenceParams[0]) + 152, sizeof level);
+        EXPECT_EQ(level, -12.5);
+    }
+    App().FreeSequence();
+    wxEntryCleanup();
+    m_app = nullptr;
+}
+
+TEST_F(EditorWindowTest, ANameMovedToInactiveInThePreSelectionIsKeptInTelvanoIni) {
+    UseSequence({"Test End"});
+    wxDialog* editor = nullptr;
+    std::string moved;
+    Work(ID_CONFIG_TESTS, {[&](wxDialog& open) {
+                               editor = &open;
+                               wxCommandEvent preselect(wxEVT_MENU, ID_PRESELECTION);
+                               preselect.SetEventObject(&open);
+                               open.CallAfter([&open, preselect]() mutable { open.GetEventHandler()->ProcessEvent(preselect); });
+                               return true;
+                           },
+                           [&](wxDialog& open) {
+                               if (&open == editor) return false;
+                               auto* active = dynamic_cast<wxListBox*>(open.FindWindow(IDC_FILTER_ACTIVE));
+                               if (!active || active->GetCount() == 0) return false;
+                               moved = active->GetString(0).utf8_string();
+                               operatorhand::ClickRow(open, IDC_FILTER_ACTIVE, 0);
+                               ClickButton(open, IDC_FILTER_OUT);
+                               ClickButton(open, IDC_FILTER_OK);
+                               return true;
+                           },
+                           [&](wxDialog& open) {
+                               if (&open != editor) return false;
+                               ClickButton(open, IDC_EDITOR_OK);
+                               return true;
+                           }});
+    ASSERT_FALSE(moved.empty());
+    const std::string ini = CloseAndReadSettings();
+    const size_t section = ini.find("[Available Test Item Filter]");
+    ASSERT_NE(section, std::string::npos) << ini;
+    EXPECT_NE(ini.find(moved, section), std::string::npos) << ini.substr(section, 200);
 }
 
 }  // namespace

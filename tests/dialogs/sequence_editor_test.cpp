@@ -1,0 +1,595 @@
+// The sequence editor without a window: its working copy against the
+// application's sequence, the removal questions, files loaded, inserted and
+// saved, the clipboard text, the Available list and its filter, and the
+// common settings and pre-selection dialogs it opens.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/dialogs/DialogIds.h"
+#include "app/dialogs/FilterTestsDialog.h"
+#include "app/dialogs/UCommonSettingsDialog.h"
+#include "app/dialogs/UConfTestItemsDialog.h"
+#include "app/engine/TelvanoApp.h"
+#include "kitbase/TestItems.h"
+#include "platform/clipboard.h"
+#include "platform/filedialog.h"
+#include "platform/messages.h"
+#include "platform/module.h"
+#include "platform/runhost.h"
+
+namespace {
+
+using namespace dlgids;
+
+// An item whose block is a level, a tag and a description text; its
+// configuration dialog raises the level, its common settings are logged.
+class EditorItem : public TestItems {
+public:
+    struct Block {
+        int32_t level;
+        char tag[12];
+        char description[24];
+    };
+    EditorItem(const char* name, const char* description) : m_name(name), m_description(description) {}
+
+    LONG GetInitParamSize() override { return sizeof(Block); }
+    void GetName(char* buffer, int length) override { std::snprintf(buffer, static_cast<size_t>(length), "%s", m_name.c_str()); }
+    void LoadDefaults(void* p) override {
+        Block& b = *static_cast<Block*>(p);
+        b.level = 7;
+        std::snprintf(b.tag, sizeof b.tag, "%s", "new");
+        std::snprintf(b.description, sizeof b.description, "%s", m_description.c_str());
+    }
+    void ConfigureTest(void* p) override { static_cast<Block*>(p)->level += 10; }
+    char* GetDescription(void* p) override {
+        Block& b = *static_cast<Block*>(p);
+        return b.description[0] ? b.description : nullptr;
+    }
+    void CommonSettings(void* p, void* common) override {
+        CommonSettingsRecord record;
+        std::memcpy(&record, common, sizeof record);
+        m_common.push_back({static_cast<Block*>(p)->tag, record});
+        s_commonOrder.push_back(static_cast<Block*>(p)->tag);
+    }
+    static inline std::vector<std::string> s_commonOrder;
+
+    struct Common {
+        std::string tag;
+        CommonSettingsRecord record;
+    };
+    std::string m_name;
+    std::string m_description;
+    std::vector<Common> m_common;
+};
+
+EditorItem::Block MakeBlock(int32_t level, const char* tag, const char* description = "") {
+    EditorItem::Block b{};
+    b.level = level;
+    std::snprintf(b.tag, sizeof b.tag, "%s", tag);
+    std::snprintf(b.description, sizeof b.description, "%s", description);
+    return b;
+}
+
+struct ProgramModule {
+    ProgramModule() { platform::SetAppInstance(TV_THIS_MODULE()); }
+};
+
+class SequenceEditorTest : public ::testing::Test {
+protected:
+    SequenceEditorTest() {
+        for (EditorItem* item : {&basicInit, &power, &testEnd, &delay}) {
+            app.m_TestItems.Add(item);
+            app.m_TestItemNames.Add(item->m_name.c_str());
+        }
+        std::string pattern = (std::filesystem::temp_directory_path() / "telvano-editor-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        dir = pattern;
+        std::snprintf(app.m_pSettings->m_szAppDirectory, sizeof app.m_pSettings->m_szAppDirectory, "%s", dir.c_str());
+        // The main frame's part: the last sequence's name and modified mark.
+        host.onSend = [this](UINT msg, WPARAM wParam, LPARAM) -> LRESULT {
+            AppSettings& s = *app.m_pSettings;
+            if (msg == WM_TV_SEQUENCE_MODIFIED && s.m_szLastSequenceLoaded[0]) s.m_bLastSequenceDirty = 1;
+            if (msg == WM_TV_SEQUENCE_FILE_CHANGED) {
+                const std::string name = std::filesystem::path(reinterpret_cast<const char*>(wParam)).stem().string();
+                std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "%s", name.c_str());
+                s.m_bLastSequenceDirty = 0;
+            }
+            return 0;
+        };
+        Add("Basic Initializing", MakeBlock(1, "init", "GSM"));
+        Add("Test End", MakeBlock(2, "end"));
+        std::snprintf(app.m_pSettings->m_szLastSequenceLoaded, sizeof app.m_pSettings->m_szLastSequenceLoaded, "BASE");
+    }
+    ~SequenceEditorTest() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    void Add(const char* name, const EditorItem::Block& block) {
+        void* copy = std::malloc(sizeof block);
+        std::memcpy(copy, &block, sizeof block);
+        app.m_SequenceNames.Add(name);
+        app.m_SequenceParams.Add(copy);
+    }
+
+    // The application's sequence as "name:level:tag" entries.
+    std::vector<std::string> AppSequence() const {
+        std::vector<std::string> steps;
+        for (int i = 0; i < app.m_SequenceNames.GetSize(); ++i) {
+            const auto& b = *static_cast<const EditorItem::Block*>(app.m_SequenceParams[i]);
+            steps.push_back(app.m_SequenceNames[i].str() + ":" + std::to_string(b.level) + ":" + b.tag);
+        }
+        return steps;
+    }
+    static std::vector<std::string> Rows(platform::Dialog& d, int id) {
+        std::vector<std::string> rows;
+        for (const CString& entry : d.Controls().Entries(id)) rows.push_back(entry.str());
+        return rows;
+    }
+    std::vector<std::string> Boxes() const {
+        std::vector<std::string> texts;
+        for (const auto& box : host.Boxes()) texts.push_back(box.text);
+        return texts;
+    }
+    int Sent(UINT msg) const {
+        int count = 0;
+        for (const auto& m : host.Messages()) count += m.msg == msg ? 1 : 0;
+        return count;
+    }
+    // Runs the editor on the application with the operator's actions.
+    int RunEditor(const std::function<void(UConfTestItemsDialog&)>& actions) {
+        UConfTestItemsDialog editor(app);
+        editor.m_strSequenceFile = "BASE.SEQ";
+        return platform::RunDialogHeadless(editor, [&](platform::Dialog&) { actions(editor); });
+    }
+    // Writes a sequence file of the given steps through the program's own writer.
+    std::string WriteSequence(const char* file, const std::vector<std::pair<const char*, EditorItem::Block>>& steps) {
+        CTelvanoApp writer;
+        for (EditorItem* item : {&basicInit, &power, &testEnd, &delay}) {
+            writer.m_TestItems.Add(item);
+            writer.m_TestItemNames.Add(item->m_name.c_str());
+        }
+        for (const auto& [name, block] : steps) {
+            void* copy = std::malloc(sizeof block);
+            std::memcpy(copy, &block, sizeof block);
+            writer.m_SequenceNames.Add(name);
+            writer.m_SequenceParams.Add(copy);
+        }
+        const std::string path = dir + "/" + file;
+        auto frame = std::move(host.onSend);  // the file is written outside the program's window
+        host.onSend = nullptr;
+        writer.SaveSequence(path.c_str(), nullptr);
+        host.onSend = std::move(frame);
+        host.Clear();
+        return path;
+    }
+
+    ProgramModule module;
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost hostScope{&host};
+    platform::RecordingFileDialogHost files;
+    platform::ScopedFileDialogHost filesScope{&files};
+    platform::RecordingClipboard clipboard;
+    platform::ScopedClipboard clipboardScope{&clipboard};
+    EditorItem basicInit{"Basic Initializing", "init"};
+    EditorItem power{"Bluetooth Power", "TX"};
+    EditorItem testEnd{"Test End", ""};
+    EditorItem delay{"Delay", "wait"};
+    CTelvanoApp app;
+    std::string dir;
+};
+
+TEST_F(SequenceEditorTest, EscapeLeavesTheApplicationsBlocksAndOkHandsOverEqualIndependentCopies) {
+    const std::vector<void*> before = {app.m_SequenceParams[0], app.m_SequenceParams[1]};
+    const std::vector<std::string> original = AppSequence();
+    RunEditor([](UConfTestItemsDialog& e) {
+        e.Select(IDC_AVAILABLE_ITEMS, 0);  // "Basic Initializing"
+        e.Click(IDC_ADD_ITEM);
+        e.ConfigureItem(0);
+        e.MoveItem(1, 0);
+        e.OnCancel();
+    });
+    EXPECT_EQ(AppSequence(), original);
+    EXPECT_EQ(app.m_SequenceParams[0], before[0]);
+    EXPECT_EQ(app.m_SequenceParams[1], before[1]);
+
+    std::vector<const void*> working;
+    const int result = RunEditor([&working](UConfTestItemsDialog& e) {
+        e.Select(IDC_AVAILABLE_ITEMS, 1);  // "Bluetooth Power"
+        e.Click(IDC_ADD_ITEM);
+        e.ConfigureItem(2);
+        e.MoveItem(2, 1);
+        for (void* block : e.m_paWorkParams) working.push_back(block);
+        e.Click(IDC_EDITOR_OK);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(AppSequence(), (std::vector<std::string>{"Basic Initializing:1:init", "Bluetooth Power:17:new", "Test End:2:end"}));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(app.m_SequenceParams[i], working[static_cast<size_t>(i)]);
+        EXPECT_NE(app.m_SequenceParams[i], before[0]);
+    }
+    EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 3 + 3);  // insert, configure, move in both runs
+}
+
+TEST_F(SequenceEditorTest, DuplicatePutsAnEqualIndependentCopyAboveTheOneSelectedItem) {
+    RunEditor([this](UConfTestItemsDialog& e) {
+        e.ClickRow(IDC_SELECTED_ITEMS, 0);
+        e.ClickRow(IDC_SELECTED_ITEMS, 1);
+        e.Click(IDC_DUPLICATE_ITEM);  // two rows: nothing
+        EXPECT_EQ(e.m_saWorkNames.GetSize(), 2);
+        e.Click(IDC_DESELECT_ALL);
+        e.ClickRow(IDC_SELECTED_ITEMS, 0);
+        e.Click(IDC_DUPLICATE_ITEM);
+        ASSERT_EQ(e.m_saWorkNames.GetSize(), 3);
+        EXPECT_EQ(Rows(e, IDC_SELECTED_ITEMS),
+                  (std::vector<std::string>{"Basic Initializing", "Basic Initializing", "Test End"}));
+        EXPECT_EQ(std::memcmp(e.m_paWorkParams[0], e.m_paWorkParams[1], sizeof(EditorItem::Block)), 0);
+        EXPECT_NE(e.m_paWorkParams[0], e.m_paWorkParams[1]);
+        // The duplicated item moved one row lower and keeps its selection.
+        EXPECT_EQ(e.Controls().GetSelItems(IDC_SELECTED_ITEMS), (std::vector<int>{1}));
+        e.ConfigureItem(0);
+        EXPECT_EQ(static_cast<EditorItem::Block*>(e.m_paWorkParams[0])->level, 11);
+        EXPECT_EQ(static_cast<EditorItem::Block*>(e.m_paWorkParams[1])->level, 1);
+        EXPECT_EQ(Rows(e, IDC_ITEM_NUMBERS), (std::vector<std::string>{"001", "002", "003"}));
+        e.Click(IDC_EDITOR_OK);
+    });
+    EXPECT_EQ(AppSequence(), (std::vector<std::string>{"Basic Initializing:11:init", "Basic Initializing:1:init",
+                                                       "Test End:2:end"}));
+}
+
+TEST_F(SequenceEditorTest, RemovingAsksForSeveralRowsAndRemoveAllClearsTheNameAndTheModifiedMark) {
+    Add("Delay", MakeBlock(3, "d"));
+    Add("Delay", MakeBlock(4, "e"));
+    RunEditor([this](UConfTestItemsDialog& e) {
+        e.ClickRow(IDC_SELECTED_ITEMS, 1);
+        e.ClickRow(IDC_SELECTED_ITEMS, 2);
+        host.QueueAnswer(IDNO);
+        e.Click(IDC_REMOVE_ITEMS);
+        EXPECT_EQ(e.m_saWorkNames.GetSize(), 4);
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{"Are you sure to remove multiple test items?"}));
+        EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 0);
+        // No removes nothing; the row above the first selected one is selected as after a removal.
+        EXPECT_EQ(e.Controls().GetSelItems(IDC_SELECTED_ITEMS), (std::vector<int>{0, 1, 2}));
+        e.Click(IDC_DESELECT_ALL);
+        e.ClickRow(IDC_SELECTED_ITEMS, 1);
+        e.ClickRow(IDC_SELECTED_ITEMS, 2);
+        host.QueueAnswer(IDYES);
+        e.Click(IDC_REMOVE_ITEMS);
+        EXPECT_EQ(Rows(e, IDC_SELECTED_ITEMS), (std::vector<std::string>{"Basic Initializing", "Delay"}));
+        EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 2);  // one for each removal
+        // Row 0 stays selected at the top.
+        EXPECT_EQ(e.Controls().GetSelItems(IDC_SELECTED_ITEMS), (std::vector<int>{0}));
+        // One row goes without a question, also by the Delete key.
+        e.PressKey(platform::VK_DELETE, 0);
+        EXPECT_EQ(Rows(e, IDC_SELECTED_ITEMS), (std::vector<std::string>{"Delay"}));
+        EXPECT_EQ(host.Boxes().size(), 2u);
+        EXPECT_EQ(app.m_pSettings->m_bLastSequenceDirty, 1);
+        EXPECT_TRUE(e.Controls().BackColour(IDC_SEQUENCE_FILE).has_value());  // the yellow file box
+
+        host.QueueAnswer(IDNO);
+        e.Click(IDC_REMOVE_ALL);
+        EXPECT_EQ(e.m_saWorkNames.GetSize(), 1);
+        host.QueueAnswer(IDYES);
+        e.Click(IDC_REMOVE_ALL);
+        EXPECT_EQ(host.Boxes().back().text, "Do you really want to delete all test items ?");
+        EXPECT_EQ(e.m_saWorkNames.GetSize(), 0);
+        EXPECT_EQ(e.Controls().GetCount(IDC_SELECTED_ITEMS), 0);
+        EXPECT_STREQ(app.m_pSettings->m_szLastSequenceLoaded, "");
+        EXPECT_EQ(app.m_pSettings->m_bLastSequenceDirty, 0);
+        EXPECT_EQ(e.Controls().GetText(IDC_SEQUENCE_FILE), "");
+        EXPECT_FALSE(e.Controls().BackColour(IDC_SEQUENCE_FILE).has_value());
+        e.OnCancel();
+    });
+    EXPECT_EQ(app.m_SequenceNames.GetSize(), 4);  // Escape: the application's sequence stays
+}
+
+TEST_F(SequenceEditorTest, InsertThenEscapeLeavesTheApplicationsSequenceAndItsLastSequenceName) {
+    const std::string file = WriteSequence("EXTRA.SEQ", {{"Delay", MakeBlock(5, "x")}, {"Bluetooth Power", MakeBlock(6, "y")}});
+    const std::vector<std::string> original = AppSequence();
+    RunEditor([&](UConfTestItemsDialog& e) {
+        e.Click(IDC_INSERT_SEQUENCE);  // no selection: nothing asked
+        EXPECT_TRUE(files.Requests().empty());
+        e.ClickRow(IDC_SELECTED_ITEMS, 0);
+        files.QueueAnswer(file);
+        e.Click(IDC_INSERT_SEQUENCE);
+        EXPECT_EQ(Rows(e, IDC_SELECTED_ITEMS),
+                  (std::vector<std::string>{"Basic Initializing", "Delay", "Bluetooth Power", "Test End"}));
+        EXPECT_EQ(static_cast<EditorItem::Block*>(e.m_paWorkParams[2])->level, 6);
+        EXPECT_EQ(e.Controls().GetText(IDC_SEQUENCE_FILE), "");
+        EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 1);
+        e.OnCancel();
+    });
+    EXPECT_EQ(AppSequence(), original);
+    EXPECT_STREQ(app.m_pSettings->m_szLastSequenceLoaded, "BASE");
+    EXPECT_EQ(Sent(WM_TV_SEQUENCE_FILE_CHANGED), 0);
+    ASSERT_EQ(files.Requests().size(), 1u);
+    EXPECT_FALSE(files.Requests()[0].save);
+    EXPECT_EQ(files.Requests()[0].filter, "Sequence Files (*.seq)|*.seq||");
+    EXPECT_EQ(std::string(app.m_pSettings->m_szLastSequenceDirectory), dir);
+}
+
+TEST_F(SequenceEditorTest, SaveSelectionAsksBeforeOverwritingAndLeavesTheLastSequenceAlone) {
+    const std::string file = WriteSequence("PART.SEQ", {{"Delay", MakeBlock(9, "old")}});
+    app.m_pSettings->m_bLastSequenceDirty = 1;
+    RunEditor([&](UConfTestItemsDialog& e) {
+        e.ClickRow(IDC_SELECTED_ITEMS, 1);
+        files.QueueAnswer(file);
+        e.Click(IDC_SAVE_SELECTION);
+        e.OnCancel();
+    });
+    ASSERT_EQ(files.Requests().size(), 1u);
+    const platform::FileDialogRequest& asked = files.Requests()[0];
+    EXPECT_TRUE(asked.save);
+    EXPECT_TRUE(asked.flags & platform::OFN_OVERWRITEPROMPT);
+    EXPECT_FALSE(asked.flags & platform::OFN_FILEMUSTEXIST);
+    EXPECT_EQ(asked.fileName, "*.SEQ");
+    EXPECT_STREQ(app.m_pSettings->m_szLastSequenceLoaded, "BASE");
+    EXPECT_EQ(app.m_pSettings->m_bLastSequenceDirty, 1);
+    // The file holds the selected item only.
+    CStringArray names;
+    CPtrArray params;
+    app.ReadSequenceList(file.c_str(), names, params);
+    ASSERT_EQ(names.GetSize(), 1);
+    EXPECT_EQ(names[0], "Test End");
+    for (void* block : params) std::free(block);
+}
+
+TEST_F(SequenceEditorTest, SaveSequenceWritesTheWholeWorkingCopyAndNamesTheFile) {
+    RunEditor([&](UConfTestItemsDialog& e) {
+        e.ConfigureItem(1);
+        files.QueueAnswer(dir + "/WHOLE.SEQ");
+        e.Click(IDC_SAVE_SEQUENCE);
+        EXPECT_EQ(e.Controls().GetText(IDC_SEQUENCE_FILE), "WHOLE.SEQ");
+        e.OnCancel();
+    });
+    EXPECT_EQ(files.Requests()[0].fileName, "BASE.SEQ");
+    EXPECT_EQ(AppSequence(), (std::vector<std::string>{"Basic Initializing:1:init", "Test End:12:end"}));
+    EXPECT_STREQ(app.m_pSettings->m_szLastSequenceLoaded, "WHOLE");
+}
+
+TEST_F(SequenceEditorTest, LoadAsksFirstWhenTheSequenceIsModifiedAndReplacesTheWorkingCopy) {
+    const std::string file = WriteSequence("OTHER.SEQ", {{"Delay", MakeBlock(5, "x")}});
+    app.m_pSettings->m_bLastSequenceDirty = 1;
+    RunEditor([&](UConfTestItemsDialog& e) {
+        host.QueueAnswer(IDNO);
+        e.Click(IDC_LOAD_SEQUENCE);
+        EXPECT_TRUE(files.Requests().empty());
+        host.QueueAnswer(IDYES);
+        files.QueueAnswer(file);
+        e.Click(IDC_LOAD_SEQUENCE);
+        EXPECT_EQ(Rows(e, IDC_SELECTED_ITEMS), (std::vector<std::string>{"Delay"}));
+        EXPECT_EQ(e.Controls().GetText(IDC_SEQUENCE_FILE), "OTHER.SEQ");
+        e.OnCancel();
+    });
+    EXPECT_EQ(Boxes().front(), "Proceed without saving the previously changed sequence?");
+    EXPECT_TRUE(files.Requests()[0].flags & platform::OFN_FILEMUSTEXIST);
+    EXPECT_EQ(AppSequence(), (std::vector<std::string>{"Delay:5:x"}));  // loaded at once
+}
+
+TEST_F(SequenceEditorTest, AFailedAllocationIsReportedAndLosesNothing) {
+    RunEditor([this](UConfTestItemsDialog& e) {
+        e.m_allocate = [](size_t) -> void* { return nullptr; };
+        e.Select(IDC_AVAILABLE_ITEMS, 2);
+        e.Click(IDC_ADD_ITEM);
+        e.ClickRow(IDC_SELECTED_ITEMS, 0);
+        e.Click(IDC_DUPLICATE_ITEM);
+        e.Click(IDC_EDITOR_OK);  // the copies for the application cannot be had either
+        EXPECT_FALSE(e.IsEnded());
+        EXPECT_EQ(Rows(e, IDC_SELECTED_ITEMS), (std::vector<std::string>{"Basic Initializing", "Test End"}));
+        EXPECT_EQ(e.m_paWorkParams.GetSize(), 2);
+        e.m_allocate = [](size_t size) { return std::malloc(size); };
+        e.Click(IDC_EDITOR_OK);
+        EXPECT_TRUE(e.IsEnded());
+    });
+    EXPECT_EQ(Boxes(), std::vector<std::string>(3, "Memory Allocation Error - Restart the program please !"));
+    EXPECT_EQ(AppSequence(), (std::vector<std::string>{"Basic Initializing:1:init", "Test End:2:end"}));
+}
+
+TEST_F(SequenceEditorTest, TheClipboardTextTheAvailableListAndItsFilter) {
+    app.m_TestItemNames.Add("delay");
+    app.m_TestItemNames.Add("AUX Interaction ");
+    app.m_TestItemNames.Add("AUX Interaction  ");
+    app.m_TestItemNames.Add("Delay ");
+    app.m_TestItemFilter.Add("AUX Interaction");
+    app.m_TestItemFilter.Add("Delay");
+    RunEditor([this](UConfTestItemsDialog& e) {
+        // Hidden: "Delay" and "Delay ", "AUX Interaction "; kept: two blanks, and "delay".
+        EXPECT_EQ(Rows(e, IDC_AVAILABLE_ITEMS), (std::vector<std::string>{"AUX Interaction  ", "Basic Initializing",
+                                                                           "Bluetooth Power", "Test End", "delay"}));
+        e.Click(IDC_COPY_LIST);
+        EXPECT_EQ(clipboard.m_text, "001\tBasic Initializing\tGSM\r\n002\tTest End\t\r\n");
+        // The filter changed in the pre-selection dialog refills the list.
+        host.QueueDialog([](platform::Dialog& filter) {
+            filter.ClickRow(IDC_FILTER_ACTIVE, 1);  // "Basic Initializing" in its sorted list
+            filter.Click(IDC_FILTER_OUT);
+            filter.Click(IDC_FILTER_OK);
+        });
+        e.Click(ID_PRESELECTION);
+        EXPECT_EQ(Rows(e, IDC_AVAILABLE_ITEMS),
+                  (std::vector<std::string>{"AUX Interaction  ", "Bluetooth Power", "Test End", "delay"}));
+    });
+    ASSERT_EQ(app.m_TestItemFilter.GetSize(), 3);
+    EXPECT_EQ(app.m_TestItemFilter[2], "Basic Initializing");
+}
+
+TEST_F(SequenceEditorTest, AnItemAddedPastTheVisibleRowsScrollsItIntoTheLastVisibleRow) {
+    RunEditor([](UConfTestItemsDialog& e) {
+        e.SetVisibleRows(3);
+        e.Select(IDC_AVAILABLE_ITEMS, 3);
+        e.Click(IDC_ADD_ITEM);  // row 2
+        e.Click(IDC_ADD_ITEM);  // row 3: as many as fit, no scroll
+        EXPECT_EQ(e.Controls().GetTopIndex(IDC_SELECTED_ITEMS), 0);
+        e.Click(IDC_ADD_ITEM);  // row 4
+        EXPECT_EQ(e.Controls().GetTopIndex(IDC_SELECTED_ITEMS), 2);
+        EXPECT_EQ(static_cast<EditorItem::Block*>(e.m_paWorkParams[4])->level, 7);  // its defaults
+        // Down moves a one-row selection and keeps it in view.
+        e.ClickRow(IDC_SELECTED_ITEMS, 1);
+        e.PressKey(platform::VK_DOWN, 0);
+        EXPECT_EQ(e.Controls().GetSelItems(IDC_SELECTED_ITEMS), (std::vector<int>{2}));
+        e.PressKey(platform::VK_UP, 0);
+        e.PressKey(platform::VK_UP, 0);
+        EXPECT_EQ(e.Controls().GetSelItems(IDC_SELECTED_ITEMS), (std::vector<int>{0}));
+        EXPECT_EQ(e.Controls().GetTopIndex(IDC_SELECTED_ITEMS), 0);
+    });
+}
+
+TEST_F(SequenceEditorTest, TheEnablingFollowsTheSelection) {
+    RunEditor([](UConfTestItemsDialog& e) {
+        platform::DialogControls& c = e.Controls();
+        EXPECT_FALSE(c.IsEnabled(IDC_PROPERTIES));
+        EXPECT_FALSE(c.IsEnabled(IDC_ADD_ITEM));
+        EXPECT_FALSE(c.IsVisible(IDC_COMMON_SETTINGS));
+        e.ClickRow(IDC_SELECTED_ITEMS, 0);
+        EXPECT_TRUE(c.IsEnabled(IDC_PROPERTIES));
+        EXPECT_TRUE(c.IsEnabled(IDC_DUPLICATE_ITEM));
+        e.Click(IDC_SELECT_ALL);
+        EXPECT_FALSE(c.IsEnabled(IDC_DUPLICATE_ITEM));
+        EXPECT_TRUE(c.IsEnabled(IDC_SAVE_SELECTION));
+        // Choosing an available item clears the Selected list's selection.
+        e.Select(IDC_AVAILABLE_ITEMS, 0);
+        EXPECT_EQ(c.GetSelCount(IDC_SELECTED_ITEMS), 0);
+        EXPECT_TRUE(c.IsEnabled(IDC_ADD_ITEM));
+        EXPECT_FALSE(c.IsEnabled(IDC_REMOVE_ITEMS));
+    });
+}
+
+// ---- the common settings ----
+
+TEST_F(SequenceEditorTest, CommonSettingsOpenOnTheEditorsRecordAndGoToTheSelectedItemsFromTheHighestRowDown) {
+    EditorItem::s_commonOrder.clear();
+    RunEditor([this](UConfTestItemsDialog& e) {
+        e.Click(IDC_COMMON_SETTINGS);
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{"Please select some test items first?"}));
+        e.Click(IDC_SELECT_ALL);
+        host.QueueDialog([](platform::Dialog& d) {
+            platform::DialogControls& c = d.Controls();
+            EXPECT_EQ(c.GetText(IDC_COMMON_INPUT_ATT), "0");
+            EXPECT_EQ(c.GetText(IDC_COMMON_OUTPUT_ATT), "0");
+            EXPECT_EQ(c.GetText(IDC_COMMON_CHANNEL), "1");
+            EXPECT_EQ(c.GetCheck(IDC_COMMON_RF2), 1);
+            EXPECT_EQ(c.GetCheck(IDC_COMMON_SKIP_ATT), 0);
+            EXPECT_EQ(c.GetCheck(IDC_COMMON_SKIP_CONNECTOR), 1);
+            EXPECT_EQ(c.GetCheck(IDC_COMMON_SKIP_CHANNEL), 1);
+            EXPECT_FALSE(c.IsEnabled(IDC_COMMON_RF1));
+            EXPECT_FALSE(c.IsEnabled(IDC_COMMON_CHANNEL));
+            EXPECT_TRUE(c.IsEnabled(IDC_COMMON_INPUT_ATT));
+            d.Click(IDC_COMMON_SKIP_ATT);  // all three skipped
+            EXPECT_FALSE(c.IsEnabled(IDC_COMMON_OUTPUT_ATT));
+            d.OnCommand(IDOK);
+        });
+        e.Click(IDC_COMMON_SETTINGS);
+        // Cancel hands nothing on, but still marks the sequence modified.
+        e.Click(IDC_COMMON_SETTINGS);
+    });
+    ASSERT_EQ(testEnd.m_common.size(), 1u);
+    ASSERT_EQ(basicInit.m_common.size(), 1u);
+    EXPECT_EQ(testEnd.m_common[0].record.m_dwApplyMask, 0u);
+    EXPECT_EQ(basicInit.m_common[0].record.m_nConnector, 1);
+    EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 3);
+    // From the highest row down: the Test End item heard first.
+    EXPECT_EQ(EditorItem::s_commonOrder, (std::vector<std::string>{"end", "init"}));
+    EXPECT_EQ(host.Dialogs().size(), 2u);
+}
+
+TEST(CommonSettingsDialog, ANonNumericAttenuationKeepsTheDialogOpenAndTheMaskFollowsTheSkipBoxes) {
+    ProgramModule module;
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scope(&host);
+    UCommonSettingsDialog dialog;
+    dialog.FromRecord({0.0, 0.0, 1, COMMON_APPLY_ATTENUATION, 1});
+    const int result = platform::RunDialogHeadless(dialog, [&](platform::Dialog& d) {
+        d.Type(IDC_COMMON_INPUT_ATT, "abc");
+        d.OnCommand(IDOK);
+        EXPECT_FALSE(d.IsEnded());
+        EXPECT_EQ(host.Boxes().size(), 1u);
+        d.Type(IDC_COMMON_INPUT_ATT, "2.5");
+        d.Click(IDC_COMMON_SKIP_CHANNEL);
+        d.Type(IDC_COMMON_CHANNEL, "39");
+        d.Click(IDC_COMMON_RF1);
+        d.OnCommand(IDOK);
+    });
+    ASSERT_EQ(result, IDOK);
+    CommonSettingsRecord record{};
+    dialog.ToRecord(record);
+    EXPECT_EQ(record.m_dInputAttenuation, 2.5);
+    EXPECT_EQ(record.m_nChannel, 39);
+    EXPECT_EQ(record.m_nConnector, 1);  // the connector's radio stays disabled while skipped
+    EXPECT_EQ(record.m_dwApplyMask, static_cast<uint32_t>(COMMON_APPLY_ATTENUATION | COMMON_APPLY_CHANNEL));
+}
+
+// ---- the pre-selection filter ----
+
+class FilterTest : public ::testing::Test {
+protected:
+    FilterTest() {
+        for (const char* name : {"Audio Test", "AUX Interaction", "Bluetooth Power", "Delay", "Audio THD Test",
+                                 "AUX RS232 Direct Command", "Remark"})
+            names.Add(name);
+        filter.Add("Remark");
+        filter.Add("Not Installed");
+        dialog.m_pTestItemNames = &names;
+        dialog.m_pTestItemFilter = &filter;
+    }
+    ProgramModule module;
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scope{&host};
+    CStringArray names;
+    CStringArray filter;
+    FilterTestsDialog dialog;
+};
+
+std::vector<std::string> Texts(platform::Dialog& d, int id, bool selectedOnly) {
+    std::vector<std::string> texts;
+    for (int row = 0; row < d.Controls().GetCount(id); ++row)
+        if (!selectedOnly || d.Controls().GetSel(id, row)) texts.push_back(d.Controls().GetRowText(id, row).str());
+    return texts;
+}
+
+TEST_F(FilterTest, ANameMovedOutAndBackEndsAsCancelledAndLeavesTheFilter) {
+    const int result = platform::RunDialogHeadless(dialog, [](platform::Dialog& d) {
+        EXPECT_EQ(Texts(d, IDC_FILTER_INACTIVE, false), (std::vector<std::string>{"Not Installed", "Remark"}));
+        d.ClickRow(IDC_FILTER_ACTIVE, 5);  // "Delay"
+        d.Click(IDC_FILTER_OUT);
+        EXPECT_EQ(Texts(d, IDC_FILTER_INACTIVE, false), (std::vector<std::string>{"Delay", "Not Installed", "Remark"}));
+        d.ClickRow(IDC_FILTER_INACTIVE, 0);
+        d.Click(IDC_FILTER_BACK);
+        d.Click(IDC_FILTER_OK);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    ASSERT_EQ(filter.GetSize(), 2);
+    EXPECT_EQ(filter[1], "Not Installed");
+}
+
+TEST_F(FilterTest, CategoriesSelectTheirNamesInBothListsAndAMoveReleasesThem) {
+    filter.Add("Audio THD Test");
+    const int result = platform::RunDialogHeadless(dialog, [](platform::Dialog& d) {
+        d.Click(IDC_CATEGORY_AUDIO);
+        EXPECT_EQ(Texts(d, IDC_FILTER_ACTIVE, true), (std::vector<std::string>{"Audio Test"}));
+        EXPECT_EQ(Texts(d, IDC_FILTER_INACTIVE, true), (std::vector<std::string>{"Audio THD Test"}));
+        d.Click(IDC_CATEGORY_AUX);
+        EXPECT_EQ(Texts(d, IDC_FILTER_ACTIVE, true),
+                  (std::vector<std::string>{"Audio Test", "AUX Interaction", "AUX RS232 Direct Command"}));
+        d.Click(IDC_FILTER_OUT);
+        EXPECT_EQ(d.Controls().GetCheck(IDC_CATEGORY_AUDIO), 0);
+        EXPECT_EQ(d.Controls().GetCheck(IDC_CATEGORY_AUX), 0);
+        EXPECT_EQ(Texts(d, IDC_FILTER_ACTIVE, false), (std::vector<std::string>{"Bluetooth Power", "Delay"}));
+        d.Click(IDC_FILTER_OK);
+    });
+    EXPECT_EQ(result, IDOK);
+    // The order of moving, not the sorted one.
+    std::vector<std::string> stored;
+    for (const CString& entry : filter) stored.push_back(entry.str());
+    EXPECT_EQ(stored, (std::vector<std::string>{"Remark", "Not Installed", "Audio THD Test", "Audio Test",
+                                                "AUX Interaction", "AUX RS232 Direct Command"}));
+}
+
+}  // namespace
