@@ -190,6 +190,8 @@ bool UConfTestItemsDialog::CommitWorkingCopy() {
         m_pSequenceNames->Add(m_saWorkNames[i]);
         m_pSequenceParams->Add(copies[i]);
     }
+    // An edited sequence may now be saved over the file it came from.
+    if (m_bEdited) m_app.SequenceChanged();
     return true;
 }
 
@@ -223,7 +225,7 @@ void UConfTestItemsDialog::RefreshColumns() {
 
 void UConfTestItemsDialog::Modified() {
     platform::SendToMainWindow(WM_TV_SEQUENCE_MODIFIED, 0, 0);
-    m_app.SequenceChanged();
+    m_bEdited = true;
     Invalidate();
 }
 
@@ -358,7 +360,7 @@ void UConfTestItemsDialog::RemoveSelected() {
 void UConfTestItemsDialog::RemoveAll() {
     if (Ask(editorstr::IDS_REMOVE_ALL, platform::MB_YESNO) != IDYES) return;
     platform::SendToMainWindow(WM_TV_SEQUENCE_MODIFIED, 0, 0);
-    m_app.SequenceChanged();
+    m_bEdited = true;
     FreeWorkingCopy();
     Controls().ResetContent(IDC_SELECTED_ITEMS);
     m_lbSelected.m_nAnchor = -1;
@@ -384,6 +386,7 @@ void UConfTestItemsDialog::Duplicate() {
     c.InsertString(IDC_SELECTED_ITEMS, row, name);
     m_saWorkNames.InsertAt(row, name);
     m_paWorkParams.InsertAt(row, copy);
+    m_bEdited = true;
     RefreshColumns();
     Invalidate();
 }
@@ -398,6 +401,7 @@ void UConfTestItemsDialog::AppendCopies() {
         c.InsertString(IDC_SELECTED_ITEMS, -1, name);
         m_saWorkNames.Add(name);
         m_paWorkParams.Add(copy);
+        m_bEdited = true;
     }
     RefreshColumns();
     Invalidate();

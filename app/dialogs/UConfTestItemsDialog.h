@@ -51,6 +51,9 @@ public:
     void OnMouseWheel(int delta);
     // The rows that fit in the Selected list, as the window measured them.
     void SetVisibleRows(int rows) { m_nVisibleRows = rows > 0 ? rows : 1; }
+    // OK commits the working copy; Escape leaves the application as it was.
+    void OnOK() override;
+    void OnCancel() override;
 
 protected:
     bool OnInitDialog() override;
@@ -61,8 +64,6 @@ protected:
     void OnDoubleClick(int id) override;
     void OnEditChange(int id) override;
     bool OnKeyDown(int key, UINT modifiers) override;
-    void OnOK() override;
-    void OnCancel() override;
 
 private:
     TestItems* ItemOf(const CString& name) const;
@@ -96,4 +97,5 @@ private:
     int Ask(UINT textId, UINT style);
 
     CTelvanoApp& m_app;
+    bool m_bEdited = false;  // the operator changed the working copy
 };

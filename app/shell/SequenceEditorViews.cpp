@@ -191,8 +191,10 @@ private:
     void OnOwnSelection(wxCommandEvent& e) {
         platform::DialogControls& rows = m_list.Rows();
         if (HasMultipleSelection()) {
-            for (int i = 0; i < rows.GetCount(Id()); ++i) rows.SetSel(Id(), i, IsSelected(static_cast<size_t>(i)));
-            rows.SetCaretIndex(Id(), GetCurrent());
+            for (int i = 0; i < rows.GetCount(Id()); ++i) {
+                rows.SetSel(Id(), i, IsSelected(static_cast<size_t>(i)));
+                if (IsCurrent(static_cast<size_t>(i))) rows.SetCaretIndex(Id(), i);
+            }
         } else {
             rows.SetCurSel(Id(), GetSelection());
         }

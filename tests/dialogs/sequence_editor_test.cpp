@@ -327,7 +327,7 @@ TEST_F(SequenceEditorTest, SaveSelectionAsksBeforeOverwritingAndLeavesTheLastSeq
         e.OnCancel();
     });
     ASSERT_EQ(files.Requests().size(), 1u);
-    const platform::FileDialogRequest& asked = files.Requests()[0];
+    const platform::FileDialogRequest asked = files.Requests()[0];
     EXPECT_TRUE(asked.save);
     EXPECT_TRUE(asked.flags & platform::OFN_OVERWRITEPROMPT);
     EXPECT_FALSE(asked.flags & platform::OFN_FILEMUSTEXIST);
@@ -413,7 +413,7 @@ TEST_F(SequenceEditorTest, TheClipboardTextTheAvailableListAndItsFilter) {
             filter.Click(IDC_FILTER_OUT);
             filter.Click(IDC_FILTER_OK);
         });
-        e.Click(ID_PRESELECTION);
+        e.Command(ID_PRESELECTION);
         EXPECT_EQ(Rows(e, IDC_AVAILABLE_ITEMS),
                   (std::vector<std::string>{"AUX Interaction  ", "Bluetooth Power", "Test End", "delay"}));
     });

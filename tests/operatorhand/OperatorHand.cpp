@@ -160,19 +160,25 @@ void DoubleClickRow(wxDialog& dialog, int id, int row) {
 
 MouseDrag::MouseDrag(wxPoint from, wxPoint to, std::function<void()> midway, bool escape)
     : m_from(from), m_to(to), m_midway(std::move(midway)), m_bEscape(escape) {
-    m_timer.Bind(wxEVT_TIMER, &MouseDrag::OnTick, this);
-    m_timer.Start(kLookEveryMs);
+    for (int i = 0; i < kSteps; ++i) {
+        m_timers.push_back(std::make_unique<wxTimer>());
+        m_timers.back()->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Step(); });
+    }
+    m_timers[0]->StartOnce(kLookEveryMs);
 }
 
-MouseDrag::~MouseDrag() { m_timer.Stop(); }
+MouseDrag::~MouseDrag() {
+    for (auto& timer : m_timers) timer->Stop();
+}
 
 // Pointer to the start, button down, a few steps on the way (the toolkit
 // starts its drag after the pointer moved a little), a rest over the target,
 // then the button released (or Escape pressed).
-void MouseDrag::OnTick(wxTimerEvent&) {
-    if (Done()) return;
-    wxUIActionSimulator hand;
+void MouseDrag::Step() {
+    if (m_step >= kSteps) return;
     const int step = m_step++;
+    if (m_step < kSteps) m_timers[static_cast<size_t>(m_step)]->StartOnce(kLookEveryMs);
+    wxUIActionSimulator hand;
     if (step == 0) {
         hand.MouseMove(m_from);
     } else if (step == 1) {
@@ -188,7 +194,7 @@ void MouseDrag::OnTick(wxTimerEvent&) {
         if (m_bEscape) hand.Char(WXK_ESCAPE);
     } else {
         hand.MouseUp();
-        m_timer.Stop();
+        m_bReleased = true;
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,16 +69,20 @@ public:
     ~MouseDrag();
     MouseDrag(const MouseDrag&) = delete;
     MouseDrag& operator=(const MouseDrag&) = delete;
-    bool Done() const { return m_step >= kSteps; }
+    // The button is released (the drop itself follows in the window's loop).
+    bool Done() const { return m_bReleased; }
 
 private:
     static constexpr int kSteps = 12;
-    void OnTick(wxTimerEvent&);
+    void Step();
     wxPoint m_from, m_to;
     std::function<void()> m_midway;
     bool m_bEscape;
     int m_step = 0;
-    wxTimer m_timer;
+    bool m_bReleased = false;
+    // A timer for each step: the step that starts the toolkit's drag loop
+    // does not return until the drop, and the later steps tick inside it.
+    std::vector<std::unique_ptr<wxTimer>> m_timers;
 };
 
 // A click on the dialog's button with the control id, handled at once;

@@ -23,6 +23,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/dc.h>
 #include <wx/tglbtn.h>
 #include <wx/vlbox.h>
 
@@ -277,7 +278,7 @@ protected:
 class DrawnRows : public wxVListBox {
 public:
     DrawnRows(wxWindow* parent, platform::Dialog& dialog, int id, const wxPoint& pos, const wxSize& size)
-        : wxVListBox(parent, id, pos, size, wxBORDER_SUNKEN), m_dialog(dialog) {
+        : wxVListBox(parent, id, pos, size, wxLB_MULTIPLE | wxBORDER_SUNKEN), m_dialog(dialog) {
         Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
             const int row = VirtualHitTest(e.GetY());
             const UINT modifiers = (e.ControlDown() ? platform::KEY_CTRL : 0) | (e.ShiftDown() ? platform::KEY_SHIFT : 0);
