@@ -281,7 +281,7 @@ public:
         : wxVListBox(parent, id, pos, size, wxLB_MULTIPLE | wxBORDER_SUNKEN), m_dialog(dialog) {
         Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
             const int row = VirtualHitTest(e.GetY());
-            const UINT modifiers = (e.ControlDown() ? platform::KEY_CTRL : 0) | (e.ShiftDown() ? platform::KEY_SHIFT : 0);
+            const UINT modifiers = (e.ControlDown() ? UINT{platform::KEY_CTRL} : 0u) | (e.ShiftDown() ? UINT{platform::KEY_SHIFT} : 0u);
             m_dialog.Act([this, row, modifiers] { m_dialog.ClickRow(GetId(), row, modifiers); });
         });
     }
