@@ -299,6 +299,8 @@ class EditorWindowTest : public ConfigWindowTest {
 protected:
     void SetUp() override {
         windowtest::ProgramWindowTest::SetUp();
+        // The mouse is the display's own: no other test's window may lie under it.
+        ASSERT_TRUE(windowtest::UsePrivateDisplay());
         InstallPluginsAndDemoSequence();
         Start();
         Pump(100);

@@ -692,10 +692,13 @@ TEST_F(DialogTest, RowsOfSeveralSelectedKeysPushLikeBoxesLooksAndAViewOfTheDialo
              auto* drawn = dynamic_cast<wxVListBox*>(open.FindWindow(IDC_DRAWN));
              ASSERT_NE(drawn, nullptr);
              EXPECT_EQ(drawn->GetItemCount(), 2u);
-             operatorhand::ClickRow(open, IDC_DRAWN, 1);
+             // A click on the second row, as the window delivers it.
+             const wxRect row = drawn->GetItemRect(1);
+             wxMouseEvent click(wxEVT_LEFT_DOWN);
+             click.SetPosition(wxPoint(row.x + 5, row.y + row.height / 2));
+             click.SetEventObject(drawn);
+             drawn->GetEventHandler()->ProcessEvent(click);
          },
-         // The simulated click arrives through the display.
-         [](wxDialog&) {}, [](wxDialog&) {},
          [](wxDialog& open) {
              EXPECT_TRUE(dynamic_cast<wxVListBox*>(open.FindWindow(IDC_DRAWN))->IsSelected(1));
              ClickButton(open, IDOK);
