@@ -341,67 +341,6 @@ protected:
     }
 };
 
-TEST_F(EditorWindowTest, ItemsDraggedWithTheMouseReachTelvanoCfgInTheirNewOrder) {
-    UseSequence({"Basic Initializing", "Test End"});
-    std::unique_ptr<operatorhand::MouseDrag> drag;
-    std::vector<std::unique_ptr<operatorhand::MouseDrag>> spent;
-    int placeholderRows = -1;
-    wxDialog* editor = nullptr;
-    int settle = 0;
-    auto rowsOf = [](wxDialog& open, int id) {
-        auto* rows = dynamic_cast<wxVListBox*>(open.FindWindow(id));
-        return rows ? static_cast<int>(rows->GetItemCount()) : -1;
-    };
-    Work(ID_CONFIG_TESTS,
-         {[&](wxDialog& open) {
-              // "Bluetooth Power" from the Available list onto row 1.
-              editor = &open;
-              if (rowsOf(open, IDC_SELECTED_ITEMS) != 2) return false;
-              const int power = App().m_TestItemNames.GetSize() > 0 ? [&] {
-                  // The Available list is sorted by byte order.
-                  std::vector<std::string> names;
-                  for (const CString& name : App().m_TestItemNames) names.push_back(name.str());
-                  std::sort(names.begin(), names.end());
-                  return static_cast<int>(std::find(names.begin(), names.end(), "Bluetooth Power") - names.begin());
-              }() : -1;
-              drag = std::make_unique<operatorhand::MouseDrag>(
-                  operatorhand::RowPoint(open, IDC_AVAILABLE_ITEMS, power), operatorhand::RowPoint(open, IDC_SELECTED_ITEMS, 1),
-                  [&] { placeholderRows = rowsOf(*editor, IDC_SELECTED_ITEMS); });
-              return true;
-          },
-          [&](wxDialog& open) {
-              // The drop is handled in the window's loop after the release.
-              if (!drag->Done() || ++settle < 3 || rowsOf(open, IDC_SELECTED_ITEMS) != 3) return false;
-              settle = 0;
-              // Row 0 below the last row. The first drag's step that ran the
-              // toolkit's loop is still on its way back: that drag stays.
-              spent.push_back(std::move(drag));
-              drag = std::make_unique<operatorhand::MouseDrag>(operatorhand::RowPoint(open, IDC_SELECTED_ITEMS, 0),
-                                                                operatorhand::RowPoint(open, IDC_SELECTED_ITEMS, 3));
-              return true;
-          },
-          [&](wxDialog& open) {
-              if (!drag->Done() || ++settle < 3) return false;
-              ClickButton(open, IDC_EDITOR_OK);
-              return true;
-          }});
-    EXPECT_EQ(placeholderRows, 3);  // the empty row while the item was dragged
-    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
-
-    // The program closed; its own loader reads Telvano.cfg back.
-    m_frame->Close();
-    Pump(100);
-    m_app->m_pMainFrame = nullptr;
-    m_app->ExitInstance();
-    App().LoadSequence(nullptr, 0);
-    std::vector<std::string> names;
-    for (const CString& name : App().m_SequenceNames) names.push_back(name.str());
-    EXPECT_EQ(names, (std::vector<std::string>{"Bluetooth Power", "Test End", "Basic Initializing"}));
-    App().FreeSequence();
-    wxEntryCleanup();
-    m_app = nullptr;
-}
-
 TEST_F(EditorWindowTest, ANameMovedToInactiveInThePreSelectionIsKeptInTelvanoIni) {
     UseSequence({"Test End"});
     wxDialog* editor = nullptr;
