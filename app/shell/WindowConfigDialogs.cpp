@@ -171,6 +171,7 @@ void WindowConfigDialogs::InstalledItems(const CStringArray& names, const CStrin
     dialog.m_pNames = &names;
     dialog.m_pVersions = &versions;
     dialog.DoModal();
+}
 
 void WindowConfigDialogs::SequenceEditor(CTelvanoApp& app, const CString& sequenceFile) {
     UConfTestItemsDialog dialog(app);

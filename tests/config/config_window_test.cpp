@@ -293,6 +293,8 @@ TEST_F(ReportDialogsWindowTest, TheInstalledItemsAreListedByNameWithTheirVersion
                ClickButton(open, IDOK);
            }});
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
+
 // The sequence editor and its pre-selection filter, worked with the mouse
 // on the installed plug-ins.
 class EditorWindowTest : public ConfigWindowTest {
