@@ -28,6 +28,7 @@
 #include "items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracyBlocks.h"
 #include "items/edr/HighratePhaseCoding/HighratePhaseCodingBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
+#include "items/link/ProfileModes/ProfileModesBlocks.h"
 #include "items/lowenergy/LowLinkEstablish/LowLinkEstablishBlocks.h"
 #include "items/lowenergy/LowOutputLevel/LowOutputLevelBlocks.h"
 #include "platform/dialog.h"
@@ -241,6 +242,50 @@ const PluginCase kMeasurementPlugins[] = {
          r.bAutoClosed = 1;
          r.bEchoPassed = 0;
          r.bEchoExecuted = 1;
+     }},
+    {"ProfileModes", "Bluetooth SubMode", 172, 2,
+     {"Description", "SubMode", "ProfEndDelay", "SVT", "HaACC", "HaBit", "HaEch", "HaPak", "HaCal", "HeACC", "HeBit",
+      "HeEch", "HePak", "HeCal", "A2ACC", "A2ChM", "A2BlL", "A2SuB", "A2AlM", "A2MiB", "A2MaB", "AuACC", "AuAir",
+      "AuBit", "AuEch", "AuPak", "SniffInterval", "SniffAttempt", "SniffTimeout", "Beakon", "HoldSlots"},
+     {"Submode Passed", "Submode Executed"},
+     [](Block& b) {
+         auto& p = As<ProfileModesParam>(b);
+         p.nSubMode = profilemodes::SUBMODE_HOLD;
+         p.dwProfEndDelay = 4321;
+         std::strncpy(p.szDescription, "Hold <on> & \"wait\"", sizeof p.szDescription);   // zeros after it
+         p.dwSVT = 8000;   // the run state at 48 to 59 has no key and stays zero
+         p.nHaACC = 5;
+         p.nHaBit = 2;
+         p.dwHaEch = 2000;
+         p.nHaPak = 2;
+         p.nHaCal = 0;
+         p.nHeACC = 4;
+         p.nHeBit = 3;
+         p.dwHeEch = 0;
+         p.nHePak = 1;
+         p.nHeCal = 0;
+         p.nA2ACC = 2;
+         p.nA2ChM = 3;
+         p.nA2BlL = 3;
+         p.nA2SuB = 1;
+         p.nA2AlM = 1;
+         p.dwA2MiB = 2;
+         p.dwA2MaB = 250;
+         p.nAuACC = 1;
+         p.nAuAir = 2;
+         p.nAuBit = 4;
+         p.dwAuEch = 17;
+         p.nAuPak = 1;
+         p.dwSniffInterval = 7800;
+         p.dwSniffAttempt = 65535;
+         p.dwSniffTimeout = 0;
+         p.dwBeakon = 1;
+         p.dwHoldSlots = 6000;
+     },
+     [](Block& m) {
+         auto& r = As<ProfileModesMeas>(m);
+         r.bPassed = 0;
+         r.bExecuted = 1;
      }},
     {"InitialCarrierTol", "Bluetooth ICFT", 120, 48,
      {"Filter", "Hopping Scheme", "Scenario", "Bursts", "Description", "Limit low", "Limit upp", "RX Frequency 1",
