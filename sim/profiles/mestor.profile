@@ -22,6 +22,7 @@ include mestor-ber.profile
 
 include ../../items/link/LinkEstablish/LinkEstablish.profile
 include ../../items/link/LinkTeardown/LinkTeardown.profile
+include ../../items/link/ProfileModes/ProfileModes.profile
 include mestor-submode.profile
 include ../../items/audio/LoopbackVoice/LoopbackVoice.profile
 include ../../items/br/OutputLevel/OutputLevel.profile

@@ -7,6 +7,7 @@
 #include "items/audio/LoopbackVoice/LoopbackVoiceDialog.h"
 #include "items/audio/LoopbackVoice/LoopbackVoiceResources.h"
 #include "kitbase/PluginExports.h"
+#include "kitbase/SubModeStates.h"
 #include "platform/clock.h"
 #include "platform/runhost.h"
 
@@ -44,24 +45,7 @@ constexpr SubModeWords kSubModeWords[] = {
 };
 static_assert(std::size(kSubModeWords) == kSubModes);
 
-// The states the tester may report at the start, with the word that leaves each.
-struct LeaveWord {
-    const char* state;
-    const char* leave;
-};
-constexpr LeaveWord kLeaveWords[] = {
-    {"TEST", "STES"}, {"SNIF", "SSN"}, {"PARK", "SPAR"}, {"AUD", "SAUD"},  {"HEAD", "SHE"},
-    {"HFR", "SHFR"},  {"HAG", "SHAG"}, {"HFAG", "SHF"},  {"SINK", "SSIN"},
-};
-
-// Without a call there is nothing to echo.
-bool IsWithoutCall(const char* state) {
-    return std::strcmp(state, "SBY") == 0 || std::strcmp(state, "INQ") == 0 || std::strcmp(state, "PAG") == 0;
-}
-
 constexpr char kOptionCode[] = "J74";
-constexpr DWORD kSupervisionMs = 6000;
-constexpr DWORD kPollDelayMs = 250;
 // The default description is compared as loaded into a 40-character buffer.
 constexpr size_t kDefaultBuffer = 40;
 
@@ -156,13 +140,11 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
 
 void myTestItem::TakeCurrentSubMode(Param& p) {
     const char* state = LastReply() ? LastReply() : "";
-    if (IsWithoutCall(state)) {
+    if (kitbase::IsWithoutCall(state)) {
         Refuse(IDS_NO_CALL, kitbase::RefusalWay::Application);
         return;
     }
-    const char* leave = "";
-    for (const LeaveWord& w : kLeaveWords)
-        if (std::strcmp(state, w.state) == 0) leave = w.leave;
+    const char* leave = kitbase::LeaveCommandOf(state);
     kitbase::CopyToField(p.szLeaveWord, sizeof p.szLeaveWord, leave);
     p.bLeaveFirst = *leave ? 1 : 0;
 }
@@ -170,12 +152,12 @@ void myTestItem::TakeCurrentSubMode(Param& p) {
 bool myTestItem::Supervise(const Param& p, const char* expected, UINT failedId) {
     const char* reply = LastReply();
     if (reply && std::strcmp(reply, expected) == 0) return true;
-    if (platform::GetTickCount() - p.dwSubModeTick > kSupervisionMs) {
+    if (kitbase::ElapsedSince(p.dwSubModeTick) > kitbase::kSubModeSupervisionMs) {
         m_pLink->m_bFinished = 1;
         platform::MessageBox(StringInLinkLanguage(failedId).str(), "Telvano", platform::MB_OK);
     } else {
         m_pLink->m_nStepAction = STEP_REPEAT;
-        m_pLink->m_dwStepDelay = kPollDelayMs;
+        m_pLink->m_dwStepDelay = kitbase::kSubModePollMs;
     }
     return false;
 }

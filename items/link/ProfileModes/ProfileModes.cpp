@@ -1,9 +1,16 @@
 #include "items/link/ProfileModes/ProfileModes.h"
 
+#include <cstring>
+
 #include "items/link/ProfileModes/ProfileModesResources.h"
+#include "items/link/ProfileModes/ProfileModesSteps.h"
+#include "items/link/ProfileModes/ProfileModesWords.h"
 #include "kitbase/PluginExports.h"
+#include "platform/clock.h"
+#include "platform/runhost.h"
 
 using namespace profilemodes;
+using namespace profilemodes::steps;
 
 namespace {
 
@@ -56,26 +63,182 @@ void myTestItem::LoadDefaults(void* pParam) {
     p.dwHoldSlots = 5000;
 }
 
-bool myTestItem::ExecuteTest(void* pLink, void*) {
-    UseLink(pLink);
-    return true;
+namespace profilemodes {
+
+bool NeedsLongerSupervision(uint32_t intervalSlots, uint32_t supervisionSlots) {
+    return uint64_t{intervalSlots} + kSupervisionMarginSlots > supervisionSlots;
 }
 
-bool myTestItem::EvaluateResult(void* pLink, void*, void*) {
-    UseLink(pLink);
-    return true;
+std::optional<uint32_t> SupervisedInterval(const ProfileModesParam& p) {
+    switch (p.nSubMode) {
+    case SUBMODE_SNIFF:
+        return p.dwSniffInterval;
+    case SUBMODE_PARK:
+        return p.dwBeakon;
+    case SUBMODE_HOLD:
+        return p.dwHoldSlots;
+    default:
+        return std::nullopt;
+    }
 }
 
-bool myTestItem::DemoResult(void* pLink, void*, void*) {
-    UseLink(pLink);
-    return true;
+}  // namespace profilemodes
+
+void myTestItem::RefuseInLinkLanguage(UINT messageId) {
+    m_pLink->m_bFinished = 1;
+    m_pLink->m_nStepAction = STEP_GOTO_TEST_END;
+    const CString text = m_pLink->LoadStringLang(m_hInstance, messageId, m_pLink->m_strLanguage);
+    platform::MessageBox(text.str(), "Telvano", platform::MB_OK);
 }
 
-bool myTestItem::DisplayResult(void* pLink, void*, void*, int) {
-    UseLink(pLink);
+bool myTestItem::HasOption(const char* code) {
+    const char* options = m_pLink->m_pszInstrumentOptions;
+    if (options && std::strstr(options, code)) return true;
+    RefuseInLinkLanguage(IDS_NO_OPTION);
     return false;
 }
 
-CString myTestItem::strHeader(CString, int) { return CString(); }
+bool myTestItem::HasConnectorOptions(int32_t connector) {
+    if (connector > 0 && !HasOption("V23")) return false;
+    return connector != 2 || HasOption("V26");
+}
+
+// A setting whose index lies outside its list sends nothing.
+void myTestItem::QueueWord(const char* prefix, const char* word) {
+    if (word) QueueTesterF("%s%s", prefix, word);
+}
+
+void myTestItem::QueueSubModeCommand(Param& p, const char* word) {
+    p.dwCommandTick = platform::GetTickCount();
+    QueueTesterF("PROC:SIGN:ACT %s;*OPC?", word);
+}
+
+void myTestItem::QueueVoicePage(int32_t connector, int32_t bitStream, uint32_t echoDelay, int32_t packet) {
+    QueueWord("CONF:AFRF:CCON ", WordAt(kConnectorWords, connector));
+    QueueWord("CONF:NETW:AUD:BITS ", WordAt(kBitStreamWords, bitStream));
+    if (bitStream == kBitStreamEcho) QueueTesterF("CONF:NETW:AUD:DELT %u", echoDelay);
+    QueueWord("CONF:NETW:AUD:PTYP ", WordAt(kPacketWords, packet));
+}
+
+void myTestItem::QueueCallActive(int32_t callActive) {
+    QueueTester(callActive ? "CONF:NETW:HFPR:CAST ON" : "CONF:NETW:HFPR:CAST OFF");
+}
+
+void myTestItem::QueueA2dpPage(const Param& p) {
+    QueueWord("CONF:AFRF:CCON ", WordAt(kConnectorWords, p.nA2ACC));
+    QueueWord("CONF:NETW:AUD:A2DP:SBC:CMOD ", WordAt(kChannelModeWords, p.nA2ChM));
+    QueueWord("CONF:NETW:AUD:A2DP:SBC:BLEN ", WordAt(kBlockLengthWords, p.nA2BlL));
+    QueueWord("CONF:NETW:AUD:A2DP:SBC:SBAN ", WordAt(kSubBandWords, p.nA2SuB));
+    QueueWord("CONF:NETW:AUD:A2DP:SBC:AMET ", WordAt(kAllocationWords, p.nA2AlM));
+    QueueTesterF("CONF:NETW:AUD:A2DP:SBC:BITP:MIN %u", p.dwA2MiB);
+    QueueTesterF("CONF:NETW:AUD:A2DP:SBC:BITP:MAX %u", p.dwA2MaB);
+}
+
+void myTestItem::QueueAudioPage(const Param& p) {
+    QueueWord("CONF:AFRF:CCON ", WordAt(kConnectorWords, p.nAuACC));
+    QueueWord("CONF:NETW:AUD:AIRC ", WordAt(kAirCodingWords, p.nAuAir));
+    QueueWord("CONF:NETW:AUD:BITS ", WordAt(kBitStreamWords, p.nAuBit));
+    if (p.nAuBit == kBitStreamEcho) QueueTesterF("CONF:NETW:AUD:DELT %u", p.dwAuEch);
+    QueueWord("CONF:NETW:AUD:PTYP ", WordAt(kPacketWords, p.nAuPak));
+}
+
+void myTestItem::QueueSupervisionFor(const Param& p, uint32_t intervalSlots) {
+    if (NeedsLongerSupervision(intervalSlots, p.dwSVT))
+        QueueTesterF("CONF:MSIG:SVT %llu", static_cast<unsigned long long>(intervalSlots) + kSupervisionMarginSlots);
+}
+
+bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
+    SubModuleLink& link = UseLink(pLink);
+    Param& p = ParamOf(pParam);
+    const int step = link.m_nStep;
+    const int32_t mode = p.nSubMode;
+
+    if (step == kCheck) {
+        if (link.m_nInstrumentState == link.m_nSignallingState) link.m_bFinished = 0;
+        else RefuseInLinkLanguage(IDS_STATE_REFUSED);
+        return true;
+    }
+    if (step >= kEnd) return true;   // the finished flag stays as the host set it
+
+    switch (step) {
+    case kOptions:
+        if (mode >= SUBMODE_HANDSFREE && mode <= SUBMODE_HEADSET_GATEWAY && !HasOption("J74")) return true;
+        if (mode == SUBMODE_A2DP_SINK && !HasOption("J61")) return true;
+        if (SupervisedInterval(p)) QueueTester("CONF:MSIG:SVT?");
+        kitbase::CopyToField(p.szExitCommand, sizeof p.szExitCommand, "");
+        break;
+    case kCall:
+        QueueTester("SIGN:STAT?");
+        break;
+    case kCurrentSubMode:
+        QueueTester("SIGN:XST?");
+        break;
+    case kLeave:
+        if (p.bExitPending == 1) {
+            QueueSubModeCommand(p, kitbase::FieldText(p.szExitCommand, sizeof p.szExitCommand));
+        } else if (mode == SUBMODE_EXIT_PREVIOUS) {
+            // Nothing to leave: the plain call is watched for from now on,
+            // not from a command of an earlier entry or run.
+            p.dwCommandTick = platform::GetTickCount();
+        }
+        break;
+    case kLeft:
+        if (p.bExitPending == 1 || mode == SUBMODE_EXIT_PREVIOUS) QueueTester("SIGN:XST?");
+        break;
+    case kHandsfreePage:
+    case kHeadsetPage: {
+        const bool handsfree = step == kHandsfreePage;
+        const bool applies = handsfree ? (mode == SUBMODE_HANDSFREE || mode == SUBMODE_HANDSFREE_GATEWAY)
+                                       : (mode == SUBMODE_HEADSET || mode == SUBMODE_HEADSET_GATEWAY);
+        if (!applies) break;
+        const int32_t connector = handsfree ? p.nHaACC : p.nHeACC;
+        if (!HasConnectorOptions(connector)) return true;
+        if (handsfree) QueueVoicePage(p.nHaACC, p.nHaBit, p.dwHaEch, p.nHaPak);
+        else QueueVoicePage(p.nHeACC, p.nHeBit, p.dwHeEch, p.nHePak);
+        if (mode == SUBMODE_HANDSFREE_GATEWAY) QueueCallActive(p.nHaCal);
+        if (mode == SUBMODE_HEADSET_GATEWAY) QueueCallActive(p.nHeCal);
+        break;
+    }
+    case kA2dpPage:
+        if (mode != SUBMODE_A2DP_SINK) break;
+        if (!HasConnectorOptions(p.nA2ACC)) return true;
+        QueueA2dpPage(p);
+        break;
+    case kAudioPage:
+        if (mode != SUBMODE_AUDIO) break;
+        if (!HasConnectorOptions(p.nAuACC)) return true;
+        QueueAudioPage(p);
+        break;
+    case kSniffPage:
+        if (mode != SUBMODE_SNIFF) break;
+        QueueSupervisionFor(p, p.dwSniffInterval);
+        QueueTesterF("CONF:NETW:SNIF:INT %u", p.dwSniffInterval);
+        QueueTesterF("CONF:NETW:SNIF:ATT %u", p.dwSniffAttempt);
+        QueueTesterF("CONF:NETW:SNIF:TOUT %u", p.dwSniffTimeout);
+        break;
+    case kParkPage:
+        if (mode != SUBMODE_PARK) break;
+        QueueSupervisionFor(p, p.dwBeakon);
+        QueueTesterF("CONF:NETW:PARK:BINT %u", p.dwBeakon);
+        break;
+    case kHoldPage:
+        if (mode != SUBMODE_HOLD) break;
+        QueueSupervisionFor(p, p.dwHoldSlots);
+        QueueTesterF("CONF:NETW:HOLD:INT %u", p.dwHoldSlots);
+        break;
+    case kEnter: {
+        const SubModeWords* words = SubModeWordsOf(mode);
+        if (words && words->command) QueueSubModeCommand(p, words->command);
+        break;
+    }
+    case kEntered:
+        if (mode != SUBMODE_EXIT_PREVIOUS) QueueTester("SIGN:XST?");
+        break;
+    default:
+        break;
+    }
+    link.m_bFinished = 0;
+    return true;
+}
 
 TV_TEST_ITEM_EXPORTS(myTestItem)

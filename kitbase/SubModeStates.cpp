@@ -1,0 +1,35 @@
+#include "kitbase/SubModeStates.h"
+
+#include <cstring>
+
+#include "platform/clock.h"
+
+namespace kitbase {
+namespace {
+
+struct LeaveWord {
+    const char* state;
+    const char* leave;
+};
+constexpr LeaveWord kLeaveWords[] = {
+    {"TEST", "STES"}, {"SNIF", "SSN"}, {"PARK", "SPAR"}, {"AUD", "SAUD"},  {"HEAD", "SHE"},
+    {"HFR", "SHFR"},  {"HAG", "SHAG"}, {"HFAG", "SHF"},  {"SINK", "SSIN"},
+};
+
+}  // namespace
+
+bool IsWithoutCall(const char* state) {
+    if (!state) return false;
+    return std::strcmp(state, "SBY") == 0 || std::strcmp(state, "INQ") == 0 || std::strcmp(state, "PAG") == 0;
+}
+
+const char* LeaveCommandOf(const char* state) {
+    if (!state) return "";
+    for (const LeaveWord& w : kLeaveWords)
+        if (std::strcmp(state, w.state) == 0) return w.leave;
+    return "";
+}
+
+DWORD ElapsedSince(DWORD tick) { return platform::GetTickCount() - tick; }
+
+}  // namespace kitbase
