@@ -9,6 +9,7 @@
 
 #include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
+#include "items/link/ProfileModes/ProfileModesBlocks.h"
 #include "platform/messages.h"
 #include "platform/recording_dc.h"
 #include "tests/itemharness/ItemHarness.h"
@@ -115,16 +116,19 @@ TEST_F(DemoSequence, TheSameSequenceAgainstTheSimulatedMestor) {
 }
 
 // The audio sample sequence (Audio.SEQ) as the sample folder's tool writes
-// it: the initialisation, the call setup, the audio items, the call release
-// and "Test End".
+// it: the initialisation, the call setup, the sub mode item in the audio
+// sub mode, the audio items, the call release and "Test End".
 struct AudioSequence : DemoSequence {
     void SetUp() override {
         Block thd = LoadedItem::Get("SoundHarmonics").Defaults();
         reinterpret_cast<SoundHarmonicsParam*>(thd.data())->dwSelectedTests =
             kShowThdDb | kShowThdPercent | kShowBarGraphic;
-        entries = {harness.Add(LoadedItem::Get("BasicInit")), harness.Add(LoadedItem::Get("LinkEstablish")),
-                   harness.Add(LoadedItem::Get("SoundCheck")), harness.Add(LoadedItem::Get("SoundHarmonics"), thd),
-                   harness.Add(LoadedItem::Get("LinkTeardown")), harness.Add(LoadedItem::Get("Wrapup"))};
+        Block subMode = LoadedItem::Get("ProfileModes").Defaults();
+        reinterpret_cast<ProfileModesParam*>(subMode.data())->nSubMode = profilemodes::SUBMODE_AUDIO;
+        entries = {harness.Add(LoadedItem::Get("BasicInit")),          harness.Add(LoadedItem::Get("LinkEstablish")),
+                   harness.Add(LoadedItem::Get("ProfileModes"), subMode), harness.Add(LoadedItem::Get("SoundCheck")),
+                   harness.Add(LoadedItem::Get("SoundHarmonics"), thd), harness.Add(LoadedItem::Get("LinkTeardown")),
+                   harness.Add(LoadedItem::Get("Wrapup"))};
     }
 
     // Runs the sequence to its end without a failure; the audio test's and
@@ -140,10 +144,11 @@ struct AudioSequence : DemoSequence {
         EXPECT_EQ(run.timeouts, 0);
         EXPECT_EQ(run.failed + run.invalid, 0);
         const std::vector<std::string> report = Report();
+        EXPECT_TRUE(Contains(report, "ShowTestName(5,Submode:,Audio profile,(null))"));
         EXPECT_TRUE(Contains(report, "ShowTestName(4,THD (%):,(null),(null))"));
         EXPECT_TRUE(Contains(report, "ShowTestName(5,THD (dB):,(null),(null))"));
         EXPECT_TRUE(Contains(report, "ShowTestName(5,AC Voltage (RMS):,(null),(null))"));
-        EXPECT_EQ(ChartBars(entries[3]), 36u);
+        EXPECT_EQ(ChartBars(entries[4]), 36u);
     }
 };
 

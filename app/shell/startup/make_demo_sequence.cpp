@@ -6,9 +6,9 @@
 //   and "Test End";
 // - DemoLE.SEQ: "Basic Initializing", the low-energy connection setup, the
 //   low-energy items and "Test End";
-// - Audio.SEQ: "Basic Initializing", the call setup, the audio items (the
-//   THD item with both THD forms and its bar graphic), the call release and
-//   "Test End";
+// - Audio.SEQ: "Basic Initializing", the call setup, the sub mode item in
+//   the audio sub mode, the audio items (the THD item with both THD forms
+//   and its bar graphic), the call release and "Test End";
 // otherwise with their default parameters.
 //
 //     make_demo_sequence <start-up folder> <sequence file> <LE sequence file> <audio sequence file>
@@ -19,6 +19,7 @@
 #include "app/engine/TelvanoApp.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
+#include "items/link/ProfileModes/ProfileModesBlocks.h"
 #include "kitbase/TestItems.h"
 
 namespace {
@@ -27,8 +28,12 @@ const std::vector<const char*> kSequence = {"Basic Initializing",    "Bluetooth 
                                             "Bluetooth EDR Testset", "Bluetooth Call Release", "Test End"};
 const std::vector<const char*> kLeSequence = {"Basic Initializing", "Bluetooth Low Energy Connection Setup",
                                               "Bluetooth Low Energy Power", "Test End"};
-const std::vector<const char*> kAudioSequence = {"Basic Initializing", "Bluetooth Call Setup", "Bluetooth Audio Test",
-                                                 "Audio THD Test (Secondary Channel)", "Bluetooth Call Release",
+const std::vector<const char*> kAudioSequence = {"Basic Initializing",
+                                                 "Bluetooth Call Setup",
+                                                 "Bluetooth SubMode",
+                                                 "Bluetooth Audio Test",
+                                                 "Audio THD Test (Secondary Channel)",
+                                                 "Bluetooth Call Release",
                                                  "Test End"};
 
 bool Append(CTelvanoApp& app, TestItems* item, const char* name) {
@@ -45,6 +50,9 @@ bool Append(CTelvanoApp& app, TestItems* item, const char* name) {
     // The THD item shows both forms of its THD and its bar graphic.
     if (CString(name) == "Audio THD Test (Secondary Channel)" && static_cast<size_t>(size) >= sizeof(SoundHarmonicsParam))
         static_cast<SoundHarmonicsParam*>(block)->dwSelectedTests = kShowThdDb | kShowThdPercent | kShowBarGraphic;
+    // The audio items run in the audio sub mode.
+    if (CString(name) == "Bluetooth SubMode" && static_cast<size_t>(size) >= sizeof(ProfileModesParam))
+        static_cast<ProfileModesParam*>(block)->nSubMode = profilemodes::SUBMODE_AUDIO;
     app.m_SequenceNames.Add(CString(name));
     app.m_SequenceParams.Add(block);
     return true;
