@@ -359,6 +359,19 @@ TEST_F(ProfileModesTest, OptionsStateAndCallAreCheckedBeforeAnythingIsEntered) {
     }
 }
 
+// The item carries English texts only: a German link shows them too.
+TEST_F(ProfileModesTest, RefusalsSpeakEnglishWhateverTheLinksLanguage) {
+    for (const char* language : {"eng", "ger", "sys", "ENG"}) {
+        SCOPED_TRACE(language);
+        Harness h;
+        TesterIn(h, "INQ");
+        h.Link().m_strLanguage = language;
+        h.Add(item, WithSubMode(SUBMODE_TEST));
+        h.Run(InCall(nullptr));
+        EXPECT_EQ(Boxes(h), std::vector<std::string>{"The Mestor must be in call state to perform this testitem !"});
+    }
+}
+
 // The tester's supervision timeout is read first; an interval that, with
 // 500 slots more, is longer than it raises it before the page's settings.
 TEST_F(ProfileModesTest, ALongIntervalRaisesTheSupervisionTimeoutFirst) {
