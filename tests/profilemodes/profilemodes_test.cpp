@@ -70,6 +70,25 @@ struct ProfileModesTest : ::testing::Test {
     }
 };
 
+// The defaults cover the chosen sub mode, the delay, the description and
+// every page field (those that default to 0 too); the run state and the
+// tester's supervision timeout keep what the host put there.
+TEST_F(ProfileModesTest, DefaultsWriteEveryPageFieldAndLeaveTheRunStateAlone) {
+    Block filled(sizeof(ProfileModesParam), 0xAB);
+    item.Item().LoadDefaults(filled.data());
+    const Block zeroed = item.Defaults();
+    EXPECT_TRUE(std::all_of(filled.begin() + 48, filled.begin() + 64, [](uint8_t b) { return b == 0xAB; }));
+    EXPECT_TRUE(std::equal(filled.begin() + 64, filled.end(), zeroed.begin() + 64));
+    EXPECT_TRUE(std::equal(filled.begin(), filled.begin() + 8, zeroed.begin()));
+    const auto& p = *reinterpret_cast<const ProfileModesParam*>(zeroed.data());
+    EXPECT_STREQ(p.szDescription, "Enter your description here");
+    EXPECT_EQ(p.nSubMode, SUBMODE_HANDSFREE);
+    EXPECT_EQ(p.dwProfEndDelay, 2000u);
+    EXPECT_EQ(p.nA2ChM, 2);
+    EXPECT_EQ(p.dwSniffInterval, 2048u);
+    EXPECT_EQ(p.dwHoldSlots, 5000u);
+}
+
 // Every sub mode with the pages at their defaults, the call plain: the
 // commands in order, the tester left in the chosen sub mode, a pass.
 TEST_F(ProfileModesTest, EachSubModeIsConfiguredEnteredAndPassed) {
