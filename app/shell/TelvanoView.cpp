@@ -42,6 +42,19 @@ private:
     CTelvanoApp& m_app;
 };
 
+// What the document's steps are counted from.
+class DocumentSteps : public reportlayout::SectionMemo::Inputs {
+public:
+    explicit DocumentSteps(CTelvanoDoc& doc) : m_doc(doc) {}
+    reportlayout::StepInputs Step(int step) override {
+        return {m_doc.m_ItemNames[step].str(), m_doc.m_ItemParams[step], m_doc.ParamBlockSize(step),
+                m_doc.m_ItemMeasData[step], m_doc.MeasBlockSize(step)};
+    }
+
+private:
+    CTelvanoDoc& m_doc;
+};
+
 int PenWidth(const ReportDrawContext& d) { return d.m_nLogPixelsX / 90; }
 
 }  // namespace
@@ -101,9 +114,40 @@ void CTelvanoView::CreateFonts() {
     }
 }
 
-std::vector<int> CTelvanoView::RunLayoutPass(bool autoScroll) {
+std::string CTelvanoView::LayoutKey() const {
+    const ReportDrawContext& d = *m_pDraw;
+    const int32_t numbers[] = {d.m_nFontHeight,
+                               d.m_nPageWidth,
+                               d.m_nReportWidth,
+                               d.m_nPageHeight,
+                               d.m_nViewWidth,
+                               d.m_nViewHeight,
+                               d.m_nLogPixelsX,
+                               d.m_nLogPixelsY,
+                               d.m_nLineHeight,
+                               d.m_nLinesPerPage,
+                               static_cast<int32_t>(m_pLink->m_dwReportOptions),
+                               m_pLink->m_bPrinting,
+                               m_pLink->m_bExportXml,
+                               static_cast<int32_t>(platform::UiLanguage())};
+    std::string key(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    key.append(reinterpret_cast<const char*>(&d.m_dPictureScale), sizeof d.m_dPictureScale);
+    key.append(m_pLink->m_szReportFilter, strnlen(m_pLink->m_szReportFilter, sizeof m_pLink->m_szReportFilter));
+    key += '\0';
+    key += m_pLink->m_strLanguage.str();
+    return key;
+}
+
+std::vector<int> CTelvanoView::RunLayoutPass(bool autoScroll, bool remembered) {
     AppReplay replay(m_app);
-    std::vector<int> starts = reportlayout::LayoutPass(*m_pDraw, replay);
+    std::vector<int> starts;
+    if (remembered) {
+        DocumentSteps steps(m_app.m_Document);
+        reportlayout::SectionMemo::Pass pass(m_sectionMemo, replay, steps, *m_pDraw, LayoutKey());
+        starts = reportlayout::LayoutPass(*m_pDraw, pass);
+    } else {
+        starts = reportlayout::LayoutPass(*m_pDraw, replay);
+    }
     const AppSettings& settings = *m_app.m_pSettings;
     if (autoScroll && settings.m_bAutoscrollActive == 1 && m_app.m_nRunStatus != RUN_IDLE)
         m_nVScroll = reportlayout::AutoScrollPosition(*m_pDraw, starts, m_pLink->m_nItem);
@@ -130,7 +174,7 @@ void CTelvanoView::PrepareDevice(CDC& cdc, wxDC& dc, const reportlayout::Device&
         UpdateScrollBars(0);
         return;
     }
-    RunLayoutPass(true);
+    RunLayoutPass(true, true);
     const int totalHeight = (m_pDraw->m_nLine + reportlayout::kReservedLines) * m_pDraw->m_nLineHeight;
     m_pDraw->m_nFirstSection = 0;
     m_pDraw->m_nLastSection = m_pDraw->m_awSectionLines.GetSize();
@@ -261,9 +305,10 @@ void CTelvanoView::DrawPass(CDC& cdc, wxDC& dc, bool printing, int lineShift) {
         if (g >= d.m_nFirstSection && g <= d.m_nLastSection) {
             DrawSection(g);
         } else if (!printing) {
-            d.m_bExportPass = 1;
-            DrawSection(g);
-            d.m_bExportPass = 0;
+            // A section outside the window only moves the sections below
+            // it down: by the lines the layout pass just counted for it
+            // (the screen has no page gaps).
+            d.m_nLine += d.m_awSectionLines[g];
         }
     }
     if (printing) dc.DestroyClippingRegion();

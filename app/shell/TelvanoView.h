@@ -12,6 +12,7 @@
 
 #include "app/engine/ExportDispatch.h"
 #include "app/shell/ReportLayout.h"
+#include "app/shell/SectionMemo.h"
 #include "platform/gdiobjects.h"
 #include "platform/wintypes.h"
 
@@ -86,7 +87,12 @@ private:
     void PrepareDevice(CDC& cdc, wxDC& dc, const reportlayout::Device& device);
     void CreateFonts();
     void DeleteFonts();
-    std::vector<int> RunLayoutPass(bool autoScroll);
+    // The layout pass; on the screen the steps unchanged since the last
+    // paint are counted from the memo instead of replayed.
+    std::vector<int> RunLayoutPass(bool autoScroll, bool remembered = false);
+    // What, besides the steps themselves, decides how many lines the
+    // report's sections have.
+    std::string LayoutKey() const;
     // Draws the report (or a picture instead) on a prepared device.
     void DrawPass(CDC& cdc, wxDC& dc, bool printing, int lineShift);
     void DrawReportHeader(CDC& cdc);
@@ -98,6 +104,7 @@ private:
 
     CTelvanoApp& m_app;
     int m_nSectionLineOffset = 0;   // lines the last paint put before the sections' start lines
+    reportlayout::SectionMemo m_sectionMemo;
     std::unique_ptr<CFont> m_fonts[8];
     int m_nMaxPage = 1;
 };

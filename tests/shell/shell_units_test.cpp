@@ -1,8 +1,11 @@
 // The window's arithmetic and tables, without a window: the command line,
-// version texts, sequence paths, report geometry and zoom, the layout pass,
-// printed pages, operator pictures, the restart switch.
+// version texts, sequence paths, report geometry and zoom, the layout pass
+// and its memo of section lines, printed pages, operator pictures, the
+// restart switch.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/engine/AppSettings.h"
@@ -12,6 +15,7 @@
 #include "app/shell/ReportLayout.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/Restart.h"
+#include "app/shell/SectionMemo.h"
 #include "app/shell/SequencePaths.h"
 #include "kitbase/SubModuleLink.h"
 
@@ -299,6 +303,125 @@ TEST(ReportLayout, AutoScrollShowsTheStepBeforeTheRunningOne) {
     // (40 + 6) * 10 - 100 = 360; step 2's first line 20 → 200 * 100 / 360 = 56, less one.
     EXPECT_EQ(reportlayout::AutoScrollPosition(d, starts, 3), 55);
     EXPECT_EQ(reportlayout::AutoScrollPosition(d, starts, 0), 0);
+}
+
+// A report whose blocks are its section lengths: the measurement block of
+// a step holds the lines of its result sections, the parameter block those
+// of its graphic sections. Counts the replay calls.
+class BlockReport : public reportlayout::ReplaySource, public reportlayout::SectionMemo::Inputs {
+public:
+    BlockReport(ReportDrawContext& d, std::vector<std::vector<int>> results, std::vector<std::vector<int>> graphics)
+        : m_d(d), results(std::move(results)), graphics(std::move(graphics)) {}
+    int StepCount() override { return static_cast<int>(results.size()); }
+    bool Result(int step, int section) override { return Replay(results[step], section); }
+    bool Graphic(int step, int section) override { return Replay(graphics[step], section); }
+    reportlayout::StepInputs Step(int step) override {
+        return {names.empty() ? "Item" : names[step], graphics[step].data(), graphics[step].size() * sizeof(int),
+                results[step].data(), results[step].size() * sizeof(int)};
+    }
+
+    ReportDrawContext& m_d;
+    std::vector<std::vector<int>> results;
+    std::vector<std::vector<int>> graphics;
+    std::vector<std::string> names;
+    int calls = 0;
+
+private:
+    bool Replay(const std::vector<int>& lines, int section) {
+        ++calls;
+        m_d.m_nLine += lines[section];
+        return section + 1 == static_cast<int>(lines.size());
+    }
+};
+
+struct Layout {
+    std::vector<int> stepStarts, lines, pads, starts, entries;
+    int totalLines, pages;
+    bool operator==(const Layout&) const = default;
+};
+
+Layout Taken(const ReportDrawContext& d, std::vector<int> stepStarts) {
+    Layout l{std::move(stepStarts), {}, {}, {}, {}, d.m_nLine, d.m_nPageCount};
+    for (int i = 0; i < d.m_awSectionLines.GetSize(); ++i) l.lines.push_back(d.m_awSectionLines[i]);
+    for (int i = 0; i < d.m_awSectionPad.GetSize(); ++i) l.pads.push_back(d.m_awSectionPad[i]);
+    for (int i = 0; i < d.m_adwSectionStart.GetSize(); ++i) l.starts.push_back(static_cast<int>(d.m_adwSectionStart[i]));
+    for (int i = 0; i < d.m_awEntrySections.GetSize(); ++i) l.entries.push_back(d.m_awEntrySections[i]);
+    return l;
+}
+
+// The layout through the memo, and how many steps it replayed.
+Layout MemoLayout(reportlayout::SectionMemo& memo, BlockReport& report, const std::string& key, int* replayed) {
+    reportlayout::SectionMemo::Pass pass(memo, report, report, report.m_d, key);
+    std::vector<int> stepStarts = reportlayout::LayoutPass(report.m_d, pass);
+    *replayed = pass.Replayed();
+    return Taken(report.m_d, std::move(stepStarts));
+}
+
+Layout PlainLayout(BlockReport& report) {
+    std::vector<int> stepStarts = reportlayout::LayoutPass(report.m_d, report);
+    return Taken(report.m_d, std::move(stepStarts));
+}
+
+// Every change of the report, one after the other: the memo's layout is
+// always the one a full replay gives, and only the steps that changed (or
+// all, when the key changed) are replayed.
+TEST(SectionMemo, ReplaysOnlyWhatChangedAndLaysOutAsAFullReplay) {
+    for (int linesPerPage : {-6, 40}) {
+        ReportDrawContext d = PrinterPage(linesPerPage);
+        BlockReport report(d, {{4, 10}, {12, 3, 7}, {5}, {20, 1}}, {{0}, {15}, {0}, {25, 25}});
+        reportlayout::SectionMemo memo;
+        struct Change {
+            const char* what;
+            std::function<void()> apply;
+            std::string key;
+            int replayed;
+        };
+        const std::vector<Change> changes = {
+            {"first pass", [] {}, "k", 4},
+            {"nothing changed", [] {}, "k", 0},
+            {"a section of the running step grew", [&] { report.results[2] = {5, 9}; }, "k", 1},
+            {"a chart appeared", [&] { report.graphics[1] = {15, 30}; }, "k", 1},
+            {"same lines, other item", [&] { report.names = {"Item", "Item", "Other", "Item"}; }, "k", 1},
+            {"a step was added", [&] {
+                 report.results.push_back({3, 3});
+                 report.graphics.push_back({0});
+                 report.names.push_back("Item");
+             }, "k", 1},
+            {"the report settings changed", [] {}, "k2", 5},
+            {"steps were removed", [&] {
+                 report.results.resize(2);
+                 report.graphics.resize(2);
+                 report.names.resize(2);
+             }, "k2", 0},
+        };
+        for (const Change& change : changes) {
+            change.apply();
+            int replayed = -1;
+            const Layout memoLayout = MemoLayout(memo, report, change.key, &replayed);
+            EXPECT_EQ(replayed, change.replayed) << change.what << ", lines per page " << linesPerPage;
+            EXPECT_TRUE(memoLayout == PlainLayout(report)) << change.what << ", lines per page " << linesPerPage;
+        }
+    }
+}
+
+// A step counted from memory is not replayed at all.
+TEST(SectionMemo, UnchangedStepsCostNoReplayCalls) {
+    ReportDrawContext d = PrinterPage(-6);
+    std::vector<std::vector<int>> results(200, {3, 4, 5});
+    std::vector<std::vector<int>> graphics(200, {20});
+    BlockReport report(d, results, graphics);
+    reportlayout::SectionMemo memo;
+    int replayed = 0;
+    MemoLayout(memo, report, "k", &replayed);
+    EXPECT_EQ(report.calls, 200 * 4);
+    report.calls = 0;
+    report.results[150] = {3, 4, 6};
+    MemoLayout(memo, report, "k", &replayed);
+    EXPECT_EQ(report.calls, 4);
+    memo.Forget();
+    report.calls = 0;
+    MemoLayout(memo, report, "k", &replayed);
+    EXPECT_EQ(report.calls, 200 * 4);
 }
 
 TEST(OperatorPictures, KindsAndFallBack) {
