@@ -38,11 +38,20 @@ constexpr int kDefaultFontPixels = 16;
 WxDC::WxDC(wxDC& dc) : m_dc(dc) { ApplyState(); }
 
 void WxDC::DoSelectFont(const CFont& font) {
-    int pixels = font.Height() == 0 ? kDefaultFontPixels : std::abs(font.Height());
+    const int pixels = font.Height() == 0 ? kDefaultFontPixels : std::abs(font.Height());
+    const bool italic = font.Italic();
+    const int weight = font.Weight() == 0 ? FW_NORMAL : font.Weight();
+    for (const MadeFont& made : m_fonts) {
+        if (made.pixels == pixels && made.italic == italic && made.weight == weight) {
+            m_dc.SetFont(made.font);
+            return;
+        }
+    }
     wxFontInfo info(wxSize(0, pixels));
-    info.Family(wxFONTFAMILY_SWISS).Italic(font.Italic());
-    info.Weight(font.Weight() == 0 ? FW_NORMAL : font.Weight());
-    m_dc.SetFont(wxFont(info));
+    info.Family(wxFONTFAMILY_SWISS).Italic(italic);
+    info.Weight(weight);
+    m_fonts.push_back({pixels, italic, weight, wxFont(info)});
+    m_dc.SetFont(m_fonts.back().font);
 }
 
 void WxDC::DoSelectPen(const CPen& pen) {

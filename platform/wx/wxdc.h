@@ -3,7 +3,10 @@
 // the engine and Kitbase see the CDC interface alone.
 #pragma once
 
+#include <vector>
+
 #include <wx/dc.h>
+#include <wx/font.h>
 
 #include "platform/dc.h"
 
@@ -35,6 +38,16 @@ protected:
 
 private:
     wxDC& m_dc;
+    // The toolkit's fonts made so far, by their shape: making one measures
+    // text to find its size, which costs more than a whole report line, and
+    // a report selects the same few fonts over and over.
+    struct MadeFont {
+        int pixels;
+        bool italic;
+        int weight;
+        wxFont font;
+    };
+    std::vector<MadeFont> m_fonts;
 };
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 // folder with every built plug-in in it, then loading the demo sequence
 // (goal: at most 100 ms). Each measurement runs in a child process of its
 // own, so every plug-in is loaded afresh as at a real start, not found
-// already loaded by an earlier round.
+// already loaded by an earlier round; the libraries the program links
+// (the toolkit, the exporters, the picture library) are loaded already, as
+// they are when the program scans.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>

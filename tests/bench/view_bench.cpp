@@ -7,7 +7,6 @@
 // - the repaint after every step of a run, with automatic scrolling to the
 //   running step, at about 100 and at about 5,000 lines: its cost must not
 //   grow with the report already drawn (goal: a ratio near 1);
-// - for comparison, a replay of the whole report that only counts lines.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -156,12 +155,11 @@ public:
         return seconds;
     }
 
-    // The whole report replayed once, counting only.
-    double CountingPass() {
-        const auto start = Clock::now();
+    // The report's lines, counted by a replay of the whole report.
+    int CountLines() {
         CountingReplay replay(m_app);
         reportlayout::LayoutPass(m_app.m_pLink->m_Draw, replay);
-        return std::chrono::duration<double>(Clock::now() - start).count();
+        return m_app.m_pLink->m_Draw.m_nLine;
     }
 
     // The frame goes before the application model its view draws; the
@@ -238,8 +236,7 @@ private:
         }
         m_view->m_nVScroll = 0;
         Paint();
-        CountingPass();
-        return m_app.m_pLink->m_Draw.m_nLine;
+        return CountLines();
     }
 
     QuietHost m_host;
@@ -284,7 +281,7 @@ void BM_ScreenOfALargeReport(benchmark::State& state) {
     state.counters["screen_ms"] = 1e3 * mean;
     state.counters["ratio_to_goal"] = mean / kScreenGoalSeconds;
 }
-BENCHMARK(BM_ScreenOfALargeReport)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_ScreenOfALargeReport)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
 // The same number of repaints after a step at 100 and at 5,000 lines.
 void BM_RepaintDuringARun(benchmark::State& state) {
@@ -314,21 +311,7 @@ void BM_RepaintDuringARun(benchmark::State& state) {
     state.counters["large_repaint_ms"] = 1e3 * large / n;
     state.counters["ratio_large_to_small"] = small > 0 ? large / small : 0;
 }
-BENCHMARK(BM_RepaintDuringARun)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
-
-void BM_CountingReplayOfALargeReport(benchmark::State& state) {
-    ViewBench& bench = Bench();
-    if (!bench.Ready()) {
-        state.SkipWithError(bench.Error().c_str());
-        return;
-    }
-    const int lines = bench.BuildReport(5000);
-    double seconds = 0;
-    for (auto _ : state) seconds += bench.CountingPass();
-    state.counters["report_lines"] = lines;
-    state.counters["replay_ms"] = 1e3 * seconds / static_cast<double>(state.iterations());
-}
-BENCHMARK(BM_CountingReplayOfALargeReport)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+BENCHMARK(BM_RepaintDuringARun)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

@@ -2,6 +2,9 @@
 // the pixels is what the calls asked for.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
@@ -85,4 +88,40 @@ TEST_F(WxDCTest, DrawsShapesPicturesAndTextWhereAsked) {
     EXPECT_GT(CountNear(img, textBox, 0, 128, 0, 40), 10) << "green text inside its extent";
     EXPECT_EQ(CountNear(img, CRect(0, 40, 240, 120), 0, 0, 0, 60), 0) << "no black text anywhere";
     EXPECT_EQ(CountNear(img, CRect(10 + textSize.cx + 2, 55, 240, 120), 0, 128, 0, 60), 0);
+}
+
+// The report selects a few fonts over and over; each selection gives the
+// shape asked for, whichever fonts were selected before it.
+TEST_F(WxDCTest, EachFontSelectionGivesItsOwnShape) {
+    wxBitmap target(200, 60, 24);
+    wxMemoryDC mem(target);
+    platform::WxDC dc(mem);
+    struct Shape {
+        int height;
+        int weight;
+        bool italic;
+    };
+    const Shape shapes[] = {{-11, FW_NORMAL, false}, {-22, FW_NORMAL, false}, {-11, FW_NORMAL, true},
+                            {-11, FW_BOLD, false},   {-22, FW_BOLD, false},   {-44, FW_BOLD, true}};
+    CFont fonts[std::size(shapes)];
+    for (size_t i = 0; i < std::size(shapes); ++i)
+        fonts[i].CreateFont(shapes[i].height, shapes[i].weight, shapes[i].italic);
+    // Every shape once in order, then again in another order.
+    const size_t order[] = {0, 1, 2, 3, 4, 5, 3, 0, 5, 2, 1, 4, 0};
+    std::vector<CSize> firstExtent(std::size(shapes));
+    for (size_t n = 0; n < std::size(order); ++n) {
+        const size_t i = order[n];
+        dc.SelectObject(&fonts[i]);
+        const wxFont selected = mem.GetFont();
+        EXPECT_EQ(selected.GetWeight(), shapes[i].weight == FW_BOLD ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL)
+            << "selection " << n;
+        EXPECT_EQ(selected.GetStyle() == wxFONTSTYLE_ITALIC, shapes[i].italic) << "selection " << n;
+        const CSize extent = dc.GetTextExtent(CString("Measured Value"));
+        if (n < std::size(shapes))
+            firstExtent[i] = extent;
+        else
+            EXPECT_EQ(extent, firstExtent[i]) << "selection " << n;
+    }
+    EXPECT_GT(firstExtent[1].cy, firstExtent[0].cy);
+    EXPECT_GT(firstExtent[5].cy, firstExtent[4].cy);
 }
