@@ -10,6 +10,7 @@
 #include <wx/print.h>
 
 #include "app/engine/TelvanoApp.h"
+#include "app/shell/AppReplay.h"
 #include "app/shell/BuiltinPictures.h"
 #include "app/shell/PictureFile.h"
 #include "app/shell/ReportPrintout.h"
@@ -23,37 +24,6 @@
 namespace {
 
 CString AppText(UINT id) { return platform::LoadString(platform::AppInstance(), id); }
-
-// The replay of the document through the application model.
-class AppReplay : public reportlayout::ReplaySource {
-public:
-    explicit AppReplay(CTelvanoApp& app) : m_app(app) {}
-    int StepCount() override { return m_app.m_Document.GetStepCount(); }
-    bool Result(int step, int section) override {
-        int lines = 0;
-        return m_app.DisplayItemResult(step, section, lines);
-    }
-    bool Graphic(int step, int section) override {
-        int lines = 0;
-        return m_app.DisplayItemGraphic(step, section, lines);
-    }
-
-private:
-    CTelvanoApp& m_app;
-};
-
-// What the document's steps are counted from.
-class DocumentSteps : public reportlayout::SectionMemo::Inputs {
-public:
-    explicit DocumentSteps(CTelvanoDoc& doc) : m_doc(doc) {}
-    reportlayout::StepInputs Step(int step) override {
-        return {m_doc.m_ItemNames[step].str(), m_doc.m_ItemParams[step], m_doc.ParamBlockSize(step),
-                m_doc.m_ItemMeasData[step], m_doc.MeasBlockSize(step)};
-    }
-
-private:
-    CTelvanoDoc& m_doc;
-};
 
 int PenWidth(const ReportDrawContext& d) { return d.m_nLogPixelsX / 90; }
 
@@ -139,11 +109,10 @@ std::string CTelvanoView::LayoutKey() const {
 }
 
 std::vector<int> CTelvanoView::RunLayoutPass(bool autoScroll, bool remembered) {
-    AppReplay replay(m_app);
+    reportlayout::AppReplay replay(m_app);
     std::vector<int> starts;
     if (remembered) {
-        DocumentSteps steps(m_app.m_Document);
-        reportlayout::SectionMemo::Pass pass(m_sectionMemo, replay, steps, *m_pDraw, LayoutKey());
+        reportlayout::SectionMemo::Pass pass(m_sectionMemo, replay, replay, *m_pDraw, LayoutKey());
         starts = reportlayout::LayoutPass(*m_pDraw, pass);
     } else {
         starts = reportlayout::LayoutPass(*m_pDraw, replay);

@@ -22,6 +22,7 @@
 #include <wx/init.h>
 
 #include "app/engine/TelvanoApp.h"
+#include "app/shell/AppReplay.h"
 #include "app/shell/ReportLayout.h"
 #include "app/shell/TelvanoView.h"
 #include "items/br/NeighbourLeak/NeighbourLeakBlocks.h"
@@ -61,24 +62,6 @@ void* CopyOf(const std::vector<char>& bytes) {
     if (!bytes.empty()) std::memcpy(block, bytes.data(), bytes.size());
     return block;
 }
-
-// Counts the report's lines the way the layout does, without drawing.
-class CountingReplay : public reportlayout::ReplaySource {
-public:
-    explicit CountingReplay(CTelvanoApp& app) : m_app(app) {}
-    int StepCount() override { return m_app.m_Document.GetStepCount(); }
-    bool Result(int step, int section) override {
-        int lines = 0;
-        return m_app.DisplayItemResult(step, section, lines);
-    }
-    bool Graphic(int step, int section) override {
-        int lines = 0;
-        return m_app.DisplayItemGraphic(step, section, lines);
-    }
-
-private:
-    CTelvanoApp& m_app;
-};
 
 // The application model with the built plug-ins, a demo run's blocks and
 // the report view in a frame of its own.
@@ -157,7 +140,7 @@ public:
 
     // The report's lines, counted by a replay of the whole report.
     int CountLines() {
-        CountingReplay replay(m_app);
+        reportlayout::AppReplay replay(m_app);
         reportlayout::LayoutPass(m_app.m_pLink->m_Draw, replay);
         return m_app.m_pLink->m_Draw.m_nLine;
     }
