@@ -62,6 +62,7 @@ DialogControls::DialogControls(const DialogTemplate& dlgTemplate, Language lang)
 }
 
 CString DialogControls::Caption() const {
+    if (m_caption) return *m_caption;
     return CString(TemplateText(m_template.englishCaption, m_template.germanCaption, m_language));
 }
 
@@ -364,6 +365,10 @@ Language Dialog::TemplateLanguage() const {
 }
 
 void Dialog::Attach(DialogControls& controls) {
+    {
+        std::lock_guard<std::mutex> lock(m_postMutex);
+        m_posted.clear();  // meant for an earlier opening
+    }
     m_pControls = &controls;
     m_bEnded = false;
     m_nResult = IDCANCEL;
@@ -430,6 +435,30 @@ void Dialog::DoubleClick(int id, int index) {
 
 void Dialog::ShowChanges() {
     if (m_changeListener) m_changeListener();
+}
+
+void Dialog::Post(std::function<void()> work) {
+    std::lock_guard<std::mutex> lock(m_postMutex);
+    m_posted.push_back(std::move(work));
+    if (m_postListener) m_postListener();
+}
+
+void Dialog::RunPosted() {
+    std::deque<std::function<void()>> work;
+    {
+        std::lock_guard<std::mutex> lock(m_postMutex);
+        work.swap(m_posted);
+    }
+    for (std::function<void()>& step : work) {
+        if (!m_pControls || m_bEnded) return;  // nothing left to show it in
+        step();
+    }
+    RepaintWhenAsked();
+}
+
+void Dialog::SetPostListener(std::function<void()> listener) {
+    std::lock_guard<std::mutex> lock(m_postMutex);
+    m_postListener = std::move(listener);
 }
 
 void Dialog::Select(int id, int index) {

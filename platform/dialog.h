@@ -7,8 +7,10 @@
 // it was.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -78,6 +80,9 @@ public:
     const DialogTemplate& Template() const { return m_template; }
     Language TemplateLanguage() const { return m_language; }
     CString Caption() const;
+    // A caption the dialog composes itself (a port number in it), in place
+    // of the template's.
+    void SetCaption(const char* caption) { m_caption = CString(caption); }
 
     bool Has(int id) const;
     // Access by id; an id that the template lacks is a programming error
@@ -167,6 +172,7 @@ public:
 private:
     const DialogTemplate& m_template;
     Language m_language;
+    std::optional<CString> m_caption;
     std::vector<Control> m_controls;
 };
 
@@ -284,6 +290,19 @@ public:
     // The window that shows the dialog asks to hear of ShowChanges.
     void SetChangeListener(std::function<void()> listener) { m_changeListener = std::move(listener); }
 
+    // Work handed over by another thread (a worker's findings): it runs on
+    // the user-interface thread while the dialog is open, with the repaint
+    // it asks for; once the dialog has ended it is dropped. Any thread may
+    // post; a worker thus never touches a control itself.
+    void Post(std::function<void()> work);
+    // Runs the work posted so far; the thread that shows the dialog calls it.
+    void RunPosted();
+    // The window that shows the dialog asks to be woken for posted work: the
+    // listener runs on the posting thread and only queues a call of
+    // RunPosted on its own. Cleared (null) before the window goes, after
+    // which no poster reaches it.
+    void SetPostListener(std::function<void()> listener);
+
     virtual bool OnInitDialog();
     // Repaint: the enabling rules and colours follow the current controls.
     virtual void OnPaint() {}
@@ -327,6 +346,9 @@ private:
     bool m_bRepaint = false;
     std::function<void()> m_changeListener;
     ActRunner m_actRunner;
+    std::mutex m_postMutex;
+    std::deque<std::function<void()>> m_posted;
+    std::function<void()> m_postListener;
 };
 
 // Runs a dialog without a window: builds its controls from the template in

@@ -17,8 +17,8 @@ fi
 # The run's tests once more under ThreadSanitizer, in a small build of their
 # own: only what they need is built.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELVANO_TSAN=ON
-cmake --build build-tsan -j "$(nproc)" --target run_tsan_tests
+cmake --build build-tsan -j "$(nproc)" --target run_tsan_tests port_probe_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -R '^(RunTest|DispatchTest)\.'
+  ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -R '^(RunTest|DispatchTest|PortProbeTest)\.'
 # A short run of the file readers' libFuzzer target, built with Clang.
 FUZZ_SECONDS="${FUZZ_SECONDS:-20}" scripts/fuzz.sh

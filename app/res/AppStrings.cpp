@@ -8,6 +8,7 @@
 #include "app/engine/RunStrings.h"
 #include "app/engine/SequenceFileStrings.h"
 #include "app/engine/SettingsStrings.h"
+#include "app/dialogs/PortDialogStrings.h"
 #include "app/shell/ShellStrings.h"
 #include "app/shell/RunControlStrings.h"
 #include "exporters/proseport/ProseportStringIds.h"
@@ -219,6 +220,23 @@ const platform::StringEntry kAppStrings[] = {
     {shellstr::IDS_ABOUT_MENU, "&About Telvano...", "&Info über Telvano..."},
     {shellstr::IDS_NOT_AVAILABLE, "This command is not available in this version of Telvano yet.",
      "Dieser Befehl ist in dieser Version von Telvano noch nicht verfügbar."},
+    // ---- port dialogs: the bus search and the auxiliary GPIB ports ----
+    {portstr::IDS_IEEE488_INIT_ERROR, "Error while initializing the IEEE488 interface !",
+     "Fehler beim Initialisieren der IEEE488 Schnittstelle !"},
+    {portstr::IDS_WARNING, "Warning", "Warnung"},
+    {portstr::IDS_DEVICE_NOT_CONNECTED, "Expected IEEE 488 device not connected !",
+     "Das erwartete IEEE 488 Gerät ist nicht mit dem Controller verbunden !"},
+    {portstr::IDS_PLEASE_WAIT, "Please wait ...", "Bitte warten ..."},
+    {portstr::IDS_CONFIGURATION_CHANGED,
+     "The system configuration has to be changed !\nPlease close the \"Configure Remote Port\" dialog and call it again.",
+     "Die Systemkonfiguration muß geändert werden !\nBitte verlassen Sie den Dialog \"Konfiguration "
+     "Fernsteuerschnittstelle\" und rufen sie ihn erneut auf !"},
+    {portstr::IDS_AUX_GPIB_CAPTION, "Auxiliary GPIB Port %i", "GPIB Hilfsschnittstelle %i"},
+    {portstr::IDS_NO_GPIB_ADAPTER,
+     "No GPIB driver is loaded: the bus cannot be searched.\nChoose the controller card, close the dialog with OK "
+     "and open it again.",
+     "Es ist kein GPIB Treiber geladen: der Bus kann nicht durchsucht werden.\nWählen Sie die Controllerkarte, "
+     "schließen Sie den Dialog mit OK und rufen Sie ihn erneut auf."},
     // ---- exports, end-of-run output, report history, view options, chart copy ----
     {outputstr::IDS_FILTER_REPORT, "Measurement Report Files (*.mrp)||", "Messberichte (*.mrp)||"},
     {outputstr::IDS_FILTER_XML_EXPORT, "Export XML Files (*.xml)||", "Export XML Datei (*.xml)||"},

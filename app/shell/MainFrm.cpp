@@ -162,7 +162,7 @@ CMainFrame::CMainFrame(CTelvanoWinApp& shell, CTelvanoApp& app)
     m_pClipboard = std::make_unique<WxClipboard>();
     platform::SetClipboard(m_pClipboard.get());
     // The configuration commands, their dialogs and the password gate's question.
-    m_pConfigDialogs = std::make_unique<WindowConfigDialogs>(this);
+    m_pConfigDialogs = std::make_unique<WindowConfigDialogs>(this, app);
     m_pConfigCommands = std::make_unique<ConfigCommands>(app, m_pConfigDialogs.get());
     m_pPasswordPrompt = std::make_unique<DialogPasswordPrompt>();
     app.m_pPasswordPrompt = m_pPasswordPrompt.get();

@@ -8,6 +8,10 @@
 #include "app/dialogs/UConfTextExportDialog.h"
 #include "app/dialogs/UConfTestItemsDialog.h"
 #include "app/dialogs/UConfPasswordDialog.h"
+#include "app/dialogs/UConfGPIBAux1Dialog.h"
+#include "app/dialogs/UConfLEDeviceDialog.h"
+#include "app/dialogs/UConfRS232AuxDialog.h"
+#include "app/dialogs/UConfRemoteDialog.h"
 #include "app/shell/SequenceEditorViews.h"
 #include "app/shell/ShellStrings.h"
 #include "app/shell/SoftkeyDefinitionDialog.h"
@@ -25,12 +29,8 @@ bool NotAvailable() {
 
 }  // namespace
 
-bool WindowConfigDialogs::RemotePort(RemotePortRecord&) { return NotAvailable(); }
 bool WindowConfigDialogs::Barcode(BarcodeRecord&) { return NotAvailable(); }
 bool WindowConfigDialogs::ShortList(ShortListRecord&, const CString&, bool) { return NotAvailable(); }
-bool WindowConfigDialogs::AuxGpib(AuxGpibRecord&, int) { return NotAvailable(); }
-bool WindowConfigDialogs::AuxSerial(AuxSerialRecord&) { return NotAvailable(); }
-bool WindowConfigDialogs::LeDevice(LeDeviceRecord&) { return NotAvailable(); }
 
 bool WindowConfigDialogs::Password(PasswordRecord& record) {
     UConfPasswordDialog dialog;
@@ -178,4 +178,96 @@ void WindowConfigDialogs::SequenceEditor(CTelvanoApp& app, const CString& sequen
     dialog.m_strSequenceFile = sequenceFile;
     SequenceEditorViews views(dialog);
     wxdialoghost::RunDialog(dialog, m_parent, &views);
+}
+
+bool WindowConfigDialogs::RemotePort(RemotePortRecord& record) {
+    UConfRemoteDialog dialog;
+    dialog.m_nBoardIndex = record.boardIndex;
+    dialog.m_nPrimaryAddress = record.primaryAddress;
+    dialog.m_nTimeout = record.timeout;
+    dialog.m_bGpibActive = record.gpibActive;
+    dialog.m_nComChoice = record.comIndex;
+    dialog.m_nCardChoice = record.siclCard;
+    dialog.m_strSiclInterface = record.siclInterface;
+    UConfRS232Dialog& line = *dialog.m_pRS232Dialog;
+    line.m_nBaudrate = record.serial.baud;
+    line.m_nDataBits = record.serial.dataBits;
+    line.m_nStopBits = record.serial.stopBits;
+    line.m_nParity = record.serial.parity;
+    line.m_nProtocol = record.serial.protocol;
+    if (dialog.DoModal() != IDOK) return false;
+    record.boardIndex = dialog.m_nBoardIndex;
+    record.primaryAddress = dialog.m_nPrimaryAddress;
+    record.timeout = dialog.m_nTimeout;
+    record.gpibActive = dialog.m_bGpibActive;
+    record.comIndex = dialog.m_nComChoice;
+    record.siclCard = dialog.m_nCardChoice == 1 ? 1 : 0;
+    record.siclInterface = dialog.m_strSiclInterface;
+    record.serial = SerialIndexes{line.m_nBaudrate, line.m_nDataBits, line.m_nStopBits, line.m_nParity, line.m_nProtocol};
+    return true;
+}
+
+bool WindowConfigDialogs::AuxGpib(AuxGpibRecord& record, int port) {
+    UConfGPIBAux1Dialog dialog(port);
+    dialog.m_bEnable = record.enable;
+    dialog.m_strName = record.name;
+    dialog.m_nEosChar = record.eosChar;
+    dialog.m_nEotMode = record.eotMode;
+    dialog.m_nPrimaryAddress = record.primaryAddress;
+    dialog.m_nSecondaryAddress = record.secondaryAddress;
+    dialog.m_nTimeout = record.timeout;
+    if (dialog.DoModal() != IDOK) return false;
+    record.enable = dialog.m_bEnable;
+    record.name = dialog.m_strName;
+    record.eosChar = dialog.m_nEosChar;
+    record.eotMode = dialog.m_nEotMode;
+    record.primaryAddress = dialog.m_nPrimaryAddress;
+    record.secondaryAddress = dialog.m_nSecondaryAddress;
+    record.timeout = dialog.m_nTimeout;
+    return true;
+}
+
+bool WindowConfigDialogs::AuxSerial(AuxSerialRecord& record) {
+    UConfRS232AuxDialog dialog;
+    dialog.m_probeSource = AppPortSource(m_app);
+    dialog.m_strName = record.name;
+    dialog.m_bEnable = record.enable;
+    dialog.m_nTimeout = record.timeout;
+    dialog.m_nComPort = record.comPort;
+    dialog.m_nBaudrate = record.baud;
+    dialog.m_nTermination = record.termination;
+    dialog.m_nDataBits = record.dataBits;
+    dialog.m_nStopBits = record.stopBits;
+    dialog.m_nParity = record.parity;
+    dialog.m_nProtocol = record.protocol;
+    dialog.m_bDelayedBytes = record.byteDelayed;
+    dialog.m_bOpenOnUse = record.openOnUse;
+    dialog.m_bSearch = record.search;
+    dialog.m_nByteDelay = record.byteDelay;
+    dialog.m_nSearchDelay = record.searchDelay;
+    if (dialog.DoModal() != IDOK) return false;
+    record.name = dialog.m_strName;
+    record.enable = dialog.m_bEnable;
+    record.timeout = dialog.m_nTimeout;
+    record.comPort = dialog.m_nComPort;
+    record.baud = dialog.m_nBaudrate;
+    record.termination = dialog.m_nTermination;
+    record.dataBits = dialog.m_nDataBits;
+    record.stopBits = dialog.m_nStopBits;
+    record.parity = dialog.m_nParity;
+    record.protocol = dialog.m_nProtocol;
+    record.byteDelayed = dialog.m_bDelayedBytes;
+    record.openOnUse = dialog.m_bOpenOnUse;
+    record.search = dialog.m_bSearch;
+    record.byteDelay = dialog.m_nByteDelay;
+    record.searchDelay = dialog.m_nSearchDelay;
+    return true;
+}
+
+bool WindowConfigDialogs::LeDevice(LeDeviceRecord& record) {
+    UConfLEDeviceDialog dialog;
+    dialog.m_Record = record;
+    if (dialog.DoModal() != IDOK) return false;
+    record = dialog.m_Record;
+    return true;
 }

@@ -6,11 +6,13 @@
 
 #include "app/shell/ConfigDialogs.h"
 
+class CTelvanoApp;
 class wxWindow;
 
 class WindowConfigDialogs : public ConfigDialogs {
 public:
-    explicit WindowConfigDialogs(wxWindow* parent) : m_parent(parent) {}
+    // app: the serial ports the auxiliary port's probe lists.
+    WindowConfigDialogs(wxWindow* parent, CTelvanoApp& app) : m_parent(parent), m_app(app) {}
 
     bool TextExport(TextExportRecord& record) override;
     bool RemotePort(RemotePortRecord& record) override;
@@ -30,4 +32,5 @@ public:
 
 private:
     wxWindow* m_parent;
+    CTelvanoApp& m_app;
 };

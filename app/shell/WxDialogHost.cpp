@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/evtloop.h>
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -192,6 +193,8 @@ public:
         Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) { OnSelect(e.GetId(), e.GetInt()); });
         Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) { OnDoubleClick(e.GetId()); });
         Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); });
+        // Work a worker thread posts reaches the dialog on this thread.
+        m_dialog.SetPostListener([this] { CallAfter(&TemplateWindow::OnPosted); });
         Bind(wxEVT_TEXT, [this](wxCommandEvent& e) { OnTextChanged(e.GetId()); });
         // Escape and the close box cancel as the dialog decides. The
         // toolkit's own Escape handling looks for its stock Cancel id, which
@@ -223,6 +226,13 @@ public:
     // Initialises the dialog on its controls and shows it until it ends.
     int Run() {
         ListenToDialog();
+        // Dialog code that works for a while (a bus search) shows its state
+        // first: painted at once, without taking the operator's input.
+        m_dialog.SetChangeListener([this] {
+            if (m_bFaulted || m_bDisconnected) return;
+            ShowDialogState();
+            if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
+        });
         Guarded([this] { m_dialog.Attach(m_controls); });
         if (!m_dialog.IsEnded() && !m_bFaulted) {
             FocusFirstControl();
@@ -261,6 +271,7 @@ public:
         if (m_bDisconnected) return;
         m_bDisconnected = true;
         m_timer.Stop();
+        m_dialog.SetPostListener(nullptr);
         m_dialog.SetChangeListener(nullptr);
         m_dialog.SetActRunner(nullptr);
         m_dialog.Detach();
@@ -412,6 +423,8 @@ private:
     }
 
     void ShowControls() {
+        const wxString caption = ToWx(m_controls.Caption());
+        if (GetTitle() != caption) SetTitle(caption);
         const wxColour background = m_controls.m_background ? ToWx(*m_controls.m_background) : m_normalBackground;
         if (GetBackgroundColour() != background) {
             SetBackgroundColour(background);
@@ -435,6 +448,10 @@ private:
                 }
                 case ControlKind::ComboBox: {
                     auto* combo = static_cast<wxComboBox*>(view);
+                    // Entries the dialog added or removed since.
+                    wxArrayString entries;
+                    for (const CString& entry : c.entries) entries.Add(ToWx(entry));
+                    if (combo->GetStrings() != entries) combo->Set(entries);
                     if (combo->GetValue() != text) combo->ChangeValue(text);
                     break;
                 }
@@ -670,6 +687,13 @@ private:
         }
         TakeInput();
         Guarded([this] { m_dialog.OnCommand(IDCANCEL); });
+        AfterDialogCode();
+    }
+
+    void OnPosted() {
+        if (m_bDisconnected) return;
+        TakeInput();
+        Guarded([this] { m_dialog.RunPosted(); });
         AfterDialogCode();
     }
 

@@ -59,6 +59,19 @@ bool GpibBus::Present(int pad) const {
     return Find(pad) != nullptr;
 }
 
+bool GpibBus::Listens(int pad, int sad) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Instrument* in = Find(pad);
+    return in && (in->SecondaryListener() == 0 || in->SecondaryListener() == sad);
+}
+
+std::optional<uint16_t> GpibBus::ListenerWord(int pad) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Instrument* in = Find(pad);
+    if (!in) return std::nullopt;
+    return static_cast<uint16_t>(pad | (in->SecondaryListener() << 8));
+}
+
 bool GpibBus::OpenFails(int pad) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     Instrument* in = Find(pad);

@@ -29,6 +29,13 @@ public:
     explicit GpibBus(const std::string& instruments);
 
     bool Present(int pad) const;
+    // Whether an instrument listens at pad with sad (0: none): on any
+    // secondary address, or on its one only when its profile says so.
+    bool Listens(int pad, int sad) const;
+    // What a listener search reports for pad: the address word (secondary
+    // address in the high byte for a listener on a secondary address only),
+    // or nothing when nobody is there.
+    std::optional<uint16_t> ListenerWord(int pad) const;
     bool OpenFails(int pad) const;
     Result Write(int pad, const std::string& data);
     // Waits up to the timeout (none: for ever) for a reply and takes up to

@@ -180,8 +180,7 @@ int ibrsp(int ud, char* statusByte) {
 int ibln(int ud, int pad, int sad, short* listener) {
     if (ud != kBoard && !FindDevice(ud)) return Fail(ni::EDVR);
     if (!listener || pad < 0 || pad > 30) return Fail(ni::EARG);
-    *listener = GpibBus::Instance().Present(pad) ? 1 : 0;
-    (void)sad;  // an instrument answers on any secondary address
+    *listener = GpibBus::Instance().Listens(pad, sad) ? 1 : 0;
     return Done();
 }
 
@@ -208,9 +207,12 @@ void FindLstn(int board, const Addr4882_t* padList, Addr4882_t* results, int lim
     GpibBus& bus = GpibBus::Instance();
     long found = 0;
     for (const Addr4882_t* a = padList; *a != ni::NOADDR; ++a) {
-        if (!bus.Present(*a & 0xFF)) continue;
+        // A listener on a secondary address only is found with it, as the
+        // driver reports such a device.
+        const auto word = bus.ListenerWord(*a & 0xFF);
+        if (!word) continue;
         if (found == limit) return void(Finish(ni::ERR, ni::ETAB, found));
-        results[found++] = *a;
+        results[found++] = *word;
     }
     if (found < limit) results[found] = ni::NOADDR;
     Done(found);

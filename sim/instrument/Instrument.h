@@ -31,6 +31,8 @@ public:
 
     // Opening the instrument fails (injected fault).
     bool OpenFails() const { return m_profile.openFails; }
+    // The secondary address it alone listens on, 0 when it listens on its primary one.
+    int SecondaryListener() const { return m_profile.secondaryListener; }
 
     // A message from the controller: one or more commands, each ended by a
     // line feed (trailing CR/LF are not part of a command). False when the

@@ -1,6 +1,7 @@
 #include "sim/instrument/Profile.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -145,6 +146,15 @@ private:
         } else if (word == "unread") {
             if (rest != "drop" && rest != "keep") return Fail(error, where, "'unread' needs drop or keep");
             m_profile.dropUnread = rest == "drop";
+        } else if (word == "secondary") {
+            int sad = -1;
+            const std::string digits = rest.rfind("0x", 0) == 0 ? rest.substr(2) : rest;
+            const int base = rest.rfind("0x", 0) == 0 ? 16 : 10;
+            char* end = nullptr;
+            if (!digits.empty()) sad = static_cast<int>(std::strtol(digits.c_str(), &end, base));
+            if (digits.empty() || *end != '\0' || sad < 0x60 || sad > 0x7E)
+                return Fail(error, where, "'secondary' needs a bus secondary address 96 to 126 (0x60 to 0x7E)");
+            m_profile.secondaryListener = sad;
         } else if (word == "fault") {
             if (rest == "open") {
                 m_profile.openFails = true;

@@ -9,11 +9,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -22,11 +25,13 @@
 #include <wx/timer.h>
 
 #include "app/dialogs/DialogIds.h"
+#include "app/dialogs/PortDialogIds.h"
 #include "app/engine/RunStatus.h"
 #include "app/engine/TelvanoApp.h"
 #include "kitbase/TestItems.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/SEQComboBox.h"
+#include "sim/PtyLine.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
@@ -187,8 +192,112 @@ TEST_F(ConfigWindowTest, TheMenusShowPortNamesAndKeepRunSensitiveCommandsDisable
     EXPECT_FALSE(Item(ID_OPTION_XML_FILES).IsEnabled());
 }
 
+// The text of one section of an INI file, up to the next section.
+std::string Section(const std::string& ini, const std::string& name) {
+    const size_t at = ini.find("[" + name + "]");
+    if (at == std::string::npos) return std::string();
+    const size_t end = ini.find("\n[", at + 1);
+    return ini.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+TEST_F(ConfigWindowTest, TheRemotePortsSerialLineIsKeptAtExit) {
+    std::string lineCaption;
+    const auto seen = Choose(ID_CONFIG_REMOTE, {[&](wxDialog& open) {
+                                 auto* activate = dynamic_cast<wxCheckBox*>(open.FindWindow(portids::IDC_GPIB_ACTIVATE));
+                                 ASSERT_NE(activate, nullptr);
+                                 if (activate->GetValue()) ClickCheckBox(open, portids::IDC_GPIB_ACTIVATE);
+                                 operatorhand::ClickRadio(open, 1027);  // COM 3
+                                 // The serial line's dialog opens over this one: a hand of its own.
+                                 wxTimer inner;
+                                 inner.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+                                     wxDialog* line = OpenModalDialog();
+                                     if (!line || line == &open || !line->IsShownOnScreen()) return;
+                                     inner.Stop();
+                                     lineCaption = line->GetTitle().utf8_string();
+                                     operatorhand::ClickRadio(*line, 1008);  // 9600
+                                     ClickButton(*line, IDOK);
+                                 });
+                                 inner.Start(60);
+                                 ClickButton(open, portids::IDC_CONFIGURE_RS232);
+                                 inner.Stop();
+                                 ClickButton(open, IDOK);
+                             }});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Configure Remote Port"}));
+    EXPECT_EQ(lineCaption, "Remote Control Port (RS232)");
+    const std::string remote = Section(CloseAndReadSettings(), "Remote");
+    EXPECT_NE(remote.find("\nSerial Port=3"), std::string::npos) << remote;
+    EXPECT_NE(remote.find("\nBaudrate=9600"), std::string::npos) << remote;
+    EXPECT_NE(remote.find("\nIEEE488 Active=0"), std::string::npos) << remote;
+}
+
+TEST_F(ConfigWindowTest, AnAuxiliaryGpibPortNamedAndEnabledShowsInTheMenu) {
+    const auto seen = Choose(ID_CONFIG_AUX_GPIB3, {[](wxDialog& open) {
+                                                       Type(open, portids::IDC_GPIB_AUX_NAME, "Generator");
+                                                       ClickCheckBox(open, portids::IDC_GPIB_AUX_ENABLE);
+                                                       ClickButton(open, IDOK);
+                                                   }});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Auxiliary GPIB Port 3"}));
+    EXPECT_EQ(Item(ID_CONFIG_AUX_GPIB3).GetItemLabelText(), "Auxiliary GPIB Port 3: Generator");
+    EXPECT_TRUE(Item(ID_CONFIG_AUX_GPIB3).IsChecked());
+}
+
+TEST_F(ConfigWindowTest, TheAuxiliarySerialPortsProbeFillsItsListInTheWindow) {
+    sim::PtyLine line;
+    ASSERT_TRUE(line.Open());
+    {
+        std::ofstream ini(m_folder / "Telvano.ini", std::ios::app);
+        ini << "\n[Serial Port Devices]\nCOM5=" << line.DevicePath() << "\n";
+    }
+    // The hand waits until the worker's find shows in the window's list,
+    // chooses it, and confirms.
+    bool listed = false;
+    std::string comShown;
+    int ticks = 0;
+    wxTimer hand;
+    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* open = OpenModalDialog();
+        if (!open || !open->IsShownOnScreen()) return;
+        auto* list = dynamic_cast<wxComboBox*>(open->FindWindow(portids::IDC_AVAILABLE_PORTS));
+        const int at = list ? list->FindString("COM5") : wxNOT_FOUND;
+        if (at != wxNOT_FOUND) {
+            listed = true;
+            operatorhand::ChooseEntry(*open, portids::IDC_AVAILABLE_PORTS, at);
+            if (auto* com = dynamic_cast<wxTextCtrl*>(open->FindWindow(portids::IDC_AUX_COM)))
+                comShown = com->GetValue().utf8_string();
+        }
+        if (listed)
+            ClickButton(*open, IDOK);
+        else if (++ticks > 1500)
+            ClickButton(*open, IDCANCEL);  // a hang guard only
+    });
+    hand.Start(40);
+    wxCommandEvent choose(wxEVT_MENU, MenuId(ID_CONFIG_AUX_RS232));
+    choose.SetEventObject(m_frame);
+    m_frame->GetEventHandler()->ProcessEvent(choose);
+    hand.Stop();
+    EXPECT_TRUE(listed);
+    EXPECT_EQ(comShown, "5");
+    const std::string aux = Section(CloseAndReadSettings(), "Auxilary RS232 Port");
+    EXPECT_NE(aux.find("\nSerial Port=5"), std::string::npos) << aux;
+}
+
+TEST_F(ConfigWindowTest, TheLeDevicesNamedConfigurationIsKeptAtExit) {
+    const auto seen = Choose(ID_CONFIG_LE_DEVICE, {[](wxDialog& open) {
+                                                       Type(open, portids::IDC_LE_NAME, "Bench A");
+                                                       operatorhand::ClickRadio(open, portids::IDC_LE_MODE_KUVO);
+                                                       ClickCheckBox(open, portids::IDC_LE_ENABLE);
+                                                       ClickButton(open, IDOK);
+                                                   }});
+    EXPECT_EQ(seen, (std::vector<std::string>{"Configuration Low Energy Device"}));
+    EXPECT_TRUE(Item(ID_CONFIG_LE_DEVICE).IsChecked());
+    const std::string le = Section(CloseAndReadSettings(), "BT Low Energy Device");
+    EXPECT_NE(le.find("\nEnable=1"), std::string::npos) << le;
+    EXPECT_NE(le.find("\nConfig Name 1=Bench A"), std::string::npos) << le;
+    EXPECT_NE(le.find("\nControlMode 1=2"), std::string::npos) << le;
+}
+
 TEST_F(ConfigWindowTest, ADialogStillToComeSaysItIsNotAvailable) {
-    Choose(ID_CONFIG_REMOTE);
+    Choose(ID_CONFIG_BARCODE);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_NE(m_boxes[0].find("not available"), std::string::npos) << m_boxes[0];
 }

@@ -69,7 +69,7 @@ protected:
     platform::RecordingFileDialogHost chooser;
     platform::ScopedFileDialogHost chooserScope{&chooser};
     CTelvanoApp app;
-    WindowConfigDialogs dialogs{nullptr};
+    WindowConfigDialogs dialogs{nullptr, app};
     ConfigCommands commands{app, &dialogs};
 };
 

@@ -118,6 +118,9 @@ TEST(Instrument, InjectedFaults) {
 
     Instrument broken = FromText("fault write-error\nfault open\nwhen A\n  reply a\n");
     EXPECT_TRUE(broken.OpenFails());
+    EXPECT_EQ(broken.SecondaryListener(), 0);
+    EXPECT_EQ(FromText("secondary 0x60\n").SecondaryListener(), 0x60);
+    EXPECT_EQ(FromText("secondary 126\n").SecondaryListener(), 126);
     EXPECT_FALSE(broken.Receive("A"));
 }
 
@@ -134,6 +137,9 @@ TEST(InstrumentProfile, MistakesNameTheirLine) {
         {"answer 5\n", "test.profile:1: unknown keyword 'answer'"},
         {"include missing.profile\n", "./missing.profile: cannot be read"},
         {"when\n", "test.profile:1: 'when' needs a pattern"},
+        {"secondary 0\n", "test.profile:1: 'secondary' needs a bus secondary address 96 to 126"},
+        {"secondary 0x7F\n", "test.profile:1: 'secondary' needs a bus secondary address 96 to 126"},
+        {"secondary 96x\n", "test.profile:1: 'secondary' needs a bus secondary address 96 to 126"},
     };
     for (const auto& c : cases) {
         std::string error;
