@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "items/audio/SoundCheck/SoundCheckDialog.h"
 #include "items/audio/SoundCheck/SoundCheckResources.h"
 #include "items/audio/SoundCheck/SoundCheckSteps.h"
 #include "kitbase/PluginExports.h"
@@ -64,8 +65,13 @@ void myTestItem::LoadDefaults(void* pParam) {
     p.dSinadLow = 26.0;
 }
 
-// The item's configuration dialog is not built yet: the block stays as it is.
-void myTestItem::ConfigureTest(void*) {}
+// Cancel leaves the block as it was.
+void myTestItem::ConfigureTest(void* pParam) {
+    Param& p = ParamOf(pParam);
+    SoundCheckDialog dlg(m_hInstance);
+    dlg.From(p);
+    if (dlg.DoModal() == IDOK) dlg.To(p);
+}
 
 // ---- commands ----
 
