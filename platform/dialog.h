@@ -30,9 +30,7 @@ constexpr int VK_PRIOR = 0x21;   // Page Up
 constexpr int VK_NEXT = 0x22;    // Page Down
 constexpr int VK_END = 0x23;
 constexpr int VK_HOME = 0x24;
-constexpr int VK_LEFT = 0x25;
 constexpr int VK_UP = 0x26;
-constexpr int VK_RIGHT = 0x27;
 constexpr int VK_DOWN = 0x28;
 constexpr int VK_DELETE = 0x2E;
 enum KeyModifier : UINT {

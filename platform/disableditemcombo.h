@@ -16,6 +16,10 @@
 
 namespace platform {
 
+// The arrow keys across, which the open list takes as up and down.
+constexpr int VK_LEFT = 0x25;
+constexpr int VK_RIGHT = 0x27;
+
 class DisabledItemComboBox {
 public:
     // The result of a character search that named a disabled entry: the
