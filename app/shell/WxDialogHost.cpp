@@ -27,6 +27,7 @@
 #include <wx/weakref.h>
 
 #include "app/shell/BuiltinPictures.h"
+#include "app/shell/DisabledItemComboView.h"
 #include "platform/debugout.h"
 
 namespace wxdialoghost {
@@ -765,6 +766,13 @@ int RunDialog(platform::Dialog& dialog, wxWindow* parent, CustomViews* views) {
         return IDCANCEL;
     }
     DialogControls controls(*dlgTemplate, dialog.TemplateLanguage());
+    // Lists that grey out entries have a view of the program's own, also in
+    // the dialogs of the plug-ins, which know nothing of the toolkit.
+    std::unique_ptr<CustomViews> greying;
+    if (!views && !dynamic_cast<CustomViews*>(&dialog)) {
+        greying = DisabledItemComboViews(dialog);
+        views = greying.get();
+    }
     int result = IDCANCEL;
     {
         TemplateWindow window(InnermostWindow(parent), dialog, controls, views);

@@ -1,0 +1,221 @@
+// The audio test item in the program under a real display (Xvfb in CI): the
+// operator adds it to the sequence in the sequence editor, opens its
+// configuration from there and works it with the mouse and the keyboard,
+// the greyed entries of its connector list among them; the setting reaches
+// the configuration the program keeps when it closes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/odcombo.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/vlbox.h>
+
+#include "app/dialogs/DialogIds.h"
+#include "app/engine/TelvanoApp.h"
+#include "app/shell/MainFrm.h"
+#include "app/shell/ResourceIds.h"
+#include "app/shell/Telvano.h"
+#include "items/audio/SoundCheck/SoundCheckBlocks.h"
+#include "items/audio/SoundCheck/SoundCheckResources.h"
+#include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/ProgramWindowTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using namespace dlgids;
+using operatorhand::ClickButton;
+
+constexpr char kName[] = "Bluetooth Audio Test";
+constexpr char kCaption[] = "Bluetooth - Audio Test - Configuration";
+
+class SoundCheckWindowTest : public windowtest::ProgramWindowTest {
+protected:
+    SoundCheckWindowTest() : ProgramWindowTest("telvano-soundcheck") {}
+
+    void SetUp() override {
+        windowtest::ProgramWindowTest::SetUp();
+        // The mouse is the display's own: no other test's window may lie under it.
+        ASSERT_TRUE(windowtest::UsePrivateDisplay());
+        InstallPluginsAndDemoSequence();
+        Start();
+        Pump(100);
+        m_boxes.clear();
+    }
+
+    // The operator's hand works the open dialogs through the stages; a
+    // stage returns true when it is done. The command is chosen from its menu.
+    void Work(int command, std::vector<std::function<bool(wxDialog&)>> stages) {
+        size_t stage = 0;
+        wxTimer hand;
+        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxDialog* open = operatorhand::OpenModalDialog();
+            if (!open || !open->IsShownOnScreen() || stage >= stages.size()) return;
+            if (stages[stage](*open)) ++stage;
+        });
+        hand.Start(80);
+        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
+        choose.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(choose);
+        hand.Stop();
+        EXPECT_EQ(stage, stages.size()) << "not every operator stage was done";
+    }
+
+    // The row of the item in the editor's Available list, which shows the
+    // installed items in the order of their names.
+    int AvailableRow(const char* name) {
+        std::vector<std::string> names;
+        for (int i = 0; i < App().m_TestItemNames.GetSize(); ++i) names.push_back(App().m_TestItemNames[i].str());
+        std::stable_sort(names.begin(), names.end(),
+                         [](const std::string& a, const std::string& b) { return std::strcmp(a.c_str(), b.c_str()) < 0; });
+        const auto at = std::find(names.begin(), names.end(), name);
+        return at == names.end() ? -1 : static_cast<int>(at - names.begin());
+    }
+};
+
+wxOwnerDrawnComboBox* Greying(wxDialog& dialog, int id) {
+    return dynamic_cast<wxOwnerDrawnComboBox*>(dialog.FindWindow(id));
+}
+
+// The open list of the combo box.
+wxVListBox* OpenList(wxOwnerDrawnComboBox& combo) {
+    return combo.GetPopupControl() ? dynamic_cast<wxVListBox*>(combo.GetPopupControl()->GetControl()) : nullptr;
+}
+
+// The open list's row, in screen coordinates.
+wxPoint OpenRow(wxOwnerDrawnComboBox& combo, int row) {
+    wxVListBox* list = OpenList(combo);
+    const wxRect rect = list->GetItemRect(static_cast<size_t>(row));
+    return list->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+}
+
+bool ListOpen(wxOwnerDrawnComboBox& combo) {
+    return combo.IsPopupShown() && OpenList(combo) && OpenList(combo)->IsShownOnScreen();
+}
+
+int Highlighted(wxOwnerDrawnComboBox& combo) {
+    return OpenList(combo)->GetSelection();
+}
+
+TEST_F(SoundCheckWindowTest, TheItemAddedInTheEditorIsConfiguredThereAndKeptAtExit) {
+    App().FreeSequence();
+    App().m_TestItemFilter.RemoveAll();
+    const int row = AvailableRow(kName);
+    ASSERT_GE(row, 0);
+
+    wxDialog* editor = nullptr;
+    wxOwnerDrawnComboBox* connector = nullptr;
+    wxUIActionSimulator hand;
+    int ticks = 0;
+    Work(ID_CONFIG_TESTS,
+         {// The editor: the item into the sequence, then its properties.
+          [&](wxDialog& open) {
+              editor = &open;
+              operatorhand::ClickRow(open, IDC_AVAILABLE_ITEMS, row);
+              ClickButton(open, IDC_ADD_ITEM);
+              operatorhand::ClickRow(open, IDC_SELECTED_ITEMS, 0);
+              open.CallAfter([&open] { ClickButton(open, IDC_PROPERTIES); });
+              return true;
+          },
+          // The item's dialog: the second audio channel, then the connector list opened.
+          [&](wxDialog& open) {
+              if (&open == editor) return false;
+              EXPECT_EQ(open.GetTitle().utf8_string(), kCaption);
+              connector = Greying(open, soundcheck::IDC_CONNECTOR);
+              EXPECT_NE(connector, nullptr) << "the connector list is the program's own control";
+              if (!connector) return true;
+              EXPECT_NE(Greying(open, soundcheck::IDC_FIXED_FILTER), nullptr);
+              operatorhand::ChooseEntry(open, soundcheck::IDC_AUDIO_CHANNEL, 1);
+              EXPECT_EQ(connector->GetSelection(), 0);
+              connector->SetFocus();
+              connector->Popup();
+              return true;
+          },
+          // A click on the greyed "Audio Link Test" does nothing: the list stays open.
+          [&](wxDialog&) {
+              if (!connector || !ListOpen(*connector)) return !connector;
+              hand.MouseMove(OpenRow(*connector, 3));
+              hand.MouseClick();
+              ticks = 0;
+              return true;
+          },
+          [&](wxDialog&) {
+              if (!connector) return true;
+              if (++ticks < 3) return false;
+              EXPECT_TRUE(ListOpen(*connector));
+              EXPECT_EQ(connector->GetSelection(), 0);
+              EXPECT_NE(Highlighted(*connector), 3);
+              hand.MouseMove(OpenRow(*connector, 1));
+              ticks = 0;
+              return true;
+          },
+          // "Earphone/Speaker Test" highlighted: Down finds no enabled entry
+          // below it, and the first letter of a greyed entry is refused.
+          [&](wxDialog&) {
+              if (!connector) return true;
+              if (++ticks < 3) return false;
+              EXPECT_EQ(Highlighted(*connector), 1);
+              operatorhand::PressKey(WXK_DOWN);
+              operatorhand::PressKey('M');
+              ticks = 0;
+              return true;
+          },
+          [&](wxDialog&) {
+              if (!connector) return true;
+              if (++ticks < 3) return false;
+              EXPECT_TRUE(ListOpen(*connector));
+              EXPECT_EQ(Highlighted(*connector), 1);
+              hand.MouseClick();
+              ticks = 0;
+              return true;
+          },
+          // The list hands its choice on once it has closed; then OK.
+          [&](wxDialog& open) {
+              if (&open == editor) return false;
+              if (connector && ListOpen(*connector)) return false;
+              if (++ticks < 6) return false;
+              if (connector) {
+                  EXPECT_EQ(connector->GetSelection(), 1);
+              }
+              ClickButton(open, IDOK);
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (&open != editor) return false;
+              ClickButton(open, IDC_EDITOR_OK);
+              return true;
+          }});
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+    ASSERT_EQ(App().m_SequenceNames.GetSize(), 1);
+
+    // The program closes and keeps its configuration.
+    m_frame->Destroy();
+    Pump(100);
+    m_app->ExitInstance();
+    wxEntryCleanup();
+    m_app = nullptr;
+    ASSERT_TRUE(fs::exists(m_folder / "Telvano.cfg"));
+
+    CTelvanoApp reader;
+    std::snprintf(reader.m_pSettings->m_szAppDirectory, sizeof reader.m_pSettings->m_szAppDirectory, "%s",
+                  m_folder.c_str());
+    reader.ScanTestItems();
+    reader.LoadSequence((m_folder / "Telvano.cfg").c_str(), 0);
+    ASSERT_EQ(reader.m_SequenceNames.GetSize(), 1);
+    EXPECT_STREQ(reader.m_SequenceNames[0].c_str(), kName);
+    const auto* kept = static_cast<const SoundCheckParam*>(reader.m_SequenceParams[0]);
+    EXPECT_EQ(kept->nAudioChannel, 1);
+    EXPECT_EQ(kept->nConnectorConfig, kConnectorEarphone);
+}
+
+}  // namespace
