@@ -45,20 +45,20 @@ char TypedCharacter(const wxKeyEvent& e) {
     return static_cast<char>(c);
 }
 
-class GreyingCombo;
+class DisabledItemComboView;
 
 // The open list: the pointer over a disabled entry never reaches the list
 // (no highlight, no choice), and the keys move the highlight over enabled
 // entries only.
-class GreyingPopup : public wxVListBoxComboPopup {
+class DisabledItemListBox : public wxVListBoxComboPopup {
 public:
-    explicit GreyingPopup(GreyingCombo& combo) : m_combo(combo) {
-        Bind(wxEVT_MOTION, &GreyingPopup::OnPointer, this);
-        Bind(wxEVT_LEFT_DOWN, &GreyingPopup::OnPointer, this);
-        Bind(wxEVT_LEFT_UP, &GreyingPopup::OnPointer, this);
-        Bind(wxEVT_LEFT_DCLICK, &GreyingPopup::OnPointer, this);
-        Bind(wxEVT_KEY_DOWN, &GreyingPopup::OnOpenKey, this);
-        Bind(wxEVT_CHAR, &GreyingPopup::OnOpenChar, this);
+    explicit DisabledItemListBox(DisabledItemComboView& combo) : m_combo(combo) {
+        Bind(wxEVT_MOTION, &DisabledItemListBox::OnPointer, this);
+        Bind(wxEVT_LEFT_DOWN, &DisabledItemListBox::OnPointer, this);
+        Bind(wxEVT_LEFT_UP, &DisabledItemListBox::OnPointer, this);
+        Bind(wxEVT_LEFT_DCLICK, &DisabledItemListBox::OnPointer, this);
+        Bind(wxEVT_KEY_DOWN, &DisabledItemListBox::OnOpenKey, this);
+        Bind(wxEVT_CHAR, &DisabledItemListBox::OnOpenChar, this);
     }
 
     void OnComboKeyEvent(wxKeyEvent& event) override;
@@ -75,18 +75,18 @@ private:
     void OnPointer(wxMouseEvent& e);
     void OnOpenKey(wxKeyEvent& e);
     void OnOpenChar(wxKeyEvent& e);
-    GreyingCombo& m_combo;
+    DisabledItemComboView& m_combo;
 };
 
 // The closed control: draws the entries grey as the rule says, and hands
 // every choice to the dialog.
-class GreyingCombo : public wxOwnerDrawnComboBox {
+class DisabledItemComboView : public wxOwnerDrawnComboBox {
 public:
-    GreyingCombo(wxWindow* parent, platform::Dialog& dialog, DisabledItemComboBox& rule,
+    DisabledItemComboView(wxWindow* parent, platform::Dialog& dialog, DisabledItemComboBox& rule,
                  const DialogControls::Control& control, const wxPoint& pos, const wxSize& size)
         : m_dialog(dialog), m_rule(rule) {
         Create(parent, control.def->id, wxEmptyString, pos, wxSize(size.x, -1), 0, nullptr, wxCB_READONLY);
-        SetPopupControl(new GreyingPopup(*this));
+        SetPopupControl(new DisabledItemListBox(*this));
         for (const CString& entry : control.entries) Append(ToWx(entry));
         // A choice in the open list goes to the dialog, never on to the
         // window as a choice of its own.
@@ -161,7 +161,7 @@ private:
     std::vector<bool> m_grey;   // by entry, as the dialog last showed it
 };
 
-void GreyingPopup::OnPointer(wxMouseEvent& e) {
+void DisabledItemListBox::OnPointer(wxMouseEvent& e) {
     const DialogControls* controls = m_combo.Open();
     const wxPoint at = e.GetPosition();
     const bool inside = wxRect(GetClientSize()).Contains(at);
@@ -169,7 +169,7 @@ void GreyingPopup::OnPointer(wxMouseEvent& e) {
     e.Skip();
 }
 
-void GreyingPopup::OnOpenKey(wxKeyEvent& e) {
+void DisabledItemListBox::OnOpenKey(wxKeyEvent& e) {
     const DialogControls* controls = m_combo.Open();
     const int key = VirtualKey(e.GetKeyCode());
     if (!controls || key == 0) {
@@ -184,7 +184,7 @@ void GreyingPopup::OnOpenKey(wxKeyEvent& e) {
     if (*row >= 0) Highlight(*row);
 }
 
-void GreyingPopup::OnOpenChar(wxKeyEvent& e) {
+void DisabledItemListBox::OnOpenChar(wxKeyEvent& e) {
     const DialogControls* controls = m_combo.Open();
     const char typed = TypedCharacter(e);
     if (!controls || typed == 0) {
@@ -197,7 +197,7 @@ void GreyingPopup::OnOpenChar(wxKeyEvent& e) {
 
 // Keys in the closed control: the four walking keys move the choice at
 // once without the dialog hearing of it; the others as the list handles them.
-void GreyingPopup::OnComboKeyEvent(wxKeyEvent& event) {
+void DisabledItemListBox::OnComboKeyEvent(wxKeyEvent& event) {
     const int key = VirtualKey(event.GetKeyCode());
     if (key == 0 || !m_combo.Open()) {
         wxVListBoxComboPopup::OnComboKeyEvent(event);
@@ -212,7 +212,7 @@ void GreyingPopup::OnComboKeyEvent(wxKeyEvent& event) {
 
 // A letter typed in the closed control chooses the next entry that starts
 // with it, unless that entry is disabled.
-void GreyingPopup::OnComboCharEvent(wxKeyEvent& event) {
+void DisabledItemListBox::OnComboCharEvent(wxKeyEvent& event) {
     const DialogControls* controls = m_combo.Open();
     const char typed = TypedCharacter(event);
     if (!controls || typed == 0) {
@@ -223,19 +223,19 @@ void GreyingPopup::OnComboCharEvent(wxKeyEvent& event) {
     if (row >= 0) m_combo.Choose(row);
 }
 
-class GreyingViews : public CustomViews {
+class DisabledItemComboViewSet : public CustomViews {
 public:
-    GreyingViews(platform::Dialog& dialog, platform::DisabledItemCombos& combos) : m_dialog(dialog), m_combos(combos) {}
+    DisabledItemComboViewSet(platform::Dialog& dialog, platform::DisabledItemCombos& combos) : m_dialog(dialog), m_combos(combos) {}
 
     wxWindow* CreateView(wxWindow* parent, const DialogControls::Control& control, const wxPoint& pos,
                          const wxSize& size) override {
         DisabledItemComboBox* rule = m_combos.DisabledItemCombo(control.def->id);
         if (!rule || control.def->kind != platform::ControlKind::DropDownList) return nullptr;
-        return new GreyingCombo(parent, m_dialog, *rule, control, pos, size);
+        return new DisabledItemComboView(parent, m_dialog, *rule, control, pos, size);
     }
 
     void ShowState(wxWindow* view, const DialogControls::Control& control) override {
-        if (auto* combo = dynamic_cast<GreyingCombo*>(view)) combo->ShowState(control);
+        if (auto* combo = dynamic_cast<DisabledItemComboView*>(view)) combo->ShowState(control);
     }
 
 private:
@@ -248,7 +248,7 @@ private:
 std::unique_ptr<CustomViews> DisabledItemComboViews(platform::Dialog& dialog) {
     auto* combos = dynamic_cast<platform::DisabledItemCombos*>(&dialog);
     if (!combos) return nullptr;
-    return std::make_unique<GreyingViews>(dialog, *combos);
+    return std::make_unique<DisabledItemComboViewSet>(dialog, *combos);
 }
 
 }  // namespace wxdialoghost

@@ -1,8 +1,9 @@
 // The audio test item in the program under a real display (Xvfb in CI): the
 // operator adds it to the sequence in the sequence editor, opens its
 // configuration from there and works it with the mouse and the keyboard,
-// the greyed entries of its connector list among them; the setting reaches
-// the configuration the program keeps when it closes.
+// the greyed entries of its connector list among them (in the open list and
+// in the closed control); the settings reach the configuration the program
+// keeps when it closes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -179,11 +180,39 @@ TEST_F(SoundCheckWindowTest, TheItemAddedInTheEditorIsConfiguredThereAndKeptAtEx
               ticks = 0;
               return true;
           },
-          // The list hands its choice on once it has closed; then OK.
+          // The list hands its choice on once it has closed. In the closed
+          // control Down finds nothing enabled below it either; Page Up
+          // goes to the first entry.
           [&](wxDialog& open) {
               if (&open == editor) return false;
               if (connector && ListOpen(*connector)) return false;
               if (++ticks < 6) return false;
+              if (!connector) return true;
+              EXPECT_EQ(connector->GetSelection(), 1);
+              connector->SetFocus();
+              operatorhand::PressKey(WXK_DOWN);
+              ticks = 0;
+              return true;
+          },
+          [&](wxDialog&) {
+              if (!connector) return true;
+              if (++ticks < 3) return false;
+              EXPECT_FALSE(ListOpen(*connector));
+              EXPECT_EQ(connector->GetSelection(), 1);
+              operatorhand::PressKey(WXK_PAGEUP);
+              ticks = 0;
+              return true;
+          },
+          [&](wxDialog&) {
+              if (!connector) return true;
+              if (++ticks < 3) return false;
+              EXPECT_EQ(connector->GetSelection(), 0);
+              operatorhand::PressKey(WXK_DOWN);
+              ticks = 0;
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (connector && ++ticks < 3) return false;
               if (connector) {
                   EXPECT_EQ(connector->GetSelection(), 1);
               }
