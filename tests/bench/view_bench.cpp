@@ -6,7 +6,7 @@
 // - one screen in the middle of the report (goal: at most 16 ms);
 // - the repaint after every step of a run, with automatic scrolling to the
 //   running step, at about 100 and at about 5,000 lines: its cost must not
-//   grow with the report already drawn (goal: a ratio near 1);
+//   grow with the report already drawn (goal: a ratio near 1).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
