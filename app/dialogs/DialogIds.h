@@ -144,4 +144,24 @@ constexpr int IDC_COMMON_RF1 = 11007;
 constexpr int IDC_COMMON_RF2 = 11008;
 constexpr int IDC_COMMON_SKIP_CONNECTOR = 1089;
 
+// Barcode reader settings; the radio group in the order of its index.
+constexpr UINT IDD_SCANNER_CONFIG = 9006;
+constexpr int IDC_BARCODE_ADDRESS = 1346;
+constexpr int IDC_BARCODE_SEQUENCE = 1344;
+constexpr int IDC_BARCODE_SHORTCUT = 1345;
+constexpr int IDC_BARCODE_PART = 1347;
+constexpr int IDC_BARCODE_START = 7014;
+constexpr int IDC_BARCODE_LENGTH = 1127;
+constexpr int IDC_BARCODE_TITLE = 1128;
+constexpr int IDC_BARCODE_WAITS = 1090;
+
+// The Start command's barcode prompt and its "No Sequence found".
+constexpr UINT IDD_SCANNER_INPUT = 9005;
+constexpr int IDC_SCANNER_CODE = 1125;
+constexpr UINT IDD_NON_INI_SEQUENCE = 9016;
+constexpr int IDC_NON_INI_CODE = 1219;
+constexpr int IDC_NON_INI_SECTION = 7017;
+constexpr int IDC_NON_INI_SEQUENCES = 1218;
+constexpr int IDC_NON_INI_ACCEPT = 1190;
+
 }  // namespace dlgids

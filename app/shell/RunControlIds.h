@@ -2,12 +2,6 @@
 // as the program's resources number them, so tests find controls by id.
 #pragma once
 
-constexpr int IDD_SCANNER_INPUT = 9005;        // "Scanner Code"
-constexpr int IDC_SCANNER_CODE = 1125;
-constexpr int IDD_NON_INI_SEQUENCE = 9016;     // "No Sequence found"
-constexpr int IDC_NON_INI_SEQUENCES = 1218;
-constexpr int IDC_NON_INI_CODE = 1219;
-constexpr int IDC_NON_INI_SECTION = 7017;
 constexpr int IDD_SHORTCUT_INPUT = 9025;       // "Shortcut Selection"
 constexpr int IDC_SHORTCUT_ENTRIES = 1390;
 constexpr int IDD_SOFTKEY_DEFINITION = 9012;   // "Configure Softkey Settings"

@@ -1,7 +1,6 @@
 // The prompts of the Start command as the window shows them: the barcode
-// prompt, "No Sequence found" and the short-list choice, each with the
-// values its caller exchanges with it, and the prompts of the run-control
-// commands on top of them.
+// prompt and "No Sequence found" are the program's template dialogs, the
+// short-list choice is drawn here; each exchanges the values of its request.
 #pragma once
 
 #include <wx/dialog.h>
@@ -9,39 +8,7 @@
 #include "app/shell/RunPrompts.h"
 #include "platform/mfc.h"
 
-class wxChoice;
 class wxListBox;
-class wxTextCtrl;
-
-class ScannerInputDialog : public wxDialog {
-public:
-    ScannerInputDialog(const char* title, wxWindow* parent);
-    CString m_strText;      // what was entered, at most 255 characters
-
-    bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
-
-private:
-    wxTextCtrl* m_pCode;
-};
-
-class NonIniSequenceDialog : public wxDialog {
-public:
-    // folder: whose "*.seq" files are offered (at most 259 characters kept).
-    NonIniSequenceDialog(const char* folder, wxWindow* parent);
-    CString m_strScannedCode;   // set by the caller, shown
-    int m_nSection = 0;         // set by the caller, shown
-    CString m_strSequence;      // the chosen sequence, without ".SEQ"
-
-    bool TransferDataToWindow() override;
-    bool TransferDataFromWindow() override;
-
-private:
-    CString m_strFolder;
-    wxTextCtrl* m_pCode;
-    wxTextCtrl* m_pSection;
-    wxChoice* m_pSequences;
-};
 
 class ShortCutInputDialog : public wxDialog {
 public:
@@ -62,8 +29,8 @@ private:
     wxListBox* m_pList;
 };
 
-// The prompts on the window's dialogs, with the main frame as their parent
-// (none for the short-list choice).
+// The prompts on the window's dialogs: the template dialogs over the
+// innermost open window, the short-list choice without a parent.
 class WindowRunPrompts : public RunPrompts {
 public:
     explicit WindowRunPrompts(wxWindow* parent) : m_pParent(parent) {}

@@ -3,24 +3,13 @@
 #include <utility>
 
 #include "app/engine/AppSettings.h"
+#include "app/engine/SequenceFiles.h"
 #include "app/shell/SequenceNames.h"
-#include "platform/findfile.h"
-#include "platform/paths.h"
 #include "platform/profile.h"
 
 namespace seqlist {
 
 namespace {
-
-void ReadFileNames(const AppSettings& settings, CStringArray& entries) {
-    const std::string folder = platform::ResolvePath(seqnames::SequenceFolder(settings).str());
-    for (const WIN32_FIND_DATA& file : platform::FindFiles(folder, "*.seq")) {
-        CString name = file.cFileName;
-        name.MakeUpper();
-        name.Replace(".SEQ", "");
-        entries.Add(name);
-    }
-}
 
 void ReadShortcutNames(const AppSettings& settings, CStringArray& entries) {
     platform::ProfileFile shortcuts(seqnames::ShortcutIniPath(settings).str());
@@ -44,7 +33,7 @@ void ReadEntries(const AppSettings& settings, CStringArray& entries, CStringArra
     entries.RemoveAll();
     companions.RemoveAll();
     if (settings.m_nSequenceListMode == 0)
-        ReadFileNames(settings, entries);
+        seqfiles::ListNames(seqnames::SequenceFolder(settings), entries);
     else if (settings.m_nSequenceListMode == 1)
         ReadShortcutNames(settings, entries);
     for (int i = 0; i < entries.GetSize(); ++i) companions.Add(CString());

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/AboutDLLsDialog.h"
 #include "app/dialogs/DefineStyleDialog.h"
+#include "app/dialogs/ScannerConfigDialog.h"
 #include "app/dialogs/UConfDirectoriesDialog.h"
 #include "app/dialogs/UConfPFIndicatorDialog.h"
 #include "app/dialogs/UConfReportDialog.h"
@@ -29,7 +30,6 @@ bool NotAvailable() {
 
 }  // namespace
 
-bool WindowConfigDialogs::Barcode(BarcodeRecord&) { return NotAvailable(); }
 bool WindowConfigDialogs::ShortList(ShortListRecord&, const CString&, bool) { return NotAvailable(); }
 
 bool WindowConfigDialogs::Password(PasswordRecord& record) {
@@ -41,6 +41,25 @@ bool WindowConfigDialogs::Password(PasswordRecord& record) {
     record.entry = dialog.m_strPassword;
     record.repetition = dialog.m_strRepetition;
     record.activate = dialog.m_bActivate;
+    return true;
+}
+
+bool WindowConfigDialogs::Barcode(BarcodeRecord& record) {
+    ScannerConfigDialog dialog;
+    dialog.m_bWaitsForBarcode = record.waits;
+    dialog.m_bPartOfBarcode = record.partOfBarcode;
+    dialog.m_nBarcodeContent = record.content;
+    dialog.m_nStartPosition = record.start;
+    dialog.m_nLength = record.length;
+    dialog.m_strTitle = record.title;
+    if (dialog.DoModal() != IDOK) return false;
+    record.waits = dialog.m_bWaitsForBarcode;
+    record.partOfBarcode = dialog.m_bPartOfBarcode;
+    // No choice in the group counts as the Bluetooth address.
+    record.content = dialog.m_nBarcodeContent < 0 ? BarcodeRecord::kBluetoothAddress : dialog.m_nBarcodeContent;
+    record.start = dialog.m_nStartPosition;
+    record.length = dialog.m_nLength;
+    record.title = dialog.m_strTitle;
     return true;
 }
 

@@ -297,7 +297,7 @@ TEST_F(ConfigWindowTest, TheLeDevicesNamedConfigurationIsKeptAtExit) {
 }
 
 TEST_F(ConfigWindowTest, ADialogStillToComeSaysItIsNotAvailable) {
-    Choose(ID_CONFIG_BARCODE);
+    Choose(ID_CONFIG_SEQUENCE_LIST);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_NE(m_boxes[0].find("not available"), std::string::npos) << m_boxes[0];
 }

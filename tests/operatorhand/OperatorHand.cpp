@@ -5,6 +5,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
@@ -50,6 +51,15 @@ void ChooseEntry(wxDialog& dialog, int id, int index) {
         event.SetEventObject(entries);
         event.SetInt(index);
         entries->GetEventHandler()->ProcessEvent(event);
+        return;
+    }
+    // A combo box chooses into its edit field, and says so as a combo box.
+    if (auto* combo = dynamic_cast<wxComboBox*>(dialog.FindWindow(id))) {
+        combo->SetSelection(index);
+        wxCommandEvent event(wxEVT_COMBOBOX, id);
+        event.SetEventObject(combo);
+        event.SetInt(index);
+        combo->GetEventHandler()->ProcessEvent(event);
         return;
     }
     auto* list = dynamic_cast<wxChoice*>(dialog.FindWindow(id));
