@@ -68,18 +68,6 @@ protected:
         hand.Stop();
     }
 
-    // The program closed as the operator closes it: the settings are written.
-    std::string CloseAndReadSettings() {
-        m_frame->Close();
-        Pump(100);
-        m_app->m_pMainFrame = nullptr;
-        m_app->ExitInstance();
-        const std::string text = windowtest::ReadFile(m_folder / "Telvano.ini");
-        wxEntryCleanup();
-        m_app = nullptr;
-        return text;
-    }
-
     std::vector<std::string> m_seen;
 };
 

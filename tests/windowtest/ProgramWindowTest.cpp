@@ -109,6 +109,17 @@ void ProgramWindowTest::TearDown() {
     fs::remove_all(m_folder);
 }
 
+std::string ProgramWindowTest::CloseAndReadSettings() {
+    m_frame->Close();
+    Pump(100);
+    m_app->m_pMainFrame = nullptr;
+    m_app->ExitInstance();
+    const std::string text = ReadFile(m_folder / "Telvano.ini");
+    wxEntryCleanup();
+    m_app = nullptr;
+    return text;
+}
+
 void ProgramWindowTest::WriteFile(const std::string& name, const std::string& content) {
     fs::create_directories((m_folder / name).parent_path());
     std::ofstream(m_folder / name, std::ios::binary) << content;

@@ -59,6 +59,10 @@ protected:
     // desktop are recorded in m_openedFiles, and nothing is started.
     void Start(std::vector<std::string> args = {});
 
+    // Closes the program as the operator closes it (the settings are
+    // written at exit) and gives the Telvano.ini it left.
+    std::string CloseAndReadSettings();
+
     // Lets the window work for a while: timers, paints, calls from threads.
     void Pump(int milliseconds);
     // Lets the window work until done() holds; false when the time ran out.
