@@ -41,7 +41,7 @@ struct BarcodeDialogsTest : ::testing::Test {
     platform::RecordingRunHost host;
     platform::ScopedRunHost scope{&host};
     CTelvanoApp app;
-    WindowConfigDialogs dialogs{nullptr};
+    WindowConfigDialogs dialogs{nullptr, app};
     ConfigCommands commands{app, &dialogs};
     WindowRunPrompts prompts{nullptr};
 };
