@@ -2,7 +2,8 @@
 // CI), worked by the operator's hand: its settings chosen from the
 // Configuration menu and kept at exit, and a demo run whose Start asks for
 // the barcode, lets the operator assign a sequence to an unknown code,
-// runs it and asks for the next barcode. Each test runs in a process of
+// runs it and asks for the next barcode, and a scanner's Enter that
+// confirms the prompt. Each test runs in a process of
 // its own (one application per process).
 #include <gtest/gtest.h>
 
@@ -151,6 +152,45 @@ TEST_F(BarcodeWindowTest, StartAsksForTheBarcodeAndTheSequenceOfAnUnknownCodeThe
     const std::string list = windowtest::ReadFile(m_folder / "Sequence.ini");
     EXPECT_NE(list.find("[PHONELIST1]"), std::string::npos) << list;
     EXPECT_NE(list.find("SN4711=DEMO"), std::string::npos) << list;
+}
+
+// A scanner ends what it types with Enter: on the keyboard of a display of
+// the test's own, Enter in the prompt's edit confirms it as OK does.
+TEST_F(BarcodeWindowTest, EnterAfterTheScannedTextConfirmsTheBarcodePrompt) {
+    ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
+    // Waits for a barcode that names the device's Bluetooth address.
+    WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Barcode Reader]\nOptions=513\n");
+    Start();
+    Pump(100);
+    std::string scanned;
+    bool typed = false;
+    // Should Enter not confirm, the prompt is cancelled and the test fails
+    // rather than waits for good.
+    wxTimer watchdog;
+    watchdog.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+        if (wxDialog* open = OpenModalDialog()) {
+            ADD_FAILURE() << "still open: " << open->GetTitle();
+            open->EndModal(IDCANCEL);
+        }
+    });
+    watchdog.StartOnce(30000);
+    WithHand({[&](wxDialog& open) {
+                 if (!typed) {
+                     auto* edit = dynamic_cast<wxTextCtrl*>(open.FindWindow(IDC_SCANNER_CODE));
+                     if (!edit || !edit->HasFocus()) return false;
+                     operatorhand::Type(open, IDC_SCANNER_CODE, "00:1B:DC:0F:22:33");
+                     operatorhand::PressKey(WXK_RETURN);
+                     typed = true;
+                 }
+                 return true;
+             }},
+             [&] {
+                 m_frame->m_wndToolBar->OnLeftClick(MenuId(ID_RUN_START), false);
+                 scanned = App().m_pSettings->m_szBarcodeText;
+             },
+             [&] { return OpenModalDialog() == nullptr && App().m_nRunStatus == RUN_IDLE; });
+    EXPECT_EQ(m_seen, std::vector<std::string>{"Scanner Code"});
+    EXPECT_EQ(scanned, "00:1B:DC:0F:22:33");
 }
 
 }  // namespace
