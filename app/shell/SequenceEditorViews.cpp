@@ -13,6 +13,7 @@
 
 #include "app/dialogs/DialogIds.h"
 #include "app/dialogs/UConfTestItemsDialog.h"
+#include "app/shell/DrawnRows.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ private:
 
 // A list drawn from the editor's model: rows, selection, top row and the
 // insertion mark of its drag list.
-class RowsView : public wxVListBox {
+class RowsView : public wxVListBox, public DrawnRows {
 public:
     RowsView(wxWindow* parent, UConfTestItemsDialog& editor, DragListBase& list, const wxPoint& pos, const wxSize& size,
              long style)
@@ -112,6 +113,13 @@ public:
         m_lastEdgeScroll = now;
         m_list.Rows().SetTopIndex(Id(), static_cast<int>(GetVisibleRowsBegin()));
     }
+
+    wxString RowText(size_t row) const override {
+        const platform::DialogControls& rows = m_list.Rows();
+        return static_cast<int>(row) < rows.GetCount(Id()) ? ToWx(rows.GetRowText(Id(), static_cast<int>(row))) : wxString();
+    }
+
+    int InsertMark() const override { return m_list.InsertMark(); }
 
     UConfTestItemsDialog& Editor() { return m_editor; }
     DragListBase& List() { return m_list; }

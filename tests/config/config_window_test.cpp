@@ -33,6 +33,7 @@
 #include "app/shell/SEQComboBox.h"
 #include "sim/PtyLine.h"
 #include "tests/operatorhand/OperatorHand.h"
+#include "tests/config/ConfigWindowTest.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
 namespace {
@@ -42,54 +43,8 @@ using operatorhand::ClickButton;
 using operatorhand::ClickCheckBox;
 using operatorhand::OpenModalDialog;
 using operatorhand::Type;
-
-class ConfigWindowTest : public windowtest::ProgramWindowTest {
-protected:
-    ConfigWindowTest() : ProgramWindowTest("telvano-config") {}
-
-    void SetUp() override {
-        ProgramWindowTest::SetUp();
-        Prepare();
-        Start();
-        Pump(100);
-        m_boxes.clear();  // the start-up's own messages
-    }
-    // The start-up folder before the program starts: empty here.
-    virtual void Prepare() {}
-
-    // Chooses the command from its menu while the operator's hand works the
-    // dialogs it opens, one step per dialog shown; returns the captions of
-    // the dialogs the hand saw.
-    std::vector<std::string> Choose(int command, std::vector<std::function<void(wxDialog&)>> steps = {}) {
-        std::vector<std::string> seen;
-        size_t next = 0;
-        wxTimer hand;
-        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            wxDialog* open = OpenModalDialog();
-            if (!open || !open->IsShownOnScreen()) return;
-            seen.push_back(open->GetTitle().utf8_string());
-            if (next < steps.size())
-                steps[next++](*open);
-            else
-                open->EndModal(IDCANCEL);  // a dialog nobody expected
-        });
-        hand.Start(60);
-        EXPECT_NE(m_frame->GetMenuBar()->FindItem(MenuId(command)), nullptr) << command;
-        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
-        choose.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(choose);
-        hand.Stop();
-        EXPECT_EQ(next, steps.size()) << "not every operator step was taken";
-        return seen;
-    }
-
-    wxMenuItem& Item(int command) {
-        m_frame->DoMenuUpdates();
-        wxMenuItem* item = m_frame->GetMenuBar()->FindItem(MenuId(command));
-        EXPECT_NE(item, nullptr) << command;
-        return *item;
-    }
-};
+using configwindow::ConfigWindowTest;
+using configwindow::EditorWindowTest;
 
 TEST_F(ConfigWindowTest, APasswordSetInItsDialogIsSavedAtOnceAndThenGuardsTheStyleDialog) {
     const auto seen = Choose(ID_CONFIG_PASSWORD, {[](wxDialog& open) {
@@ -391,54 +346,6 @@ TEST_F(ReportDialogsWindowTest, TheInstalledItemsAreListedByNameWithTheirVersion
            }});
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
 }
-
-// The sequence editor and its pre-selection filter, worked with the mouse
-// on the installed plug-ins.
-class EditorWindowTest : public ConfigWindowTest {
-protected:
-    void SetUp() override {
-        windowtest::ProgramWindowTest::SetUp();
-        // The mouse is the display's own: no other test's window may lie under it.
-        ASSERT_TRUE(windowtest::UsePrivateDisplay());
-        InstallPluginsAndDemoSequence();
-        Start();
-        Pump(100);
-        m_boxes.clear();
-    }
-
-    // The application's sequence made of these items with their defaults.
-    void UseSequence(const std::vector<const char*>& names) {
-        CTelvanoApp& app = App();
-        app.FreeSequence();
-        for (const char* name : names) {
-            TestItems* item = app.FindTestItem(name);
-            ASSERT_NE(item, nullptr) << name;
-            void* block = std::calloc(1, static_cast<size_t>(item->GetInitParamSize()));
-            item->LoadDefaults(block);
-            app.m_SequenceNames.Add(name);
-            app.m_SequenceParams.Add(block);
-        }
-    }
-
-    // The operator's hand works the open dialogs through the stages; a
-    // stage returns true when it is done. The command is chosen from its
-    // menu (or sent to the dialog open then).
-    void Work(int command, std::vector<std::function<bool(wxDialog&)>> stages) {
-        size_t stage = 0;
-        wxTimer hand;
-        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            wxDialog* open = OpenModalDialog();
-            if (!open || !open->IsShownOnScreen() || stage >= stages.size()) return;
-            if (stages[stage](*open)) ++stage;
-        });
-        hand.Start(80);
-        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
-        choose.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(choose);
-        hand.Stop();
-        EXPECT_EQ(stage, stages.size()) << "not every operator stage was done";
-    }
-};
 
 TEST_F(EditorWindowTest, ANameMovedToInactiveInThePreSelectionIsKeptInTelvanoIni) {
     UseSequence({"Test End"});

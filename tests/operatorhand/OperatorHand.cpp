@@ -13,6 +13,8 @@
 #include <wx/uiaction.h>
 #include <wx/vlbox.h>
 
+#include "app/shell/DrawnRows.h"
+
 namespace operatorhand {
 namespace {
 // Often enough that a run is not held up, seldom enough to let a dialog
@@ -107,6 +109,18 @@ bool PressKeyInDialog(wxDialog& dialog, int keyCode, bool ctrl) {
     return dialog.GetEventHandler()->ProcessEvent(event) && !event.GetSkipped();
 }
 
+int FindRow(wxDialog& dialog, int id, const std::string& text) {
+    const wxString wanted = wxString::FromUTF8(text);
+    wxWindow* window = dialog.FindWindow(id);
+    if (auto* list = dynamic_cast<wxListBox*>(window)) return list->FindString(wanted, true);
+    auto* rows = dynamic_cast<wxVListBox*>(window);
+    auto* texts = dynamic_cast<DrawnRows*>(window);
+    if (!rows || !texts) return -1;
+    for (size_t row = 0; row < rows->GetItemCount(); ++row)
+        if (texts->RowText(row) == wanted) return static_cast<int>(row);
+    return -1;
+}
+
 wxPoint RowPoint(wxDialog& dialog, int id, int row) {
     auto* rows = dynamic_cast<wxVListBox*>(dialog.FindWindow(id));
     if (!rows) return wxDefaultPosition;
@@ -168,8 +182,8 @@ void DoubleClickRow(wxDialog& dialog, int id, int row) {
     wxYield();
 }
 
-MouseDrag::MouseDrag(wxPoint from, wxPoint to, std::function<void()> midway, bool escape)
-    : m_from(from), m_to(to), m_midway(std::move(midway)), m_bEscape(escape) {
+MouseDrag::MouseDrag(wxPoint from, wxPoint to, std::function<void()> midway, bool escape, std::function<bool()> ready)
+    : m_from(from), m_to(to), m_midway(std::move(midway)), m_bEscape(escape), m_ready(std::move(ready)) {
     for (int i = 0; i < kSteps; ++i) {
         m_timers.push_back(std::make_unique<wxTimer>());
         m_timers.back()->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Step(); });
@@ -186,9 +200,19 @@ MouseDrag::~MouseDrag() {
 // then the button released (or Escape pressed).
 void MouseDrag::Step() {
     if (m_step >= kSteps) return;
+    wxUIActionSimulator hand;
+    if (m_step == kSteps - 2 && m_ready && m_waits < kMaxWaits && !m_ready()) {
+        // This step again on a timer of its own: the one running now may
+        // be the one the move below takes into the toolkit's drag loop.
+        ++m_waits;
+        m_timers.push_back(std::make_unique<wxTimer>());
+        m_timers.back()->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Step(); });
+        m_timers.back()->StartOnce(kLookEveryMs);
+        hand.MouseMove(wxPoint(m_to.x + m_waits % 2, m_to.y));
+        return;
+    }
     const int step = m_step++;
     if (m_step < kSteps) m_timers[static_cast<size_t>(m_step)]->StartOnce(kLookEveryMs);
-    wxUIActionSimulator hand;
     if (step == 0) {
         hand.MouseMove(m_from);
     } else if (step == 1) {

@@ -54,6 +54,10 @@ bool PressKeyInDialog(wxDialog& dialog, int keyCode, bool ctrl);
 void ClickRow(wxDialog& dialog, int id, int row, int modifiers = 0);
 void DoubleClickRow(wxDialog& dialog, int id, int row);
 
+// The row of a list (the toolkit's or one drawn by the program) that shows
+// the text, as the operator finds it by reading; -1 when none does.
+int FindRow(wxDialog& dialog, int id, const std::string& text);
+
 // The middle of a row of a program-drawn list in screen coordinates; below
 // the last row when row is the row count.
 wxPoint RowPoint(wxDialog& dialog, int id, int row);
@@ -62,10 +66,16 @@ wxPoint RowPoint(wxDialog& dialog, int id, int row);
 // through the toolkit's input simulator, a step on every timer tick, so the
 // toolkit's drag and drop loop sees each step. midway runs when the pointer
 // is over the target, before the button is released (to look at the
-// window during the drag); Escape there instead cancels the drag.
+// window during the drag); Escape there instead cancels the drag. ready,
+// when given, holds the button down over the target until the window shows
+// the drag there (on a busy machine the toolkit may see the press and the
+// moves long after they were made; a release it has not yet taken into its
+// drag would be lost): the pointer trembles by a pixel meanwhile, so that
+// the toolkit keeps hearing of it.
 class MouseDrag {
 public:
-    MouseDrag(wxPoint from, wxPoint to, std::function<void()> midway = nullptr, bool escape = false);
+    MouseDrag(wxPoint from, wxPoint to, std::function<void()> midway = nullptr, bool escape = false,
+              std::function<bool()> ready = nullptr);
     ~MouseDrag();
     MouseDrag(const MouseDrag&) = delete;
     MouseDrag& operator=(const MouseDrag&) = delete;
@@ -74,11 +84,14 @@ public:
 
 private:
     static constexpr int kSteps = 12;
+    static constexpr int kMaxWaits = 400;  // ticks over the target before the button goes up anyway
     void Step();
     wxPoint m_from, m_to;
     std::function<void()> m_midway;
     bool m_bEscape;
+    std::function<bool()> m_ready;
     int m_step = 0;
+    int m_waits = 0;
     bool m_bReleased = false;
     // A timer for each step: the step that starts the toolkit's drag loop
     // does not return until the drop, and the later steps tick inside it.

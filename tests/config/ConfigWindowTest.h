@@ -1,0 +1,197 @@
+// The fixtures of the configuration window tests: the program started in a
+// start-up folder of the test's own, its configuration commands chosen from
+// their menus, and the sequence editor worked by the operator's hand on the
+// installed plug-ins (on a display of its own: the hand uses the mouse).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
+
+#include "app/dialogs/DialogIds.h"
+#include "app/engine/TelvanoApp.h"
+#include "app/shell/ResourceIds.h"
+#include "kitbase/TestItems.h"
+#include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/ProgramWindowTest.h"
+
+namespace configwindow {
+
+using operatorhand::ClickButton;
+using operatorhand::OpenModalDialog;
+
+class ConfigWindowTest : public windowtest::ProgramWindowTest {
+protected:
+    ConfigWindowTest() : ProgramWindowTest("telvano-config") {}
+
+    void SetUp() override {
+        ProgramWindowTest::SetUp();
+        Prepare();
+        Start();
+        Pump(100);
+        m_boxes.clear();  // the start-up's own messages
+    }
+    // The start-up folder before the program starts: empty here.
+    virtual void Prepare() {}
+
+    // Chooses the command from its menu while the operator's hand works the
+    // dialogs it opens, one step per dialog shown; returns the captions of
+    // the dialogs the hand saw.
+    std::vector<std::string> Choose(int command, std::vector<std::function<void(wxDialog&)>> steps = {}) {
+        std::vector<std::string> seen;
+        size_t next = 0;
+        wxTimer hand;
+        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxDialog* open = OpenModalDialog();
+            if (!open || !open->IsShownOnScreen()) return;
+            seen.push_back(open->GetTitle().utf8_string());
+            if (next < steps.size())
+                steps[next++](*open);
+            else
+                open->EndModal(IDCANCEL);  // a dialog nobody expected
+        });
+        hand.Start(60);
+        EXPECT_NE(m_frame->GetMenuBar()->FindItem(MenuId(command)), nullptr) << command;
+        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
+        choose.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(choose);
+        hand.Stop();
+        EXPECT_EQ(next, steps.size()) << "not every operator step was taken";
+        return seen;
+    }
+
+    wxMenuItem& Item(int command) {
+        m_frame->DoMenuUpdates();
+        wxMenuItem* item = m_frame->GetMenuBar()->FindItem(MenuId(command));
+        EXPECT_NE(item, nullptr) << command;
+        return *item;
+    }
+};
+
+// The sequence editor and its pre-selection filter, worked with the mouse
+// on the installed plug-ins.
+class EditorWindowTest : public ConfigWindowTest {
+protected:
+    void SetUp() override {
+        windowtest::ProgramWindowTest::SetUp();
+        // The mouse is the display's own: no other test's window may lie under it.
+        ASSERT_TRUE(windowtest::UsePrivateDisplay());
+        InstallPluginsAndDemoSequence();
+        Start();
+        Pump(100);
+        m_boxes.clear();
+    }
+
+    wxRect m_lastRect;
+    int m_stillTicks = 0;
+
+    // The application's sequence made of these items with their defaults.
+    void UseSequence(const std::vector<const char*>& names) {
+        CTelvanoApp& app = App();
+        app.FreeSequence();
+        for (const char* name : names) {
+            TestItems* item = app.FindTestItem(name);
+            ASSERT_NE(item, nullptr) << name;
+            void* block = std::calloc(1, static_cast<size_t>(item->GetInitParamSize()));
+            item->LoadDefaults(block);
+            app.m_SequenceNames.Add(name);
+            app.m_SequenceParams.Add(block);
+        }
+    }
+
+    // The operator's hand works the open dialogs through the stages; a
+    // stage returns true when it is done. The command is chosen from its
+    // menu (or sent to the dialog open then).
+    void Work(int command, std::vector<std::function<bool(wxDialog&)>> stages) {
+        size_t stage = 0;
+        bool overdue = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        wxTimer hand;
+        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxDialog* open = OpenModalDialog();
+            if (!open || !open->IsShownOnScreen()) return;
+            // A stage that never comes: the dialogs are closed so the test ends.
+            if (overdue || std::chrono::steady_clock::now() > deadline) {
+                overdue = true;
+                open->EndModal(IDCANCEL);
+                return;
+            }
+            if (stage >= stages.size()) return;
+            if (stages[stage](*open)) ++stage;
+        });
+        hand.Start(80);
+        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
+        choose.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(choose);
+        hand.Stop();
+        EXPECT_FALSE(overdue) << "stage " << stage << " was still waiting";
+        EXPECT_EQ(stage, stages.size()) << "not every operator stage was done";
+    }
+
+    // True once the dialog has stood still on the screen for a few of the
+    // hand's ticks: the mouse aims at rows by their screen position, which
+    // is only known once the display server has placed the window.
+    bool Settled(wxDialog& open) {
+        const wxRect now = open.GetScreenRect();
+        m_stillTicks = now == m_lastRect ? m_stillTicks + 1 : 0;
+        m_lastRect = now;
+        return m_stillTicks >= 4;
+    }
+
+    // A button of the dialog clicked as the operator's click arrives, after
+    // the hand's tick: a dialog it opens runs its own loop, in which the
+    // hand's timer ticks again and reaches it.
+    static void ClickLater(wxDialog& open, int id) {
+        open.CallAfter([&open, id] { ClickButton(open, id); });
+    }
+
+    // The sequence as the program's loader reads Telvano.cfg back: each
+    // item's name and a copy of its parameter block.
+    struct Item {
+        std::string name;
+        std::vector<unsigned char> block;
+        template <typename Param>
+        const Param& As() const {
+            EXPECT_GE(block.size(), sizeof(Param)) << name;
+            return *reinterpret_cast<const Param*>(block.data());
+        }
+    };
+    // The program closed as the operator closes it (Telvano.cfg written),
+    // then the file read back with the program's own loader.
+    std::vector<Item> CloseAndReadSequence() {
+        m_frame->Close();
+        Pump(100);
+        m_app->m_pMainFrame = nullptr;
+        m_app->ExitInstance();
+        CTelvanoApp& app = App();
+        app.LoadSequence(nullptr, 0);
+        std::vector<Item> items;
+        for (int i = 0; i < app.m_SequenceNames.GetSize() && i < app.m_SequenceParams.GetSize(); ++i) {
+            Item item{app.m_SequenceNames[i].str(), {}};
+            TestItems* plugin = app.FindTestItem(app.m_SequenceNames[i]);
+            const auto* block = static_cast<const unsigned char*>(app.m_SequenceParams[i]);
+            if (plugin && block) item.block.assign(block, block + plugin->GetInitParamSize());
+            items.push_back(std::move(item));
+        }
+        app.FreeSequence();
+        wxEntryCleanup();
+        m_app = nullptr;
+        return items;
+    }
+    static std::vector<std::string> NamesOf(const std::vector<Item>& items) {
+        std::vector<std::string> names;
+        for (const Item& item : items) names.push_back(item.name);
+        return names;
+    }
+};
+
+}  // namespace configwindow
