@@ -1,0 +1,118 @@
+// Items' own configuration dialogs reached through the sequence editor in
+// the program's window: the operator adds an item, opens its Properties,
+// changes a value and confirms; after the program has closed, Telvano.cfg
+// read back with the program's own loader holds the value. Each test runs
+// in a process of its own (one application per process).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/vlbox.h>
+
+#include "app/dialogs/DialogIds.h"
+#include "app/shell/ResourceIds.h"
+#include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
+#include "items/audio/SoundHarmonics/SoundHarmonicsResources.h"
+#include "items/link/LinkEstablish/LinkEstablishBlocks.h"
+#include "items/link/LinkEstablish/LinkEstablishResources.h"
+#include "tests/config/ConfigWindowTest.h"
+#include "tests/operatorhand/OperatorHand.h"
+
+namespace {
+
+using namespace dlgids;
+using operatorhand::ClickButton;
+using operatorhand::FindRow;
+
+class ItemDialogsWindowTest : public configwindow::EditorWindowTest {
+protected:
+    // In the editor: the item picked from the Available list by the text
+    // its row shows and added with ">", its row picked in the Selected list
+    // and its Properties opened; fill works the item's dialog, then OK in
+    // the editor. Gives the item dialog's caption.
+    std::string AddAndConfigure(const std::string& name, const std::function<void(wxDialog&)>& fill) {
+        wxDialog* editor = nullptr;
+        int rows = -1;
+        std::string caption;
+        auto selectedRows = [](wxDialog& open) {
+            auto* list = dynamic_cast<wxVListBox*>(open.FindWindow(IDC_SELECTED_ITEMS));
+            return list ? static_cast<int>(list->GetItemCount()) : -1;
+        };
+        Work(ID_CONFIG_TESTS,
+             {[&](wxDialog& open) {
+                  editor = &open;
+                  if (!Settled(open)) return false;
+                  rows = selectedRows(open);
+                  const int row = FindRow(open, IDC_AVAILABLE_ITEMS, name);
+                  EXPECT_GE(row, 0) << name;
+                  operatorhand::ClickRow(open, IDC_AVAILABLE_ITEMS, row);
+                  return true;
+              },
+              [&](wxDialog& open) {
+                  if (!open.FindWindow(IDC_ADD_ITEM)->IsEnabled()) return false;
+                  ClickButton(open, IDC_ADD_ITEM);
+                  return true;
+              },
+              [&](wxDialog& open) {
+                  if (selectedRows(open) != rows + 1) return false;
+                  operatorhand::ClickRow(open, IDC_SELECTED_ITEMS, rows);
+                  return true;
+              },
+              [&](wxDialog& open) {
+                  if (!open.FindWindow(IDC_PROPERTIES)->IsEnabled()) return false;
+                  ClickLater(open, IDC_PROPERTIES);
+                  return true;
+              },
+              [&](wxDialog& open) {
+                  if (&open == editor) return false;
+                  caption = open.GetTitle().utf8_string();
+                  EXPECT_EQ(open.GetParent(), editor);  // the item's dialog sits over the editor
+                  fill(open);
+                  return true;
+              },
+              [&](wxDialog& open) {
+                  if (&open != editor) return false;
+                  ClickButton(open, IDC_EDITOR_OK);
+                  return true;
+              }});
+        return caption;
+    }
+};
+
+TEST_F(ItemDialogsWindowTest, ACallSetupPagingAFixedAddressIsKeptInTelvanoCfg) {
+    UseSequence({"Basic Initializing"});
+    AddAndConfigure("Bluetooth Call Setup", [](wxDialog& open) {
+        operatorhand::ClickRadio(open, linkestablish::IDC_SOURCE_FIXED);
+        operatorhand::Type(open, linkestablish::IDC_DEVICE_TO_PAGE, "00AABBCCDDEE");
+        ClickButton(open, IDOK);
+    });
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+
+    const auto items = CloseAndReadSequence();
+    ASSERT_EQ(NamesOf(items), (std::vector<std::string>{"Basic Initializing", "Bluetooth Call Setup"}));
+    const auto& call = items[1].As<LinkEstablishParam>();
+    EXPECT_EQ(call.nAddressSource, 1);
+    EXPECT_STREQ(call.szDeviceToPage, "00AABBCCDDEE");
+}
+
+TEST_F(ItemDialogsWindowTest, AnAudioThdFundamentalOf2500HzKeepsTheHarmonicsUpTo20kHzInTelvanoCfg) {
+    UseSequence({"Basic Initializing"});
+    AddAndConfigure("Audio THD Test (Secondary Channel)", [](wxDialog& open) {
+        operatorhand::Type(open, soundharmonics::IDC_FREQUENCY, "2500");
+        ClickButton(open, soundharmonics::IDC_OK);
+    });
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+
+    const auto items = CloseAndReadSequence();
+    ASSERT_EQ(NamesOf(items), (std::vector<std::string>{"Basic Initializing", "Audio THD Test (Secondary Channel)"}));
+    const auto& thd = items[1].As<SoundHarmonicsParam>();
+    EXPECT_EQ(thd.dFrequency, 2500.0);
+    // d9 (22500 Hz) is beyond what is measured and is cleared; d8 (20000 Hz) stays.
+    EXPECT_EQ(thd.dwSelectedHarmonics, 127u);
+}
+
+}  // namespace
