@@ -44,6 +44,7 @@ struct ControlFont {
     int pointSize = 0;
     bool bold = false;
     CString face;
+    bool underlined = false;
     bool operator==(const ControlFont&) const = default;
 };
 

@@ -87,6 +87,7 @@ wxFont ToWx(const platform::ControlFont& font, const wxFont& normal) {
     wxFont shown = normal;
     if (font.pointSize > 0) shown.SetPointSize(font.pointSize);
     shown.SetWeight(font.bold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+    shown.SetUnderlined(font.underlined);
     if (!font.face.IsEmpty()) shown.SetFaceName(ToWx(font.face));
     return shown;
 }

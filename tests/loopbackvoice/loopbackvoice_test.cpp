@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,10 @@ TEST_F(LoopbackVoiceTest, TheCountdownSpeaksTheLinksLanguageAndCountsOneSecondAs
                 EXPECT_EQ(d.Controls().Caption(), c.caption);
             }
             EXPECT_EQ(d.Controls().GetText(IDC_COUNTDOWN), c.two);
+            // The question in bold, underlined, in the dialog's own face and size.
+            const std::optional<platform::ControlFont> question = d.Controls().Font(IDC_QUESTION);
+            ASSERT_TRUE(question.has_value());
+            EXPECT_TRUE(*question == (platform::ControlFont{0, true, "", true}));
             h.Clock().Advance(1000);
             d.OnTimer(d.TimerId());
             EXPECT_EQ(d.Controls().GetText(IDC_COUNTDOWN), c.one);

@@ -20,6 +20,8 @@ bool InteractDialog::OnInitDialog() {
     Dialog::OnInitDialog();
     Controls().m_background = kBackground;
     Controls().m_bLabelsTransparent = true;
+    // The question stands out: bold and underlined in the dialog's own face and size.
+    Controls().SetFont(IDC_QUESTION, platform::ControlFont{0, true, "", true});
     if (m_nCloseSeconds > 0) {
         m_dwOpened = platform::GetTickCount();
         m_nRemaining = static_cast<int>(m_nCloseSeconds);
