@@ -154,6 +154,36 @@ protected:
         open.CallAfter([&open, id] { ClickButton(open, id); });
     }
 
+    using Stage = std::function<bool(wxDialog&)>;
+    // The stages that end an editing: the operator picks the row of the
+    // Selected list that row finds, opens its Properties, works the item's
+    // dialog (which sits over the editor) with fill, which ends it, and
+    // confirms the editor with OK. editor is the editor's window, known by
+    // the time these stages come.
+    static std::vector<Stage> ConfigureRowThenOk(wxDialog*& editor, std::function<int(wxDialog&)> row,
+                                                 std::function<void(wxDialog&)> fill) {
+        return {[row](wxDialog& open) {
+                    operatorhand::ClickRow(open, dlgids::IDC_SELECTED_ITEMS, row(open));
+                    return true;
+                },
+                [](wxDialog& open) {
+                    if (!open.FindWindow(dlgids::IDC_PROPERTIES)->IsEnabled()) return false;
+                    ClickLater(open, dlgids::IDC_PROPERTIES);
+                    return true;
+                },
+                [&editor, fill](wxDialog& open) {
+                    if (&open == editor) return false;
+                    EXPECT_EQ(open.GetParent(), editor);
+                    fill(open);
+                    return true;
+                },
+                [&editor](wxDialog& open) {
+                    if (&open != editor) return false;
+                    ClickButton(open, dlgids::IDC_EDITOR_OK);
+                    return true;
+                }};
+    }
+
     // The sequence as the program's loader reads Telvano.cfg back: each
     // item's name and a copy of its parameter block.
     struct Item {

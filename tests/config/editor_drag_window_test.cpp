@@ -50,7 +50,7 @@ TEST_F(EditorWindowTest, ItemsDraggedWithTheMouseAndConfiguredReachTelvanoCfgInT
     int placeholderRows = -1;
     wxString placeholderText = "?";
     wxDialog* editor = nullptr;
-    wxWindow* powerParent = nullptr;
+    std::string caption;
     int settle = 0;
     // The drop is handled in the window's loop after the release.
     auto dropped = [&](wxDialog& open, int rows) {
@@ -59,8 +59,8 @@ TEST_F(EditorWindowTest, ItemsDraggedWithTheMouseAndConfiguredReachTelvanoCfgInT
         spent.push_back(std::move(drag));
         return true;
     };
-    Work(ID_CONFIG_TESTS,
-         {[&](wxDialog& open) {
+    std::vector<Stage> stages{
+         [&](wxDialog& open) {
               // "Bluetooth Power", found by the text its row shows, onto row 1.
               editor = &open;
               if (RowsOf(open, IDC_SELECTED_ITEMS) != 2 || !Settled(open)) return false;
@@ -89,33 +89,22 @@ TEST_F(EditorWindowTest, ItemsDraggedWithTheMouseAndConfiguredReachTelvanoCfgInT
               return true;
           },
           [&](wxDialog& open) {
-              if (!dropped(open, 3) || FindRow(open, IDC_SELECTED_ITEMS, "Basic Initializing") != 2) return false;
-              // The moved row left no selection behind: the operator picks
-              // the item dragged in, which enables Properties.
-              operatorhand::ClickRow(open, IDC_SELECTED_ITEMS, FindRow(open, IDC_SELECTED_ITEMS, "Bluetooth Power"));
-              return true;
-          },
-          [&](wxDialog& open) {
-              if (!open.FindWindow(IDC_PROPERTIES)->IsEnabled()) return false;
-              ClickLater(open, IDC_PROPERTIES);
-              return true;
-          },
-          [&](wxDialog& open) {
-              if (&open == editor) return false;
-              powerParent = open.GetParent();
-              EXPECT_EQ(open.GetTitle(), "Power");
-              operatorhand::Type(open, outputlevel::IDC_TX_LEVEL, "-25.5");
-              ClickButton(open, IDOK);
-              return true;
-          },
-          [&](wxDialog& open) {
-              if (&open != editor) return false;
-              ClickButton(open, IDC_EDITOR_OK);
-              return true;
-          }});
+              return dropped(open, 3) && FindRow(open, IDC_SELECTED_ITEMS, "Basic Initializing") == 2;
+          }};
+    // The moved row left no selection behind: the operator picks the item
+    // dragged in, which enables Properties, and changes its TX level.
+    for (Stage& stage : ConfigureRowThenOk(
+             editor, [](wxDialog& open) { return FindRow(open, IDC_SELECTED_ITEMS, "Bluetooth Power"); },
+             [&](wxDialog& open) {
+                 caption = open.GetTitle().utf8_string();
+                 operatorhand::Type(open, outputlevel::IDC_TX_LEVEL, "-25.5");
+                 ClickButton(open, IDOK);
+             }))
+        stages.push_back(std::move(stage));
+    Work(ID_CONFIG_TESTS, std::move(stages));
     EXPECT_EQ(placeholderRows, 3);  // the empty row while the item was dragged
     EXPECT_EQ(placeholderText, "");
-    EXPECT_EQ(powerParent, editor);  // the item's dialog sat over the editor
+    EXPECT_EQ(caption, "Power");  // the output power item's dialog
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
 
     const auto items = CloseAndReadSequence();

@@ -42,8 +42,8 @@ protected:
             auto* list = dynamic_cast<wxVListBox*>(open.FindWindow(IDC_SELECTED_ITEMS));
             return list ? static_cast<int>(list->GetItemCount()) : -1;
         };
-        Work(ID_CONFIG_TESTS,
-             {[&](wxDialog& open) {
+        std::vector<Stage> stages{
+             [&](wxDialog& open) {
                   editor = &open;
                   if (!Settled(open)) return false;
                   rows = selectedRows(open);
@@ -57,28 +57,15 @@ protected:
                   ClickButton(open, IDC_ADD_ITEM);
                   return true;
               },
-              [&](wxDialog& open) {
-                  if (selectedRows(open) != rows + 1) return false;
-                  operatorhand::ClickRow(open, IDC_SELECTED_ITEMS, rows);
-                  return true;
-              },
-              [&](wxDialog& open) {
-                  if (!open.FindWindow(IDC_PROPERTIES)->IsEnabled()) return false;
-                  ClickLater(open, IDC_PROPERTIES);
-                  return true;
-              },
-              [&](wxDialog& open) {
-                  if (&open == editor) return false;
-                  caption = open.GetTitle().utf8_string();
-                  EXPECT_EQ(open.GetParent(), editor);  // the item's dialog sits over the editor
-                  fill(open);
-                  return true;
-              },
-              [&](wxDialog& open) {
-                  if (&open != editor) return false;
-                  ClickButton(open, IDC_EDITOR_OK);
-                  return true;
-              }});
+              [&](wxDialog& open) { return selectedRows(open) == rows + 1; }};
+        for (Stage& stage : ConfigureRowThenOk(
+                 editor, [&](wxDialog&) { return rows; },
+                 [&](wxDialog& open) {
+                     caption = open.GetTitle().utf8_string();
+                     fill(open);
+                 }))
+            stages.push_back(std::move(stage));
+        Work(ID_CONFIG_TESTS, std::move(stages));
         return caption;
     }
 };
