@@ -369,6 +369,7 @@ void Dialog::Attach(DialogControls& controls) {
         std::lock_guard<std::mutex> lock(m_postMutex);
         m_posted.clear();  // meant for an earlier opening
     }
+    m_pages.clear();
     m_pControls = &controls;
     m_bEnded = false;
     m_nResult = IDCANCEL;
@@ -377,7 +378,44 @@ void Dialog::Attach(DialogControls& controls) {
     OnPaint();
 }
 
-void Dialog::Detach() { m_pControls = nullptr; }
+void Dialog::Detach() {
+    for (ChildPage& page : m_pages) page.dialog->Detach();
+    m_pages.clear();
+    m_pControls = nullptr;
+}
+
+void Dialog::CreatePage(Dialog& page, int frameId) {
+    DialogControls& controls = Controls();
+    if (!(controls.At(frameId).def->style & DCS_PAGEFRAME)) {
+        CString what;
+        what.Format("control %d of dialog %u holds no pages", frameId, m_nTemplateId);
+        throw std::logic_error(what.str());
+    }
+    const DialogTemplate* pageTemplate = FindDialogTemplate(page.Module(), page.TemplateId());
+    if (!pageTemplate) {
+        CString what;
+        what.Format("no dialog template %u in the module", page.TemplateId());
+        throw std::logic_error(what.str());
+    }
+    auto pageControls = std::make_unique<DialogControls>(*pageTemplate, controls.TemplateLanguage());
+    pageControls->m_textWidth = controls.m_textWidth;
+    pageControls->m_nBaseUnitX = controls.m_nBaseUnitX;
+    m_pages.push_back(ChildPage{&page, frameId, std::move(pageControls)});
+    page.Attach(*m_pages.back().controls);
+    if (m_pageListener) m_pageListener(page, frameId);
+}
+
+std::vector<Dialog*> Dialog::Pages() const {
+    std::vector<Dialog*> pages;
+    for (const ChildPage& page : m_pages) pages.push_back(page.dialog);
+    return pages;
+}
+
+int Dialog::PageFrame(const Dialog& page) const {
+    for (const ChildPage& p : m_pages)
+        if (p.dialog == &page) return p.frameId;
+    return 0;
+}
 
 DialogControls& Dialog::Controls() {
     if (!m_pControls) throw std::logic_error("dialog is not open");

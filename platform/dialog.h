@@ -169,6 +169,17 @@ public:
     std::function<int(const CString&)> m_textWidth;
     int m_nBaseUnitX = 6;
     int TextWidth(const CString& text) const { return m_textWidth ? m_textWidth(text) : 6 * text.GetLength(); }
+    // A width in dialog units as pixels of the dialog's font.
+    int WidthInPixels(int dialogUnits) const { return dialogUnits * m_nBaseUnitX / 4; }
+
+    // Where a child page stands inside its frame, in pixels, and whether it
+    // shows; the page's own controls keep it.
+    struct PagePlace {
+        int x = 0;
+        int y = 0;
+        bool shown = true;
+    };
+    PagePlace m_page;
 
 private:
     const DialogTemplate& m_template;
@@ -304,6 +315,18 @@ public:
     // which no poster reaches it.
     void SetPostListener(std::function<void()> listener);
 
+    // Child pages: a page is a dialog on a template of its own, built inside
+    // a frame of this one (a picture of style DCS_PAGEFRAME) and initialised
+    // at once, in this dialog's language; it works its own controls and
+    // handlers and stays until this dialog closes. Its OK and Cancel end
+    // nothing but the page. The page object outlives this dialog's run.
+    void CreatePage(Dialog& page, int frameId);
+    std::vector<Dialog*> Pages() const;
+    int PageFrame(const Dialog& page) const;  // the frame's id, 0 when not a page of this dialog
+    // The window that shows the dialog builds a window for each page created.
+    using PageListener = std::function<void(Dialog& page, int frameId)>;
+    void SetPageListener(PageListener listener) { m_pageListener = std::move(listener); }
+
     virtual bool OnInitDialog();
     // Repaint: the enabling rules and colours follow the current controls.
     virtual void OnPaint() {}
@@ -350,6 +373,14 @@ private:
     std::mutex m_postMutex;
     std::deque<std::function<void()>> m_posted;
     std::function<void()> m_postListener;
+
+    struct ChildPage {
+        Dialog* dialog;
+        int frameId;
+        std::unique_ptr<DialogControls> controls;
+    };
+    std::vector<ChildPage> m_pages;
+    PageListener m_pageListener;
 };
 
 // Runs a dialog without a window: builds its controls from the template in

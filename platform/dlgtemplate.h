@@ -42,6 +42,7 @@ enum DialogControlStyle : UINT {
     DCS_EXTENDEDSEL = 0x1000, // list: several rows; a click selects one, Ctrl adds, Shift a range
     DCS_PUSHLIKE = 0x2000,   // check box drawn as a button that stays pressed while checked
     DCS_CUSTOM = 0x4000,     // the dialog supplies the window's view; the model keeps the state of its kind
+    DCS_PAGEFRAME = 0x8000,  // picture: a plain frame that holds child pages (Dialog::CreatePage)
 };
 
 constexpr int kNoControlId = -1;  // static controls that the code never addresses
