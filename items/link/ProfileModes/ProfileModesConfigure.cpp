@@ -1,5 +1,11 @@
 // The sub mode item's configuration.
 #include "items/link/ProfileModes/ProfileModes.h"
+#include "items/link/ProfileModes/ProfileModesDialog.h"
 
-// Until the configuration dialog is in place the block is left as it is.
-void myTestItem::ConfigureTest(void*) {}
+// Cancel leaves every byte of the block as it was.
+void myTestItem::ConfigureTest(void* pParam) {
+    Param& p = ParamOf(pParam);
+    ProfileModesDialog dlg(m_hInstance);
+    dlg.From(p);
+    if (dlg.DoModal() == IDOK) dlg.To(p);
+}
