@@ -4,6 +4,7 @@
 #include <exception>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <wx/evtloop.h>
@@ -151,16 +152,35 @@ std::vector<wxDialog*>& OpenWindows() {
     return windows;
 }
 
-class TemplateWindow : public wxDialog {
+// The window of a template dialog: a dialog of its own (Frame wxDialog),
+// or a child page inside a frame of its owner's window (Frame wxPanel).
+template <class Frame>
+class ControlsWindow : public Frame {
+    static constexpr bool kIsDialog = std::is_same_v<Frame, wxDialog>;
+    using Frame::Bind;
+    using Frame::ConvertDialogToPixels;
+    using Frame::FindWindow;
+    using Frame::GetBackgroundColour;
+    using Frame::GetFont;
+    using Frame::Refresh;
+    using Frame::SetBackgroundColour;
+
 public:
-    TemplateWindow(wxWindow* parent, platform::Dialog& dialog, DialogControls& controls, CustomViews* customViews = nullptr)
+    ControlsWindow(wxWindow* parent, platform::Dialog& dialog, DialogControls& controls, CustomViews* customViews = nullptr)
         : m_dialog(dialog), m_controls(controls), m_customViews(customViews), m_timer(this) {
         if (!m_customViews) m_customViews = dynamic_cast<CustomViews*>(&dialog);
-        Create(parent, wxID_ANY, ToWx(controls.Caption()), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE);
-        OpenWindows().push_back(this);
         const platform::DialogTemplate& t = controls.Template();
-        SetClientSize(ConvertDialogToPixels(wxSize(t.cx, t.cy)));
+        if constexpr (kIsDialog) {
+            this->Create(parent, wxID_ANY, ToWx(controls.Caption()), wxDefaultPosition, wxDefaultSize,
+                         wxDEFAULT_DIALOG_STYLE);
+            OpenWindows().push_back(this);
+            this->SetClientSize(ConvertDialogToPixels(wxSize(t.cx, t.cy)));
+        } else {
+            // A page fills its frame, at the place its dialog gives it.
+            this->Create(parent, wxID_ANY, wxPoint(controls.m_page.x, controls.m_page.y), parent->GetClientSize(),
+                         wxTAB_TRAVERSAL);
+            this->Show(controls.m_page.shown);
+        }
         m_normalBackground = GetBackgroundColour();
         // The dialog measures texts in the window's font; the font is copied,
         // as the controls may outlive the window.
@@ -196,33 +216,39 @@ public:
         Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent& e) { OnDoubleClick(e.GetId()); });
         Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTick(); });
         // Work a worker thread posts reaches the dialog on this thread.
-        m_dialog.SetPostListener([this] { CallAfter(&TemplateWindow::OnPosted); });
+        m_dialog.SetPostListener([this] { this->CallAfter(&ControlsWindow::OnPosted); });
         Bind(wxEVT_TEXT, [this](wxCommandEvent& e) { OnTextChanged(e.GetId()); });
         // Escape and the close box cancel as the dialog decides. The
         // toolkit's own Escape handling looks for its stock Cancel id, which
         // template buttons do not carry.
         Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { OnCancelRequest(); });
         // Keys reach the dialog before the controls: GTK moves the focus on
-        // Ctrl+Tab itself unless the dialog consumes it here.
+        // Ctrl+Tab itself unless the dialog consumes it here. A page hears
+        // them first; what it leaves goes on to its owner. Enter on a page
+        // is the page's own OK, so it never reaches the owner's default button.
         Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& e) {
             if (e.GetKeyCode() == WXK_ESCAPE)
                 OnCancelRequest();
+            else if (!kIsDialog && (e.GetKeyCode() == WXK_RETURN || e.GetKeyCode() == WXK_NUMPAD_ENTER))
+                OnPageOk();
             else if (!OnKey(e))
                 e.Skip();
         });
-        CentreOnParent();
+        if constexpr (kIsDialog) this->CentreOnParent();
     }
 
     // The edits go before this window's members: no focus event may reach
     // them. The controls may be gone already (a modeless window is
     // destroyed after its owner let them go): only the views are asked.
-    ~TemplateWindow() override {
+    ~ControlsWindow() override {
         for (size_t i = 0; i < m_views.size(); ++i)
             if (auto* edit = dynamic_cast<wxTextCtrl*>(m_views[i]))
-                edit->Unbind(wxEVT_KILL_FOCUS, &TemplateWindow::OnEditKillFocus, this);
+                edit->Unbind(wxEVT_KILL_FOCUS, &ControlsWindow::OnEditKillFocus, this);
         Disconnect();
-        auto& open = OpenWindows();
-        open.erase(std::remove(open.begin(), open.end(), this), open.end());
+        if constexpr (kIsDialog) {
+            auto& open = OpenWindows();
+            open.erase(std::remove(open.begin(), open.end(), this), open.end());
+        }
     }
 
     // Initialises the dialog on its controls and shows it until it ends.
@@ -239,7 +265,7 @@ public:
         if (!m_dialog.IsEnded() && !m_bFaulted) {
             FocusFirstControl();
             ShowDialogState();
-            ShowModal();
+            this->ShowModal();
         }
         m_timer.Stop();
         return m_dialog.IsEnded() && !m_bFaulted ? m_dialog.Result() : IDCANCEL;
@@ -274,6 +300,8 @@ public:
         m_bDisconnected = true;
         m_timer.Stop();
         m_dialog.SetPostListener(nullptr);
+        for (ControlsWindow<wxPanel>* page : m_pages) page->Disconnect();
+        m_dialog.SetPageListener(nullptr);
         m_dialog.SetChangeListener(nullptr);
         m_dialog.SetActRunner(nullptr);
         m_dialog.Detach();
@@ -292,6 +320,20 @@ private:
             Guarded(fn);
             AfterDialogCode();
         });
+        m_dialog.SetPageListener([this](platform::Dialog& page, int frameId) { BuildPage(page, frameId); });
+    }
+
+    // A child page's window inside the view of its frame; a fault in the
+    // page's code cancels this dialog.
+    void BuildPage(platform::Dialog& page, int frameId) {
+        for (size_t i = 0; i < m_views.size(); ++i) {
+            if (m_controls.All()[i].def->id != frameId) continue;
+            auto* window = new ControlsWindow<wxPanel>(m_views[i], page, page.Controls());
+            window->m_onFault = [this] { Fault(); };
+            window->ListenToDialog();
+            m_pages.push_back(window);
+            return;
+        }
     }
 
     wxWindow* CreateView(const DialogControls::Control& control, bool afterRadio) {
@@ -303,6 +345,10 @@ private:
         wxWindow* view = nullptr;
         switch (def.kind) {
             case ControlKind::Picture: {
+                if (def.style & platform::DCS_PAGEFRAME) {
+                    view = new wxPanel(this, id, pos, size, wxTAB_TRAVERSAL);
+                    break;
+                }
                 if (IsColourFrame(def)) {
                     view = new wxPanel(this, id, pos, size, wxBORDER_SUNKEN);
                     break;
@@ -332,7 +378,7 @@ private:
                                           ((def.style & platform::DCS_CENTER) ? wxTE_CENTRE : 0) |
                                           ((def.style & platform::DCS_MULTILINE) ? wxTE_MULTILINE | wxHSCROLL : 0) |
                                           ((def.style & platform::DCS_PASSWORD) ? wxTE_PASSWORD : 0));
-                view->Bind(wxEVT_KILL_FOCUS, &TemplateWindow::OnEditKillFocus, this);
+                view->Bind(wxEVT_KILL_FOCUS, &ControlsWindow::OnEditKillFocus, this);
                 break;
             case ControlKind::CheckBox:
                 if (IsPushLike(def))
@@ -379,8 +425,10 @@ private:
         return view;
     }
 
-    // The operator's input into the model: texts typed and choices made.
+    // The operator's input into the model: texts typed and choices made,
+    // on the pages too.
     void TakeInput() {
+        for (ControlsWindow<wxPanel>* page : m_pages) page->TakeInput();
         for (size_t i = 0; i < m_views.size(); ++i) {
             DialogControls::Control& c = m_controls.All()[i];
             wxWindow* view = m_views[i];
@@ -421,12 +469,26 @@ private:
         const bool showing = m_bShowingState;
         m_bShowingState = true;
         ShowControls();
+        if constexpr (!kIsDialog) ShowPlace();
+        // Dialog code may have worked on its pages: their controls and places.
+        for (ControlsWindow<wxPanel>* page : m_pages) page->ShowDialogState();
         m_bShowingState = showing;
     }
 
+    // A page where its dialog put it, as large as its frame.
+    void ShowPlace() {
+        const DialogControls::PagePlace& place = m_controls.m_page;
+        const wxSize size = this->GetParent()->GetClientSize();
+        if (this->GetSize() != size) this->SetSize(size);
+        if (this->GetPosition() != wxPoint(place.x, place.y)) this->Move(place.x, place.y);
+        if (this->IsShown() != place.shown) this->Show(place.shown);
+    }
+
     void ShowControls() {
-        const wxString caption = ToWx(m_controls.Caption());
-        if (GetTitle() != caption) SetTitle(caption);
+        if constexpr (kIsDialog) {
+            const wxString caption = ToWx(m_controls.Caption());
+            if (this->GetTitle() != caption) this->SetTitle(caption);
+        }
         const wxColour background = m_controls.m_background ? ToWx(*m_controls.m_background) : m_normalBackground;
         if (GetBackgroundColour() != background) {
             SetBackgroundColour(background);
@@ -683,9 +745,11 @@ private:
     void OnCancelRequest() {
         if (m_bDisconnected) return;
         // A modeless window closes by hiding; its dialog stays as it is.
-        if (!IsModal()) {
-            Hide();
-            return;
+        if constexpr (kIsDialog) {
+            if (!this->IsModal()) {
+                this->Hide();
+                return;
+            }
         }
         TakeInput();
         Guarded([this] { m_dialog.OnCommand(IDCANCEL); });
@@ -699,6 +763,13 @@ private:
         AfterDialogCode();
     }
 
+    void OnPageOk() {
+        if (m_bDisconnected || m_bFaulted) return;
+        TakeInput();
+        Guarded([this] { m_dialog.OnCommand(IDOK); });
+        AfterDialogCode();
+    }
+
     void OnTick() {
         if (m_bDisconnected) return;
         TakeInput();
@@ -708,15 +779,32 @@ private:
 
     void AfterDialogCode() {
         if (m_bFaulted) return;
-        if (m_dialog.IsEnded()) {
+        if (m_dialog.IsEnded() && kIsDialog) {
             m_timer.Stop();
-            if (IsModal())
-                EndModal(m_dialog.Result());
-            else
-                Hide();
+            EndWindow(m_dialog.Result());
             return;
         }
         ShowDialogState();
+    }
+
+    // Ends the modal dialog with a result, or hides a modeless one; a page
+    // stays with its owner.
+    void EndWindow(int result) {
+        if constexpr (kIsDialog) {
+            if (this->IsModal())
+                this->EndModal(result);
+            else
+                this->Hide();
+        }
+    }
+
+    void Fault() {
+        m_bFaulted = true;
+        m_timer.Stop();
+        if constexpr (kIsDialog)
+            EndWindow(IDCANCEL);
+        else if (m_onFault)
+            m_onFault();
     }
 
     // A fault in a dialog's code cancels the dialog instead of ending the program.
@@ -732,18 +820,18 @@ private:
             fn();
         } catch (const std::exception& e) {
             platform::OutputDebugString((std::string("dialog cancelled: ") + e.what() + "\n").c_str());
-            m_bFaulted = true;
-            m_timer.Stop();
-            if (IsModal())
-                EndModal(IDCANCEL);
-            else
-                Hide();
+            Fault();
         }
     }
 
     platform::Dialog& m_dialog;
     DialogControls& m_controls;
     CustomViews* m_customViews = nullptr;
+    std::vector<ControlsWindow<wxPanel>*> m_pages;  // child windows of the frames' views
+    std::function<void()> m_onFault;                // a page: its owner cancels
+
+    template <class>
+    friend class ControlsWindow;
     std::set<size_t> m_builtInViews;     // custom controls whose views the host built
     std::set<wxWindow*> m_ownBackground; // views showing a background of their own
     std::set<wxWindow*> m_ownFont;       // views showing a font of their own
@@ -757,6 +845,8 @@ private:
     bool m_bShowingState = false;
     bool m_bDisconnected = false;
 };
+
+using TemplateWindow = ControlsWindow<wxDialog>;
 
 }  // namespace
 

@@ -41,6 +41,9 @@ public:
 // box, a file or colour dialog) takes it as parent and sits over it.
 // The custom views come from views, else from the dialog when it is
 // CustomViews itself.
+// The dialog's child pages (platform::Dialog::CreatePage) are windows
+// inside the views of their frames, at the places their pages keep; each
+// works its own page object, and keys a page leaves go on to the dialog.
 int RunDialog(platform::Dialog& dialog, wxWindow* parent, CustomViews* views = nullptr);
 
 // The innermost open modal template window, else fallback: the parent for

@@ -1,0 +1,185 @@
+// The sub mode item's configuration dialog in the program's window under a
+// real display (Xvfb in CI), worked by the operator's hand through the
+// sequence editor: the item added, its Properties opened, the hold page
+// slid into the settings frame and changed, OK and OK, and the sequence
+// that the program keeps at exit read back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+
+#include "app/dialogs/DialogIds.h"
+#include "app/engine/TelvanoApp.h"
+#include "app/shell/ResourceIds.h"
+#include "items/link/ProfileModes/ProfileModesBlocks.h"
+#include "items/link/ProfileModes/ProfileModesDialogIds.h"
+#include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/ProgramWindowTest.h"
+
+namespace {
+
+constexpr char kItemName[] = "Bluetooth SubMode";
+
+// A key pressed while a control has the focus: the control's window hears
+// of it first, then its parents up to the dialog, as the toolkit delivers
+// it. True when a window kept it from the control.
+bool KeyAt(wxWindow& focus, int keyCode, bool ctrl) {
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = keyCode;
+    event.SetControlDown(ctrl);
+    event.SetEventObject(&focus);
+    return focus.GetEventHandler()->ProcessEvent(event) && !event.GetSkipped();
+}
+
+class ProfileModesWindowTest : public windowtest::ProgramWindowTest {
+protected:
+    ProfileModesWindowTest() : ProgramWindowTest("telvano-submode") {}
+
+    void SetUp() override {
+        ProgramWindowTest::SetUp();
+        // The editor's lists are clicked with the mouse: a display of its own.
+        ASSERT_TRUE(windowtest::UsePrivateDisplay());
+        InstallPluginsAndDemoSequence();
+        Start();
+        Pump(100);
+        App().FreeSequence();
+        m_boxes.clear();
+    }
+
+    // The operator's hand works the open dialogs through the stages; a
+    // stage returns true when it is done.
+    void Work(int command, std::vector<std::function<bool(wxDialog&)>> stages) {
+        size_t stage = 0;
+        wxTimer hand;
+        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxDialog* open = operatorhand::OpenModalDialog();
+            if (!open || !open->IsShownOnScreen() || stage >= stages.size()) return;
+            if (stages[stage](*open)) ++stage;
+        });
+        hand.Start(80);
+        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
+        choose.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(choose);
+        hand.Stop();
+        EXPECT_EQ(stage, stages.size()) << "not every operator stage was done";
+    }
+
+    // The row of an installed item in the editor's list of available items
+    // (the names in byte order).
+    int AvailableRow(const char* name) {
+        std::vector<std::string> names;
+        for (int i = 0; i < App().m_TestItemNames.GetSize(); ++i) names.push_back(App().m_TestItemNames[i].str());
+        std::sort(names.begin(), names.end());
+        return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+    }
+
+    // The program closed as the operator closes it; the sequence it kept
+    // in Telvano.cfg (the binary form: a header, then name and block per
+    // step), the blocks by item name.
+    std::vector<std::pair<std::string, std::string>> CloseAndReadSequence() {
+        m_frame->Close();
+        Pump(100);
+        m_app->m_pMainFrame = nullptr;
+        m_app->ExitInstance();
+        const std::string file = windowtest::ReadFile(m_folder / "Telvano.cfg");
+        wxEntryCleanup();
+        m_app = nullptr;
+        std::vector<std::pair<std::string, std::string>> steps;
+        size_t at = 29;
+        const auto word = [&file, &at] {
+            uint32_t value = 0;
+            if (at + 4 <= file.size()) std::memcpy(&value, file.data() + at, 4);
+            at += 4;
+            return value;
+        };
+        while (at + 8 <= file.size()) {
+            const uint32_t nameLength = word();
+            const std::string name = file.substr(at, nameLength);
+            at += nameLength;
+            const uint32_t size = word();
+            steps.emplace_back(name, file.substr(at, size));
+            at += size;
+        }
+        return steps;
+    }
+};
+
+TEST_F(ProfileModesWindowTest, TheHoldPageSlidesInAndItsSlotsAreKeptInTelvanoCfg) {
+    using namespace dlgids;
+    using namespace profilemodes;
+    const int row = AvailableRow(kItemName);
+    wxDialog* editor = nullptr;
+    std::string seconds;
+    Work(ID_CONFIG_TESTS,
+         {[&](wxDialog& open) {
+              editor = &open;
+              operatorhand::ClickRow(open, IDC_AVAILABLE_ITEMS, row);
+              operatorhand::ClickButton(open, IDC_ADD_ITEM);
+              operatorhand::ClickRow(open, IDC_SELECTED_ITEMS, 0);
+              // Properties opens the item's dialog over the editor: clicked
+              // after this step, so the hand's timer goes on meanwhile.
+              open.CallAfter([&open] { operatorhand::ClickButton(open, IDC_PROPERTIES); });
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (&open == editor) return false;
+              EXPECT_EQ(open.GetTitle(), "Bluetooth Submode");
+              operatorhand::ChooseEntry(open, IDC_SUB_MODE, SUBMODE_HOLD);
+              return true;
+          },
+          [&](wxDialog& open) {
+              // The hand waits for the hold page to fill the frame.
+              wxWindow* slots = open.FindWindow(IDC_HOLD_SLOTS);
+              if (!slots) return false;
+              wxWindow* page = slots->GetParent();
+              if (!page->IsShown() || page->GetPosition().x != 0) return false;
+              EXPECT_EQ(page->GetParent()->GetId(), IDC_PAGE_HOLDER);
+              // Only the hold page shows in the frame now.
+              int shown = 0;
+              for (wxWindow* child : page->GetParent()->GetChildren()) {
+                  const wxRect inFrame = child->GetRect().Intersect(wxRect(page->GetParent()->GetClientSize()));
+                  if (child->IsShown() && !inFrame.IsEmpty()) ++shown;
+              }
+              EXPECT_EQ(shown, 1);
+              // Enter and Escape on the page close nothing; Ctrl+Tab goes
+              // on to the dialog, which shows the profile end delay.
+              EXPECT_TRUE(KeyAt(*slots, WXK_ESCAPE, false));
+              EXPECT_TRUE(KeyAt(*slots, WXK_RETURN, false));
+              EXPECT_EQ(open.GetReturnCode(), 0);
+              EXPECT_FALSE(open.FindWindow(IDC_PROF_END_DELAY)->IsShown());
+              EXPECT_TRUE(KeyAt(*slots, WXK_TAB, true));
+              EXPECT_TRUE(open.FindWindow(IDC_PROF_END_DELAY)->IsShown());
+              operatorhand::Type(open, IDC_HOLD_SLOTS, "6000");
+              if (auto* shownSeconds = dynamic_cast<wxTextCtrl*>(open.FindWindow(IDC_HOLD_SECONDS)))
+                  seconds = shownSeconds->GetValue().utf8_string();
+              operatorhand::ClickButton(open, IDOK);
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (&open != editor) return false;
+              operatorhand::ClickButton(open, IDC_EDITOR_OK);
+              return true;
+          }});
+    EXPECT_EQ(seconds, "3.75");
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+    const auto steps = CloseAndReadSequence();
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].first, kItemName);
+    ASSERT_EQ(steps[0].second.size(), sizeof(ProfileModesParam));
+    ProfileModesParam p;
+    std::memcpy(&p, steps[0].second.data(), sizeof p);
+    EXPECT_EQ(p.nSubMode, SUBMODE_HOLD);
+    EXPECT_EQ(p.dwHoldSlots, 6000u);
+    EXPECT_EQ(p.dwSniffInterval, 2048u);  // the other pages as they were
+}
+
+}  // namespace
