@@ -13,9 +13,7 @@
 #include <vector>
 
 #include <wx/dialog.h>
-#include <wx/menu.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 
 #include "app/dialogs/DialogIds.h"
 #include "app/engine/TelvanoApp.h"
@@ -53,24 +51,6 @@ protected:
         Pump(100);
         App().FreeSequence();
         m_boxes.clear();
-    }
-
-    // The operator's hand works the open dialogs through the stages; a
-    // stage returns true when it is done.
-    void Work(int command, std::vector<std::function<bool(wxDialog&)>> stages) {
-        size_t stage = 0;
-        wxTimer hand;
-        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            wxDialog* open = operatorhand::OpenModalDialog();
-            if (!open || !open->IsShownOnScreen() || stage >= stages.size()) return;
-            if (stages[stage](*open)) ++stage;
-        });
-        hand.Start(80);
-        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
-        choose.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(choose);
-        hand.Stop();
-        EXPECT_EQ(stage, stages.size()) << "not every operator stage was done";
     }
 
     // The row of an installed item in the editor's list of available items

@@ -11,9 +11,13 @@
 #include <iterator>
 
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/timer.h>
 
+#include "app/shell/ResourceIds.h"
 #include "platform/module.h"
+#include "tests/operatorhand/OperatorHand.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
 
@@ -177,6 +181,22 @@ void ProgramWindowTest::Start(std::vector<std::string> args) {
     ASSERT_TRUE(m_app->InitInstance());
     m_frame = m_app->m_pMainFrame;
     ASSERT_NE(m_frame, nullptr);
+}
+
+void ProgramWindowTest::Work(int command, std::vector<std::function<bool(wxDialog&)>> stages) {
+    size_t stage = 0;
+    wxTimer hand;
+    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* open = operatorhand::OpenModalDialog();
+        if (!open || !open->IsShownOnScreen() || stage >= stages.size()) return;
+        if (stages[stage](*open)) ++stage;
+    });
+    hand.Start(80);
+    wxCommandEvent choose(wxEVT_MENU, MenuId(command));
+    choose.SetEventObject(m_frame);
+    m_frame->GetEventHandler()->ProcessEvent(choose);
+    hand.Stop();
+    EXPECT_EQ(stage, stages.size()) << "not every operator stage was done";
 }
 
 void ProgramWindowTest::Pump(int milliseconds) {

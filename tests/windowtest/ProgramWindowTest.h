@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "app/shell/MainFrm.h"
+
+class wxDialog;
 #include "app/shell/Telvano.h"
 
 namespace windowtest {
@@ -67,6 +69,11 @@ protected:
     void Pump(int milliseconds);
     // Lets the window work until done() holds; false when the time ran out.
     bool PumpUntil(const std::function<bool()>& done, int milliseconds = 120000);
+
+    // Chooses the command from its menu while the operator's hand works
+    // the dialogs it opens through the stages, looking every 80 ms; a stage
+    // returns true when it is done, and the next one takes the next look.
+    void Work(int command, std::vector<std::function<bool(wxDialog&)>> stages);
 
     CTelvanoApp& App() { return m_app->m_model; }
 
