@@ -17,8 +17,8 @@ namespace {
 using platform::ControlKind;
 using platform::SlideHolder;
 
-constexpr UINT kHolderTemplate = 540;
-constexpr UINT kPageTemplate = 541;
+constexpr UINT kHolderTemplate = 550;
+constexpr UINT kPageTemplate = 551;
 constexpr int kFrame = 70;
 constexpr int kLabel = 71;
 constexpr int kPageEdit = 80;
