@@ -66,13 +66,8 @@ protected:
     // in Telvano.cfg (the binary form: a header, then name and block per
     // step), the blocks by item name.
     std::vector<std::pair<std::string, std::string>> CloseAndReadSequence() {
-        m_frame->Close();
-        Pump(100);
-        m_app->m_pMainFrame = nullptr;
-        m_app->ExitInstance();
+        CloseAndReadSettings();
         const std::string file = windowtest::ReadFile(m_folder / "Telvano.cfg");
-        wxEntryCleanup();
-        m_app = nullptr;
         std::vector<std::pair<std::string, std::string>> steps;
         size_t at = 29;
         const auto word = [&file, &at] {
