@@ -94,6 +94,36 @@ constexpr UINT IDD_CONF_DIRECTORIES = 9004;
 constexpr int IDC_SEQUENCE_DIRECTORY = 1119;
 constexpr int IDC_CHOOSE_SEQUENCE_DIRECTORY = 1075;
 
+// Sequence list and short-list settings, with the sequence file choice.
+constexpr UINT IDD_LISTBOX_CONFIG = 9018;
+constexpr int IDC_LIST_FILE_NAMES = 1228;
+constexpr int IDC_LIST_SHORTCUTS = 1229;
+constexpr int IDC_LIST_SECTION = 7017;
+constexpr int IDC_USER_DIALOG_TITLE = 1128;
+constexpr int IDC_FONT_NORMAL = 1257;
+constexpr int IDC_FONT_MEDIUM = 1258;
+constexpr int IDC_FONT_BIG = 1259;
+constexpr int IDC_WAITS_FOR_USER = 1249;
+constexpr int IDC_LEVEL_TITLES[3] = {7020, 7022, 7023};
+constexpr int IDC_SHORTCUT_NAMES = 1227;
+constexpr int IDC_SHORTCUT_NAME = 7019;
+constexpr int IDC_SHORTCUT_SEQUENCE = 7018;
+constexpr int IDC_SHORTCUT_UPDATE = 1239;
+constexpr int IDC_SHORTCUT_DELETE = 1241;
+constexpr int IDC_PICK_SEQUENCE = 1243;
+
+constexpr UINT IDD_SELECT_FILE = 167;
+constexpr int IDC_SELECT_FILE_LIST = 1240;
+constexpr int IDC_SELECT_FILE_OK = 1191;
+
+// The operator's keypad for the sequence of the next run.
+constexpr UINT IDD_SHORTCUT_KEYPAD = 9025;
+constexpr int IDC_KEYPAD_ENTRIES = 1248;
+constexpr int IDC_KEYPAD_LEVELS[3] = {1324, 1326, 1328};
+constexpr int IDC_KEYPAD_LEVEL_TITLES[3] = {1325, 1327, 1329};
+constexpr int IDC_KEYPAD_PICTURE = 1073;
+constexpr int IDC_KEYPAD_OK = 1136;
+
 // Installed test items.
 constexpr UINT IDD_INSTALLED_ITEMS = 149;
 constexpr int IDC_INSTALLED_LIST = 1066;

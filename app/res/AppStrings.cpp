@@ -1,6 +1,7 @@
 #include "app/res/AppStrings.h"
 
 #include "app/dialogs/EditorStrings.h"
+#include "app/dialogs/ShortListStrings.h"
 #include "app/engine/ConnectionStringIds.h"
 #include "app/engine/GpibStrings.h"
 #include "app/engine/OutputStrings.h"
@@ -283,6 +284,12 @@ const platform::StringEntry kAppStrings[] = {
     {runctlstr::IDS_NO_SEQUENCE_NAME, "No sequence is given for \"%s\" !", "Für \"%s\" ist keine Sequenz angegeben !"},
     {runctlstr::IDS_SEQUENCE_INI_WRITE_ERROR, "The sequence could not be written to Sequence.ini !",
      "Die Sequenz konnte nicht in Sequence.ini eingetragen werden !"},
+
+    // ---- the short-list settings: Shortcut.ini written from the dialog ----
+    {shortliststr::IDS_SHORTCUT_WRITE_ERROR, "The entry could not be written to\n%s !",
+     "Der Eintrag konnte nicht geschrieben werden in\n%s !"},
+    {shortliststr::IDS_SHORTCUT_DELETE_ERROR, "The entry could not be deleted, the file is unchanged:\n%s\n%s",
+     "Der Eintrag konnte nicht gelöscht werden, die Datei ist unverändert:\n%s\n%s"},
 };
 
 const size_t kAppStringCount = sizeof(kAppStrings) / sizeof(kAppStrings[0]);

@@ -4,23 +4,16 @@
 
 #include "app/engine/AppSettings.h"
 #include "app/engine/SequenceFiles.h"
+#include "app/engine/ShortListFile.h"
 #include "app/shell/SequenceNames.h"
-#include "platform/profile.h"
 
 namespace seqlist {
 
 namespace {
 
 void ReadShortcutNames(const AppSettings& settings, CStringArray& entries) {
-    platform::ProfileFile shortcuts(seqnames::ShortcutIniPath(settings).str());
-    if (!shortcuts.Load()) return;
-    for (const std::string& line : shortcuts.SectionEntries(seqnames::ListSection(settings).str())) {
-        const size_t equals = line.find('=');
-        if (equals == std::string::npos) continue;
-        CString key(line.substr(0, equals));
-        key.TrimRight(' ');
-        if (!key.IsEmpty()) entries.Add(key);
-    }
+    for (const CString& key : shortlist::ListKeys(seqnames::ShortcutIniPath(settings), settings.m_nActiveIniSection))
+        entries.Add(key);
 }
 
 CString SortKey(const CString& entry, const CString& companion) {

@@ -1,27 +1,14 @@
 #include "app/shell/SequenceNames.h"
 
-#include <cstdio>
-
 #include "app/engine/AppSettings.h"
+#include "app/engine/ShortListFile.h"
 #include "platform/profile.h"
 
 namespace seqnames {
 
-bool IsPlainFileName(const CString& name) {
-    if (name.IsEmpty() || name.Find("..") >= 0) return false;
-    for (const char c : name.str()) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) return false;
-    }
-    return true;
-}
+bool IsPlainFileName(const CString& name) { return shortlist::IsPlainFileName(name); }
 
-bool IsPlainIniKey(const CString& name) {
-    if (!IsPlainFileName(name)) return false;
-    for (const char c : name.str())
-        if (c == '=' || c == '[' || c == ']' || c == ';') return false;
-    return true;
-}
+bool IsPlainIniKey(const CString& name) { return shortlist::IsPlainIniKey(name); }
 
 CString CodePart(const CString& code, int start, int count) { return code.Mid(start, count); }
 
@@ -29,11 +16,7 @@ CString SequenceFolder(const AppSettings& settings) {
     return settings.m_szSequenceDirectory[0] ? settings.m_szSequenceDirectory : settings.m_szAppDirectory;
 }
 
-CString ListSection(const AppSettings& settings) {
-    char section[32];
-    std::snprintf(section, sizeof section, "PHONELIST%i", static_cast<int>(settings.m_nActiveIniSection));
-    return section;
-}
+CString ListSection(const AppSettings& settings) { return shortlist::SectionName(settings.m_nActiveIniSection); }
 
 CString SequenceIniPath(const AppSettings& settings) { return SequenceFolder(settings) + "\\Sequence.ini"; }
 
@@ -53,10 +36,7 @@ bool LearnSequence(const AppSettings& settings, const CString& key, const CStrin
 
 CString ShortcutSequenceName(const AppSettings& settings, const CString& entry) {
     if (settings.m_nSequenceListMode != 1) return entry;
-    char value[260] = {};
-    platform::GetPrivateProfileString(ListSection(settings).c_str(), entry.c_str(), "", value, sizeof value,
-                                      ShortcutIniPath(settings).c_str());
-    return value;
+    return shortlist::SequenceOf(ShortcutIniPath(settings), settings.m_nActiveIniSection, entry);
 }
 
 CString SequencePath(const AppSettings& settings, const CString& name) {

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/AboutDLLsDialog.h"
 #include "app/dialogs/DefineStyleDialog.h"
+#include "app/dialogs/ListBoxConfigDialog.h"
 #include "app/dialogs/ScannerConfigDialog.h"
 #include "app/dialogs/UConfDirectoriesDialog.h"
 #include "app/dialogs/UConfPFIndicatorDialog.h"
@@ -20,17 +21,23 @@
 #include "platform/runhost.h"
 #include "platform/strtable.h"
 
-namespace {
-
-bool NotAvailable() {
-    platform::MessageBox(platform::LoadString(platform::AppInstance(), shellstr::IDS_NOT_AVAILABLE).str(), "Telvano",
-                         platform::MB_OK | platform::MB_ICONINFORMATION);
-    return false;
+bool WindowConfigDialogs::ShortList(ShortListRecord& record, const CString& shortcutIni, bool barcodeMode) {
+    ListBoxConfigDialog dialog(shortcutIni, barcodeMode);
+    dialog.m_nSequenceListMode = record.listMode;
+    dialog.m_nActiveIniSection = record.section;
+    dialog.m_strUserDialogTitle = record.userDialogTitle;
+    dialog.m_nUserDialogFontSize = record.fontSize;
+    dialog.m_bWaitsForUser = record.waitsForUser;
+    for (int level = 0; level < 3; ++level) dialog.m_strLevelTitle[level] = record.levelTitles[level];
+    if (dialog.DoModal() != IDOK) return false;
+    record.listMode = dialog.m_nSequenceListMode;
+    record.section = dialog.m_nActiveIniSection;
+    record.userDialogTitle = dialog.m_strUserDialogTitle;
+    record.fontSize = dialog.m_nUserDialogFontSize;
+    record.waitsForUser = dialog.m_bWaitsForUser;
+    for (int level = 0; level < 3; ++level) record.levelTitles[level] = dialog.m_strLevelTitle[level];
+    return true;
 }
-
-}  // namespace
-
-bool WindowConfigDialogs::ShortList(ShortListRecord&, const CString&, bool) { return NotAvailable(); }
 
 bool WindowConfigDialogs::Password(PasswordRecord& record) {
     UConfPasswordDialog dialog;

@@ -239,12 +239,6 @@ TEST_F(ConfigWindowTest, TheLeDevicesNamedConfigurationIsKeptAtExit) {
     EXPECT_NE(le.find("\nControlMode 1=2"), std::string::npos) << le;
 }
 
-TEST_F(ConfigWindowTest, ADialogStillToComeSaysItIsNotAvailable) {
-    Choose(ID_CONFIG_SEQUENCE_LIST);
-    ASSERT_EQ(m_boxes.size(), 1u);
-    EXPECT_NE(m_boxes[0].find("not available"), std::string::npos) << m_boxes[0];
-}
-
 // The report and export dialogs in a copy of the sample start-up folder.
 class ReportDialogsWindowTest : public ConfigWindowTest {
 protected:

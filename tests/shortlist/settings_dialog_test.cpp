@@ -1,0 +1,240 @@
+// The short-list settings dialog and the sequence file choice, worked by a
+// scripted operator through the recording run host, on real list files of a
+// scratch sequence folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/dialogs/DialogIds.h"
+#include "app/dialogs/ListBoxConfigDialog.h"
+#include "app/dialogs/SelectFileDialog.h"
+#include "app/engine/ShortListFile.h"
+#include "platform/messages.h"
+#include "platform/module.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+#include "tests/settings/TempDir.h"
+
+namespace {
+
+using namespace dlgids;
+
+std::vector<std::string> Rows(platform::Dialog& d, int id) {
+    std::vector<std::string> rows;
+    for (const CString& row : d.Controls().Entries(id)) rows.push_back(row.str());
+    return rows;
+}
+
+int RowOf(platform::Dialog& d, int id, const char* text) {
+    const auto rows = Rows(d, id);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] == text) return static_cast<int>(i);
+    ADD_FAILURE() << text << " not listed";
+    return -1;
+}
+
+class ShortListDialogTest : public ::testing::Test {
+protected:
+    ShortListDialogTest() {
+        platform::SetAppInstance(TV_THIS_MODULE());
+        dir.Write("Shortcut.ini", kList);
+        dir.Write("abc.seq", "");
+        dir.Write("mytest.seq", "");
+        dir.Write("notes.txt", "");
+    }
+
+    static constexpr const char* kList = "[PHONELIST1]\r\nA = X\r\nB=Y\r\n[PHONELIST2]\r\nC=Z\r\n";
+
+    // The dialog as the command fills it: list 1 in short-list mode.
+    ListBoxConfigDialog& Dialog(bool barcodePrompt = false) {
+        m_dialog = std::make_unique<ListBoxConfigDialog>(CString(dir.File("Shortcut.ini")), barcodePrompt);
+        m_dialog->m_nSequenceListMode = 1;
+        m_dialog->m_nActiveIniSection = 1;
+        m_dialog->m_strUserDialogTitle = "Choose";
+        m_dialog->m_nUserDialogFontSize = 1;
+        m_dialog->m_strLevelTitle[0] = "Family";
+        return *m_dialog;
+    }
+
+    std::vector<std::string> BoxTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& box : host.Boxes()) texts.push_back(box.text);
+        return texts;
+    }
+
+    TempDir dir;
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scope{&host};
+    std::unique_ptr<ListBoxConfigDialog> m_dialog;
+};
+
+TEST_F(ShortListDialogTest, ListsTheChosenSectionShowsAKeysSequenceAndEnablesByModeAndBarcodePrompt) {
+    ListBoxConfigDialog& dialog = Dialog();
+    dialog.m_nSequenceListMode = 0;
+    host.QueueDialog([](platform::Dialog& d) {
+        auto& c = d.Controls();
+        EXPECT_EQ(Rows(d, IDC_SHORTCUT_NAMES), (std::vector<std::string>{"A", "B"}));
+        // File-name mode: the short list cannot be edited.
+        for (int id : {IDC_SHORTCUT_NAMES, IDC_SHORTCUT_NAME, IDC_SHORTCUT_SEQUENCE, IDC_SHORTCUT_UPDATE,
+                       IDC_SHORTCUT_DELETE})
+            EXPECT_FALSE(c.IsEnabled(id)) << id;
+        EXPECT_TRUE(c.IsEnabled(IDC_WAITS_FOR_USER));
+        d.Click(IDC_LIST_SHORTCUTS);
+        for (int id : {IDC_SHORTCUT_NAMES, IDC_SHORTCUT_NAME, IDC_SHORTCUT_SEQUENCE, IDC_SHORTCUT_UPDATE,
+                       IDC_SHORTCUT_DELETE})
+            EXPECT_TRUE(c.IsEnabled(id)) << id;
+
+        d.Select(IDC_SHORTCUT_NAMES, RowOf(d, IDC_SHORTCUT_NAMES, "A"));
+        EXPECT_EQ(c.GetText(IDC_SHORTCUT_SEQUENCE), "X");
+        // The list follows the section number as it is typed.
+        d.Type(IDC_LIST_SECTION, "2");
+        EXPECT_EQ(Rows(d, IDC_SHORTCUT_NAMES), std::vector<std::string>{"C"});
+        d.Type(IDC_LIST_SECTION, "");
+        EXPECT_EQ(Rows(d, IDC_SHORTCUT_NAMES), std::vector<std::string>{"C"});
+        d.Type(IDC_LIST_SECTION, "7");
+        EXPECT_TRUE(Rows(d, IDC_SHORTCUT_NAMES).empty());
+        d.Type(IDC_LIST_SECTION, "2");
+        d.Select(IDC_SHORTCUT_NAMES, 0);
+        EXPECT_EQ(c.GetText(IDC_SHORTCUT_SEQUENCE), "Z");
+        d.Click(IDC_WAITS_FOR_USER);
+        d.Click(IDC_FONT_BIG);
+        d.Type(IDC_LEVEL_TITLES[2], "Variant");
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.m_nSequenceListMode, 1);
+    EXPECT_EQ(dialog.m_nActiveIniSection, 2);
+    EXPECT_EQ(dialog.m_bWaitsForUser, 1);
+    EXPECT_EQ(dialog.m_nUserDialogFontSize, 2);
+    EXPECT_EQ(dialog.m_strUserDialogTitle, "Choose");
+    EXPECT_EQ(dialog.m_strLevelTitle[0], "Family");
+    EXPECT_EQ(dialog.m_strLevelTitle[2], "Variant");
+    ASSERT_EQ(host.Dialogs().size(), 1u);
+    EXPECT_EQ(host.Dialogs()[0].caption, "Sequence Listbox / Shortcut Configuration");
+    EXPECT_EQ(dir.Read("Shortcut.ini"), kList);
+
+    // While Start asks for a barcode it cannot wait for the keypad as well.
+    host.QueueDialog([](platform::Dialog& d) { EXPECT_FALSE(d.Controls().IsEnabled(IDC_WAITS_FOR_USER)); });
+    EXPECT_EQ(Dialog(true).DoModal(), IDCANCEL);
+}
+
+TEST_F(ShortListDialogTest, UpdateWritesAtOncePickedNamesUpperCasedAndRefusesNamesThatLeaveTheirPlace) {
+    ListBoxConfigDialog& dialog = Dialog();
+    const std::string folder = dir.Path();
+    host.onSend = [&](UINT msg, WPARAM, LPARAM) {
+        return msg == WM_TV_GET_SEQUENCE_DIRECTORY ? reinterpret_cast<LRESULT>(folder.c_str()) : 0;
+    };
+    host.QueueDialog([this](platform::Dialog& d) {
+        auto& c = d.Controls();
+        // With neither a name nor a selection nothing happens.
+        d.Type(IDC_SHORTCUT_SEQUENCE, "LOST");
+        d.Click(IDC_SHORTCUT_UPDATE);
+        EXPECT_EQ(dir.Read("Shortcut.ini"), kList);
+
+        // An empty name changes the selected entry's sequence.
+        d.Select(IDC_SHORTCUT_NAMES, RowOf(d, IDC_SHORTCUT_NAMES, "B"));
+        d.Type(IDC_SHORTCUT_SEQUENCE, "NEWSEQ");
+        d.Click(IDC_SHORTCUT_UPDATE);
+        EXPECT_EQ(dir.Read("Shortcut.ini"), "[PHONELIST1]\r\nA = X\r\nB=NEWSEQ\r\n[PHONELIST2]\r\nC=Z\r\n");
+
+        // "..." offers the folder's sequence files: abc.seq as ABC.
+        d.Click(IDC_PICK_SEQUENCE);
+        EXPECT_EQ(c.GetText(IDC_SHORTCUT_SEQUENCE), "ABC");
+        d.Type(IDC_SHORTCUT_NAME, "LINE A");
+        d.Click(IDC_SHORTCUT_UPDATE);
+        EXPECT_EQ(shortlist::SequenceOf(CString(dir.File("Shortcut.ini")), 1, "LINE A"), "ABC");
+        EXPECT_EQ(Rows(d, IDC_SHORTCUT_NAMES), (std::vector<std::string>{"A", "B", "LINE A"}));
+        EXPECT_EQ(c.GetText(IDC_SHORTCUT_NAME), "");
+
+        // Names that would add lines to the file or reach outside the folder.
+        const std::string written = dir.Read("Shortcut.ini");
+        for (const auto& [name, sequence] : std::vector<std::pair<const char*, const char*>>{
+                 {"X=Y", "DEMO"}, {"[PHONELIST9]", "DEMO"}, {"NEW", "..\\..\\etc\\passwd"}, {"NEW", "sub/DEMO"}}) {
+            d.Type(IDC_SHORTCUT_NAME, name);
+            d.Type(IDC_SHORTCUT_SEQUENCE, sequence);
+            d.Click(IDC_SHORTCUT_UPDATE);
+        }
+        EXPECT_EQ(dir.Read("Shortcut.ini"), written);
+        d.Click(IDOK);
+    });
+    host.QueueDialog([](platform::Dialog& d) {
+        EXPECT_EQ(Rows(d, IDC_SELECT_FILE_LIST), (std::vector<std::string>{"ABC", "MYTEST"}));
+        d.Select(IDC_SELECT_FILE_LIST, 0);
+        d.Click(IDC_SELECT_FILE_OK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    const auto boxes = BoxTexts();
+    ASSERT_EQ(boxes.size(), 4u) << ::testing::PrintToString(boxes);
+    EXPECT_NE(boxes[0].find("\"X=Y\" cannot be used as a list entry"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[2].find("cannot be used as a sequence name"), std::string::npos) << boxes[2];
+}
+
+TEST_F(ShortListDialogTest, DeleteRewritesWithBackupKeepsHandWrittenBlanksAndStaysAfterEscape) {
+    ListBoxConfigDialog& dialog = Dialog();
+    dialog.m_nSequenceListMode = 0;
+    host.QueueDialog([this](platform::Dialog& d) {
+        d.Click(IDC_SHORTCUT_DELETE);  // disabled in file-name mode
+        d.Click(IDC_LIST_SHORTCUTS);
+        d.Click(IDC_SHORTCUT_DELETE);  // nothing selected
+        EXPECT_FALSE(dir.Exists("Shortcut.bak"));
+
+        // "A = X": the key is not followed directly by "=", so its line stays.
+        d.Select(IDC_SHORTCUT_NAMES, RowOf(d, IDC_SHORTCUT_NAMES, "A"));
+        d.Click(IDC_SHORTCUT_DELETE);
+        EXPECT_EQ(dir.Read("Shortcut.ini"), kList);
+        d.Select(IDC_SHORTCUT_NAMES, RowOf(d, IDC_SHORTCUT_NAMES, "B"));
+        d.Click(IDC_SHORTCUT_DELETE);
+        EXPECT_EQ(dir.Read("Shortcut.ini"), "[PHONELIST1]\r\nA = X\r\n[PHONELIST2]\r\nC=Z\r\n");
+        EXPECT_EQ(dir.Read("Shortcut.bak"), kList);
+        EXPECT_EQ(Rows(d, IDC_SHORTCUT_NAMES), std::vector<std::string>{"A"});
+
+        // A file gone meanwhile: said so, nothing written.
+        std::filesystem::remove(dir.File("Shortcut.ini"));
+        d.Select(IDC_SHORTCUT_NAMES, 0);
+        d.Click(IDC_SHORTCUT_DELETE);
+        EXPECT_FALSE(dir.Exists("Shortcut.ini"));
+        EXPECT_TRUE(Rows(d, IDC_SHORTCUT_NAMES).empty());
+        d.OnCommand(IDCANCEL);  // Escape
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(dir.Read("Shortcut.bak"), kList);
+    const auto boxes = BoxTexts();
+    ASSERT_EQ(boxes.size(), 1u) << ::testing::PrintToString(boxes);
+    EXPECT_NE(boxes[0].find("could not be deleted, the file is unchanged"), std::string::npos) << boxes[0];
+}
+
+TEST_F(ShortListDialogTest, TheFileChoiceListsTheFolderAndEndsAsCancelWithoutAChoice) {
+    struct Case {
+        const char* what;
+        bool empty;
+        int keep;
+        bool choose;
+        std::vector<std::string> rows;
+        int result;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"names without the extension", false, 0, true, {"ABC", "MYTEST"}, IDOK, "MYTEST"},
+        {"names with it", false, 1, true, {"ABC.SEQ", "MYTEST.SEQ"}, IDOK, "MYTEST.SEQ"},
+        {"OK without a choice", false, 0, false, {"ABC", "MYTEST"}, IDCANCEL, ""},
+        {"a folder without sequence files", true, 0, false, {}, IDCANCEL, ""},
+    };
+    TempDir empty;
+    for (const Case& c : cases) {
+        SelectFileDialog choice;
+        choice.m_strFolder = c.empty ? empty.Path() : dir.Path();
+        choice.m_strExtension = "SEQ";
+        choice.m_bKeepExtension = c.keep;
+        host.QueueDialog([&](platform::Dialog& d) {
+            EXPECT_EQ(Rows(d, IDC_SELECT_FILE_LIST), c.rows) << c.what;
+            if (c.choose) d.Select(IDC_SELECT_FILE_LIST, 1);
+            d.Click(IDC_SELECT_FILE_OK);
+        });
+        EXPECT_EQ(choice.DoModal(), c.result) << c.what;
+        EXPECT_EQ(choice.m_strChosen, c.chosen) << c.what;
+    }
+}
+
+}  // namespace
