@@ -610,6 +610,7 @@ void Dialog::EndDialog(int result) {
 void Dialog::SetTimer(UINT id, UINT elapse) {
     m_nTimerId = id;
     m_nTimerElapse = elapse;
+    ++m_nTimerStarts;
 }
 
 void Dialog::KillTimer() { m_nTimerId = m_nTimerElapse = 0; }

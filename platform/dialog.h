@@ -251,6 +251,9 @@ public:
     // The dialog's timer: its id and elapse in ms (0 = none).
     UINT TimerId() const { return m_nTimerId; }
     UINT TimerElapse() const { return m_nTimerElapse; }
+    // Counts the SetTimer calls: a timer set again with the same id and
+    // elapse starts its time anew.
+    UINT TimerStarts() const { return m_nTimerStarts; }
 
     // The operator clicks a control: a check box or radio button changes its
     // state first, then the dialog handles the command and repaints when it
@@ -367,6 +370,7 @@ private:
     int m_nResult = IDCANCEL;
     UINT m_nTimerId = 0;
     UINT m_nTimerElapse = 0;
+    UINT m_nTimerStarts = 0;
     bool m_bRepaint = false;
     std::function<void()> m_changeListener;
     ActRunner m_actRunner;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/dialogs/ShortcutKeypad.h"
 #include "app/engine/AppSettings.h"
 #include "app/engine/RunStatus.h"
 #include "app/engine/TelvanoApp.h"
@@ -17,8 +18,6 @@
 namespace {
 
 constexpr int kBarcodeTextMax = 255;
-
-int FontSizeOf(int choice) { return choice == 0 ? 12 : choice == 1 ? 18 : 24; }
 
 }  // namespace
 
@@ -151,7 +150,8 @@ bool RunControl::StartWithShortList() {
     choice.m_pCompanions = &companions;
     choice.m_nSelection = static_cast<int>(selection);
     choice.m_strTitle = settings.m_szBarcodeDialogTitle2;
-    choice.m_nFontSize = FontSizeOf(settings.m_nUserDialogFontSize);
+    choice.m_nFontSize = keypad::FontHeight(settings.m_nUserDialogFontSize);
+    choice.m_nSequenceListMode = settings.m_nSequenceListMode;
     for (int level = 0; level < 3; ++level) choice.m_strLevelTitle[level] = settings.m_szShortcutLevelTitle[level];
     if (m_prompts.ShortCutInput(choice) != IDOK) return false;
     return LoadShortcut(choice.m_strEntry, choice.m_strCompanion);

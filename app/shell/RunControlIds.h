@@ -2,8 +2,6 @@
 // as the program's resources number them, so tests find controls by id.
 #pragma once
 
-constexpr int IDD_SHORTCUT_INPUT = 9025;       // "Shortcut Selection"
-constexpr int IDC_SHORTCUT_ENTRIES = 1390;
 constexpr int IDD_SOFTKEY_DEFINITION = 9012;   // "Configure Softkey Settings"
 constexpr int IDC_SOFTKEY_FUNCTION_FIRST = 1197;
 constexpr int IDC_SOFTKEY_PRESSED = 1203;

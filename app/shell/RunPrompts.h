@@ -29,6 +29,7 @@ struct ShortCutInputRequest {
     int m_nSelection = -1;                         // current selection, -1 none
     CString m_strTitle;
     int m_nFontSize = 12;                          // 12, 18 or 24
+    int m_nSequenceListMode = 1;                   // 1: the entries are short-list names
     CString m_strLevelTitle[3];                    // captions of the three levels
     CString m_strEntry;                            // out: the chosen entry
     CString m_strCompanion;                        // out: and its companion

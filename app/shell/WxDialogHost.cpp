@@ -667,9 +667,11 @@ private:
         if (elapse == 0) {
             m_timer.Stop();
             m_timerElapse = 0;
-        } else if (!m_timer.IsRunning() || elapse != m_timerElapse || m_dialog.TimerId() != m_timerId) {
+        } else if (!m_timer.IsRunning() || elapse != m_timerElapse || m_dialog.TimerId() != m_timerId ||
+                   m_dialog.TimerStarts() != m_timerStarts) {
             m_timerElapse = elapse;
             m_timerId = m_dialog.TimerId();
+            m_timerStarts = m_dialog.TimerStarts();
             m_timer.Start(static_cast<int>(elapse));
         }
     }
@@ -839,6 +841,7 @@ private:
     wxTimer m_timer;
     UINT m_timerId = 0;
     UINT m_timerElapse = 0;
+    UINT m_timerStarts = 0;
     wxColour m_normalBackground;
     bool m_bFaulted = false;
     bool m_bInDialogCode = false;
