@@ -34,6 +34,14 @@ std::string_view Bare(std::string_view line) {
     return line;
 }
 
+// A line the profile reader takes for a section's line: "[" after any
+// blanks. Only the exact line opens the list, but every such line ends it,
+// so no entry of another section is ever taken for one of the list.
+bool IsSectionLine(std::string_view line) {
+    const size_t first = line.find_first_not_of(" \t\r");
+    return first != std::string_view::npos && line[first] == '[';
+}
+
 }  // namespace
 
 CString SectionName(int list) {
@@ -94,7 +102,7 @@ std::string WithoutEntry(const std::string& content, int list, const std::string
         const size_t end = content.find('\n', start);
         const size_t next = end == std::string::npos ? content.size() : end + 1;
         const std::string_view line(content.data() + start, next - start);
-        if (!line.empty() && line[0] == '[') {
+        if (IsSectionLine(line)) {
             inSection = Bare(line) == header;
         } else if (inSection && line.substr(0, entry.size()) == entry) {
             start = next;

@@ -42,7 +42,8 @@ bool IsPlainIniKey(const CString& name);
 // The text of a list file after the removal of key: in every section whose
 // line is exactly "[PHONELIST<n>]" (line end aside) every line that begins
 // with key directly followed by "=" goes; every other byte stays. A hand
-// written "key = value" stays too. An empty key removes nothing.
+// written "key = value" stays too. The section ends at the next line that
+// begins with "[" after any blanks. An empty key removes nothing.
 std::string WithoutEntry(const std::string& content, int list, const std::string& key);
 
 // The file's name with its last three characters replaced by "bak".

@@ -87,6 +87,8 @@ TEST(ShortListFile, DeleteRemovesOnlyTheKeysOwnLinesOfItsSection) {
         {"the last line without a line end", "[PHONELIST1]\nA=2\nB=3", 1, "B", "[PHONELIST1]\nA=2\n"},
         {"the same list twice in the file", "[PHONELIST1]\nB=1\n[OTHER]\nB=2\n[PHONELIST1]\nB=3\n", 1, "B",
          "[PHONELIST1]\n[OTHER]\nB=2\n[PHONELIST1]\n"},
+        {"an indented section line ends the list", "[PHONELIST1]\nB=1\n  [OTHER]\nB=2\n", 1, "B",
+         "[PHONELIST1]\n  [OTHER]\nB=2\n"},
         {"the section line written otherwise stays untouched", "[phonelist1]\nB=1\n", 1, "B", "[phonelist1]\nB=1\n"},
         {"the key's case counts", "[PHONELIST1]\nb=1\n", 1, "B", "[PHONELIST1]\nb=1\n"},
         {"an empty key removes nothing", "[PHONELIST1]\n=1\n", 1, "", "[PHONELIST1]\n=1\n"},
