@@ -1,7 +1,6 @@
 // The configuration dialogs in the program's window: the template dialogs
-// run through the installed run host (headless in tests), the softkey
-// dialog is the toolkit's; the others show "not available" until they are
-// built, which counts as Cancel.
+// run through the installed run host (headless in tests); the softkey
+// dialog is the toolkit's.
 #pragma once
 
 #include "app/shell/ConfigDialogs.h"

@@ -108,35 +108,6 @@ protected:
         }
     }
 
-    // The operator's hand works the open dialogs through the stages; a
-    // stage returns true when it is done. The command is chosen from its
-    // menu (or sent to the dialog open then).
-    void Work(int command, std::vector<std::function<bool(wxDialog&)>> stages) {
-        size_t stage = 0;
-        bool overdue = false;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        wxTimer hand;
-        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            wxDialog* open = OpenModalDialog();
-            if (!open || !open->IsShownOnScreen()) return;
-            // A stage that never comes: the dialogs are closed so the test ends.
-            if (overdue || std::chrono::steady_clock::now() > deadline) {
-                overdue = true;
-                open->EndModal(IDCANCEL);
-                return;
-            }
-            if (stage >= stages.size()) return;
-            if (stages[stage](*open)) ++stage;
-        });
-        hand.Start(80);
-        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
-        choose.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(choose);
-        hand.Stop();
-        EXPECT_FALSE(overdue) << "stage " << stage << " was still waiting";
-        EXPECT_EQ(stage, stages.size()) << "not every operator stage was done";
-    }
-
     // True once the dialog has stood still on the screen for a few of the
     // hand's ticks: the mouse aims at rows by their screen position, which
     // is only known once the display server has placed the window.

@@ -54,24 +54,6 @@ protected:
         m_boxes.clear();
     }
 
-    // The operator's hand works the open dialogs through the stages; a
-    // stage returns true when it is done. The command is chosen from its menu.
-    void Work(int command, std::vector<std::function<bool(wxDialog&)>> stages) {
-        size_t stage = 0;
-        wxTimer hand;
-        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            wxDialog* open = operatorhand::OpenModalDialog();
-            if (!open || !open->IsShownOnScreen() || stage >= stages.size()) return;
-            if (stages[stage](*open)) ++stage;
-        });
-        hand.Start(80);
-        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
-        choose.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(choose);
-        hand.Stop();
-        EXPECT_EQ(stage, stages.size()) << "not every operator stage was done";
-    }
-
     // The row of the item in the editor's Available list, which shows the
     // installed items in the order of their names.
     int AvailableRow(const char* name) {

@@ -185,10 +185,19 @@ void ProgramWindowTest::Start(std::vector<std::string> args) {
 
 void ProgramWindowTest::Work(int command, std::vector<std::function<bool(wxDialog&)>> stages) {
     size_t stage = 0;
+    bool overdue = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     wxTimer hand;
     hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         wxDialog* open = operatorhand::OpenModalDialog();
-        if (!open || !open->IsShownOnScreen() || stage >= stages.size()) return;
+        if (!open || !open->IsShownOnScreen()) return;
+        // A stage that never comes: the dialogs are closed so the test ends.
+        if (overdue || std::chrono::steady_clock::now() > deadline) {
+            overdue = true;
+            open->EndModal(IDCANCEL);
+            return;
+        }
+        if (stage >= stages.size()) return;
         if (stages[stage](*open)) ++stage;
     });
     hand.Start(80);
@@ -196,6 +205,7 @@ void ProgramWindowTest::Work(int command, std::vector<std::function<bool(wxDialo
     choose.SetEventObject(m_frame);
     m_frame->GetEventHandler()->ProcessEvent(choose);
     hand.Stop();
+    EXPECT_FALSE(overdue) << "stage " << stage << " was still waiting";
     EXPECT_EQ(stage, stages.size()) << "not every operator stage was done";
 }
 

@@ -73,6 +73,7 @@ protected:
     // Chooses the command from its menu while the operator's hand works
     // the dialogs it opens through the stages, looking every 80 ms; a stage
     // returns true when it is done, and the next one takes the next look.
+    // A stage still waiting after 120 s closes the dialogs and fails.
     void Work(int command, std::vector<std::function<bool(wxDialog&)>> stages);
 
     CTelvanoApp& App() { return m_app->m_model; }
