@@ -1,5 +1,6 @@
 #include "app/engine/ShortListFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -57,8 +58,11 @@ std::vector<CString> ListKeys(const CString& path, int list) {
     for (const std::string& entry : file.SectionEntries(SectionName(list).str())) {
         const size_t equals = entry.find('=');
         if (equals == std::string::npos) continue;
-        CString key(entry.substr(0, equals));
-        key.TrimRight(' ');
+        // The key as the profile functions look it up: a C string (the part
+        // before a NUL byte) without the blanks around it.
+        CString key(entry.substr(0, std::min(equals, entry.find('\0'))));
+        key.TrimRight(" \t\r");
+        key.TrimLeft(" \t\r");
         if (!key.IsEmpty()) keys.push_back(key);
     }
     return keys;

@@ -112,5 +112,8 @@ std::vector<std::string> FuzzSeeds() {
         std::string("\x00", 1) + "; stations\n[phonelist1]\nLINE A=DEMO\n[PHONELIST1]\nB=1\n  [OTHER]\nB=2\nB=3",
         std::string("\x09") + "[PHONELIST2]\nk=1\nK=2\n=orphan\nnokey\n\n[PHONELIST2] \nk=3\n",
         std::string("\x02") + "[PHONELIST3]\nHeadset 7=\"HS7 FULL\"\nSpeaker=SPK\n;Speaker=old\n",
+        // Keys the profile functions see shorter: cut at a NUL byte, a
+        // carriage return before the "=".
+        std::string("\x01") + "[PHONELIST2]\nk=1\nK\r" + std::string("\0\0", 2) + "=2\nk" + std::string("\0", 1) + "x=3\nk=4\n",
     };
 }
