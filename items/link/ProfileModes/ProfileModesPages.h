@@ -49,6 +49,11 @@ protected:
     void OnSelChange(int id) override;
     void OnKillFocus(int id) override;
     void OnCommand(int id) override;
+    // The hands-free and headset pages keep the same five values, each page
+    // in block fields of its own.
+    void FromCall(int32_t connector, int32_t bitStream, uint32_t echoDelay, int32_t packet, int32_t callActive);
+    void ToCall(int32_t& connector, int32_t& bitStream, uint32_t& echoDelay, int32_t& packet,
+                int32_t& callActive) const;
 
 private:
     Ids m_ids;

@@ -44,45 +44,39 @@ void VoicePage::OnCommand(int id) {
     ProfilePage::OnCommand(id);
 }
 
+void VoicePage::FromCall(int32_t connector, int32_t bitStream, uint32_t echoDelay, int32_t packet,
+                         int32_t callActive) {
+    m_nConnector = ClampIndex(connector, kConnectorConfigurations);
+    m_nBitStream = ClampIndex(bitStream, kBitStreams);
+    m_dwEchoDelay = echoDelay;
+    m_nPacket = ClampIndex(packet, kPacketTypes);
+    m_bCallActive = callActive ? 1 : 0;
+}
+
+void VoicePage::ToCall(int32_t& connector, int32_t& bitStream, uint32_t& echoDelay, int32_t& packet,
+                       int32_t& callActive) const {
+    connector = m_nConnector;
+    bitStream = m_nBitStream;
+    echoDelay = m_dwEchoDelay;
+    packet = m_nPacket;
+    callActive = m_bCallActive;
+}
+
 Dlg1_Ha::Dlg1_Ha(HINSTANCE module)
     : VoicePage(module, {IDD_PAGE_HANDSFREE, IDC_HA_CONNECTOR, IDC_HA_BIT_STREAM, IDC_HA_ECHO, IDC_HA_ECHO_LABEL,
                          IDC_HA_PACKET, IDC_HA_CALL_ACTIVE, 0}) {}
 
-void Dlg1_Ha::From(const ProfileModesParam& p) {
-    m_nConnector = ClampIndex(p.nHaACC, kConnectorConfigurations);
-    m_nBitStream = ClampIndex(p.nHaBit, kBitStreams);
-    m_dwEchoDelay = p.dwHaEch;
-    m_nPacket = ClampIndex(p.nHaPak, kPacketTypes);
-    m_bCallActive = p.nHaCal ? 1 : 0;
-}
+void Dlg1_Ha::From(const ProfileModesParam& p) { FromCall(p.nHaACC, p.nHaBit, p.dwHaEch, p.nHaPak, p.nHaCal); }
 
-void Dlg1_Ha::To(ProfileModesParam& p) const {
-    p.nHaACC = m_nConnector;
-    p.nHaBit = m_nBitStream;
-    p.dwHaEch = m_dwEchoDelay;
-    p.nHaPak = m_nPacket;
-    p.nHaCal = m_bCallActive;
-}
+void Dlg1_Ha::To(ProfileModesParam& p) const { ToCall(p.nHaACC, p.nHaBit, p.dwHaEch, p.nHaPak, p.nHaCal); }
 
 Dlg2_He::Dlg2_He(HINSTANCE module)
     : VoicePage(module, {IDD_PAGE_HEADSET, IDC_HE_CONNECTOR, IDC_HE_BIT_STREAM, IDC_HE_ECHO, IDC_HE_ECHO_LABEL,
                          IDC_HE_PACKET, IDC_HE_CALL_ACTIVE, 0}) {}
 
-void Dlg2_He::From(const ProfileModesParam& p) {
-    m_nConnector = ClampIndex(p.nHeACC, kConnectorConfigurations);
-    m_nBitStream = ClampIndex(p.nHeBit, kBitStreams);
-    m_dwEchoDelay = p.dwHeEch;
-    m_nPacket = ClampIndex(p.nHePak, kPacketTypes);
-    m_bCallActive = p.nHeCal ? 1 : 0;
-}
+void Dlg2_He::From(const ProfileModesParam& p) { FromCall(p.nHeACC, p.nHeBit, p.dwHeEch, p.nHePak, p.nHeCal); }
 
-void Dlg2_He::To(ProfileModesParam& p) const {
-    p.nHeACC = m_nConnector;
-    p.nHeBit = m_nBitStream;
-    p.dwHeEch = m_dwEchoDelay;
-    p.nHePak = m_nPacket;
-    p.nHeCal = m_bCallActive;
-}
+void Dlg2_He::To(ProfileModesParam& p) const { ToCall(p.nHeACC, p.nHeBit, p.dwHeEch, p.nHePak, p.nHeCal); }
 
 Dlg4_Au::Dlg4_Au(HINSTANCE module)
     : VoicePage(module, {IDD_PAGE_AUDIO, IDC_AU_CONNECTOR, IDC_AU_BIT_STREAM, IDC_AU_ECHO, IDC_AU_ECHO_LABEL,
