@@ -86,11 +86,16 @@ public:
     bool PollReply();
     // SEQ_POLL after a poll without the reply: waits until the active
     // channel may have it (bytes on the serial port; the next serial poll of
-    // a GPIB device, at a pace that slows from 1 to 8 ms), a change of the
+    // a GPIB device, at a pace that slows from 1 to 48 ms), a change of the
     // run status, or at most ms.
     void WaitForReply(DWORD ms);
+    // A quick reply is seen within a millisecond or two; one that keeps the
+    // loop waiting is polled about 20 times a second, since on a virtual
+    // machine every timed wake-up costs tens of microseconds. A station
+    // that cannot spare the late sight of a slow reply turns polling off:
+    // the read then waits inside the driver and returns with the reply.
     static constexpr DWORD kFirstPollPaceMs = 1;
-    static constexpr DWORD kLastPollPaceMs = 8;
+    static constexpr DWORD kLastPollPaceMs = 48;
     DWORD m_dwPollPaceMs = kFirstPollPaceMs;
     // SEQ_READ outside demo mode: reads the reply of the active channel into
     // the receive buffer.

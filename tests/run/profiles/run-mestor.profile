@@ -12,3 +12,23 @@ when (?:\d+;)?LATE\?
   delay 1000
 when (?:\d+;)?NEVER\?
   fault read-timeout
+# Replies after measurements of different lengths, so that serial polls
+# meet them at every phase of their pace.
+when (?:\d+;)?HELD0\?
+  reply 0
+  delay 150
+when (?:\d+;)?HELD1\?
+  reply 1
+  delay 270
+when (?:\d+;)?HELD2\?
+  reply 2
+  delay 390
+when (?:\d+;)?HELD3\?
+  reply 3
+  delay 510
+when (?:\d+;)?HELD4\?
+  reply 4
+  delay 630
+when (?:\d+;)?HELD5\?
+  reply 5
+  delay 750
