@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <mutex>
 #include <type_traits>
 
 #include "busadapt/GpibAdapter.h"
@@ -120,9 +121,13 @@ void FailCall(int error) {
     g_lastOwnFailure = true;
 }
 
+// A driver that keeps no per-thread values of its own writes its
+// process-wide ones on every call; its calls go one at a time, so that no
+// other thread's call lands between a call and the copy of its outcome.
+std::mutex g_callsOfAnOldDriver;
+
 // Marks a call that reached the driver, and takes the per-thread copies when
-// the driver keeps no per-thread values of its own. Such a driver gives no
-// better: another thread's call may still land between a call and its copy.
+// the driver keeps no per-thread values of its own.
 void AfterCall(const Driver& d) {
     g_lastOwnFailure = false;
     t_status.own = false;
@@ -146,6 +151,8 @@ int Forward(Fn fn, Args... args) {
         FailCall(ni::ECAP);
         return ni::ERR;
     }
+    std::unique_lock<std::mutex> oneAtATime(g_callsOfAnOldDriver, std::defer_lock);
+    if (!d.HasThreadValues()) oneAtATime.lock();
     int result;
     if constexpr (std::is_void_v<decltype(fn(args...))>) {
         fn(args...);
