@@ -1,0 +1,126 @@
+// A whole run of the sample demo sequence (Demo.SEQ with the program's own
+// plug-ins) against the simulated tester on a pseudo-terminal that answers
+// at once: the time of the run end to end, the commands it sent and what
+// it judged, so that runs of two builds can be set side by side.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/engine/TelvanoApp.h"
+#include "kitbase/PluginExports.h"
+#include "kitbase/SubModuleLink.h"
+#include "kitbase/TestItems.h"
+#include "platform/module.h"
+#include "platform/profile.h"
+#include "platform/runhost.h"
+#include "sim/PtyInstrument.h"
+#include "tests/bench/BenchRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace benchrun;
+
+// A start-up folder of its own: the libraries and sequences of the build's
+// start-up folder linked in (nothing the run may write to), and a
+// Telvano.ini that maps COM3 to the tester's terminal.
+class DemoStation {
+public:
+    DemoStation() {
+        const char* bin = std::getenv("TELVANO_BIN_DIR");
+        if (!bin) return;
+        char dirTemplate[] = "/tmp/telvano-bench-XXXXXX";
+        if (!::mkdtemp(dirTemplate)) return;
+        m_folder = dirTemplate;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(bin, ec)) {
+            const fs::path ext = entry.path().extension();
+            if (ext == ".so" || ext == ".SEQ") fs::create_symlink(entry.path(), m_folder / entry.path().filename(), ec);
+        }
+        std::string error;
+        auto profile = sim::Profile::Load(std::string(SIM_PROFILES) + "/mestor.profile", &error);
+        if (!profile) return;
+        m_tester = std::make_unique<sim::PtyInstrument>(*profile);
+        if (!m_tester->Start(&error)) return;
+        platform::ProfileFile ini((m_folder / "Telvano.ini").string());
+        ini.Load();
+        ini.Set("Serial Port Devices", "COM3", m_tester->DevicePath());
+        ini.Save();
+        AppSettings& s = *app.m_pSettings;
+        std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "%s", m_folder.c_str());
+        s.m_bDemo = 0;
+        s.m_bIeee488Active = 0;
+        SerialPortConfig& port = s.m_Remote;
+        port.m_bEnable = 1;
+        port.m_nPort = 3;
+        port.m_nTermination = 10;
+        port.m_nBaudrate = 115200;
+        port.m_nDataBits = 8;
+        port.m_nStopBits = 1;
+        port.m_nTimeout = 10;
+        app.ScanTestItems();
+        app.LoadSequence((m_folder / "Demo.SEQ").c_str(), 0);
+        m_ready = app.m_SequenceNames.GetSize() > 0;
+    }
+    ~DemoStation() {
+        app.m_nRunStatus = RUN_STOP_REQUEST;
+        app.WaitForRunEnd();
+        for (int i = 0; i < app.m_TestItems.GetSize(); ++i) {
+            auto* item = static_cast<TestItems*>(app.m_TestItems[i]);
+            auto close = reinterpret_cast<CloseTestItemProc>(item->m_hInstance->Symbol("CloseTestItem"));
+            if (close) close(item);
+        }
+        app.m_TestItems.RemoveAll();
+        m_tester.reset();
+        std::error_code ec;
+        if (!m_folder.empty()) fs::remove_all(m_folder, ec);
+    }
+    bool Ready() const { return m_ready; }
+    // Runs the sequence to its end; seconds it took.
+    double Run() {
+        const auto start = std::chrono::steady_clock::now();
+        app.m_nRunStatus = RUN_RUNNING;
+        app.StartRun();
+        app.WaitForRunEnd();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    size_t Commands() const { return m_tester ? m_tester->Received().size() : 0; }
+
+    QuietHost host;
+    platform::ScopedRunHost scope{&host};
+    CTelvanoApp app;
+
+private:
+    fs::path m_folder;
+    std::unique_ptr<sim::PtyInstrument> m_tester;
+    bool m_ready = false;
+};
+
+void BM_DemoSequenceOnAPty(benchmark::State& state) {
+    DemoStation station;
+    if (!station.Ready()) {
+        state.SkipWithError("no start-up folder, demo sequence or simulated tester");
+        return;
+    }
+    double seconds = 0;
+    size_t commands = 0;
+    for (auto _ : state) {
+        const size_t before = station.Commands();
+        seconds += station.Run();
+        commands += station.Commands() - before;
+    }
+    const double n = static_cast<double>(state.iterations());
+    const SubModuleLink& link = *station.app.m_pLink;
+    state.counters["run_ms"] = 1e3 * seconds / n;
+    state.counters["commands"] = static_cast<double>(commands) / n;
+    state.counters["passed"] = link.m_nPassedCount;
+    state.counters["failed"] = link.m_nFailedCount;
+}
+BENCHMARK(BM_DemoSequenceOnAPty)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
