@@ -1,5 +1,6 @@
 // What the run benchmarks share: an item of one-query steps, a host that
-// keeps nothing, and the process's processor time.
+// keeps nothing, a tester on the main serial port, closing the plug-ins,
+// and the process's processor time.
 #pragma once
 
 #include <time.h>
@@ -13,8 +14,11 @@
 #include <thread>
 
 #include "app/engine/TelvanoApp.h"
+#include "kitbase/PluginExports.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
+#include "platform/module.h"
+#include "platform/profile.h"
 #include "platform/runhost.h"
 
 namespace benchrun {
@@ -50,6 +54,39 @@ public:
     int MessageBox(const std::string&, const std::string&, UINT) override { return IDOK; }
     void Refresh() override {}
 };
+
+// Makes folder the app's start-up folder, maps COM3 to device in its
+// Telvano.ini and puts the tester on the main serial port (COM3, line-feed
+// termination, 10 s timeout), GPIB off and demo mode off.
+inline void UseTesterOnCom3(CTelvanoApp& app, const std::string& folder, const std::string& device) {
+    platform::ProfileFile ini(folder + "/Telvano.ini");
+    ini.Load();
+    if (!device.empty()) ini.Set("Serial Port Devices", "COM3", device);
+    ini.Save();
+    AppSettings& s = *app.m_pSettings;
+    std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "%s", folder.c_str());
+    s.m_bDemo = 0;
+    s.m_bIeee488Active = 0;
+    SerialPortConfig& port = s.m_Remote;
+    port.m_bEnable = 1;
+    port.m_nPort = 3;
+    port.m_nTermination = 10;
+    port.m_nBaudrate = 19200;
+    port.m_nDataBits = 8;
+    port.m_nStopBits = 1;
+    port.m_nTimeout = 10;
+}
+
+// Closes the plug-ins' items as the end of the program would.
+inline void CloseTestItems(CTelvanoApp& app) {
+    for (int i = 0; i < app.m_TestItems.GetSize(); ++i) {
+        auto* item = static_cast<TestItems*>(app.m_TestItems[i]);
+        auto close = reinterpret_cast<CloseTestItemProc>(item->m_hInstance->Symbol("CloseTestItem"));
+        if (close) close(item);
+    }
+    app.m_TestItems.RemoveAll();
+    app.m_TestItemNames.RemoveAll();
+}
 
 inline void LoadSequence(CTelvanoApp& app, StepsItem& item) {
     app.m_TestItems.Add(&item);

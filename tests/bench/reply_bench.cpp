@@ -18,7 +18,6 @@
 #include <string>
 #include <thread>
 
-#include "platform/profile.h"
 #include "sim/PtyInstrument.h"
 #include "tests/bench/BenchRun.h"
 #include "tests/connections/Station.h"
@@ -84,22 +83,7 @@ public:
             m_tester = std::make_unique<sim::PtyInstrument>(*profile);
             m_ready = m_tester->Start(&error);
         }
-        platform::ProfileFile ini(m_folder + "/Telvano.ini");
-        ini.Load();
-        if (m_ready) ini.Set("Serial Port Devices", "COM3", m_tester->DevicePath());
-        ini.Save();
-        AppSettings& s = *app.m_pSettings;
-        std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "%s", m_folder.c_str());
-        s.m_bDemo = 0;
-        s.m_bIeee488Active = 0;
-        SerialPortConfig& port = s.m_Remote;
-        port.m_bEnable = 1;
-        port.m_nPort = 3;
-        port.m_nTermination = 10;
-        port.m_nBaudrate = 19200;
-        port.m_nDataBits = 8;
-        port.m_nStopBits = 1;
-        port.m_nTimeout = 10;
+        UseTesterOnCom3(app, m_folder, m_ready ? m_tester->DevicePath() : "");
     }
     ~SerialStation() {
         app.m_nRunStatus = RUN_STOP_REQUEST;

@@ -12,11 +12,7 @@
 #include <string>
 
 #include "app/engine/TelvanoApp.h"
-#include "kitbase/PluginExports.h"
 #include "kitbase/SubModuleLink.h"
-#include "kitbase/TestItems.h"
-#include "platform/module.h"
-#include "platform/profile.h"
 #include "platform/runhost.h"
 #include "sim/PtyInstrument.h"
 #include "tests/bench/BenchRun.h"
@@ -47,22 +43,7 @@ public:
         if (!profile) return;
         m_tester = std::make_unique<sim::PtyInstrument>(*profile);
         if (!m_tester->Start(&error)) return;
-        platform::ProfileFile ini((m_folder / "Telvano.ini").string());
-        ini.Load();
-        ini.Set("Serial Port Devices", "COM3", m_tester->DevicePath());
-        ini.Save();
-        AppSettings& s = *app.m_pSettings;
-        std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "%s", m_folder.c_str());
-        s.m_bDemo = 0;
-        s.m_bIeee488Active = 0;
-        SerialPortConfig& port = s.m_Remote;
-        port.m_bEnable = 1;
-        port.m_nPort = 3;
-        port.m_nTermination = 10;
-        port.m_nBaudrate = 115200;
-        port.m_nDataBits = 8;
-        port.m_nStopBits = 1;
-        port.m_nTimeout = 10;
+        UseTesterOnCom3(app, m_folder.string(), m_tester->DevicePath());
         app.ScanTestItems();
         app.LoadSequence((m_folder / "Demo.SEQ").c_str(), 0);
         m_ready = app.m_SequenceNames.GetSize() > 0;
@@ -70,12 +51,7 @@ public:
     ~DemoStation() {
         app.m_nRunStatus = RUN_STOP_REQUEST;
         app.WaitForRunEnd();
-        for (int i = 0; i < app.m_TestItems.GetSize(); ++i) {
-            auto* item = static_cast<TestItems*>(app.m_TestItems[i]);
-            auto close = reinterpret_cast<CloseTestItemProc>(item->m_hInstance->Symbol("CloseTestItem"));
-            if (close) close(item);
-        }
-        app.m_TestItems.RemoveAll();
+        CloseTestItems(app);
         m_tester.reset();
         std::error_code ec;
         if (!m_folder.empty()) fs::remove_all(m_folder, ec);

@@ -27,10 +27,8 @@
 #include "app/shell/TelvanoView.h"
 #include "items/br/NeighbourLeak/NeighbourLeakBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
-#include "kitbase/PluginExports.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
-#include "platform/module.h"
 #include "platform/strtable.h"
 #include "tests/bench/BenchRun.h"
 #include "tests/report/wx_display.h"
@@ -151,13 +149,7 @@ public:
         delete m_frame;
         m_dc.reset();
         m_bitmap.reset();
-        for (int i = 0; i < m_app.m_TestItems.GetSize(); ++i) {
-            auto* item = static_cast<TestItems*>(m_app.m_TestItems[i]);
-            auto close = reinterpret_cast<CloseTestItemProc>(item->m_hInstance->Symbol("CloseTestItem"));
-            if (close) close(item);
-        }
-        m_app.m_TestItems.RemoveAll();
-        m_app.m_TestItemNames.RemoveAll();
+        benchrun::CloseTestItems(m_app);
     }
 
     CTelvanoView& View() { return *m_view; }
