@@ -177,7 +177,9 @@ TEST_F(BarcodeWindowTest, EnterAfterTheScannedTextConfirmsTheBarcodePrompt) {
     WithHand({[&](wxDialog& open) {
                  if (!typed) {
                      auto* edit = dynamic_cast<wxTextCtrl*>(open.FindWindow(IDC_SCANNER_CODE));
-                     if (!edit || !edit->HasFocus()) return false;
+                     // The keys go where the screen's focus is: the window
+                     // manager gives it to the new prompt a moment later.
+                     if (!edit || !edit->HasFocus() || !open.IsActive()) return false;
                      operatorhand::Type(open, IDC_SCANNER_CODE, "00:1B:DC:0F:22:33");
                      operatorhand::PressKey(WXK_RETURN);
                      typed = true;
