@@ -95,6 +95,15 @@ inline void LoadSequence(CTelvanoApp& app, StepsItem& item) {
     app.m_SequenceParams.Add(std::calloc(1, 4));
 }
 
+// Runs the loaded sequence to its end; seconds it took.
+inline double SecondsOfARun(CTelvanoApp& app) {
+    const auto start = std::chrono::steady_clock::now();
+    app.m_nRunStatus = RUN_RUNNING;
+    app.StartRun();
+    app.WaitForRunEnd();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 inline double ProcessCpuSeconds() {
     timespec ts{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);

@@ -93,14 +93,6 @@ public:
         std::filesystem::remove_all(m_folder, ec);
     }
     bool Ready() const { return m_ready; }
-    // Runs the sequence to its end; seconds it took.
-    double Run() {
-        const auto start = Clock::now();
-        app.m_nRunStatus = RUN_RUNNING;
-        app.StartRun();
-        app.WaitForRunEnd();
-        return Seconds(start);
-    }
 
     QuietHost host;
     platform::ScopedRunHost scope{&host};
@@ -123,7 +115,7 @@ void BM_ReplyLatency(benchmark::State& state) {
     LoadSequence(station.app, item);
     double engine = 0, raw = 0;
     for (auto _ : state) {
-        engine += station.Run() / kSteps;
+        engine += SecondsOfARun(station.app) / kSteps;
         raw += RawRoundTrip(kSteps);
     }
     const double n = static_cast<double>(state.iterations());

@@ -132,11 +132,7 @@ double SecondsOfHeldReplies(bool polling) {
     if (!UseSimulatedTesterOnGpib(app, polling)) return -1;
     HeldRepliesItem item;
     LoadSequence(app, item);
-    const auto start = std::chrono::steady_clock::now();
-    app.m_nRunStatus = RUN_RUNNING;
-    app.StartRun();
-    app.WaitForRunEnd();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return SecondsOfARun(app);
 }
 
 void BM_HeldGpibRepliesSeen(benchmark::State& state) {

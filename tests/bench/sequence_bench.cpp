@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -57,14 +56,6 @@ public:
         if (!m_folder.empty()) fs::remove_all(m_folder, ec);
     }
     bool Ready() const { return m_ready; }
-    // Runs the sequence to its end; seconds it took.
-    double Run() {
-        const auto start = std::chrono::steady_clock::now();
-        app.m_nRunStatus = RUN_RUNNING;
-        app.StartRun();
-        app.WaitForRunEnd();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
     size_t Commands() const { return m_tester ? m_tester->Received().size() : 0; }
 
     QuietHost host;
@@ -87,7 +78,7 @@ void BM_DemoSequenceOnAPty(benchmark::State& state) {
     size_t commands = 0;
     for (auto _ : state) {
         const size_t before = station.Commands();
-        seconds += station.Run();
+        seconds += SecondsOfARun(station.app);
         commands += station.Commands() - before;
     }
     const double n = static_cast<double>(state.iterations());
