@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "kitbase/ReplyNumber.h"
 #include "kitbase/SplitParts.h"
 #include "platform/numbers.h"
 #include "platform/runhost.h"
@@ -181,13 +182,14 @@ void ItemFrameBase::RefuseUnlessConnected(UINT messageId) {
 
 Verdict ItemFrameBase::Judge(const char* part, const Limits& limits, double& value, uint8_t& passed,
                              uint8_t& executed, double scale) {
-    if (!part || std::strcmp(part, "NAN") == 0) {
+    const std::optional<double> number = ReplyNumber(part);
+    if (!number) {
         executed = 0xFF;
         ++m_pLink->m_nInvalidCount;
         return Verdict::Invalid;
     }
     executed = 1;
-    value = platform::ParseDouble(part) * scale;
+    value = *number * scale;
     const bool ok = (!limits.low || *limits.low <= value) && (!limits.high || value <= *limits.high);
     passed = ok ? 1 : 0;
     ++(ok ? m_pLink->m_nPassedCount : m_pLink->m_nFailedCount);

@@ -109,9 +109,10 @@ protected:
     void RefuseUnlessConnected(UINT messageId);
 
     // ---- evaluation ----
-    // The evaluation rule on one part: "NAN" or a missing part is invalid
-    // (execution state 0xFF, value and verdict kept, invalid count + 1);
-    // otherwise the value is the part's leading number times scale, judged
+    // The evaluation rule on one part: a part that is not one number
+    // (ReplyNumber: "NAN", "abc", empty, missing) is invalid (execution
+    // state 0xFF, value and verdict kept, invalid count + 1); otherwise the
+    // value is the part's number times scale, judged
     // against the limits (both inclusive), counted as passed or failed.
     Verdict Judge(const char* part, const Limits& limits, double& value, uint8_t& passed, uint8_t& executed,
                   double scale = 1.0);
