@@ -189,11 +189,16 @@ TEST_F(FrameTest, EvaluationRule) {
         {"2", 0.0, 2.0, Verdict::Passed, 2.0, 1},        // a value equal to a limit passes
         {"0", 0.0, 2.0, Verdict::Passed, 0.0, 1},
         {"2.0001", 0.0, 2.0, Verdict::Failed, 2.0001, 1},
-        {"-7dBm", {}, -5.0, Verdict::Passed, -7.0, 1},    // one limit: judged on that side alone
+        {"-7", {}, -5.0, Verdict::Passed, -7.0, 1},       // one limit: judged on that side alone
         {"99", 10.0, {}, Verdict::Passed, 99.0, 1},
-        {"abc", 1.0, 2.0, Verdict::Failed, 0.0, 1},       // no number reads as 0
-        {"nan", -1.0, 1.0, Verdict::Passed, 0.0, 1},      // only the tester's "NAN" is invalid
-        {"inf", 1.0, 2.0, Verdict::Failed, 0.0, 1},
+        {" 1.25 ", 1.0, 2.0, Verdict::Passed, 1.25, 1},   // blanks around the number are allowed
+        // A part that is not one number is invalid like "NAN", never a judged 0.
+        {"abc", 1.0, 2.0, Verdict::Invalid, 42.0, 0xFF},
+        {"", -1.0, 1.0, Verdict::Invalid, 42.0, 0xFF},
+        {"1.2.3", 1.0, 2.0, Verdict::Invalid, 42.0, 0xFF},
+        {"-7dBm", {}, -5.0, Verdict::Invalid, 42.0, 0xFF},
+        {"nan", -1.0, 1.0, Verdict::Invalid, 42.0, 0xFF},
+        {"inf", 1.0, 2.0, Verdict::Invalid, 42.0, 0xFF},
         {"NAN", 0.0, 2.0, Verdict::Invalid, 42.0, 0xFF},  // value and verdict kept
         {nullptr, 0.0, 2.0, Verdict::Invalid, 42.0, 0xFF},  // a missing part counts as "NAN"
     };
