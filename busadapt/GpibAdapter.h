@@ -4,6 +4,10 @@
 // so it runs with either vendor's interface card. Every argument is a 32-bit
 // integer or a pointer; "name" is the interface name of adapters that address
 // by name (null where none is given).
+//
+// An adapter may export one more function, GPIB_ibnotify, where its driver
+// can tell when a device requests service; the program binds it optionally
+// and, without it, polls the device's status byte instead.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +18,10 @@
 constexpr int32_t kGpibErr = 0x8000;
 // Serial-poll status byte: a reply is waiting (message available).
 constexpr int32_t kGpibMav = 0x10;
+// Serial-poll status byte: the device requested service.
+constexpr int32_t kGpibRequestedService = 0x40;
+// Status word and notification mask bit: the device requests service.
+constexpr int32_t kGpibRqs = 0x0800;
 // End of an address list.
 constexpr uint16_t kGpibNoAddr = 0xFFFF;
 
@@ -36,6 +44,15 @@ GPIB_ADAPTER_API int32_t GPIB_ibsta(void);
 GPIB_ADAPTER_API int32_t GPIB_ibcntl(void);
 GPIB_ADAPTER_API int32_t GPIB_ibln(int32_t board, int32_t pad, int32_t sad, int16_t* listener);
 
+// The optional seventeenth: while armed with the mask kGpibRqs, the driver
+// calls back (on a thread of its own) once the device requests service; the
+// callback's result is the mask to arm again (0: disarmed). A mask of 0
+// disarms; once that call has returned the callback is not running and is
+// not called again. Closing the descriptor disarms it as well. Fails with
+// the error bit where the driver cannot notify.
+typedef int32_t (*GpibNotifyCallback)(int32_t ud, int32_t ibsta, int32_t iberr, int32_t ibcntl, void* refData);
+GPIB_ADAPTER_API int32_t GPIB_ibnotify(int32_t ud, int32_t mask, GpibNotifyCallback callback, void* refData);
+
 // Pointer types of the sixteen, for the program's function table.
 using GPIB_SendIFC_t = decltype(&GPIB_SendIFC);
 using GPIB_SetRWLS_t = decltype(&GPIB_SetRWLS);
@@ -53,3 +70,4 @@ using GPIB_FindLstn_t = decltype(&GPIB_FindLstn);
 using GPIB_ibsta_t = decltype(&GPIB_ibsta);
 using GPIB_ibcntl_t = decltype(&GPIB_ibcntl);
 using GPIB_ibln_t = decltype(&GPIB_ibln);
+using GPIB_ibnotify_t = decltype(&GPIB_ibnotify);

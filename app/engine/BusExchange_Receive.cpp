@@ -76,7 +76,18 @@ void SequencerThread::ArmReceive() {
     // The notification was asked for when the command was written; arming
     // fails only when the port is not there or has failed.
     auto armed = [](const SerialPortConfig& port) { return port.m_hPort && !port.m_hPort->Failed(); };
+    m_bStatusPollDue = false;
     switch (m_app.m_nActiveChannel) {
+        case CHANNEL_MAIN_GPIB:
+            // Without polling the read waits inside the driver.
+            if (s.m_bIeee488UsePolling) m_srq.Arm(s.m_GpibDevice[0].m_nDevice);
+            break;
+        case CHANNEL_AUX1_GPIB:
+        case CHANNEL_AUX2_GPIB: {
+            const int port = m_app.m_nActiveChannel == CHANNEL_AUX1_GPIB ? s.m_nAux1Device : s.m_nAux2Device;
+            if (port >= 1 && port < kGpibDeviceCount) m_srq.Arm(s.m_GpibDevice[port].m_nDevice);
+            break;
+        }
         case CHANNEL_MAIN_RS232:
             if (!armed(s.m_Remote)) StopRun(IDS_SERIAL_READ_MESTOR);
             break;
@@ -119,7 +130,14 @@ void SequencerThread::WaitForReply(DWORD ms) {
         case CHANNEL_MAIN_GPIB:
         case CHANNEL_AUX1_GPIB:
         case CHANNEL_AUX2_GPIB:
-            // Only a serial poll tells that the device has its reply.
+            if (m_srq.AwaitsRequestOnly()) {
+                // The request (or a Stop) wakes the wait.
+                const DWORD wait = std::min(ms, kRequestBackstopMs);
+                if (!wake.Wait(wait) && wait == kRequestBackstopMs) m_bStatusPollDue = true;
+                return;
+            }
+            // A serial poll tells that the device has its reply; a request
+            // for service, where the driver notifies it, tells it sooner.
             wake.Wait(std::min(ms, m_dwPollPaceMs));
             m_dwPollPaceMs = std::min(2 * m_dwPollPaceMs, kLastPollPaceMs);
             return;
@@ -139,9 +157,21 @@ void SequencerThread::WaitForReply(DWORD ms) {
 
 bool SequencerThread::PollGpib(int32_t device) {
     if (!g_Gpib.Usable()) return false;
+    // A device that requests service for its messages is asked for its
+    // status only once it has: the poll its request triggers.
+    const bool requestOnly = m_srq.AwaitsRequestOnly();
+    const bool requested = m_srq.TakeRequest();
+    if (requestOnly && !requested && !m_bStatusPollDue) return false;
+    m_bStatusPollDue = false;
     m_cPollStatus = 0;
     g_Gpib.ibrsp(device, &m_cPollStatus);
-    return (static_cast<BYTE>(m_cPollStatus) & GPIB_POLL_MESSAGE_AVAILABLE) != 0;
+    const BYTE status = static_cast<BYTE>(m_cPollStatus);
+    m_srq.Learn(device, status);
+    if (status & GPIB_POLL_MESSAGE_AVAILABLE) return true;
+    // Service was requested for another reason, or the backstop poll found
+    // nothing: wait for the next request.
+    if (requested) m_srq.Arm(device);
+    return false;
 }
 
 bool SequencerThread::PollNotified(SerialPortConfig& port) {

@@ -3,7 +3,9 @@
 // CTelvanoApp::LoadGpibAdapter; read by the connections, the sequencer and
 // the remote-port dialog's bus search. The table is either complete (all
 // sixteen from one loaded adapter) or empty: test Usable() before calling,
-// and report "GPIB not available" when it is not.
+// and report "GPIB not available" when it is not. The notification of a
+// device's service request is bound where the adapter has it, and may be
+// missing from a usable table.
 #pragma once
 
 #include "busadapt/GpibAdapter.h"
@@ -26,12 +28,14 @@ struct GpibFunctions {
     GPIB_ibsta_t ibsta = nullptr;
     GPIB_ibcntl_t ibcntl = nullptr;
     GPIB_ibln_t ibln = nullptr;
+    GPIB_ibnotify_t ibnotify = nullptr;  // optional
 
     // All sixteen bound: an adapter is loaded and may be called.
     bool Usable() const { return ibln != nullptr; }
 
     // Looks the sixteen names up in the module, in the table's order; false
-    // at the first one missing (the table is then partly filled).
+    // at the first one missing (the table is then partly filled). The
+    // optional notification is looked up once all sixteen are there.
     bool Bind(const platform::Module& adapter);
 };
 

@@ -30,7 +30,7 @@ constexpr int64_t kPausedWaitMs = 250;
 
 }  // namespace
 
-SequencerThread::SequencerThread(CTelvanoApp& app) : m_app(app) {}
+SequencerThread::SequencerThread(CTelvanoApp& app) : m_app(app), m_srq(app.m_nRunStatus.Wake()) {}
 
 SequencerThread::~SequencerThread() { Join(); }
 
@@ -144,13 +144,16 @@ void SequencerThread::PassArmReceive() {
 void SequencerThread::PassPoll() {
     const int status = m_app.m_nRunStatus;
     if (status == RUN_STOP_REQUEST || status == RUN_IDLE) {
+        EndReplyWait();
         m_app.m_nEngineState = SEQ_PREPARE_SEND;
         return;
     }
     m_app.m_dwStepElapsed = platform::GetTickCount() - m_app.m_dwStepStartTick;
     if (m_app.m_dwStepElapsed > m_app.m_dwAnswerTimeout) {
+        EndReplyWait();
         m_app.m_nEngineState = SEQ_TIMEOUT;
     } else if (m_app.m_pSettings->m_bDemo || PollReply()) {
+        EndReplyWait();
         m_app.m_nEngineState = SEQ_READ;
     } else {
         // The timeout is passed once more than its milliseconds have gone.

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <thread>
 
+#include "app/engine/ServiceRequestWait.h"
 #include "platform/mfc.h"
 #include "platform/serialport.h"
 
@@ -79,16 +80,20 @@ public:
     void SendCommands();
     // SEQ_ARM_RECEIVE with a reply awaited, outside demo mode: arms the
     // receive of the active channel (a failure shows its message and sets
-    // RUN_STOP_REQUEST).
+    // RUN_STOP_REQUEST); on a GPIB channel whose replies are polled for, the
+    // notification of the device's service request, where the driver has it.
     void ArmReceive();
     // SEQ_POLL outside demo mode: polls the active channel once; true when
     // the reply is there. Never blocks for long: the loop calls it again.
     bool PollReply();
     // SEQ_POLL after a poll without the reply: waits until the active
-    // channel may have it (bytes on the serial port; the next serial poll of
-    // a GPIB device, at a pace that slows from 1 to 48 ms), a change of the
-    // run status, or at most ms.
+    // channel may have it (bytes on the serial port; a GPIB device's service
+    // request, or the next serial poll, at a pace that slows from 1 to 48 ms
+    // unless the device is known to request service), a change of the run
+    // status, or at most ms.
     void WaitForReply(DWORD ms);
+    // Leaving SEQ_POLL: no notification stays armed.
+    void EndReplyWait() { m_srq.Disarm(); }
     // A quick reply is seen within a millisecond or two; one that keeps the
     // loop waiting is polled about 20 times a second, since on a virtual
     // machine every timed wake-up costs tens of microseconds. A station
@@ -97,6 +102,11 @@ public:
     static constexpr DWORD kFirstPollPaceMs = 1;
     static constexpr DWORD kLastPollPaceMs = 48;
     DWORD m_dwPollPaceMs = kFirstPollPaceMs;
+    // A device known to request service is still polled once after this
+    // long without its request, in case it has stopped requesting service
+    // (it was switched off and on); that poll shows it and unlearns it.
+    static constexpr DWORD kRequestBackstopMs = 1000;
+    bool m_bStatusPollDue = false;
     // SEQ_READ outside demo mode: reads the reply of the active channel into
     // the receive buffer.
     void ReadReply();
@@ -173,4 +183,5 @@ private:
 
     CTelvanoApp& m_app;
     std::thread m_thread;
+    ServiceRequestWait m_srq;  // of the GPIB device whose reply is awaited
 };

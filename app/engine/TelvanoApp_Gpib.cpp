@@ -36,7 +36,7 @@ void ShowGpibMessage(UINT id) {
 }  // namespace
 
 bool GpibFunctions::Bind(const platform::Module& adapter) {
-    return BindSlot(adapter, SendIFC, "GPIB_SendIFC") && BindSlot(adapter, SetRWLS, "GPIB_SetRWLS") &&
+    const bool all = BindSlot(adapter, SendIFC, "GPIB_SendIFC") && BindSlot(adapter, SetRWLS, "GPIB_SetRWLS") &&
            BindSlot(adapter, ibdev, "GPIB_ibdev") && BindSlot(adapter, ThreadIbsta, "GPIB_ThreadIbsta") &&
            BindSlot(adapter, ThreadIberr, "GPIB_ThreadIberr") &&
            BindSlot(adapter, ThreadIbcntl, "GPIB_ThreadIbcntl") && BindSlot(adapter, ibconfig, "GPIB_ibconfig") &&
@@ -45,6 +45,8 @@ bool GpibFunctions::Bind(const platform::Module& adapter) {
            BindSlot(adapter, ibask, "GPIB_ibask") && BindSlot(adapter, FindLstn, "GPIB_FindLstn") &&
            BindSlot(adapter, ibsta, "GPIB_ibsta") && BindSlot(adapter, ibcntl, "GPIB_ibcntl") &&
            BindSlot(adapter, ibln, "GPIB_ibln");
+    if (all) BindSlot(adapter, ibnotify, "GPIB_ibnotify");
+    return all;
 }
 
 void CTelvanoApp::UnloadGpibAdapter() {

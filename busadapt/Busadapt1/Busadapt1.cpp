@@ -2,10 +2,13 @@
 // Each call forwards to the driver call of the same name. The driver is
 // opened on first use; without one every call fails with the error bit on
 // its thread, so the program reports a bus error instead of crashing.
+// Where the driver can notify a device's request for service, GPIB_ibnotify
+// passes that on, with the board's automatic serial polling turned on.
 #include <dlfcn.h>
 
 #include <atomic>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <type_traits>
 
@@ -48,6 +51,7 @@ public:
         Bind(ibsta, "ibsta");
         Bind(iberr, "iberr");
         Bind(ibcntl, "ibcntl");
+        Bind(ibnotify, "ibnotify");  // optional: without it the program polls
         // Without the process-wide values no status can be told at all:
         // such a library is not a driver we can use.
         if (!ibsta || !iberr || !ibcntl) {
@@ -55,9 +59,7 @@ public:
             m_handle = nullptr;
         }
     }
-    ~Driver() {
-        if (m_handle) dlclose(m_handle);
-    }
+    ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
@@ -80,6 +82,7 @@ public:
     decltype(&::ThreadIbsta) ThreadIbsta = nullptr;
     decltype(&::ThreadIberr) ThreadIberr = nullptr;
     decltype(&::ThreadIbcntl) ThreadIbcntl = nullptr;
+    decltype(&::ibnotify) ibnotify = nullptr;
     volatile int* ibsta = nullptr;
     volatile int* iberr = nullptr;
     volatile long* ibcntl = nullptr;
@@ -96,6 +99,32 @@ private:
 template <typename T>
 T Shared(volatile T* variable) {
     return __atomic_load_n(variable, __ATOMIC_RELAXED);
+}
+
+// The program's callback of each descriptor it armed, which the driver
+// reaches through Notified. An entry is rewritten only while the driver has
+// no notification of its descriptor, and removed once the descriptor is
+// closed; map nodes stay where they are, so the driver may keep a pointer.
+struct Notification {
+    GpibNotifyCallback callback;
+    void* refData;
+};
+std::mutex g_notificationsMutex;
+std::map<int, Notification> g_notifications;
+
+int Notified(int ud, int sta, int err, long cntl, void* refData) {
+    const auto* n = static_cast<const Notification*>(refData);
+    return n->callback(ud, sta, err, static_cast<int32_t>(cntl), n->refData);
+}
+
+// No notification may call into this module once it is unloaded.
+Driver::~Driver() {
+    if (!m_handle) return;
+    if (ibnotify) {
+        std::lock_guard<std::mutex> lock(g_notificationsMutex);
+        for (const auto& [ud, n] : g_notifications) ibnotify(ud, 0, nullptr, nullptr);
+    }
+    dlclose(m_handle);
 }
 
 Driver& TheDriver() {
@@ -195,6 +224,8 @@ GPIB_ADAPTER_API int32_t GPIB_ibdev(int32_t board, int32_t pad, int32_t sad, int
         FailCall(d.Loaded() ? ni::ECAP : ni::EDVR);
         return -1;
     }
+    // Service requests are seen by the board's own serial polls.
+    if (d.ibnotify && d.ibconfig) Forward(d.ibconfig, board, ni::IbcAUTOPOLL, 1);
     return Forward(d.ibdev, board, pad, sad, TimeoutCode(timeoutSeconds), eot, eos);
 }
 
@@ -221,7 +252,33 @@ GPIB_ADAPTER_API int32_t GPIB_ibconfig(int32_t ud, int32_t option, int32_t value
 }
 
 GPIB_ADAPTER_API int32_t GPIB_ibonl(int32_t ud, int32_t value) {
-    return Forward(TheDriver().ibonl, ud, value);
+    const int32_t result = Forward(TheDriver().ibonl, ud, value);
+    // A closed descriptor is notified no more.
+    if (value == 0) {
+        std::lock_guard<std::mutex> lock(g_notificationsMutex);
+        g_notifications.erase(ud);
+    }
+    return result;
+}
+
+GPIB_ADAPTER_API int32_t GPIB_ibnotify(int32_t ud, int32_t mask, GpibNotifyCallback callback, void* refData) {
+    Driver& d = TheDriver();
+    if (mask != 0 && !callback) {
+        FailCall(ni::EARG);
+        return ni::ERR;
+    }
+    // The driver stops calling the old callback before its entry is rewritten.
+    const int32_t result = Forward(d.ibnotify, ud, 0, static_cast<GpibNotifyCallback_t>(nullptr),
+                                   static_cast<void*>(nullptr));
+    if (mask == 0 || (result & ni::ERR)) return result;
+    Notification* n;
+    {
+        std::lock_guard<std::mutex> lock(g_notificationsMutex);
+        auto entry = g_notifications.insert({ud, Notification{callback, refData}});
+        n = &entry.first->second;
+        *n = Notification{callback, refData};
+    }
+    return Forward(d.ibnotify, ud, mask, &Notified, static_cast<void*>(n));
 }
 
 GPIB_ADAPTER_API int32_t GPIB_ibrsp(int32_t ud, char* statusByte) {

@@ -2,12 +2,15 @@
 // addresses devices by text and keeps its own sessions and error number;
 // this module builds the address texts, keeps the byte count of the last
 // read and turns the error number into the status word's error bit. Calls
-// that SICL does not need do nothing.
+// that SICL does not need do nothing. Where the library has service-request
+// handlers, GPIB_ibnotify passes a device's request for service on.
 #include <dlfcn.h>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <mutex>
 #include <string>
 
 #include "busadapt/GpibAdapter.h"
@@ -35,6 +38,7 @@ public:
         Bind(igeterrno, "igeterrno");
         Bind(igetlu, "igetlu");
         Bind(igetluinfo, "igetluinfo");
+        Bind(ionsrq, "ionsrq");  // optional: without it the program polls
         // Every call opens a session and no failure could be told without
         // the error number: without these the library is of no use.
         if (!iopen || !iclose || !igeterrno) {
@@ -42,9 +46,7 @@ public:
             m_handle = nullptr;
         }
     }
-    ~Driver() {
-        if (m_handle) dlclose(m_handle);
-    }
+    ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
@@ -61,6 +63,7 @@ public:
     decltype(&::igeterrno) igeterrno = nullptr;
     decltype(&::igetlu) igetlu = nullptr;
     decltype(&::igetluinfo) igetluinfo = nullptr;
+    decltype(&::ionsrq) ionsrq = nullptr;
 
 private:
     template <typename T>
@@ -69,6 +72,39 @@ private:
     }
     void* m_handle = nullptr;
 };
+
+// The program's callback of each session it armed. The library calls
+// OnServiceRequest with the session alone; an entry disarmed by the
+// callback's result stays until the program arms or disarms again.
+struct Notification {
+    GpibNotifyCallback callback;
+    void* refData;
+    bool armed;
+};
+std::mutex g_notificationsMutex;
+std::map<INST, Notification> g_notifications;
+
+void OnServiceRequest(INST id) {
+    std::lock_guard<std::mutex> lock(g_notificationsMutex);
+    auto it = g_notifications.find(id);
+    if (it == g_notifications.end() || !it->second.armed) return;
+    Notification& n = it->second;
+    n.armed = n.callback(id, kGpibRqs, 0, 0, n.refData) != 0;
+}
+
+// No handler may call into this module once it is unloaded.
+Driver::~Driver() {
+    if (!m_handle) return;
+    if (ionsrq) {
+        std::map<INST, Notification> armed;
+        {
+            std::lock_guard<std::mutex> lock(g_notificationsMutex);
+            armed.swap(g_notifications);
+        }
+        for (const auto& entry : armed) ionsrq(entry.first, nullptr);
+    }
+    dlclose(m_handle);
+}
 
 Driver& TheDriver() {
     static Driver driver;  // opened on first use, once for all threads
@@ -197,7 +233,35 @@ GPIB_ADAPTER_API int32_t GPIB_ibconfig(int32_t, int32_t, int32_t) { return 0; }
 
 GPIB_ADAPTER_API int32_t GPIB_ibonl(int32_t ud, int32_t value) {
     Driver& d = TheDriver();
-    if (value == 0 && Begin(reinterpret_cast<void*>(d.iclose))) d.iclose(ud);
+    if (value == 0 && Begin(reinterpret_cast<void*>(d.iclose))) {
+        // Closing the session removes its handler.
+        d.iclose(ud);
+        std::lock_guard<std::mutex> lock(g_notificationsMutex);
+        g_notifications.erase(ud);
+    }
+    return 0;
+}
+
+GPIB_ADAPTER_API int32_t GPIB_ibnotify(int32_t ud, int32_t mask, GpibNotifyCallback callback, void* refData) {
+    Driver& d = TheDriver();
+    if (!Begin(reinterpret_cast<void*>(d.ionsrq))) return kGpibErr;
+    if (mask != 0 && (mask != kGpibRqs || !callback)) {
+        t_ownError = sicl::I_ERR_PARAM;
+        return kGpibErr;
+    }
+    // Removed from the library first, so that the handler is not running
+    // when the entry goes; not under the lock, which the handler takes.
+    if (d.ionsrq(ud, nullptr) != 0) return kGpibErr;
+    {
+        std::lock_guard<std::mutex> lock(g_notificationsMutex);
+        g_notifications.erase(ud);
+        if (mask != 0) g_notifications.insert({ud, Notification{callback, refData, true}});
+    }
+    if (mask != 0 && d.ionsrq(ud, &OnServiceRequest) != 0) {
+        std::lock_guard<std::mutex> lock(g_notificationsMutex);
+        g_notifications.erase(ud);
+        return kGpibErr;
+    }
     return 0;
 }
 

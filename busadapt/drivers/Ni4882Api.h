@@ -22,6 +22,12 @@ int ThreadIbsta(void);
 int ThreadIberr(void);
 int ThreadIbcnt(void);
 long ThreadIbcntl(void);
+// Calls back, on a thread of the driver, once a condition of the mask holds
+// (RQS on a device: it requests service, seen by the board's automatic
+// serial polling); the callback's result is the mask to arm again. Optional:
+// not every driver library has it.
+typedef int (*GpibNotifyCallback_t)(int ud, int ibsta, int iberr, long ibcntl, void* refData);
+int ibnotify(int ud, int mask, GpibNotifyCallback_t callback, void* refData);
 
 // Process-wide values after the last call of any thread.
 extern volatile int ibsta;
@@ -37,6 +43,7 @@ namespace ni {
 constexpr int ERR = 0x8000;
 constexpr int TIMO = 0x4000;
 constexpr int END = 0x2000;
+constexpr int RQS = 0x0800;
 constexpr int CMPL = 0x0100;
 
 // Error codes (iberr).
@@ -53,6 +60,7 @@ constexpr int IbaPAD = 0x0001;
 constexpr int IbaSAD = 0x0002;
 constexpr int IbaTMO = 0x0003;
 constexpr int IbcTMO = 0x0003;
+constexpr int IbcAUTOPOLL = 0x0007;
 
 // Timeout codes: 0 waits forever, 11 is 1 s, up to 17 for 1000 s.
 constexpr int TNONE = 0;

@@ -28,6 +28,11 @@ int itimeout(INST id, long milliseconds);
 int igeterrno(void);
 int igetlu(INST id, int* lu);
 int igetluinfo(int lu, struct lu_info* info);
+// Installs the session's service-request handler (null: removes it); the
+// handler is called on a thread of the library whenever the device requests
+// service. Optional: not every library has it.
+typedef void (*srqhandler_t)(INST id);
+int ionsrq(INST id, srqhandler_t handler);
 
 }  // extern "C"
 

@@ -1,5 +1,6 @@
 #include "sim/gpib/GpibBus.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -7,10 +8,6 @@
 #include "sim/instrument/TrafficLog.h"
 
 namespace sim {
-
-namespace {
-constexpr uint8_t kMessageAvailable = 0x10;
-}
 
 GpibBus& GpibBus::Instance() {
     static GpibBus bus([] {
@@ -47,6 +44,15 @@ GpibBus::GpibBus(const std::string& instruments) {
         instrument->SetLog(&TrafficLog::FromEnvironment());
         m_instruments[pad] = std::move(instrument);
     }
+}
+
+GpibBus::~GpibBus() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+        m_changed.notify_all();
+    }
+    if (m_notifier.joinable()) m_notifier.join();
 }
 
 Instrument* GpibBus::Find(int pad) const {
@@ -97,6 +103,7 @@ GpibBus::Result GpibBus::Read(int pad, size_t max, std::optional<Clock::duration
         Clock::time_point now = Clock::now();
         if (auto part = in->TakeReply(max, end, now)) {
             *data = std::move(*part);
+            m_changed.notify_all();  // the next reply may make its request
             return Result::Ok;
         }
         if (timeout && now >= deadline) return Result::Timeout;
@@ -114,7 +121,11 @@ std::optional<uint8_t> GpibBus::SerialPoll(int pad) {
     std::lock_guard<std::mutex> lock(m_mutex);
     Instrument* in = Find(pad);
     if (!in) return std::nullopt;
-    return in->MessageAvailable() ? kMessageAvailable : 0;
+    const uint8_t status = in->SerialPoll();
+    char text[32];
+    std::snprintf(text, sizeof text, "serial poll %d: 0x%02X", pad, status);
+    Event(text);
+    return status;
 }
 
 bool GpibBus::Clear(int pad) {
@@ -122,7 +133,63 @@ bool GpibBus::Clear(int pad) {
     Instrument* in = Find(pad);
     if (!in) return false;
     in->Clear();
+    m_changed.notify_all();
     return true;
+}
+
+int GpibBus::Watch(int pad, RequestHandler handler) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int watch = m_nextWatch++;
+    m_watchers[watch] = Watcher{pad, std::move(handler)};
+    if (!m_notifier.joinable()) m_notifier = std::thread([this] { Notify(); });
+    m_changed.notify_all();
+    return watch;
+}
+
+void GpibBus::Unwatch(int watch) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_watchers.erase(watch);
+    if (std::this_thread::get_id() == m_notifier.get_id()) return;
+    m_called.wait(lock, [&] { return m_calling != watch; });
+}
+
+void GpibBus::Notify() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    while (!m_stopping) {
+        const Clock::time_point now = Clock::now();
+        Clock::time_point wake = Clock::time_point::max();
+        int due = 0;
+        for (auto& [watch, watcher] : m_watchers) {
+            Instrument* in = Find(watcher.pad);
+            auto request = in ? in->PendingRequest() : std::nullopt;
+            if (!request || request->id == watcher.lastRequest) continue;
+            if (request->at <= now) {
+                watcher.lastRequest = request->id;
+                due = watch;
+                break;
+            }
+            wake = std::min(wake, request->at);
+        }
+        if (due == 0) {
+            if (wake == Clock::time_point::max()) {
+                m_changed.wait(lock);
+            } else {
+                m_changed.wait_until(lock, wake);
+            }
+            continue;
+        }
+        // Called without the bus locked, so that the handler may poll.
+        const int pad = m_watchers[due].pad;
+        RequestHandler handler = m_watchers[due].handler;
+        Event("SRQ " + std::to_string(pad));
+        m_calling = due;
+        lock.unlock();
+        const bool again = handler();
+        lock.lock();
+        m_calling = 0;
+        if (!again) m_watchers.erase(due);
+        m_called.notify_all();
+    }
 }
 
 void GpibBus::Event(const std::string& text) { TrafficLog::FromEnvironment().Event("bus", text); }

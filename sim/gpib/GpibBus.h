@@ -6,11 +6,13 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "sim/instrument/Instrument.h"
 
@@ -27,6 +29,9 @@ public:
     // "20=/path/mestor.profile:5=/path/generator.profile"; entries that
     // cannot be used are reported on stderr and left out.
     explicit GpibBus(const std::string& instruments);
+    ~GpibBus();
+    GpibBus(const GpibBus&) = delete;
+    GpibBus& operator=(const GpibBus&) = delete;
 
     bool Present(int pad) const;
     // Whether an instrument listens at pad with sad (0: none): on any
@@ -41,19 +46,44 @@ public:
     // Waits up to the timeout (none: for ever) for a reply and takes up to
     // max bytes of it.
     Result Read(int pad, size_t max, std::optional<Clock::duration> timeout, std::string* data, bool* end);
-    // The instrument's status byte (message available: 0x10).
+    // The instrument's status byte (message available: 0x10; requesting
+    // service: 0x40, which this poll serves).
     std::optional<uint8_t> SerialPoll(int pad);
+
+    // Calls the handler on the bus's own thread for every service request
+    // of the instrument at pad, once each (a request made before counts),
+    // for as long as it returns true and the watch is not ended. The handler
+    // may call the bus, but must not wait for another thread's bus call.
+    using RequestHandler = std::function<bool()>;
+    int Watch(int pad, RequestHandler handler);
+    // Ends a watch (one ended already is no matter). Once it has returned
+    // the handler is not running, unless this is called from the handler.
+    void Unwatch(int watch);
     bool Clear(int pad);
 
     // A bus event (interface clear, lockout, open) for the traffic log.
     void Event(const std::string& text);
 
 private:
+    struct Watcher {
+        int pad;
+        RequestHandler handler;
+        uint64_t lastRequest = 0;  // the request it was last called for
+    };
     Instrument* Find(int pad) const;
+    // The watchers' thread: calls the handlers of requests that are due.
+    void Notify();
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     std::map<int, std::unique_ptr<Instrument>> m_instruments;
+
+    std::map<int, Watcher> m_watchers;
+    int m_nextWatch = 1;
+    int m_calling = 0;  // the watch whose handler runs, 0: none
+    std::condition_variable m_called;
+    bool m_stopping = false;
+    std::thread m_notifier;  // started with the first watch
 };
 
 }  // namespace sim

@@ -1,7 +1,9 @@
 // libsimgpib.so: an NI-488.2-compatible driver library over the simulated
 // bus, for Busadapt1 to forward to. Board 0 is the only board; its own bus
 // address is 0. Status, error and count are kept per thread and, for the
-// process-wide variables, after the last call of any thread.
+// process-wide variables, after the last call of any thread. A device's
+// service request is told through ibnotify, as the board's automatic serial
+// polling finds it.
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -72,6 +74,23 @@ std::optional<std::chrono::microseconds> TimeoutOf(int code) {
     return std::chrono::microseconds(kMicroseconds[code]);
 }
 
+// The bus's watch of each device armed through ibnotify.
+std::mutex g_notificationsMutex;
+std::map<int, int> g_notifications;
+
+// Ends the device's notification; once done, its callback is not running.
+void Disarm(int ud) {
+    int watch = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_notificationsMutex);
+        auto it = g_notifications.find(ud);
+        if (it == g_notifications.end()) return;
+        watch = it->second;
+        g_notifications.erase(it);
+    }
+    GpibBus::Instance().Unwatch(watch);
+}
+
 std::optional<Device> FindDevice(int ud) {
     std::lock_guard<std::mutex> lock(g_devicesMutex);
     auto it = g_devices.find(ud);
@@ -102,6 +121,7 @@ int ibdev(int board, int pad, int sad, int timeoutCode, int, int) {
 
 int ibonl(int ud, int value) {
     if (ud == kBoard) return Done();
+    if (value == 0) Disarm(ud);
     std::lock_guard<std::mutex> lock(g_devicesMutex);
     auto it = g_devices.find(ud);
     if (it == g_devices.end()) return Fail(ni::EDVR);
@@ -176,6 +196,26 @@ int ibrsp(int ud, char* statusByte) {
     *statusByte = static_cast<char>(*stb);
     return Done();
 }
+
+// Only the request for service of a device can be waited for here. Built
+// without it for the tests of a driver that cannot notify.
+#ifndef SIMGPIB_WITHOUT_NOTIFY
+int ibnotify(int ud, int mask, GpibNotifyCallback_t callback, void* refData) {
+    auto device = FindDevice(ud);
+    if (!device) return Fail(ni::EDVR);
+    if (mask != 0 && (mask != ni::RQS || !callback)) return Fail(ni::EARG);
+    Disarm(ud);
+    if (mask == 0) return Done();
+    const int watch = GpibBus::Instance().Watch(device->pad, [ud, callback, refData] {
+        return callback(ud, ni::RQS | ni::CMPL, 0, 0, refData) != 0;
+    });
+    {
+        std::lock_guard<std::mutex> lock(g_notificationsMutex);
+        g_notifications[ud] = watch;
+    }
+    return Done();
+}
+#endif
 
 int ibln(int ud, int pad, int sad, short* listener) {
     if (ud != kBoard && !FindDevice(ud)) return Fail(ni::EDVR);

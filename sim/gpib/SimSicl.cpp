@@ -2,7 +2,8 @@
 // for Busadapt2. Addresses are "<interface>[,<primary>[,<secondary>]]" with
 // any interface name of letters and an optional number; every interface
 // reaches the one simulated bus, whose own bus address is 21. The error
-// number is kept per thread.
+// number is kept per thread. A device session's service-request handler is
+// called for every request of its device.
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -39,6 +40,23 @@ thread_local int t_errno = 0;
 int Result(int error) {
     t_errno = error;
     return error;
+}
+
+// The bus's watch of each session with a service-request handler.
+std::mutex g_handlersMutex;
+std::map<INST, int> g_handlers;
+
+// Removes the session's handler; once done, the handler is not running.
+void RemoveHandler(INST id) {
+    int watch = 0;
+    {
+        std::lock_guard<std::mutex> lock(g_handlersMutex);
+        auto it = g_handlers.find(id);
+        if (it == g_handlers.end()) return;
+        watch = it->second;
+        g_handlers.erase(it);
+    }
+    GpibBus::Instance().Unwatch(watch);
 }
 
 std::optional<Session> FindSession(INST id) {
@@ -107,6 +125,7 @@ INST iopen(const char* address) {
 }
 
 int iclose(INST id) {
+    RemoveHandler(id);
     std::lock_guard<std::mutex> lock(g_sessionsMutex);
     return Result(g_sessions.erase(id) ? 0 : sicl::I_ERR_BADID);
 }
@@ -186,6 +205,22 @@ int itimeout(INST id, long milliseconds) {
     if (it == g_sessions.end()) return Result(sicl::I_ERR_BADID);
     it->second.timeoutMs = milliseconds;
     GpibBus::Instance().Event("timeout " + std::to_string(milliseconds));
+    return Result(0);
+}
+
+int ionsrq(INST id, srqhandler_t handler) {
+    auto session = FindSession(id);
+    if (!session) return Result(sicl::I_ERR_BADID);
+    if (!session->device) return Result(sicl::I_ERR_NOTSUPP);
+    RemoveHandler(id);
+    if (handler) {
+        const int watch = GpibBus::Instance().Watch(session->pad, [id, handler] {
+            handler(id);
+            return true;
+        });
+        std::lock_guard<std::mutex> lock(g_handlersMutex);
+        g_handlers[id] = watch;
+    }
     return Result(0);
 }
 

@@ -54,7 +54,8 @@ bool Instrument::Execute(const std::string& command, Clock::time_point now) {
         for (std::string& reply : replies) {
             if (nan) reply = NumbersToNan(reply);
             Clock::time_point ready = now + std::chrono::milliseconds(delayMs);
-            m_output.push_back({reply + m_profile.terminator, ready, ready + std::chrono::milliseconds(lateMavMs)});
+            m_output.push_back({reply + m_profile.terminator, ready, ready + std::chrono::milliseconds(lateMavMs),
+                                m_nextReplyId++});
         }
         return true;
     }
@@ -67,6 +68,21 @@ bool Instrument::ReplyReady(Clock::time_point now) const {
 
 bool Instrument::MessageAvailable(Clock::time_point now) const {
     return !m_output.empty() && m_output.front().mavAt <= now;
+}
+
+std::optional<Instrument::Request> Instrument::PendingRequest() const {
+    if (!m_profile.requestsService || m_output.empty() || m_output.front().requestServed) return std::nullopt;
+    return Request{m_output.front().id, m_output.front().mavAt};
+}
+
+uint8_t Instrument::SerialPoll(Clock::time_point now) {
+    constexpr uint8_t kMessageAvailable = 0x10;
+    constexpr uint8_t kRequestingService = 0x40;
+    if (!MessageAvailable(now)) return 0;
+    auto request = PendingRequest();
+    if (!request) return kMessageAvailable;
+    m_output.front().requestServed = true;
+    return kMessageAvailable | kRequestingService;
 }
 
 std::optional<Instrument::Clock::time_point> Instrument::NextReadyTime() const {

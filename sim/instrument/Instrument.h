@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -43,6 +44,21 @@ public:
     bool ReplyReady(Clock::time_point now = Clock::now()) const;
     // The message-available bit at 'now' (a late bit may follow a ready reply).
     bool MessageAvailable(Clock::time_point now = Clock::now()) const;
+    // A service request of an instrument whose profile asks for them: one
+    // for every reply, made when the reply shows as available and served by
+    // the first serial poll after it.
+    struct Request {
+        uint64_t id;  // tells one request from the next
+        Clock::time_point at;
+    };
+    // The request of the reply in front, unless served; nothing when the
+    // instrument makes none.
+    std::optional<Request> PendingRequest() const;
+    // The serial-poll status byte at 'now': message available (0x10) and,
+    // while a request is made and not served, requesting service (0x40),
+    // which this poll serves.
+    uint8_t SerialPoll(Clock::time_point now = Clock::now());
+
     // When the next reply becomes ready; nothing when none is queued.
     std::optional<Clock::time_point> NextReadyTime() const;
 
@@ -64,6 +80,8 @@ private:
         std::string text;
         Clock::time_point readyAt;
         Clock::time_point mavAt;
+        uint64_t id;
+        bool requestServed = false;
     };
     bool Execute(const std::string& command, Clock::time_point now);
 
@@ -72,6 +90,7 @@ private:
     TrafficLog* m_log = nullptr;
     std::vector<std::string> m_received;
     std::deque<Pending> m_output;
+    uint64_t m_nextReplyId = 1;
 };
 
 // Replaces $1..$9 by the captures, ${NAME} by the value, $$ by '$'.

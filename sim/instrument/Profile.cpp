@@ -146,6 +146,9 @@ private:
         } else if (word == "unread") {
             if (rest != "drop" && rest != "keep") return Fail(error, where, "'unread' needs drop or keep");
             m_profile.dropUnread = rest == "drop";
+        } else if (word == "service-request") {
+            if (!rest.empty()) return Fail(error, where, "'service-request' takes nothing after it");
+            m_profile.requestsService = true;
         } else if (word == "secondary") {
             int sad = -1;
             const std::string digits = rest.rfind("0x", 0) == 0 ? rest.substr(2) : rest;

@@ -42,6 +42,7 @@ struct Profile {
     bool writeFails = false;        // every write fails
     bool dropUnread = false;        // a new message drops the replies left unread
     int secondaryListener = 0;      // 0x60 to 0x7E: listens on that secondary address only; 0 on its primary
+    bool requestsService = false;   // requests service (status byte bit 0x40) whenever a reply becomes available
     std::map<std::string, std::string> values;
     std::vector<Rule> rules;        // the first whose pattern matches applies
 

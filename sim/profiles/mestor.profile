@@ -5,6 +5,8 @@
 name Mestor
 # The answer to a query that is followed by more commands is never read.
 unread drop
+# On the GPIB bus it requests service as soon as a reply is ready.
+service-request
 
 include mestor-init.profile
 

@@ -29,6 +29,7 @@ Bench::Bench(const char* driverOverride) {
     const std::string instruments = std::to_string(kInstrument) + "=" + bench + ":" +
                                     std::to_string(kSecondInstrument) + "=" + bench + ":" +
                                     std::to_string(kThirdInstrument) + "=" + bench + ":" +
+                                    std::to_string(kRequesting) + "=" + profiles + "/requesting.profile:" +
                                     std::to_string(kUnopenable) + "=" + profiles + "/unopenable.profile";
     setenv("TELVANO_SIM_GPIB", instruments.c_str(), 1);
     setenv("TELVANO_SIM_LOG", m_log.c_str(), 1);
@@ -81,6 +82,7 @@ Adapter::Adapter(const std::string& moduleName) {
     bind(ibsta, "GPIB_ibsta");
     bind(ibcntl, "GPIB_ibcntl");
     bind(ibln, "GPIB_ibln");
+    bind(ibnotify, "GPIB_ibnotify");
 }
 
 Adapter::~Adapter() { platform::Module::Close(module); }

@@ -1,8 +1,9 @@
 // The simulated bench of the GPIB tests: the test instruments on the
 // simulated bus, the driver stand-ins for both adapters and the traffic log,
 // set in the environment before an adapter or driver is first used.
-//   20, 5, 6: the bench instrument; 7: an instrument that cannot be opened;
-//   every other address: nobody.
+//   20, 5, 6: the bench instrument; 11: the same, requesting service for
+//   its replies; 7: an instrument that cannot be opened; every other
+//   address: nobody.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ namespace gpibtest {
 constexpr int kInstrument = 20;
 constexpr int kSecondInstrument = 5;
 constexpr int kThirdInstrument = 6;
+constexpr int kRequesting = 11;
 constexpr int kUnopenable = 7;
 constexpr int kNobody = 9;
 
@@ -39,7 +41,7 @@ private:
 
 std::string BinDir();
 
-// The sixteen calls of one adapter module, loaded from the start-up folder.
+// The sixteen calls of one adapter module and its notification, loaded from the start-up folder.
 struct Adapter {
     explicit Adapter(const std::string& moduleName);
     ~Adapter();
@@ -63,6 +65,7 @@ struct Adapter {
     GPIB_ibsta_t ibsta = nullptr;
     GPIB_ibcntl_t ibcntl = nullptr;
     GPIB_ibln_t ibln = nullptr;
+    GPIB_ibnotify_t ibnotify = nullptr;
 
     bool Failed() const { return (ThreadIbsta() & kGpibErr) != 0; }
     // Writes a command (with its line feed); true when the write succeeded.

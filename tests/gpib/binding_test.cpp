@@ -11,6 +11,7 @@
 #include "app/engine/AppSettings.h"
 #include "app/engine/GpibFunctions.h"
 #include "app/engine/GpibStrings.h"
+#include "app/engine/ServiceRequestWait.h"
 #include "app/engine/TelvanoApp.h"
 #include "platform/profile.h"
 #include "platform/runhost.h"
@@ -126,6 +127,27 @@ TEST_F(Binding, StartupBindsTheSetCard) {
         ASSERT_TRUE(g_Gpib.Usable());
         EXPECT_EQ(AskIdentity(), "Telvano Test,Bench,1,1.0\n") << card;
     }
+}
+
+// The notification of a service request is bound where the adapter has it;
+// an adapter without it is bound all the same, and its devices are polled.
+TEST_F(Binding, TheNotificationIsBoundOnlyWhereTheAdapterHasIt) {
+    InstallBoth();
+    for (int card : {1, 2}) {
+        app.m_pSettings->m_nInstalledGpibCard = card;
+        app.LoadGpibAdapterAtStartup();
+        EXPECT_NE(g_Gpib.ibnotify, nullptr) << card;
+    }
+    app.UnloadGpibAdapter();
+    Remove("Busadapt1.so");
+    Install("Busadapt1.so", SIXTEEN_ADAPTER);
+    app.m_pSettings->m_nInstalledGpibCard = 1;
+    app.LoadGpibAdapterAtStartup();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(g_Gpib.Usable());
+    EXPECT_EQ(g_Gpib.ibnotify, nullptr);
+    platform::WakeEvent wake;
+    EXPECT_FALSE(ServiceRequestWait(wake).Arm(0));
 }
 
 TEST_F(Binding, AdapterLackingOneFunctionCountsAsMissing) {

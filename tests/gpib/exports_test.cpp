@@ -1,5 +1,6 @@
-// Each adapter module defines the sixteen adapter functions and nothing else
-// of its own, as the dynamic symbol table shows.
+// Each adapter module defines the sixteen adapter functions, the
+// notification of a service request, and nothing else of its own, as the
+// dynamic symbol table shows.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,7 +15,7 @@ namespace {
 const std::set<std::string> kAdapterFunctions = {
     "GPIB_SendIFC", "GPIB_SetRWLS",  "GPIB_ibdev", "GPIB_ThreadIbsta", "GPIB_ThreadIberr", "GPIB_ThreadIbcntl",
     "GPIB_ibconfig", "GPIB_ibonl",   "GPIB_ibrsp", "GPIB_ibrd",        "GPIB_ibwrt",       "GPIB_ibask",
-    "GPIB_FindLstn", "GPIB_ibsta",   "GPIB_ibcntl", "GPIB_ibln"};
+    "GPIB_FindLstn", "GPIB_ibsta",   "GPIB_ibcntl", "GPIB_ibln",        "GPIB_ibnotify"};
 
 // Symbols the linker puts into every shared object.
 const std::set<std::string> kLinkerSymbols = {"_init", "_fini", "_edata", "_end", "__bss_start"};
@@ -35,7 +36,7 @@ std::set<std::string> DefinedSymbols(const std::string& path) {
 
 class AdapterExports : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(AdapterExports, DefineExactlyTheSixteenFunctions) {
+TEST_P(AdapterExports, DefineExactlyTheAdapterFunctions) {
     EXPECT_EQ(DefinedSymbols(gpibtest::BinDir() + "/" + GetParam() + ".so"), kAdapterFunctions);
 }
 

@@ -1,4 +1,6 @@
-// An adapter module that lacks GPIB_ibln: the binding must treat it as missing.
+// An adapter module that lacks GPIB_ibln: the binding must treat it as
+// missing. Built with ADAPTER_WITH_IBLN it has all sixteen but not the
+// optional notification, as adapters of earlier builds.
 #include "busadapt/GpibAdapter.h"
 
 GPIB_ADAPTER_API void GPIB_SendIFC(int32_t, const char*) {}
@@ -16,3 +18,6 @@ GPIB_ADAPTER_API int32_t GPIB_ibask(int32_t, int32_t, int32_t*, const char*) { r
 GPIB_ADAPTER_API void GPIB_FindLstn(int32_t, const uint16_t*, uint16_t*, int32_t, const char*) {}
 GPIB_ADAPTER_API int32_t GPIB_ibsta(void) { return kGpibErr; }
 GPIB_ADAPTER_API int32_t GPIB_ibcntl(void) { return 0; }
+#ifdef ADAPTER_WITH_IBLN
+GPIB_ADAPTER_API int32_t GPIB_ibln(int32_t, int32_t, int32_t, int16_t*) { return kGpibErr; }
+#endif

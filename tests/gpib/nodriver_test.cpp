@@ -31,6 +31,8 @@ TEST_P(WithoutDriver, EveryCallFailsWithTheErrorBit) {
     EXPECT_TRUE(adapter.Failed());
     adapter.SendIFC(0, "hpib");
     EXPECT_TRUE(adapter.Failed());
+    adapter.ibnotify(5, kGpibRqs, [](int32_t, int32_t, int32_t, int32_t, void*) { return 0; }, nullptr);
+    EXPECT_TRUE(adapter.Failed());
 
     // A thread that has not called yet has nothing failed.
     std::thread([&] { EXPECT_FALSE(adapter.Failed()); }).join();

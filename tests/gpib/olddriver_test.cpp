@@ -1,5 +1,7 @@
 // Busadapt1 over a driver that keeps only the process-wide status variables:
-// the adapter keeps each thread's status, error and count itself.
+// the adapter keeps each thread's status, error and count itself. Such a
+// driver cannot notify a service request either: the adapter says so, and
+// the device is polled as before.
 #include <gtest/gtest.h>
 
 #include <latch>
@@ -41,6 +43,24 @@ TEST(DriverWithoutThreadCalls, EachThreadStillSeesItsOwnStatus) {
     EXPECT_EQ(goodCount, 17);
     adapter.ibonl(good, 0);
     adapter.ibonl(bad, 0);
+}
+
+TEST(DriverWithoutThreadCalls, ANotificationIsRefusedAndThePollStillServes) {
+    Bench::Get(OLD_DRIVER);
+    Adapter adapter("Busadapt1");
+    const int ud = adapter.ibdev(0, kRequesting, 0x60, 3, 1, 0, nullptr);
+    adapter.ibnotify(ud, kGpibRqs, [](int32_t, int32_t, int32_t, int32_t, void*) { return 0; }, nullptr);
+    EXPECT_TRUE(adapter.Failed());
+    EXPECT_EQ(adapter.ThreadIberr(), ni::ECAP);
+
+    ASSERT_TRUE(adapter.Write(ud, "LEVEL?"));
+    char status = 0;
+    do {
+        adapter.ibrsp(ud, &status);
+        ASSERT_FALSE(adapter.Failed());
+    } while (!(status & kGpibMav));
+    EXPECT_EQ(adapter.Read(ud), "-10.0\n");
+    adapter.ibonl(ud, 0);
 }
 
 }  // namespace

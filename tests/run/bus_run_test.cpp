@@ -230,3 +230,26 @@ TEST_F(BusRunTest, AReplyTimeoutWithJumpToWrapup) {
     app.m_nRunStatus = RUN_STOP_REQUEST;
     app.WaitForRunEnd();
 }
+
+// The tester requests service for its replies: once its first reply has
+// shown that, a held reply is asked for only when the tester has requested
+// service, and the poll that the request triggers finds it.
+TEST_F(BusRunTest, AHeldReplyIsAskedForOnlyOnceTheTesterRequestsService) {
+    UseGpib(7);
+    ReplaceStep("Output Power", "%i;SLOW?");
+    const size_t mark = station::GpibTraffic().size();
+    RunToEnd();
+    EXPECT_TRUE(host.Boxes().empty()) << host.Boxes()[0].text;
+    EXPECT_EQ(GpibCommandsSince(mark), (std::vector<std::string>{"*IDN?", "0;SLOW?", "0;POW?"}));
+    EXPECT_EQ(Meas(1, 0), 70);
+
+    const std::string traffic = station::GpibTraffic().substr(mark);
+    const size_t sent = traffic.find("gpib,27 > 0;SLOW?\n");
+    ASSERT_NE(sent, std::string::npos) << traffic;
+    const size_t request = traffic.find("bus ! SRQ 27\n", sent);
+    const size_t poll = traffic.find("bus ! serial poll 27", sent);
+    ASSERT_NE(request, std::string::npos) << traffic;
+    ASSERT_NE(poll, std::string::npos) << traffic;
+    EXPECT_GT(poll, request) << "no poll before the request:\n" << traffic.substr(sent);
+    EXPECT_EQ(traffic.compare(poll, 27, "bus ! serial poll 27: 0x50\n"), 0) << traffic.substr(sent);
+}

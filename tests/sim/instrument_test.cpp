@@ -101,6 +101,40 @@ TEST(Instrument, DelaysAndLateMessageAvailable) {
     EXPECT_TRUE(in.MessageAvailable(t0 + milliseconds(150)));
 }
 
+// One request per reply, made when the reply shows as available and served
+// by the first poll after it; an instrument without the statement makes none.
+TEST(Instrument, ServiceRequestsAndThePollsThatServeThem) {
+    Instrument in = FromText(
+        "service-request\n"
+        "when SLOW\n  reply slow\n  delay 200\n"
+        "when LATE\n  reply late\n  fault late-mav 100\n");
+    const Clock::time_point t0 = Clock::now();
+    in.Receive("SLOW", t0);
+    in.Receive("LATE", t0);
+    auto first = in.PendingRequest();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->at, t0 + milliseconds(200));
+    EXPECT_EQ(in.SerialPoll(t0 + milliseconds(199)), 0x00) << "no poll serves a request not yet made";
+    EXPECT_EQ(in.SerialPoll(t0 + milliseconds(200)), 0x50);
+    EXPECT_EQ(in.SerialPoll(t0 + milliseconds(201)), 0x10) << "served";
+    EXPECT_EQ(in.PendingRequest(), std::nullopt);
+    EXPECT_EQ(Take(in, t0 + milliseconds(201)), "slow\n");
+
+    auto second = in.PendingRequest();
+    ASSERT_TRUE(second);
+    EXPECT_NE(second->id, first->id);
+    EXPECT_EQ(second->at, t0 + milliseconds(100)) << "when the late reply shows as available";
+
+    Instrument quiet = FromText("when SLOW\n  reply slow\n");
+    quiet.Receive("SLOW", t0);
+    EXPECT_EQ(quiet.PendingRequest(), std::nullopt);
+    EXPECT_EQ(quiet.SerialPoll(t0), 0x10);
+
+    std::string error;
+    EXPECT_FALSE(Profile::Parse("service-request now\n", "bad.profile", ".", &error));
+    EXPECT_NE(error.find("bad.profile:1"), std::string::npos) << error;
+}
+
 TEST(Instrument, InjectedFaults) {
     Instrument in = FromText(
         "when BREAK (\\d+)\n  set X $1\n  reply never\n  fault write-error\n"

@@ -1,5 +1,7 @@
-# The tester as the run tests meet it.
+# The tester as the run tests meet it; on the GPIB bus it requests service
+# as soon as a reply is ready.
 name Mestor
+service-request
 when (?:\d+;)?\*IDN\?
   reply MESTOR,SIM,1
 when (?:\d+;)?POW\?

@@ -1,0 +1,49 @@
+// Waiting for a GPIB device's request for service instead of asking for its
+// status byte at a pace. Where the adapter's driver can notify the request,
+// the sequencer arms the notification when it starts to await a reply, and
+// the driver's callback wakes it at once. A device that has shown it requests
+// service with its messages (a poll found both bits) is then asked for its
+// status only once it has requested service; any other device is polled at
+// the usual pace besides, so one that never requests service is served as
+// before.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <set>
+
+#include "platform/wakeevent.h"
+
+class ServiceRequestWait {
+public:
+    explicit ServiceRequestWait(platform::WakeEvent& wake) : m_wake(wake) {}
+    ~ServiceRequestWait() { Disarm(); }
+    ServiceRequestWait(const ServiceRequestWait&) = delete;
+    ServiceRequestWait& operator=(const ServiceRequestWait&) = delete;
+
+    // Arms the notification for the device (an earlier one is disarmed
+    // first); false where the bound adapter or its driver cannot notify.
+    bool Arm(int32_t device);
+    // Once it has returned, the callback is not running and is not called.
+    void Disarm();
+    bool Armed() const { return m_armedDevice >= 0; }
+
+    // Takes the request noted since the arming; the notification is then
+    // disarmed (arm again to wait for the next request).
+    bool TakeRequest();
+
+    // What a serial poll of the device showed: with a message available, it
+    // tells whether the device requests service for its messages.
+    void Learn(int32_t device, uint8_t statusByte);
+    // The armed device is known to request service for its messages: the
+    // sequencer waits for the request alone.
+    bool AwaitsRequestOnly() const { return Armed() && m_requesting.count(m_armedDevice) != 0; }
+
+private:
+    static int32_t OnRequest(int32_t ud, int32_t ibsta, int32_t iberr, int32_t ibcntl, void* self);
+
+    platform::WakeEvent& m_wake;
+    std::atomic<bool> m_requested{false};
+    int32_t m_armedDevice = -1;
+    std::set<int32_t> m_requesting;  // descriptors seen requesting service
+};

@@ -1,0 +1,3 @@
+# The bench instrument, requesting service whenever a reply becomes available.
+service-request
+include bench.profile
