@@ -322,7 +322,7 @@ void SequencerThread::LogAnswer() {
                 PauseRun(IDS_GPIB_READ_MESTOR);
                 return;
             }
-            TraceReceive(text, "");
+            TraceReceive(bustrace::WithoutLineEnd(text), "");
             const int count = m_app.m_nIbcntl;
             link.m_nTesterReplyLength = count;
             if (count > 1 && (buffer[count - 1] == 0x0A || buffer[count - 1] == 0x0C)) {
@@ -359,7 +359,9 @@ void SequencerThread::LogAnswer() {
                 PauseRun(first ? IDS_GPIB_READ_AUX1 : IDS_GPIB_READ_AUX2);
                 return;
             }
-            TraceReceive(text, "");
+            // The reply is stored as read, with its line end; the trace
+            // leaves the line end out, as for the Mestor.
+            TraceReceive(bustrace::WithoutLineEnd(text), "");
             (first ? link.m_saAux1Replies : link.m_saAux2Replies).Add(CString(text));
             ++(first ? link.m_nAux1ReplyCount : link.m_nAux2ReplyCount);
             break;

@@ -27,12 +27,33 @@ std::string Line(const char* stamp, int item, int step, int channel, bool receiv
                  const std::string& text) {
     std::string line = stamp;
     line += " - " + std::to_string(item) + " (" + std::to_string(step) + Tag(channel, receive) + prefix;
+    static const char kHex[] = "0123456789ABCDEF";
     for (char c : text) {
-        if (c == '\n') line += '\r';
-        line += c;
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            line += c;
+            continue;
+        }
+        switch (c) {
+            case '\n': line += "\\n"; break;
+            case '\r': line += "\\r"; break;
+            case '\t': line += "\\t"; break;
+            default:
+                line += "\\x";
+                line += kHex[byte >> 4];
+                line += kHex[byte & 0xF];
+                break;
+        }
     }
     line += "\r\n";
     return line;
+}
+
+std::string WithoutLineEnd(const char* reply) {
+    std::string text = reply ? reply : "";
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    return text;
 }
 
 }  // namespace bustrace

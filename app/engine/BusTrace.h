@@ -12,11 +12,15 @@ namespace bustrace {
 // and so on; an empty text for a channel that is never traced.
 const char* Tag(int channel, bool receive);
 
-// The whole line: stamp, item, step, tag, prefix and text. Every line feed
-// inside the text becomes CR LF, as a text-mode file writes it, and the line
-// ends with CR LF.
+// The whole line: stamp, item, step, tag, prefix and text, ended by CR LF.
+// Every entry keeps to its one line: a control character inside the text
+// is written as an escape ("\n", "\r", "\t", "\x07").
 std::string Line(const char* stamp, int item, int step, int channel, bool receive, const char* prefix,
                  const std::string& text);
+
+// A reply as it is traced: without the line end that closes it (a final LF,
+// then a final CR), as the serial read leaves the tester's replies.
+std::string WithoutLineEnd(const char* reply);
 
 // The prefix of binary transfers on the auxiliary serial port.
 constexpr const char* BINARY_PREFIX = "binary transfer: ";

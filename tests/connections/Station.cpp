@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -77,6 +78,26 @@ std::string Station::TraceText() const {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+std::vector<std::string> TraceFormatFaults(const std::string& trace) {
+    static const std::regex line(
+        R"((\d{3,}:\d{2}:\d{2}\.\d{3}\.\d|---:--:--\.---\.-)( {12}| \( *-?\d+\.\d{2}\)| \( {6}---\)))"
+        R"( - -?\d+ \(-?\d+\) (GPIB  - Mestor:  |RS232 - Mestor:  |GPIB  - AUX[12]: |RS232 - AUX:  )(>>|<<) )"
+        R"([^\x00-\x1F\x7F]*)");
+    std::vector<std::string> faults;
+    size_t at = 0;
+    while (at < trace.size()) {
+        const size_t end = trace.find("\r\n", at);
+        if (end == std::string::npos) {
+            faults.push_back(trace.substr(at));  // not ended by CR LF
+            break;
+        }
+        std::string entry = trace.substr(at, end - at);
+        if (!std::regex_match(entry, line)) faults.push_back(std::move(entry));
+        at = end + 2;
+    }
+    return faults;
 }
 
 int OpenDescriptors() {

@@ -46,6 +46,11 @@ protected:
     SequencerThread seq{app};
 };
 
+// The lines of a trace that break its format: every entry is one line
+// "<time stamp> - <item> (<step><tag><text>" ended by CR LF, with no control
+// character in it. Empty when the whole trace keeps the format.
+std::vector<std::string> TraceFormatFaults(const std::string& trace);
+
 // Open descriptors of this process.
 int OpenDescriptors();
 // Binds the app's GPIB adapter (Busadapt1) over the simulated driver, with

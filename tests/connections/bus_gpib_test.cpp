@@ -74,11 +74,48 @@ TEST_F(GpibStation, MestorReplyIsStoredWithoutItsLineFeed) {
     Settings().m_bIeee488UsePolling = 1;
     EXPECT_FALSE(seq.PollReply());
 
-    // The trace shows the reply as read: its line feed makes an empty line.
+    // The trace shows the reply without the line feed that ends it.
     app.CloseConnections();
     const std::string trace = TraceText();
     EXPECT_NE(trace.find(" - 0 (0) GPIB  - Mestor:  >> 0;LEVEL 3\r\n"), std::string::npos) << trace;
-    EXPECT_NE(trace.find(") - 0 (0) GPIB  - Mestor:  << 12.5\r\n\r\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(") - 0 (0) GPIB  - Mestor:  << 12.5\r\n"), std::string::npos) << trace;
+    EXPECT_EQ(station::TraceFormatFaults(trace), std::vector<std::string>{}) << trace;
+}
+
+// One line per entry on every GPIB channel: the auxiliary devices' replies
+// lose their line end in the trace (they are stored as read), and line
+// feeds inside a reply stay on its line.
+TEST_F(GpibStation, TraceKeepsOneLinePerEntry) {
+    Device(1, "Generator", 5);
+    Device(2, "Analyser", 8);
+    Settings().m_bDebug = 1;
+    app.OpenConnections();
+    ASSERT_EQ(app.m_nRunStatus, RUN_RUNNING) << (Boxes().empty() ? "" : Boxes()[0]);
+    app.m_nActiveChannel = CHANNEL_MAIN_GPIB;
+    Link().m_saTesterCommands.Add("0;LINES?");
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    EXPECT_EQ(Link().m_saTesterReplies[0], "\n\n\nAB");
+
+    app.m_nActiveChannel = CHANNEL_AUX1_GPIB;
+    Link().m_strAux1Device = "Generator";
+    Link().m_saAux1Commands.Add("LINES?");
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    EXPECT_EQ(Link().m_saAux1Replies[0], "\n\n\nAB\n");
+    app.m_nActiveChannel = CHANNEL_AUX2_GPIB;
+    Link().m_strAux2Device = "Analyser";
+    Link().m_saAux2Commands.Add("MEAS?");
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    EXPECT_EQ(Link().m_saAux2Replies[0], "12.5\n");
+    app.CloseConnections();
+
+    const std::string trace = TraceText();
+    EXPECT_EQ(station::TraceFormatFaults(trace), std::vector<std::string>{}) << trace;
+    EXPECT_NE(trace.find(") - 0 (0) GPIB  - Mestor:  << \\n\\n\\nAB\r\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(") - 0 (0) GPIB  - AUX1: << \\n\\n\\nAB\r\n"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(") - 0 (0) GPIB  - AUX2: << 12.5\r\n"), std::string::npos) << trace;
+    size_t lines = 0;
+    for (size_t at = trace.find("\r\n"); at != std::string::npos; at = trace.find("\r\n", at + 2)) ++lines;
+    EXPECT_EQ(lines, 6u) << trace;  // three commands, three replies
 }
 
 TEST_F(GpibStation, AuxiliaryDevicesByNameWithoutRegardToCase) {

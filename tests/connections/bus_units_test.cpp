@@ -54,9 +54,33 @@ TEST(TraceLine, EveryChannelAndDirection) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(bustrace::Line("S", 3, 1, c.channel, c.receive, c.prefix, "CMD"), c.line) << c.line;
-    // A line feed inside the text is written as a text file writes it.
-    EXPECT_EQ(bustrace::Line("S", 0, 0, CHANNEL_MAIN_GPIB, true, "", "12.5\n"),
-              "S - 0 (0) GPIB  - Mestor:  << 12.5\r\n\r\n");
+}
+
+// Every entry stays on its one line: control characters of the text are
+// written as escapes; other bytes (blanks, UTF-8) stand as they are.
+TEST(TraceLine, ControlCharactersAreEscapedOnTheirLine) {
+    const struct {
+        std::string text;
+        const char* shown;
+    } cases[] = {
+        {"\n\n\nAB", "\\n\\n\\nAB"},
+        {"1\r\n77.7,2", "1\\r\\n77.7,2"},
+        {"A\tB", "A\\tB"},
+        {std::string("X\x01\x07\x1B\x7F", 5), "X\\x01\\x07\\x1B\\x7F"},
+        {" 4.5 , \xC3\xA4", " 4.5 , \xC3\xA4"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(bustrace::Line("S", 0, 0, CHANNEL_MAIN_GPIB, true, "", c.text),
+                  std::string("S - 0 (0) GPIB  - Mestor:  << ") + c.shown + "\r\n")
+            << c.shown;
+    // The line end that closes a reply is not part of what is traced; a
+    // line feed before it is.
+    EXPECT_EQ(bustrace::WithoutLineEnd("12.5\n"), "12.5");
+    EXPECT_EQ(bustrace::WithoutLineEnd("12.5\r\n"), "12.5");
+    EXPECT_EQ(bustrace::WithoutLineEnd("AB\n\n"), "AB\n");
+    EXPECT_EQ(bustrace::WithoutLineEnd("\n"), "");
+    EXPECT_EQ(bustrace::WithoutLineEnd(nullptr), "");
 }
 
 class Completion : public Station {
