@@ -250,7 +250,7 @@ void SequencerThread::SendAuxSerial(CString* last) {
     if (!s.m_bDemo) {
         if ((s.m_dwOptions & OPT_AUX_OPEN_ON_USE) && !aux.m_hPort && aux.m_bEnable) {
             bool opened = (s.m_dwOptions & OPT_AUX_SEARCH) ? m_app.SearchAuxSerialPort() : m_app.OpenSerialPort(&aux);
-            if (!opened) ShowMessage(IDS_SERIAL_INIT_AUX);
+            if (!opened) platform::MessageBox(m_app.SerialOpenMessage(IDS_SERIAL_INIT_AUX), "Telvano", platform::MB_OK);
         }
         if (!aux.m_hPort) {
             StopRun(IDS_SERIAL_NOT_ENABLED);

@@ -110,6 +110,10 @@ public:
     // its modified mark stay as they are.
     void SaveSequenceSelection(const char* path, const std::vector<int>& selection);
     static bool ParseXmlLine(CString& tag, CString& value, const CString& line, BYTE& complete);
+    // The menu's Load Sequence and Save Sequence: a file dialog, then the
+    // chosen file loaded or the whole sequence saved to it.
+    void OnLoadSequence();
+    void OnSaveSequence();
     // The operator changed the loaded sequence: from now on it may be saved
     // over the file it came from, also when that file held records that
     // were not loaded.
@@ -154,7 +158,14 @@ public:
     // Closes whatever is open (twice in a row is harmless).
     void CloseConnections();
     // Opens and configures one serial port; true when its handle is open.
+    // A failure leaves its port and reason in m_strSerialOpenError.
     bool OpenSerialPort(SerialPortConfig* port);
+    // Why the last serial port could not be opened: "COM5 (/dev/ttyUSB0):
+    // No such file or directory"; empty after a success.
+    std::string m_strSerialOpenError;
+    // The message of a serial port that could not be opened (string id),
+    // followed by the port and the reason when one is known.
+    std::string SerialOpenMessage(UINT id) const;
     // Probes the system's serial ports for the auxiliary device; true when
     // found (the port is then open and its number kept).
     bool SearchAuxSerialPort();

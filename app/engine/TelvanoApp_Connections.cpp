@@ -1,6 +1,7 @@
 // Instrument connections: the trace file, the Mestor on GPIB or its serial
 // port, the auxiliary GPIB devices and the auxiliary serial device, opened
 // for a run and closed at its end; opening, probing and listing serial ports.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +31,8 @@ namespace {
 // GPIB option that lets a board send local lockout (set on board 0).
 constexpr int32_t kGpibOptionLocalLockout = 0x17;
 
-void ShowConnectionMessage(UINT id) { platform::MessageBox(platform::LoadString(platform::AppInstance(), id).str(), "Telvano", platform::MB_OK); }
+void ShowConnectionText(const std::string& text) { platform::MessageBox(text, "Telvano", platform::MB_OK); }
+void ShowConnectionMessage(UINT id) { ShowConnectionText(platform::LoadString(platform::AppInstance(), id).str()); }
 
 UINT AuxGpibInitMessage(int port) {
     if (port == 1) return IDS_GPIB_INIT_AUX1;
@@ -111,7 +113,7 @@ void CTelvanoApp::OpenConnections() {
         }
     } else if (!OpenSerialPort(&s.m_Remote)) {
         m_nRunStatus = RUN_CONNECTION_ERROR;
-        ShowConnectionMessage(IDS_SERIAL_INIT_MESTOR);
+        ShowConnectionText(SerialOpenMessage(IDS_SERIAL_INIT_MESTOR));
     }
 
     for (int n = 1; n < kGpibDeviceCount; ++n) {
@@ -131,7 +133,7 @@ void CTelvanoApp::OpenConnections() {
         bool opened = (s.m_dwOptions & OPT_AUX_SEARCH) ? SearchAuxSerialPort() : OpenSerialPort(&s.m_AuxSerial);
         if (!opened) {
             m_nRunStatus = RUN_CONNECTION_ERROR;
-            ShowConnectionMessage(IDS_SERIAL_INIT_AUX);
+            ShowConnectionText(SerialOpenMessage(IDS_SERIAL_INIT_AUX));
         }
     }
 }
@@ -170,10 +172,22 @@ bool CTelvanoApp::OpenSerialPort(SerialPortConfig* r) {
     }
 
     ClosePort(*r);  // a port left open is never opened twice
+    m_strSerialOpenError.clear();
     const CString path = GetSerialDevicePath(r->m_nPort);
-    if (path.IsEmpty() || r->m_nBaudrate == 0) return false;
-    std::unique_ptr<platform::SerialPort> port = platform::SerialPort::Open(platform::NativePath(path.str()));
-    if (!port) return false;
+    const std::string device = path.IsEmpty() ? std::string() : platform::NativePath(path.str());
+    // The operator finds the port by its COM number and its device.
+    auto fail = [&](std::string why) {
+        const std::string own = device + ": ";
+        if (why.compare(0, own.size(), own) == 0) why.erase(0, own.size());
+        m_strSerialOpenError = "COM" + std::to_string(r->m_nPort) + (device.empty() ? "" : " (" + device + ")") +
+                               ": " + why;
+        return false;
+    };
+    if (device.empty()) return fail("no device for this number");
+    if (r->m_nBaudrate == 0) return fail("no baud rate set");
+    std::string error;
+    std::unique_ptr<platform::SerialPort> port = platform::SerialPort::Open(device, &error);
+    if (!port) return fail(error);
 
     if (r->m_nTermination == TERMINATION_MODEM || r->m_nTermination == TERMINATION_HCI) {
         r->m_SavedTimeouts = port->GetTimeouts();
@@ -185,15 +199,22 @@ bool CTelvanoApp::OpenSerialPort(SerialPortConfig* r) {
         r->m_Timeouts.writeTotalMultiplier = 1000;
         port->SetTimeouts(r->m_Timeouts);
     }
-    if (!port->GetMode(&r->m_Dcb) || !platform::ApplyModeText(ModeText(*r).c_str(), &r->m_Dcb)) return false;
+    if (!port->GetMode(&r->m_Dcb)) return fail(std::strerror(errno));
+    if (!platform::ApplyModeText(ModeText(*r).c_str(), &r->m_Dcb)) return fail("mode " + ModeText(*r) + " not accepted");
     r->m_Dcb.eventChar = r->m_nTermination == 0 ? 0 : r->m_nTermination == 13 ? '\r' : '\n';
     r->m_Dcb.dtrOn = true;
-    if (!port->SetMode(r->m_Dcb)) return false;
+    if (!port->SetMode(r->m_Dcb, &error)) return fail(error);
     port->SetInputQueueSize(4096);
     port->ClearError(nullptr, nullptr);
     port->Purge(platform::PURGE_TXCLEAR | platform::PURGE_RXCLEAR);
     r->m_hPort = port.release();
     return true;
+}
+
+std::string CTelvanoApp::SerialOpenMessage(UINT id) const {
+    std::string text = platform::LoadString(platform::AppInstance(), id).str();
+    if (!m_strSerialOpenError.empty()) text += "\n" + m_strSerialOpenError;
+    return text;
 }
 
 bool CTelvanoApp::SearchAuxSerialPort() {
@@ -228,6 +249,7 @@ bool CTelvanoApp::SearchAuxSerialPort() {
         if (memmem(answer, got, "AT\r", 3)) return true;
         ClosePort(aux);
     }
+    m_strSerialOpenError.clear();  // no one port to name
     return false;
 }
 

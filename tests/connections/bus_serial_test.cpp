@@ -271,7 +271,8 @@ TEST_F(SerialStation, AuxiliaryPortMissingStopsTheRun) {
     Settings().m_dwOptions |= OPT_AUX_OPEN_ON_USE;
     MapComPort(4, folder + "/no-such-device");
     seq.SendCommands();
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_INIT_AUX),
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_INIT_AUX) + "\nCOM4 (" + folder +
+                                                     "/no-such-device): No such file or directory",
                                                  station::Text(IDS_SERIAL_NOT_ENABLED)}));
 
     // ... and one that does is opened and used.

@@ -1,6 +1,7 @@
 // Opening and closing the serial connections of a run, probing for the
 // auxiliary device, and the system's port list.
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "app/engine/BusChannels.h"
@@ -102,7 +103,8 @@ TEST_F(Connections, FailuresGiveTheirMessagesAndTheOthersStillOpen) {
     Settings().m_bDebug = 1;
     app.OpenConnections();
     EXPECT_EQ(app.m_nRunStatus, RUN_CONNECTION_ERROR);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_INIT_MESTOR)}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_INIT_MESTOR) +
+                                                 "\nCOM0: no device for this number"}));
     EXPECT_NE(Settings().m_AuxSerial.m_hPort, nullptr);
     EXPECT_TRUE(app.m_DebugLog.is_open());
     app.CloseConnections();
@@ -113,7 +115,8 @@ TEST_F(Connections, FailuresGiveTheirMessagesAndTheOthersStillOpen) {
     SetSerial(Settings().m_AuxSerial, 0, 13);
     app.OpenConnections();
     EXPECT_EQ(app.m_nRunStatus, RUN_CONNECTION_ERROR);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_INIT_AUX)}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_INIT_AUX) +
+                                                 "\nCOM0: no device for this number"}));
     EXPECT_NE(Settings().m_Remote.m_hPort, nullptr);
 
     // Opened on first use: nothing at run start.
@@ -124,6 +127,47 @@ TEST_F(Connections, FailuresGiveTheirMessagesAndTheOthersStillOpen) {
     app.OpenConnections();
     EXPECT_EQ(app.m_nRunStatus, RUN_RUNNING);
     EXPECT_EQ(Settings().m_AuxSerial.m_hPort, nullptr);
+}
+
+// The Mestor's port that cannot be opened names its COM number, its device
+// and the system's reason.
+TEST_F(Connections, AMestorPortThatCannotBeOpenedNamesItselfAndTheReason) {
+    sim::PtyLine held;
+    ASSERT_TRUE(held.Open());
+    const auto holder = platform::SerialPort::Open(held.DevicePath());
+    ASSERT_TRUE(holder);
+    const std::string missing = folder + "/ttyUSB9";
+    const std::string plain = folder + "/plain-file";
+    std::ofstream(plain) << "x";
+    const struct {
+        int com;
+        std::string device;
+        std::string reason;
+    } cases[] = {
+        {5, missing, "No such file or directory"},
+        {6, plain, "not a serial device"},
+        {7, held.DevicePath(), "in use"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        MapComPort(c.com, c.device);
+        SetSerial(Settings().m_Remote, c.com, 10);
+        host.Clear();
+        app.m_nRunStatus = RUN_RUNNING;
+        app.OpenConnections();
+        EXPECT_EQ(app.m_nRunStatus, RUN_CONNECTION_ERROR);
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_INIT_MESTOR) + "\nCOM" +
+                                                     std::to_string(c.com) + " (" + c.device + "): " + c.reason}));
+        EXPECT_EQ(Settings().m_Remote.m_hPort, nullptr);
+        app.CloseConnections();
+    }
+    // A port that opens leaves no reason behind.
+    sim::PtyLine free;
+    ASSERT_TRUE(free.Open());
+    MapComPort(8, free.DevicePath());
+    SetSerial(Settings().m_Remote, 8, 10);
+    EXPECT_TRUE(app.OpenSerialPort(&Settings().m_Remote));
+    EXPECT_EQ(app.m_strSerialOpenError, "");
 }
 
 TEST_F(Connections, ClosingTwiceLeavesNoDescriptorOpen) {
