@@ -77,14 +77,9 @@ TEST_F(DemoSequence, CallSetupPowerReleaseAndTestEndInDemoMode) {
     EXPECT_EQ(run.failed, 0);
 
     const std::vector<std::string> report = Report();
-    // The company is the demo's identifier 25, named from the item's table.
-    EXPECT_TRUE(std::any_of(report.begin(), report.end(), [](const std::string& line) {
-        const std::string head = "ShowTestSetHeader(6,Name: Demo, LMP Version: 4.0, Company ID: ";
-        const std::string tail = ", Version: 123, BD Address: 1234567890)";
-        return line.rfind(head, 0) == 0 && line.size() > head.size() + tail.size() &&
-               line.compare(line.size() - tail.size(), tail.size(), tail) == 0 &&
-               line.find("unassigned") == std::string::npos;
-    }));
+    // The demo's company number names no company.
+    EXPECT_TRUE(Contains(report, "ShowTestSetHeader(6,Name: Demo, LMP Version: 4.0, Company ID: unassigned (65535), "
+                                 "Version: 123, BD Address: 1234567890)"));
     EXPECT_TRUE(Contains(report, "ShowTestName(8,Connection to Device:,(null),(null))"));
     EXPECT_TRUE(Contains(report, "ShowTestName(6,Power at Maximum,,(null))"));
     EXPECT_TRUE(Contains(report, "ShowTestSetHeader(0,Hop Scheme: Hopping Europe/USA, Packet Type: 2-DH1)"));

@@ -400,11 +400,10 @@ TEST_F(LinkEstablishTest, DemoValuesNameTheDemoDevice) {
     EXPECT_EQ(run.passed, 1);
     EXPECT_EQ(harness.Link().m_strDutName, "Demo");
     EXPECT_EQ(harness.Link().m_strDutSerial, "1234567890");
-    // The company is the demo's identifier 25, named from the item's table.
-    EXPECT_THAT(harness.ExportReport(entry)[3],
-                ::testing::AllOf(::testing::StartsWith("ShowTestSetHeader(6,Name: Demo, LMP Version: 4.0, Company ID: "),
-                                 ::testing::Not(::testing::HasSubstr("unassigned")),
-                                 ::testing::EndsWith(", Version: 123, BD Address: 1234567890)")));
+    // The demo's company number is one the item's table does not hold.
+    EXPECT_EQ(harness.ExportReport(entry)[3],
+              "ShowTestSetHeader(6,Name: Demo, LMP Version: 4.0, Company ID: unassigned (65535), Version: 123, "
+              "BD Address: 1234567890)");
 }
 
 TEST_F(LinkEstablishTest, CommonSettingsTakeAttenuationsAndConnectorByFlag) {

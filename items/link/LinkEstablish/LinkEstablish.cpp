@@ -441,7 +441,9 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
         link.m_strDutName = "Demo";
         break;
     case 15:
-        TakeVersions("6,25,123", m);
+        // A company number that names no company: a demo report never
+        // claims a maker for the device.
+        TakeVersions("6,65535,123", m);
         break;
     case 16:
         kitbase::CopyToField(m.szBdAddress, sizeof m.szBdAddress, "1234567890");
