@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds the program and runs the demo: the demo
 # sequence of the sample start-up folder (build/bin) in demo mode, started at
-# once and ending the program after the run.
+# once and ending the program after the run. Only the program is built (with
+# its exporters, GPIB adapters, plug-ins and the start-up folder's files),
+# not the tests: scripts/test.sh builds those.
 #
 # A run that ends without its end-of-run output (stopped, a connection
 # error, an empty or refused sequence) leaves the program open for the
@@ -12,7 +14,7 @@ cd "$(dirname "$0")/.."
 limit=${DEMO_TIME_LIMIT:-600}
 if [ "${SKIP_DEPS:-0}" != 1 ]; then scripts/install-deps.sh; fi
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$(nproc)" --target startup_folder Busadapt1 Busadapt2
 cd build/bin
 run=(timeout --kill-after=10 "$limit" ./telvano -o=Demo.SEQ -autostart)
 # Only a report written by this run counts, not one left by an earlier run.

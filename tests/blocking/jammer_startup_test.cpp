@@ -1,7 +1,7 @@
 // The blocking test item in the program's own run, in demo mode: its
 // generator commands go to an auxiliary port that must be named and enabled
-// even there, which the start-up folder of these items provides and the
-// sample folder (its ports off) does not.
+// even there, which the start-up folder of these items and the sample
+// folder provide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,10 +63,22 @@ TEST_F(BlockingStartup, TheItemsOwnFolderNamesAndEnablesTheGenerator) {
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
 }
 
-TEST_F(BlockingStartup, TheSampleFolderKeepsItsPortsOff) {
+// The sample folder names its first auxiliary GPIB port after the
+// generator, at the simulated generator's address, so the item's demo runs
+// there too.
+TEST_F(BlockingStartup, TheSampleFolderNamesAndEnablesTheGenerator) {
     UseFolder("blocking_sample", SAMPLE_STARTUP "/Telvano.ini");
+    const GpibDeviceConfig& port = app.m_pSettings->m_GpibDevice[1];
+    EXPECT_STREQ(port.m_szName, "Dorvel");
+    EXPECT_EQ(port.m_bEnable, 1);
+    EXPECT_EQ(port.m_nPrimaryAddress, 28);
     RunToEnd();
-    EXPECT_TRUE(BoxSays("The auxiliary device 'Dorvel' is unknown !"));
+
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    EXPECT_TRUE(host.Boxes().empty());
+    const std::vector<std::string> demo = DemoCommands();
+    EXPECT_NE(std::find(demo.begin(), demo.end(), "OUTP:STAT OFF"), demo.end());
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/tree/scripts" "$work/tree/build/bin" "$work/tools"
 cp "$script" "$work/tree/scripts/demo.sh"
-printf '#!/bin/sh\nexit 0\n' > "$work/tools/cmake"
+# The stand-in cmake notes every call.
+printf '#!/bin/sh\necho "$*" >> "%s"\nexit 0\n' "$work/cmake-calls" > "$work/tools/cmake"
 chmod +x "$work/tools/cmake"
 failures=0
 
@@ -36,5 +37,15 @@ check "a run that saves its report" \
 check "a program that stays open" 'sleep 1000' 1 "The demo run did not end within 2 s"
 check "a program that ignores the request to end" 'trap "" TERM; sleep 1000' 1 "The demo run did not end within 2 s"
 check "a run that ends without a report, with an old one there" 'exit 0' 1 "The demo run saved no report"
+
+# Every build builds the program's targets only, never all (the tests).
+builds=$(grep -- '--build' "$work/cmake-calls")
+if [ -z "$builds" ] || grep -- '--build' "$work/cmake-calls" | grep -qv -- '--target startup_folder Busadapt1 Busadapt2'; then
+  echo "FAILED: the build is not limited to the program's targets:" >&2
+  cat "$work/cmake-calls" >&2
+  failures=$((failures + 1))
+else
+  echo "ok: only the program's targets are built"
+fi
 
 if [ "$failures" != 0 ]; then exit 1; fi
