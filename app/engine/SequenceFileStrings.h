@@ -6,6 +6,7 @@
 
 namespace seqstr {
 
+constexpr UINT IDS_SEQUENCE_FILTER = 39;       // "Sequence Files (*.seq)|*.seq||"
 constexpr UINT IDS_SEQUENCE_WRITE_ERROR = 69;   // "Error while writing the sequence file !"
 constexpr UINT IDS_SEQUENCE_READ_ERROR = 71;    // "Error while reading the sequence file !"
 constexpr UINT IDS_SEQUENCE_INCOMPLETE = 77;    // "Impossible to load the sequence completly !"

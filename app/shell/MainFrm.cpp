@@ -533,6 +533,11 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
             dialog.ShowModal();
             return;
         }
+        case ID_SEQUENCE_LOAD:
+            if (m_app.m_nRunStatus != RUN_IDLE) return;  // the run goes by the loaded sequence
+            m_app.OnLoadSequence();
+            return;
+        case ID_SEQUENCE_SAVE: m_app.OnSaveSequence(); return;
         case ID_APP_EXIT: Close(); return;
         case ID_APP_ABOUT: m_shell.OnAppAbout(); return;
         case ID_HELP: m_shell.OnShowHelp(); return;
@@ -607,8 +612,10 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
             return;
         case ID_FILE_NEW:
         case ID_FILE_OPEN:
+        case ID_SEQUENCE_LOAD:
             event.Enable(idle);
             return;
+        case ID_SEQUENCE_SAVE: event.Enable(true); return;
         case ID_VIEW_TOOLBAR: event.Check(m_wndToolBar->IsShown()); return;
         case ID_VIEW_STATUS_BAR: event.Check(m_wndStatusBar->IsShown()); return;
         default:
@@ -872,6 +879,7 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_TV_GET_INSTRUMENT_ADDRESS: return s.m_GpibDevice[0].m_nPrimaryAddress;
+        case WM_TV_REOPEN_INSTRUMENT_AT: return m_app.ReopenInstrument(static_cast<int>(wParam)) ? 1 : 0;
         case WM_TV_CHECK_REPORT_HISTORY: CheckReportHistory(); return 0;
         case WM_CLOSE: Close(); return 0;
         default: return 0;
