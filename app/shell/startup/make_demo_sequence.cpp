@@ -9,9 +9,14 @@
 // - Audio.SEQ: "Basic Initializing", the call setup, the sub mode item in
 //   the audio sub mode, the audio items (the THD item with both THD forms
 //   and its bar graphic), the call release and "Test End";
+// - AllItems.SEQ: every plug-in but the low-energy ones (those are all in
+//   DemoLE.SEQ): the basic-rate and EDR items in a call, the audio items
+//   after the sub mode item, and a remark shown as a report header (a demo
+//   run that ends by itself asks the operator nothing);
 // otherwise with their default parameters.
 //
 //     make_demo_sequence <start-up folder> <sequence file> <LE sequence file> <audio sequence file>
+//                        <all-items sequence file>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -20,6 +25,7 @@
 #include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "items/link/ProfileModes/ProfileModesBlocks.h"
+#include "items/utility/Remarks/RemarksBlocks.h"
 #include "kitbase/TestItems.h"
 
 namespace {
@@ -35,6 +41,27 @@ const std::vector<const char*> kAudioSequence = {"Basic Initializing",
                                                  "Audio THD Test (Secondary Channel)",
                                                  "Bluetooth Call Release",
                                                  "Test End"};
+const std::vector<const char*> kAllItemsSequence = {"Basic Initializing",
+                                                    "Bluetooth Call Setup",
+                                                    "Bluetooth Power",
+                                                    "Bluetooth Power Step",
+                                                    "Bluetooth ICFT",
+                                                    "Bluetooth Carrier Frequency Drift",
+                                                    "Bluetooth Spectrum 20 dB",
+                                                    "Bluetooth Spectrum Frequency Range",
+                                                    "Bluetooth Spectrum ACP",
+                                                    "Bluetooth BER Test",
+                                                    "Bluetooth Blocking Performance (automated)",
+                                                    "Bluetooth EDR Testset",
+                                                    "Bluetooth EDR CFS&MA",
+                                                    "Bluetooth EDR Phase Encoding",
+                                                    "Bluetooth SubMode",
+                                                    "Bluetooth Audio Test",
+                                                    "Audio THD Test (Secondary Channel)",
+                                                    "Bluetooth Echo Test",
+                                                    "Remark",
+                                                    "Bluetooth Call Release",
+                                                    "Test End"};
 
 bool Append(CTelvanoApp& app, TestItems* item, const char* name) {
     const LONG size = item->GetInitParamSize();
@@ -53,6 +80,9 @@ bool Append(CTelvanoApp& app, TestItems* item, const char* name) {
     // The audio items run in the audio sub mode.
     if (CString(name) == "Bluetooth SubMode" && static_cast<size_t>(size) >= sizeof(ProfileModesParam))
         static_cast<ProfileModesParam*>(block)->nSubMode = profilemodes::SUBMODE_AUDIO;
+    // The remark is shown, not asked for.
+    if (CString(name) == "Remark" && static_cast<size_t>(size) >= sizeof(RemarksParam))
+        static_cast<RemarksParam*>(block)->nMode = REMARK_AS_HEADER;
     app.m_SequenceNames.Add(CString(name));
     app.m_SequenceParams.Add(block);
     return true;
@@ -84,8 +114,10 @@ bool WriteSequence(CTelvanoApp& app, const std::vector<const char*>& names, cons
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s <start-up folder> <sequence file> <LE sequence file> <audio sequence file>\n",
+    if (argc != 6) {
+        std::fprintf(stderr,
+                     "usage: %s <start-up folder> <sequence file> <LE sequence file> <audio sequence file> "
+                     "<all-items sequence file>\n",
                      argv[0]);
         return 2;
     }
@@ -95,5 +127,6 @@ int main(int argc, char** argv) {
     if (!WriteSequence(app, kSequence, argv[1], argv[2])) return 1;
     if (!WriteSequence(app, kLeSequence, argv[1], argv[3])) return 1;
     if (!WriteSequence(app, kAudioSequence, argv[1], argv[4])) return 1;
+    if (!WriteSequence(app, kAllItemsSequence, argv[1], argv[5])) return 1;
     return 0;
 }
