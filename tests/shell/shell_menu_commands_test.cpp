@@ -169,6 +169,7 @@ TEST_F(MenuCommands, NoMenuCommandSaysItIsNotAvailable) {
 
 TEST_F(MenuCommands, TheFrameMovesTheMestorOnlyOnGpib) {
     Start();
+    m_boxes.clear();  // what the start-up said of the GPIB adapter
     AppSettings& s = *App().m_pSettings;
     s.m_bDemo = 1;
     EXPECT_EQ(m_frame->OnFrameMessage(WM_TV_REOPEN_INSTRUMENT_AT, 9, 0), 1);
