@@ -36,13 +36,17 @@ protected:
         return items;
     }
 
-    // The reports the runs saved.
-    std::vector<fs::path> Reports() {
-        std::vector<fs::path> reports;
-        if (!fs::exists(m_folder / "AUTOSAVE")) return reports;
-        for (const auto& entry : fs::directory_iterator(m_folder / "AUTOSAVE"))
-            if (entry.path().extension() == ".MRP") reports.push_back(entry.path());
-        return reports;
+    // The run saved one report, passed, and its text export says so and
+    // holds the line given.
+    void ExpectOnePassedReport(const std::string& line) {
+        std::vector<std::string> reports;
+        if (fs::exists(m_folder / "AUTOSAVE"))
+            for (const auto& entry : fs::directory_iterator(m_folder / "AUTOSAVE"))
+                if (entry.path().extension() == ".MRP") reports.push_back(entry.path().filename().string());
+        EXPECT_EQ(reports, std::vector<std::string>{"P_00000001.MRP"});
+        const std::string text = windowtest::ReadFile(m_folder / "AUTOSAVE" / "P_00000001.TXT");
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+        EXPECT_NE(text.find(" Tests passed / 0 Tests failed"), std::string::npos) << text;
     }
 };
 
@@ -61,8 +65,9 @@ TEST_F(AllItemsDemo, TheSampleSequencesHoldEveryPlugin) {
 
 // Every plug-in but the low-energy ones in one demo run in the window: the
 // echo test asks the operator whether the echo was heard, who says Yes, and
-// the end of the run shows its information; nothing else waits for anyone. The run passes, with its report and its
-// text export, and the demo device names no company.
+// the end of the run shows its information; nothing else waits for anyone.
+// The run passes, with its report and its text export, and the demo device
+// names no company.
 TEST_F(AllItemsDemo, EveryPluginRunsInOneDemoSequence) {
     ASSERT_TRUE(CopySampleFolder());
     Start();
@@ -80,12 +85,7 @@ TEST_F(AllItemsDemo, EveryPluginRunsInOneDemoSequence) {
     EXPECT_EQ(model.m_pLink->m_nFailedCount, 0);
     EXPECT_GT(model.m_pLink->m_nPassedCount, 100);
 
-    const std::vector<fs::path> reports = Reports();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].filename(), "P_00000001.MRP");
-    const std::string text = windowtest::ReadFile(m_folder / "AUTOSAVE" / "P_00000001.TXT");
-    EXPECT_NE(text.find("Company ID: unassigned (65535)"), std::string::npos) << text;
-    EXPECT_NE(text.find(" Tests passed / 0 Tests failed"), std::string::npos) << text;
+    ExpectOnePassedReport("Company ID: unassigned (65535)");
 }
 
 // The low-energy plug-ins' demo sequence runs by itself in the program, in
@@ -93,10 +93,5 @@ TEST_F(AllItemsDemo, EveryPluginRunsInOneDemoSequence) {
 TEST_F(AllItemsDemo, TheLowEnergyPluginsRunByThemselves) {
     ASSERT_TRUE(CopySampleFolder());
     ASSERT_EQ(RunProgram("-o=DemoLE.SEQ -autostart"), 0);
-    const std::vector<fs::path> reports = Reports();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].filename(), "P_00000001.MRP");
-    const std::string text = windowtest::ReadFile(m_folder / "AUTOSAVE" / "P_00000001.TXT");
-    EXPECT_NE(text.find("Connection to LE-Device"), std::string::npos) << text;
-    EXPECT_NE(text.find(" Tests passed / 0 Tests failed"), std::string::npos) << text;
+    ExpectOnePassedReport("Connection to LE-Device");
 }
