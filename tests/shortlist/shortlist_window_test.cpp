@@ -132,8 +132,9 @@ TEST_F(ShortListWindowTest, TheSettingsDialogWritesTheListAtOnceAndStartThenRuns
              open.CallAfter([&open] { ClickButton(open, IDC_PICK_SEQUENCE); });
          }},
          {"", [](wxDialog& open) {
-             EXPECT_EQ(Rows(open, IDC_SELECT_FILE_LIST), (std::vector<std::string>{"AUDIO", "DEMO", "DEMOLE"}));
-             operatorhand::ChooseEntry(open, IDC_SELECT_FILE_LIST, 1);
+             EXPECT_EQ(Rows(open, IDC_SELECT_FILE_LIST),
+                       (std::vector<std::string>{"ALLITEMS", "AUDIO", "DEMO", "DEMOLE"}));
+             operatorhand::ChooseEntry(open, IDC_SELECT_FILE_LIST, 2);
              ClickButton(open, IDC_SELECT_FILE_OK);
          }},
          {kSettings, [&](wxDialog& open) {
