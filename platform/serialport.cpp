@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "platform/serialbaud.h"
@@ -488,6 +489,19 @@ std::vector<std::string> ListSerialPorts(const std::vector<std::string>& extra) 
         if (!p.empty() && fs::exists(p, e)) add(p);
     }
     return ports;
+}
+
+std::vector<std::string> ListSerialDevicesByStableName(const std::vector<std::string>& extra) {
+    std::map<std::string, std::string> stable;  // canonical device -> its by-id name
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/dev/serial/by-id", ec))
+        stable.emplace(Canonical(entry.path().string()), entry.path().string());
+    std::vector<std::string> devices = ListSerialPorts(extra);
+    for (std::string& device : devices) {
+        const auto it = stable.find(Canonical(device));
+        if (it != stable.end()) device = it->second;
+    }
+    return devices;
 }
 
 }  // namespace platform

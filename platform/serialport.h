@@ -155,4 +155,9 @@ private:
 // the first name met.
 std::vector<std::string> ListSerialPorts(const std::vector<std::string>& extra = {});
 
+// The same devices as an operator picks one to stay: a device that has a
+// stable name under /dev/serial/by-id/ goes by that name (a USB adapter's
+// ttyUSB number changes with the order it was plugged in).
+std::vector<std::string> ListSerialDevicesByStableName(const std::vector<std::string>& extra = {});
+
 }  // namespace platform

@@ -53,6 +53,9 @@ constexpr int IDC_DELAYED_BYTES = 1290;
 constexpr int IDC_AVAILABLE_PORTS = 1291;
 constexpr int IDC_OPEN_ON_USE = 1293;
 
+// The device the chosen COM number opens, in both serial port dialogs.
+constexpr int IDC_COM_DEVICE = 1295;
+
 constexpr UINT IDD_CONF_GPIB_AUX = 137;
 constexpr int IDC_GPIB_AUX_EOS = 1043;
 constexpr int IDC_GPIB_AUX_PRIMARY = 1060;

@@ -1,6 +1,7 @@
 #include "app/dialogs/UConfRS232AuxDialog.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <string>
 
 #include "app/dialogs/PortDialogIds.h"
@@ -14,7 +15,7 @@ using platform::ControlKind;
 using platform::DCS_GROUP;
 using platform::kNoControlId;
 
-constexpr std::array<platform::DialogControl, 26> kOwn = {{
+constexpr std::array<platform::DialogControl, 28> kOwn = {{
     {kNoControlId, ControlKind::GroupBox, 232, 7, 100, 80, "Termination", "Endezeichen", 0},
     {IDC_TERM_CR, ControlKind::RadioButton, 239, 18, 88, 10, "<CR>", nullptr, DCS_GROUP},
     {IDC_TERM_LF, ControlKind::RadioButton, 239, 29, 88, 10, "<LF>", nullptr, 0},
@@ -42,13 +43,15 @@ constexpr std::array<platform::DialogControl, 26> kOwn = {{
     {IDC_AVAILABLE_PORTS, ControlKind::ComboBox, 7, 194, 110, 80, "", nullptr, platform::DCS_SORT},
     {kNoControlId, ControlKind::Label, 124, 196, 200, 8, "* the port cannot be opened now",
      "* die Schnittstelle lässt sich zur Zeit nicht öffnen", 0},
+    {kNoControlId, ControlKind::Label, 7, 215, 40, 8, "Device:", "Gerät:", 0},
+    {IDC_COM_DEVICE, ControlKind::ComboBox, 50, 213, 190, 80, "", nullptr, 0},
     {IDOK, ControlKind::DefaultPushButton, 344, 7, 50, 14, "OK", "OK", 0},
     {IDCANCEL, ControlKind::PushButton, 344, 24, 50, 14, "Cancel", "Abbrechen", 0},
 }};
 constexpr auto kControls = serialline::WithGroups(kOwn);
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONF_RS232_AUX, "Auxiliary Port (RS232)", "Hilfsschnittstelle (RS232)", 401, 215, kControls.data(),
+    {IDD_CONF_RS232_AUX, "Auxiliary Port (RS232)", "Hilfsschnittstelle (RS232)", 401, 234, kControls.data(),
      kControls.size()},
 };
 TV_DIALOG_TEMPLATES(kDialogs);
@@ -77,6 +80,7 @@ UConfRS232AuxDialog::UConfRS232AuxDialog() : platform::Dialog(platform::AppInsta
 UConfRS232AuxDialog::~UConfRS232AuxDialog() { StopProbe(); }
 
 bool UConfRS232AuxDialog::OnInitDialog() {
+    m_comDevices.Fill(Controls(), IDC_COM_DEVICE);
     Dialog::OnInitDialog();
     StopProbe();  // one probe per opening
     if (m_probeSource.portName) {
@@ -104,6 +108,23 @@ void UConfRS232AuxDialog::DoDataExchange(platform::DataExchange& dx) {
     dx.MinMax(IDC_BYTE_DELAY, m_nByteDelay, 0, 10);
     dx.Text(IDC_SEARCH_DELAY, m_nSearchDelay);
     dx.MinMax(IDC_SEARCH_DELAY, m_nSearchDelay, 0, 10);
+    if (dx.Failed()) return;
+    if (dx.m_bSaveAndValidate) {
+        m_comDevices.Take(Controls(), IDC_COM_DEVICE, m_nDeviceCom);
+    } else {
+        m_nDeviceCom = m_nComPort;
+        m_comDevices.Show(Controls(), IDC_COM_DEVICE, m_nDeviceCom);
+    }
+}
+
+void UConfRS232AuxDialog::OnEditChange(int id) {
+    if (id != IDC_AUX_COM) return;
+    // The box follows the number typed: what it held stays with the number before.
+    const int number = std::atoi(Controls().GetText(IDC_AUX_COM).c_str());
+    if (number < 1 || number > 64 || number == m_nDeviceCom) return;
+    m_comDevices.Take(Controls(), IDC_COM_DEVICE, m_nDeviceCom);
+    m_nDeviceCom = number;
+    m_comDevices.Show(Controls(), IDC_COM_DEVICE, number);
 }
 
 void UConfRS232AuxDialog::OnPaint() {

@@ -1,12 +1,14 @@
 // "Auxiliary Port (RS232)": the auxiliary serial instrument's port, line,
 // reply end and the options of opening and searching it. While the dialog
 // is open a worker lists the system's serial ports under "Available";
-// choosing one takes its number. Closing the dialog stops the worker and
-// waits for it.
+// choosing one takes its number. The device the COM number opens shows in a
+// box of its own, where one of the system's serial devices may be chosen
+// for it. Closing the dialog stops the worker and waits for it.
 #pragma once
 
 #include <memory>
 
+#include "app/dialogs/ComDeviceChoice.h"
 #include "app/dialogs/TestCommThread.h"
 #include "platform/dialog.h"
 
@@ -33,6 +35,8 @@ public:
     int m_bOpenOnUse = 0;     // "Open with the first access only"
     int m_nByteDelay = 0;     // ms, 0 to 10
     int m_nSearchDelay = 0;   // s, 0 to 10
+    // The device of each COM number, as it stands and as chosen here.
+    ComDeviceChoice m_comDevices;
 
     // The probe is still walking the ports (tests wait for it).
     bool ProbeRunning() const { return m_pProbe && m_pProbe->IsRunning(); }
@@ -43,6 +47,7 @@ protected:
     void OnPaint() override;
     void OnCommand(int id) override;
     void OnSelChange(int id) override;
+    void OnEditChange(int id) override;
     void OnOK() override;
     void OnCancel() override;
 
@@ -50,4 +55,5 @@ private:
     void StopProbe();
 
     std::unique_ptr<TestCommThread> m_pProbe;
+    int m_nDeviceCom = 0;  // the COM number whose device the box shows
 };

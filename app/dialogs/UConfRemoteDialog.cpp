@@ -1,5 +1,7 @@
 #include "app/dialogs/UConfRemoteDialog.h"
 
+#include <iterator>
+
 #include "app/dialogs/PortDialogIds.h"
 #include "app/dialogs/PortDialogStrings.h"
 #include "app/engine/BusSearch.h"
@@ -38,6 +40,8 @@ const platform::DialogControl kRemote[] = {
     {IDC_COM7, ControlKind::RadioButton, 126, 155, 50, 10, "COM 7:", nullptr, 0},
     {IDC_COM8, ControlKind::RadioButton, 182, 155, 50, 10, "COM 8:", nullptr, 0},
     {IDC_CONFIGURE_RS232, ControlKind::PushButton, 14, 172, 70, 14, "Configure ...", "Konfigurieren ...", 0},
+    {kNoControlId, ControlKind::Label, 90, 175, 30, 8, "Device:", "Gerät:", 0},
+    {IDC_COM_DEVICE, ControlKind::ComboBox, 122, 172, 110, 80, "", nullptr, 0},
     {kNoControlId, ControlKind::Label, 246, 50, 50, 8, "Timeout (sec.)", "Zeitlimit (s)", 0},
     {IDC_REMOTE_TIMEOUT, ControlKind::Edit, 246, 60, 50, 12, "", nullptr, 0},
     {IDOK, ControlKind::DefaultPushButton, 246, 7, 50, 14, "OK", "OK", 0},
@@ -61,7 +65,20 @@ UConfRemoteDialog::UConfRemoteDialog()
 
 bool UConfRemoteDialog::OnInitDialog() {
     m_nCardAtOpen = m_nCardChoice;
+    m_comDevices.Fill(Controls(), IDC_COM_DEVICE);
     return Dialog::OnInitDialog();
+}
+
+int UConfRemoteDialog::CheckedComNumber() {
+    const platform::DialogControls& c = Controls();
+    for (size_t i = 0; i < std::size(kComRadios); ++i)
+        if (c.GetCheck(kComRadios[i])) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void UConfRemoteDialog::ShowComDevice(int comNumber) {
+    m_nDeviceCom = comNumber;
+    m_comDevices.Show(Controls(), IDC_COM_DEVICE, comNumber);
 }
 
 void UConfRemoteDialog::DoDataExchange(platform::DataExchange& dx) {
@@ -75,6 +92,9 @@ void UConfRemoteDialog::DoDataExchange(platform::DataExchange& dx) {
     dx.Text(IDC_SICL_INTERFACE, m_strSiclInterface);
     dx.MaxChars(IDC_SICL_INTERFACE, m_strSiclInterface, 9);
     dx.ListIndex(IDC_BOARD_INDEX, m_nBoardIndex);
+    if (dx.Failed()) return;
+    if (dx.m_bSaveAndValidate) m_comDevices.Take(Controls(), IDC_COM_DEVICE, m_nDeviceCom);
+    else ShowComDevice(m_nComChoice + 1);
 }
 
 void UConfRemoteDialog::OnPaint() {
@@ -84,6 +104,7 @@ void UConfRemoteDialog::OnPaint() {
     for (int id : {IDC_PRIMARY_ADDRESS, IDC_CARD_NI, IDC_CARD_SICL}) c.Enable(id, active);
     for (int id : kComRadios) c.Enable(id, !active);
     c.Enable(IDC_CONFIGURE_RS232, !active);
+    c.Enable(IDC_COM_DEVICE, !active);
     // Only the NI adapter can search the bus and has board numbers.
     c.Enable(IDC_SEARCHING, active && ni);
     c.Enable(IDC_BOARD_INDEX, active && ni);
@@ -96,6 +117,18 @@ void UConfRemoteDialog::OnCommand(int id) {
         case IDC_CARD_NI:
         case IDC_CARD_SICL: Invalidate(); return;
         case IDC_CONFIGURE_RS232: m_pRS232Dialog->DoModal(); return;
+        case IDC_COM1:
+        case 1026:
+        case 1027:
+        case 1028:
+        case 1029:
+        case IDC_COM6:
+        case IDC_COM7:
+        case IDC_COM8:
+            // The box follows the number: what it held stays with the number before.
+            m_comDevices.Take(Controls(), IDC_COM_DEVICE, m_nDeviceCom);
+            ShowComDevice(CheckedComNumber());
+            return;
         case IDC_SEARCHING: Search(); return;
         default: Dialog::OnCommand(id);
     }

@@ -1,12 +1,14 @@
 // "Configure Remote Port": how the program reaches the Mestor, over GPIB
 // through one of the two adapters (primary address, NI board or SICL
-// interface) or over a serial port COM 1 to COM 8, with the reply time-out.
-// "Searching" finds the Mestor's address on the bus through the adapter
+// interface) or over a serial port COM 1 to COM 8, with the reply time-out;
+// the device the chosen COM number opens shows beside it and may be chosen
+// anew from the system's serial devices. "Searching" finds the Mestor's address on the bus through the adapter
 // loaded when the dialog opened; the address found is kept only with OK.
 #pragma once
 
 #include <memory>
 
+#include "app/dialogs/ComDeviceChoice.h"
 #include "app/dialogs/UConfRS232Dialog.h"
 #include "app/engine/GpibFunctions.h"
 #include "platform/dialog.h"
@@ -28,6 +30,8 @@ public:
     int m_nCardChoice = -1;     // 0 NI, 1 SICL
     CString m_strSiclInterface; // at most 9 characters
     int m_nBoardIndex = -1;     // 0 to 3
+    // The device of each COM number, as it stands and as chosen here.
+    ComDeviceChoice m_comDevices;
 
 protected:
     bool OnInitDialog() override;
@@ -39,6 +43,9 @@ private:
     void Search();
     void RestoreAfterSearch();
     void Warn(UINT id);
+    int CheckedComNumber();  // 1 to 8, 0 none
+    void ShowComDevice(int comNumber);
 
     int m_nCardAtOpen = -1;  // the card whose adapter is loaded
+    int m_nDeviceCom = 0;    // the COM number whose device the box shows
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "app/engine/AppSettings.h"
@@ -50,6 +51,8 @@ struct RemotePortRecord {
     SerialIndexes serial;
     int siclCard = 0;           // 1: the second adapter, 0: the first
     CString siclInterface;
+    // COM numbers the dialog mapped to a device anew ([Serial Port Devices]).
+    std::map<int, CString> comDevices;
 
     static RemotePortRecord From(const AppSettings& s);
     void To(AppSettings& s) const;  // the adapter switch is the caller's
@@ -86,6 +89,8 @@ struct AuxSerialRecord {
     int search = 0;             // "Search automatically"
     int byteDelay = 0;          // ms
     int searchDelay = 0;        // s
+    // COM numbers the dialog mapped to a device anew ([Serial Port Devices]).
+    std::map<int, CString> comDevices;
 
     static AuxSerialRecord From(const AppSettings& s);
     void To(AppSettings& s) const;

@@ -16,5 +16,7 @@ constexpr UINT IDS_AUX_RS232_PORT = 130;
 constexpr UINT IDS_AUX_GPIB_PORT1 = 131;
 constexpr UINT IDS_AUX_GPIB_PORT2 = 132;
 constexpr UINT IDS_AUX_GPIB_PORT3 = 140;
+// The devices chosen for COM numbers could not be written (%s the file).
+constexpr UINT IDS_SERIAL_DEVICES_WRITE_ERROR = 9979;
 
 }  // namespace settingsstr

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <fstream>
 #include <istream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,9 @@ public:
     // The device of serial port COM<comNumber> ([Serial Port Devices] of
     // Telvano.ini, default /dev/ttyS<comNumber - 1>); empty for numbers below 1.
     CString GetSerialDevicePath(int comNumber) const;
+    // Maps COM<number> to a device in Telvano.ini at once, so the next
+    // opening of the port uses it; false when the file could not be written.
+    bool SetSerialDevicePaths(const std::map<int, CString>& devices);
     // A file of the start-up folder ("Telvano.ini" → "<folder>\Telvano.ini").
     CString AppFilePath(const char* name) const;
     // The run's path-loss record: the last data line of DEFAULT.TXT, else zeros.

@@ -157,6 +157,16 @@ bool CTelvanoApp::CheckPassword() {
     return false;
 }
 
+bool CTelvanoApp::SetSerialDevicePaths(const std::map<int, CString>& devices) {
+    bool written = true;
+    for (const auto& [number, device] : devices)
+        if (number >= 1)
+            written = platform::WritePrivateProfileString(kSerialDeviceSection, ("COM" + std::to_string(number)).c_str(),
+                                                          device.c_str(), AppFilePath(kSettingsFile)) &&
+                      written;
+    return written;
+}
+
 CString CTelvanoApp::GetSerialDevicePath(int comNumber) const {
     if (comNumber < 1) return CString();
     char path[260];

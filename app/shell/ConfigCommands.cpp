@@ -176,6 +176,7 @@ void ConfigCommands::OnConfigRemote() {
     RemotePortRecord record = RemotePortRecord::From(s);
     if (!m_dialogs || !m_dialogs->RemotePort(record)) return;
     record.To(s);
+    MapComDevices(record.comDevices);
     m_app.ChangeGpibCard(record.siclCard != 0);
 }
 
@@ -278,6 +279,14 @@ void ConfigCommands::OnConfigAuxRs232() {
     AuxSerialRecord record = AuxSerialRecord::From(s);
     if (!m_dialogs || !m_dialogs->AuxSerial(record)) return;
     record.To(s);
+    MapComDevices(record.comDevices);
+}
+
+void ConfigCommands::MapComDevices(const std::map<int, CString>& devices) {
+    if (devices.empty() || m_app.SetSerialDevicePaths(devices)) return;
+    CString text;
+    text.Format(AppText(settingsstr::IDS_SERIAL_DEVICES_WRITE_ERROR).c_str(), m_app.AppFilePath("Telvano.ini").c_str());
+    platform::MessageBox(text.str(), "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
 void ConfigCommands::OnConfigLeDevice() {

@@ -7,6 +7,8 @@
 // (written at once). No toolkit here: the dialogs come through ConfigDialogs.
 #pragma once
 
+#include <map>
+
 #include "platform/cstring.h"
 
 class ConfigDialogs;
@@ -60,6 +62,10 @@ public:
     void OnShowYield();
 
 private:
+    // Writes the COM numbers a port dialog mapped anew; the operator hears
+    // when the file could not take them.
+    void MapComDevices(const std::map<int, CString>& devices);
+
     CTelvanoApp& m_app;
     ConfigDialogs* m_dialogs;
 };

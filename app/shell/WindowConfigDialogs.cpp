@@ -18,7 +18,9 @@
 #include "app/shell/ShellStrings.h"
 #include "app/shell/SoftkeyDefinitionDialog.h"
 #include "app/shell/WxDialogHost.h"
+#include "app/engine/TelvanoApp.h"
 #include "platform/runhost.h"
+#include "platform/serialport.h"
 #include "platform/strtable.h"
 
 bool WindowConfigDialogs::ShortList(ShortListRecord& record, const CString& shortcutIni, bool barcodeMode) {
@@ -206,6 +208,14 @@ void WindowConfigDialogs::SequenceEditor(CTelvanoApp& app, const CString& sequen
     wxdialoghost::RunDialog(dialog, m_parent, &views);
 }
 
+void WindowConfigDialogs::OfferComDevices(ComDeviceChoice& choice) const {
+    CTelvanoApp& app = m_app;
+    choice.m_deviceOf = [&app](int comNumber) { return app.GetSerialDevicePath(comNumber); };
+    choice.m_devicesFound.clear();
+    for (const std::string& device : platform::ListSerialDevicesByStableName())
+        choice.m_devicesFound.emplace_back(device.c_str());
+}
+
 bool WindowConfigDialogs::RemotePort(RemotePortRecord& record) {
     UConfRemoteDialog dialog;
     dialog.m_nBoardIndex = record.boardIndex;
@@ -221,7 +231,9 @@ bool WindowConfigDialogs::RemotePort(RemotePortRecord& record) {
     line.m_nStopBits = record.serial.stopBits;
     line.m_nParity = record.serial.parity;
     line.m_nProtocol = record.serial.protocol;
+    OfferComDevices(dialog.m_comDevices);
     if (dialog.DoModal() != IDOK) return false;
+    record.comDevices = dialog.m_comDevices.Changes();
     record.boardIndex = dialog.m_nBoardIndex;
     record.primaryAddress = dialog.m_nPrimaryAddress;
     record.timeout = dialog.m_nTimeout;
@@ -271,7 +283,9 @@ bool WindowConfigDialogs::AuxSerial(AuxSerialRecord& record) {
     dialog.m_bSearch = record.search;
     dialog.m_nByteDelay = record.byteDelay;
     dialog.m_nSearchDelay = record.searchDelay;
+    OfferComDevices(dialog.m_comDevices);
     if (dialog.DoModal() != IDOK) return false;
+    record.comDevices = dialog.m_comDevices.Changes();
     record.name = dialog.m_strName;
     record.enable = dialog.m_bEnable;
     record.timeout = dialog.m_nTimeout;

@@ -5,12 +5,14 @@
 
 #include "app/shell/ConfigDialogs.h"
 
+class ComDeviceChoice;
 class CTelvanoApp;
 class wxWindow;
 
 class WindowConfigDialogs : public ConfigDialogs {
 public:
-    // app: the serial ports the auxiliary port's probe lists.
+    // app: the serial ports the auxiliary port's probe lists and the device
+    // each COM number opens.
     WindowConfigDialogs(wxWindow* parent, CTelvanoApp& app) : m_parent(parent), m_app(app) {}
 
     bool TextExport(TextExportRecord& record) override;
@@ -30,6 +32,10 @@ public:
     void InstalledItems(const CStringArray& names, const CStringArray& versions) override;
 
 private:
+    // The serial port dialogs' device box: the settings' mapping and the
+    // system's serial devices.
+    void OfferComDevices(ComDeviceChoice& choice) const;
+
     wxWindow* m_parent;
     CTelvanoApp& m_app;
 };

@@ -31,6 +31,7 @@
 #include "kitbase/TestItems.h"
 #include "app/shell/ResourceIds.h"
 #include "app/shell/SEQComboBox.h"
+#include "sim/PtyInstrument.h"
 #include "sim/PtyLine.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/config/ConfigWindowTest.h"
@@ -171,6 +172,53 @@ TEST_F(ConfigWindowTest, TheRemotePortsSerialLineIsKeptAtExit) {
     EXPECT_NE(remote.find("\nSerial Port=3"), std::string::npos) << remote;
     EXPECT_NE(remote.find("\nBaudrate=9600"), std::string::npos) << remote;
     EXPECT_NE(remote.find("\nIEEE488 Active=0"), std::string::npos) << remote;
+}
+
+// A station with the plug-ins and the demo sequence loaded, whose tester is
+// to be reached over a serial port.
+class SerialStationWindowTest : public ConfigWindowTest {
+protected:
+    void Prepare() override {
+        InstallPluginsAndDemoSequence();
+        std::filesystem::copy_file(m_folder / "Demo.SEQ", m_folder / "Telvano.cfg");
+        WriteFile("Telvano.ini", "[Remote]\nDemo=0\nIEEE488 Active=0\nInstalled GPIB Card=0\nSerial Port=1\n"
+                                 "[Measurement Report]\nSetting=0\n");
+    }
+};
+
+// The operator maps COM 3 to the tester's terminal in the Remote Port
+// dialog: the mapping is in Telvano.ini at once, and a run reaches the
+// tester there.
+TEST_F(SerialStationWindowTest, AComNumberMappedToATerminalInTheRemotePortReachesTheTesterThere) {
+    std::string error;
+    auto profile = sim::Profile::Load(std::string(SIM_PROFILES) + "/mestor.profile", &error);
+    ASSERT_TRUE(profile) << error;
+    sim::PtyInstrument tester(*profile);
+    ASSERT_TRUE(tester.Start(&error)) << error;
+    std::string shownForCom3;
+    std::vector<std::string> offered;
+    Choose(ID_CONFIG_REMOTE, {[&](wxDialog& open) {
+               operatorhand::ClickRadio(open, 1027);  // COM 3
+               auto* device = dynamic_cast<wxComboBox*>(open.FindWindow(portids::IDC_COM_DEVICE));
+               ASSERT_NE(device, nullptr);
+               shownForCom3 = device->GetValue().utf8_string();
+               for (const wxString& entry : device->GetStrings()) offered.push_back(entry.utf8_string());
+               Type(open, portids::IDC_COM_DEVICE, tester.DevicePath().c_str());
+               ClickButton(open, IDOK);
+           }});
+    EXPECT_EQ(shownForCom3, "/dev/ttyS2");
+    for (const std::string& entry : offered) EXPECT_EQ(entry.rfind("/dev/", 0), 0u) << entry;
+    const std::string devices = Section(windowtest::ReadFile(m_folder / "Telvano.ini"), "Serial Port Devices");
+    EXPECT_NE(devices.find("\nCOM3=" + tester.DevicePath()), std::string::npos) << devices;
+
+    operatorhand::OperatorHand hand(IDOK);  // the run's end dialogs
+    wxCommandEvent start(wxEVT_MENU, MenuId(ID_RUN_START));
+    start.SetEventObject(m_frame);
+    m_frame->GetEventHandler()->ProcessEvent(start);
+    EXPECT_TRUE(PumpUntil([&] { return tester.Received().size() >= 3; }, 60000)) << "the run sent nothing to COM 3";
+    EXPECT_TRUE(PumpUntil([&] { return App().m_nRunStatus == RUN_IDLE; }, 120000));
+    App().WaitForRunEnd();
+    EXPECT_NE(Section(CloseAndReadSettings(), "Remote").find("\nSerial Port=3"), std::string::npos);
 }
 
 TEST_F(ConfigWindowTest, AnAuxiliaryGpibPortNamedAndEnabledShowsInTheMenu) {

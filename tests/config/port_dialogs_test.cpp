@@ -4,6 +4,8 @@
 // remote port's bus search over a function table of the test's own.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -336,6 +338,69 @@ TEST_F(AuxSerialTest, RangesAreCheckedOnOk) {
         EXPECT_EQ(host.Boxes().size(), 1u) << typed;
     }
     EXPECT_EQ(S().m_AuxSerial.m_nPort, 2);
+}
+
+// ---- the device a COM number opens, in both serial port dialogs ----
+
+class ComDeviceTest : public PortDialogsFixture {
+protected:
+    std::string Settings() const {
+        std::ifstream in(dir.File("Telvano.ini"));
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+};
+
+// The box follows the COM number chosen, shows the settings' device or the
+// one chosen for that number in this dialog, and OK writes the numbers
+// mapped anew (and only those); Cancel writes nothing.
+TEST_F(ComDeviceTest, TheRemotePortShowsTheChosenNumbersDeviceAndOkMapsItAnew) {
+    dir.Write("Telvano.ini", "[Serial Port Devices]\nCOM2=/dev/ttyUSB7\n");
+    S().m_bIeee488Active = 0;
+    S().m_Remote.m_nPort = 1;
+    S().m_GpibDevice[0].m_nTimeout = 10;
+    host.QueueDialog([](platform::Dialog& d) {
+        auto& c = d.Controls();
+        EXPECT_EQ(c.GetText(IDC_COM_DEVICE), "/dev/ttyS0");
+        d.Click(1026);  // COM 2
+        EXPECT_EQ(c.GetText(IDC_COM_DEVICE), "/dev/ttyUSB7");
+        d.Type(IDC_COM_DEVICE, "  /dev/pts/9 ");
+        d.Click(1027);  // COM 3: its own device, the one typed stays with COM 2
+        EXPECT_EQ(c.GetText(IDC_COM_DEVICE), "/dev/ttyS2");
+        d.Type(IDC_COM_DEVICE, "/dev/tty\nCOM4=/dev/null");  // no device path: not taken
+        d.Click(1026);
+        EXPECT_EQ(c.GetText(IDC_COM_DEVICE), "/dev/pts/9");
+        d.Click(IDOK);
+    });
+    commands.Execute(ID_CONFIG_REMOTE);
+    EXPECT_EQ(S().m_Remote.m_nPort, 2);
+    EXPECT_EQ(app.GetSerialDevicePath(2), "/dev/pts/9");
+    const std::string ini = Settings();
+    EXPECT_EQ(ini.find("COM3"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find("COM4"), std::string::npos) << ini;
+
+    host.QueueDialog([](platform::Dialog& d) {
+        d.Type(IDC_COM_DEVICE, "/dev/ttyACM0");
+        d.Click(IDCANCEL);
+    });
+    commands.Execute(ID_CONFIG_REMOTE);
+    EXPECT_EQ(app.GetSerialDevicePath(2), "/dev/pts/9");
+}
+
+TEST_F(ComDeviceTest, TheAuxiliaryPortShowsTheTypedNumbersDeviceAndOkMapsIt) {
+    S().m_AuxSerial.m_nPort = 2;
+    S().m_AuxSerial.m_nTermination = 10;
+    host.QueueDialog([](platform::Dialog& d) {
+        auto& c = d.Controls();
+        EXPECT_EQ(c.GetText(IDC_COM_DEVICE), "/dev/ttyS1");
+        d.Type(IDC_AUX_COM, "12");
+        EXPECT_EQ(c.GetText(IDC_COM_DEVICE), "/dev/ttyS11");
+        d.Type(IDC_COM_DEVICE, "/dev/serial/by-id/usb-Bench_Meter-if00");
+        d.Click(IDOK);
+    });
+    commands.Execute(ID_CONFIG_AUX_RS232);
+    EXPECT_EQ(S().m_AuxSerial.m_nPort, 12);
+    EXPECT_EQ(app.GetSerialDevicePath(12), "/dev/serial/by-id/usb-Bench_Meter-if00");
+    EXPECT_EQ(Settings().find("COM2"), std::string::npos);
 }
 
 }  // namespace
