@@ -48,6 +48,11 @@ void SEQComboBox::Fill(const CStringArray& entries, const CStringArray& companio
 
 void SEQComboBox::SortEntries() { seqlist::SortEntries(m_saEntries, m_saCompanions); }
 
+void SEQComboBox::SetSelection(int n) {
+    wxComboBox::SetSelection(n);
+    if (n == wxNOT_FOUND && !GetValue().empty()) ChangeValue(wxEmptyString);
+}
+
 void SEQComboBox::SelectEntry(const CString& entry, const CString& companion) {
     SetSelection(seqlist::FindEntry(m_saEntries, m_saCompanions, entry, companion));
 }

@@ -21,6 +21,10 @@ public:
     // Replaces both lists and the lines (sorted; no line selected).
     void Fill(const CStringArray& entries, const CStringArray& companions);
     void SortEntries();
+    // Chooses line n; wxNOT_FOUND chooses none and leaves the box blank
+    // (the toolkit's box would go on showing the line chosen before).
+    using wxComboBox::SetSelection;
+    void SetSelection(int n) override;
     // Selects the first line with both texts equal, or none.
     void SelectEntry(const CString& entry, const CString& companion);
     // The entry of the selected line, or empty.

@@ -1,9 +1,14 @@
 #include "app/shell/SequenceLoads.h"
 
+#include <sys/stat.h>
+
+#include <string>
+
 #include "app/engine/AppSettings.h"
 #include "app/engine/TelvanoApp.h"
 #include "app/shell/RunControlStrings.h"
 #include "app/shell/SequenceNames.h"
+#include "platform/paths.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
 
@@ -50,7 +55,14 @@ bool MayReplaceSequence(const AppSettings& settings) {
 bool LoadSequenceFile(CTelvanoApp& app, const CString& fileName) {
     const AppSettings& settings = *app.m_pSettings;
     if (!CheckFileName(fileName) || !MayReplaceSequence(settings)) return false;
-    app.LoadSequence((seqnames::SequenceFolder(settings) + "\\" + fileName).c_str(), 0);
+    const CString path = seqnames::SequenceFolder(settings) + "\\" + fileName;
+    // A mis-scanned code names a file that is not there: the load below
+    // still leaves no sequence loaded, but the operator learns which file
+    // was missing rather than only that the sequence is empty.
+    const std::string native = platform::ResolvePath(path.str());
+    struct stat st {};
+    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) ShowRefusal(runctlstr::IDS_SEQUENCE_FILE_MISSING, native.c_str());
+    app.LoadSequence(path.c_str(), 0);
     return true;
 }
 

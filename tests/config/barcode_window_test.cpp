@@ -21,6 +21,7 @@
 #include "app/dialogs/DialogIds.h"
 #include "app/engine/RunStatus.h"
 #include "app/shell/ExtToolBar.h"
+#include "app/shell/SEQComboBox.h"
 #include "app/shell/ResourceIds.h"
 #include "kitbase/SubModuleLink.h"
 #include "tests/operatorhand/OperatorHand.h"
@@ -152,6 +153,37 @@ TEST_F(BarcodeWindowTest, StartAsksForTheBarcodeAndTheSequenceOfAnUnknownCodeThe
     const std::string list = windowtest::ReadFile(m_folder / "Sequence.ini");
     EXPECT_NE(list.find("[PHONELIST1]"), std::string::npos) << list;
     EXPECT_NE(list.find("SN4711=DEMO"), std::string::npos) << list;
+}
+
+// A mis-scanned code names a sequence file that is not there: the operator
+// is told which file, no sequence is loaded, and the toolbar's list no
+// longer shows the one loaded before.
+TEST_F(BarcodeWindowTest, AMisScanNamesTheMissingSequenceFileAndTheListShowsNothingLoaded) {
+    InstallPluginsAndDemoSequence();
+    // The code names the sequence file; the demo sequence loaded at start-up.
+    WriteFile("Telvano.ini",
+              "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n"
+              "Last Sequence Loaded=DEMO\n[Barcode Reader]\nOptions=1025\nDialog Title=Scan the DUT\n");
+    Start();
+    Pump(2500);  // the frame's start-up work
+    CTelvanoApp& model = App();
+    ASSERT_GT(model.m_SequenceNames.GetSize(), 0);
+    EXPECT_EQ(m_frame->m_wndToolBar->m_comboBox->GetValue(), "DEMO");
+    m_boxes.clear();
+    WithHand({[](wxDialog& open) {
+                 operatorhand::Type(open, IDC_SCANNER_CODE, "DEMX");
+                 return ClickButton(open, IDOK);
+             }},
+             [&] { m_frame->m_wndToolBar->OnLeftClick(MenuId(ID_RUN_START), false); },
+             [&] { return model.m_nRunStatus == RUN_IDLE && OpenModalDialog() == nullptr; });
+    model.WaitForRunEnd();
+    Pump(300);
+    ASSERT_FALSE(m_boxes.empty());
+    EXPECT_NE(m_boxes[0].find("not found"), std::string::npos) << m_boxes[0];
+    EXPECT_NE(m_boxes[0].find((m_folder / "DEMX.SEQ").string()), std::string::npos) << m_boxes[0];
+    EXPECT_EQ(model.m_SequenceNames.GetSize(), 0);
+    EXPECT_EQ(m_frame->m_wndToolBar->m_comboBox->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(m_frame->m_wndToolBar->m_comboBox->GetValue(), "");
 }
 
 // A scanner ends what it types with Enter: on the keyboard of a display of
