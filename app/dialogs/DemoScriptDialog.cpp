@@ -1,5 +1,7 @@
 #include "app/dialogs/DemoScriptDialog.h"
 
+#include <algorithm>
+
 #include "app/dialogs/DialogIds.h"
 #include "platform/clipboard.h"
 #include "platform/dlgtemplate.h"
@@ -48,8 +50,13 @@ void DemoScriptDialog::OnCommand(int id) {
     platform::CopyLinesToClipboard(commands);
 }
 
-DemoScriptPlacement PlaceDemoScript(int mainRight, int mainTop, int mainWidth, int mainHeight, int mainClientWidth,
-                                    int mainClientHeight, int ownClientWidth, int ownClientHeight) {
-    return DemoScriptPlacement{mainRight - ownClientWidth - (mainWidth - mainClientWidth) / 2,
-                               mainTop + (mainHeight - mainClientHeight) / 2, ownClientWidth, ownClientHeight};
+DemoScriptPlacement PlaceDemoScript(const DemoScriptRect& mainClient, int ownWidth, int ownHeight,
+                                    const DemoScriptRect& screen) {
+    int x = mainClient.x + mainClient.width - ownWidth;
+    int y = mainClient.y + mainClient.height - ownHeight;
+    // The screen's right and bottom edges first, so that on a screen too
+    // small for the window its top left corner (with the title) stays on it.
+    x = std::max(screen.x, std::min(x, screen.x + screen.width - ownWidth));
+    y = std::max(screen.y, std::min(y, screen.y + screen.height - ownHeight));
+    return DemoScriptPlacement{x, y, ownWidth, ownHeight};
 }

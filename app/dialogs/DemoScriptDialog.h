@@ -1,4 +1,4 @@
-// The demo command list: a modeless window beside the main window that
+// The demo command list: a modeless window over the main window's corner that
 // lists the remote commands a demo run would have sent, in the order sent,
 // with a button that copies them to the clipboard.
 #pragma once
@@ -18,12 +18,13 @@ protected:
     void OnCommand(int id) override;
 };
 
-// Where the list goes beside the main window: at its right edge, inside its
-// frame border and below its top edge by half the difference between window
-// and client sizes. The window takes the size the template's client area
-// has.
-struct DemoScriptPlacement {
+// Where the list opens: in the lower right corner of the main window's
+// client area (the report's lower right, below its title and clear of the
+// toolbar), moved in as far as needed to lie whole on the screen's work
+// area. Rectangles are in screen pixels; the window keeps its own size.
+struct DemoScriptRect {
     int x, y, width, height;
 };
-DemoScriptPlacement PlaceDemoScript(int mainRight, int mainTop, int mainWidth, int mainHeight, int mainClientWidth,
-                                    int mainClientHeight, int ownClientWidth, int ownClientHeight);
+using DemoScriptPlacement = DemoScriptRect;
+DemoScriptPlacement PlaceDemoScript(const DemoScriptRect& mainClient, int ownWidth, int ownHeight,
+                                    const DemoScriptRect& screen);

@@ -448,7 +448,10 @@ bool UConfTestItemsDialog::AskSequenceFile(bool save, const CString& fileName, s
     request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST;
     // A save may name a new file, and asks before it writes over one.
     request.flags |= save ? platform::OFN_OVERWRITEPROMPT : platform::OFN_FILEMUSTEXIST;
-    request.initialFolder = s.m_szSequenceDirectory[0] ? s.m_szSequenceDirectory : s.m_szLastSequenceDirectory;
+    // A save starts in the sequence folder, whose files the toolbar's list
+    // shows; a load where the operator last found a sequence.
+    if (s.m_szSequenceDirectory[0]) request.initialFolder = s.m_szSequenceDirectory;
+    else request.initialFolder = save ? s.m_szAppDirectory : s.m_szLastSequenceDirectory;
     return platform::AskFileName(request, path);
 }
 

@@ -7,9 +7,17 @@
 #include <wx/msgdlg.h>
 #include <wx/thread.h>
 
+#include "app/shell/ShellStrings.h"
 #include "app/shell/WxDialogHost.h"
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/strtable.h"
+
+namespace {
+
+wxString Own(UINT id) { return wxString::FromUTF8(platform::LoadString(platform::AppInstance(), id).c_str()); }
+
+}  // namespace
 
 struct FrameRunHost::Pending {
     std::promise<LRESULT> result;
@@ -103,6 +111,13 @@ int FrameRunHost::ShowBox(const std::string& text, const std::string& caption, U
     if (message.empty() && !text.empty()) message = wxString(text.c_str(), wxConvISO8859_1);
     wxWindow* parent = wxdialoghost::InnermostWindow(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
     wxMessageDialog box(parent, message, wxString::FromUTF8(caption.c_str()), wxStyle);
+    // The buttons speak the program's language, which need not be the
+    // system's that the toolkit's own labels follow.
+    const wxString yes = Own(shellstr::IDS_BUTTON_YES);
+    const wxString no = Own(shellstr::IDS_BUTTON_NO);
+    const wxString cancel = Own(shellstr::IDS_BUTTON_CANCEL);
+    box.SetYesNoCancelLabels(yes, no, cancel);
+    box.SetOKCancelLabels(wxID_OK, cancel);
     switch (box.ShowModal()) {
         case wxID_YES: return IDYES;
         case wxID_NO: return IDNO;

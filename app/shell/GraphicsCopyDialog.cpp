@@ -1,6 +1,9 @@
 #include "app/shell/GraphicsCopyDialog.h"
 
+#include <algorithm>
+
 #include <wx/button.h>
+#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -24,7 +27,12 @@ GraphicsCopyDialog::GraphicsCopyDialog(int x, int y, wxWindow* parent)
 }
 
 void GraphicsCopyDialog::Place() {
-    // Once, before it shows: the anchor's x, one window height below it.
+    // Once, before it shows: its top left corner at the point clicked, as a
+    // pop-up menu opens, moved in as far as needed to stay on the screen.
     const wxSize size = GetSize();
-    SetSize(m_ptAnchor.x, m_ptAnchor.y + size.y, size.x, size.y);
+    const int display = wxDisplay::GetFromPoint(wxPoint(m_ptAnchor.x, m_ptAnchor.y));
+    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const int x = std::max(screen.GetLeft(), std::min(m_ptAnchor.x, screen.GetRight() + 1 - size.x));
+    const int y = std::max(screen.GetTop(), std::min(m_ptAnchor.y, screen.GetBottom() + 1 - size.y));
+    SetSize(x, y, size.x, size.y);
 }

@@ -1,5 +1,5 @@
 // The chooser of a chart copy: to the clipboard or into a file. A small
-// modal pop-up placed just below the point the operator clicked.
+// modal pop-up placed at the point the operator clicked.
 #pragma once
 
 #include <wx/dialog.h>

@@ -9,6 +9,7 @@
 
 #include <wx/accel.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
 #include <wx/gauge.h>
@@ -73,11 +74,24 @@ wxString T(const char* english, const char* german) {
     return wxString::FromUTF8(german) + (keys ? wxString::FromUTF8(keys) : wxString());
 }
 
-// The status-bar prompt of a command: the program's text of the command's
-// id up to its line break (none when the program has no such text).
-wxString Prompt(int command) {
-    const wxString text = FromApp(static_cast<UINT>(command));
-    return text.BeforeFirst('\n');
+// The program's text of a command: its status-bar prompt, a line break and
+// the tool tip of its button (empty when the program has no such text).
+wxString CommandText(int command) {
+    if (command >= ID_REPORT_HISTORY1 && command < ID_REPORT_HISTORY1 + 20) {
+        const int n = command - ID_REPORT_HISTORY1 + 1;
+        return wxString::Format(FromApp(shellstr::IDS_HISTORY_PROMPT), n, n);
+    }
+    return FromApp(static_cast<UINT>(command));
+}
+
+// The status-bar prompt of a command: its text up to the line break.
+wxString Prompt(int command) { return CommandText(command).BeforeFirst('\n'); }
+
+// The tool tip of a command's button: its text after the line break, else
+// the button's label.
+wxString ToolTip(int command, const wxString& label) {
+    const wxString tip = CommandText(command).AfterFirst('\n');
+    return tip.empty() ? label : tip;
 }
 
 // Every menu entry gets the prompt of its command.
@@ -325,18 +339,23 @@ void CMainFrame::BuildToolBars() {
     m_wndHistoryToolBar->SetToolBitmapSize(wxSize(16, 15));
     for (int n = 0; n < 20; ++n) {
         wxBitmap mark(16, 15);
-        m_wndHistoryToolBar->AddTool(MenuId(ID_REPORT_HISTORY1 + n), wxString::Format("%i", n + 1), mark,
-                                     wxString::Format(T("Report No. %i", "Bericht Nr. %i"), n + 1));
+        const int command = ID_REPORT_HISTORY1 + n;
+        m_wndHistoryToolBar->AddTool(MenuId(command), wxString::Format("%i", n + 1), mark, wxNullBitmap, wxITEM_NORMAL,
+                                     ToolTip(command, wxString::Format(T("Report No. %i", "Bericht Nr. %i"), n + 1)),
+                                     Prompt(command));
     }
     m_wndHistoryToolBar->Realize();
 
     m_wndToolBar = new ExtToolBar(this, IDR_MAINFRAME_SEQUENCES, wxTB_HORIZONTAL | wxTB_FLAT);
     SetToolBar(m_wndToolBar);
     m_wndToolBar->SetToolBitmapSize(wxSize(24, 24));
-    auto tool = [&](int id, const wxString& help) {
+    // A button with its tool tip and, while the pointer is on it, its
+    // prompt in the status bar; an option's button stays pressed while the
+    // option is on.
+    auto tool = [&](int id, const wxString& label, wxItemKind kind = wxITEM_NORMAL) {
         wxBitmap image = builtin::CommandImage(id);
         if (!image.IsOk()) image = wxBitmap(24, 24);
-        m_wndToolBar->AddTool(MenuId(id), help, image, help);
+        m_wndToolBar->AddTool(MenuId(id), label, image, wxNullBitmap, kind, ToolTip(id, label), Prompt(id));
     };
     tool(ID_FILE_OPEN, T("Open Report", "Bericht öffnen"));
     tool(ID_FILE_SAVE, T("Save Report", "Bericht speichern"));
@@ -348,8 +367,9 @@ void CMainFrame::BuildToolBars() {
     m_wndToolBar->AddSeparator();
     tool(ID_CONFIG_TESTS, T("Configure Tests", "Tests konfigurieren"));
     m_wndToolBar->AddSeparator();
-    tool(ID_OPTION_WAIT_BARCODE, T("Sequencer waits for Barcode Input", "Sequenzer wartet auf Barcode-Eingabe"));
-    tool(ID_OPTION_WAIT_USER, T("Sequencer waits for User Input", "Sequenzer wartet auf Benutzereingabe"));
+    tool(ID_OPTION_WAIT_BARCODE, T("Sequencer waits for Barcode Input", "Sequenzer wartet auf Barcode-Eingabe"),
+         wxITEM_CHECK);
+    tool(ID_OPTION_WAIT_USER, T("Sequencer waits for User Input", "Sequenzer wartet auf Benutzereingabe"), wxITEM_CHECK);
     m_wndToolBar->AddSeparator();
     tool(ID_ZOOM_OUT, T("Zoom Out", "Verkleinern"));
     tool(ID_ZOOM_IN, T("Zoom In", "Vergrößern"));
@@ -357,7 +377,7 @@ void CMainFrame::BuildToolBars() {
     tool(ID_FILE_PRINT, T("Print", "Drucken"));
     tool(ID_FILE_PRINT_PREVIEW, T("Print Preview", "Seitenansicht"));
     m_wndToolBar->AddSeparator();
-    tool(ID_DEMO_MODE, T("Demo Mode", "Demo-Modus"));
+    tool(ID_DEMO_MODE, T("Demo Mode", "Demo-Modus"), wxITEM_CHECK);
     m_wndToolBar->AddSeparator();
     m_wndToolBar->AddSequenceCombo(ID_SEQUENCE_COMBO, 240);
     m_comboBox = m_wndToolBar->m_comboBox;
@@ -439,8 +459,11 @@ void CMainFrame::OnTimerTick(DWORD time) {
     wxString runText;
     int progress = 0;
     if (running) {
-        runText = wxString::Format(FromApp(shellstr::IDS_RUN_PROGRESS), link.m_nItem + 1, link.m_nItemCount, link.m_nStep);
-        progress = std::clamp((link.m_nItem + 1) * 100 / link.m_nItemCount, 0, 100);
+        // Between runs (the barcode prompt of the next one waiting) the item
+        // index stands past the last item: the last one is shown.
+        const int item = std::min(link.m_nItem + 1, link.m_nItemCount);
+        runText = wxString::Format(FromApp(shellstr::IDS_RUN_PROGRESS), item, link.m_nItemCount, link.m_nStep);
+        progress = std::clamp(item * 100 / link.m_nItemCount, 0, 100);
     } else {
         runText = FromApp(shellstr::IDS_RUN_IDLE);
     }
@@ -672,6 +695,23 @@ void CMainFrame::RefreshSoftkey() {
     const bool pressed = softkey::IsPressed(s);
     m_softkeyButton->SetLabel(wxString::FromUTF8(pressed ? s.m_szSoftkeyPressedText : s.m_szSoftkeyReleasedText));
     m_softkeyButton->SetValue(pressed);
+    FitToolBar();
+}
+
+void CMainFrame::FitToolBar() {
+    // The softkey is the toolbar's last slot: in a frame narrower than the
+    // bar the toolkit moves it out of sight (into the bar's overflow, where
+    // a control cannot show). The frame widens as far as the screen allows.
+    m_wndToolBar->InvalidateBestSize();
+    const int needed = m_wndToolBar->GetBestSize().x + (GetSize().x - GetClientSize().x);
+    if (GetSize().x >= needed) return;
+    const int display = wxDisplay::GetFromWindow(this);
+    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const int width = std::min(needed, screen.width);
+    wxRect frame = GetScreenRect();
+    frame.width = width;
+    if (frame.GetRight() > screen.GetRight()) frame.x = std::max(screen.x, screen.GetRight() + 1 - width);
+    SetSize(frame.x, wxDefaultCoord, width, wxDefaultCoord);
 }
 
 // ---- operator windows ----
@@ -722,11 +762,14 @@ DemoScriptDialog& CMainFrame::DemoScript() {
     m_pDemoScript = std::make_unique<DemoScriptDialog>();
     m_pDemoWindow = std::make_unique<wxdialoghost::ModelessWindow>(*m_pDemoScript, this);
     if (wxWindow* window = m_pDemoWindow->Window()) {
-        const wxRect frame = GetScreenRect();
+        const wxPoint clientTopLeft = ClientToScreen(wxPoint(0, 0));
         const wxSize client = GetClientSize();
-        const wxSize own = window->GetClientSize();
-        const DemoScriptPlacement at = PlaceDemoScript(frame.GetRight() + 1, frame.GetTop(), frame.GetWidth(),
-                                                       frame.GetHeight(), client.x, client.y, own.x, own.y);
+        const int display = wxDisplay::GetFromWindow(this);
+        const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+        const wxSize own = window->GetSize();
+        const DemoScriptPlacement at =
+            PlaceDemoScript({clientTopLeft.x, clientTopLeft.y, client.x, client.y}, own.x, own.y,
+                            {screen.x, screen.y, screen.width, screen.height});
         window->SetSize(at.x, at.y, at.width, at.height);
     }
     return *m_pDemoScript;
@@ -736,6 +779,11 @@ void CMainFrame::ShowDemoScript(bool show) {
     // The list only follows the run: the keyboard stays with the main window,
     // where the operator stops or pauses the run.
     DemoScript();
+    wxWindow* window = m_pDemoWindow->Window();
+    // Where the operator put it, it opens again until the program ends: a
+    // window manager would place a window shown anew by its own rules.
+    if (window && !show && m_pDemoWindow->IsShown()) m_demoScriptPlace = window->GetPosition();
+    if (window && show && !m_pDemoWindow->IsShown() && m_demoScriptPlace) window->Move(*m_demoScriptPlace);
     m_pDemoWindow->Show(show);
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <wx/frame.h>
 #include <wx/timer.h>
@@ -68,6 +69,8 @@ public:
     void OnTimerTick(DWORD time);
     void RefreshSoftkey();
     void OnActionSoftkey();
+    // Widens the frame, within the screen, until the toolbar fits whole.
+    void FitToolBar();
     // The text of a status pane (by its pane id).
     wxString PaneText(int paneId) const;
 
@@ -123,6 +126,7 @@ private:
     wxTimer m_timer;
     bool m_bClockShown = false;
     bool m_bRestartPending = false;
+    std::optional<wxPoint> m_demoScriptPlace;  // where the hidden demo script list was
     std::unique_ptr<WxFileDialogHost> m_pFileDialogs;
     std::unique_ptr<WxClipboard> m_pClipboard;
     std::unique_ptr<WindowConfigDialogs> m_pConfigDialogs;

@@ -29,5 +29,12 @@ constexpr UINT IDS_ABOUT_MENU = 61478;        // "&About Telvano..."
 // The window's own texts for commands whose function comes with a later
 // version of the program.
 constexpr UINT IDS_NOT_AVAILABLE = 9900;
+// The buttons of the message boxes, in the program's language rather than
+// the system's.
+constexpr UINT IDS_BUTTON_YES = 9975;
+constexpr UINT IDS_BUTTON_NO = 9976;
+constexpr UINT IDS_BUTTON_CANCEL = 9977;
+// The prompt and tool tip of the history's report buttons (%i the number).
+constexpr UINT IDS_HISTORY_PROMPT = 9978;
 
 }  // namespace shellstr

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 
+#include <wx/display.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -500,5 +501,12 @@ void CTelvanoView::PrintPreview() {
     }
     auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(this), "Print Preview");
     frame->Initialize();
+    // The whole window on the screen the program is on, its buttons and
+    // the foot of the page included, even on a screen 1024 pixels high.
+    const int display = wxDisplay::GetFromWindow(wxGetTopLevelParent(this));
+    const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
+    const wxSize wanted = frame->GetSize();
+    const wxSize fitted(std::min(wanted.x, screen.width * 9 / 10), std::min(wanted.y, screen.height * 9 / 10));
+    frame->SetSize(wxRect(screen.GetPosition() + (screen.GetSize() - fitted) / 2, fitted));
     frame->Show();
 }

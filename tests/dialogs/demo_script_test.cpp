@@ -1,6 +1,6 @@
 // The demo command list, headless: commands arrive as lines, the copy puts
-// them on the clipboard as plain text lines, and the window's place beside
-// the main window.
+// them on the clipboard as plain text lines, and the window's place over
+// the main window's corner.
 #include <gtest/gtest.h>
 
 #include "app/dialogs/DemoScriptDialog.h"
@@ -55,14 +55,28 @@ TEST_F(DemoScriptTest, AnEmptyListCopiesNothingAndAClosedClipboardIsReported) {
     EXPECT_EQ(clipboard.m_text, "kept");
 }
 
-TEST(DemoScriptPlace, BesideTheMainWindowsRightEdgeInsideItsBorder) {
-    // A main window 1000 x 700 at (100, 50) whose client area is 990 x 640,
-    // and a list whose client area is 300 x 360 (halves rounded down).
-    const DemoScriptPlacement at = PlaceDemoScript(1100, 50, 1000, 700, 991, 641, 300, 360);
-    EXPECT_EQ(at.x, 1100 - 300 - 4);
-    EXPECT_EQ(at.y, 50 + 29);
-    EXPECT_EQ(at.width, 300);
-    EXPECT_EQ(at.height, 360);
+TEST(DemoScriptPlace, InTheLowerRightOfTheMainClientAreaAndWholeOnTheScreen) {
+    // A list 300 x 360 on a screen whose work area is 1280 x 994 at (0, 30).
+    const DemoScriptRect screen{0, 30, 1280, 994};
+    struct Case {
+        const char* what;
+        DemoScriptRect client;
+        int x, y;
+    } cases[] = {
+        // Clear of the toolbar above the client area and inside the frame.
+        {"a frame well inside the screen", {100, 120, 990, 600}, 100 + 990 - 300, 120 + 600 - 360},
+        {"a frame running off the right and bottom", {1100, 800, 990, 600}, 1280 - 300, 30 + 994 - 360},
+        // Too small a client area: the corner would lie above and left of it,
+        // yet the window stays on the screen with its title.
+        {"a client area smaller than the list at the screen's corner", {0, 40, 200, 200}, 0, 30},
+    };
+    for (const Case& c : cases) {
+        const DemoScriptPlacement at = PlaceDemoScript(c.client, 300, 360, screen);
+        EXPECT_EQ(at.x, c.x) << c.what;
+        EXPECT_EQ(at.y, c.y) << c.what;
+        EXPECT_EQ(at.width, 300) << c.what;
+        EXPECT_EQ(at.height, 360) << c.what;
+    }
 }
 
 }  // namespace

@@ -356,6 +356,34 @@ TEST_F(SequenceEditorTest, SaveSequenceWritesTheWholeWorkingCopyAndNamesTheFile)
     EXPECT_STREQ(app.m_pSettings->m_szLastSequenceLoaded, "WHOLE");
 }
 
+// Saving starts in the sequence folder whose files the toolbar lists (the
+// start-up folder when none is set), loading where the last sequence was.
+TEST_F(SequenceEditorTest, SavingStartsInTheSequenceFolderAndLoadingInTheLastOnesFolder) {
+    AppSettings& s = *app.m_pSettings;
+    std::snprintf(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, "%s", "/srv/old-sequences");
+    struct Case {
+        const char* sequenceFolder;
+        const char* saveIn;
+        const char* loadIn;
+    } cases[] = {
+        {"", s.m_szAppDirectory, "/srv/old-sequences"},
+        {"/srv/line-3", "/srv/line-3", "/srv/line-3"},
+    };
+    for (const Case& c : cases) {
+        std::snprintf(s.m_szSequenceDirectory, sizeof s.m_szSequenceDirectory, "%s", c.sequenceFolder);
+        const size_t before = files.Requests().size();
+        RunEditor([&](UConfTestItemsDialog& e) {
+            e.Click(IDC_SAVE_SEQUENCE);  // each cancelled
+            e.Click(IDC_LOAD_SEQUENCE);
+            e.OnCancel();
+        });
+        const std::vector<platform::FileDialogRequest> asked = files.Requests();
+        ASSERT_EQ(asked.size(), before + 2) << c.sequenceFolder;
+        EXPECT_EQ(asked[before].initialFolder, std::string(c.saveIn)) << c.sequenceFolder;
+        EXPECT_EQ(asked[before + 1].initialFolder, std::string(c.loadIn)) << c.sequenceFolder;
+    }
+}
+
 TEST_F(SequenceEditorTest, LoadAsksFirstWhenTheSequenceIsModifiedAndReplacesTheWorkingCopy) {
     const std::string file = WriteSequence("OTHER.SEQ", {{"Delay", MakeBlock(5, "x")}});
     app.m_pSettings->m_bLastSequenceDirty = 1;

@@ -84,6 +84,9 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
     Pump(500);
     EXPECT_EQ(m_frame->PaneText(0), german ? "Eine neue Messung starten" : "Start a new measurement");
     operatorhand::PressKey(WXK_ESCAPE);
+    // With the menu closed the pointer would rest on a toolbar button, which
+    // shows its own prompt: it goes to the report.
+    mouse.MouseMove(m_frame->m_pView->GetScreenRect().GetPosition() + wxPoint(200, 200));
     EXPECT_TRUE(PumpUntil([&] { return m_frame->PaneText(0) == (german ? "Bereit" : "Ready"); }, 2000))
         << "the message pane shows \"" << m_frame->PaneText(0) << "\" after the menu closed";
 

@@ -1,0 +1,230 @@
+// The main frame as an operator sees it on a screen with a window manager
+// (Xvfb in CI): the softkey on the toolbar, the option buttons pressed while
+// their option is on, the demo script list clear of the toolbar and kept
+// where the operator put it, the prompts of menu entries and toolbar
+// buttons, the run pane between runs, the print preview and the chart's
+// pop-up on the screen. Each test runs in a process of its own (one application per
+// process).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/display.h>
+#include <wx/menu.h>
+#include <wx/print.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include "app/engine/RunStatus.h"
+#include "app/shell/GraphicsCopyDialog.h"
+#include "app/shell/ResourceIds.h"
+#include "app/shell/SoftkeyButton.h"
+#include "app/shell/Telvano.h"
+#include "app/shell/TelvanoView.h"
+#include "kitbase/SubModuleLink.h"
+#include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/ProgramWindowTest.h"
+
+namespace {
+
+class FrameTest : public windowtest::ProgramWindowTest {
+protected:
+    FrameTest() : ProgramWindowTest("telvano-frame") {}
+
+    // The program on a screen of its own with a window manager, settled.
+    void StartManaged(const std::string& settings = {}) {
+        ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
+        if (!settings.empty()) WriteFile("Telvano.ini", settings);
+        Start();
+        ASSERT_TRUE(PumpUntil([&] { return m_frame->IsActive(); }, 10000));
+        Pump(500);
+    }
+
+    // The menu or toolbar command, as the operator chooses it.
+    void Choose(int command) {
+        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
+        choose.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(choose);
+        m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        Pump(200);
+    }
+
+    // The pointer sweeps along the toolbar, as the operator looks for a
+    // button, until the message pane shows the prompt; false when no button
+    // brought it.
+    bool HoverToolbarUntil(const wxString& prompt) {
+        wxToolBar* bar = m_frame->GetToolBar();
+        wxUIActionSimulator mouse;
+        const int y = bar->GetClientSize().y / 2;
+        for (int x = 4; x < bar->GetClientSize().x; x += 10) {
+            mouse.MouseMove(bar->ClientToScreen(wxPoint(x, y)));
+            if (PumpUntil([&] { return m_frame->PaneText(0) == prompt; }, 80)) return true;
+        }
+        return false;
+    }
+
+    bool ToolPressed(int command) { return m_frame->GetToolBar()->GetToolState(MenuId(command)); }
+
+    // True when the softkey shows on the toolbar, whole, where the operator
+    // can click it.
+    bool SoftkeyOnToolbar() {
+        SoftkeyButton* softkey = m_frame->m_softkeyButton;
+        if (!softkey || !softkey->IsShownOnScreen()) return false;
+        const wxRect bar = m_frame->GetToolBar()->GetScreenRect();
+        const wxRect key = softkey->GetScreenRect();
+        return key.GetWidth() > 20 && bar.Contains(key);
+    }
+};
+
+// The softkey chosen in its dialog appears on the toolbar at once, and
+// comes up there at the next start; its press toggles the chosen setting.
+TEST_F(FrameTest, TheSoftkeyChosenShowsOnTheToolbarNowAndAtTheNextStart) {
+    StartManaged();
+    EXPECT_FALSE(SoftkeyOnToolbar()) << "no softkey function is chosen yet";
+    Work(ID_CONFIG_SOFTKEY, {[](wxDialog& open) {
+             operatorhand::ClickRadio(open, 1198);  // "Autosave File..."
+             operatorhand::ClickButton(open, wxID_OK);
+             return true;
+         }});
+    Pump(300);
+    ASSERT_TRUE(SoftkeyOnToolbar());
+    EXPECT_EQ(m_frame->m_softkeyButton->GetLabel(), "Endtest");
+    EXPECT_FALSE(m_frame->m_softkeyButton->GetValue());
+
+    // The Options entry presses it: "Analyze", checked, autosave on.
+    Choose(ID_ACTION_SOFTKEY);
+    EXPECT_EQ(m_frame->m_softkeyButton->GetLabel(), "Analyze");
+    EXPECT_TRUE(m_frame->m_softkeyButton->GetValue());
+    EXPECT_TRUE(SoftkeyOnToolbar());
+
+    const std::string settings = CloseAndReadSettings();
+    EXPECT_NE(settings.find("Softkey Option=1"), std::string::npos) << settings;
+    StartManaged();
+    EXPECT_TRUE(SoftkeyOnToolbar()) << "not after a restart";
+    EXPECT_EQ(m_frame->m_softkeyButton->GetLabel(), "Analyze");
+}
+
+// Demo mode and the barcode wait show on their buttons as on their menu
+// entries' check marks.
+TEST_F(FrameTest, TheDemoAndBarcodeButtonsShowPressedWhileTheirOptionIsOn) {
+    StartManaged("[Remote]\nDemo=0\nInstalled GPIB Card=0\n");
+    for (int command : {ID_DEMO_MODE, ID_OPTION_WAIT_BARCODE}) {
+        SCOPED_TRACE(command);
+        m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_FALSE(ToolPressed(command));
+        Choose(command);
+        EXPECT_TRUE(ToolPressed(command));
+        EXPECT_TRUE(m_frame->GetMenuBar()->IsChecked(MenuId(command)));
+        Choose(command);
+        EXPECT_FALSE(ToolPressed(command));
+    }
+}
+
+// The demo script list opens in the frame's lower right, on the screen and
+// clear of the toolbar; moved by the operator, it comes back there when
+// demo mode is switched off and on again.
+TEST_F(FrameTest, TheDemoScriptListLeavesTheToolbarFreeAndKeepsTheOperatorsPlace) {
+    StartManaged("[Remote]\nDemo=0\nInstalled GPIB Card=0\n");
+    Choose(ID_DEMO_MODE);
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, 5000));
+    Pump(500);
+    wxTopLevelWindow* list = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window != m_frame && window->IsShown() && window->GetParent() == m_frame)
+            list = dynamic_cast<wxTopLevelWindow*>(window);
+    ASSERT_NE(list, nullptr);
+    const wxRect placed = list->GetScreenRect();
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    EXPECT_TRUE(screen.Contains(placed)) << "the list runs off the screen";
+    EXPECT_FALSE(placed.Intersects(m_frame->GetToolBar()->GetScreenRect())) << "the list covers the toolbar";
+    const wxRect report = m_frame->m_pView->GetScreenRect();
+    EXPECT_GT(placed.GetTop(), report.GetTop() + report.GetHeight() / 4) << "the list covers the report's head";
+
+    const wxPoint moved(screen.GetLeft() + 40, screen.GetTop() + 60);
+    list->Move(moved);
+    ASSERT_TRUE(PumpUntil([&] { return list->GetPosition() == moved; }, 5000));
+    Choose(ID_DEMO_MODE);
+    ASSERT_TRUE(PumpUntil([&] { return !m_frame->IsDemoScriptShown(); }, 5000));
+    Choose(ID_DEMO_MODE);
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, 5000));
+    Pump(500);
+    EXPECT_EQ(list->GetPosition(), moved);
+}
+
+// The pointer on a toolbar button or a menu entry shows the command's
+// prompt in the message pane; the buttons carry tool tips.
+TEST_F(FrameTest, MenuEntriesAndToolbarButtonsShowTheirPromptsUnderAWindowManager) {
+    StartManaged();
+    wxToolBar* bar = m_frame->GetToolBar();
+    EXPECT_EQ(bar->GetToolShortHelp(MenuId(ID_RUN_START)), "Start (Ctrl+F1)");
+    EXPECT_EQ(bar->GetToolShortHelp(MenuId(ID_CONFIG_TESTS)), "Configure Tests (Ctrl+F5)");
+
+    EXPECT_TRUE(HoverToolbarUntil("Start a new measurement")) << "the pane shows \"" << m_frame->PaneText(0) << "\"";
+    EXPECT_TRUE(HoverToolbarUntil("Run without instruments, listing the commands instead"))
+        << "the pane shows \"" << m_frame->PaneText(0) << "\"";
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(m_frame->m_pView->GetScreenRect().GetPosition() + wxPoint(200, 200));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->PaneText(0) == "Ready"; }, 3000));
+
+    // The Configuration menu (third in the bar), its first entry.
+    const wxPoint configMenu = m_frame->GetMenuBar()->GetScreenPosition() + wxPoint(190, 10);
+    mouse.MouseMove(configMenu);
+    Pump(200);
+    mouse.MouseClick();
+    Pump(500);
+    mouse.MouseMove(configMenu + wxPoint(10, 25));
+    EXPECT_TRUE(PumpUntil(
+        [&] { return m_frame->PaneText(0) == "Set how the radio tester is reached: GPIB or a serial port"; }, 3000))
+        << "the pane shows \"" << m_frame->PaneText(0) << "\"";
+    operatorhand::PressKey(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->PaneText(0) == "Ready"; }, 3000));
+}
+
+// After the last item of a run the item index stands past it while the
+// next barcode prompt waits: the pane names the last item.
+TEST_F(FrameTest, TheRunPaneShowsTheLastItemWhileTheNextRunsPromptWaits) {
+    StartManaged();
+    SubModuleLink& link = *App().m_pLink;
+    link.m_nItemCount = 5;
+    link.m_nItem = 5;
+    link.m_nStep = 0;
+    App().m_nRunStatus = RUN_RUNNING;
+    m_frame->OnTimerTick(0);
+    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "Item 5 of 5 (Step 0)");
+    link.m_nItem = 1;
+    link.m_nStep = 3;
+    m_frame->OnTimerTick(0);
+    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "Item 2 of 5 (Step 3)");
+    App().m_nRunStatus = RUN_IDLE;
+}
+
+// The print preview and the chart's pop-up lie whole on a screen 1024
+// pixels high; the pop-up opens at the point clicked.
+TEST_F(FrameTest, ThePrintPreviewAndTheChartPopUpStayOnTheScreen) {
+    StartManaged();
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    ASSERT_LE(screen.GetHeight(), 1024);
+    Choose(ID_FILE_PRINT_PREVIEW);
+    wxPreviewFrame* preview = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* frame = dynamic_cast<wxPreviewFrame*>(window); frame && frame->IsShown()) preview = frame;
+        return preview != nullptr;
+    }, 5000));
+    Pump(500);
+    EXPECT_TRUE(screen.Contains(preview->GetScreenRect())) << "the preview runs off the screen";
+    preview->Close(true);
+    Pump(200);
+
+    const wxPoint click(300, 200);
+    GraphicsCopyDialog atClick(click.x, click.y, m_frame->m_pView);
+    EXPECT_EQ(atClick.GetPosition(), m_frame->m_pView->ClientToScreen(click));
+    // Near the screen's lower right corner it moves in, whole on the screen.
+    const wxPoint corner = m_frame->m_pView->ScreenToClient(screen.GetBottomRight() - wxPoint(5, 5));
+    GraphicsCopyDialog atCorner(corner.x, corner.y, m_frame->m_pView);
+    EXPECT_TRUE(screen.Contains(atCorner.GetRect()));
+}
+
+}  // namespace
