@@ -19,6 +19,7 @@ namespace {
 // The descriptor of the held lock; it stays open (and locked) until the
 // process ends, so the new instance goes on only after this one is gone.
 int g_heldLock = -1;
+pid_t g_started = 0;
 
 int OpenLock() { return ::open(LockFilePath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600); }
 
@@ -51,7 +52,7 @@ void WaitForPreviousInstance() {
     ::close(fd);
 }
 
-BOOL RestartProgram() {
+BOOL RestartProgram(const std::string& startupFolder, const std::string& program) {
     const int fd = OpenLock();
     if (fd < 0) return FALSE;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -60,26 +61,45 @@ BOOL RestartProgram() {
         ::close(fd);
         return FALSE;
     }
-    char self[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", self, sizeof(self) - 1);
-    if (n <= 0) {
-        ::close(fd);
-        return FALSE;
+    std::string self = program;
+    if (self.empty()) {
+        char own[PATH_MAX];
+        const ssize_t n = ::readlink("/proc/self/exe", own, sizeof(own) - 1);
+        if (n <= 0) {
+            ::close(fd);
+            return FALSE;
+        }
+        self.assign(own, static_cast<size_t>(n));
     }
-    self[n] = '\0';
     // The program by its absolute path with an argument vector: no shell and
-    // no quoting of the path.
+    // no quoting of the path. It starts in the start-up folder, so it finds
+    // its settings, plug-ins and sequences there even when this process's
+    // working directory has gone elsewhere.
     char switchArg[sizeof(kRestartSwitch)];
     std::copy(std::begin(kRestartSwitch), std::end(kRestartSwitch), switchArg);
-    char* argv[] = {self, switchArg, nullptr};
+    char* argv[] = {self.data(), switchArg, nullptr};
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    if (!startupFolder.empty()) ::posix_spawn_file_actions_addchdir_np(&actions, startupFolder.c_str());
     pid_t pid = 0;
-    if (::posix_spawn(&pid, self, nullptr, nullptr, argv, environ) != 0) {
+    const int rc = ::posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
         ::close(fd);
         return FALSE;
     }
     if (g_heldLock >= 0) ::close(g_heldLock);
     g_heldLock = fd;
+    g_started = pid;
     return TRUE;
+}
+
+int RestartedProcess() { return static_cast<int>(g_started); }
+
+void ReleaseRestartLock() {
+    if (g_heldLock < 0) return;
+    ::close(g_heldLock);
+    g_heldLock = -1;
 }
 
 }  // namespace restart

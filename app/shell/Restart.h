@@ -19,9 +19,17 @@ std::string LockFilePath();
 BOOL IsRestartInstance(const std::vector<std::string>& args);
 // Waits until no old instance holds the lock.
 void WaitForPreviousInstance();
-// Takes the lock (kept until this process ends) and starts the program
-// again by its absolute path with the restart switch. FALSE when another
-// restart holds the lock (after waiting for it) or the start failed.
-BOOL RestartProgram();
+// Takes the lock (kept until ReleaseRestartLock or the end of this process)
+// and starts the program again by its absolute path with the restart switch,
+// in the start-up folder as its working directory, whatever folder this
+// process is in. program names the program to start; empty: this process's
+// own. FALSE when another restart holds the lock (after waiting for it) or
+// the start failed.
+BOOL RestartProgram(const std::string& startupFolder, const std::string& program = {});
+// The process the last successful RestartProgram started (0: none).
+int RestartedProcess();
+// Lets the new instance go on: called once this instance has written what
+// it leaves behind (its settings), as it ends.
+void ReleaseRestartLock();
 
 }  // namespace restart

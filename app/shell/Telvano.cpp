@@ -145,6 +145,8 @@ int CTelvanoWinApp::ExitInstance() {
         m_model.SaveSequence(nullptr, nullptr);
         m_model.FreeSequence();
     }
+    // A new instance waiting for this one may read the settings now.
+    restart::ReleaseRestartLock();
     m_pHelp.reset();
     m_pMainFrame = nullptr;
     platform::SetRunHost(nullptr);
@@ -184,7 +186,7 @@ void CTelvanoWinApp::OnAppAbout() {
     if (platform::MessageBox(AppText(shellstr::IDS_RESTART_QUESTION).str(), "Telvano",
                              platform::MB_YESNO | platform::MB_ICONQUESTION) != IDYES)
         return;
-    if (restart::RestartProgram())
+    if (restart::RestartProgram(s.m_szAppDirectory, m_restartProgram))
         m_pMainFrame->Close();
     else
         platform::MessageBox("Something Wrong while restarting... sorry.");

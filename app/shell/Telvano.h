@@ -63,6 +63,8 @@ public:
     FrameRunHost::BoxPresenter m_boxPresenter;
     // How exported files are offered to the desktop; none: its opener.
     FrameRunHost::FileOpener m_fileOpener;
+    // The program a language restart starts; empty: this process's own.
+    std::string m_restartProgram;
 
 private:
     std::unique_ptr<wxHtmlHelpController> m_pHelp;

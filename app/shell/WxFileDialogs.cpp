@@ -32,7 +32,9 @@ bool WxFileDialogHost::Run(const platform::FileDialogRequest& request, std::stri
     long style = request.save ? wxFD_SAVE : wxFD_OPEN;
     if (request.save && (request.flags & platform::OFN_OVERWRITEPROMPT)) style |= wxFD_OVERWRITE_PROMPT;
     if (!request.save && (request.flags & platform::OFN_FILEMUSTEXIST)) style |= wxFD_FILE_MUST_EXIST;
-    if (!(request.flags & platform::OFN_NOCHANGEDIR)) style |= wxFD_CHANGE_DIR;
+    // Never wxFD_CHANGE_DIR, whatever the request says: the working directory
+    // is the start-up folder, which every relative path, the settings and a
+    // restart go by.
     const wxString initial = request.fileName.find_first_of("*?") == std::string::npos
                                  ? wxString::FromUTF8(request.fileName.c_str())
                                  : wxString();
