@@ -1,18 +1,58 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in a Release build of their own (build-rel) and runs
-# them all: the run's reply latency, processor time while waiting and a Stop
-# during a wait (run_bench), the report view at production scale and the
-# start-up scan (shell_bench, under Xvfb when there is no display).
+# them all: the run's reply latency, processor time while waiting, how soon
+# a slow GPIB reply is seen, a Stop during a wait and the station's own
+# share of a run's time (run_bench); the report view at production scale,
+# the start-up scan and the close of the program (shell_bench, under Xvfb
+# when there is no display). Then the figures with goals, in one summary.
 # Their goals are ratios measured within the same run: on a busy machine
-# the times themselves vary from run to run.
+# the times themselves vary from run to run (the summary shows the load).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build-rel -j "${BENCH_JOBS:-$(nproc)}" --target run_bench shell_bench
+cmake --build build-rel -j "${BENCH_JOBS:-$(nproc)}" --target run_bench shell_bench telvano
 export TELVANO_BIN_DIR="$PWD/build-rel/bin"
-build-rel/tests/run_bench
+results="$(mktemp -d)"
+trap 'rm -rf "$results"' EXIT
+build-rel/tests/run_bench --benchmark_out="$results/run.json" --benchmark_out_format=json
 if [ -z "${DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" build-rel/tests/shell_bench
+  xvfb-run -a -s "-screen 0 1280x1024x24" build-rel/tests/shell_bench \
+    --benchmark_out="$results/shell.json" --benchmark_out_format=json
 else
-  build-rel/tests/shell_bench
+  build-rel/tests/shell_bench --benchmark_out="$results/shell.json" --benchmark_out_format=json
 fi
+python3 - "$results/run.json" "$results/shell.json" <<'PY'
+import json, os, sys
+
+runs = {}
+for path in sys.argv[1:]:
+    for b in json.load(open(path))["benchmarks"]:
+        runs[b["name"]] = b
+
+def find(prefix):
+    return [b for name, b in runs.items() if name.startswith(prefix)]
+
+def line(text, value, goal, ok):
+    print(f"  {text:<58} {value:>12}   goal {goal:<14} {'met' if ok else 'NOT MET'}")
+
+print()
+print(f"Goals (load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores):")
+for b in find("BM_HeldGpibRepliesSeen"):
+    r = b["srq_to_driver_wait"]
+    line("slow GPIB replies, service request to driver wait", f"{r:.4f}x", "<= 1.002x", r <= 1.002)
+    print(f"    seen later per reply: {b['srq_seen_later_per_reply_ms']:.2f} ms waiting for the request, "
+          f"{b['polls_seen_later_per_reply_ms']:.2f} ms with polls")
+for b in find("BM_CpuWhileAwaitingAReply"):
+    c = b["cpu_percent_of_a_core"]
+    line("processor time while a GPIB reply takes 1 s", f"{c:.3f} %", "<= 0.2 %", c <= 0.2)
+    print(f"    polled: {b['polled_cpu_percent']:.3f} %, a bare thread waiting: {b['bare_wait_percent']:.3f} %")
+for b in find("BM_StationShareOfTestTime"):
+    s = b["station_share_percent"]
+    line(f"station's share, {b.get('label', b['name'])}", f"{s:.2f} %", "<= 1 %", s <= 1.0)
+for b in find("BM_ClosingTheProgram"):
+    ms = b["close_to_end_ms"]
+    saved = b["settings_saved_completely"] == 1
+    line("closing the program, close to process end", f"{ms:.0f} ms", "<= 300 ms", ms <= 300 and saved)
+    print(f"    settings saved completely: {'yes' if saved else 'NO'}; "
+          f"a bare toolkit frame: {b['bare_frame_close_to_end_ms']:.0f} ms")
+PY

@@ -86,6 +86,11 @@ void PtyInstrument::SendRaw(const std::string& bytes) {
     m_outbox.push_back(bytes);
 }
 
+Instrument::Clock::duration PtyInstrument::AnswerTime() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_instrument.AnswerTime();
+}
+
 std::vector<std::string> PtyInstrument::Received() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_received;

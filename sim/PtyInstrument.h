@@ -47,6 +47,8 @@ public:
 
     // The commands received so far (text, or hexadecimal for HCI packets).
     std::vector<std::string> Received() const;
+    // The instrument's answer time so far (Instrument::AnswerTime).
+    Instrument::Clock::duration AnswerTime() const;
     // Waits until count commands have arrived; false after timeoutMs.
     bool WaitForCommands(size_t count, int timeoutMs) const;
 

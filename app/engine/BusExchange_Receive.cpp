@@ -77,17 +77,17 @@ void SequencerThread::ArmReceive() {
     // fails only when the port is not there or has failed.
     auto armed = [](const SerialPortConfig& port) { return port.m_hPort && !port.m_hPort->Failed(); };
     m_bStatusPollDue = false;
+    m_nAwaitedGpibDevice = -1;
     switch (m_app.m_nActiveChannel) {
         case CHANNEL_MAIN_GPIB:
-            // Without polling the read waits inside the driver.
-            if (s.m_bIeee488UsePolling) m_srq.Arm(s.m_GpibDevice[0].m_nDevice);
-            break;
         case CHANNEL_AUX1_GPIB:
-        case CHANNEL_AUX2_GPIB: {
-            const int port = m_app.m_nActiveChannel == CHANNEL_AUX1_GPIB ? s.m_nAux1Device : s.m_nAux2Device;
-            if (port >= 1 && port < kGpibDeviceCount) m_srq.Arm(s.m_GpibDevice[port].m_nDevice);
+        case CHANNEL_AUX2_GPIB:
+            // A device known to request service is waited for from here on;
+            // any other is armed only when its reply keeps the loop waiting,
+            // so that a quick reply costs no more than the poll that finds it.
+            m_nAwaitedGpibDevice = AwaitedGpibDevice();
+            if (m_srq.RequestsService(m_nAwaitedGpibDevice)) m_srq.Arm(m_nAwaitedGpibDevice);
             break;
-        }
         case CHANNEL_MAIN_RS232:
             if (!armed(s.m_Remote)) StopRun(IDS_SERIAL_READ_MESTOR);
             break;
@@ -95,6 +95,21 @@ void SequencerThread::ArmReceive() {
             if (CharacterMode(s.m_AuxSerial.m_nTermination) && !armed(s.m_AuxSerial)) StopRun(IDS_SERIAL_READ_AUX);
             break;
         default: break;
+    }
+}
+
+int32_t SequencerThread::AwaitedGpibDevice() const {
+    const AppSettings& s = *m_app.m_pSettings;
+    switch (m_app.m_nActiveChannel) {
+        case CHANNEL_MAIN_GPIB:
+            // Without polling the read waits inside the driver.
+            return s.m_bIeee488UsePolling ? s.m_GpibDevice[0].m_nDevice : -1;
+        case CHANNEL_AUX1_GPIB:
+        case CHANNEL_AUX2_GPIB: {
+            const int port = m_app.m_nActiveChannel == CHANNEL_AUX1_GPIB ? s.m_nAux1Device : s.m_nAux2Device;
+            return port >= 1 && port < kGpibDeviceCount ? s.m_GpibDevice[port].m_nDevice : -1;
+        }
+        default: return -1;
     }
 }
 
@@ -138,6 +153,10 @@ void SequencerThread::WaitForReply(DWORD ms) {
             }
             // A serial poll tells that the device has its reply; a request
             // for service, where the driver notifies it, tells it sooner.
+            if (m_nAwaitedGpibDevice >= 0 && !m_srq.Armed()) {
+                m_srq.Arm(m_nAwaitedGpibDevice);
+                m_nAwaitedGpibDevice = -1;  // armed once per reply
+            }
             wake.Wait(std::min(ms, m_dwPollPaceMs));
             m_dwPollPaceMs = std::min(2 * m_dwPollPaceMs, kLastPollPaceMs);
             return;

@@ -199,6 +199,7 @@ void SequencerThread::PassEvaluate() {
         FinishStep();
         delay = link.m_dwStepDelay;
     }
+    m_nItemWaitsMs += delay;
     if (delay > 0) {
         m_app.m_dwStepStartTick = platform::GetTickCount();
         m_app.m_nEngineState = SEQ_DELAY;

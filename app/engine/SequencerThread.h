@@ -92,6 +92,10 @@ public:
     // unless the device is known to request service), a change of the run
     // status, or at most ms.
     void WaitForReply(DWORD ms);
+    // The step delays the items asked for in this run, in milliseconds:
+    // the part of the run's time that is the items' own (the benchmarks set
+    // the station's share of a run against it).
+    uint64_t m_nItemWaitsMs = 0;
     // Leaving SEQ_POLL: no notification stays armed.
     void EndReplyWait() { m_srq.Disarm(); }
     // A quick reply is seen within a millisecond or two; one that keeps the
@@ -107,6 +111,10 @@ public:
     // (it was switched off and on); that poll shows it and unlearns it.
     static constexpr DWORD kRequestBackstopMs = 1000;
     bool m_bStatusPollDue = false;
+    // The GPIB device whose reply is awaited, until its notification is
+    // armed; -1 when there is none to arm.
+    int32_t m_nAwaitedGpibDevice = -1;
+    int32_t AwaitedGpibDevice() const;
     // SEQ_READ outside demo mode: reads the reply of the active channel into
     // the receive buffer.
     void ReadReply();

@@ -1,7 +1,7 @@
 // Waiting for a GPIB device's request for service instead of asking for its
 // status byte at a pace. Where the adapter's driver can notify the request,
-// the sequencer arms the notification when it starts to await a reply, and
-// the driver's callback wakes it at once. A device that has shown it requests
+// the sequencer arms the notification while it awaits a reply, and the
+// driver's callback wakes it at once. A device that has shown it requests
 // service with its messages (a poll found both bits) is then asked for its
 // status only once it has requested service; any other device is polled at
 // the usual pace besides, so one that never requests service is served as
@@ -35,9 +35,10 @@ public:
     // What a serial poll of the device showed: with a message available, it
     // tells whether the device requests service for its messages.
     void Learn(int32_t device, uint8_t statusByte);
-    // The armed device is known to request service for its messages: the
-    // sequencer waits for the request alone.
-    bool AwaitsRequestOnly() const { return Armed() && m_requesting.count(m_armedDevice) != 0; }
+    // The device is known to request service for its messages.
+    bool RequestsService(int32_t device) const { return m_requesting.count(device) != 0; }
+    // The armed device is: the sequencer waits for the request alone.
+    bool AwaitsRequestOnly() const { return Armed() && RequestsService(m_armedDevice); }
 
 private:
     static int32_t OnRequest(int32_t ud, int32_t ibsta, int32_t iberr, int32_t ibcntl, void* self);

@@ -137,6 +137,13 @@ bool GpibBus::Clear(int pad) {
     return true;
 }
 
+GpibBus::Clock::duration GpibBus::AnswerTime() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Clock::duration sum{};
+    for (const auto& [pad, in] : m_instruments) sum += in->AnswerTime();
+    return sum;
+}
+
 int GpibBus::Watch(int pad, RequestHandler handler) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const int watch = m_nextWatch++;

@@ -61,6 +61,9 @@ public:
     void Unwatch(int watch);
     bool Clear(int pad);
 
+    // The answer time of all its instruments so far (Instrument::AnswerTime).
+    Clock::duration AnswerTime() const;
+
     // A bus event (interface clear, lockout, open) for the traffic log.
     void Event(const std::string& text);
 

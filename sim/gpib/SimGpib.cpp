@@ -266,4 +266,10 @@ int ThreadIbcnt(void) { return static_cast<int>(t_cntl); }
 long ThreadIbcntl(void) { return t_cntl; }
 #endif
 
+// Not a driver call: the seconds the simulated instruments took to answer so
+// far, for the benchmarks that set a run's time against the tester's.
+__attribute__((visibility("default"))) double simgpib_AnswerSeconds(void) {
+    return std::chrono::duration<double>(GpibBus::Instance().AnswerTime()).count();
+}
+
 }  // extern "C"

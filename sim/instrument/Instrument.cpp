@@ -9,6 +9,13 @@ namespace sim {
 Instrument::Instrument(Profile profile) : m_profile(std::move(profile)), m_label(m_profile.name) {}
 
 bool Instrument::Receive(const std::string& message, Clock::time_point now) {
+    const Clock::time_point start = Clock::now();
+    const bool ok = Take(message, now);
+    m_answerTime += Clock::now() - start;
+    return ok;
+}
+
+bool Instrument::Take(const std::string& message, Clock::time_point now) {
     if (m_profile.dropUnread) m_output.clear();
     bool ok = true;
     size_t start = 0;

@@ -70,6 +70,9 @@ public:
     void Clear() { m_output.clear(); }
 
     const std::vector<std::string>& Received() const { return m_received; }
+    // The time the instrument took to take the messages so far: its answer
+    // time when its replies have no delay.
+    Clock::duration AnswerTime() const { return m_answerTime; }
     std::optional<std::string> Value(const std::string& name) const;
     // Sets a value as a `set` action would: what a test makes of the state
     // of another instrument (a tester's reading that follows a generator).
@@ -83,6 +86,7 @@ private:
         uint64_t id;
         bool requestServed = false;
     };
+    bool Take(const std::string& message, Clock::time_point now);
     bool Execute(const std::string& command, Clock::time_point now);
 
     Profile m_profile;
@@ -91,6 +95,7 @@ private:
     std::vector<std::string> m_received;
     std::deque<Pending> m_output;
     uint64_t m_nextReplyId = 1;
+    Clock::duration m_answerTime{};
 };
 
 // Replaces $1..$9 by the captures, ${NAME} by the value, $$ by '$'.

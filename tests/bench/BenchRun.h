@@ -3,6 +3,7 @@
 // and the process's processor time.
 #pragma once
 
+#include <stdlib.h>
 #include <time.h>
 
 #include <chrono>
@@ -77,6 +78,23 @@ inline void UseTesterOnCom3(CTelvanoApp& app, const std::string& folder, const s
     port.m_nTimeout = 10;
 }
 
+// A start-up folder of its own for a run: the libraries and sequences of
+// the build's start-up folder (TELVANO_BIN_DIR) linked in, nothing the run
+// may write to. Empty when there is none.
+inline std::filesystem::path LinkedStartupFolder() {
+    const char* bin = std::getenv("TELVANO_BIN_DIR");
+    if (!bin) return {};
+    char dirTemplate[] = "/tmp/telvano-bench-XXXXXX";
+    if (!::mkdtemp(dirTemplate)) return {};
+    const std::filesystem::path folder = dirTemplate;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(bin, ec)) {
+        const std::filesystem::path ext = entry.path().extension();
+        if (ext == ".so" || ext == ".SEQ") std::filesystem::create_symlink(entry.path(), folder / entry.path().filename(), ec);
+    }
+    return folder;
+}
+
 // Closes the plug-ins' items as the end of the program would.
 inline void CloseTestItems(CTelvanoApp& app) {
     for (int i = 0; i < app.m_TestItems.GetSize(); ++i) {
@@ -128,14 +146,15 @@ inline double ThreadCpuSeconds(long tid) {
     return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
-// Starts a run whose one step waits about a second for its reply and gives
-// the processor time of the run's own threads (the simulated instrument's
-// are not counted) over 0.9 s of that wait, in percent of a core.
-inline double CpuPercentWhileWaiting(CTelvanoApp& app) {
+// Starts a run whose step of that number waits about a second for its reply
+// and gives the processor time of the run's own threads (the simulated
+// instrument's are not counted) over 0.9 s of that wait, in percent of a
+// core.
+inline double CpuPercentWhileWaiting(CTelvanoApp& app, int step = 0) {
     const std::set<long> before = ThreadIds();
     app.m_nRunStatus = RUN_RUNNING;
     app.StartRun();
-    while (app.m_nEngineState != SEQ_POLL && app.m_nRunStatus != RUN_IDLE)
+    while ((app.m_nEngineState != SEQ_POLL || app.m_pLink->m_nStep != step) && app.m_nRunStatus != RUN_IDLE)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::set<long> run;
     for (long tid : ThreadIds())

@@ -1,7 +1,9 @@
 // What the run engine costs: the time of one step in demo mode (everything
-// but the bus), and the processor time the run uses while the simulated
-// tester takes a second to reply on the simulated GPIB bus (goal: at most
-// 0.2 % of a core), and how late the polls see a slow reply.
+// but the bus), the processor time the run uses while the simulated tester
+// takes a second to reply on the simulated GPIB bus (goal: at most 0.2 % of
+// a core), and how late a slow reply is seen when the run waits for the
+// tester's service request (goal: at most 1.002 times the run whose read
+// waits inside the driver) or polls.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -12,12 +14,14 @@
 #include <cstring>
 #include <thread>
 
+#include "app/engine/GpibFunctions.h"
 #include "app/engine/SequencerThread.h"
 #include "app/engine/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/runhost.h"
 #include "platform/wakeevent.h"
+#include "tests/bench/BenchBus.h"
 #include "tests/bench/BenchRun.h"
 #include "tests/connections/Station.h"
 
@@ -46,16 +50,17 @@ void BM_DemoStep(benchmark::State& state) {
 }
 BENCHMARK(BM_DemoStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A thread that only sleeps as the polling loop does, at the pace it keeps,
-// for 0.9 s: its processor time in percent of a core.
-double CpuPercentOfBareWaits() {
+// A thread that only waits: 0.9 s in one wait, or in waits at the pace of
+// the status polls. Its processor time in percent of a core.
+double CpuPercentOfBareWaits(bool atThePollPace) {
     double percent = 0;
-    std::thread sleeper([&percent] {
+    std::thread sleeper([&percent, atThePollPace] {
         platform::WakeEvent wake;
         const double start = ThreadCpuSeconds(::gettid());
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(900);
         int64_t pace = SequencerThread::kFirstPollPaceMs;
-        while (std::chrono::steady_clock::now() < until) {
+        if (!atThePollPace) wake.Wait(900);
+        while (atThePollPace && std::chrono::steady_clock::now() < until) {
             wake.Wait(pace);
             pace = std::min<int64_t>(2 * pace, SequencerThread::kLastPollPaceMs);
         }
@@ -65,51 +70,84 @@ double CpuPercentOfBareWaits() {
     return percent;
 }
 
-// The run tests' tester at address 20 of the simulated GPIB bus (the
-// driver reads its instruments once per process), its replies awaited by
-// serial polls or by the read inside the driver.
-bool UseSimulatedTesterOnGpib(CTelvanoApp& app, bool polling) {
-    if (!station::BindSimulatedGpib(app, "20=" RUN_PROFILES "/run-mestor.profile")) return false;
+// How the run learns that a GPIB reply is there.
+enum class GpibWait {
+    ServiceRequest,  // the tester's request for service, notified by the driver
+    Polls,           // status polls at the slowing pace (a driver that cannot notify)
+    InsideDriver,    // no polls: the read waits inside the driver
+};
+
+// The run tests' tester on the simulated GPIB bus; it requests service for
+// its replies.
+bool UseSimulatedTesterOnGpib(CTelvanoApp& app, GpibWait wait) {
+    if (!BindBenchBus(app)) return false;
+    // As with a driver that has no notification.
+    if (wait == GpibWait::Polls) g_Gpib.ibnotify = nullptr;
     AppSettings& s = *app.m_pSettings;
     s.m_bIeee488Active = 1;
-    s.m_bIeee488UsePolling = polling ? 1 : 0;
-    s.m_GpibDevice[0].m_nPrimaryAddress = 20;
+    s.m_bIeee488UsePolling = wait == GpibWait::InsideDriver ? 0 : 1;
+    s.m_GpibDevice[0].m_nPrimaryAddress = kRunTester;
     s.m_GpibDevice[0].m_nEotMode = 1;
     s.m_GpibDevice[0].m_nTimeout = 5;
     return true;
 }
 
-// One step on the simulated GPIB bus whose reply the tester holds back for
-// a second; the loop serial-polls the tester meanwhile. Counted: the run's
-// own threads while the reply is awaited.
-void BM_CpuWhileAwaitingAReply(benchmark::State& state) {
+// A quick query, then one whose reply the tester holds back for a second:
+// by then the run knows that the tester requests service.
+class QueryThenWaitItem : public StepsItem {
+public:
+    QueryThenWaitItem() : StepsItem(2) {}
+    bool ExecuteTest(void* pLink, void*) override {
+        auto& link = *static_cast<SubModuleLink*>(pLink);
+        link.m_saTesterCommands.Add(link.m_nStep == 0 ? "0;POW?" : "0;LATE?");
+        link.m_bFinished = link.m_nStep >= 1;
+        return true;
+    }
+};
+
+double CpuPercentWhileAwaitingOnGpib(GpibWait wait) {
     QuietHost host;
     platform::ScopedRunHost scope(&host);
     CTelvanoApp app;
-    if (!UseSimulatedTesterOnGpib(app, true)) {
-        state.SkipWithError("no simulated GPIB bus");
-        return;
-    }
-    StepsItem item(1, "0;LATE?");
+    if (!UseSimulatedTesterOnGpib(app, wait)) return -1;
+    QueryThenWaitItem item;
     LoadSequence(app, item);
-    double percent = 0, bare = 0;
+    return CpuPercentWhileWaiting(app, 1);
+}
+
+// The second step's reply takes a second on the simulated GPIB bus. Counted:
+// the run's own threads while the reply is awaited, waiting for the
+// tester's service request, and polling as with a driver that cannot
+// notify; beside a bare thread that waits in one wait, and one that wakes
+// at the poll pace.
+void BM_CpuWhileAwaitingAReply(benchmark::State& state) {
+    double notified = 0, polled = 0, bare = 0, barePaced = 0;
     for (auto _ : state) {
-        percent += CpuPercentWhileWaiting(app);
-        bare += CpuPercentOfBareWaits();
+        const double n = CpuPercentWhileAwaitingOnGpib(GpibWait::ServiceRequest);
+        const double p = CpuPercentWhileAwaitingOnGpib(GpibWait::Polls);
+        if (n < 0 || p < 0) {
+            state.SkipWithError("no simulated GPIB bus");
+            return;
+        }
+        notified += n;
+        polled += p;
+        bare += CpuPercentOfBareWaits(false);
+        barePaced += CpuPercentOfBareWaits(true);
     }
     const double n = static_cast<double>(state.iterations());
-    state.counters["cpu_percent_of_a_core"] = percent / n;
-    // What the machine charges for the wake-ups alone: the part of the
-    // figure that no loop waking at this pace can save.
-    state.counters["bare_waits_percent"] = bare / n;
-    state.counters["ratio_to_bare_waits"] = bare > 0 ? percent / bare : 0;
+    // Goal: at most 0.2 % of a core.
+    state.counters["cpu_percent_of_a_core"] = notified / n;
+    state.counters["polled_cpu_percent"] = polled / n;
+    state.counters["bare_wait_percent"] = bare / n;
+    // What the machine charges for the wake-ups alone at the poll pace.
+    state.counters["bare_paced_waits_percent"] = barePaced / n;
 }
 BENCHMARK(BM_CpuWhileAwaitingAReply)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// What the polling pace costs slow replies: six steps whose replies the
-// tester holds back 150 to 750 ms, run once with serial polls and once with
-// the read waiting inside the driver; the difference, per reply, is how
-// late the polls see a reply on average.
+// What the way of waiting costs slow replies: six steps whose replies the
+// tester holds back 150 to 750 ms, run waiting for the tester's service
+// request, with status polls, and with the read waiting inside the driver;
+// the difference to the last, per reply, is how late a reply is seen.
 constexpr int kHeldReplies = 6;
 
 class HeldRepliesItem : public StepsItem {
@@ -125,31 +163,38 @@ public:
     }
 };
 
-double SecondsOfHeldReplies(bool polling) {
+double SecondsOfHeldReplies(GpibWait wait) {
     QuietHost host;
     platform::ScopedRunHost scope(&host);
     CTelvanoApp app;
-    if (!UseSimulatedTesterOnGpib(app, polling)) return -1;
+    if (!UseSimulatedTesterOnGpib(app, wait)) return -1;
     HeldRepliesItem item;
     LoadSequence(app, item);
     return SecondsOfARun(app);
 }
 
 void BM_HeldGpibRepliesSeen(benchmark::State& state) {
-    double polled = 0, waited = 0;
+    double notified = 0, polled = 0, waited = 0;
     for (auto _ : state) {
-        const double p = SecondsOfHeldReplies(true), w = SecondsOfHeldReplies(false);
-        if (p < 0 || w < 0) {
+        const double r = SecondsOfHeldReplies(GpibWait::ServiceRequest);
+        const double p = SecondsOfHeldReplies(GpibWait::Polls);
+        const double w = SecondsOfHeldReplies(GpibWait::InsideDriver);
+        if (r < 0 || p < 0 || w < 0) {
             state.SkipWithError("no simulated GPIB bus");
             return;
         }
+        notified += r;
         polled += p;
         waited += w;
     }
     const double n = static_cast<double>(state.iterations());
+    state.counters["srq_run_ms"] = 1e3 * notified / n;
     state.counters["polled_run_ms"] = 1e3 * polled / n;
     state.counters["driver_wait_run_ms"] = 1e3 * waited / n;
-    state.counters["seen_later_per_reply_ms"] = 1e3 * (polled - waited) / n / kHeldReplies;
+    // Goal: at most 1.002.
+    state.counters["srq_to_driver_wait"] = waited > 0 ? notified / waited : 0;
+    state.counters["srq_seen_later_per_reply_ms"] = 1e3 * (notified - waited) / n / kHeldReplies;
+    state.counters["polls_seen_later_per_reply_ms"] = 1e3 * (polled - waited) / n / kHeldReplies;
 }
 BENCHMARK(BM_HeldGpibRepliesSeen)->Unit(benchmark::kMillisecond)->Iterations(1);
 

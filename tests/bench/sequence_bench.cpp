@@ -27,16 +27,8 @@ using namespace benchrun;
 class DemoStation {
 public:
     DemoStation() {
-        const char* bin = std::getenv("TELVANO_BIN_DIR");
-        if (!bin) return;
-        char dirTemplate[] = "/tmp/telvano-bench-XXXXXX";
-        if (!::mkdtemp(dirTemplate)) return;
-        m_folder = dirTemplate;
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(bin, ec)) {
-            const fs::path ext = entry.path().extension();
-            if (ext == ".so" || ext == ".SEQ") fs::create_symlink(entry.path(), m_folder / entry.path().filename(), ec);
-        }
+        m_folder = LinkedStartupFolder();
+        if (m_folder.empty()) return;
         std::string error;
         auto profile = sim::Profile::Load(std::string(SIM_PROFILES) + "/mestor.profile", &error);
         if (!profile) return;
