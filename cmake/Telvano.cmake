@@ -29,6 +29,9 @@ if(TELVANO_FUZZ)
     message(FATAL_ERROR "TELVANO_FUZZ needs Clang (CMAKE_CXX_COMPILER=clang++)")
   endif()
   add_compile_options(-fsanitize=fuzzer-no-link)
+  # Optimised as fuzzing is done (the sanitizers check as at -O0, the
+  # assertions of the Debug build stay): several times the inputs a second.
+  add_compile_options(-O1)
 endif()
 if(TELVANO_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)

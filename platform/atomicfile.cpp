@@ -17,6 +17,15 @@ namespace {
 
 std::atomic<unsigned> g_counter{0};
 
+// The fuzzing build replaces its scratch files many thousand times a second,
+// where nothing has to outlive a crash of the machine: it leaves the
+// flushes out. Every other build flushes each replacement to its disk.
+#ifdef TELVANO_FUZZING_BUILD
+constexpr bool kFlushToDisk = false;
+#else
+constexpr bool kFlushToDisk = true;
+#endif
+
 std::string FolderOf(const std::string& path) {
     size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -84,7 +93,7 @@ bool AtomicFile::Commit() {
         Discard();
         return false;
     }
-    if (fsync(m_fd) != 0) {
+    if (kFlushToDisk && fsync(m_fd) != 0) {
         Fail("cannot flush");
         Discard();
         return false;
@@ -105,7 +114,7 @@ bool AtomicFile::Commit() {
     }
     m_temp.clear();
     // The rename itself reaches the disk with the folder.
-    int dir = open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dir = kFlushToDisk ? open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (dir >= 0) {
         fsync(dir);
         close(dir);

@@ -72,6 +72,8 @@ bool IsAbsolutePath(std::string_view path) {
 }
 
 std::string ResolvePathNoCase(std::string_view nativePath) {
+    // A path that exists as spelled has every folder on its way as spelled.
+    if (!nativePath.empty() && Exists(std::string(nativePath))) return std::string(nativePath);
     std::string result;
     size_t pos = 0;
     if (!nativePath.empty() && nativePath[0] == '/') {

@@ -30,6 +30,20 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && (a.empty() || strncasecmp(a.data(), b.data(), a.size()) == 0);
 }
 
+// A hash on which names EqualNoCase finds equal agree: the letters without
+// regard to case up to the first zero byte (strncasecmp stops there), and
+// the length.
+uint64_t NameHash(std::string_view name) {
+    uint64_t h = 14695981039346656037ull;
+    for (char ch : name) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+        h = (h ^ c) * 1099511628211ull;
+        if (c == 0) break;
+    }
+    return (h ^ name.size()) * 1099511628211ull;
+}
+
 // The name of a section line ("[name]"), or nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
     std::string_view t = Trim(line);
@@ -123,6 +137,8 @@ ProfileFile::ProfileFile(std::string_view path) : m_path(ResolvePath(path)) {}
 
 bool ProfileFile::Load() {
     m_lines.clear();
+    m_sections.clear();
+    m_sectionNames.clear();
     m_crlf = false;
     m_readable = true;
     int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -149,7 +165,56 @@ bool ProfileFile::Load() {
         pos = nl + 1;
     }
     m_crlf = !m_lines.empty() && !m_lines[0].empty() && m_lines[0].back() == '\r';
+    Reindex();
     return true;
+}
+
+namespace {
+
+// The places of ProfileFile's index (see Place in profile.h).
+template <typename Place>
+bool PlaceBefore(const Place& a, const Place& b) {
+    return a.hash != b.hash ? a.hash < b.hash : a.at < b.at;
+}
+
+// Adds a place behind every place of its hash (its place is the last yet).
+template <typename Place>
+void AddLast(std::vector<Place>& places, Place place) {
+    auto after = std::upper_bound(places.begin(), places.end(), place.hash,
+                                  [](uint64_t hash, const Place& p) { return hash < p.hash; });
+    places.insert(after, place);
+}
+
+// The places of that hash, first place first.
+template <typename Place>
+auto PlacesOf(const std::vector<Place>& places, uint64_t hash) {
+    return std::equal_range(places.begin(), places.end(), Place{hash, 0},
+                            [](const Place& a, const Place& b) { return a.hash < b.hash; });
+}
+
+}  // namespace
+
+void ProfileFile::Reindex() {
+    m_sections.clear();
+    m_sectionNames.clear();
+    for (size_t i = 0; i < m_lines.size(); ++i) IndexLine(i, false);
+    std::sort(m_sectionNames.begin(), m_sectionNames.end(), PlaceBefore<Place>);
+    for (Section& section : m_sections) std::sort(section.keys.begin(), section.keys.end(), PlaceBefore<Place>);
+}
+
+void ProfileFile::IndexLine(size_t line, bool sorted) {
+    if (auto name = SectionName(m_lines[line])) {
+        const Place place{NameHash(*name), m_sections.size()};
+        if (sorted) AddLast(m_sectionNames, place);
+        else m_sectionNames.push_back(place);
+        m_sections.push_back(Section{line, {}});
+        return;
+    }
+    std::string_view k, v;
+    if (m_sections.empty() || !SplitEntry(m_lines[line], k, v)) return;
+    const Place place{NameHash(k), line - m_sections.back().header};
+    if (sorted) AddLast(m_sections.back().keys, place);
+    else m_sections.back().keys.push_back(place);
 }
 
 bool ProfileFile::Save() const {
@@ -162,21 +227,28 @@ bool ProfileFile::Save() const {
     return WriteFileAtomic(m_path, text);
 }
 
-std::optional<ProfileFile::Range> ProfileFile::FindSection(std::string_view section) const {
-    for (size_t i = 0; i < m_lines.size(); ++i) {
-        auto name = SectionName(m_lines[i]);
-        if (!name || !EqualNoCase(*name, Trim(section))) continue;
-        size_t end = i + 1;
-        while (end < m_lines.size() && !SectionName(m_lines[end])) ++end;
-        return Range{i, end};
+std::optional<size_t> ProfileFile::FindSection(std::string_view section) const {
+    const std::string_view name = Trim(section);
+    auto [first, last] = PlacesOf(m_sectionNames, NameHash(name));
+    for (auto it = first; it != last; ++it) {
+        auto found = SectionName(m_lines[m_sections[it->at].header]);
+        if (found && EqualNoCase(*found, name)) return it->at;
     }
     return std::nullopt;
 }
 
-std::optional<size_t> ProfileFile::FindKey(const Range& range, std::string_view key) const {
-    for (size_t i = range.header + 1; i < range.end; ++i) {
+ProfileFile::Range ProfileFile::RangeOf(size_t section) const {
+    const size_t end = section + 1 < m_sections.size() ? m_sections[section + 1].header : m_lines.size();
+    return Range{m_sections[section].header, end};
+}
+
+std::optional<size_t> ProfileFile::FindKey(size_t section, std::string_view key) const {
+    const std::string_view name = Trim(key);
+    const Section& s = m_sections[section];
+    auto [first, last] = PlacesOf(s.keys, NameHash(name));
+    for (auto it = first; it != last; ++it) {
         std::string_view k, v;
-        if (SplitEntry(m_lines[i], k, v) && EqualNoCase(k, Trim(key))) return i;
+        if (SplitEntry(m_lines[s.header + it->at], k, v) && EqualNoCase(k, name)) return s.header + it->at;
     }
     return std::nullopt;
 }
@@ -187,9 +259,9 @@ std::string ProfileFile::NewLine(std::string text) const {
 }
 
 std::optional<std::string> ProfileFile::Get(std::string_view section, std::string_view key) const {
-    auto range = FindSection(section);
-    if (!range) return std::nullopt;
-    auto line = FindKey(*range, key);
+    auto at = FindSection(section);
+    if (!at) return std::nullopt;
+    auto line = FindKey(*at, key);
     if (!line) return std::nullopt;
     std::string_view k, v;
     SplitEntry(m_lines[*line], k, v);
@@ -213,39 +285,59 @@ std::string ProfileFile::GetString(std::string_view section, std::string_view ke
 
 void ProfileFile::Set(std::string_view section, std::string_view key, std::string_view value) {
     std::string entry = std::string(Trim(key)) + "=" + StoredValue(value);
-    auto range = FindSection(section);
-    if (!range) {
+    auto at = FindSection(section);
+    if (!at) {
         m_lines.push_back(NewLine("[" + std::string(Trim(section)) + "]"));
+        IndexLine(m_lines.size() - 1, true);
         m_lines.push_back(NewLine(entry));
+        IndexLine(m_lines.size() - 1, true);
         return;
     }
-    if (auto line = FindKey(*range, key)) {
-        // The key keeps the spelling the file gives it.
+    if (auto line = FindKey(*at, key)) {
+        // The key keeps the spelling the file gives it, so the line stays
+        // the same key's line and the index holds.
         std::string_view k, v;
         SplitEntry(m_lines[*line], k, v);
         bool cr = !m_lines[*line].empty() && m_lines[*line].back() == '\r';
         m_lines[*line] = std::string(k) + "=" + StoredValue(value) + (cr ? "\r" : "");
         return;
     }
-    size_t insertAt = range->header + 1;
-    for (size_t i = range->header + 1; i < range->end; ++i) {
+    const Range range = RangeOf(*at);
+    size_t insertAt = range.header + 1;
+    for (size_t i = range.header + 1; i < range.end; ++i) {
         std::string_view k, v;
         if (SplitEntry(m_lines[i], k, v)) insertAt = i + 1;
     }
     m_lines.insert(m_lines.begin() + static_cast<ptrdiff_t>(insertAt), NewLine(entry));
+    // A key spelled as a section line ("[x") starts a section of its own.
+    if (SectionName(m_lines[insertAt])) {
+        Reindex();
+        return;
+    }
+    // The line goes after every key line of its section: only the sections
+    // below move down.
+    for (size_t s = *at + 1; s < m_sections.size(); ++s) ++m_sections[s].header;
+    std::string_view k, v;
+    if (SplitEntry(m_lines[insertAt], k, v))
+        AddLast(m_sections[*at].keys, Place{NameHash(k), insertAt - m_sections[*at].header});
 }
 
 void ProfileFile::RemoveKey(std::string_view section, std::string_view key) {
-    auto range = FindSection(section);
-    if (!range) return;
-    if (auto line = FindKey(*range, key)) m_lines.erase(m_lines.begin() + static_cast<ptrdiff_t>(*line));
+    auto at = FindSection(section);
+    if (!at) return;
+    if (auto line = FindKey(*at, key)) {
+        m_lines.erase(m_lines.begin() + static_cast<ptrdiff_t>(*line));
+        Reindex();
+    }
 }
 
 void ProfileFile::RemoveSection(std::string_view section) {
-    auto range = FindSection(section);
-    if (!range) return;
-    m_lines.erase(m_lines.begin() + static_cast<ptrdiff_t>(range->header),
-                  m_lines.begin() + static_cast<ptrdiff_t>(range->end));
+    auto at = FindSection(section);
+    if (!at) return;
+    const Range range = RangeOf(*at);
+    m_lines.erase(m_lines.begin() + static_cast<ptrdiff_t>(range.header),
+                  m_lines.begin() + static_cast<ptrdiff_t>(range.end));
+    Reindex();
 }
 
 std::vector<std::string> ProfileFile::SectionNames() const {
@@ -257,9 +349,10 @@ std::vector<std::string> ProfileFile::SectionNames() const {
 
 std::vector<std::string> ProfileFile::KeyNames(std::string_view section) const {
     std::vector<std::string> names;
-    auto range = FindSection(section);
-    if (!range) return names;
-    for (size_t i = range->header + 1; i < range->end; ++i) {
+    auto at = FindSection(section);
+    if (!at) return names;
+    const Range range = RangeOf(*at);
+    for (size_t i = range.header + 1; i < range.end; ++i) {
         std::string_view k, v;
         if (SplitEntry(m_lines[i], k, v)) names.emplace_back(k);
     }
@@ -268,9 +361,10 @@ std::vector<std::string> ProfileFile::KeyNames(std::string_view section) const {
 
 std::vector<std::string> ProfileFile::SectionEntries(std::string_view section) const {
     std::vector<std::string> entries;
-    auto range = FindSection(section);
-    if (!range) return entries;
-    for (size_t i = range->header + 1; i < range->end; ++i) {
+    auto at = FindSection(section);
+    if (!at) return entries;
+    const Range range = RangeOf(*at);
+    for (size_t i = range.header + 1; i < range.end; ++i) {
         std::string_view t = Trim(m_lines[i]);
         if (!t.empty() && !IsComment(t)) entries.emplace_back(t);
     }

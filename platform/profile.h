@@ -22,7 +22,9 @@
 namespace platform {
 
 // One profile file held in memory, for readers and writers of many keys at
-// once (the settings): one read, one atomic replacement.
+// once (the settings): one read, one atomic replacement. The sections and
+// their keys are indexed when the file is read, so a look-up does not scan
+// the file.
 class ProfileFile {
 public:
     explicit ProfileFile(std::string_view path);
@@ -61,14 +63,35 @@ private:
         size_t header;  // index of the section line
         size_t end;     // index after its last line
     };
-    std::optional<Range> FindSection(std::string_view section) const;
-    std::optional<size_t> FindKey(const Range& range, std::string_view key) const;
+    // A section or key name's hash and where it stands (a section's place
+    // in m_sections, a key line's offset from its section line), kept in
+    // order of hash and place: the first of several entries of one name is
+    // the first of its hash that is that name.
+    struct Place {
+        uint64_t hash;
+        size_t at;
+    };
+    struct Section {
+        size_t header;
+        std::vector<Place> keys;
+    };
+    // The first section of that name, as its place in m_sections.
+    std::optional<size_t> FindSection(std::string_view section) const;
+    Range RangeOf(size_t section) const;
+    // The line of the key in that section.
+    std::optional<size_t> FindKey(size_t section, std::string_view key) const;
     std::string NewLine(std::string text) const;
+    void Reindex();
+    // Adds a line to the index that comes after every line indexed so far
+    // (sorted: true) or that is sorted in later by Reindex.
+    void IndexLine(size_t line, bool sorted);
 
     std::string m_path;
     std::vector<std::string> m_lines;  // without '\n'; a CR of a CR LF line stays
     bool m_crlf = false;               // line end of lines added
     bool m_readable = true;
+    std::vector<Section> m_sections;  // every section line, in order
+    std::vector<Place> m_sectionNames;
 };
 
 // The system's private-profile functions. A null section lists the section

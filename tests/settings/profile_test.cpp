@@ -197,6 +197,56 @@ TEST(Profile, ListsOfSectionsKeysAndEntries) {
     EXPECT_EQ(List(buffer, 8), "Phone ||");
 }
 
+// Look-ups go through an index of sections and keys that every change
+// keeps up to date: after lines are added above them, removed or spelled
+// like sections, every key is still found where a reader of the text would
+// find it (the first section and the first key of a name, without regard to
+// case; names with a zero byte compared up to it and by their length).
+TEST(Profile, LookUpsFollowEveryChangeOfTheFile) {
+    TempDir dir;
+    const std::string file = dir.File("Telvano.ini");
+    dir.Write("Telvano.ini", std::string("top=0\n[A]\nk=1\n; note\n\n[b]\nK=2\nk=3\n[B]\nk=4\nx=5\n[C]\nz") +
+                                 std::string("\0", 1) + "1=6\nz" + std::string("\0", 1) + "2=7\n");
+    ProfileFile ini(file);
+    ASSERT_TRUE(ini.Load());
+    EXPECT_EQ(ini.Get("top", "top"), std::nullopt);
+    EXPECT_EQ(ini.Get("a", "K"), "1");
+    EXPECT_EQ(ini.Get("B", "k"), "2");           // first section of the name, first key
+    EXPECT_EQ(ini.Get("b", "x"), std::nullopt);  // only in the second [B]
+    EXPECT_EQ(ini.Get(" C ", std::string("Z\0" "9", 3)), "6");
+    EXPECT_EQ(ini.Get("C", std::string("z\0", 2)), std::nullopt);
+
+    ini.Set("A", "new", "8");         // a line added above the other sections
+    ini.Set("a", "K", "9");           // a line changed in place
+    ini.Set("C", "y", "12");
+    EXPECT_EQ(ini.Get("A", "new"), "8");
+    EXPECT_EQ(ini.Get("A", "k"), "9");
+    EXPECT_EQ(ini.Get("B", "k"), "2");
+    EXPECT_EQ(ini.Get("C", "y"), "12");
+    EXPECT_EQ(ini.Get("C", std::string("z\0" "2", 3)), "6");
+    ini.Set("Fresh", "f", "10");      // a section added at the end
+    ini.Set("fresh", "[G]", "11");    // a key that reads as a section of its own
+    ini.RemoveKey("b", "K");          // the next key of the name comes forward
+    EXPECT_EQ(ini.Get("B", "k"), "3");
+    EXPECT_EQ(ini.Get("C", std::string("z\0" "2", 3)), "6");
+    EXPECT_EQ(ini.Get("fresh", "F"), "10");
+    EXPECT_EQ(ini.Get("G", "f"), std::nullopt);
+    EXPECT_EQ(ini.KeyNames("G"), std::vector<std::string>{});
+    EXPECT_EQ(ini.Get("fresh", "[G]"), std::nullopt);
+
+    // What was saved reads back the same way.
+    ASSERT_TRUE(ini.Save());
+    ProfileFile again(file);
+    ASSERT_TRUE(again.Load());
+    for (const std::string& section : ini.SectionNames())
+        for (const std::string& key : ini.KeyNames(section)) EXPECT_EQ(again.Get(section, key), ini.Get(section, key));
+    EXPECT_EQ(again.SectionNames(), (std::vector<std::string>{"A", "b", "B", "C", "Fresh", "G"}));
+    ini.RemoveSection("b");
+    EXPECT_EQ(ini.Get("B", "k"), "4");
+    EXPECT_EQ(ini.Get("B", "x"), "5");
+    EXPECT_EQ(ini.Get("fresh", "f"), "10");
+}
+
 TEST(Paths, ProgramSpellingsBecomeNativePaths) {
     struct Case {
         const char* in;
