@@ -284,12 +284,12 @@ std::string ProfileFile::GetString(std::string_view section, std::string_view ke
 }
 
 void ProfileFile::Set(std::string_view section, std::string_view key, std::string_view value) {
-    std::string entry = std::string(Trim(key)) + "=" + StoredValue(value);
+    auto entry = [&] { return std::string(Trim(key)) + "=" + StoredValue(value); };
     auto at = FindSection(section);
     if (!at) {
         m_lines.push_back(NewLine("[" + std::string(Trim(section)) + "]"));
         IndexLine(m_lines.size() - 1, true);
-        m_lines.push_back(NewLine(entry));
+        m_lines.push_back(NewLine(entry()));
         IndexLine(m_lines.size() - 1, true);
         return;
     }
@@ -308,7 +308,7 @@ void ProfileFile::Set(std::string_view section, std::string_view key, std::strin
         std::string_view k, v;
         if (SplitEntry(m_lines[i], k, v)) insertAt = i + 1;
     }
-    m_lines.insert(m_lines.begin() + static_cast<ptrdiff_t>(insertAt), NewLine(entry));
+    m_lines.insert(m_lines.begin() + static_cast<ptrdiff_t>(insertAt), NewLine(entry()));
     // A key spelled as a section line ("[x") starts a section of its own.
     if (SectionName(m_lines[insertAt])) {
         Reindex();

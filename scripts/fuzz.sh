@@ -2,10 +2,79 @@
 # Builds the libFuzzer targets with Clang (with AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for a short while from its seed
 # corpus. FUZZ_SECONDS sets how long each target runs.
+#
+# With --all, every target runs for FUZZ_SECONDS (600 unless set) side by
+# side, one process (one core) each, from its seeds, the inputs kept from
+# earlier findings and what earlier long runs added to its corpus; then a
+# table gives per target the inputs run, the rate, the coverage, the corpus
+# and the findings, with where each finding was saved. A finding fails the
+# script. FUZZ_JOBS sets the build's jobs (all cores unless set).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+all=0
+if [ "${1:-}" = --all ]; then all=1; fi
+seconds="${FUZZ_SECONDS:-$([ $all = 1 ] && echo 600 || echo 20)}"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DTELVANO_SANITIZE=ON -DTELVANO_FUZZ=ON -DTELVANO_FUZZ_SECONDS="${FUZZ_SECONDS:-20}"
-cmake --build build-fuzz -j "$(nproc)" --target fuzzers
-ctest --test-dir build-fuzz -L fuzz --output-on-failure
+  -DTELVANO_SANITIZE=ON -DTELVANO_FUZZ=ON -DTELVANO_FUZZ_SECONDS="$seconds"
+cmake --build build-fuzz -j "${FUZZ_JOBS:-$(nproc)}" --target fuzzers
+if [ $all = 0 ]; then
+  ctest --test-dir build-fuzz -L fuzz --output-on-failure
+  exit 0
+fi
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+runs="$PWD/build-fuzz/fuzz-runs"
+echo "fuzzing every target for $seconds s on $(nproc) cores; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+pids=()
+targets=()
+for fuzzer in build-fuzz/tests/*_fuzzer; do
+  name="$(basename "$fuzzer")"
+  smoke="build-fuzz/tests/$(sed 's/^reader_fuzzer$/document_fuzz_smoke/; s/_fuzzer$/_fuzz_smoke/' <<<"$name")"
+  dir="$runs/$name"
+  mkdir -p "$dir/corpus" "$dir/findings"
+  rm -f "$dir/findings/"*
+  "$smoke" --write-seeds "$dir/corpus"
+  kept="tests/fuzz/findings/$name"
+  extra=()
+  if [ -d "$kept" ]; then extra=("$kept"); fi
+  # The processor time it had, besides the wall-clock time: on a shared
+  # machine the inputs per processor second are what one core of its own
+  # would run.
+  (
+    TIMEFORMAT='%U %S'
+    { time "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$dir/findings/" "$dir/corpus" "${extra[@]}" >"$dir/log" 2>&1; } 2>"$dir/cpu"
+  ) &
+  pids+=($!)
+  targets+=("$name")
+done
+for pid in "${pids[@]}"; do wait "$pid" || true; done
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+failed=0
+printf '%-18s %11s %9s %11s %6s %8s %20s  %s\n' target inputs "inputs/s" "per cpu s" cov features corpus findings
+for name in "${targets[@]}"; do
+  dir="$runs/$name"
+  stat() { sed -n "s/^stat::$1: *//p" "$dir/log" | tail -1; }
+  status="$(grep -E '^#[0-9]+' "$dir/log" | grep 'cov:' | tail -1)"
+  field() { sed -n "s/.* $1: \([^ ]*\).*/\1/p" <<<"$status"; }
+  findings=("$dir/findings/"*)
+  if [ -e "${findings[0]}" ]; then
+    failed=1
+    where="${#findings[@]} in $dir/findings"
+  else
+    where=none
+  fi
+  inputs="$(stat number_of_executed_units)"
+  percpu="$(awk -v n="${inputs:-0}" '{ t = $1 + $2; if (t > 0) printf "%d", n / t; }' "$dir/cpu" 2>/dev/null)"
+  printf '%-18s %11s %9s %11s %6s %8s %20s  %s\n' "$name" "${inputs:--}" "$(stat average_exec_per_sec)" \
+    "${percpu:--}" "$(field cov)" "$(field ft)" "$(field corp)" "$where"
+  if [ -e "${findings[0]}" ]; then
+    for f in "${findings[@]}"; do echo "    $f"; done
+    grep -E '^(==[0-9]+==ERROR|SUMMARY|invariant broken)' "$dir/log" | head -3 | sed 's/^/    /'
+  fi
+done
+echo "logs and corpora: $runs"
+exit $failed

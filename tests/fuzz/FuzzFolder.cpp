@@ -1,9 +1,11 @@
 #include "tests/fuzz/FuzzFolder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "tests/fuzz/FuzzEntry.h"
 
@@ -34,13 +36,29 @@ const std::string& FuzzFolder() {
     return folder.path;
 }
 
+// Plain system calls: an input goes through here several times, and a
+// stream with its buffer costs more than the file.
 std::string FuzzWriteFile(const std::string& name, const std::string& content) {
     const std::string path = FuzzFolder() + "/" + name;
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    FuzzCheck(fd >= 0, "a scratch file cannot be written");
+    for (size_t done = 0; done < content.size();) {
+        const ssize_t n = write(fd, content.data() + done, content.size() - done);
+        FuzzCheck(n > 0, "a scratch file cannot be written");
+        done += static_cast<size_t>(n);
+    }
+    close(fd);
     return path;
 }
 
 std::string FuzzReadFile(const std::string& name) {
-    std::ifstream in(FuzzFolder() + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string content;
+    const int fd = open((FuzzFolder() + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return content;
+    struct stat st;
+    if (fstat(fd, &st) == 0) content.reserve(static_cast<size_t>(st.st_size));
+    char chunk[4096];
+    for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;) content.append(chunk, static_cast<size_t>(n));
+    close(fd);
+    return content;
 }

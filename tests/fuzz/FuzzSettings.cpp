@@ -29,6 +29,23 @@ void LoadAndSave(CTelvanoApp& app) {
     app.SaveSettings();
 }
 
+#ifdef TELVANO_FUZZ_PLANTED
+// Faults planted on purpose, to show that this target's checks still catch
+// them (tests/fuzz/planted): a Telvano.ini whose first line names one gets
+// it between the first save and the read-back.
+void Plant(const std::string& content) {
+    if (content.rfind(";planted read-back\n", 0) == 0)
+        FuzzWriteFile("Telvano.ini", FuzzReadFile("Telvano.ini") + "[Planted]\nKey=1\n");
+    if (content.rfind(";planted leak\n", 0) == 0) new AppSettings(*TheStation().app.m_pSettings);
+    if (content.rfind(";planted overflow\n", 0) == 0) {
+        std::vector<char> copy(content.begin(), content.end());
+        FuzzCheck(copy.data()[copy.size()] != '\x7f', "never");
+    }
+}
+#else
+void Plant(const std::string&) {}
+#endif
+
 }  // namespace
 
 // Input: one byte choosing the file (even: Telvano.ini, odd:
@@ -45,6 +62,7 @@ void FuzzFeed(const uint8_t* data, size_t size) {
     LoadAndSave(station.app);
     const std::string settings = FuzzReadFile("Telvano.ini");
     const std::string reports = FuzzReadFile("TestHistory.ini");
+    Plant(content);
     LoadAndSave(station.app);
     FuzzCheck(FuzzReadFile("Telvano.ini") == settings, "saved settings read back changed");
     FuzzCheck(FuzzReadFile("TestHistory.ini") == reports, "saved report history read back changed");

@@ -1,13 +1,16 @@
 // A short fuzzing run without libFuzzer: the seeds of a fuzzing library and a
 // fixed number of mutations of them, from a fixed random seed, through the
 // same entry point as the libFuzzer target. Files given on the command line
-// are fed as they are (to replay a crash the libFuzzer target found);
+// are fed as they are (to replay a crash the libFuzzer target found; a
+// folder gives every file in it, as the inputs kept from findings);
 // --write-seeds DIR writes the seeds as a starting corpus; --last FILE
 // keeps each input in FILE before it is fed, so an abort leaves it there.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -79,7 +82,18 @@ std::string Mutate(std::string input, const std::vector<std::string>& seeds, std
     return input;
 }
 
-std::string ReadFile(const char* path) {
+// The files of a folder in the order of their names, or the path itself.
+std::vector<std::string> InputFiles(const char* path) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path, ec)) return {path};
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(path, ec))
+        if (entry.is_regular_file()) files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -105,7 +119,13 @@ int main(int argc, char** argv) {
         }
     }
     if (!files.empty()) {
-        for (const char* file : files) Feed(ReadFile(file));
+        size_t fed = 0;
+        for (const char* path : files)
+            for (const std::string& file : InputFiles(path)) {
+                Feed(ReadFile(file));
+                ++fed;
+            }
+        std::printf("fed %zu files\n", fed);
         return 0;
     }
 
