@@ -26,8 +26,6 @@ using namespace kitbase;
 namespace {
 
 constexpr int kMinChartLines = 7;
-// A curve sample at or below this value leaves a gap.
-constexpr double kGapValue = -99999.99999;
 
 // Truncation toward zero. Results far outside any device are held at a
 // billion, so sums of coordinates stay within int.
@@ -271,12 +269,12 @@ void SubModuleLink::ShowGraphicCurve(CRect& plot, double* values, int count, gra
     for (int i = 1; i < count; ++i) {
         const double a = values[i - 1], b = values[i];
         const int x0 = xs(i - 1), x1 = xs(i), dx = x1 - x0;
-        if (!(a > kGapValue)) continue;
+        if (!(a > kCurveGap)) continue;
         if (inside(a))
             dc.MoveTo(x0, ys(a));
         else
             dc.MoveTo(x1 - cut(a, dx), edge(a));
-        if (!(b > kGapValue)) continue;
+        if (!(b > kCurveGap)) continue;
         if (inside(b))
             dc.LineTo(x1, ys(b));
         else

@@ -3,6 +3,10 @@
 
 #include "platform/cstring.h"
 
+// A curve sample at or below this value is no point of the curve: the curve
+// leaves a gap there (a channel measured without a value).
+constexpr double kCurveGap = -99999.99999;
+
 struct graphaxis {
     double min = 0.0;    // value at the left (x axis) or bottom (value axis) edge of the plot
     double max = 0.0;    // value at the right or top edge

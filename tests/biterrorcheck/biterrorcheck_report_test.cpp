@@ -63,10 +63,74 @@ TEST_F(BitErrorCheckTest, TheSingleMeasurementShowsTheBerIn1E6AgainstTheLimit) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "1000.00 "), texts.end()) << testing::PrintToString(texts);
 
     // Only the selected values are reported; a scan has no single lines.
+    // A stored Scan Enable while hopping measures once, and that is reported.
     P(harness.Param(entry)).dwSelectedTests = 2;
     EXPECT_EQ(Section(entry, 2).calls.size(), 2u);
     P(harness.Param(entry)).bScanEnable = 1;
+    EXPECT_EQ(Section(entry, 2).calls.size(), 2u);
+    P(harness.Param(entry)).nHoppingScheme = 2;
     EXPECT_TRUE(Section(entry, 2).calls.empty());
+}
+
+// With a stored Scan Enable and hopping scheme 0 or 1 the item measures
+// once and counts both values: a counted result always has its line, a
+// failed one shows as failed.
+TEST_F(BitErrorCheckTest, AStoredScanEnableWhileHoppingReportsItsOneMeasurement) {
+    for (int32_t hopping : {0, 1}) {
+        SCOPED_TRACE(hopping);
+        itemharness::Harness h;
+        h.UseTester(Tester("", "value BER 5.0\n"));
+        Block param = Defaults();
+        P(param).nHoppingScheme = hopping;
+        P(param).bScanEnable = 1;
+        P(param).dwStartChannel = 3;
+        P(param).dwStopChannel = 6;
+        const int entry = h.Add(item, param);
+        const itemharness::RunResult run = h.Run(InCall());
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed, 1);
+        EXPECT_EQ(WithoutLines(itemharness::ExportSection(h, item, entry, 2).calls),
+                  (std::vector<std::string>{
+                      "ShowTestName(BER:,*1E-6,(null))",
+                      "ShowResult(false,1000d,50000d,,0,1)",
+                      "ShowTestName(PER:, ,(null))",
+                      "ShowResult(false,100d,0d,%,1,1)",
+                  }));
+        EXPECT_TRUE(itemharness::ExportSection(h, item, entry, 3).calls.empty());
+    }
+}
+
+// The tester answers "NAN" for the BER of the scan's stop channel: the
+// maximum and minimum lines show the values found, with the state of the
+// channel each was found on.
+TEST_F(BitErrorCheckTest, TheExtremesKeepTheirStateWhenTheStopChannelIsNan) {
+    harness.UseTester(Tester());
+    harness.OnTesterCommand([this](const std::string& command) {
+        if (command.find("CONF:RXQ:BER:TSET1:FREQ ") == std::string::npos) return;
+        const auto rx = [&](int channel) { return command.find("CH," + std::to_string(channel) + "CH") != std::string::npos; };
+        harness.Tester()->SetValue("BER", rx(0) ? "0.01" : rx(1) ? "0.02" : "NAN");
+    });
+    const int entry = harness.Add(item, Scan(Defaults(), 0, 2, false));
+    const itemharness::RunResult run = harness.Run(InCall());
+    EXPECT_EQ(run.invalid, 1);
+    EXPECT_EQ(Meas(entry).abBerExecuted[2], 0xFF);
+    EXPECT_EQ(WithoutLines(Section(entry, 3).calls), (std::vector<std::string>{
+                                                         "ShowTestName(BER Maximum:,@ Channel: 1 , 1E-6,(null))",
+                                                         "ShowResult(false,false,200d,,1,1)",
+                                                         "ShowTestName(BER Minimum:,@ Channel: 0 , 1E-6,(null))",
+                                                         "ShowResult(false,false,100d,,1,1)",
+                                                         "ShowTestName(PER Maximum:,@ Channel: 0,(null))",
+                                                         "ShowResult(false,false,0d,%,1,1)",
+                                                         "ShowTestName(PER Minimum:,@ Channel: 0,(null))",
+                                                         "ShowResult(false,false,0d,%,1,1)",
+                                                     }));
+    // On the chart the "NAN" channel is a gap, not a BER of 0.
+    platform::RecordingDC dc;
+    harness.GraphicReport(entry, dc);
+    double curve[3];
+    std::memcpy(curve, harness.Meas(entry).data() + 1680, sizeof curve);
+    EXPECT_DOUBLE_EQ(curve[1], 200.0);
+    EXPECT_EQ(curve[2], kCurveGap);
 }
 
 TEST_F(BitErrorCheckTest, TheHeaderFollowsHoppingAndScan) {

@@ -184,6 +184,56 @@ TEST_F(HighrateTest, TheStoredExtremesAreTheCurvesOwnWhereverTheyLie) {
     EXPECT_EQ(d.Segments(kNavy), 4u);
 }
 
+// The tester answers "NAN" for Relative Power at channels 11 and 13 of a
+// scan 10..13: those channels are gaps in the curves and enter neither the
+// extremes nor the axis; the summary's states are those of the channels
+// the extremes were found on, also with the stop channel "NAN".
+TEST_F(HighrateTest, AScanChannelWithoutAValueIsAGapNeverAZero) {
+    harness.UseTester(Tester());
+    harness.OnTesterCommand([this](const std::string& command) {
+        if (command.find("CONF:POW:MPE:MFR ") == std::string::npos) return;
+        const auto at = [&](int channel) { return command.find("MFR " + std::to_string(channel) + ";") != std::string::npos; };
+        std::string reply = MpeReply();
+        if (at(11) || at(13)) reply = MpeReply({{9, "NAN"}, {10, "NAN"}, {11, "NAN"}});
+        if (at(12)) reply = MpeReply({{9, "-0.70"}, {10, "-0.75"}, {11, "-0.65"}});
+        harness.Tester()->SetValue("MPE", reply);
+    });
+    const int entry = harness.Add(item, RelativePowerScan(Defaults(), 10, 13));
+    harness.Run(InCall());
+    Block& m = Meas(entry);
+    for (int s = 0; s < 3; ++s) {
+        EXPECT_EQ(m[ExecutedAt(0, 11, s)], 0xFF) << s;
+        EXPECT_EQ(m[ExecutedAt(0, 13, s)], 0xFF) << s;
+    }
+    // Average: -0.58 at 10, -0.70 at 12.
+    EXPECT_EQ(At<double>(m, kRelativeExtremes), -0.58);
+    EXPECT_EQ(At<uint32_t>(m, kRelativeExtremes + 8), 10u);
+    EXPECT_EQ(At<double>(m, kRelativeExtremes + 16), -0.70);
+    EXPECT_EQ(At<uint32_t>(m, kRelativeExtremes + 24), 12u);
+    const double expectedCurve[4] = {-0.58, kCurveGap, -0.70, kCurveGap};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(At<double>(m, 22480 + 8 * i), expectedCurve[i]) << i;
+
+    platform::RecordingDC dc;
+    harness.GraphicReport(entry, dc);
+    const Drawing d(dc);
+    // From -0.75 to -0.54 only: -0.80 to -0.40, and no 0 on the axis.
+    EXPECT_TRUE(d.Has("-0.80 dB"));
+    EXPECT_TRUE(d.Has("-0.40 dB"));
+    EXPECT_FALSE(d.Has("0.00 dB"));
+    EXPECT_FALSE(d.Has("0.10 dB"));
+    // Every channel has a gap beside it: no segment of any curve.
+    EXPECT_EQ(d.Segments(kNavy) + d.Segments(kGreen) + d.Segments(kDarkRed), 0u);
+
+    const std::vector<std::string> summary = itemharness::WithoutLines(Section(entry, 1).calls);
+    const std::vector<std::string> average(summary.begin(), summary.begin() + 4);
+    EXPECT_EQ(average, (std::vector<std::string>{
+                           "ShowTestName(Relative Power Maximum:,@ Channel: 10, Average,(null))",
+                           "ShowResult(false,false,-0.58d,dB,255,1)",
+                           "ShowTestName(Relative Power Minimum:,@ Channel: 12, Average,(null))",
+                           "ShowResult(false,false,-0.7d,dB,255,1)",
+                       }));
+}
+
 TEST_F(HighrateTest, TheScanEndLeavesTheCurvesAndTheirExtremesForReportsWithoutCharts) {
     harness.UseTester(Tester());
     const int entry = harness.Add(item, RelativePowerScan(Defaults(), 4, 6));

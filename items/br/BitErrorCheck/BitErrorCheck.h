@@ -6,6 +6,7 @@
 #pragma once
 
 #include "items/br/BitErrorCheck/BitErrorCheckBlocks.h"
+#include "items/combined/ScanCurves/ScanCurves.h"
 #include "kitbase/ItemFrame.h"
 
 class myTestItem : public kitbase::ItemFrame<BitErrorCheckLayout> {
@@ -39,6 +40,7 @@ private:
     void ShowExtremes(const Param& p, Meas& m);
     void ShowChannels(const Param& p, const Meas& m, bool per, bool secondHalf);
     void ShowChart(const Param& p, void* meas, bool per);
-    // Brings the stored maxima and minima up to the channels' values.
-    void UpdateExtremes(const Param& p, Meas& m, bool per);
+    // Brings the stored maxima and minima up to the measured channels'
+    // values; gives what it found.
+    scancurves::Extremes UpdateExtremes(const Param& p, Meas& m, bool per);
 };

@@ -34,8 +34,6 @@ uint8_t StateAtStop(const uint8_t* executed, const BitErrorCheckParam& p) {
     return p.dwStopChannel <= kLastChannel ? executed[p.dwStopChannel] : 0;
 }
 
-bool ScanReported(const BitErrorCheckParam& p) { return p.nHoppingScheme == kSingleFrequency && p.bScanEnable; }
-
 UINT HoppingTextId(int32_t scheme) {
     switch (scheme) {
     case 0: return IDS_HOPPING_EUROPE;
@@ -118,16 +116,22 @@ void myTestItem::ShowSingleMeasurement(const Param& p, const Meas& m) {
     if (written) link.ShowSingleLine();
 }
 
-void myTestItem::UpdateExtremes(const Param& p, Meas& m, bool per) {
-    const Extremes e = per ? FindExtremes(m.adPer, m.abPerExecuted, ScannedChannels(p), 1.0)
-                           : FindExtremes(m.adBer, m.abBerExecuted, ScannedChannels(p), kMicro);
-    if (!e.found) return;
+scancurves::Extremes myTestItem::UpdateExtremes(const Param& p, Meas& m, bool per) {
+    const ChannelSpan span = ScannedChannels(p);
+    if (span.count == 0) return {};
+    const scancurves::Column column = per ? scancurves::Column{m.adPer, m.abPerExecuted}
+                                          : scancurves::Column{m.adBer, m.abBerExecuted};
+    const scancurves::Extremes e = scancurves::MeasuredExtremes(column, span.first, span.last, per ? 1.0 : kMicro);
+    if (!e.found) return e;
     (per ? m.dResultPerMax : m.dResultBerMax) = e.maximum;
     (per ? m.dwResultPerMaxChannel : m.dwResultBerMaxChannel) = e.maximumChannel;
     (per ? m.dResultPerMin : m.dResultBerMin) = e.minimum;
     (per ? m.dwResultPerMinChannel : m.dwResultBerMinChannel) = e.minimumChannel;
+    return e;
 }
 
+// Each line takes its state from the channel its value was found on; with
+// no channel measured, from the stop channel, which says why.
 void myTestItem::ShowExtremes(const Param& p, Meas& m) {
     SubModuleLink& link = *m_pLink;
     bool written = false;
@@ -137,18 +141,23 @@ void myTestItem::ShowExtremes(const Param& p, Meas& m) {
         link.ShowTestName(m_hInstance, static_cast<int>(nameId), at, nullptr);
         link.ShowResult(false, false, value, unit, true, state);
     };
+    const auto stateAt = [&](const uint8_t* executed, const scancurves::Extremes& e, uint32_t channel) {
+        return e.found ? executed[channel] : StateAtStop(executed, p);
+    };
     if (p.bBerSelected && StateAtStop(m.abBerExecuted, p)) {
-        UpdateExtremes(p, m, false);
-        const uint8_t state = StateAtStop(m.abBerExecuted, p);
-        show(IDS_BER_MAXIMUM, IDS_BER_AT_CHANNEL, m.dwResultBerMaxChannel, m.dResultBerMax, "", state);
-        show(IDS_BER_MINIMUM, IDS_BER_AT_CHANNEL, m.dwResultBerMinChannel, m.dResultBerMin, "", state);
+        const scancurves::Extremes e = UpdateExtremes(p, m, false);
+        show(IDS_BER_MAXIMUM, IDS_BER_AT_CHANNEL, m.dwResultBerMaxChannel, m.dResultBerMax, "",
+             stateAt(m.abBerExecuted, e, m.dwResultBerMaxChannel));
+        show(IDS_BER_MINIMUM, IDS_BER_AT_CHANNEL, m.dwResultBerMinChannel, m.dResultBerMin, "",
+             stateAt(m.abBerExecuted, e, m.dwResultBerMinChannel));
         written = true;
     }
     if (p.bPerSelected && StateAtStop(m.abPerExecuted, p)) {
-        UpdateExtremes(p, m, true);
-        const uint8_t state = StateAtStop(m.abPerExecuted, p);
-        show(IDS_PER_MAXIMUM, IDS_PER_AT_CHANNEL, m.dwResultPerMaxChannel, m.dResultPerMax, "%", state);
-        show(IDS_PER_MINIMUM, IDS_PER_AT_CHANNEL, m.dwResultPerMinChannel, m.dResultPerMin, "%", state);
+        const scancurves::Extremes e = UpdateExtremes(p, m, true);
+        show(IDS_PER_MAXIMUM, IDS_PER_AT_CHANNEL, m.dwResultPerMaxChannel, m.dResultPerMax, "%",
+             stateAt(m.abPerExecuted, e, m.dwResultPerMaxChannel));
+        show(IDS_PER_MINIMUM, IDS_PER_AT_CHANNEL, m.dwResultPerMinChannel, m.dResultPerMin, "%",
+             stateAt(m.abPerExecuted, e, m.dwResultPerMinChannel));
         written = true;
     }
     if (written) link.ShowSingleLine();
@@ -161,7 +170,7 @@ void myTestItem::ShowChannels(const Param& p, const Meas& m, bool per, bool seco
     const uint8_t* executed = per ? m.abPerExecuted : m.abBerExecuted;
     const bool selected = per ? p.bPerSelected : p.bBerSelected;
     const ChannelSpan span = ScannedChannels(p);
-    if (ScanReported(p) && p.bShowDetailedValues && selected && StateAtStop(executed, p) && span.count > 0) {
+    if (ScanRuns(p) && p.bShowDetailedValues && selected && StateAtStop(executed, p) && span.count > 0) {
         const int64_t n = static_cast<int64_t>(p.dwStopChannel) - p.dwStartChannel;
         int64_t first = p.dwStartChannel;
         int64_t last = p.dwStopChannel;
@@ -192,10 +201,12 @@ bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int secti
     case 0: ShowHeader(p); break;
     case 1: ShowDirtyTransmitter(p); break;
     case 2:
-        if (!p.bScanEnable) ShowSingleMeasurement(p, m);
+        // A stored Scan Enable with a hopping scheme measures once: that
+        // measurement is counted, so it is reported too.
+        if (!ScanRuns(p)) ShowSingleMeasurement(p, m);
         break;
     case 3:
-        if (ScanReported(p) && !p.bShowDetailedValues) ShowExtremes(p, m);
+        if (ScanRuns(p) && !p.bShowDetailedValues) ShowExtremes(p, m);
         break;
     case 4: ShowChannels(p, m, false, false); break;
     case 5: ShowChannels(p, m, false, true); break;
@@ -216,18 +227,15 @@ void myTestItem::ShowChart(const Param& p, void* meas, bool per) {
     const ChannelSpan span = ScannedChannels(p);
     if (span.count == 0) return;
     // The chart's array is refilled from the channels' values every time:
-    // a file may hold anything there.
+    // a file may hold anything there. A channel without a value is a gap,
+    // and only measured values raise the axis.
     const ScanLayout layout = ScanLayoutOf(p);
     double* curve = ArrayAt(meas, per ? layout.per : layout.ber);
-    const double* values = per ? m.adPer : m.adBer;
-    const double scale = per ? 1.0 : kMicro;
-    double top = -50.0;
-    for (int i = 0; i < span.count; ++i) {
-        const double v = values[span.first + static_cast<uint32_t>(i)] * scale;
-        if (curve) curve[i] = v;
-        if (v > top) top = v;
-    }
-    UpdateExtremes(p, m, per);
+    const scancurves::Column column = per ? scancurves::Column{m.adPer, m.abPerExecuted}
+                                          : scancurves::Column{m.adBer, m.abBerExecuted};
+    if (curve) scancurves::FillCurve(column, span.first, span.last, per ? 1.0 : kMicro, curve);
+    const scancurves::Extremes e = UpdateExtremes(p, m, per);
+    const double top = e.found && e.maximum > -50.0 ? e.maximum : -50.0;
 
     graphaxis x = scancurves::ChannelAxis(p.dwStartChannel, p.dwStopChannel, "%2.0f");
     graphaxis y = ValueAxis(top, per);

@@ -13,8 +13,6 @@ constexpr PacketType kPackets[kPacketTypes] = {
     {"E31P", "E31P", IDS_3DH1, 83},   {"E33P", "E33P", IDS_3DH3, 552},  {"E35P", "E35P", IDS_3DH5, 1021},
 };
 
-constexpr uint8_t kMeasured = 1;
-
 }  // namespace
 
 const PacketType* PacketOf(int32_t packetType) {
@@ -80,28 +78,6 @@ std::vector<kitbase::BlockField> MeasFields(const BitErrorCheckParam& p) {
     fields.insert(fields.end(), std::begin(BitErrorCheckLayout::kMeasResultFields),
                   std::end(BitErrorCheckLayout::kMeasResultFields));
     return fields;
-}
-
-Extremes FindExtremes(const double* values, const uint8_t* executed, const ChannelSpan& span, double scale) {
-    Extremes e;
-    for (int i = 0; i < span.count; ++i) {
-        const uint32_t c = span.first + static_cast<uint32_t>(i);
-        if (executed[c] != kMeasured) continue;
-        const double v = values[c] * scale;
-        if (!e.found) {
-            e = {true, v, c, v, c};
-            continue;
-        }
-        if (v > e.maximum) {
-            e.maximum = v;
-            e.maximumChannel = c;
-        }
-        if (v < e.minimum) {
-            e.minimum = v;
-            e.minimumChannel = c;
-        }
-    }
-    return e;
 }
 
 }  // namespace biterrorcheck

@@ -62,17 +62,4 @@ inline double* ArrayAt(void* meas, uint32_t offset) {
 // under "Graphical BER", as stored files hold them).
 std::vector<kitbase::BlockField> MeasFields(const BitErrorCheckParam& p);
 
-// The highest and lowest value of the channels measured with a value (not
-// "NAN", not left out), in the scan's channel order: the first such value
-// starts both, and only a strictly higher or lower one replaces it, so the
-// lowest channel keeps a tie. found: false when no channel has a value.
-struct Extremes {
-    bool found = false;
-    double maximum = 0.0;
-    uint32_t maximumChannel = 0;
-    double minimum = 0.0;
-    uint32_t minimumChannel = 0;
-};
-Extremes FindExtremes(const double* values, const uint8_t* executed, const ChannelSpan& span, double scale);
-
 }  // namespace biterrorcheck

@@ -17,7 +17,6 @@ constexpr int kFirstDetailSection = 6;
 constexpr uint32_t kOneSectionSpan = 39;
 // A line shown without a verdict.
 constexpr BYTE kNoVerdict = 0xFF;
-constexpr int32_t kSingleFrequencyHopping = 3;
 constexpr int32_t kTxTest = 1;
 
 // The quantities of the summary sections 1 to 3 and of the single-channel
@@ -86,15 +85,20 @@ bool myTestItem::ShowSummary(const Param& p, void* meas, int section) {
         for (int s = 0; s < kStatistics; ++s) {
             if (!Included(p, s)) continue;
             const scancurves::Extremes e = StoredExtremes(meas, q, s);
-            const BYTE state = ExecutedAt(meas, q, p.dwStopChannel, s);
             const CString word = String(IDS_STATISTIC_FIRST + static_cast<UINT>(s));
+            // Each line's state is that of the channel its value comes from;
+            // a scan that has not reached its stop channel is not performed.
+            const bool reachedStop = ExecutedAt(meas, q, p.dwStopChannel, s) != 0;
+            const auto stateAt = [&](uint32_t channel) -> BYTE {
+                return reachedStop ? ExecutedAt(meas, q, channel, s) : 0;
+            };
             CString where;
             where.Format(String(IDS_SUMMARY_CHANNEL), static_cast<int>(e.maximumChannel), word.c_str());
             link.ShowTestName(m_hInstance, static_cast<int>(texts.summaryMaximum), where, nullptr);
-            link.ShowResult(false, false, e.maximum, texts.unit, kNoVerdict, state);
+            link.ShowResult(false, false, e.maximum, texts.unit, kNoVerdict, stateAt(e.maximumChannel));
             where.Format(String(IDS_SUMMARY_CHANNEL), static_cast<int>(e.minimumChannel), word.c_str());
             link.ShowTestName(m_hInstance, static_cast<int>(texts.summaryMinimum), where, nullptr);
-            link.ShowResult(false, false, e.minimum, texts.unit, kNoVerdict, state);
+            link.ShowResult(false, false, e.minimum, texts.unit, kNoVerdict, stateAt(e.minimumChannel));
             wrote = true;
         }
     }

@@ -37,15 +37,17 @@ bool ScanFinished(const HighrateParams& p, void* meas, Quantity q) {
 }
 
 scancurves::ValueRange RefreshScan(const HighrateParams& p, void* meas, Quantity q) {
-    double* curves[kStatistics];
-    for (int s = 0; s < kStatistics; ++s) curves[s] = ArrayAt(meas, ScanReferenceOffset(q, s));
-    const double* values = &GroupView(meas, q).Value(0, Average);
-    scancurves::CopyCurves(values, p.dwStartChannel, p.dwStopChannel, curves);
-    scancurves::Extremes extremes[kStatistics];
-    const scancurves::ValueRange range =
-        scancurves::FindExtremes(curves, p.dwStartChannel, p.dwStopChannel, extremes);
-    for (int s = 0; s < kStatistics; ++s)
-        if (curves[s]) StoreExtremes(meas, q, s, extremes[s]);
+    const GroupView g(meas, q);
+    scancurves::ValueRange range = scancurves::StartingRange();
+    for (int s = 0; s < kStatistics; ++s) {
+        double* curve = ArrayAt(meas, ScanReferenceOffset(q, s));
+        if (!curve) continue;
+        const scancurves::Column column{&g.Value(0, s), &g.Executed(0, s), kStatistics};
+        scancurves::FillCurve(column, p.dwStartChannel, p.dwStopChannel, 1.0, curve);
+        const scancurves::Extremes e = scancurves::MeasuredExtremes(column, p.dwStartChannel, p.dwStopChannel);
+        scancurves::Widen(range, e);
+        StoreExtremes(meas, q, s, e);
+    }
     return range;
 }
 

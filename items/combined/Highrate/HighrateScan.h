@@ -14,8 +14,10 @@ namespace highrate {
 // enabled, and its Average measured at the stop channel.
 bool ScanFinished(const HighrateParams& p, void* meas, Quantity q);
 
-// Copies the quantity's three columns into its scan curves and stores their
-// extremes; gives the range its chart shows. Only for a finished scan.
+// Copies the quantity's three columns into its scan curves, a channel
+// without a value as a gap, and stores the extremes of the measured
+// channels; gives the range its chart shows, which only measured values
+// widen. Only for a finished scan.
 scancurves::ValueRange RefreshScan(const HighrateParams& p, void* meas, Quantity q);
 
 // The same for every quantity whose scan is finished.

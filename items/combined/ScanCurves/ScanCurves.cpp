@@ -12,37 +12,38 @@ double RoundUpToTenths(double v) { return std::ceil(v * 10.0) / 10.0; }
 
 }  // namespace
 
-void CopyCurves(const double* groupValues, uint32_t start, uint32_t stop, double* const curves[kStatistics]) {
-    for (uint32_t c = start; c <= stop; ++c)
-        for (int s = 0; s < kStatistics; ++s)
-            if (curves[s]) curves[s][c - start] = groupValues[c * kStatistics + s];
-}
-
-ValueRange FindExtremes(const double* const curves[kStatistics], uint32_t start, uint32_t stop,
-                        Extremes extremes[kStatistics]) {
-    ValueRange range{kRangeStart, -kRangeStart};
-    for (int s = 0; s < kStatistics; ++s) {
-        if (!curves[s]) continue;
-        extremes[s].maximum = extremes[s].minimum = curves[s][0];
-        extremes[s].maximumChannel = extremes[s].minimumChannel = start;
-    }
-    for (uint32_t c = start; c <= stop; ++c) {
-        for (int s = 0; s < kStatistics; ++s) {
-            if (!curves[s]) continue;
-            const double v = curves[s][c - start];
-            if (v > range.top) range.top = v;
-            if (v < range.bottom) range.bottom = v;
-            if (v > extremes[s].maximum) {
-                extremes[s].maximum = v;
-                extremes[s].maximumChannel = c;
-            }
-            if (v < extremes[s].minimum) {
-                extremes[s].minimum = v;
-                extremes[s].minimumChannel = c;
-            }
+Extremes MeasuredExtremes(const Column& column, uint32_t first, uint32_t last, double scale) {
+    Extremes e;
+    e.maximumChannel = e.minimumChannel = last;
+    for (uint32_t c = first; c <= last; ++c) {
+        if (!column.Measured(c)) continue;
+        const double v = column.Value(c) * scale;
+        if (!e.found) {
+            e = {true, v, c, v, c};
+            continue;
+        }
+        if (v > e.maximum) {
+            e.maximum = v;
+            e.maximumChannel = c;
+        }
+        if (v < e.minimum) {
+            e.minimum = v;
+            e.minimumChannel = c;
         }
     }
-    return range;
+    return e;
+}
+
+void FillCurve(const Column& column, uint32_t first, uint32_t last, double scale, double* curve) {
+    for (uint32_t c = first; c <= last; ++c) curve[c - first] = column.Measured(c) ? column.Value(c) * scale : kCurveGap;
+}
+
+ValueRange StartingRange() { return {kRangeStart, -kRangeStart}; }
+
+void Widen(ValueRange& range, const Extremes& e) {
+    if (!e.found) return;
+    if (e.maximum > range.top) range.top = e.maximum;
+    if (e.minimum < range.bottom) range.bottom = e.minimum;
 }
 
 graphaxis ChannelAxis(uint32_t start, uint32_t stop, const char* format) {

@@ -1,11 +1,14 @@
-// The channel scan of the combined test sets as their reports and charts
-// show it. A quantity's result group holds, per channel 0..78, its Average,
-// Minimum and Maximum side by side; a scan curve is one statistic's column
-// over the scanned channels, entry 0 for the start channel. The extremes of
-// the curves sum the scan up in the report, and the chart's axes follow the
-// channels and the values drawn.
+// The channel scans of the items that measure channel by channel, as their
+// reports and charts show them. A column is one statistic of a result group
+// over the channels 0..78: the value and the execution state of each
+// channel. A scan curve is a column over the scanned channels, entry 0 for
+// the start channel. The extremes of the measured channels sum the scan up
+// in the report, and the chart's axes follow the channels and the values
+// drawn. A channel without a value ("NAN", or not measured) enters neither:
+// it is a gap in its curve.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "kitbase/graphaxis.h"
@@ -13,32 +16,52 @@
 namespace scancurves {
 
 constexpr int kStatistics = 3;   // Average, Minimum, Maximum
+// The execution state of a channel measured with a value.
+constexpr uint8_t kMeasured = 1;
 
-// The largest and smallest value of one curve and the channel of each.
+// One statistic over the channels: channel c's value and execution state
+// lie at values[c * stride] and executed[c * stride].
+struct Column {
+    const double* values;
+    const uint8_t* executed;
+    size_t stride = 1;
+
+    bool Measured(uint32_t c) const { return executed[c * stride] == kMeasured; }
+    double Value(uint32_t c) const { return values[c * stride]; }
+};
+
+// The largest and smallest value of a column's measured channels and the
+// channel of each. found: false when no channel has a value; both values
+// are then 0 at the last channel, whose state says why.
 struct Extremes {
+    bool found = false;
     double maximum = 0.0;
     uint32_t maximumChannel = 0;
     double minimum = 0.0;
     uint32_t minimumChannel = 0;
 };
 
-// What a chart of the three curves has to show.
+// What a chart of a scan has to show.
 struct ValueRange {
     double bottom = 0.0;
     double top = 0.0;
 };
 
-// Copies channels start..stop of the group's three columns (values[3 * c +
-// s]) into the three curves. The caller vouches for start <= stop <= 78.
-void CopyCurves(const double* groupValues, uint32_t start, uint32_t stop, double* const curves[kStatistics]);
+// The extremes of the measured channels first..last (values times scale),
+// walked upwards: the first measured value starts both, and only a
+// strictly larger or smaller one replaces it, so among equal values the
+// lowest channel keeps it. The caller vouches for first <= last <= 78.
+Extremes MeasuredExtremes(const Column& column, uint32_t first, uint32_t last, double scale = 1.0);
 
-// The extremes of each curve over start..stop, and the range of the chart.
-// Each extreme starts from the curve's first value and only a strictly
-// larger or smaller one replaces it, so among equal values the lowest
-// channel keeps it. The chart's range starts from -50 to +50 turned inside
-// out (top -50, bottom +50) and widens to every value of all three curves.
-ValueRange FindExtremes(const double* const curves[kStatistics], uint32_t start, uint32_t stop,
-                        Extremes extremes[kStatistics]);
+// Fills curve[c - first] for the channels first..last with the channel's
+// value times scale, and with the chart's gap (kCurveGap) where the channel
+// has none.
+void FillCurve(const Column& column, uint32_t first, uint32_t last, double scale, double* curve);
+
+// The range a chart starts from, -50 to +50 turned inside out (top -50,
+// bottom +50), and the same widened to a curve's measured extremes.
+ValueRange StartingRange();
+void Widen(ValueRange& range, const Extremes& e);
 
 // The channel axis from start to stop: a tick every channel up to a span
 // of 10, every second one up to 49, every tenth beyond.
