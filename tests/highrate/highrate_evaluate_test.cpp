@@ -70,7 +70,7 @@ TEST_F(HighrateTest, EachValueIsJudgedAgainstTheLimitsOfItsQuantity) {
         {"DEVM Peak 30 % with 2-DH1", {{35, "0.30"}}, nullptr, 7, 2, 30.0, 1},
         {"DEVM Peak 30 % with 3-DH1", {{35, "0.30"}}, [](HighrateParams& p) { p.nPacketType = 3; }, 7, 2, 30.0, 0},
         {"Guard Time has no limit", {{13, "9"}}, [](HighrateParams& p) { p.bGuardTimeEnabled = 1; }, 8, 0, 9.0, 1},
-        {"a part that is no number reads 0", {{25, "n/a"}}, nullptr, 5, 0, 0.0, 1},
+        {"a number with blanks around it", {{27, " 4.5 "}}, nullptr, 5, 2, 4.5, 1},
     };
     for (const VerdictCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,6 +106,29 @@ TEST_F(HighrateTest, ANanAverageMarksItsQuantityInvalid) {
         const int included = minimumIncluded ? 3 : 2;
         EXPECT_EQ(d.link.m_nInvalidCount, 2 * included);
         EXPECT_EQ(d.link.m_nPassedCount, 6 * included);
+    }
+}
+
+// A part that is not one number is invalid like "NAN", never judged as 0:
+// an average without a value takes its quantity's three statistics with
+// it, a minimum or maximum only itself. CFS omega o (group 5) has its
+// Average, Minimum and Maximum in parts 25, 26 and 27.
+TEST_F(HighrateTest, APartThatIsNotOneNumberIsInvalidNeverAZero) {
+    for (const char* text : {"NAN", "abc", "", "1.2.3"}) {
+        for (int statistic : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "[" << text << "] statistic " << statistic);
+            DirectItem d(item);
+            d.Evaluate(kStepMeasure, MpeReply({{25 + statistic, text}}));
+            for (int s = 0; s < 3; ++s) {
+                const bool invalid = statistic == 0 || s == statistic;
+                EXPECT_EQ(d.meas[ExecutedAt(5, 0, s)], invalid ? 0xFF : 1) << s;
+                EXPECT_EQ(d.meas[PassedAt(5, 0, s)], invalid ? 0 : 1) << s;
+            }
+            const int invalid = statistic == 0 ? 3 : 1;
+            EXPECT_EQ(d.link.m_nInvalidCount, invalid);
+            EXPECT_EQ(d.link.m_nPassedCount, 8 * 3 - invalid);
+            EXPECT_EQ(d.link.m_nFailedCount, 0);
+        }
     }
 }
 
@@ -186,9 +209,10 @@ TEST_F(HighrateTest, ThePowerGraphicTakesThePointsItsPacketAndSpanGive) {
         EXPECT_EQ(d.P().bPowerGraphicsFlag, 0);
         EXPECT_EQ(At<double>(d.meas, 22480), 1.5);
 
-        d.Evaluate(kStepPowerGraphic, "NAN," + Parts(c.points, "-3.25"));
+        d.Evaluate(kStepPowerGraphic, "NAN,abc," + Parts(c.points, "-3.25"));
         EXPECT_EQ(d.P().bPowerGraphicsFlag, 1);
         EXPECT_EQ(At<double>(d.meas, 22480), -999.0);
+        EXPECT_EQ(At<double>(d.meas, 22480 + 8), -999.0) << "a part that is not a number is a NAN point";
         EXPECT_EQ(At<double>(d.meas, 22480 + 8 * (c.points - 1)), -3.25);
         if (c.points < 2500) {
             EXPECT_EQ(At<double>(d.meas, 22480 + 8 * c.points), 1.5);
@@ -212,9 +236,11 @@ TEST_F(HighrateTest, TheModulationGraphicTakesThePointsItsSpanGives) {
         EXPECT_EQ(d.Boxes(), std::vector<std::string>{kTooFew});
         EXPECT_EQ(d.P().bModulationGraphicsFlag, 0);
 
-        d.Evaluate(kStepModulationGraphic, "NAN," + Parts(c.points, "7.5"));
+        d.Evaluate(kStepModulationGraphic, "NAN,abc," + Parts(c.points, "7.5"));
         EXPECT_EQ(d.P().bModulationGraphicsFlag, 1);
-        EXPECT_EQ(At<double>(d.meas, 42480), 0.0) << "no NAN test for the modulation";
+        // Points without a value are gaps in the chart, never a drop to 0.
+        EXPECT_EQ(At<double>(d.meas, 42480), kCurveGap);
+        EXPECT_EQ(At<double>(d.meas, 42480 + 8), kCurveGap);
         EXPECT_EQ(At<double>(d.meas, 42480 + 8 * (c.points - 1)), 7.5);
         if (c.points < 3125) {
             EXPECT_EQ(At<double>(d.meas, 42480 + 8 * c.points), 0.0);

@@ -274,7 +274,11 @@ TEST_F(HighrateTest, TheStartRefusesWhatTheItemCannotRun) {
          },
          "The channels of this testitem must lie between 0 and 78, and the Stop Channel must not lie below the Start "
          "Channel !"},
-        {"a display channel beyond 78", 1, "J83", [](HighrateParams& p) { p.dwDisplayChannel = 79; },
+        {"a display channel beyond 78 with the single channel mode", 1, "J83",
+         [](HighrateParams& p) {
+             p.nMeasureMode = 1;
+             p.dwDisplayChannel = 79;
+         },
          "The channels of this testitem must lie between 0 and 78, and the Stop Channel must not lie below the Start "
          "Channel !"},
         {"a start channel beyond 78", 1, "J83", [](HighrateParams& p) { p.dwStartChannel = 4000000000u; },
@@ -300,6 +304,71 @@ TEST_F(HighrateTest, TheStartRefusesWhatTheItemCannotRun) {
         EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
         EXPECT_EQ(h.ParamAs<HighrateParams>(entry).dwChannelCount, h.ParamAs<HighrateParams>(entry).dwStartChannel);
         EXPECT_EQ(run.passed + run.failed + run.invalid, 0);
+    }
+}
+
+// Only the channel fields the settings send or store under are checked: a
+// stored block may hold anything in the others.
+TEST_F(HighrateTest, TheChannelGuardLooksOnlyAtTheFieldsTheSettingsUse) {
+    const struct {
+        const char* what;
+        void (*change)(HighrateParams&);
+        bool refused;
+    } cases[] = {
+        {"TX 200 while hopping", [](HighrateParams& p) { p.dwTxFrequency = 200; }, false},
+        {"RX 200 while hopping", [](HighrateParams& p) { p.dwRxFrequency = 200; }, false},
+        {"display channel 200 measuring all channels", [](HighrateParams& p) { p.dwDisplayChannel = 200; }, false},
+        {"stop channel 200 without the scan", [](HighrateParams& p) { p.dwStopChannel = 200; }, false},
+        {"TX 200 on a single frequency with the scan",
+         [](HighrateParams& p) {
+             p.nHoppingScheme = 3;
+             p.bChannelScan = 1;
+             p.dwStartChannel = p.dwStopChannel = 4;
+             p.dwTxFrequency = 200;
+         },
+         false},
+        {"display channel 200 in single channel mode with the scan",
+         [](HighrateParams& p) {
+             p.nMeasureMode = 1;
+             p.bChannelScan = 1;
+             p.dwStartChannel = p.dwStopChannel = 4;
+             p.dwDisplayChannel = 200;
+         },
+         false},
+        {"TX 200 on a single frequency",
+         [](HighrateParams& p) {
+             p.nHoppingScheme = 3;
+             p.dwTxFrequency = 200;
+         },
+         true},
+        {"RX 200 on a single frequency with the scan",
+         [](HighrateParams& p) {
+             p.nHoppingScheme = 3;
+             p.bChannelScan = 1;
+             p.dwStartChannel = p.dwStopChannel = 4;
+             p.dwRxFrequency = 200;
+         },
+         true},
+        {"stop channel 200 with the scan",
+         [](HighrateParams& p) {
+             p.bChannelScan = 1;
+             p.dwStopChannel = 200;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.UseTester(Tester());
+        Block param = Defaults();
+        c.change(P(param));
+        h.Add(item, param);
+        const RunResult run = h.Run(InCall());
+        EXPECT_EQ(h.Host().Boxes().size(), c.refused ? 1u : 0u);
+        const bool measured = std::any_of(run.commands.begin(), run.commands.end(), [](const std::string& command) {
+            return command.find("FETC:POW:MPE?") != std::string::npos;
+        });
+        EXPECT_EQ(measured, !c.refused);
     }
 }
 

@@ -24,7 +24,6 @@ constexpr const char* kHoppingCommands[] = {
     "PROC:SIGN:HSCH RHOP;*OPC?",
     "PROC:SIGN:HSCH RXTX;*OPC?",
 };
-constexpr int32_t kSingleFrequencyHopping = 3;
 
 // Step 4, by "Data Pattern Type"; the dynamic PRBS only in loopback.
 constexpr const char* kPatternWords[] = {"ALL0", "ALL1", "P11", "P44", "SPRS", "DPRS"};

@@ -20,6 +20,8 @@ constexpr int kChannels = 79;            // Bluetooth RF channels 0..78
 constexpr uint32_t kLastChannel = 78;
 constexpr int kStatistics = 3;           // Average, Minimum, Maximum
 constexpr int kQuantities = 9;
+// "Hopping Scheme" 3: TX and RX on one frequency each, the channel fields' own.
+constexpr int32_t kSingleFrequencyHopping = 3;
 
 constexpr int kPowerGraphicPoints = 2500;
 constexpr int kModulationGraphicPoints = 3125;

@@ -1,7 +1,6 @@
 // The EDR test set's evaluation: the connection check, the measurement of
 // one channel with its verdicts and the channel scan's way back to the
 // channel step, the two graphic arrays; and the demo values.
-#include <cstring>
 
 #include "items/combined/Highrate/Highrate.h"
 #include "items/combined/Highrate/HighrateGraphics.h"
@@ -9,7 +8,7 @@
 #include "items/combined/Highrate/HighrateResources.h"
 #include "items/combined/Highrate/HighrateScan.h"
 #include "items/combined/Highrate/HighrateSteps.h"
-#include "platform/numbers.h"
+#include "kitbase/ReplyNumber.h"
 
 using namespace highrate;
 using namespace highrate::steps;
@@ -34,9 +33,8 @@ constexpr int kMeasurementParts = 36;
 // DEVM comes as a fraction and is kept in percent.
 double Scale(Quantity q) { return q == DevmRms || q == DevmPeak ? 100.0 : 1.0; }
 
+// The power graphic's point for a part without a value.
 constexpr double kNanPowerPoint = -999.0;
-
-bool IsNan(const char* part) { return part && std::strcmp(part, "NAN") == 0; }
 
 bool InBand(uint32_t channel) { return channel <= kLastChannel; }
 
@@ -76,17 +74,19 @@ void myTestItem::Measurement(Param& p, void* meas) {
     }
     const uint32_t c = p.dwChannelCount;
     if (InBand(c)) {
+        // Every value is stored, 0 for a part without a value.
         for (int qi = 0; qi < kQuantities; ++qi) {
             const Quantity q = static_cast<Quantity>(qi);
             const GroupView g(meas, q);
             for (int s = 0; s < kStatistics; ++s)
-                g.Value(c, s) = platform::ParseDouble(ReplyPart(kAveragePart[q] + s)) * Scale(q);
+                g.Value(c, s) = kitbase::ReplyNumber(ReplyPart(kAveragePart[q] + s)).value_or(0.0) * Scale(q);
         }
         const bool scan = p.bChannelScan != 0;
         for (Quantity q : kEvaluationOrder) {
             if (!Enabled(p, q)) continue;
             const GroupView g(meas, q);
-            if (IsNan(ReplyPart(kAveragePart[q]))) {
+            // Without an average the quantity was not measured at all.
+            if (!kitbase::ReplyNumber(ReplyPart(kAveragePart[q]))) {
                 for (int s = 0; s < kStatistics; ++s) {
                     g.Executed(c, s) = 0xFF;
                     if (Included(p, s)) ++m_pLink->m_nInvalidCount;
@@ -95,6 +95,13 @@ void myTestItem::Measurement(Param& p, void* meas) {
             }
             for (int s = 0; s < kStatistics; ++s) {
                 if (!Included(p, s)) continue;
+                // A minimum or maximum without a value of its own is invalid
+                // like the average.
+                if (!kitbase::ReplyNumber(ReplyPart(kAveragePart[q] + s))) {
+                    g.Executed(c, s) = 0xFF;
+                    ++m_pLink->m_nInvalidCount;
+                    continue;
+                }
                 // A scan shows its values without verdicts.
                 if (!scan) {
                     const bool passed = Passes(p, q, g.Value(c, s));
@@ -122,8 +129,7 @@ void myTestItem::PowerGraphic(Param& p, void* meas) {
     const int points = PowerPoints(p.nPacketType, p.nSpanPower);
     double* graphic = ArrayAt(meas, offsetof(HighrateResults, powerGraphic));
     if (!GraphicReply(parts, points) || !graphic) return;
-    for (int i = 0; i < points; ++i)
-        graphic[i] = IsNan(parts[i]) ? kNanPowerPoint : platform::ParseDouble(parts[i]);
+    for (int i = 0; i < points; ++i) graphic[i] = kitbase::ReplyNumber(parts[i]).value_or(kNanPowerPoint);
     p.bPowerGraphicsFlag = 1;
     m_pLink->m_bFinished = 0;
 }
@@ -133,7 +139,8 @@ void myTestItem::ModulationGraphic(Param& p, void* meas) {
     const int points = ModulationPoints(p.nSpanModulation);
     double* graphic = ArrayAt(meas, offsetof(HighrateResults, modulationGraphic));
     if (!GraphicReply(parts, points) || !graphic) return;
-    for (int i = 0; i < points; ++i) graphic[i] = platform::ParseDouble(parts[i]);
+    // A point without a value is a gap in the chart.
+    for (int i = 0; i < points; ++i) graphic[i] = kitbase::ReplyNumber(parts[i]).value_or(kCurveGap);
     p.bModulationGraphicsFlag = 1;
     m_pLink->m_bFinished = 0;
 }

@@ -87,9 +87,23 @@ uint32_t ScanLength(const HighrateParams& p) {
 }
 
 bool ChannelsUsable(const HighrateParams& p) {
-    for (uint32_t channel : {p.dwStartChannel, p.dwStopChannel, p.dwDisplayChannel, p.dwRxFrequency, p.dwTxFrequency})
-        if (channel > kLastChannel) return false;
-    return !p.bChannelScan || p.dwStopChannel >= p.dwStartChannel;
+    const bool scan = p.bChannelScan != 0;
+    const bool singleFrequency = p.nHoppingScheme == kSingleFrequencyHopping;
+    struct Field {
+        uint32_t channel;
+        bool used;
+    };
+    // Start is the row of the one measurement or the scan's first channel.
+    const Field fields[] = {
+        {p.dwStartChannel, true},
+        {p.dwStopChannel, scan},
+        {p.dwDisplayChannel, !scan && p.nMeasureMode != 0},
+        {p.dwRxFrequency, singleFrequency},
+        {p.dwTxFrequency, singleFrequency && !scan},
+    };
+    for (const Field& f : fields)
+        if (f.used && f.channel > kLastChannel) return false;
+    return !scan || p.dwStopChannel >= p.dwStartChannel;
 }
 
 uint32_t MeasDataSize(const HighrateParams& p) {

@@ -54,8 +54,9 @@ uint32_t ExtremesOffset(Quantity q, int s);
 // its channels cannot size anything (a channel beyond 78, Stop below Start):
 // such a scan is treated as absent.
 uint32_t ScanLength(const HighrateParams& p);
-// Every channel field lies in 0..78, and with the scan on Stop is not below
-// Start: the run refuses a block for which this is false.
+// Every channel field the settings make use of lies in 0..78, and with the
+// scan on Stop is not below Start: the run refuses a block for which this is
+// false. A field the run never sends or stores under is not looked at.
 bool ChannelsUsable(const HighrateParams& p);
 
 uint32_t MeasDataSize(const HighrateParams& p);
