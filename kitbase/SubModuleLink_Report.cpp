@@ -17,6 +17,7 @@
 #include <limits>
 
 #include "kitbase/PassFailPictures.h"
+#include "kitbase/ReplyNumber.h"
 #include "kitbase/ReportOutput.h"
 #include "kitbase/StringIds.h"
 #include "kitbase/SubModuleLink.h"
@@ -405,18 +406,19 @@ void SubModuleLink::ShowSingleLine() {
 
 namespace {
 
-// "NAN" exactly is the instrument's invalid answer; anything else is read as
-// its leading decimal number (0 when it has none) and judged.
+// A reply that is not one number ("NAN", the instrument's invalid answer,
+// or anything garbled) is invalid; a number is judged.
 template <typename Passes>
 void Convert(SubModuleLink& link, const char* reply, double* value, BYTE* verdict, BYTE* state, Passes passes) {
-    if (reply && std::strcmp(reply, "NAN") == 0) {
+    const std::optional<double> number = ReplyNumber(reply);
+    if (!number) {
         *state = 0xFF;
         *verdict = 0;
         ++link.m_nInvalidCount;
         return;
     }
     *state = 1;
-    *value = platform::ParseDouble(reply);
+    *value = *number;
     if (passes(*value)) {
         *verdict = 1;
         ++link.m_nPassedCount;

@@ -28,6 +28,11 @@ TEST_F(BitErrorCheckTest, TheFetchReplyIsJudgedAgainstTheSelectedLimits) {
         {"NAN,NAN", 3, 0.1, 10.0, 0.0, 0.0, 0, 0xFF, 0, 0xFF, 0, 0, 2},
         {"0.05,12.5", 0, 0.1, 10.0, 0.0005, 12.5, 0, 0, 0, 0, 0, 0, 0},      // stored, not judged
         {"", 1, 0.1, 10.0, 0.0, 0.0, 0, 0xFF, 0, 0, 0, 0, 1},                // an empty reply has no part
+        // A part that is not one number is invalid like "NAN", never a 0.
+        {"abc,xyz", 3, 0.1, 10.0, 0.0, 0.0, 0, 0xFF, 0, 0xFF, 0, 0, 2},
+        {",", 3, 0.1, 10.0, 0.0, 0.0, 0, 0xFF, 0, 0xFF, 0, 0, 2},
+        {"1.2.3,0.05x", 3, 0.1, 10.0, 0.0, 0.0, 0, 0xFF, 0, 0xFF, 0, 0, 2},
+        {" 0.05, 4.5", 3, 0.1, 10.0, 0.0005, 4.5, 1, 1, 1, 1, 2, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.reply) + ", selected " + std::to_string(c.selected));

@@ -181,6 +181,10 @@ TEST_F(CarrierAccuracyTest, JudgesEachResultOfTheReplyAgainstItsLimits) {
         // Field 17 carries no result.
         {"NAN beside the peak", "0,1,0,0,0,1,0,0,0,1,0,0,0,0.1,0,0,0,NAN,0,0.3,0,99.5", {1, 1, 1, 0, 1, 1}},
         {"NAN in omega o", "0,1,0,0,0,1,0,0,0,NAN,0,0,0,0.1,0,0,0,0,0,0.1,0,99.5", {1, -1, 1, 1, 1, 1}},
+        // A field that is not one number is invalid like "NAN", never a 0.
+        {"letters, nothing, two points", "0,abc,0,0,0,,0,0,0,1.2.3,0,0,0,0.1,0,0,0,0,0,0.1,0,99.5",
+         {-1, -1, -1, 1, 1, 1}},
+        {"blanks around numbers", "0, 1 ,0,0,0, 1,0,0,0,1 ,0,0,0, 0.1,0,0,0,0,0,0.1 ,0, 99.5", {1, 1, 1, 1, 1, 1}},
         {"ten fields", "0,1,0,0,0,80,0,0,0,1", {1, 1, 0, -1, -1, -1}},
         {"no field", "", {-1, -1, -1, -1, -1, -1}},
     };

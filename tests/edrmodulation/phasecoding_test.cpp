@@ -109,6 +109,10 @@ TEST_F(PhaseCodingTest, TheShareAloneDecides) {
         {"0.5,98.99", 0, 98.99, 0.5},      // just below
         {"NAN,99.5", 1, 99.5, 0.0},        // the BER is never judged
         {"0.1,NAN", -1, 0.0, 0.1},
+        {"0.1,abc", -1, 0.0, 0.1},         // a share that is not one number is invalid, never 0
+        {"0.1,", -1, 0.0, 0.1},
+        {"0.1,99.5.1", -1, 0.0, 0.1},
+        {"0.1, 99.5 ", 1, 99.5, 0.1},
         {"12.5", -1, 0.0, 12.5},           // no share at all
         {"", -1, 0.0, 0.0},
     };

@@ -97,6 +97,9 @@ TEST_F(LowOutputLevelTest, TheTwoValuesOfAReplyAreJudgedEachOnItsOwn) {
         {PowerReply("-20.01", "0.5"), 1, 0, -20.01, 1, 1, 0.5, 1, 1, 0},
         {PowerReply("NAN", "1.5"), 0xFF, 0, 0.0, 1, 1, 1.5, 1, 0, 1},
         {PowerReply("12.0", "NAN"), 1, 0, 12.0, 0xFF, 0, 0.0, 0, 1, 1},
+        // A part that is not one number is invalid like "NAN", never a 0.
+        {PowerReply("abc", "1.2.3"), 0xFF, 0, 0.0, 0xFF, 0, 0.0, 0, 0, 2},
+        {PowerReply("", " 4.5"), 0xFF, 0, 0.0, 1, 0, 4.5, 0, 1, 1},
         // Too short for part 15: the difference is invalid, nothing is read past the reply.
         {"0,-5.0", 1, 1, -5.0, 0xFF, 0, 0.0, 1, 0, 1},
         {"", 0xFF, 0, 0.0, 0xFF, 0, 0.0, 0, 0, 2},

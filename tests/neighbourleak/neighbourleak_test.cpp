@@ -155,6 +155,8 @@ TEST_F(NeighbourLeakTest, FarValuesPassWithinTheExceptionBudgetAndNearOnesByThei
         {"a NAN at -3 or -1 is invalid; one at -2 reads 0 dBm and fails; +1 passes at any power", 3,
          "NAN,NAN,NAN,30,-25,-45,NAN",
          {0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 1, 1, 1}, 0, {3, 1, 2}},
+        {"parts that are not one number are invalid like NAN", 3, "abc,,1.2.3,30,-25,-45,x",
+         {0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 1, 1, 1}, 0, {3, 1, 2}},
     };
     for (const JudgingCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -442,7 +442,9 @@ TEST_F(ResultLineTest, ATargetWithoutAnExporterOrAPassWithoutDeviceOnlyCountsLin
     EXPECT_THAT(m_dc.Log(), IsEmpty());
 }
 
-TEST(ConvertToResult, JudgesTheLeadingNumberOfAReply) {
+// Only a reply that is one number is judged; anything else is invalid like
+// "NAN" and leaves the value as it was.
+TEST(ConvertToResult, JudgesAReplyOnlyWhenItIsOneNumber) {
     SubModuleLink link;
     enum Limits { Both, LowerOnly, UpperOnly, None };
     struct Row {
@@ -452,17 +454,19 @@ TEST(ConvertToResult, JudgesTheLeadingNumberOfAReply) {
         double value;
         BYTE verdict, state;
     } rows[] = {
-        {"NAN", Both, -1, 1, 42.0, 0, 0xFF},  // the value is left as it was
-        {"nan", Both, -1, 1, 0.0, 1, 1},
-        {"NANx", Both, 1, 2, 0.0, 0, 1},
-        {"NAN ", None, 0, 0, 0.0, 1, 1},
-        {"12.5dBm", Both, 10, 15, 12.5, 1, 1},
-        {"12.5dBm", Both, 13, 20, 12.5, 0, 1},
+        {"NAN", Both, -1, 1, 42.0, 0, 0xFF},
+        {"nan", Both, -1, 1, 42.0, 0, 0xFF},
+        {"NANx", Both, 1, 2, 42.0, 0, 0xFF},
+        {"NAN ", None, 0, 0, 42.0, 0, 0xFF},
+        {"12.5dBm", Both, 10, 15, 42.0, 0, 0xFF},
+        {"1.2.3", Both, 0, 2, 42.0, 0, 0xFF},
+        {" 12.5 ", Both, 10, 15, 12.5, 1, 1},
         {" -3e2", Both, -300, -300, -300.0, 1, 1},
-        {"+.5E+1,x", LowerOnly, 5, 0, 5.0, 1, 1},
-        {"inf", Both, -1, 1, 0.0, 1, 1},
-        {"no number", Both, 1, 2, 0.0, 0, 1},
-        {"", Both, 0, 0, 0.0, 1, 1},
+        {"+.5E+1,x", LowerOnly, 5, 0, 42.0, 0, 0xFF},
+        {"+.5E+1", LowerOnly, 5, 0, 5.0, 1, 1},
+        {"inf", Both, -1, 1, 42.0, 0, 0xFF},
+        {"no number", Both, 1, 2, 42.0, 0, 0xFF},
+        {"", Both, 0, 0, 42.0, 0, 0xFF},
         {"10", Both, 10, 20, 10.0, 1, 1},
         {"20", Both, 10, 20, 20.0, 1, 1},
         {"20.000001", Both, 10, 20, 20.000001, 0, 1},

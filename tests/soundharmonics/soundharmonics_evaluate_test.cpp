@@ -42,8 +42,11 @@ TEST_F(SoundHarmonicsResults, LevelsRelativeToTheGeneratorGiveTheThdOfTheSelecte
         {"d2 alone", 1.0, 0x01, {"0.0", "-40.0", "-20.0"}, 1.0, 0.01, 1.0},
         {"at 0.5 V", 0.5, 0x01, {"0.0", "-40.0"}, 0.5, 0.005, 1.0},
         {"d2 and d3", 1.0, 0x03, {"0.0", "-40.0", "-40.0"}, 1.0, 0.01, 100.0 * std::sqrt(2.0) * 0.01},
-        // A harmonic answered "NAN" reads as 0.0.
+        // A harmonic answered "NAN", or with no number at all, reads as 0.0.
         {"NAN harmonic", 1.0, 0x01, {"0.0", "NAN"}, 1.0, 0.0, 0.0},
+        {"harmonic that is no number", 1.0, 0x01, {"0.0", "abc"}, 1.0, 0.0, 0.0},
+        {"harmonic of two points", 1.0, 0x01, {"0.0", "-4.0.0"}, 1.0, 0.0, 0.0},
+        {"blanks around the numbers", 1.0, 0x01, {" 0.0 ", " -40.0"}, 1.0, 0.01, 1.0},
         {"none selected", 1.0, 0x00, {"-6.0", "-20.0"}, std::pow(10.0, -0.3), 0.0, 0.0},
     };
     for (const Case& c : cases) {
@@ -97,6 +100,22 @@ TEST_F(SoundHarmonicsResults, TheAnalyserLevelsReplaceThePlaceholders) {
     EXPECT_EQ(r.run.failed, 1);
 }
 
+// The analyser's level without a number counts as 0 V, as a "NAN" one.
+TEST_F(SoundHarmonicsResults, AnAnalyserLevelWithoutANumberCountsAsZeroVolts) {
+    for (const char* level : {"NAN", "abc", ""}) {
+        SCOPED_TRACE(level);
+        itemharness::Harness h;
+        h.UseTester(ScriptedTester(Multitone({"0.0", "NAN", "NAN", "NAN", "NAN", "NAN", "NAN", "0.0", "0.0"}),
+                                   {std::string("1,2,3,4,5,") + level + ",7"}));
+        const int entry = h.Add(item, At(2000.0, 0x40));
+        const RunResult run = h.Run(WithAudio());
+        const SoundHarmonicsMeas& m = h.MeasAs<SoundHarmonicsMeas>(entry);
+        EXPECT_EQ(m.adLevel[7], 0.0);
+        EXPECT_EQ(m.dThd, 0.0);
+        EXPECT_EQ(run.passed, 1);
+    }
+}
+
 TEST_F(SoundHarmonicsResults, AHarmonicNeitherMethodMeasuresStaysOutOfTheThd) {
     // At 2500 Hz d8 lies at exactly 20000 Hz: its tone is a placeholder
     // answering 0 dB, and the analyser does not reach it.
@@ -117,7 +136,7 @@ TEST_F(SoundHarmonicsResults, FromEightKilohertzTheFundamentalIsNotMeasuredAndTh
 }
 
 TEST_F(SoundHarmonicsResults, AFundamentalNotMeasuredLeavesTheThdInvalid) {
-    for (const char* fundamental : {"NAN", ""}) {
+    for (const char* fundamental : {"NAN", "", "abc", "1.2.3"}) {
         SCOPED_TRACE(fundamental);
         itemharness::Harness h;
         h.UseTester(ScriptedTester(Multitone({fundamental, "-40.0"})));

@@ -131,26 +131,32 @@ TEST_F(OccupiedWidthTest, BandwidthIsJudgedAgainstTheLimitThePeakChooses) {
     }
 }
 
-// "NAN" fields are stored as 0 and counted as invalid; a reply too short for
-// a field is taken as such a field.
+// "NAN" fields, and fields that are not one number, are stored as 0 and
+// counted as invalid; a reply too short for a field is taken as such a field.
 TEST_F(OccupiedWidthTest, NanAndMissingFieldsAreInvalid) {
-    UseProfileTester();
-    harness.UseTester(ScriptedTester(Bandwidth("-2.5", "NAN", "480000", "NAN")));
     Block param = Defaults();
     P(param).bOnlyFirstChannel = 1;
-    int entry = harness.Add(item, param);
-    RunResult run = harness.Run(InCall());
-    const OccupiedWidthChannel& r = Meas(entry).aChannel[0];
-    EXPECT_EQ(r.dLow, 0.0);
-    EXPECT_EQ(r.bLowExecuted, 0xFF);
-    EXPECT_EQ(r.bLowPassed, 0);
-    EXPECT_EQ(r.dWidth, 0.0);
-    EXPECT_EQ(r.bWidthExecuted, 0xFF);
-    EXPECT_EQ(r.dHigh, 480.0);
-    EXPECT_EQ(r.bHighExecuted, 1);
-    EXPECT_EQ(r.dPeak, -2.5);
-    EXPECT_EQ(run.invalid, 2);
-    EXPECT_EQ(run.passed, 1);
+    int entry = 0;
+    RunResult run;
+    for (const std::string& reply : {Bandwidth("-2.5", "NAN", "480000", "NAN"), Bandwidth(" -2.5", "abc", "480000 ", "1.2.3")}) {
+        SCOPED_TRACE(reply);
+        Harness h;
+        h.Link().m_strInstrumentId = kNewFirmware;
+        h.UseTester(ScriptedTester(reply));
+        entry = h.Add(item, param);
+        run = h.Run(InCall());
+        const OccupiedWidthChannel& r = h.MeasAs<OccupiedWidthMeas>(entry).aChannel[0];
+        EXPECT_EQ(r.dLow, 0.0);
+        EXPECT_EQ(r.bLowExecuted, 0xFF);
+        EXPECT_EQ(r.bLowPassed, 0);
+        EXPECT_EQ(r.dWidth, 0.0);
+        EXPECT_EQ(r.bWidthExecuted, 0xFF);
+        EXPECT_EQ(r.dHigh, 480.0);
+        EXPECT_EQ(r.bHighExecuted, 1);
+        EXPECT_EQ(r.dPeak, -2.5);
+        EXPECT_EQ(run.invalid, 2);
+        EXPECT_EQ(run.passed, 1);
+    }
 
     Harness shortReply;
     shortReply.Link().m_strInstrumentId = kNewFirmware;

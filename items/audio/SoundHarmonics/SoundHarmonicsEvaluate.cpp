@@ -2,13 +2,13 @@
 // dB relative to the generator level, the analyser's level of one harmonic
 // in volts, and the THD of the selected harmonics against its limit.
 #include <cmath>
-#include <cstring>
+#include <optional>
 
 #include "items/audio/SoundHarmonics/SoundHarmonics.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsResources.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsRules.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsSteps.h"
-#include "platform/numbers.h"
+#include "kitbase/ReplyNumber.h"
 
 using namespace soundharmonics;
 using namespace soundharmonics::steps;
@@ -21,10 +21,8 @@ constexpr int kMultitoneParts = 20;
 constexpr int kAnalyserParts = 7;
 constexpr int kAnalyserLevelPart = 5;
 
-bool IsNan(const CString& part) { return std::strcmp(part.c_str(), "NAN") == 0; }
-
 // A level in dB relative to the generator level, in volts.
-double Volts(double generator, const CString& db) { return generator * std::pow(10.0, platform::ParseDouble(db) / 20.0); }
+double Volts(double generator, double db) { return generator * std::pow(10.0, db / 20.0); }
 
 }  // namespace
 
@@ -43,17 +41,18 @@ void myTestItem::MultitoneResult(const Param& p, Meas& m) {
         Refuse(IDS_TOO_FEW_VALUES);
         return;
     }
-    CString fundamental = parts[0];
-    fundamental.Trim();
     // Without the fundamental there is nothing to relate the harmonics to:
     // the THD is marked not computable.
-    if (fundamental.IsEmpty() || IsNan(fundamental)) m.bExecuted = 0xFF;
-    else m.adLevel[0] = Volts(p.dVoltage, fundamental);
+    if (const std::optional<double> fundamental = kitbase::ReplyNumber(parts[0]))
+        m.adLevel[0] = Volts(p.dVoltage, *fundamental);
+    else
+        m.bExecuted = 0xFF;
     for (int k = 2; k <= kThdOrders; ++k) {
         // A tone on a placeholder measures nothing of harmonic k.
         if (!HarmonicSelected(p.dwSelectedHarmonics, k) || !ByMultitone(p.dFrequency, k)) continue;
-        const CString& part = parts[k - 1];
-        m.adLevel[k - 1] = IsNan(part) ? 0.0 : Volts(p.dVoltage, part);
+        // A harmonic without a value ("NAN" included) counts as 0 V.
+        const std::optional<double> db = kitbase::ReplyNumber(parts[k - 1]);
+        m.adLevel[k - 1] = db ? Volts(p.dVoltage, *db) : 0.0;
     }
 }
 
@@ -63,7 +62,8 @@ void myTestItem::AnalyserResult(Meas& m, int k) {
         Refuse(IDS_TOO_FEW_VALUES);
         return;
     }
-    m.adLevel[k - 1] = platform::ParseDouble(parts[kAnalyserLevelPart]);
+    // As by the multitone analysis: a level without a value counts as 0 V.
+    m.adLevel[k - 1] = kitbase::ReplyNumber(parts[kAnalyserLevelPart]).value_or(0.0);
 }
 
 void myTestItem::ComputeThd(const Param& p, Meas& m) {

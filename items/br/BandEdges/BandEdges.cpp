@@ -5,6 +5,7 @@
 #include "items/br/BandEdges/BandEdgesDialog.h"
 #include "items/br/BandEdges/BandEdgesResources.h"
 #include "kitbase/PluginExports.h"
+#include "kitbase/ReplyNumber.h"
 #include "platform/numbers.h"
 
 using namespace bandedges;
@@ -218,8 +219,8 @@ void myTestItem::PollUntilReady() {
     m_pLink->m_dwStepDelay = kPollDelayMs;
 }
 
-// The value is stored before the "NAN" test, so a "NAN" reads 0; an empty
-// reply counts as "NAN".
+// The value is stored before the "NAN" test, so a part without a value
+// ("NAN", not one number, an empty reply) reads 0 and is invalid.
 void myTestItem::EdgeResult(const Param& p, Meas& m, bool upper) {
     SplitLastReply();
     const char* part = ReplyPart(0);
@@ -227,8 +228,9 @@ void myTestItem::EdgeResult(const Param& p, Meas& m, bool upper) {
     uint8_t& passed = upper ? m.bHighPassed : m.bLowPassed;
     uint8_t& executed = upper ? m.bHighExecuted : m.bLowExecuted;
     SubModuleLink& link = *m_pLink;
-    value = part ? platform::ParseDouble(part) : 0.0;
-    if (!part || std::strcmp(part, "NAN") == 0) {
+    const std::optional<double> number = kitbase::ReplyNumber(part);
+    value = number.value_or(0.0);
+    if (!number) {
         executed = 0xFF;
         ++link.m_nInvalidCount;
         return;
@@ -244,7 +246,8 @@ void myTestItem::SpectrumResult(double* spectrum, int points) {
         Refuse(IDS_TOO_FEW_VALUES);
         return;
     }
-    for (int i = 0; i < points; ++i) spectrum[i] = platform::ParseDouble(ReplyPart(i));
+    // A point without a value is a gap in the chart.
+    for (int i = 0; i < points; ++i) spectrum[i] = kitbase::ReplyNumber(ReplyPart(i)).value_or(kCurveGap);
 }
 
 bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {

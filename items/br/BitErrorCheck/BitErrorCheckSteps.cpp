@@ -9,6 +9,7 @@
 #include "items/br/BitErrorCheck/BitErrorCheckResources.h"
 #include "items/br/BitErrorCheck/BitErrorCheckScan.h"
 #include "items/br/DirtyTransmitter/DirtyTransmitterSettings.h"
+#include "kitbase/ReplyNumber.h"
 #include "platform/numbers.h"
 
 using namespace biterrorcheck;
@@ -132,11 +133,12 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
 
 namespace {
 
-// One value of the fetch reply against its upper limit (inclusive): "NAN"
-// or a part the reply lacks is invalid and judged no further.
-void JudgeUpper(SubModuleLink& link, const char* part, double value, double limit, uint8_t& passed,
+// One value of the fetch reply against its upper limit (inclusive): a part
+// without a value ("NAN", not one number, or one the reply lacks) is
+// invalid and judged no further.
+void JudgeUpper(SubModuleLink& link, bool measured, double value, double limit, uint8_t& passed,
                 uint8_t& executed) {
-    if (!part || std::strcmp(part, "NAN") == 0) {
+    if (!measured) {
         executed = kInvalid;
         ++link.m_nInvalidCount;
         return;
@@ -151,16 +153,17 @@ void JudgeUpper(SubModuleLink& link, const char* part, double value, double limi
 void myTestItem::Fetch(Param& p, Meas& m) {
     SubModuleLink& link = *m_pLink;
     SplitLastReply();
-    const char* berPart = ReplyPart(0);
-    const char* perPart = ReplyPart(1);
+    const std::optional<double> ber = kitbase::ReplyNumber(ReplyPart(0));
+    const std::optional<double> per = kitbase::ReplyNumber(ReplyPart(1));
     const uint32_t ch = p.dwChannelCount;
     if (ch <= kLastChannel) {
-        m.adBer[ch] = platform::ParseDouble(berPart) / 100.0;
-        m.adPer[ch] = platform::ParseDouble(perPart);
+        m.adBer[ch] = ber.value_or(0.0) / 100.0;
+        m.adPer[ch] = per.value_or(0.0);
         if (p.dwSelectedTests & kBerTest)
-            JudgeUpper(link, berPart, m.adBer[ch], p.dBerLimit2 * 0.000001, m.abBerPassed[ch], m.abBerExecuted[ch]);
+            JudgeUpper(link, ber.has_value(), m.adBer[ch], p.dBerLimit2 * 0.000001, m.abBerPassed[ch],
+                       m.abBerExecuted[ch]);
         if (p.dwSelectedTests & kPerTest)
-            JudgeUpper(link, perPart, m.adPer[ch], p.dPerLimit, m.abPerPassed[ch], m.abPerExecuted[ch]);
+            JudgeUpper(link, per.has_value(), m.adPer[ch], p.dPerLimit, m.abPerPassed[ch], m.abPerExecuted[ch]);
     }
     NextScanChannel(p);
 }

@@ -14,6 +14,7 @@
 #include <iterator>
 
 #include "kitbase/ItemFrame.h"
+#include "kitbase/ReplyNumber.h"
 #include "platform/numbers.h"
 
 namespace moddeviation {
@@ -31,9 +32,9 @@ struct PacketType {
 };
 constexpr PacketType kPacketTypes[] = {{"DH1", 27}, {"DH3", 183}, {"DH5", 339}};
 
-inline bool IsNan(const char* part) { return part && std::strcmp(part, "NAN") == 0; }
-// A part that is no number (or is missing) reads as 0.
-inline double Number(const char* part) { return part ? platform::ParseDouble(part) : 0.0; }
+// "NAN", a part that is not one number, or none: no value, and read as 0.
+inline bool IsNan(const char* part) { return !kitbase::ReplyNumber(part); }
+inline double Number(const char* part) { return kitbase::ReplyNumber(part).value_or(0.0); }
 
 }  // namespace moddeviation
 

@@ -10,6 +10,7 @@
 #include "items/br/JammerResilience/JammerResilienceResources.h"
 #include "items/br/JammerResilience/JammerResilienceRules.h"
 #include "items/br/JammerResilience/JammerResilienceSteps.h"
+#include "kitbase/ReplyNumber.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/runhost.h"
@@ -64,10 +65,10 @@ void myTestItem::ClampToSixGigahertz(Param& p) {
 
 bool myTestItem::Reading(double& ber) {
     SplitLastReply();
-    const char* part = ReplyPart(0);
-    // An empty reply is as good as "NAN".
-    if (!part || Is(part, "NAN")) return false;
-    ber = platform::ParseDouble(part);
+    // A part that is not one number, or an empty reply, is as good as "NAN".
+    const std::optional<double> value = kitbase::ReplyNumber(ReplyPart(0));
+    if (!value) return false;
+    ber = *value;
     return true;
 }
 
@@ -280,7 +281,8 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     case kGeneratorReset: ClampToSixGigahertz(p); break;
     case kFirstRunSetup: {
         const char* reply = LastReply();
-        p.dSupervisionTime = platform::ParseDouble(reply ? reply : "") * kMsPerSlot;
+        // A reply without a number gives no wait to keep.
+        p.dSupervisionTime = kitbase::ReplyNumber(reply).value_or(0.0) * kMsPerSlot;
         break;
     }
     case kSecondRunSetup:

@@ -7,6 +7,7 @@
 #include "items/br/NeighbourLeak/NeighbourLeakResources.h"
 #include "items/br/NeighbourLeak/NeighbourLeakSteps.h"
 #include "items/br/NeighbourLeak/NeighbourLeakWalk.h"
+#include "kitbase/ReplyNumber.h"
 #include "platform/numbers.h"
 
 using namespace neighbourleak;
@@ -27,7 +28,8 @@ constexpr DWORD kPollDelayMs = 250;
 // walk overwrites them.
 constexpr double kVacatedValue = -999.0;
 
-bool IsNan(const char* part) { return !part || std::strcmp(part, "NAN") == 0; }
+// "NAN", a part that is not one number, or none: no value.
+bool IsNan(const char* part) { return !kitbase::ReplyNumber(part); }
 
 bool InArray(int64_t slot) { return slot >= 0 && slot < kAcpSlots; }
 
@@ -57,7 +59,7 @@ bool myTestItem::StoreReading(NeighbourLeakRecord& r, int slot, int part) {
         r.abExecuted[slot] = 0xFF;
         return false;
     }
-    r.adPower[slot] = platform::ParseDouble(text);
+    r.adPower[slot] = *kitbase::ReplyNumber(text);
     r.abExecuted[slot] = 1;
     return true;
 }
@@ -88,11 +90,11 @@ void myTestItem::JudgeFar(const Param& p, NeighbourLeakRecord& r, int slot) {
 void myTestItem::CentreMeasurement(const Param& p, Meas& m, int c) {
     NeighbourLeakRecord& r = m.aRecord[c];
     SplitLastReply();
-    // Every value is stored as read; a "NAN" or missing part reads as 0.
+    // Every value is stored as read; a part without a value reads as 0.
     for (int slot = 0; slot < kOffsetSlots; ++slot) {
-        const char* text = ReplyPart(kCentrePartOfSlot[slot]);
-        r.adPower[slot] = IsNan(text) ? 0.0 : platform::ParseDouble(text);
-        r.abExecuted[slot] = IsNan(text) ? 0xFF : 1;
+        const std::optional<double> value = kitbase::ReplyNumber(ReplyPart(kCentrePartOfSlot[slot]));
+        r.adPower[slot] = value.value_or(0.0);
+        r.abExecuted[slot] = value ? 1 : 0xFF;
     }
     if (IsNan(ReplyPart(kFirstOffsetPart))) ++m_pLink->m_nInvalidCount;
     else JudgeFar(p, r, 0);

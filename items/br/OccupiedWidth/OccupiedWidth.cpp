@@ -6,6 +6,7 @@
 #include "items/br/OccupiedWidth/OccupiedWidthResources.h"
 #include "items/br/OccupiedWidth/OccupiedWidthSteps.h"
 #include "kitbase/PluginExports.h"
+#include "kitbase/ReplyNumber.h"
 #include "platform/numbers.h"
 
 using namespace occupiedwidth;
@@ -33,7 +34,6 @@ constexpr PacketCommands kPacketCommands[] = {
     {"PROC:SSIG:TMOD:%s:PTYP DH5", "PROC:SSIG:TMOD:%s:LOTS:DH5P 339"},
 };
 
-bool IsNan(const char* part) { return std::strcmp(part, "NAN") == 0; }
 
 }  // namespace
 
@@ -243,20 +243,16 @@ void myTestItem::FirmwareCheck(Param& p) {
     if (kitbase::FirmwareNumber(m_pLink->m_strInstrumentId).value_or(0) < kLongTraceFirmware) p.bLongTrace = 0;
 }
 
-// Values are stored before the "NAN" test, so a "NAN" field reads 0. A
-// reply too short for a field counts that field as invalid.
+// Values are stored before the "NAN" test, so a field without a value
+// ("NAN", not one number) reads 0 and is invalid, and so is a field the
+// reply is too short for. The peak is read without the test: one without a
+// value counts as 0 dBm.
 void myTestItem::BandwidthResult(const Param& p, Meas& m, int c) {
     SplitLastReply();
     OccupiedWidthChannel& r = m.aChannel[c];
     SubModuleLink& link = *m_pLink;
-    auto number = [&](int field) {
-        const char* part = ReplyPart(field);
-        return part ? platform::ParseDouble(part) : 0.0;
-    };
-    auto valid = [&](int field) {
-        const char* part = ReplyPart(field);
-        return part && !IsNan(part);
-    };
+    auto number = [&](int field) { return kitbase::ReplyNumber(ReplyPart(field)).value_or(0.0); };
+    auto valid = [&](int field) { return kitbase::ReplyNumber(ReplyPart(field)).has_value(); };
     r.dPeak = number(kPeakField);
     r.dLow = number(kLowField) / kHzPerKHz;
     r.dWidth = number(kWidthField) / kHzPerKHz;
@@ -294,7 +290,8 @@ void myTestItem::TraceResult(const Param& p, void* pMeas, int c) {
         return;
     }
     double* trace = Trace(pMeas, c, n);
-    for (int i = 0; i < n; ++i) trace[i] = platform::ParseDouble(ReplyPart(i));
+    // A point without a value is a gap in the chart.
+    for (int i = 0; i < n; ++i) trace[i] = kitbase::ReplyNumber(ReplyPart(i)).value_or(kCurveGap);
     m_pLink->m_bFinished = 0;
 }
 

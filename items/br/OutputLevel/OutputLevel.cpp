@@ -7,6 +7,7 @@
 #include "items/br/OutputLevel/OutputLevelResources.h"
 #include "items/br/OutputLevel/OutputLevelSteps.h"
 #include "kitbase/PluginExports.h"
+#include "kitbase/ReplyNumber.h"
 #include "platform/numbers.h"
 
 using namespace outputlevel;
@@ -42,9 +43,9 @@ constexpr PacketCommands kPacketCommands[] = {
     {"PROC:SSIG:TMOD:%s:PTYP E35P", "PROC:SSIG:TMOD:%s:LOTS:E35P 1021"},
 };
 
-bool IsNan(const char* part) { return !part || std::strcmp(part, "NAN") == 0; }
-// A "NAN" (or missing) part is stored as 0.
-double Number(const char* part) { return IsNan(part) ? 0.0 : platform::ParseDouble(part); }
+// "NAN", a part that is not one number, or none: no value, stored as 0.
+bool IsNan(const char* part) { return !kitbase::ReplyNumber(part); }
+double Number(const char* part) { return kitbase::ReplyNumber(part).value_or(0.0); }
 
 double MaxLevelAbove(double reading, double margin) { return std::min(reading + margin, kHighestMaxLevel); }
 

@@ -5,6 +5,7 @@
 #include "items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracy.h"
 #include "items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracyResources.h"
 #include "items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracySteps.h"
+#include "kitbase/ReplyNumber.h"
 #include "platform/numbers.h"
 
 using namespace carrieraccuracy;
@@ -55,8 +56,8 @@ void myTestItem::Measurement(const Param& p, Meas& m, int f, int packet) {
     for (const ResultField& rf : kFields) {
         CarrierAccuracyGroup& g = m.aGroup[rf.result];
         const char* part = ReplyPart(rf.field);
-        // The value is stored as read, 0 for a field without a number.
-        g.adValue[f][packet] = part ? platform::ParseDouble(part) : 0.0;
+        // The value is stored as read, 0 for a field without a value.
+        g.adValue[f][packet] = kitbase::ReplyNumber(part).value_or(0.0);
         Judge(part, LimitsOf(p, rf.result, packet), g.adValue[f][packet], g.abPassed[f][packet],
               g.abExecuted[f][packet]);
     }

@@ -5,6 +5,7 @@
 #include "items/edr/HighratePhaseCoding/HighratePhaseCodingDialog.h"
 #include "items/edr/HighratePhaseCoding/HighratePhaseCodingResources.h"
 #include "kitbase/PluginExports.h"
+#include "kitbase/ReplyNumber.h"
 #include "platform/numbers.h"
 
 using namespace phasecoding;
@@ -129,8 +130,8 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     SplitLastReply();
     const char* ber = ReplyPart(0);
     const char* share = ReplyPart(1);
-    m.adBer[packet] = ber ? platform::ParseDouble(ber) : 0.0;
-    m.adShare[packet] = share ? platform::ParseDouble(share) : 0.0;
+    m.adBer[packet] = kitbase::ReplyNumber(ber).value_or(0.0);
+    m.adShare[packet] = kitbase::ReplyNumber(share).value_or(0.0);
     Judge(share, {p.dShareLimit, std::nullopt}, m.adShare[packet], m.abPassed[packet], m.abExecuted[packet]);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "items/link/LinkEstablish/LinkEstablishDialog.h"
 #include "items/link/LinkEstablish/LinkEstablishResources.h"
 #include "kitbase/PluginExports.h"
+#include "kitbase/ReplyNumber.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/runhost.h"
@@ -71,6 +72,9 @@ CString WithoutQuotes(const char* text) {
     out.Remove('"');
     return out;
 }
+
+// The number of devices an inquiry has found so far; none without a number.
+double FoundCount(const char* part) { return kitbase::ReplyNumber(part).value_or(0.0); }
 
 // The stored start tick as the tick count it was; a value that no tick
 // count can be (a damaged block) counts as 0.
@@ -293,15 +297,19 @@ void myTestItem::TakeVersions(const char* reply, Meas& m) {
     const CString text(reply ? reply : "");
     SeparateParts(&parts, &text);
     auto part = [&](int i) { return i < parts.GetSize() ? CString(parts[i]) : CString(); };
+    // A field that is one number is a number; any other is shown as text.
+    const auto isNumber = [](const CString& field) {
+        return std::isdigit(static_cast<unsigned char>(field.c_str()[0])) && kitbase::ReplyNumber(field);
+    };
     const CString lmp = part(0);
-    if (std::isdigit(static_cast<unsigned char>(lmp.c_str()[0]))) {
+    if (isNumber(lmp)) {
         m.nLmpVersion = platform::ParseInt(lmp);
     } else {
         kitbase::CopyToField(m.szLmpVersionText, sizeof m.szLmpVersionText, WithoutQuotes(lmp));
         m.nLmpVersion = -1;
     }
     const CString company = part(1);
-    if (std::isdigit(static_cast<unsigned char>(company.c_str()[0]))) {
+    if (isNumber(company)) {
         m.nCompanyId = platform::ParseInt(company);
     } else {
         kitbase::CopyToField(m.szCompanyText, sizeof m.szCompanyText, WithoutQuotes(company));
@@ -362,7 +370,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
             SplitLastReply();
             const char* state = ReplyPart(0);
             const char* found = ReplyPart(1);
-            if ((!state || std::strcmp(state, "INQ") != 0) && platform::ParseDouble(found ? found : "") < 1) poll();
+            if ((!state || std::strcmp(state, "INQ") != 0) && FoundCount(found) < 1) poll();
         }
         break;
     case kStepInquiryDone:
@@ -372,7 +380,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
             const char* found = ReplyPart(1);
             if (!state || std::strcmp(state, "SBY") != 0) {
                 poll();
-            } else if (platform::ParseDouble(found ? found : "") == 0) {
+            } else if (FoundCount(found) == 0) {
                 Judge(p, m, false);
                 Refuse(IDS_INQUIRY_FAILED);
             }
