@@ -8,6 +8,7 @@
 #include <map>
 
 #include "tests/blocking/JammerTesting.h"
+#include "tests/itemharness/ItemTesting.h"
 
 namespace jammertest {
 namespace {
@@ -162,6 +163,63 @@ TEST_F(JammerTest, AnEntryLostInTheSecondRunCountsAsAFailure) {
     EXPECT_EQ(p.anSpuriousCounter[6], 2);
     EXPECT_EQ(run.passed, 1);
     EXPECT_EQ(run.failed, 0);
+}
+
+// The link goes for good in the first, the second or the third run: the
+// report's one verdict line says Failed, and the entry that was being
+// measured is listed with its state, as the count says.
+TEST_F(JammerTest, AFailedReconnectionReportsFailedWithTheLostEntry) {
+    const struct {
+        const char* what;
+        Dut dut;
+        const char* trigger;   // the command after whose n-th sending the link goes
+        int sending;
+        const char* lostEntry;
+    } cases[] = {
+        {"first run", FailingAt({}), "1;INIT:RXQ:BER", 1, "Interferer Frequency: 0031 MHz (connection lost)"},
+        {"second run", FailingAt({30, 31}), "1;CONF:RXQ:BER:TSET1:CONT:STAT 7408", 1,
+         "Interf. Freq.: 0030 MHz, Gen. Level: -10.0 dBm (connection lost)"},
+        {"third run", FailingAt({30, 31}), "1;CONF:RXQ:BER:TSET1:CONT:STAT 7408", 2,
+         "Interf. Freq.: 0030 MHz, Pathloss: 0.0 dB (connection lost)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        itemharness::Harness h;
+        h.UseTester(std::string(ITEM_PROFILE_DIR) + "/in_call.profile");
+        h.UseAuxTester(itemharness::Channel::Aux1, itemharness::SourcePath("sim/profiles/generator.profile"));
+        int sent = 0;
+        bool gone = false;
+        h.OnTesterCommand([&](const std::string& command) {
+            sim::Instrument& tester = *h.Tester();
+            if (command == "1;INIT:RXQ:BER")
+                tester.SetValue("BER", c.dut(GeneratorMhz(*h.AuxInstrument(itemharness::Channel::Aux1)), 0.0));
+            if (command == c.trigger && ++sent == c.sending) gone = true;
+            if (gone && (command == c.trigger || command == "1;PROC:SIGN:ACT TEST")) {
+                tester.SetValue("SIGN_STATE", "SBY");
+                tester.SetValue("XST", "SBY");
+            }
+        });
+        const int entry = h.Add(item, OnlyRange(1, 30, 31));
+        const RunResult run = h.Run(InCall());
+        ASSERT_EQ(h.Host().Boxes().size(), 1u);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed, 0);
+
+        const std::vector<std::string> report = itemharness::WithoutLines(h.ExportReport(entry));
+        std::vector<std::string> verdicts;
+        for (const std::string& call : report)
+            if (call.rfind("ShowResult(false,false,false,,", 0) == 0) verdicts.push_back(call);
+        EXPECT_EQ(verdicts, std::vector<std::string>{"ShowResult(false,false,false,,0,1)"})
+            << testing::PrintToString(report);
+        const auto lost = std::find(report.begin(), report.end(),
+                                    "ShowTestName(BER," + std::string(c.lostEntry) + ",(null))");
+        ASSERT_NE(lost, report.end()) << testing::PrintToString(report);
+        ASSERT_NE(lost + 1, report.end());
+        EXPECT_EQ(lost[1].substr(lost[1].size() - 5), ",255)") << lost[1];
+        EXPECT_EQ(std::count_if(report.begin(), report.end(),
+                                [](const std::string& call) { return call.find("No spurious") != std::string::npos; }),
+                  0);
+    }
 }
 
 }  // namespace

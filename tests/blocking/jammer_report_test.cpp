@@ -173,6 +173,22 @@ TEST_F(JammerReport, AnEntryLostWithTheLinkSaysSo) {
     for (const std::string& text : texts) EXPECT_EQ(text.find("-255"), std::string::npos) << text;
 }
 
+// A range without spurious frequencies says so once: no count of 00 on the
+// same line.
+TEST_F(JammerReport, ARangeWithoutSpuriousFrequenciesShowsOneText) {
+    p.abFinishedRange[0] = p.abFinishedRange[1] = 1;
+    p.anSpuriousCounter[1] = p.anSpuriousCounter[kFirstRunTotal] = 1;
+    m.adwSpurious1st[0] = 2100;
+    m.adBer1st[0] = 0.5;
+    m.abExecuted1st[0] = 1;
+    p.bDo2ndRun = 1;
+    const std::vector<Section> s = Sections(8);
+    EXPECT_EQ(Starting(s[1].calls, "ShowTestName("),
+              std::vector<std::string>{"ShowTestName(13,No spurious frequencies detected!,,(null))"});
+    EXPECT_EQ(Starting(s[2].calls, "ShowTestName(").back(),
+              "ShowTestName(18,01 spurious frequency detected!,(null),(null))");
+}
+
 TEST_F(JammerReport, MoreSecondRunFailuresThanAllowedFailWithTheirCount) {
     FirstRunFound(30);
     p.bDo2ndRun = 1;

@@ -47,7 +47,9 @@ private:
     // ---- report ----
     void ShowHeader(const Param& p, const Meas& m);
     bool ShowRange(const Param& p, const Meas& m, int range, int page, int pages);
-    void ShowSectionF();
+    void ShowSectionF(const Param& p);
+    void ShowFailureSummary(int32_t failures, int32_t allowed);
+    void ShowTooManyLine(int32_t allowed, int32_t failures);
     void ShowSecondRun(const Param& p, const Meas& m, int page, int pages);
     void ShowThirdRun(const Param& p, const Meas& m, int page, int pages);
     void ShowVerdictLine(bool passed);

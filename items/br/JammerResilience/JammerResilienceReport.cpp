@@ -104,12 +104,11 @@ void myTestItem::ShowHeader(const Param& p, const Meas& m) {
             link.ShowTestSetHeader(line, true);
         } else {
             // Between the last range and the second run no range is left to name.
-            for (int r = 0; r < kRanges; ++r) {
-                if (!p.aRange[r].bEnabled || p.abFinishedRange[r]) continue;
+            const int r = RangeUnderWay(p);
+            if (r >= 0) {
                 line.Format(String(IDS_PROGRESS_FIRST), static_cast<int>(p.aRange[r].dwStart),
                             static_cast<int>(p.aRange[r].dwStop));
                 link.ShowTestSetHeader(line, true);
-                break;
             }
         }
         link.ShowSingleLine();
@@ -148,18 +147,23 @@ bool myTestItem::ShowRange(const Param& p, const Meas& m, int r, int page, int p
         line.Format(String(IDS_HEADER_FIRST_RUN), static_cast<int>(p.dwPackets1st), static_cast<int>(p.dwBits1st));
         link.ShowTestSetHeader(line, true);
     }
-    if (!range.bEnabled || p.abFinishedRange[r] != 1) return true;
+    // A range cut short by a failed reconnection is listed as far as it got.
+    const bool cutShort = ReconnectionFailed(p) && !p.bDo2ndRun && r == RangeUnderWay(p);
+    if (!range.bEnabled || (p.abFinishedRange[r] != 1 && !cutShort)) return true;
+    const int count = EntryCount(p.anSpuriousCounter[r], kFirstRunEntries);
+    // Without a second run the entries are listed only when the run ended
+    // with its link lost: the lost one is among them.
+    const bool listed = !p.bFinishedAll || p.bDo2ndRun || (ReconnectionFailed(p) && count > 0);
     if (page == 0) {
         CString line;
         line.Format(String(IDS_HEADER_RANGE), static_cast<int>(range.dwStart), static_cast<int>(range.dwStop),
                     range.dLevel1, range.dPathloss);
         link.ShowTestSetHeader(line, true);
-        if (p.bFinishedAll && !p.bDo2ndRun) return false;
+        if (!listed) return false;
         link.ShowSingleLine();
     }
     int base = 0;
     for (int lower = 0; lower < r; ++lower) base += EntryCount(p.anSpuriousCounter[lower], kFirstRunEntries);
-    const int count = EntryCount(p.anSpuriousCounter[r], kFirstRunEntries);
     if (count == 0) {
         link.ShowTestName(m_hInstance, IDS_NONE_DETECTED, "", nullptr);
     } else {
@@ -177,21 +181,49 @@ bool myTestItem::ShowRange(const Param& p, const Meas& m, int r, int page, int p
     }
     if (link.m_bPrinting) link.ShowSingleLine();
     if (page == pages - 1) {
-        ShowCountLine(count);
+        // "No spurious frequencies detected!" stands alone on its line.
+        if (count > 0) ShowCountLine(count);
         if (!link.m_bPrinting) link.ShowSingleLine();
-        link.ShowResult(count > 0 ? String(IDS_REFER_SECOND).c_str() : "", kNoVerdict, kExecuted);
+        const bool secondRun = !ReconnectionFailed(p) || p.bDo2ndRun;
+        link.ShowResult(count > 0 && secondRun ? String(IDS_REFER_SECOND).c_str() : "", kNoVerdict, kExecuted);
         link.ShowSingleLine();
         ++link.m_Draw.m_nLine;
     }
     return true;
 }
 
-void myTestItem::ShowSectionF() {
+// "More than 24 spurious frequencies detected!" with the count beside it.
+void myTestItem::ShowTooManyLine(int32_t allowed, int32_t failures) {
+    CString text, count;
+    text.Format(String(IDS_TOO_MANY_DETECTED), allowed);
+    count.Format("(%i)", failures);
+    m_pLink->ShowTestName(text, count, nullptr);
+}
+
+void myTestItem::ShowSectionF(const Param& p) {
     SubModuleLink& link = *m_pLink;
     link.ShowSingleLine();
-    link.ShowTestName(m_hInstance, IDS_NONE_DETECTED, nullptr, nullptr);
-    ShowVerdictLine(true);
+    if (ReconnectionFailed(p)) {
+        ShowFailureSummary(p.anSpuriousCounter[kFirstRunTotal], -1);
+    } else {
+        link.ShowTestName(m_hInstance, IDS_NONE_DETECTED, nullptr, nullptr);
+        ShowVerdictLine(true);
+    }
     link.ShowSingleLine();
+}
+
+// The summary of a run that ended because the link did not come back: its
+// failing frequencies, the lost one among them, and the verdict failed.
+// allowed: the exceptions the run allows, -1 for none.
+void myTestItem::ShowFailureSummary(int32_t failures, int32_t allowed) {
+    if (allowed >= 0 && allowed < failures) {
+        ShowTooManyLine(allowed, failures);
+    } else if (failures > 0) {
+        ShowCountLine(failures);
+    } else {
+        m_pLink->ShowTestName(m_hInstance, IDS_NONE_DETECTED, nullptr, nullptr);
+    }
+    ShowVerdictLine(false);
 }
 
 void myTestItem::ShowSecondRun(const Param& p, const Meas& m, int page, int pages) {
@@ -222,16 +254,16 @@ void myTestItem::ShowSecondRun(const Param& p, const Meas& m, int page, int page
     }
     if (link.m_bPrinting) link.ShowSingleLine();
     if (page != pages - 1) return;
-    if (p.abFinishedRange[kSecondRunDone] == 1) {
+    const bool cutShort = ReconnectionFailed(p) && !p.bDo3rdRun;
+    if (p.abFinishedRange[kSecondRunDone] == 1 || cutShort) {
         if (!link.m_bPrinting) link.ShowSingleLine();
-        if (failures == 0) {
+        if (cutShort) {
+            ShowFailureSummary(failures, p.nExceptions2nd);
+        } else if (failures == 0) {
             link.ShowTestName(m_hInstance, IDS_NONE_DETECTED, nullptr, nullptr);
             ShowVerdictLine(true);
         } else if (p.nExceptions2nd < failures) {
-            CString text, count;
-            text.Format(String(IDS_TOO_MANY_DETECTED), p.nExceptions2nd);
-            count.Format("(%i)", failures);
-            link.ShowTestName(text, count, nullptr);
+            ShowTooManyLine(p.nExceptions2nd, failures);
             ShowVerdictLine(false);
         } else {
             ShowCountLine(failures);
@@ -269,11 +301,10 @@ void myTestItem::ShowThirdRun(const Param& p, const Meas& m, int page, int pages
     if (page != pages - 1) return;
     if (p.abFinishedRange[kThirdRunDone] == 1) {
         if (!link.m_bPrinting) link.ShowSingleLine();
-        if (p.nExceptions3rd < failures) {
-            CString text, count;
-            text.Format(String(IDS_TOO_MANY_DETECTED), p.nExceptions3rd);
-            count.Format("(%i)", failures);
-            link.ShowTestName(text, count, nullptr);
+        if (ReconnectionFailed(p)) {
+            ShowFailureSummary(failures, p.nExceptions3rd);
+        } else if (p.nExceptions3rd < failures) {
+            ShowTooManyLine(p.nExceptions3rd, failures);
             ShowVerdictLine(false);
         } else {
             if (failures == 0)
@@ -305,7 +336,7 @@ bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int secti
         return last;
     }
     if (section == plan.f) {
-        if (p.bFinishedAll && !p.bDo2ndRun) ShowSectionF();
+        if (p.bFinishedAll && !p.bDo2ndRun) ShowSectionF(p);
     } else if (section < plan.secondEnd) {
         if (p.bDo2ndRun) ShowSecondRun(p, m, section - plan.f - 1, plan.secondEnd - plan.f - 1);
     } else if (p.bDo3rdRun) {

@@ -43,4 +43,19 @@ inline int ThirdRunEntries(const JammerResilienceParam& p) {
     return EntryCount(p.anSpuriousCounter[kSecondRunFailures], kThirdRunEntries);
 }
 
+// The range the first run is in: the lowest enabled one not yet finished;
+// -1 when none is left.
+inline int RangeUnderWay(const JammerResilienceParam& p) {
+    for (int r = 0; r < kRanges; ++r)
+        if (p.aRange[r].bEnabled && !p.abFinishedRange[r]) return r;
+    return -1;
+}
+
+// The run ended because the link did not come back after a lost or invalid
+// reading: the evaluation then leaves the invalid-reply flag set and marks
+// the third run done, also when none was due.
+inline bool ReconnectionFailed(const JammerResilienceParam& p) {
+    return p.bFinishedAll && (p.bInvalidReply || (p.abFinishedRange[kThirdRunDone] && !p.bDo3rdRun));
+}
+
 }  // namespace jammerresilience
