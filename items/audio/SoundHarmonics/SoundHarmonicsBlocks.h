@@ -65,7 +65,7 @@ struct SoundHarmonicsLayout {
     static constexpr kitbase::BlockField kMeasFields[] = {
         TV_FIELD(M, adLevel, "THD d Values"),
         TV_FIELD(M, dThd, "THD"),
-        TV_BOOL_FIELD(M, bExecuted, "THD Executed"),
+        TV_FIELD(M, bExecuted, "THD Executed"),
         TV_BOOL_FIELD(M, bPassed, "THD Passed"),
     };
 };
