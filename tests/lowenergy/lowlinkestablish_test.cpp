@@ -237,6 +237,43 @@ TEST_F(LowLinkEstablishTest, TwoEntriesReportTheOneSharedDuration) {
     EXPECT_EQ(ConnectionLine(first).find("duration"), std::string::npos) << ConnectionLine(first);
 }
 
+// A check whose poll is never answered ends with the reply time-out and
+// never reaches its end: the shared duration then holds no tick count of
+// its start, and a check that ends later still shows its own milliseconds.
+TEST_F(LowLinkEstablishTest, ACheckCutShortByATimeOutLeavesNoTickCountAsTheDuration) {
+    const int earlier = harness.Add(setup, WithCheck(true));
+    ASSERT_EQ(harness.Run(LeRun()).passed, 1);
+
+    itemharness::Harness cut;
+    itemharness::SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
+    cut.UseLeDevice(dut.Server());
+    cut.UseTester(Mestor("when (?:\\d+;)?FETC:POW:TIME:STAT\\?\n  fault read-timeout\n"));
+    cut.Add(setup, WithCheck(true));
+    itemharness::RunOptions options = LeRun();
+    options.replyTimeoutMs = 2000;
+    const RunResult run = cut.Run(options);
+    ASSERT_EQ(run.timeouts, 1);
+    // The harness's clock stands far beyond a million ms: a tick count
+    // would show as such.
+    const std::string line = ConnectionLine(earlier);
+    EXPECT_EQ(line.find("duration"), std::string::npos) << line;
+
+    itemharness::Harness later;
+    itemharness::SimulatedLeDevice laterDut(itemharness::LeControl::MestorPort);
+    later.UseLeDevice(laterDut.Server());
+    later.UseTester(Mestor("value CHECK_STATE BUSY\n"
+                           "when (?:\\d+;)?FETC:POW:TIME:STAT\\?\n  reply ${CHECK_STATE}\n  set CHECK_STATE RDY\n"));
+    later.Add(setup, WithCheck(true));
+    ASSERT_EQ(later.Run(LeRun()).passed, 1);
+    const std::string after = ConnectionLine(earlier);
+    const size_t at = after.find("check: ");
+    ASSERT_NE(at, std::string::npos) << after;
+    // One poll delay of 300 ms and the exchanges around it.
+    const int ms = std::stoi(after.substr(at + 7));
+    EXPECT_GE(ms, 300) << after;
+    EXPECT_LT(ms, 1000) << after;
+}
+
 TEST_F(LowLinkEstablishTest, CommonSettingsTakeOnlyTheAttenuationsWhenApplied) {
     struct Case {
         uint32_t apply;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "platform/clock.h"
 #include "tests/connections/Station.h"
 #include "tests/report/recording_exporter.h"
 #include "tests/run/RunFixture.h"
@@ -64,6 +65,24 @@ protected:
     }
 
     std::string m_bin;
+    std::string m_traffic;
+};
+
+// A host on whose screen the run's clock moves: every step the sequencer
+// begins refreshes the window (on-the-fly update) and takes kStepMs of the
+// virtual clock, so the times the items measure follow the steps, not the
+// machine's speed.
+class SteppingClockHost : public platform::RecordingRunHost {
+public:
+    static constexpr DWORD kStepMs = 10;
+    void Refresh() override {
+        platform::RecordingRunHost::Refresh();
+        m_clock.Advance(kStepMs);
+    }
+    platform::VirtualClock& Clock() { return m_clock; }
+
+private:
+    platform::VirtualClock m_clock{1000000};
 };
 
 const std::vector<std::string> kDemoLe = {"Basic Initializing", "Bluetooth Low Energy Connection Setup",
@@ -92,13 +111,22 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     s.m_GpibDevice[0].m_nPrimaryAddress = kMestorAddress;
     s.m_GpibDevice[0].m_nEotMode = 1;
     s.m_GpibDevice[0].m_nTimeout = 3;
-    const size_t mark = station::GpibTraffic().size();
-    RunToEnd();
+    s.m_bOnTheFlyUpdate = 1;
+    s.m_bHighUpdateRate = 0;
+    SteppingClockHost steppingHost;
+    {
+        platform::ScopedRunHost scope(&steppingHost);
+        platform::SetVirtualClock(&steppingHost.Clock());
+        const size_t mark = station::GpibTraffic().size();
+        RunToEnd();
+        platform::SetVirtualClock(nullptr);
+        m_traffic = station::GpibTraffic().substr(mark);
+    }
 
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
-    for (const auto& box : host.Boxes()) ADD_FAILURE() << box.text;
+    for (const auto& box : steppingHost.Boxes()) ADD_FAILURE() << box.text;
     std::vector<std::string> commands;
-    const std::string traffic = station::GpibTraffic().substr(mark);
+    const std::string& traffic = m_traffic;
     const std::regex line("gpib," + std::to_string(kMestorAddress) + " > ([^\\n]*)");
     for (auto it = std::sregex_iterator(traffic.begin(), traffic.end(), line); it != std::sregex_iterator(); ++it)
         commands.push_back((*it)[1].str());
@@ -114,7 +142,9 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
     EXPECT_EQ(app.m_pLink->m_nPassedCount, 7);
     const std::vector<std::string> report = Report();
-    EXPECT_TRUE(HasLine(report, "Connection to LE-Device:,duration of connection check:"));
+    // The check ran from step 4 to step 6: two steps of the run's clock.
+    EXPECT_TRUE(HasLine(report, "Connection to LE-Device:,duration of connection check: 20 ms"))
+        << testing::PrintToString(report);
     EXPECT_TRUE(HasLine(report, "Bursts: 1, Payload: PRBS 9, Length: 37 Bytes"));
     EXPECT_TRUE(HasLine(report, "-3.5d,dBm,1,1"));
 }

@@ -30,10 +30,16 @@ constexpr int kCheckChannel = 0;
 constexpr int kCheckPayloadLength = 37;
 
 // The duration of the last connection check, in ms, kept for every entry of
-// the item while the plug-in is loaded; between steps 4 and 6 of a check it
-// holds the tick count at the start. The sequencer writes it, the report
-// view reads it from its own thread.
+// the item while the plug-in is loaded, and the tick count at which the
+// check under way started. The start is kept apart, so a check that never
+// reaches its end (a poll that times out) leaves no tick count where a
+// duration is read. The sequencer writes both, the report view reads the
+// duration from its own thread.
 std::atomic<double> g_checkDuration{0.0};
+std::atomic<DWORD> g_checkStart{0};
+
+// Unsigned, so a wrap of the tick count between start and end does no harm.
+DWORD MsSinceCheckStart() { return platform::GetTickCount() - g_checkStart.load(); }
 
 }  // namespace
 
@@ -145,7 +151,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         if (check) {
             link.BTLETransmitterTest(kCheckChannel, lowenergy::PATTERN_PRBS9, kCheckPayloadLength);
             QueueTester("INIT:POW:TIME");
-            g_checkDuration = static_cast<double>(platform::GetTickCount());
+            g_checkStart = platform::GetTickCount();
         }
         break;
     case STEP_CHECK_POLL:
@@ -154,7 +160,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     case STEP_CHECK_END:
         if (check) {
             link.BTLEWrapup();
-            g_checkDuration = static_cast<double>(platform::GetTickCount()) - g_checkDuration.load();
+            g_checkDuration = static_cast<double>(MsSinceCheckStart());
         }
         break;
     case STEP_LAST:
@@ -187,7 +193,7 @@ void myTestItem::Failed(Meas& m) {
 void myTestItem::JudgeReadiness(Meas& m) {
     SplitLastReply();
     const char* state = ReplyPart(0);
-    const double waited = static_cast<double>(platform::GetTickCount()) - g_checkDuration.load();
+    const DWORD waited = MsSinceCheckStart();
     if (state && std::strcmp(state, "OFF") == 0) {
         Failed(m);
     } else if (waited > kReadyWithinMs) {
