@@ -14,6 +14,8 @@ struct LeaveWord {
 constexpr LeaveWord kLeaveWords[] = {
     {"TEST", "STES"}, {"SNIF", "SSN"}, {"PARK", "SPAR"}, {"AUD", "SAUD"},  {"HEAD", "SHE"},
     {"HFR", "SHFR"},  {"HAG", "SHAG"}, {"HFAG", "SHF"},  {"SINK", "SSIN"},
+    // The A2DP sink reports itself as "A2DP" and is left like the sink it is.
+    {"A2DP", "SSIN"},
 };
 
 }  // namespace

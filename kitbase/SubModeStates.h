@@ -18,7 +18,7 @@ bool IsWithoutCall(const char* state);
 
 // The command word that leaves the sub mode the tester reports as `state`
 // ("TEST" "STES", "SNIF" "SSN", "PARK" "SPAR", "AUD" "SAUD", "HEAD" "SHE",
-// "HFR" "SHFR", "HAG" "SHAG", "HFAG" "SHF", "SINK" "SSIN"); an empty text
+// "HFR" "SHFR", "HAG" "SHAG", "HFAG" "SHF", "SINK" and "A2DP" "SSIN"); an empty text
 // for any other state (a plain call, or a hold that ends by itself).
 const char* LeaveCommandOf(const char* state);
 

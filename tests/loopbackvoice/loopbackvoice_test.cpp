@@ -95,7 +95,8 @@ TEST_F(LoopbackVoiceTest, WhatIsLeftFirstFollowsTheStateTheTesterReports) {
         const char* state;
         const char* leave;   // null: nothing is left
     };
-    const Case cases[] = {{"CONN", nullptr}, {"TEST", "STES"}, {"SINK", "SSIN"}, {"HFAG", "SHF"}, {"WHAT", nullptr}};
+    const Case cases[] = {{"CONN", nullptr}, {"TEST", "STES"}, {"SINK", "SSIN"}, {"A2DP", "SSIN"},
+                          {"HFAG", "SHF"}, {"WHAT", nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         Harness h;

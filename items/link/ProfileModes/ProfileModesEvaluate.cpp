@@ -32,8 +32,7 @@ void myTestItem::Poll() {
     m_pLink->m_dwStepDelay = kitbase::kSubModePollMs;
 }
 
-// The state word the tester reports decides what has to be left first. The
-// A2DP sink reports "A2DP", and is left like the sink it is.
+// The state word the tester reports decides what has to be left first.
 void myTestItem::TakeCurrentSubMode(Param& p) {
     const char* state = LastReply();
     if (kitbase::IsWithoutCall(state)) {
@@ -42,7 +41,7 @@ void myTestItem::TakeCurrentSubMode(Param& p) {
     }
     const char* exit = "";
     if (!Reads(state, "CONN") || p.nSubMode == SUBMODE_EXIT_PREVIOUS)
-        exit = Reads(state, kA2dpState) ? "SSIN" : kitbase::LeaveCommandOf(state);
+        exit = kitbase::LeaveCommandOf(state);
     kitbase::CopyToField(p.szExitCommand, sizeof p.szExitCommand, exit);
     p.bExitPending = *exit ? 1 : 0;
 }
