@@ -6,6 +6,7 @@
 
 #include <cstddef>
 
+#include "platform/geometry.h"
 #include "platform/strtable.h"
 #include "platform/wintypes.h"
 
@@ -63,7 +64,15 @@ struct DialogTemplate {
     short cx, cy;               // dialog units
     const DialogControl* controls;
     size_t count;
+    // A German template of its own size (its texts run longer); 0: cx, cy.
+    short germanCx = 0, germanCy = 0;
 };
+
+// The size of a template in a language, dialog units.
+inline CSize TemplateSize(const DialogTemplate& t, Language lang) {
+    if (lang == Language::German && t.germanCx > 0 && t.germanCy > 0) return CSize(t.germanCx, t.germanCy);
+    return CSize(t.cx, t.cy);
+}
 
 void RegisterDialogTemplates(const void* moduleBase, const DialogTemplate* templates, size_t count);
 

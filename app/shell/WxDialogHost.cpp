@@ -174,7 +174,8 @@ public:
             this->Create(parent, wxID_ANY, ToWx(controls.Caption()), wxDefaultPosition, wxDefaultSize,
                          wxDEFAULT_DIALOG_STYLE);
             OpenWindows().push_back(this);
-            this->SetClientSize(ConvertDialogToPixels(wxSize(t.cx, t.cy)));
+            const CSize size = platform::TemplateSize(t, controls.TemplateLanguage());
+            this->SetClientSize(ConvertDialogToPixels(wxSize(size.cx, size.cy)));
         } else {
             // A page fills its frame, at the place its dialog gives it.
             this->Create(parent, wxID_ANY, wxPoint(controls.m_page.x, controls.m_page.y), parent->GetClientSize(),

@@ -212,7 +212,7 @@ const platform::DialogControl kEdrTableControls[] = {
 #undef TV_SET_LABEL
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "BER Test Configuration", "BER Test Konfiguration", 495, 350, TV_CONTROLS(kControls)},
+    {IDD_CONFIGURATION, "BER Test Configuration", "BER Test Konfiguration", 495, 350, TV_CONTROLS(kControls), 497, 351},
     {IDD_BASIC_SINGLE, "Dirty TX Single Values", "Dirty TX einzelne Werte", 307, 101, TV_CONTROLS(kBasicSingleControls)},
     {IDD_BASIC_TABLE, "User Table", nullptr, 442, 246, TV_CONTROLS(kBasicTableControls)},
     {IDD_EDR_SINGLE, "Dirty TX Single Values", nullptr, 307, 101, TV_CONTROLS(kEdrSingleControls)},
