@@ -280,6 +280,26 @@ TEST_F(LinkEstablishDialogTest, OkRefusesWhatTheRunWouldRefuseWithTheRunsMessage
          IDC_DEVICE_TO_PAGE,
          "The Bluetooth address of the device to page (\"00AABBCCDDEG\") is not 12 hexadecimal digits. Nothing was "
          "sent to the Mestor."},
+        // The run pages the typed device for Inquire and Scanner as well;
+        // the way to the greyed field is the "Fixed" source.
+        {"device address with Inquire",
+         [](platform::Dialog& d) {
+             d.Click(IDC_SOURCE_FIXED);
+             d.Type(IDC_DEVICE_TO_PAGE, "12345");
+             d.Click(IDC_SOURCE_INQUIRE);
+         },
+         IDC_SOURCE_FIXED,
+         "The Bluetooth address of the device to page (\"12345\") is not 12 hexadecimal digits. Nothing was sent to "
+         "the Mestor."},
+        {"device address with Scanner",
+         [](platform::Dialog& d) {
+             d.Click(IDC_SOURCE_FIXED);
+             d.Type(IDC_DEVICE_TO_PAGE, "12345");
+             d.Click(IDC_SOURCE_SCANNER);
+         },
+         IDC_SOURCE_FIXED,
+         "The Bluetooth address of the device to page (\"12345\") is not 12 hexadecimal digits. Nothing was sent to "
+         "the Mestor."},
         {"PIN with a quote", [](platform::Dialog& d) { d.Type(IDC_PIN_CODE, "12'34"); }, IDC_PIN_CODE,
          "The PIN code (\"12'34\") must have 1 to 12 characters, letters and digits only. Nothing was sent to the "
          "Mestor."},
@@ -306,18 +326,19 @@ TEST_F(LinkEstablishDialogTest, OkRefusesWhatTheRunWouldRefuseWithTheRunsMessage
         EXPECT_EQ(param, before);
     }
 
-    // A device address that is not used (Inquire) is not judged; the
-    // stored text keeps at most 39 characters.
+    // A device address that the run does not page (HCI reads it from the
+    // device) is not judged; the stored text keeps at most 39 characters.
     host.Clear();
     Block param = Defaults();
     P(param).nAddressSource = ADDRESS_FIXED;
     Configure(param, [](platform::Dialog& d) {
         d.Type(IDC_DEVICE_TO_PAGE, "an address of more than thirty-nine characters");
-        d.Click(IDC_SOURCE_INQUIRE);
+        d.Click(IDC_HCI_ENABLE);
+        d.Click(IDC_SOURCE_HCI);
         d.Click(IDOK);
     });
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(P(param).nAddressSource, ADDRESS_INQUIRE);
+    EXPECT_EQ(P(param).nAddressSource, ADDRESS_HCI);
     EXPECT_STREQ(P(param).szDeviceToPage, "an address of more than thirty-nine cha");
 }
 
@@ -339,6 +360,14 @@ TEST_F(LinkEstablishDialogTest, TheGermanTemplateHasTheSameControls) {
     } german;
     setup.Item().ConfigureTest(param.data());
     EXPECT_EQ(host.Dialogs().size(), 2u);
+}
+
+// The German template is a little larger than the English one.
+TEST_F(LinkEstablishDialogTest, TheGermanTemplateHasItsOwnSize) {
+    const platform::DialogTemplate* t = platform::FindDialogTemplate(setup.Module(), IDD_CONFIGURATION);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(platform::TemplateSize(*t, platform::Language::English), CSize(381, 333));
+    EXPECT_EQ(platform::TemplateSize(*t, platform::Language::German), CSize(386, 337));
 }
 
 }  // namespace

@@ -329,5 +329,38 @@ TEST_F(SoundCheckDialogTest, NumbersAreCheckedAtOkOnlyAgainstTheRangesOfTheShown
     }
 }
 
+// A value refused at OK stays in its edit only: a connector change that
+// then hides its set leaves the set as it was, and OK stores that.
+TEST_F(SoundCheckDialogTest, AValueRefusedAtOkNeverReachesTheSetAConnectorChangeHides) {
+    struct Case {
+        const char* what;
+        int id;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {"a volt level beyond 5", IDC_GENERATOR_LEVEL, "5.1"},
+        {"a volt limit beyond 30", IDC_AC_RMS_HIGH, "31"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Block param = Defaults();
+        const SoundCheckParam before = P(param);
+        itemharness::ScriptedConfiguration scripted;
+        scripted.Configure(item, param, [&](Dialog& d) {
+            d.Type(k.id, k.typed);
+            d.Click(IDOK);
+            EXPECT_FALSE(d.IsEnded());
+            d.Select(IDC_CONNECTOR, kConnectorAudioLink);
+            d.Click(IDOK);
+            EXPECT_TRUE(d.IsEnded());
+        });
+        EXPECT_EQ(scripted.Boxes().size(), 1u);
+        const SoundCheckParam& p = P(param);
+        EXPECT_EQ(p.nConnectorConfig, kConnectorAudioLink);
+        EXPECT_EQ(p.dGeneratorLevelV, before.dGeneratorLevelV);
+        for (int i = 0; i < 6; ++i) EXPECT_EQ(p.adLimitsV[i], before.adLimitsV[i]) << i;
+    }
+}
+
 }  // namespace
 }  // namespace soundchecktest

@@ -65,6 +65,16 @@ void ReadQuietly(const DialogControls& controls, int id, double& value, double m
     value = read;
 }
 
+// A number of the level or limit set the edits show. The set takes it only
+// once it is in range: a value refused at OK must not stay in a set that a
+// change of the connector then hides, and so reach the block unseen.
+void SetNumber(DataExchange& dx, int id, double& member, double min, double max) {
+    double value = member;
+    dx.Text(id, value);
+    dx.MinMax(id, value, min, max);
+    if (!dx.Failed()) member = value;
+}
+
 }  // namespace
 
 SoundCheckDialog::SoundCheckDialog(HINSTANCE module) : Dialog(module, IDD_CONFIGURATION) {}
@@ -149,9 +159,7 @@ void SoundCheckDialog::DoDataExchange(DataExchange& dx) {
     dx.Check(IDC_GENERATOR_ACTIVE, m_bGeneratorActive);
     dx.Check(IDC_LEAVE_GENERATOR, m_bLeaveGenerator);
     const bool levelFs = GeneratorInFullScale(m_nShownConnector);
-    double& level = levelFs ? m_dGeneratorLevelFs : m_dGeneratorLevelV;
-    dx.Text(IDC_GENERATOR_LEVEL, level);
-    dx.MinMax(IDC_GENERATOR_LEVEL, level, 0.0, LevelMax(levelFs));
+    SetNumber(dx, IDC_GENERATOR_LEVEL, levelFs ? m_dGeneratorLevelFs : m_dGeneratorLevelV, 0.0, LevelMax(levelFs));
     dx.Text(IDC_GENERATOR_FREQUENCY, m_dGeneratorFrequency);
     dx.MinMax(IDC_GENERATOR_FREQUENCY, m_dGeneratorFrequency, kAudioFrequencyMin, kAudioFrequencyMax);
     dx.Text(IDC_ANALYZER_FREQUENCY, m_dAnalyzerFrequency);
@@ -161,10 +169,8 @@ void SoundCheckDialog::DoDataExchange(DataExchange& dx) {
     for (int r = 0; r < kSoundCheckResults; ++r) dx.Check(kCheckBoxes[r], m_abSelected[r]);
     const bool limitsFs = VoltagesInFullScale(m_nShownConnector);
     double* limits = limitsFs ? m_adLimitsFs : m_adLimitsV;
-    for (int i = 0; i < 6; ++i) {
-        dx.Text(kVoltageLimitEdits[i], limits[i]);
-        dx.MinMax(kVoltageLimitEdits[i], limits[i], LimitMin(limitsFs, i), LimitMax(limitsFs));
-    }
+    for (int i = 0; i < 6; ++i)
+        SetNumber(dx, kVoltageLimitEdits[i], limits[i], LimitMin(limitsFs, i), LimitMax(limitsFs));
     dx.Text(IDC_FREQUENCY_COUNT_LOW, m_dFrequencyCountLow);
     dx.MinMax(IDC_FREQUENCY_COUNT_LOW, m_dFrequencyCountLow, kCountMin, kCountMax);
     dx.Text(IDC_FREQUENCY_COUNT_HIGH, m_dFrequencyCountHigh);

@@ -144,7 +144,10 @@ void LinkEstablishDialog::OnOK() {
 }
 
 // The same texts the run refuses before its first command, with the run's
-// messages; the device to page counts only where it is the one typed here.
+// messages. The run pages the device typed here for every source but HCI
+// (a scanned address, when one comes, takes its place), so that field must
+// be an address for each of them; while it is greyed out, the way to it is
+// the "Fixed" source.
 bool LinkEstablishDialog::RunWouldAccept() {
     const auto text = [this](UINT id) { return platform::LoadString(Module(), id, TemplateLanguage()); };
     CString message;
@@ -152,9 +155,9 @@ bool LinkEstablishDialog::RunWouldAccept() {
     if (m_nAddressSource == ADDRESS_HCI && !m_bHciActive) {
         message = text(IDS_HCI_SOURCE_WITHOUT_HCI);
         field = IDC_HCI_ENABLE;
-    } else if (m_nAddressSource == ADDRESS_FIXED && !IsAddress(m_strDeviceToPage.c_str())) {
+    } else if (m_nAddressSource != ADDRESS_HCI && !IsAddress(m_strDeviceToPage.c_str())) {
         message.Format(text(IDS_BAD_PAGING_ADDRESS), m_strDeviceToPage.c_str());
-        field = IDC_DEVICE_TO_PAGE;
+        field = m_nAddressSource == ADDRESS_FIXED ? IDC_DEVICE_TO_PAGE : IDC_SOURCE_FIXED;
     } else if (!IsAddress(m_strMestorAddress.c_str())) {
         message.Format(text(IDS_BAD_MESTOR_ADDRESS), m_strMestorAddress.c_str());
         field = IDC_MESTOR_ADDRESS;

@@ -153,7 +153,8 @@ const platform::DialogControl kDutControls[] = {
 };
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "Bluetooth Connection Setup / Call Setup", nullptr, 381, 333, TV_CONTROLS(kSetupControls)},
+    {IDD_CONFIGURATION, "Bluetooth Connection Setup / Call Setup", nullptr, 381, 333, TV_CONTROLS(kSetupControls),
+     386, 337},
     {IDD_DUT_CHARACTERISTICS, "DUT Characteristics", "Call Setup Slave Signal", 271, 185, TV_CONTROLS(kDutControls)},
 };
 TV_DIALOG_TEMPLATES(kDialogs);
