@@ -17,6 +17,7 @@ namespace platform {
 namespace {
 
 constexpr const char* kBlanks = " \t\r";
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 std::string_view Trim(std::string_view s) {
     size_t first = s.find_first_not_of(kBlanks);
@@ -140,6 +141,7 @@ bool ProfileFile::Load() {
     m_sections.clear();
     m_sectionNames.clear();
     m_crlf = false;
+    m_bom = false;
     m_readable = true;
     int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -157,7 +159,11 @@ bool ProfileFile::Load() {
     }
     close(fd);
     if (!m_readable) return false;
+    // A byte-order mark that an editor put before the first section is no
+    // part of its line: the section is found, and the mark is kept on save.
     size_t pos = 0;
+    m_bom = text.starts_with(kUtf8Bom);
+    if (m_bom) pos = kUtf8Bom.size();
     while (pos < text.size()) {
         size_t nl = text.find('\n', pos);
         if (nl == std::string::npos) nl = text.size();
@@ -219,7 +225,7 @@ void ProfileFile::IndexLine(size_t line, bool sorted) {
 
 bool ProfileFile::Save() const {
     if (!m_readable) return false;
-    std::string text;
+    std::string text = m_bom ? std::string(kUtf8Bom) : std::string();
     for (const std::string& line : m_lines) {
         text += line;
         text += '\n';

@@ -92,6 +92,7 @@ private:
     bool m_readable = true;
     std::vector<Section> m_sections;  // every section line, in order
     std::vector<Place> m_sectionNames;
+    bool m_bom = false;                // the file began with a UTF-8 byte-order mark
 };
 
 // The system's private-profile functions. A null section lists the section

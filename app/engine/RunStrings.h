@@ -20,5 +20,8 @@ constexpr UINT IDS_LE_PROMPT_END = 96;
 constexpr UINT IDS_LE_PROMPT_RX = 97;
 constexpr UINT IDS_LE_PROGRAM_FAILED = 98;
 constexpr UINT IDS_UNTITLED = 105;
+// After the device's time-out message, when a run ended because the device
+// did not answer in the end item either.
+constexpr UINT IDS_RUN_ENDED_DEVICE_GONE = 9925;
 
 }  // namespace runstr

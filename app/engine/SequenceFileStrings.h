@@ -18,5 +18,11 @@ constexpr UINT IDS_REASON_UNKNOWN_ITEM = 9941;   // %s the item name
 constexpr UINT IDS_REASON_DAMAGED = 9942;
 constexpr UINT IDS_DAMAGED_RECORD_ENTRY = 9943;
 constexpr UINT IDS_SEQUENCE_KEPT = 9944;         // %s the file
+// The entry after the first hundred records left out (%i how many more).
+constexpr UINT IDS_MORE_RECORDS_ENTRY = 9945;
+// A file that gave no step: %s the file; with the record where reading
+// stopped (%i) and why (%s).
+constexpr UINT IDS_SEQUENCE_NOT_LOADED = 9946;
+constexpr UINT IDS_SEQUENCE_NOT_LOADED_AT = 9947;
 
 }  // namespace seqstr

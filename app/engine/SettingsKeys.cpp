@@ -1,6 +1,10 @@
 #include "app/engine/SettingsKeys.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "app/engine/AppSettings.h"
@@ -13,10 +17,38 @@ namespace {
 // Numbers are read as text of at most 254 characters.
 constexpr DWORD kNumberReadSize = 255;
 
+// The number a value starts with, as the C library reads it (blanks, a
+// sign, digits; what follows is ignored); false when it starts with none.
+bool LeadingNumber(const char* text, int64_t& value) {
+    const char* p = text;
+    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+    const bool negative = *p == '-';
+    if (*p == '+' || *p == '-') ++p;
+    if (!std::isdigit(static_cast<unsigned char>(*p))) return false;
+    value = 0;
+    // Beyond any field's range the digits need not be counted further.
+    for (; std::isdigit(static_cast<unsigned char>(*p)); ++p)
+        value = std::min<int64_t>(value * 10 + (*p - '0'), int64_t{1} << 40);
+    if (negative) value = -value;
+    return true;
+}
+
+// What a field of the type can hold. An unsigned 32-bit field (option bits)
+// is written back as a signed number, so both spellings are read.
+template <typename T>
+bool FitsField(int64_t value) {
+    using Limits = std::numeric_limits<T>;
+    if constexpr (std::is_unsigned_v<T> && sizeof(T) >= 4)
+        return value >= std::numeric_limits<int32_t>::min() && value <= static_cast<int64_t>(Limits::max());
+    else
+        return value >= static_cast<int64_t>(Limits::min()) && value <= static_cast<int64_t>(Limits::max());
+}
+
 // A value converted as the C library does and stored into a field of any
 // integer width, as an assignment would.
 template <typename Field>
 SettingKey Number(const char* section, std::string key, const char* def, Field field) {
+    using Value = std::remove_cvref_t<decltype(field(std::declval<SettingsTarget&>()))>;
     return SettingKey{section, std::move(key), def, kNumberReadSize,
                       [field](SettingsTarget& t, const char* value) {
                           auto& f = field(t);
@@ -26,6 +58,10 @@ SettingKey Number(const char* section, std::string key, const char* def, Field f
                           // Written as a 32-bit signed number ("%i", "%li"), so every bit
                           // pattern of an unsigned field comes back as it was.
                           return platform::FormatCString("%i", static_cast<int32_t>(field(t)));
+                      },
+                      [](const char* value) {
+                          int64_t number = 0;
+                          return LeadingNumber(value, number) && FitsField<Value>(number);
                       }};
 }
 
@@ -34,6 +70,10 @@ template <typename Field>
 SettingKey Flag(const char* section, std::string key, const char* def, Field field) {
     SettingKey k = Number(section, std::move(key), def, field);
     k.load = [field](SettingsTarget& t, const char* value) { field(t) = platform::ParseInt(value) != 0 ? 1 : 0; };
+    k.usable = [](const char* value) {
+        int64_t number = 0;
+        return LeadingNumber(value, number) && FitsField<int32_t>(number);
+    };
     return k;
 }
 
@@ -50,7 +90,8 @@ SettingKey Text(const char* section, std::string key, const char* def, DWORD rea
                       [field](SettingsTarget& t) {
                           auto& f = field(t);
                           return std::string(f, strnlen(f, sizeof f));
-                      }};
+                      },
+                      nullptr};
 }
 
 // A text read with its field's width.

@@ -26,6 +26,10 @@ struct SettingKey {
     DWORD readSize;  // buffer the value is read with (the value keeps readSize - 1 characters)
     std::function<void(SettingsTarget&, const char* value)> load;
     std::function<std::string(SettingsTarget&)> save;  // empty: the key is read only
+    // Whether a value found in the file can be used (empty: any text can);
+    // one that cannot, such as a number beyond its field or no number at
+    // all, gives way to the default.
+    std::function<bool(const char* value)> usable;
 };
 
 const std::vector<SettingKey>& SettingsKeys();

@@ -18,5 +18,8 @@ constexpr UINT IDS_AUX_GPIB_PORT2 = 132;
 constexpr UINT IDS_AUX_GPIB_PORT3 = 140;
 // The devices chosen for COM numbers could not be written (%s the file).
 constexpr UINT IDS_SERIAL_DEVICES_WRITE_ERROR = 9979;
+// Values of the settings file that could not be used (%s the file); the
+// keys follow, one a line.
+constexpr UINT IDS_SETTINGS_REPLACED = 9960;
 
 }  // namespace settingsstr

@@ -98,7 +98,10 @@ public:
     CStringArray m_SequenceNames;       // test-item name of each step
     CPtrArray m_SequenceParams;         // malloc'd parameter block of each step
     FailedLoadingPrompt* m_pFailedLoadingPrompt = nullptr;  // none: answered No
-    void LoadSequence(const char* path, BYTE select);
+    // False when a named file is there but holds no step: the sequence
+    // loaded before stays, and the operator has been told. (A missing file
+    // empties the sequence, which run start refuses with its own message.)
+    bool LoadSequence(const char* path, BYTE select);
     void LoadSequenceXml(std::istream& in, BYTE select);
     // selection: indices of the steps to write (null: all).
     void SaveSequence(const char* path, const std::vector<int>* selection);
@@ -129,6 +132,9 @@ private:
         int record = 0;      // counted from 1; 0: read to its end
         CString reason;
         CString unloaded;    // one entry a line, each ended by CR LF
+        int listed = 0;      // the entries in unloaded
+        int more = 0;        // records left out beyond those listed
+        bool told = false;   // the reader has shown its own message
     };
     LoadStop m_loadStop;
     // A file read into a list of its own, or a selection written: it is not
@@ -139,6 +145,9 @@ private:
     // replaces it until the sequence changes.
     std::string m_strPartlyLoadedFile;
     void StopLoading(int record, const CString& reason, const CString& entry);
+    void ListUnloaded(const CString& entry);
+    CString UnloadedRecords() const;
+    void ListFollowingRecords(std::istream& in, std::streamoff fileSize, uint32_t skip, int record);
     void ListUnloadedXmlRecords(const std::vector<std::string>& lines, size_t from);
     CString SequenceFilePath(const char* path) const;
     void ReadBinarySteps(std::istream& in, CString& modified, CString& deleted);

@@ -30,6 +30,9 @@ constexpr char kBinaryHeader[] = "HVT Varex Configuration File";
 constexpr size_t kBinaryHeaderSize = sizeof(kBinaryHeader);
 static_assert(kBinaryHeaderSize == 29);
 constexpr uint32_t kMaxStoredNameLength = 160;
+// Records left out that the list of deleted items names one by one; the
+// rest are counted.
+constexpr int kMaxListedRecords = 100;
 
 constexpr char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 constexpr char kXmlHeaderText[] = "Halvertusk Telvano Configuration XML File";
@@ -64,24 +67,15 @@ CString DamagedEntry(int record) {
     return entry;
 }
 
-// The names of the binary records after the given one (whose block of
-// skip bytes comes next), each followed by CR LF, up to the end of the file
-// or a damaged record.
-CString FollowingRecords(std::istream& in, std::streamoff fileSize, uint32_t skip, int record) {
-    CString names;
-    for (;;) {
-        in.seekg(static_cast<std::streamoff>(skip), std::ios::cur);
-        ++record;
-        uint32_t nameLength = 0;
-        const int lengthBytes = ReadInt32(in, nameLength);
-        if (lengthBytes == 0) return names;
-        char name[kMaxStoredNameLength + 1] = {};
-        if (lengthBytes == 4 && nameLength <= kMaxStoredNameLength) in.read(name, nameLength);
-        if (lengthBytes < 4 || nameLength > kMaxStoredNameLength || static_cast<uint32_t>(in.gcount()) != nameLength ||
-            ReadInt32(in, skip) != 4 || static_cast<int64_t>(skip) > fileSize - static_cast<int64_t>(in.tellg()))
-            return names + DamagedEntry(record) + "\r\n";
-        names += CString(name) + "\r\n";
-    }
+// A stored name that no test item can have: empty, or holding a control
+// character (a zero byte included). Reading stops at such a record as at any
+// other damage, so a tail of zeros or of other bytes is never taken for a
+// long row of records.
+bool CanBeItemName(const char* name, uint32_t length) {
+    if (length == 0) return false;
+    for (uint32_t i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(name[i]) < 0x20) return false;
+    return true;
 }
 
 void AppendInt32(std::string& out, uint32_t value) {
@@ -119,13 +113,40 @@ void CTelvanoApp::SequenceChanged() { m_strPartlyLoadedFile.clear(); }
 void CTelvanoApp::StopLoading(int record, const CString& reason, const CString& entry) {
     m_loadStop.record = record;
     m_loadStop.reason = reason;
-    m_loadStop.unloaded += entry + "\r\n";
+    ListUnloaded(entry);
 }
 
-void CTelvanoApp::LoadSequence(const char* path, BYTE select) {
+void CTelvanoApp::ListUnloaded(const CString& entry) {
+    if (m_loadStop.listed < kMaxListedRecords) {
+        m_loadStop.unloaded += entry + "\r\n";
+        ++m_loadStop.listed;
+    } else {
+        ++m_loadStop.more;
+    }
+}
+
+// The list of deleted items: the records dropped for their size, then those
+// left out where reading stopped, the latter at most a hundred by name.
+CString CTelvanoApp::UnloadedRecords() const {
+    CString list = m_loadStop.unloaded;
+    if (m_loadStop.more > 0) {
+        CString more;
+        more.Format(Text(seqstr::IDS_MORE_RECORDS_ENTRY).c_str(), m_loadStop.more);
+        list += more + "\r\n";
+    }
+    return list;
+}
+
+bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     const CString file = SequenceFilePath(path);
     const std::string opened = platform::ResolvePath(file.str());
-    FreeSequence();
+    // The sequence loaded so far stays aside until the file has given steps:
+    // a file that holds none leaves it loaded.
+    CStringArray previousNames;
+    CPtrArray previousParams;
+    std::swap(m_SequenceNames, previousNames);
+    std::swap(m_SequenceParams, previousParams);
+    const std::string previousPartlyLoaded = m_strPartlyLoadedFile;
     if (!m_bOwnListFile) m_strPartlyLoadedFile.clear();
     m_loadStop = LoadStop{};
 
@@ -134,10 +155,12 @@ void CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     CString deleted;
     char header[kBinaryHeaderSize];
     in.read(header, kBinaryHeaderSize);
-    if (static_cast<size_t>(in.gcount()) < kBinaryHeaderSize) {
+    if (!in.is_open()) {
         // A missing Telvano.cfg (a fresh start-up folder) says nothing about
         // the last sequence file, which start-up loads next.
         if (path && !m_bOwnListFile) ForgetLastSequence();
+    } else if (static_cast<size_t>(in.gcount()) < kBinaryHeaderSize) {
+        // Too short for any sequence: nothing is read.
     } else if (std::memcmp(header, kBinaryHeader, kBinaryHeaderSize) != 0) {
         in.clear();
         in.seekg(0);
@@ -145,6 +168,28 @@ void CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     } else {
         ReadBinarySteps(in, modified, deleted);
     }
+
+    // A named file that is there but gave no step (empty, garbage, only a
+    // header, or damaged from its first record on) is no sequence to run:
+    // the one loaded before stays, with its name in the settings, and so
+    // does Telvano.cfg at exit.
+    if (path && in.is_open() && m_SequenceNames.GetSize() == 0) {
+        FreeSequence();
+        std::swap(m_SequenceNames, previousNames);
+        std::swap(m_SequenceParams, previousParams);
+        m_strPartlyLoadedFile = previousPartlyLoaded;
+        if (!m_loadStop.told) {
+            CString text;
+            if (m_loadStop.record > 0)
+                text.Format(Text(seqstr::IDS_SEQUENCE_NOT_LOADED_AT).c_str(), file.c_str(), m_loadStop.record,
+                            m_loadStop.reason.c_str());
+            else
+                text.Format(Text(seqstr::IDS_SEQUENCE_NOT_LOADED).c_str(), file.c_str());
+            platform::MessageBox(text.str());
+        }
+        return false;
+    }
+    for (void* block : previousParams) free(block);
 
     // Records left out are never dropped without a word: the operator learns
     // where reading stopped, and sees them with the deleted items before
@@ -154,8 +199,8 @@ void CTelvanoApp::LoadSequence(const char* path, BYTE select) {
         text.Format(Text(seqstr::IDS_SEQUENCE_STOPPED).c_str(), file.c_str(), m_loadStop.record,
                     m_loadStop.reason.c_str());
         platform::MessageBox(text.str());
-        deleted += m_loadStop.unloaded;
     }
+    deleted += UnloadedRecords();
 
     int answer = IDNO;
     if (!modified.IsEmpty() || !deleted.IsEmpty())
@@ -168,6 +213,7 @@ void CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     in.close();
 
     if (answer == IDYES) SaveSequence(path, nullptr);
+    return true;
 }
 
 namespace {
@@ -232,7 +278,8 @@ void CTelvanoApp::ReadBinarySteps(std::istream& in, CString& modified, CString& 
         uint32_t storedSize = 0;
         // A size beyond the rest of the file cannot be read in full: the
         // record is truncated, whatever the size field claims.
-        if (static_cast<uint32_t>(in.gcount()) != nameLength || ReadInt32(in, storedSize) != 4 ||
+        if (static_cast<uint32_t>(in.gcount()) != nameLength || !CanBeItemName(name, nameLength) ||
+            ReadInt32(in, storedSize) != 4 ||
             static_cast<int64_t>(storedSize) > fileSize - static_cast<int64_t>(in.tellg())) {
             StopLoading(record, damaged, DamagedEntry(record));
             break;
@@ -241,7 +288,7 @@ void CTelvanoApp::ReadBinarySteps(std::istream& in, CString& modified, CString& 
         TestItems* item = FindTestItem(name);
         if (!item) {
             StopLoading(record, UnknownItem(name), name);
-            m_loadStop.unloaded += FollowingRecords(in, fileSize, storedSize, record);
+            ListFollowingRecords(in, fileSize, storedSize, record);
             break;
         }
         const LONG currentSize = item->GetInitParamSize();
@@ -287,16 +334,55 @@ void CTelvanoApp::ReadBinarySteps(std::istream& in, CString& modified, CString& 
     }
 }
 
+// The records after the given one (whose block of skip bytes comes next),
+// up to the end of the file or the first record that cannot be an item,
+// which is listed as damaged.
+void CTelvanoApp::ListFollowingRecords(std::istream& in, std::streamoff fileSize, uint32_t skip, int record) {
+    for (;;) {
+        in.seekg(static_cast<std::streamoff>(skip), std::ios::cur);
+        ++record;
+        uint32_t nameLength = 0;
+        const int lengthBytes = ReadInt32(in, nameLength);
+        if (lengthBytes == 0) return;
+        char name[kMaxStoredNameLength + 1] = {};
+        if (lengthBytes == 4 && nameLength <= kMaxStoredNameLength) in.read(name, nameLength);
+        if (lengthBytes < 4 || nameLength > kMaxStoredNameLength || static_cast<uint32_t>(in.gcount()) != nameLength ||
+            !CanBeItemName(name, nameLength) || ReadInt32(in, skip) != 4 ||
+            static_cast<int64_t>(skip) > fileSize - static_cast<int64_t>(in.tellg())) {
+            ListUnloaded(DamagedEntry(record));
+            return;
+        }
+        ListUnloaded(name);
+    }
+}
+
 void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
     m_pLink->m_bUseDefaults = 0;
     const std::vector<std::string> lines = ReadXmlLines(in);
     if (lines.empty() || lines[0].find("<?xml") == std::string::npos) return;
 
+    // The step being read joins the sequence only when its test_item element
+    // closes, with the file's values in its block: a record cut short or
+    // damaged is listed as not loaded and never loaded with defaults.
+    struct PendingStep {
+        CString name;
+        TestItems* item = nullptr;
+        void* block = nullptr;
+    } pending;
+    auto dropPending = [&pending]() {
+        free(pending.block);
+        pending = PendingStep();
+    };
+
     std::vector<CString> open;
     bool accepted = false;
+    bool rootClosed = false;
     int record = 0;  // the test items begun so far
-    TestItems* currentItem = nullptr;
-    void* currentBlock = nullptr;
+    // The record that damage at this point cuts: the one open, else the next.
+    auto damagedRecord = [&]() {
+        const bool inItem = open.size() >= 3 && open[2] == "test_item";
+        return inItem ? std::max(record, 1) : record + 1;
+    };
     for (size_t i = 1; i < lines.size(); ++i) {
         CString tag;
         CString value;
@@ -308,28 +394,46 @@ void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
                     // In a sequence file this is a damaged record; before the
                     // header the file is no sequence at all.
                     if (accepted) {
-                        const int damagedRecord = std::max(record, 1);
-                        StopLoading(damagedRecord, Text(seqstr::IDS_REASON_DAMAGED), DamagedEntry(damagedRecord));
+                        const int damaged = damagedRecord();
+                        StopLoading(damaged, Text(seqstr::IDS_REASON_DAMAGED), DamagedEntry(damaged));
                         ListUnloadedXmlRecords(lines, i + 1);
                     }
                     break;
                 }
-                if (open.size() == 4 && open[3] == "parameter" && currentItem)
-                    currentItem->LoadParameter(m_pLink, currentBlock);
+                if (open.size() == 4 && open[3] == "parameter" && pending.item)
+                    pending.item->LoadParameter(m_pLink, pending.block);
+                if (open.size() == 3 && open[2] == "test_item" && accepted) {
+                    if (!pending.block) {
+                        // A record without an item: damaged, like a cut one.
+                        StopLoading(std::max(record, 1), Text(seqstr::IDS_REASON_DAMAGED),
+                                    DamagedEntry(std::max(record, 1)));
+                        ListUnloadedXmlRecords(lines, i + 1);
+                        break;
+                    }
+                    m_SequenceNames.Add(pending.name);
+                    m_SequenceParams.Add(pending.block);
+                    pending = PendingStep();
+                }
                 open.pop_back();
+                if (open.empty()) rootClosed = true;
             } else {
                 open.push_back(tag);
-                if (open.size() == 3 && tag == "test_item") ++record;
+                if (open.size() == 3 && tag == "test_item") {
+                    dropPending();
+                    ++record;
+                }
             }
         }
 
         if (open.size() == 1 && open[0] == "root" && tag == "header") {
             if (value != kXmlHeaderText && value != kXmlReportHeaderText) {
                 ShowMessage(seqstr::IDS_SEQUENCE_READ_ERROR);
+                m_loadStop.told = true;
                 break;
             }
             accepted = true;
         } else if (open.size() == 3 && open[2] == "test_item" && tag == "ident" && accepted) {
+            dropPending();
             const CString name = value.Left(kMaxXmlNameLength);
             TestItems* item = FindTestItem(name);
             if (!item) {
@@ -344,18 +448,26 @@ void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
                 break;
             }
             std::memset(block, 0, static_cast<size_t>(size));
-            m_SequenceNames.Add(name);
-            m_SequenceParams.Add(block);
             item->LoadDefaults(block);
             m_pLink->m_saParamKeys.RemoveAll();
             m_pLink->m_saParamValues.RemoveAll();
-            currentItem = item;
-            currentBlock = block;
+            pending.name = name;
+            pending.item = item;
+            pending.block = block;
         } else if (open.size() == 4 && open[3] == "parameter" && accepted && !value.IsEmpty()) {
             m_pLink->m_saParamKeys.Add(tag);
             m_pLink->m_saParamValues.Add(value);
         }
+        if (rootClosed) break;
     }
+    // A file that ends before its root element does was cut short: what
+    // followed is unknown, so the record it ends in (or the next) is listed.
+    // One cut before its first record simply holds none.
+    if (accepted && !rootClosed && record > 0 && m_loadStop.record == 0 && !m_loadStop.told) {
+        const int damaged = damagedRecord();
+        StopLoading(damaged, Text(seqstr::IDS_REASON_DAMAGED), DamagedEntry(damaged));
+    }
+    dropPending();
 
     if (m_SequenceNames.GetSize() != m_SequenceParams.GetSize()) {
         ShowMessage(seqstr::IDS_SEQUENCE_INCOMPLETE);
@@ -366,15 +478,14 @@ void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
     }
 }
 
-// The test-item names of the lines from the given one on, each followed by
-// CR LF.
+// The test-item names of the lines from the given one on.
 void CTelvanoApp::ListUnloadedXmlRecords(const std::vector<std::string>& lines, size_t from) {
     for (size_t i = from; i < lines.size(); ++i) {
         CString tag;
         CString value;
         BYTE complete = 0;
         if (ParseXmlLine(tag, value, lines[i], complete) && complete && tag == "ident")
-            m_loadStop.unloaded += value.Left(kMaxXmlNameLength) + "\r\n";
+            ListUnloaded(value.Left(kMaxXmlNameLength));
     }
 }
 

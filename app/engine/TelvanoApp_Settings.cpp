@@ -53,10 +53,23 @@ void CTelvanoApp::LoadSettings() {
     file.Load();  // a missing or unreadable file gives every default
 
     SettingsTarget target{s, *m_pLink};
+    std::string replaced;  // "[section] key" of each value that gave way to its default
     for (const SettingKey& key : SettingsKeys()) {
         std::string value(key.readSize, '\0');
         file.GetString(key.section.c_str(), key.key.c_str(), key.def.c_str(), value.data(), key.readSize);
-        key.load(target, value.c_str());
+        // Only a value the file holds can be unusable; a default never is.
+        if (key.usable && file.Get(key.section, key.key) && !key.usable(value.c_str())) {
+            replaced += "\n[" + key.section + "] " + key.key;
+            key.load(target, key.def.c_str());
+        } else {
+            key.load(target, value.c_str());
+        }
+    }
+    if (!replaced.empty()) {
+        CString text;
+        text.Format(platform::LoadString(platform::AppInstance(), settingsstr::IDS_SETTINGS_REPLACED).c_str(),
+                    file.Path().c_str());
+        platform::MessageBox(text.str() + replaced);
     }
     s.m_bPasswordProtection = std::strcmp(s.m_szPassword, kNoPasswordForm) != 0 ? 1 : 0;
 

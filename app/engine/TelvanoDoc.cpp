@@ -138,6 +138,7 @@ void CTelvanoDoc::Serialize(CArchive& ar) {
         return;
     }
 
+    m_loadOutcome = LoadOutcome::NotAReport;
     CString first;
     if (!ar.ReadString(first)) return;
     const bool binary = first == kReportFileHeader;
@@ -146,6 +147,11 @@ void CTelvanoDoc::Serialize(CArchive& ar) {
         LoadBinary(ar);
     else
         LoadXml(ar);
+    // Reading that stopped before the end of the file for any reason (a cut,
+    // an unknown item, a bad size, a damaged element) leaves the view with
+    // less than the file holds: the operator is told, as when the arrays of
+    // an XML report differed.
+    if (m_loadOutcome == LoadOutcome::Incomplete) ShowMessage(docstr::IDS_REPORT_INCOMPLETE);
 }
 
 void CTelvanoDoc::StoreBinary(CArchive& ar) {
@@ -223,6 +229,11 @@ void* CTelvanoDoc::AdaptBlock(void* block, uint32_t stored, int64_t current, siz
 void CTelvanoDoc::LoadBinary(CArchive& ar) {
     CString header;
     if (!ar.ReadString(header) || header != kReportFileHeader) return;
+    m_loadOutcome = LoadOutcome::Complete;
+    auto stoppedShort = [&]() {
+        m_loadOutcome = LoadOutcome::Incomplete;
+        m_app.m_pSettings->m_bViewResetPending = 1;
+    };
 
     // Reads one stored block; sizes are checked against what is left of the
     // file before anything is allocated, so a damaged size ends the loading
@@ -241,7 +252,11 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
     for (;;) {
         uint32_t storedNameLength = 0;
         CString name;
-        if (!ar.ReadInt32(storedNameLength) || !ar.ReadString(name)) break;
+        if (ar.Remaining() == 0) break;  // the end of the file
+        if (!ar.ReadInt32(storedNameLength) || !ar.ReadString(name)) {
+            stoppedShort();
+            return;
+        }
 
         bool allocFailed = false;
         uint32_t paramStored = 0;
@@ -254,13 +269,15 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
                 ShowMessage(runstr::IDS_ALLOCATION_ERROR);
                 return;
             }
-            break;
+            stoppedShort();
+            return;
         }
 
         TestItems* item = m_app.FindTestItem(name);
         if (!item) {
             std::free(param);
             std::free(meas);
+            stoppedShort();
             return;
         }
 
@@ -323,7 +340,9 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
     std::vector<CString> open;
     bool accepted = false;
     bool mismatched = false;
-    for (size_t i = 1; i < lines.size(); ++i) {
+    bool stopped = false;   // an unknown item or a failed allocation
+    bool rootClosed = false;
+    for (size_t i = 1; i < lines.size() && !rootClosed; ++i) {
         CString tag;
         CString value;
         BYTE complete = 0;
@@ -352,25 +371,36 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
                 } else if (open.size() == 4 && open[3] == "measvalues" && currentStep >= 0) {
                     currentItem->LoadMeasdata(link, m_ItemParams[currentStep], m_ItemMeasData[currentStep]);
                 }
-                if (stop) break;
+                if (stop) {
+                    stopped = true;
+                    break;
+                }
                 open.pop_back();
+                rootClosed = open.empty();
             } else {
                 open.push_back(tag);
             }
         }
 
         if (open.size() == 1 && open[0] == "root" && tag == "header") {
-            if (value == kXmlReportHeaderText) accepted = true;
+            if (value == kXmlReportHeaderText) {
+                accepted = true;
+                m_loadOutcome = LoadOutcome::Complete;
+            }
         } else if (open.size() == 3 && open[2] == "test_item" && tag == "ident" && accepted) {
             dropPending();
             currentStep = -1;
             currentItem = nullptr;
             TestItems* item = m_app.FindTestItem(value);
-            if (!item) break;
+            if (!item) {
+                stopped = true;
+                break;
+            }
             const LONG size = item->GetInitParamSize();
             void* block = size >= 0 ? AllocZeroed(static_cast<size_t>(size)) : nullptr;
             if (!block) {
                 ShowMessage(runstr::IDS_ALLOCATION_ERROR);
+                stopped = true;
                 break;
             }
             item->LoadDefaults(block);
@@ -389,7 +419,9 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
     // A step whose parameter group never ended is a step the arrays could not
     // hold completely: the report stays without it.
     const bool incomplete = dropPending();
+    // A report that stopped short of its closing root element holds less
+    // than the file, or the file itself was cut.
+    if (accepted && (mismatched || stopped || incomplete || !rootClosed)) m_loadOutcome = LoadOutcome::Incomplete;
     if (mismatched) return;
-    if (incomplete) ShowMessage(docstr::IDS_REPORT_INCOMPLETE);
     m_app.m_pSettings->m_bViewResetPending = 1;
 }

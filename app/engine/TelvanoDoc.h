@@ -47,6 +47,13 @@ public:
     BOOL OnOpenDocument(const char* path);
     BOOL OnSaveDocument(const char* path);
 
+    // What the last loading found: a file that is no report at all (it
+    // stays out of the recent-file list), a report read to its end, or one
+    // whose reading stopped before the end (the view holds less than the
+    // file; the operator has been told).
+    enum class LoadOutcome { NotAReport, Complete, Incomplete };
+    LoadOutcome LastLoadOutcome() const { return m_loadOutcome; }
+
     void SetTitle(const CString& title) { m_strTitle = title; }
     const CString& GetTitle() const { return m_strTitle; }
 
@@ -77,4 +84,5 @@ private:
     CDWordArray m_ItemParamSizes;
     CDWordArray m_ItemMeasSizes;
     CString m_strTitle;
+    LoadOutcome m_loadOutcome = LoadOutcome::NotAReport;
 };

@@ -1,17 +1,19 @@
 #include "app/engine/XmlLines.h"
 
-#include <iterator>
+#include <sstream>
 
 std::vector<std::string> ReadXmlLines(std::istream& in) {
+    // Read in one piece: a file with a long tail (megabytes without a line
+    // feed) costs one copy, not a character-by-character append.
+    std::ostringstream content;
+    content << in.rdbuf();
+    const std::string text = content.str();
     std::vector<std::string> lines;
-    std::string current;
-    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
-        if (*it == '\n') {
-            lines.push_back(std::move(current));
-            current.clear();
-        } else {
-            current += *it;
-        }
+    for (size_t start = 0;;) {
+        const size_t end = text.find('\n', start);
+        if (end == std::string::npos) break;
+        lines.emplace_back(text, start, end - start);
+        start = end + 1;
     }
     return lines;
 }

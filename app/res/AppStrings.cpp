@@ -54,6 +54,10 @@ const platform::StringEntry kAppStrings[] = {
 
     // ---- settings: the password gate ----
     {settingsstr::IDS_PASSWORD_INVALID, "The entered password is invalid!", "Das eingegebene Passwort ist ungültig!"},
+    {settingsstr::IDS_SETTINGS_REPLACED,
+     "The settings file %s holds values that cannot be used; these keys take their default values:",
+     "Die Einstellungsdatei %s enthält Werte, die nicht verwendet werden können; diese Schlüssel erhalten ihre "
+     "Standardwerte:"},
 
     // ---- configuration commands ----
     {settingsstr::IDS_PASSWORD_NOT_EQUAL, "The entered password and it's repetition are not equal!",
@@ -102,6 +106,11 @@ const platform::StringEntry kAppStrings[] = {
     {runstr::IDS_LE_PROGRAM_FAILED, "Execution of \"%s\" in directory \"%s\" failed!",
      "Ausführung von \"%s\" im Verzeichnis \"%s\" fehlgeschlagen!"},
     {runstr::IDS_UNTITLED, "Untitled", "Unbenannt"},
+    {runstr::IDS_RUN_ENDED_DEVICE_GONE,
+     "The device did not answer, not even at the end of the test.\nThe run was ended and the DUT recorded as "
+     "failed.",
+     "Das Gerät hat nicht geantwortet, auch nicht am Testende.\nDer Lauf wurde beendet und der Prüfling als "
+     "fehlerhaft erfasst."},
 
     // ---- GPIB adapter binding ----
     {gpibstr::IDS_GPIB_NOT_AVAILABLE,
@@ -134,6 +143,16 @@ const platform::StringEntry kAppStrings[] = {
      "it under another name.",
      "Die Sequenzdatei %s wurde nicht geschrieben: sie enthält Datensätze, die nicht geladen wurden.\nÄndern Sie "
      "die Sequenz oder speichern Sie sie unter einem anderen Namen."},
+    {seqstr::IDS_MORE_RECORDS_ENTRY, "(%i more records)", "(%i weitere Datensätze)"},
+    {seqstr::IDS_SEQUENCE_NOT_LOADED,
+     "The sequence file %s could not be loaded: it holds no test item.\nThe sequence loaded before is kept.",
+     "Die Sequenzdatei %s konnte nicht geladen werden: sie enthält keinen Testpunkt.\nDie zuvor geladene Sequenz "
+     "bleibt erhalten."},
+    {seqstr::IDS_SEQUENCE_NOT_LOADED_AT,
+     "The sequence file %s could not be loaded: reading stopped at record %i: %s.\nThe sequence loaded before is "
+     "kept.",
+     "Die Sequenzdatei %s konnte nicht geladen werden: das Lesen endete bei Datensatz %i: %s.\nDie zuvor geladene "
+     "Sequenz bleibt erhalten."},
 
     // ---- the report document ----
     {docstr::IDS_REPORT_INCOMPLETE, "Impossible to load the measurement report completly !",

@@ -844,7 +844,10 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             ShowHintPicture(reinterpret_cast<const char*>(wParam), lParam);
             return 0;
         case WM_TV_LOAD_SEQUENCE_FILE:
-            if (const auto* name = reinterpret_cast<const CString*>(wParam)) seqloads::LoadSequenceFile(m_app, *name);
+            // 0 when the file held no sequence: a run must not start with the
+            // one loaded before.
+            if (const auto* name = reinterpret_cast<const CString*>(wParam))
+                return seqloads::LoadSequenceFile(m_app, *name) == seqloads::Load::Failed ? 0 : 1;
             return 0;
         case WM_TV_REFRESH_SEQUENCE_LIST: FillSequenceList(); return 0;
         case WM_COMMAND:
@@ -908,8 +911,11 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_TV_LOAD_SHORTCUT_SEQUENCE:
-            if (const auto* entry = reinterpret_cast<const CString*>(wParam))
-                if (!seqloads::LoadShortcutSequence(m_app, *entry)) m_comboBox->SetSelection(wxNOT_FOUND);
+            if (const auto* entry = reinterpret_cast<const CString*>(wParam)) {
+                const seqloads::Load load = seqloads::LoadShortcutSequence(m_app, *entry);
+                if (load != seqloads::Load::Done) m_comboBox->SetSelection(wxNOT_FOUND);
+                return load == seqloads::Load::Failed ? 0 : 1;
+            }
             return 0;
         case WM_TV_GET_SEQUENCE_SELECTION: {
             CStringArray entries;

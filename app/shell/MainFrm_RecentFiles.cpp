@@ -16,7 +16,11 @@ void CMainFrame::CreateRecentFileList(wxMenu* fileMenu) {
 
 bool CMainFrame::OpenReport(const char* path) {
     if (!m_app.m_Document.OnOpenDocument(path)) return false;
-    AddToRecentFiles(path);
+    // A file that is no report at all is shown empty and not offered again.
+    if (m_app.m_Document.LastLoadOutcome() != CTelvanoDoc::LoadOutcome::NotAReport)
+        AddToRecentFiles(path);
+    else
+        m_pRecentFiles->Remove(path);
     m_app.m_pSettings->m_bViewResetPending = 1;
     m_pView->OnReportRefresh();
     return true;

@@ -108,8 +108,9 @@ bool RunControl::StartWithBarcode(CString& dutAddress, bool& addressGiven) {
     CString name;
     if (!SequenceNameOf((options & BARCODE_PART_SEQUENCE) ? part : code, name)) return false;
     const CString fileName = name + ".SEQ";
-    platform::SendToMainWindow(WM_TV_LOAD_SEQUENCE_FILE, reinterpret_cast<WPARAM>(&fileName), 0);
-    return true;
+    // A file that gives no sequence must not start a run with the one loaded
+    // before: the DUT would be tested by another sequence than its code says.
+    return platform::SendToMainWindow(WM_TV_LOAD_SEQUENCE_FILE, reinterpret_cast<WPARAM>(&fileName), 0) != 0;
 }
 
 bool RunControl::SequenceNameOf(const CString& code, CString& name) {
@@ -165,7 +166,6 @@ bool RunControl::LoadShortcut(const CString& entry, const CString& companion) {
     if (!seqloads::CheckFileName(seqnames::ShortcutSequenceName(settings, entry))) return false;
     platform::SendToMainWindow(WM_TV_SELECT_SEQUENCE_ENTRY, reinterpret_cast<WPARAM>(&entry),
                                reinterpret_cast<LPARAM>(&companion));
-    platform::SendToMainWindow(WM_TV_LOAD_SHORTCUT_SEQUENCE, reinterpret_cast<WPARAM>(&entry),
-                               reinterpret_cast<LPARAM>(&companion));
-    return true;
+    return platform::SendToMainWindow(WM_TV_LOAD_SHORTCUT_SEQUENCE, reinterpret_cast<WPARAM>(&entry),
+                                      reinterpret_cast<LPARAM>(&companion)) != 0;
 }

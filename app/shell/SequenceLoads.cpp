@@ -52,9 +52,9 @@ bool MayReplaceSequence(const AppSettings& settings) {
                                 platform::MB_YESNO | platform::MB_ICONQUESTION) == IDYES;
 }
 
-bool LoadSequenceFile(CTelvanoApp& app, const CString& fileName) {
+Load LoadSequenceFile(CTelvanoApp& app, const CString& fileName) {
     const AppSettings& settings = *app.m_pSettings;
-    if (!CheckFileName(fileName) || !MayReplaceSequence(settings)) return false;
+    if (!CheckFileName(fileName) || !MayReplaceSequence(settings)) return Load::Declined;
     const CString path = seqnames::SequenceFolder(settings) + "\\" + fileName;
     // A mis-scanned code names a file that is not there: the load below
     // still leaves no sequence loaded, but the operator learns which file
@@ -62,18 +62,16 @@ bool LoadSequenceFile(CTelvanoApp& app, const CString& fileName) {
     const std::string native = platform::ResolvePath(path.str());
     struct stat st {};
     if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) ShowRefusal(runctlstr::IDS_SEQUENCE_FILE_MISSING, native.c_str());
-    app.LoadSequence(path.c_str(), 0);
-    return true;
+    return app.LoadSequence(path.c_str(), 0) ? Load::Done : Load::Failed;
 }
 
-bool LoadShortcutSequence(CTelvanoApp& app, const CString& entry) {
+Load LoadShortcutSequence(CTelvanoApp& app, const CString& entry) {
     const AppSettings& settings = *app.m_pSettings;
-    if (!MayReplaceSequence(settings)) return false;
-    if (settings.m_nSequenceListMode == 1 && !CheckIniKey(entry)) return false;
+    if (!MayReplaceSequence(settings)) return Load::Declined;
+    if (settings.m_nSequenceListMode == 1 && !CheckIniKey(entry)) return Load::Declined;
     const CString name = seqnames::ShortcutSequenceName(settings, entry);
-    if (!CheckFileName(name)) return false;
-    app.LoadSequence(seqnames::SequencePath(settings, name).c_str(), 1);
-    return true;
+    if (!CheckFileName(name)) return Load::Declined;
+    return app.LoadSequence(seqnames::SequencePath(settings, name).c_str(), 1) ? Load::Done : Load::Failed;
 }
 
 }  // namespace seqloads

@@ -21,11 +21,17 @@ bool CheckIniKey(const CString& key);
 // without saving it; true to go on.
 bool MayReplaceSequence(const AppSettings& settings);
 
+// What became of a load asked for by name: done; declined (the name was
+// refused, or the operator kept the changed sequence); or failed, the file
+// holding no sequence (the sequence loaded before stays, and the operator
+// was told).
+enum class Load { Done, Declined, Failed };
+
 // WM_TV_LOAD_SEQUENCE_FILE: loads "<sequence folder>\<fileName>" (fileName
-// with ".SEQ"); false when nothing was loaded.
-bool LoadSequenceFile(CTelvanoApp& app, const CString& fileName);
+// with ".SEQ").
+Load LoadSequenceFile(CTelvanoApp& app, const CString& fileName);
 // WM_TV_LOAD_SHORTCUT_SEQUENCE: loads the sequence that the entry names
-// (through Shortcut.ini in short-list mode); false when nothing was loaded.
-bool LoadShortcutSequence(CTelvanoApp& app, const CString& entry);
+// (through Shortcut.ini in short-list mode).
+Load LoadShortcutSequence(CTelvanoApp& app, const CString& entry);
 
 }  // namespace seqloads

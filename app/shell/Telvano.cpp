@@ -128,7 +128,8 @@ BOOL CTelvanoWinApp::InitInstance() {
             m_pMainFrame = nullptr;
             return FALSE;
         }
-        m_pMainFrame->AddToRecentFiles(m_cmdInfo.m_strFileName.c_str());
+        if (m_model.m_Document.LastLoadOutcome() != CTelvanoDoc::LoadOutcome::NotAReport)
+            m_pMainFrame->AddToRecentFiles(m_cmdInfo.m_strFileName.c_str());
         s.m_bViewResetPending = 1;
     }
     m_pMainFrame->Show(true);

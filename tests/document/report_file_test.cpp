@@ -249,31 +249,48 @@ TEST_F(ReportFile, DamagedBinaryFilesLoadTheCompleteRecordsBeforeTheDamage) {
     }
     ASSERT_EQ(ends.back(), bytes.size());
 
-    // Every length the file can be cut to.
+    // Every length the file can be cut to: a cut inside a record says that
+    // the report could not be loaded completely; a file too short for its
+    // header is no report and says nothing.
+    const std::vector<std::string> incomplete = {"Impossible to load the measurement report completly !"};
+    using Outcome = CTelvanoDoc::LoadOutcome;
     for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+        host.Clear();
         OpenContent(bytes.substr(0, cut));
         int complete = 0;
-        for (size_t e : ends) complete += e <= cut ? 1 : 0;
+        bool atRecordEnd = cut == 29;
+        for (size_t e : ends) {
+            complete += e <= cut ? 1 : 0;
+            atRecordEnd = atRecordEnd || e == cut;
+        }
         ASSERT_EQ(Doc().GetStepCount(), complete) << "cut at " << cut;
         ASSERT_EQ(app.m_pSettings->m_bViewResetPending, cut >= 29 ? 1 : 0) << "cut at " << cut;
+        const Outcome outcome = cut < 29 ? Outcome::NotAReport : atRecordEnd ? Outcome::Complete : Outcome::Incomplete;
+        ASSERT_EQ(Doc().LastLoadOutcome(), outcome) << "cut at " << cut;
+        ASSERT_EQ(BoxTexts(), outcome == Outcome::Incomplete ? incomplete : std::vector<std::string>{})
+            << "cut at " << cut;
     }
 
     // Block sizes far beyond the file end the loading without allocating
-    // them and without a message.
+    // them; the report holds less than the file.
     const size_t alphaSize = bytes.find(Int32(sizeof(Params)), ends[0]);
     ASSERT_NE(alphaSize, std::string::npos);
     for (uint32_t huge : {0x7FFFFFFFu, 0x80000000u, 0xFFFFFFF0u, static_cast<uint32_t>(bytes.size())}) {
+        host.Clear();
         std::string damaged = bytes;
         damaged.replace(alphaSize, 4, Int32(huge));
         OpenContent(damaged);
         EXPECT_EQ(Doc().GetStepCount(), 1) << huge;
+        EXPECT_EQ(BoxTexts(), incomplete) << huge;
     }
     // An unknown item ends the loading; the steps before it stay.
+    host.Clear();
     std::string unknown = bytes;
     unknown.replace(unknown.find("Alpha"), 5, "Gamma");
     OpenContent(unknown);
     EXPECT_EQ(Doc().GetStepCount(), 1);
-    EXPECT_TRUE(host.Boxes().empty());
+    EXPECT_EQ(BoxTexts(), incomplete);
+    EXPECT_EQ(Doc().LastLoadOutcome(), Outcome::Incomplete);
 }
 
 TEST_F(ReportFile, DamagedXmlFilesLoadAConsistentPrefix) {
@@ -301,12 +318,15 @@ TEST_F(ReportFile, DamagedXmlFilesLoadAConsistentPrefix) {
     std::string noLastFeed = text.substr(0, thirdParamEnd + 12);
     std::string twoIdents = text;
     twoIdents.insert(secondStep, "<ident>Beta</ident>\n");
+    // Reading that stops before the end of the report, for whatever reason,
+    // says so.
     const Case cases[] = {
-        {"closing tag that does not match in a parameter group", mismatched, 1, false},
-        {"closing tag that does not match after the parameters", measMismatched, 2, false},
+        {"closing tag that does not match in a parameter group", mismatched, 1, true},
+        {"closing tag that does not match after the parameters", measMismatched, 2, true},
         {"file ends inside a parameter group", text.substr(0, secondParamEnd), 1, true},
-        {"file ends after a parameter group", text.substr(0, secondParamEnd + 13), 2, false},
-        {"last line without a line feed", noLastFeed, 3, false},
+        {"file ends after a parameter group", text.substr(0, secondParamEnd + 13), 2, true},
+        {"last line without a line feed, the file cut", noLastFeed, 3, true},
+        {"the whole file without its last line feed", text.substr(0, text.size() - 1), 3, false},
         {"a step whose parameter group never began", twoIdents, 3, false},
         {"no xml declaration", text.substr(text.find('\n') + 1), 0, false},
         {"a foreign text file", "hello\nworld\n", 0, false},
@@ -317,6 +337,7 @@ TEST_F(ReportFile, DamagedXmlFilesLoadAConsistentPrefix) {
         host.Clear();
         OpenContent(c.content);
         EXPECT_EQ(Doc().GetStepCount(), c.steps) << c.what;
+        if (c.steps == 0) EXPECT_EQ(Doc().LastLoadOutcome(), CTelvanoDoc::LoadOutcome::NotAReport) << c.what;
         const auto boxes = BoxTexts();
         if (c.incompleteMessage) {
             ASSERT_EQ(boxes.size(), 1u) << c.what;

@@ -112,6 +112,17 @@ protected:
                reason + ".\nThe records from there on are listed among the deleted items.";
     }
 
+    // The message of a file that gave no step, the sequence before it kept.
+    static std::string NotLoadedText(const std::string& file) {
+        return "The sequence file " + file +
+               " could not be loaded: it holds no test item.\nThe sequence loaded before is kept.";
+    }
+    static std::string NotLoadedText(const std::string& file, int record, const std::string& reason) {
+        return "The sequence file " + file + " could not be loaded: reading stopped at record " +
+               std::to_string(record) + ": " + reason + ".\nThe sequence loaded before is kept.";
+    }
+    const std::vector<std::string> kThreeSteps{"Basic Initializing", "Test Alpha", "Test Beta"};
+
     struct Sent {
         UINT msg;
         std::string path;
@@ -330,9 +341,10 @@ TEST_F(SequenceFiles, UnknownItemEndsReadingWithEarlierStepsKept) {
     EXPECT_EQ(m_prompt.deleted, "Not Installed\r\nTest Beta\r\n");
 }
 
-// Each damaged file loads what lies before the damage and leaves no earlier
-// sequence behind; where a sequence stopped short, the message names the
-// record and the list of deleted items holds what was left out.
+// Each damaged file loads what lies before the damage; where a sequence
+// stopped short, the message names the record and the list of deleted items
+// holds what was left out. A file that gives no step at all leaves the
+// sequence loaded before it, with a message that names the file.
 TEST_F(SequenceFiles, DamagedBinaryFilesEndReadingCleanly) {
     const std::string block(sizeof(Params), 'b');
     const std::string good = Record("Test Alpha", block);
@@ -342,11 +354,15 @@ TEST_F(SequenceFiles, DamagedBinaryFilesEndReadingCleanly) {
     struct Case {
         const char* what;
         std::string content;
-        int steps;
+        int steps;             // 0: nothing loaded, the sequence before kept
         std::string reason;    // empty: read to its end, nothing to tell
         std::string deleted;
     } cases[] = {
         {"only the header", Header(), 0, "", ""},
+        {"a good record and 20 MB of zero bytes", Header() + good + std::string(20 << 20, '\0'), 1, "damaged record",
+         damaged2},
+        {"a name of control characters", Header() + good + Record("Test\x01" "Beta", block), 1, "damaged record",
+         damaged2},
         {"truncated block", Header() + good + good.substr(0, good.size() - 5), 1, "damaged record", damaged2},
         {"truncated size field", Header() + good + good.substr(0, 4 + 10 + 2), 1, "damaged record", damaged2},
         {"truncated name", Header() + good + Int32(10) + "Test", 1, "damaged record", damaged2},
@@ -354,6 +370,7 @@ TEST_F(SequenceFiles, DamagedBinaryFilesEndReadingCleanly) {
         {"name length 161", Header() + good + name161, 1, "damaged record", damaged2},
         {"name length 160 (an unknown name)", Header() + good + name160, 1,
          "unknown item \"" + std::string(160, 'n') + "\"", std::string(160, 'n') + "\r\n"},
+        {"a damaged first record", Header() + Int32(7) + "Test", 0, "damaged record", ""},
         {"an unknown name, then a good and a damaged record", Header() + good + Record("Gone", block) + good + "\x01", 1,
          "unknown item \"Gone\"", "Gone\r\nTest Alpha\r\n(record 4, damaged)\r\n"},
         {"negative name length", Header() + good + Int32(0xFFFFFFFFu) + "x", 1, "damaged record", damaged2},
@@ -369,9 +386,22 @@ TEST_F(SequenceFiles, DamagedBinaryFilesEndReadingCleanly) {
         SCOPED_TRACE(c.what);
         m_host.Clear();
         m_prompt = ScriptedPrompt{};
+        m_app.FreeSequence();
         BuildThreeSteps();
         WriteFileBytes(File("bad.seq"), c.content);
+        m_sent.clear();
         m_app.LoadSequence(File("bad.seq").c_str(), 0);
+        if (c.steps == 0) {
+            EXPECT_EQ(Steps(), kThreeSteps);
+            EXPECT_EQ(m_app.m_SequenceParams.GetSize(), 3);
+            EXPECT_EQ(BoxTexts(), (std::vector<std::string>{c.reason.empty() ? NotLoadedText(File("bad.seq"))
+                                                                              : NotLoadedText(File("bad.seq"), 1,
+                                                                                              c.reason)}));
+            EXPECT_EQ(m_prompt.asked, 0);
+            EXPECT_TRUE(m_sent.empty());
+            m_app.FreeSequence();
+            continue;
+        }
         EXPECT_EQ(m_app.m_SequenceNames.GetSize(), c.steps);
         EXPECT_EQ(m_app.m_SequenceParams.GetSize(), c.steps);
         if (c.reason.empty()) {
@@ -383,6 +413,23 @@ TEST_F(SequenceFiles, DamagedBinaryFilesEndReadingCleanly) {
         EXPECT_EQ(m_prompt.asked, 1);
         EXPECT_EQ(m_prompt.deleted.str(), c.deleted);
     }
+}
+
+// The records left out after an unknown item are listed up to the first one
+// that cannot be an item; the list names a hundred and counts the rest.
+TEST_F(SequenceFiles, RecordsLeftOutAreListedAHundredByNameAndTheRestCounted) {
+    const std::string block(sizeof(Params), 'd');
+    std::string file = Header() + Record("Test Alpha", block) + Record("Gone", block);
+    for (int i = 0; i < 150; ++i) file += Record("Test Beta", block);
+    file += std::string(1 << 20, '\0');
+    WriteFileBytes(File("tail.seq"), file);
+    m_app.LoadSequence(File("tail.seq").c_str(), 0);
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"Test Alpha"}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{StopText(File("tail.seq"), 2, "unknown item \"Gone\"")}));
+    std::string listed = "Gone\r\n";
+    for (int i = 0; i < 99; ++i) listed += "Test Beta\r\n";
+    // 51 more good records and the first record of zeros.
+    EXPECT_EQ(m_prompt.deleted.str(), listed + "(52 more records)\r\n");
 }
 
 // A file whose records were not all loaded is never written over without
@@ -451,17 +498,31 @@ TEST_F(SequenceFiles, AFileWithRecordsLeftOutIsKeptUntilYesOrAChange) {
     }
 }
 
-TEST_F(SequenceFiles, AFileTooShortForTheHeaderForgetsTheLastSequence) {
+// An empty file, or one too short for the header, is no sequence: the one
+// loaded before stays with its name (the main window is not told of the
+// file), and so does Telvano.cfg at exit.
+TEST_F(SequenceFiles, AFileTooShortForTheHeaderKeepsTheLoadedSequence) {
+    BuildThreeSteps();
+    m_app.SaveSequence(nullptr, nullptr);
+    const std::string config = ReadFileBytes(File("Telvano.cfg"));
     for (const std::string& content : {std::string(), Header().substr(0, 28)}) {
+        m_host.Clear();
+        m_sent.clear();
         strcpy(m_app.m_pSettings->m_szLastSequenceLoaded, "LINE1");
         m_app.m_pSettings->m_bLastSequenceDirty = 1;
-        BuildThreeSteps();
         WriteFileBytes(File("short.seq"), content);
         m_app.LoadSequence(File("short.seq").c_str(), 0);
-        EXPECT_EQ(m_app.m_SequenceNames.GetSize(), 0);
-        EXPECT_STREQ(m_app.m_pSettings->m_szLastSequenceLoaded, "");
-        EXPECT_EQ(m_app.m_pSettings->m_bLastSequenceDirty, 0);
+        EXPECT_EQ(Steps(), kThreeSteps);
+        EXPECT_STREQ(m_app.m_pSettings->m_szLastSequenceLoaded, "LINE1");
+        EXPECT_EQ(m_app.m_pSettings->m_bLastSequenceDirty, 1);
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{NotLoadedText(File("short.seq"))}));
+        EXPECT_TRUE(m_sent.empty());
+        m_app.SaveSequence(nullptr, nullptr);
+        EXPECT_EQ(ReadFileBytes(File("Telvano.cfg")), config);
     }
+    m_app.FreeSequence();
+    m_host.Clear();
+    std::remove(File("Telvano.cfg").c_str());
     // A missing Telvano.cfg (a fresh start-up folder) empties the sequence
     // but keeps the last sequence, which start-up loads next.
     strcpy(m_app.m_pSettings->m_szLastSequenceLoaded, "LINE1");
@@ -511,8 +572,20 @@ TEST_F(XmlSequenceFiles, AReportFileLoadsAsASequenceAndLineEndsMayCarryCarriageR
     }
 }
 
+// A record is either loaded with the file's values or listed as not loaded:
+// a file cut short or damaged is reported as the binary reader reports it.
+// A file that gives no step leaves the sequence loaded before it.
 TEST_F(XmlSequenceFiles, DamagedXmlFiles) {
     const std::string file = File("bad.seq");
+    const std::string header = "Halvertusk Telvano Configuration XML File";
+    const std::string three = Xml(header, Step(0, "Test Alpha", "<Count>5</Count>\n") +
+                                              Step(1, "Test Beta", "<Count>6</Count>\n") +
+                                              Step(2, "Test Alpha", "<Count>7</Count>\n"));
+    const size_t thirdCount = three.find("<Count>7</Count>");
+    const size_t thirdEnd = three.find("</test_item>", thirdCount) + 13;
+    std::string brokenClose = three;
+    brokenClose.replace(brokenClose.find("</test_item>", brokenClose.find("<Count>6</Count>")), 12, "</test_iten>");
+    const std::vector<std::string> kept;  // nothing loaded: the sequence before stays
     struct Case {
         const char* what;
         std::string content;
@@ -520,39 +593,57 @@ TEST_F(XmlSequenceFiles, DamagedXmlFiles) {
         std::vector<std::string> boxes;
         std::string deleted;   // the list of the dialog, when it was shown
     } cases[] = {
-        {"foreign header", Xml("Some Other File", Step(0, "Test Alpha", "")), {}, {"Error while reading the sequence file !"}},
+        {"foreign header", Xml("Some Other File", Step(0, "Test Alpha", "")), kept,
+         {"Error while reading the sequence file !"}},
         {"mismatched closing tag",
-         Xml("Halvertusk Telvano Configuration XML File",
-             Step(0, "Test Alpha", "") + "<test_item>\n<ident>Test Beta</ident>\n</parameter>\n" + Step(2, "Test Beta", "")),
-         {"Test Alpha", "Test Beta"},
+         Xml(header, Step(0, "Test Alpha", "") + "<test_item>\n<ident>Test Beta</ident>\n</parameter>\n" +
+                         Step(2, "Test Beta", "")),
+         {"Test Alpha"},
          {StopText(file, 2, "damaged record")},
          "(record 2, damaged)\r\nTest Beta\r\n"},
-        {"unknown item", Xml("Halvertusk Telvano Configuration XML File",
-                             Step(0, "Test Beta", "") + Step(1, "Nobody", "") + Step(2, "Test Alpha", "")),
+        {"broken closing tag of an item", brokenClose, {"Test Alpha"}, {StopText(file, 2, "damaged record")},
+         "(record 2, damaged)\r\nTest Alpha\r\n"},
+        {"cut inside the third item", three.substr(0, thirdCount), {"Test Alpha", "Test Beta"},
+         {StopText(file, 3, "damaged record")}, "(record 3, damaged)\r\n"},
+        {"cut after the third item", three.substr(0, thirdEnd), {"Test Alpha", "Test Beta", "Test Alpha"},
+         {StopText(file, 4, "damaged record")}, "(record 4, damaged)\r\n"},
+        {"a complete file and 20 MB of zero bytes", three + std::string(20 << 20, '\0'),
+         {"Test Alpha", "Test Beta", "Test Alpha"}, {}},
+        {"unknown item", Xml(header, Step(0, "Test Beta", "") + Step(1, "Nobody", "") + Step(2, "Test Alpha", "")),
          {"Test Beta"}, {StopText(file, 2, "unknown item \"Nobody\"")}, "Nobody\r\nTest Alpha\r\n"},
-        {"no declaration", "<root>\n<header>Halvertusk Telvano Configuration XML File</header>\n", {}, {}},
-        {"steps before the header", "<?xml?>\n<root>\n<data>\n" + Step(0, "Test Alpha", "") + "</data>\n", {}, {}},
+        {"no declaration", "<root>\n<header>Halvertusk Telvano Configuration XML File</header>\n", kept,
+         {NotLoadedText(file)}},
+        {"only the header", "<?xml version=\"1.0\"?>\n<root>\n<header>" + header + "</header>\n", kept,
+         {NotLoadedText(file)}},
+        {"no item", Xml(header, ""), kept, {NotLoadedText(file)}},
+        {"steps before the header", "<?xml?>\n<root>\n<data>\n" + Step(0, "Test Alpha", "") + "</data>\n", kept,
+         {NotLoadedText(file)}},
         {"parameters outside a step",
          "<?xml?>\n<root>\n<header>Halvertusk Telvano Configuration XML File</header>\n<data>\n<test_item>\n"
          "<parameter>\n<Count>1</Count>\n</parameter>\n</test_item>\n",
-         {}, {}},
-        {"closing tag first", "<?xml?>\n</root>\n", {}, {}},
-        {"no line feed at all", "<?xml version=\"1.0\"?>", {}, {}},
-        {"an overlong name", Xml("Halvertusk Telvano Configuration XML File", Step(0, std::string(5000, 'N'), "")), {},
-         {StopText(file, 1, "unknown item \"" + std::string(159, 'N') + "\"")}, std::string(159, 'N') + "\r\n"},
+         kept, {NotLoadedText(file, 1, "damaged record")}},
+        {"closing tag first", "<?xml?>\n</root>\n", kept, {NotLoadedText(file)}},
+        {"no line feed at all", "<?xml version=\"1.0\"?>", kept, {NotLoadedText(file)}},
+        {"an overlong name", Xml(header, Step(0, std::string(5000, 'N'), "")), kept,
+         {NotLoadedText(file, 1, "unknown item \"" + std::string(159, 'N') + "\"")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m_host.Clear();
         m_prompt = ScriptedPrompt{};
+        m_app.FreeSequence();
         BuildThreeSteps();
         WriteFileBytes(file, c.content);
         m_app.LoadSequence(file.c_str(), 0);
-        EXPECT_EQ(Steps(), c.steps);
+        EXPECT_EQ(Steps(), c.steps.empty() ? kThreeSteps : c.steps);
         EXPECT_EQ(m_app.m_SequenceParams.GetSize(), m_app.m_SequenceNames.GetSize());
         EXPECT_EQ(BoxTexts(), c.boxes);
         EXPECT_EQ(m_prompt.asked, c.deleted.empty() ? 0 : 1);
         EXPECT_EQ(m_prompt.deleted.str(), c.deleted);
+        // What was loaded has the file's values, never the item's defaults.
+        for (int step = 0; step < m_app.m_SequenceNames.GetSize() && !c.steps.empty(); ++step)
+            if (c.content.find("<Count>5</Count>") != std::string::npos)
+                EXPECT_EQ(AlphaParams(step)->count, 5 + step);
     }
 }
 

@@ -9,6 +9,9 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/module.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
 #include "tests/settings/SettingsFixture.h"
 
 namespace {
@@ -69,8 +72,8 @@ TEST_F(SettingsTest, SaveThenLoadGivesTheSameValues) {
 TEST_F(SettingsTest, OddValuesLoadAsTheFileRulesSay) {
     dir.Write("Telvano.ini", Fixture("odd_values.ini"));
     app.LoadSettings();
-    // Text without a number gives 0.
-    EXPECT_EQ(S().m_Remote.m_nBaudrate, 0u);
+    // Text without a number gives the key's default.
+    EXPECT_EQ(S().m_Remote.m_nBaudrate, 19200u);
     EXPECT_EQ(S().m_nLanguage, 0);
     // Numbers are taken as far as they go; 32-bit values wrap as written.
     EXPECT_EQ(S().m_nAuxSearchDelay, 250);
@@ -210,4 +213,55 @@ TEST_F(SettingsTest, AnInterruptedSaveLeavesTheOldFile) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(dir.Read("Telvano.ini"), original);
     EXPECT_EQ(dir.Listing(), "Telvano.ini;");
+}
+
+// A byte-order mark that an editor put before the first section hides
+// nothing, and a save neither drops it nor adds the section a second time.
+TEST_F(SettingsTest, AByteOrderMarkHidesNoSection) {
+    dir.Write("Telvano.ini", "\xEF\xBB\xBF[Remote]\r\nDemo=1\r\nTimeout=9\r\n[Measurement Report]\r\nSetting=35\r\n");
+    app.LoadSettings();
+    EXPECT_EQ(S().m_bDemo, 1);
+    EXPECT_EQ(S().m_Remote.m_nTimeout, 9);
+    EXPECT_EQ(S().m_dwReportSetting, 35u);
+    app.SaveSettings();
+    const std::string saved = dir.Read("Telvano.ini");
+    EXPECT_EQ(saved.rfind("\xEF\xBB\xBF[Remote]\r\n", 0), 0u) << saved;
+    EXPECT_EQ(saved.find("[Remote]", 1), saved.rfind("[Remote]")) << saved;
+    EXPECT_EQ(saved.find("[Measurement Report]"), saved.rfind("[Measurement Report]")) << saved;
+}
+
+// A number beyond what its key holds, or no number at all, takes the key's
+// default, and the operator is told once which keys of which file.
+TEST_F(SettingsTest, UnusableNumbersTakeTheirDefaultsWithOneMessage) {
+    platform::SetAppInstance(TV_THIS_MODULE());
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scoped{&host};
+    dir.Write("Telvano.ini",
+              "[Remote]\nTimeout=-5\nBaudrate=9600\nTermination Character=-4\nYield indication=5\n"
+              "[Measurement Report]\nSetting=abc\nView Mode=4294967295\n"
+              "[Application Settings]\nFlicker Free Mode=256\nOptions=-1\n"
+              "[Auxilary RS232 Port]\nSerial Port=65538\n");
+    app.LoadSettings();
+    EXPECT_EQ(S().m_Remote.m_nTimeout, 60);
+    EXPECT_EQ(S().m_GpibDevice[0].m_nTimeout, 60);
+    EXPECT_EQ(S().m_dwReportSetting, 3u);
+    EXPECT_EQ(S().m_bFlickerFree, 1);
+    EXPECT_EQ(S().m_AuxSerial.m_nPort, 1);
+    // What the fields hold stays as it was.
+    EXPECT_EQ(S().m_Remote.m_nBaudrate, 9600u);
+    EXPECT_EQ(S().m_Remote.m_nTermination, -4);
+    EXPECT_EQ(S().m_bYieldIndication, 1);
+    EXPECT_EQ(S().m_dwOptions, 0xFFFFFFFFu);
+    EXPECT_EQ(app.m_pLink->m_dwReportOptions, 0xFFFFFFFFu);
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "The settings file " + dir.Path() + "/Telvano.ini" +
+                                        " holds values that cannot be used; these keys take their default values:\n"
+                                        "[Application Settings] Flicker Free Mode\n[Remote] Timeout\n"
+                                        "[Measurement Report] Setting\n[Auxilary RS232 Port] Serial Port");
+
+    // Saved back, the file holds the defaults and says nothing more.
+    app.SaveSettings();
+    host.Clear();
+    app.LoadSettings();
+    EXPECT_TRUE(host.Boxes().empty());
 }

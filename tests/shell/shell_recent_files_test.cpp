@@ -146,6 +146,27 @@ TEST_F(RecentFilesTest, AnEntryOpensItsReportAndAMissingOneLeavesTheList) {
     EXPECT_TRUE(first->IsEnabled());
 }
 
+// A file that is no report opens as an empty report without a word and is
+// not offered again; a report cut short is listed, with the message that it
+// could not be loaded completely.
+TEST_F(RecentFilesTest, AFileThatIsNoReportStaysOutOfTheList) {
+    WriteReport("good.MRP");
+    WriteFile("garbage.MRP", "no report at all\n");
+    const std::string header = std::string(1, static_cast<char>(std::strlen(kReportFileHeader))) + kReportFileHeader;
+    WriteFile("cut.MRP", header + std::string("\x05\x00\x00", 3));
+    Start();
+    ASSERT_TRUE(m_frame->OpenReport(P("good.MRP").c_str()));
+    ASSERT_TRUE(m_frame->OpenReport(P("garbage.MRP").c_str()));
+    EXPECT_EQ(App().m_Document.GetStepCount(), 0);
+    EXPECT_EQ(m_boxes, Paths{});
+    EXPECT_EQ(Listed(), Paths{P("good.MRP")});
+
+    ASSERT_TRUE(m_frame->OpenReport(P("cut.MRP").c_str()));
+    EXPECT_EQ(m_boxes, Paths{"Impossible to load the measurement report completly !"});
+    EXPECT_EQ(Listed(), (Paths{P("cut.MRP"), P("good.MRP")}));
+    EXPECT_EQ(Stored(), AsEntries(Listed()));
+}
+
 // The program itself runs the demo sequence in a copy of the sample start-up
 // folder; its automatic report save lists the report, the list outlasts the
 // program, and the next start opens the report from it.
