@@ -62,6 +62,35 @@ std::string ReportTextUtf8(std::string_view text) {
     return utf8;
 }
 
+std::string ReportFieldText(std::string_view utf8) {
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    for (size_t at = 0; at < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[at]);
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+            ++at;
+            continue;
+        }
+        const size_t length = Utf8Length(utf8, at);
+        if (length == 0) return std::string(utf8);
+        uint32_t code = c & (0x7F >> length);
+        for (size_t i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(utf8[at + i]) & 0x3F);
+        at += length;
+        if (code >= 0xA0 && code <= 0xFF) {
+            bytes += static_cast<char>(code);
+            continue;
+        }
+        size_t index = 0;
+        while (index < 32 && kWindows1252[index] != code) ++index;
+        if (index == 32) return std::string(utf8);
+        bytes += static_cast<char>(0x80 + index);
+    }
+    // Single bytes that happen to form a UTF-8 sequence would read back as
+    // another text: such a text keeps its UTF-8 form.
+    return ReportTextUtf8(bytes) == utf8 ? bytes : std::string(utf8);
+}
+
 std::string XmlAllowedCharacters(std::string_view utf8) {
     std::string allowed(utf8);
     for (size_t at = 0; at < allowed.size(); ++at) {

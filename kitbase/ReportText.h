@@ -16,6 +16,12 @@ namespace kitbase {
 // Nothing else is changed, control characters included.
 std::string ReportTextUtf8(std::string_view text);
 
+// The bytes a fixed-width field of a block stores for a UTF-8 text: its
+// Windows-1252 form when every character has one there and ReportTextUtf8
+// reads that form back as the same text (so "ä" takes one byte), else the
+// UTF-8 text unchanged.
+std::string ReportFieldText(std::string_view utf8);
+
 // A UTF-8 text with every character that XML 1.0 does not allow (control
 // characters other than tab, line feed and carriage return; U+FFFE and
 // U+FFFF) replaced by a blank, so the file that holds it always opens.

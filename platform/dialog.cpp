@@ -319,6 +319,18 @@ void DataExchange::MaxChars(int id, const CString& value, int count) {
     }
 }
 
+void DataExchange::MaxStoredChars(int id, const CString& value, int count, size_t storedBytes) {
+    if (!m_bSaveAndValidate || m_bFailed) return;
+    // Characters, not bytes: a continuation byte of UTF-8 starts none.
+    int characters = 0;
+    for (const char c : value.str()) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    if (characters > count || storedBytes > static_cast<size_t>(count)) {
+        CString message;
+        message.Format("Enter no more than %d characters.", count);
+        Fail(id, message);
+    }
+}
+
 void DataExchange::MinMax(int id, int value, int min, int max) {
     if (!m_bSaveAndValidate || m_bFailed) return;
     if (value < min || value > max) {

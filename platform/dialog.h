@@ -209,6 +209,10 @@ public:
     // Checks after Text on save: at most count characters; a value between
     // min and max.
     void MaxChars(int id, const CString& value, int count);
+    // The same check for a text kept in a fixed field: at most count
+    // characters (of the UTF-8 text), and at most count bytes in the form
+    // the field stores (storedBytes); either fails with MaxChars' message.
+    void MaxStoredChars(int id, const CString& value, int count, size_t storedBytes);
     void MinMax(int id, int value, int min, int max);
     void MinMax(int id, double value, double min, double max);
 

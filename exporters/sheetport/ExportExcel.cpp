@@ -40,7 +40,9 @@ void ExportExcel::WriteField(uint32_t line, Column column, const ResultField& fi
     if (const int* number = std::get_if<int>(&field))
         worksheet_write_number(sheet, RowOf(line), column, *number, format);
     else if (const double* real = std::get_if<double>(&field))
-        worksheet_write_number(sheet, RowOf(line), column, *real, format);
+        // A real number shows the report's two decimals in every result
+        // form, the full value staying in the cell.
+        worksheet_write_number(sheet, RowOf(line), column, *real, format ? format : m_pNumberFormat);
     else if (const char* const* text = std::get_if<const char*>(&field))
         WriteText(line, column, *text, format);
 }
@@ -54,17 +56,12 @@ void ExportExcel::WriteOutcome(uint32_t line, const ResultField& value, BYTE ver
 
 void ExportExcel::StoreResult(uint32_t line, const ResultField& lower, const ResultField& upper,
                               const ResultField& value, const char* unit, BYTE verdict, BYTE state) {
-    // Results of three real numbers show two decimals.
-    lxw_format* format = std::holds_alternative<double>(lower) && std::holds_alternative<double>(upper) &&
-                                 std::holds_alternative<double>(value)
-                             ? m_pNumberFormat
-                             : nullptr;
     if (!(m_dwFlags & (EXPORT_ONLY_PF | EXPORT_NO_LIMITS))) {
-        WriteField(line, COL_LOWER, lower, format);
-        WriteField(line, COL_UPPER, upper, format);
+        WriteField(line, COL_LOWER, lower);
+        WriteField(line, COL_UPPER, upper);
         WriteText(line, COL_UNIT, unit);
     }
-    WriteOutcome(line, value, verdict, state, format);
+    WriteOutcome(line, value, verdict, state, nullptr);
 }
 
 void ExportExcel::ShowResult(uint32_t line, const char* text, BYTE verdict, BYTE state) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "kitbase/ReportText.h"
+
 namespace webport {
 
 namespace {
@@ -32,10 +34,13 @@ uint32_t DecodeUtf8(std::string_view text, size_t at, size_t& length) {
 }  // namespace
 
 std::string HtmlText(std::string_view text) {
+    // Bytes are read as the other exporters read them, and a control
+    // character becomes a blank, so the page parses without errors.
+    const std::string utf8 = kitbase::XmlAllowedCharacters(kitbase::ReportTextUtf8(text));
     std::string html;
-    html.reserve(text.size());
-    for (size_t at = 0; at < text.size();) {
-        const char c = text[at];
+    html.reserve(utf8.size());
+    for (size_t at = 0; at < utf8.size();) {
+        const char c = utf8[at];
         switch (c) {
             case '&': html += "&amp;"; ++at; continue;
             case '<': html += "&lt;"; ++at; continue;
@@ -45,17 +50,22 @@ std::string HtmlText(std::string_view text) {
             default: break;
         }
         if (static_cast<unsigned char>(c) < 0x80) {
-            html += c;
+            html += c == 0x7F ? ' ' : c;  // DEL is a control character of HTML too
             ++at;
             continue;
         }
         size_t length = 0;
-        uint32_t code = DecodeUtf8(text, at, length);
-        if (length == 0) {
-            code = static_cast<unsigned char>(c);
-            length = 1;
+        const uint32_t code = DecodeUtf8(utf8, at, length);
+        if (length == 0) {  // cannot happen after the conversion; kept safe
+            html += ' ';
+            ++at;
+            continue;
         }
-        html += "&#" + std::to_string(code) + ";";
+        // The C1 controls are no characters of an HTML page either.
+        if (code >= 0x80 && code <= 0x9F)
+            html += ' ';
+        else
+            html += "&#" + std::to_string(code) + ";";
         at += length;
     }
     return html;

@@ -9,9 +9,9 @@
 
 namespace webport {
 
-// The text as HTML content or attribute value. The program's texts are
-// UTF-8; a byte that starts no valid UTF-8 sequence stands for the Latin-1
-// character of its value.
+// The text as HTML content or attribute value. Its bytes are read by
+// Kitbase's report-text rule (UTF-8, else Windows-1252), and every control
+// character other than tab, line feed and carriage return is a blank.
 std::string HtmlText(std::string_view text);
 
 // Every line end "\n" as "\r\n": the pages are text files with CR LF lines.

@@ -99,12 +99,14 @@ TEST_F(SheetportTest, AReplayedReportReadsBackCellByCell) {
     EXPECT_FALSE(r.cells.at(At('A', average)).italic);
     EXPECT_EQ(r.cells.at(At('A', average)).size, 11);
 
-    // No lower limit: B stays empty; another form keeps the default format.
+    // No lower limit: B stays empty; a real number shows the report's two
+    // decimals in every result form, an integer keeps the default format.
     ExpectEmpty(r, At('B', at["peak"]));
     ExpectCell(r, At('C', at["peak"]), "n", "20");
     ExpectCell(r, At('D', at["peak"]), "n", "25.25");
     ExpectCell(r, At('F', at["peak"]), "s", "Failed");
-    EXPECT_EQ(r.cells.at(At('D', at["peak"])).format, "General");
+    for (char column : {'C', 'D'}) EXPECT_EQ(r.cells.at(At(column, at["peak"])).format, "###0.00") << column;
+    EXPECT_EQ(r.cells.at(At('D', at["special"])).format, "General");
     ExpectCell(r, At('D', at["drift"]), "n", "-0.5");
 
     ExpectCell(r, At('F', at["invalid"]), "s", "Invalid");

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <sstream>
 #include <string>
 
@@ -274,6 +275,38 @@ TEST_F(WebportTest, ReportTextsAreEscaped) {
     EXPECT_EQ(page.find("<script>alert"), std::string::npos);
     EXPECT_EQ(page.find("<img"), std::string::npos);
     for (const char c : page) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
+}
+
+// Control bytes of a remark become blanks, as in the XML and office
+// exports: an HTML5 parser reads the page without an error about them.
+TEST_F(WebportTest, ControlBytesBecomeBlanks) {
+    ExportHTML e;
+    e.ExportStart(0);
+    e.ShowReportHeader("");
+    e.ShowHeaderEntry(3, "Remark", "a\x01" "b\x07" "c");
+    e.ShowTestName(5, "Drift\x1B", nullptr, nullptr);
+    e.ShowResult(5, -1.0, 1.0, -0.5, "kHz\x7F", BYTE{1}, BYTE{1});
+    e.m_strFileName = dir.File("c.htm").c_str();
+    e.ExportEnd();
+    const std::string page = dir.Read("c.htm");
+    EXPECT_NE(page.find("Remark\ta b c<br>\r\n"), std::string::npos) << page;
+    for (const char c : page) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(byte >= 0x20 || c == '\t' || c == '\r' || c == '\n') << static_cast<int>(byte);
+    }
+    // The parser's own errors, less those about the fixed document type line.
+    const std::string command =
+        "/usr/bin/python3 -c \"import sys, html5lib; p = html5lib.HTMLParser(); "
+        "p.parse(open(sys.argv[1], 'rb').read()); "
+        "print([e[1] for e in p.errors if 'doctype' not in e[1]])\" '" +
+        dir.File("c.htm") + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string read;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) read += buffer;
+    EXPECT_EQ(::pclose(pipe), 0) << read;
+    EXPECT_EQ(read, "[]\n");
 }
 
 TEST_F(WebportTest, WithoutAFileNameTheOperatorChooses) {

@@ -6,6 +6,7 @@
 
 #include "items/utility/Remarks/RemarksBlocks.h"
 #include "kitbase/ItemFrame.h"
+#include "kitbase/ReportText.h"
 #include "platform/dialog.h"
 #include "platform/recording_dc.h"
 #include "platform/strtable.h"
@@ -99,6 +100,59 @@ TEST_F(RemarksTest, ALongRemarkIsRefusedUntilItFits) {
     harness.Run();
     EXPECT_EQ(std::strlen(Remark(entry)), 254u);
     ASSERT_EQ(harness.Host().Boxes().size(), 1u);
+}
+
+// Characters are counted, not bytes: 254 umlauts fit the field, one byte
+// each as the report readers take them; what cannot fit is refused with the
+// same message.
+TEST_F(RemarksTest, ARemarkIsCountedInCharactersAndKeptWithinItsField) {
+    std::string umlauts;
+    for (int i = 0; i < 254; ++i) umlauts += "\xC3\xA4";
+    std::string greek;  // no single byte: the UTF-8 form is stored
+    for (int i = 0; i < 128; ++i) greek += "\xCE\xA9";
+    const struct {
+        const char* what;
+        std::string remark;
+        bool fits;
+    } cases[] = {
+        {"200 umlauts", umlauts.substr(0, 400), true},
+        {"254 umlauts", umlauts, true},
+        {"255 characters", umlauts + "a", false},
+        {"127 omegas", greek.substr(0, 254), true},
+        {"128 omegas (256 bytes)", greek, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness run;
+        const int entry = run.Add(Remarks());
+        bool ended = false;
+        run.Host().QueueDialog([&](platform::Dialog& d) {
+            d.Type(IDC_REMARK, c.remark.c_str());
+            d.Click(IDOK);
+            ended = d.IsEnded();
+            if (!ended) d.Click(IDCANCEL);
+        });
+        run.Run();
+        EXPECT_EQ(ended, c.fits);
+        if (c.fits) {
+            EXPECT_TRUE(run.Host().Boxes().empty());
+            // What every report reader makes of the stored field.
+            const RemarksMeas& m = run.MeasAs<RemarksMeas>(entry);
+            EXPECT_EQ(kitbase::ReportTextUtf8(kitbase::FieldText(m.szRemark, sizeof m.szRemark).str()), c.remark);
+        } else {
+            ASSERT_EQ(run.Host().Boxes().size(), 1u);
+            EXPECT_EQ(run.Host().Boxes()[0].text, "Enter no more than 254 characters.");
+        }
+    }
+    // An umlaut takes one byte of the field.
+    Harness run;
+    const int entry = run.Add(Remarks());
+    run.Host().QueueDialog([&](platform::Dialog& d) {
+        d.Type(IDC_REMARK, umlauts.substr(0, 400).c_str());
+        d.Click(IDOK);
+    });
+    run.Run();
+    EXPECT_EQ(std::string(run.MeasAs<RemarksMeas>(entry).szRemark), std::string(200, '\xE4'));
 }
 
 TEST_F(RemarksTest, FixedTextModesAskNobody) {

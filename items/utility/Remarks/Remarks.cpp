@@ -4,6 +4,7 @@
 #include "items/utility/Remarks/RemarksResources.h"
 #include "items/utility/Remarks/UConfRemarksDialog.h"
 #include "kitbase/PluginExports.h"
+#include "kitbase/ReportText.h"
 
 using namespace remarks;
 
@@ -61,7 +62,9 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     if (HasOwnDescription(p)) dlg.m_strPrompt = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
     if (dlg.DoModal() == IDOK) {
         Meas& m = MeasOf(pMeas);
-        kitbase::CopyToField(m.szRemark, sizeof m.szRemark, dlg.m_strRemark);
+        // One byte for each character that has one, as the report readers
+        // take it, so a remark of 254 characters with umlauts fits.
+        kitbase::CopyToField(m.szRemark, sizeof m.szRemark, kitbase::ReportFieldText(dlg.m_strRemark.str()).c_str());
     }
     return true;
 }
