@@ -62,8 +62,9 @@ void SequencerThread::RunPass() {
         case SEQ_EVALUATE: PassEvaluate(); break;
         case SEQ_DELAY: PassDelay(); break;
         case SEQ_TIMEOUT:
-            HandleReplyTimeout();
+            // The time-out may send the step on to its evaluation instead.
             m_app.m_nEngineState = SEQ_PREPARE_SEND;
+            HandleReplyTimeout();
             break;
         default: m_app.m_nEngineState = SEQ_PREPARE_SEND; break;
     }
@@ -125,7 +126,15 @@ void SequencerThread::BeginStep() {
         m_app.m_nRunStatus = RUN_STOP_REQUEST;
         return;
     }
-    SendCommands();
+    if (ChannelGone()) {
+        m_app.m_bAnswerExpected = false;
+    } else if (m_app.m_pSettings->m_bJumpToWrapup && LineGone()) {
+        // Nothing can go out on a line the device has closed (see PassPoll).
+        m_app.m_nEngineState = SEQ_TIMEOUT;
+        return;
+    } else {
+        SendCommands();
+    }
     m_app.m_dwStepStartTick = platform::GetTickCount();
     m_app.m_nEngineState = SEQ_ARM_RECEIVE;
 }
@@ -154,11 +163,23 @@ void SequencerThread::PassPoll() {
         m_app.m_nEngineState = SEQ_TIMEOUT;
     } else if (m_app.m_pSettings->m_bDemo || PollReply()) {
         EndReplyWait();
-        m_app.m_nEngineState = SEQ_READ;
+        // A serial line that the device has closed brings no reply, ever:
+        // with "Jump To Wrapup" it is taken as the time-out it would end in,
+        // so the run goes on to its end item; otherwise the read reports it.
+        m_app.m_nEngineState =
+            m_app.m_pSettings->m_bJumpToWrapup && !m_app.m_pSettings->m_bDemo && LineGone() ? SEQ_TIMEOUT : SEQ_READ;
     } else {
         // The timeout is passed once more than its milliseconds have gone.
         WaitForReply(m_app.m_dwAnswerTimeout - m_app.m_dwStepElapsed + 1);
     }
+}
+
+bool SequencerThread::LineGone() const {
+    const AppSettings& s = *m_app.m_pSettings;
+    const platform::SerialPort* port = m_app.m_nActiveChannel == CHANNEL_MAIN_RS232  ? s.m_Remote.m_hPort
+                                       : m_app.m_nActiveChannel == CHANNEL_AUX_RS232 ? s.m_AuxSerial.m_hPort
+                                                                                     : nullptr;
+    return port && port->Failed();
 }
 
 void SequencerThread::PassRead() {
@@ -226,6 +247,7 @@ void SequencerThread::EndOfRun() {
     m_app.CloseConnections();
     platform::SendToMainWindow(WM_TV_CLOSE_OPERATOR_MESSAGE);
     platform::SendToMainWindow(WM_TV_SHOW_HINT_PICTURE, 0, 0);
+    ShowDeviceGoneMessage();
     if ((settings.m_dwBarcodeOptions & kBarcodeWaitForCode) || (settings.m_dwOptions & kOptionWaitForUserInput))
         platform::PostToMainWindow(WM_TV_RESTART_WHEN_IDLE);
     m_app.m_nRunStatus = RUN_IDLE;

@@ -63,6 +63,20 @@ public:
     int FindEndItem(int start);
     int FindItemForward(const CString& name, int start);
     void ShowTimeoutMessage();
+    // The timeout message of a channel; empty for a channel without one.
+    static CString TimeoutText(int channel);
+    // The device of the step's channel stopped answering in the end item:
+    // the step is not sent there.
+    bool ChannelGone() const;
+    // At the end of a run whose device stopped answering: which one, and
+    // that the run was recorded as failed.
+    void ShowDeviceGoneMessage();
+    // The serial line of the active channel has been closed by the device.
+    bool LineGone() const;
+    // The run reached the end item by a reply time-out; the channel whose
+    // device then did not answer in the end item either (0: none).
+    bool m_bJumpedOnTimeout = false;
+    int m_nSilentChannel = 0;
 
     // ---- LE device dispatch (LeDispatch.cpp) ----
 

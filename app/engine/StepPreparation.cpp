@@ -187,13 +187,20 @@ void SequencerThread::JumpToEndItem() {
     }
 }
 
-// With "Jump To Wrapup" the run goes on at the end item; a time-out inside
-// the end item itself pauses instead (jumping there again would start it
-// over and over). The item that the jump cuts short never gets its results,
-// so it counts as one failed result: a DUT that was never measured must not
-// pass. A pause counts nothing, as the step is sent again on resuming; it
-// empties the command lists, so the step's commands are not sent again
-// ahead of its new ones.
+// With "Jump To Wrapup" the run goes on at the end item. The item that the
+// jump cuts short never gets its results, so it counts as one failed
+// result: a DUT that was never measured must not pass. A pause counts
+// nothing, as the step is sent again on resuming; it empties the command
+// lists, so the step's commands are not sent again ahead of its new ones.
+//
+// A time-out inside the end item that the run reached by such a jump means
+// the device has gone for good: jumping there again would start the end
+// item over and over, and a pause would leave the DUT unrecorded. The end
+// item goes on without the device (its step is judged with no reply, and
+// what it would send there is not sent), so the run ends as completed and
+// failed with its report, yield and history, and the operator is told why.
+// A time-out in an end item reached otherwise pauses, as the device may
+// answer when the operator resumes.
 void SequencerThread::HandleReplyTimeout() {
     bool showMessage = false;
     {
@@ -202,20 +209,38 @@ void SequencerThread::HandleReplyTimeout() {
         CTelvanoDoc& doc = Doc();
         const bool inEndItem = link.m_nItem >= 0 && link.m_nItem < doc.m_ItemNames.GetSize() &&
                                IsEndItemName(doc.m_ItemNames[link.m_nItem]);
+        const bool jumpToWrapup = m_app.m_pSettings->m_bJumpToWrapup;
         EmptyCommandLists(false);
         link.m_bLeRequestPending = 0;
-        if (m_app.m_pSettings->m_bJumpToWrapup && !inEndItem) {
+        if (jumpToWrapup && !inEndItem) {
             ++link.m_nFailedCount;
             EmptyReplyLists();
             link.m_bFinished = 0;
             JumpToEndItem();
             link.m_nStep = 0;
+            m_bJumpedOnTimeout = true;
+        } else if (jumpToWrapup && m_bJumpedOnTimeout) {
+            m_nSilentChannel = m_app.m_nActiveChannel;
+            EmptyReplyLists();
+            m_app.m_nEngineState = SEQ_EVALUATE;
         } else {
             m_app.RequestPause();
             showMessage = true;
         }
     }
     if (showMessage) ShowTimeoutMessage();
+}
+
+// Not sent: the device of the channel no longer answers (see above).
+bool SequencerThread::ChannelGone() const {
+    return m_nSilentChannel != 0 && m_app.m_nActiveChannel == m_nSilentChannel;
+}
+
+void SequencerThread::ShowDeviceGoneMessage() {
+    if (m_nSilentChannel == 0) return;
+    const CString timeout = TimeoutText(m_nSilentChannel);
+    const CString ended = platform::LoadString(platform::AppInstance(), runstr::IDS_RUN_ENDED_DEVICE_GONE);
+    platform::MessageBox(timeout.IsEmpty() ? ended.str() : timeout.str() + "\n" + ended.str());
 }
 
 int SequencerThread::FindItemBackward(const CString& name, int start) {
@@ -256,15 +281,20 @@ int SequencerThread::FindItemForward(const CString& name, int start) {
     return link.m_nItemCount;
 }
 
-void SequencerThread::ShowTimeoutMessage() {
+CString SequencerThread::TimeoutText(int channel) {
     UINT id = 0;
-    switch (m_app.m_nActiveChannel) {
+    switch (channel) {
         case CHANNEL_MAIN_GPIB: id = runstr::IDS_TIMEOUT_MESTOR_GPIB; break;
         case CHANNEL_MAIN_RS232: id = runstr::IDS_TIMEOUT_MESTOR_RS232; break;
         case CHANNEL_AUX1_GPIB: id = runstr::IDS_TIMEOUT_AUX1_GPIB; break;
         case CHANNEL_AUX2_GPIB: id = runstr::IDS_TIMEOUT_AUX2_GPIB; break;
         case CHANNEL_AUX_RS232: id = runstr::IDS_TIMEOUT_AUX_RS232; break;
-        default: return;
+        default: return CString();
     }
-    platform::MessageBox(platform::LoadString(platform::AppInstance(), id).str());
+    return platform::LoadString(platform::AppInstance(), id);
+}
+
+void SequencerThread::ShowTimeoutMessage() {
+    const CString text = TimeoutText(m_app.m_nActiveChannel);
+    if (!text.IsEmpty()) platform::MessageBox(text.str());
 }

@@ -188,12 +188,14 @@ protected:
         return static_cast<int32_t*>(app.m_Document.m_ItemMeasData[entry])[index];
     }
     // Stops a run still going and gives back the plug-ins a scan of a
-    // start-up folder loaded: the program keeps them to its end.
+    // start-up folder loaded: the program keeps them to its end. Scripted
+    // items, which have no module, are the test's own.
     void ClosePlugins() {
         app.m_nRunStatus = RUN_STOP_REQUEST;
         app.WaitForRunEnd();
         for (int i = 0; i < app.m_TestItems.GetSize(); ++i) {
             auto* item = static_cast<TestItems*>(app.m_TestItems[i]);
+            if (!item->m_hInstance) continue;
             auto close = reinterpret_cast<CloseTestItemProc>(item->m_hInstance->Symbol("CloseTestItem"));
             if (close) close(item);
         }

@@ -213,20 +213,40 @@ TEST_F(BusRunTest, AReplyTimeoutWithJumpToWrapup) {
     app.m_pSettings->m_GpibDevice[0].m_nTimeout = 1;
     app.m_pSettings->m_bJumpToWrapup = 1;
     ReplaceStep("Output Power", "%i;NEVER?");
-    // Inside the end item itself the run pauses rather than starting the
-    // end item over and over.
+    // The tester does not answer in the end item either: the end item is
+    // not started over and over, nor does the run pause there; it goes on
+    // without the tester (the step judged without a reply) and the run ends
+    // by itself, with the operator told why.
+    ReplaceStep("Test End", "%i;NEVER?");
+    const size_t mark = station::GpibTraffic().size();
+    RunToEnd();
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0 Test End0");
+    EXPECT_EQ(log.Count("evaluate"), 2);
+    EXPECT_EQ(GpibCommandsSince(mark), (std::vector<std::string>{"*IDN?", "0;NEVER?", "0;NEVER?"}));
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text,
+              "Timeout on the GPIB interface of the device Mestor\nThe device did not answer, not even at the end of "
+              "the test.\nThe run was ended and the DUT recorded as failed.");
+    // The item cut short counts as one failed result, so the DUT fails (its
+    // report file prefix and the yield follow).
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
+    EXPECT_TRUE(DutFailed(app));
+}
+
+// A time-out in an end item that the run reached without one pauses, as the
+// tester may answer when the operator resumes.
+TEST_F(BusRunTest, ATimeoutInAnEndItemReachedInTurnPauses) {
+    UseGpib(7);
+    app.m_pSettings->m_GpibDevice[0].m_nTimeout = 1;
+    app.m_pSettings->m_bJumpToWrapup = 1;
     ReplaceStep("Test End", "%i;NEVER?");
     app.m_nRunStatus = RUN_RUNNING;
     app.StartRun();
     ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
-    EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0 Test End0");
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].text, "Timeout on the GPIB interface of the device Mestor");
-    // The item cut short counts as one failed result, so the DUT fails (its
-    // report file prefix and the yield follow); the pause in the end item
-    // adds nothing.
-    EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
-    EXPECT_TRUE(DutFailed(app));
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
     app.m_nRunStatus = RUN_STOP_REQUEST;
     app.WaitForRunEnd();
 }
