@@ -18,6 +18,7 @@
 #include "platform/module.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
+#include "tests/exports/CommandOutput.h"
 #include "tests/settings/TempDir.h"
 
 namespace {
@@ -488,12 +489,8 @@ TEST_F(TagportTest, ControlBytesInATextLeaveAFileEveryReaderOpens) {
         "/usr/bin/python3 -c \"import sys, xml.etree.ElementTree as T; "
         "print('|'.join(d.text or '' for d in T.parse(sys.argv[1]).iter('description')))\" '" +
         dir.File("remark.XML") + "' 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string read;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) read += buffer;
-    EXPECT_EQ(::pclose(pipe), 0) << read;
+    const auto [status, read] = CommandOutput(command);
+    EXPECT_EQ(status, 0) << read;
     EXPECT_NE(read.find("a b c"), std::string::npos) << read;
 }
 

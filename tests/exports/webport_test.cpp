@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <cstdio>
 #include <sstream>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "platform/module.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
+#include "tests/exports/CommandOutput.h"
 #include "tests/settings/TempDir.h"
 
 namespace {
@@ -300,12 +300,8 @@ TEST_F(WebportTest, ControlBytesBecomeBlanks) {
         "p.parse(open(sys.argv[1], 'rb').read()); "
         "print([e[1] for e in p.errors if 'doctype' not in e[1]])\" '" +
         dir.File("c.htm") + "' 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string read;
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) read += buffer;
-    EXPECT_EQ(::pclose(pipe), 0) << read;
+    const auto [status, read] = CommandOutput(command);
+    EXPECT_EQ(status, 0) << read;
     EXPECT_EQ(read, "[]\n");
 }
 

@@ -10,8 +10,8 @@
 
 #include "app/engine/EndOfRunOutput.h"
 #include "platform/dialog.h"
-#include "platform/profile.h"
 #include "sim/PtyInstrument.h"
+#include "tests/bench/BenchRun.h"
 #include "tests/run/RunFixture.h"
 
 using namespace runtest;
@@ -56,19 +56,8 @@ protected:
         AppSettings& s = *app.m_pSettings;
         std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "%s", m_folder.c_str());
         app.LoadSettings();  // the defaults: autosave folder and prefixes
-        s.m_bDemo = 0;
         s.m_bJumpToWrapup = 1;
         s.m_dwReportSetting = REPORT_AUTOSAVE;
-        s.m_bIeee488Active = 0;
-        SerialPortConfig& port = s.m_Remote;
-        port.m_bEnable = 1;
-        port.m_nPort = 3;
-        port.m_nTermination = 10;
-        port.m_nBaudrate = 19200;
-        port.m_nDataBits = 8;
-        port.m_nStopBits = 1;
-        port.m_nProtocol = 1;  // XON/XOFF
-        port.m_nTimeout = 1;
 
         Query(Item("Basic Initializing"), "*IDN?");
         Query(Item("Output Power"), "POW?");
@@ -97,14 +86,13 @@ protected:
         item.execute = [command](SubModuleLink& link, int32_t*) { link.m_saTesterCommands.Add(command.c_str()); };
     }
 
-    // The tester on COM3.
+    // The tester on COM3, with XON/XOFF and a time-out of a second.
     void StartTester(sim::PtyInstrument& mestor) {
         std::string error;
         ASSERT_TRUE(mestor.Start(&error)) << error;
-        platform::ProfileFile ini(m_folder + "/Telvano.ini");
-        ini.Load();
-        ini.Set("Serial Port Devices", "COM3", mestor.DevicePath());
-        ASSERT_TRUE(ini.Save());
+        benchrun::UseTesterOnCom3(app, m_folder, mestor.DevicePath());
+        app.m_pSettings->m_Remote.m_nProtocol = 1;
+        app.m_pSettings->m_Remote.m_nTimeout = 1;
     }
 
     // The run ended by itself as completed and failed: the report saved
