@@ -1,0 +1,173 @@
+// The start-up folder stays the program's working directory: a file chosen
+// in another folder through the toolkit's file dialog leaves it alone, and
+// the restart after a language change starts the new instance there, with
+// its settings, plug-ins and sequences. On a screen with a window manager
+// (Xvfb in CI), through the operator's hand; the new instance is the real
+// program of a copy of the sample start-up folder.
+// Each test runs in a process of its own (one application per process).
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
+#include <wx/timer.h>
+
+#include "app/shell/ResourceIds.h"
+#include "app/shell/Restart.h"
+#include "app/engine/TelvanoApp.h"
+#include "app/shell/Telvano.h"
+#include "app/shell/TelvanoView.h"
+#include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/ManagedWindows.h"
+#include "tests/windowtest/ProgramWindowTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string WorkingDirectoryOf(int pid) {
+    char target[PATH_MAX] = {};
+    const ssize_t n = ::readlink(("/proc/" + std::to_string(pid) + "/cwd").c_str(), target, sizeof target - 1);
+    return n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string();
+}
+
+std::vector<std::string> FilesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+class RestartTest : public windowtest::ProgramWindowTest {
+protected:
+    RestartTest() : ProgramWindowTest("telvano-restart") {}
+
+    void TearDown() override {
+        // A new instance the test could not close ends with it.
+        if (m_restarted > 0 && ::waitpid(m_restarted, nullptr, WNOHANG) == 0) {
+            ::kill(m_restarted, SIGKILL);
+            ::waitpid(m_restarted, nullptr, 0);
+        }
+        fs::remove_all(m_exportFolder);
+        ProgramWindowTest::TearDown();
+    }
+
+    // The command chosen from its menu while the operator names the file
+    // in the toolkit's save dialog and presses Enter, once the dialog has
+    // had a moment to take the keyboard (pressing it again should a key
+    // have gone astray); true when the dialog was answered.
+    bool ChooseFile(int command, const fs::path& file) {
+        // The toolkit's own file dialog is no top-level window of the
+        // toolkit's list: the hand learns of it as it is shown.
+        struct FileDialogWatch : wxModalDialogHook {
+            wxFileDialog* open = nullptr;
+            int Enter(wxDialog* dialog) override {
+                if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) open = files;
+                return wxID_NONE;
+            }
+            void Exit(wxDialog* dialog) override {
+                if (dialog == open) open = nullptr;
+            }
+        } watch;
+        watch.Register();
+        int ticks = 0;
+        bool answered = false;
+        wxTimer hand;
+        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxFileDialog* dialog = watch.open;
+            if (!dialog) return;
+            ++ticks;
+            if (ticks == 10) dialog->SetPath(file.string());
+            if (ticks >= 10 && ticks % 10 == 0 && ticks <= 100) {
+                operatorhand::PressKey(WXK_RETURN);
+                answered = true;
+            }
+            if (ticks > 150) {
+                answered = false;
+                dialog->EndModal(wxID_CANCEL);
+            }
+        });
+        hand.Start(100);
+        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
+        choose.SetEventObject(m_frame);
+        m_frame->GetEventHandler()->ProcessEvent(choose);
+        hand.Stop();
+        watch.Unregister();
+        return answered;
+    }
+
+    fs::path m_exportFolder;
+    int m_restarted = 0;
+};
+
+TEST_F(RestartTest, AfterAnExportElsewhereTheLanguageRestartRunsInTheStartUpFolder) {
+    ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
+    // A copy of the sample start-up folder in which the demo sequence has
+    // run, its report shown.
+    ASSERT_EQ(RunDemoProgram(), 0);
+    m_exportFolder = fs::temp_directory_path() / ("telvano-restart-export-" + std::to_string(::getpid()));
+    fs::remove_all(m_exportFolder);
+    fs::create_directories(m_exportFolder);
+    Start();
+    // The new instance is the program of the copied start-up folder.
+    m_app->m_restartProgram = (m_folder / "telvano").string();
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsActive(); }, 10000));
+    Pump(2500);  // the start-up work of the frame's timer
+    ASSERT_TRUE(App().m_Document.OnOpenDocument((m_folder / "AUTOSAVE" / "P_00000001.MRP").string().c_str()));
+    m_frame->m_pView->Refresh();
+    Pump(500);
+
+    // The report exported as text into the other folder.
+    const fs::path exported = m_exportFolder / "report.TXT";
+    ASSERT_TRUE(ChooseFile(ID_EXPORT_TEXT, exported));
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(exported); }, 10000));
+    EXPECT_EQ(fs::current_path(), m_folder) << "the file dialog changed the working directory";
+
+    // Help > About: the language list shown by a double click on the icon,
+    // German chosen; the question to restart is answered Yes.
+    Work(ID_APP_ABOUT, {[&](wxDialog& open) {
+             operatorhand::ChooseEntry(open, IDC_LANGUAGE_COMBO, 2);
+             open.EndModal(wxID_OK);
+             return true;
+         }});
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_NE(m_boxes[0].find("restart"), std::string::npos) << m_boxes[0];
+    m_restarted = restart::RestartedProcess();
+    ASSERT_GT(m_restarted, 0) << "no new instance was started";
+    EXPECT_EQ(WorkingDirectoryOf(m_restarted), m_folder.string());
+
+    // This instance ends as the closed window ends it, writing its settings;
+    // only then does the new one read them.
+    Pump(200);
+    m_app->m_pMainFrame = nullptr;
+    m_app->ExitInstance();
+    EXPECT_NE(windowtest::ReadFile(m_folder / "Telvano.ini").find("Language=2"), std::string::npos);
+    fs::remove(m_folder / "Telvano.cfg");
+
+    ASSERT_TRUE(PumpUntil([&] { return windowtest::HasManagedWindow(m_restarted); }, 60000))
+        << "the new instance shows no window";
+    Pump(3000);  // its start-up work: the last sequence loaded
+    windowtest::CloseManagedWindows(m_restarted);
+    int status = 0;
+    ASSERT_TRUE(PumpUntil([&] { return ::waitpid(m_restarted, &status, WNOHANG) == m_restarted; }, 60000))
+        << "the new instance did not end when its window was closed";
+    m_restarted = 0;
+
+    // It ran in the start-up folder: it found the settings and the sequence
+    // there and left its configuration there; the export folder holds the
+    // export alone.
+    EXPECT_TRUE(fs::exists(m_folder / "Telvano.cfg"));
+    EXPECT_GT(fs::file_size(m_folder / "Telvano.cfg"), 100u);
+    EXPECT_NE(windowtest::ReadFile(m_folder / "Telvano.ini").find("Language=2"), std::string::npos);
+    EXPECT_EQ(FilesIn(m_exportFolder), std::vector<std::string>{"report.TXT"});
+}
+
+}  // namespace
