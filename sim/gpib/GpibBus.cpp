@@ -201,4 +201,21 @@ void GpibBus::Notify() {
 
 void GpibBus::Event(const std::string& text) { TrafficLog::FromEnvironment().Event("bus", text); }
 
+void HandleWatches::Set(int handle, int watch) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_watches[handle] = watch;
+}
+
+void HandleWatches::End(int handle) {
+    int watch = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        auto it = m_watches.find(handle);
+        if (it == m_watches.end()) return;
+        watch = it->second;
+        m_watches.erase(it);
+    }
+    GpibBus::Instance().Unwatch(watch);
+}
+
 }  // namespace sim

@@ -89,4 +89,17 @@ private:
     std::thread m_notifier;  // started with the first watch
 };
 
+// The watch each handle of a driver (a descriptor, a session) holds on the
+// bus: one at most, ended when the handle is armed anew, disarmed or closed.
+class HandleWatches {
+public:
+    void Set(int handle, int watch);
+    // Once done, the handle's handler is not running (Unwatch).
+    void End(int handle);
+
+private:
+    std::mutex m_mutex;
+    std::map<int, int> m_watches;
+};
+
 }  // namespace sim

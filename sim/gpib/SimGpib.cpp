@@ -75,21 +75,7 @@ std::optional<std::chrono::microseconds> TimeoutOf(int code) {
 }
 
 // The bus's watch of each device armed through ibnotify.
-std::mutex g_notificationsMutex;
-std::map<int, int> g_notifications;
-
-// Ends the device's notification; once done, its callback is not running.
-void Disarm(int ud) {
-    int watch = 0;
-    {
-        std::lock_guard<std::mutex> lock(g_notificationsMutex);
-        auto it = g_notifications.find(ud);
-        if (it == g_notifications.end()) return;
-        watch = it->second;
-        g_notifications.erase(it);
-    }
-    GpibBus::Instance().Unwatch(watch);
-}
+sim::HandleWatches g_notifications;
 
 std::optional<Device> FindDevice(int ud) {
     std::lock_guard<std::mutex> lock(g_devicesMutex);
@@ -121,7 +107,7 @@ int ibdev(int board, int pad, int sad, int timeoutCode, int, int) {
 
 int ibonl(int ud, int value) {
     if (ud == kBoard) return Done();
-    if (value == 0) Disarm(ud);
+    if (value == 0) g_notifications.End(ud);
     std::lock_guard<std::mutex> lock(g_devicesMutex);
     auto it = g_devices.find(ud);
     if (it == g_devices.end()) return Fail(ni::EDVR);
@@ -204,15 +190,11 @@ int ibnotify(int ud, int mask, GpibNotifyCallback_t callback, void* refData) {
     auto device = FindDevice(ud);
     if (!device) return Fail(ni::EDVR);
     if (mask != 0 && (mask != ni::RQS || !callback)) return Fail(ni::EARG);
-    Disarm(ud);
+    g_notifications.End(ud);
     if (mask == 0) return Done();
-    const int watch = GpibBus::Instance().Watch(device->pad, [ud, callback, refData] {
+    g_notifications.Set(ud, GpibBus::Instance().Watch(device->pad, [ud, callback, refData] {
         return callback(ud, ni::RQS | ni::CMPL, 0, 0, refData) != 0;
-    });
-    {
-        std::lock_guard<std::mutex> lock(g_notificationsMutex);
-        g_notifications[ud] = watch;
-    }
+    }));
     return Done();
 }
 #endif

@@ -43,21 +43,7 @@ int Result(int error) {
 }
 
 // The bus's watch of each session with a service-request handler.
-std::mutex g_handlersMutex;
-std::map<INST, int> g_handlers;
-
-// Removes the session's handler; once done, the handler is not running.
-void RemoveHandler(INST id) {
-    int watch = 0;
-    {
-        std::lock_guard<std::mutex> lock(g_handlersMutex);
-        auto it = g_handlers.find(id);
-        if (it == g_handlers.end()) return;
-        watch = it->second;
-        g_handlers.erase(it);
-    }
-    GpibBus::Instance().Unwatch(watch);
-}
+sim::HandleWatches g_handlers;
 
 std::optional<Session> FindSession(INST id) {
     std::lock_guard<std::mutex> lock(g_sessionsMutex);
@@ -125,7 +111,7 @@ INST iopen(const char* address) {
 }
 
 int iclose(INST id) {
-    RemoveHandler(id);
+    g_handlers.End(id);
     std::lock_guard<std::mutex> lock(g_sessionsMutex);
     return Result(g_sessions.erase(id) ? 0 : sicl::I_ERR_BADID);
 }
@@ -212,14 +198,12 @@ int ionsrq(INST id, srqhandler_t handler) {
     auto session = FindSession(id);
     if (!session) return Result(sicl::I_ERR_BADID);
     if (!session->device) return Result(sicl::I_ERR_NOTSUPP);
-    RemoveHandler(id);
+    g_handlers.End(id);
     if (handler) {
-        const int watch = GpibBus::Instance().Watch(session->pad, [id, handler] {
+        g_handlers.Set(id, GpibBus::Instance().Watch(session->pad, [id, handler] {
             handler(id);
             return true;
-        });
-        std::lock_guard<std::mutex> lock(g_handlersMutex);
-        g_handlers[id] = watch;
+        }));
     }
     return Result(0);
 }

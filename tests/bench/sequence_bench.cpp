@@ -13,55 +13,14 @@
 #include "app/engine/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/runhost.h"
-#include "sim/PtyInstrument.h"
-#include "tests/bench/BenchRun.h"
+#include "tests/bench/SequenceStation.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace benchrun;
 
-// A start-up folder of its own: the libraries and sequences of the build's
-// start-up folder linked in (nothing the run may write to), and a
-// Telvano.ini that maps COM3 to the tester's terminal.
-class DemoStation {
-public:
-    DemoStation() {
-        m_folder = LinkedStartupFolder();
-        if (m_folder.empty()) return;
-        std::string error;
-        auto profile = sim::Profile::Load(std::string(SIM_PROFILES) + "/mestor.profile", &error);
-        if (!profile) return;
-        m_tester = std::make_unique<sim::PtyInstrument>(*profile);
-        if (!m_tester->Start(&error)) return;
-        UseTesterOnCom3(app, m_folder.string(), m_tester->DevicePath());
-        app.ScanTestItems();
-        app.LoadSequence((m_folder / "Demo.SEQ").c_str(), 0);
-        m_ready = app.m_SequenceNames.GetSize() > 0;
-    }
-    ~DemoStation() {
-        app.m_nRunStatus = RUN_STOP_REQUEST;
-        app.WaitForRunEnd();
-        CloseTestItems(app);
-        m_tester.reset();
-        std::error_code ec;
-        if (!m_folder.empty()) fs::remove_all(m_folder, ec);
-    }
-    bool Ready() const { return m_ready; }
-    size_t Commands() const { return m_tester ? m_tester->Received().size() : 0; }
-
-    QuietHost host;
-    platform::ScopedRunHost scope{&host};
-    CTelvanoApp app;
-
-private:
-    fs::path m_folder;
-    std::unique_ptr<sim::PtyInstrument> m_tester;
-    bool m_ready = false;
-};
-
 void BM_DemoSequenceOnAPty(benchmark::State& state) {
-    DemoStation station;
+    SequenceStation station(Bus::Pty, Sequence::Demo);
     if (!station.Ready()) {
         state.SkipWithError("no start-up folder, demo sequence or simulated tester");
         return;
