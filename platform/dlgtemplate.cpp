@@ -55,4 +55,16 @@ const DialogTemplate* FindDialogTemplate(HINSTANCE module, UINT id) {
     return nullptr;
 }
 
+std::vector<ModuleTemplate> AllDialogTemplates() {
+    std::vector<ModuleTemplate> all;
+    std::lock_guard<std::mutex> lock(TemplatesMutex());
+    for (const auto& [base, tables] : AllTemplates()) {
+        Module* module = Module::Containing(base);
+        if (!module) continue;
+        for (const Templates& table : tables)
+            for (size_t i = 0; i < table.count; ++i) all.push_back(ModuleTemplate{module, &table.entries[i]});
+    }
+    return all;
+}
+
 }  // namespace platform

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/geometry.h"
 #include "platform/strtable.h"
@@ -78,6 +79,14 @@ void RegisterDialogTemplates(const void* moduleBase, const DialogTemplate* templ
 
 // The template of the module with that id, or null.
 const DialogTemplate* FindDialogTemplate(HINSTANCE module, UINT id);
+
+// Every template registered so far, with its module (the program's and
+// those of the plug-ins loaded).
+struct ModuleTemplate {
+    HINSTANCE module;
+    const DialogTemplate* dlgTemplate;
+};
+std::vector<ModuleTemplate> AllDialogTemplates();
 
 // The text of a control or caption in a language.
 inline const char* TemplateText(const char* english, const char* german, Language lang) {

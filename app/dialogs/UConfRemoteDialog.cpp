@@ -22,10 +22,12 @@ const platform::DialogControl kRemote[] = {
     {IDC_PRIMARY_ADDRESS, ControlKind::Edit, 90, 33, 30, 12, "", nullptr, 0},
     {IDC_CARD_NI, ControlKind::RadioButton, 14, 52, 150, 10, "National Instruments Controller Card",
      "National Instruments Controllerkarte", DCS_GROUP},
-    {IDC_BOARD_INDEX, ControlKind::DropDownList, 168, 50, 64, 60,
-     "Board Index 0\nBoard Index 1\nBoard Index 2\nBoard Index 3", nullptr, 0},
     {IDC_CARD_SICL, ControlKind::RadioButton, 14, 68, 150, 10, "Agilent Controller Card (SICL)",
      "Agilent Controllerkarte (SICL)", 0},
+    // After the card's radio buttons: a group of radio buttons ends at the
+    // first control of another kind.
+    {IDC_BOARD_INDEX, ControlKind::DropDownList, 168, 50, 64, 60,
+     "Board Index 0\nBoard Index 1\nBoard Index 2\nBoard Index 3", nullptr, 0},
     {kNoControlId, ControlKind::Label, 24, 84, 64, 8, "Interface Name", "Schnittstellenname", 0},
     {IDC_SICL_INTERFACE, ControlKind::Edit, 90, 82, 50, 12, "", nullptr, 0},
     {IDC_SEARCHING, ControlKind::PushButton, 168, 104, 64, 14, "Searching", "Suchen", 0},

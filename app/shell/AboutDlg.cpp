@@ -30,9 +30,11 @@ CAboutDlg::CAboutDlg(wxWindow* parent)
     auto* mainCaption = label(IDC_CAPTION_MAIN, "Main Program:");
     auto* dllCaption = label(IDC_CAPTION_DLLS, "special DLL's:");
     // Captions underlined and heavy; the picture library's text underlined.
+    // Heavy is the heaviest weight the toolkit's style sheets take: a
+    // heavier one is refused with a theme parsing error.
     wxFont heavy = mainCaption->GetFont();
     heavy.SetUnderlined(true);
-    heavy.SetWeight(wxFONTWEIGHT_EXTRAHEAVY);
+    heavy.SetWeight(wxFONTWEIGHT_HEAVY);
     mainCaption->SetFont(heavy);
     dllCaption->SetFont(heavy);
     m_bFontsSet = 1;

@@ -29,6 +29,7 @@
 
 #include "app/shell/BuiltinPictures.h"
 #include "app/shell/DisabledItemComboView.h"
+#include "app/shell/TextRoom.h"
 #include "platform/debugout.h"
 
 namespace wxdialoghost {
@@ -130,6 +131,23 @@ public:
 private:
     std::shared_ptr<const CBitmap> m_shown;
     wxBitmap m_scaled;
+};
+
+// A control that tells the pixels its text needs.
+class NeedsRoom {
+public:
+    virtual ~NeedsRoom() = default;
+    virtual int TextRoom() const = 0;
+};
+
+// A button measured by the toolkit's own size request: a button's best size
+// in wx is at least the toolkit's default button width, which says nothing
+// about its text.
+template <class Button>
+class TextButton : public Button, public NeedsRoom {
+public:
+    using Button::Button;
+    int TextRoom() const override { return this->GTKGetPreferredSize(this->m_widget).x; }
 };
 
 // A list entry as shown: the text after its first TAB starts at the list's
@@ -266,6 +284,8 @@ public:
         if (!m_dialog.IsEnded() && !m_bFaulted) {
             FocusFirstControl();
             ShowDialogState();
+            FitTexts();
+            this->CentreOnParent();
             this->ShowModal();
         }
         m_timer.Stop();
@@ -277,7 +297,10 @@ public:
     void OpenModeless() {
         ListenToDialog();
         Guarded([this] { m_dialog.Attach(m_controls); });
-        if (!m_dialog.IsEnded() && !m_bFaulted) ShowDialogState();
+        if (!m_dialog.IsEnded() && !m_bFaulted) {
+            ShowDialogState();
+            FitTexts();
+        }
     }
 
     // The first control that takes input has the focus when the window
@@ -332,6 +355,8 @@ private:
             auto* window = new ControlsWindow<wxPanel>(m_views[i], page, page.Controls());
             window->m_onFault = [this] { Fault(); };
             window->ListenToDialog();
+            window->ShowDialogState();
+            window->FitTexts();
             m_pages.push_back(window);
             return;
         }
@@ -383,7 +408,7 @@ private:
                 break;
             case ControlKind::CheckBox:
                 if (IsPushLike(def))
-                    view = new wxToggleButton(this, id, text, pos, size);
+                    view = new TextButton<wxToggleButton>(this, id, text, pos, size);
                 else
                     view = new wxCheckBox(this, id, text, pos, size);
                 break;
@@ -393,7 +418,7 @@ private:
                 break;
             case ControlKind::PushButton:
             case ControlKind::DefaultPushButton: {
-                auto* button = new wxButton(this, id, text, pos, size);
+                auto* button = new TextButton<wxButton>(this, id, text, pos, size);
                 if (def.kind == ControlKind::DefaultPushButton) button->SetDefault();
                 view = button;
                 break;
@@ -424,6 +449,68 @@ private:
         }
         if (view && !control.visible) view->Hide();
         return view;
+    }
+
+    // Widens the window where a control cannot hold its text in the
+    // toolkit's font (app/shell/TextRoom.h). Once, after the dialog has
+    // shown its first state: the texts and entries it sets at its start
+    // count as well as the template's.
+    void FitTexts() {
+        if (m_bFitted) return;
+        m_bFitted = true;
+        std::vector<textroom::Span> spans;
+        int rightmost = m_controls.Template().cx;
+        for (size_t i = 0; i < m_views.size(); ++i) {
+            const platform::DialogControl& def = *m_controls.All()[i].def;
+            rightmost = std::max(rightmost, def.x + def.cx);
+            if (!m_views[i] || IsCustom(i)) continue;
+            const int needed = NeededWidth(def, m_views[i]);
+            if (needed > 0) spans.push_back({def.x, def.x + def.cx, m_views[i]->GetSize().x, needed});
+        }
+        const textroom::Widening widening = textroom::Widening::For(spans);
+        if (widening.IsNone()) return;
+        for (size_t i = 0; i < m_views.size(); ++i) {
+            const platform::DialogControl& def = *m_controls.All()[i].def;
+            wxWindow* view = m_views[i];
+            const int left = widening.Extra(def.x);
+            const int right = widening.Extra(def.x + def.cx);
+            if (!view || (left == 0 && right == 0)) continue;
+            const wxRect shown = view->GetRect();
+            view->SetSize(shown.x + left, shown.y, shown.width + right - left, shown.height);
+        }
+        if constexpr (kIsDialog) {
+            const wxSize client = this->GetClientSize();
+            this->SetClientSize(client.x + widening.Extra(rightmost), client.y);
+        }
+    }
+
+    // The pixels a control's text needs in its font; 0 for a control
+    // without a text of its own to fit.
+    static int NeededWidth(const platform::DialogControl& def, wxWindow* view) {
+        switch (def.kind) {
+            case ControlKind::Label: {
+                const wxString text = static_cast<wxControl*>(view)->GetLabelText();
+                if (text.empty()) return 0;
+                // The toolkit breaks a label's text at blanks into the lines its height holds.
+                const int lines = view->GetSize().y / std::max(1, view->GetCharHeight());
+                return textroom::WrappedWidth(text.utf8_string(), lines, [view](const std::string& piece) {
+                    return view->GetTextExtent(wxString::FromUTF8(piece)).x;
+                });
+            }
+            case ControlKind::GroupBox: {
+                const wxString text = static_cast<wxControl*>(view)->GetLabelText();
+                // The frame's title stands a little inside its corners.
+                return text.empty() ? 0 : view->GetTextExtent(text).x + 2 * view->GetCharWidth();
+            }
+            case ControlKind::CheckBox:
+            case ControlKind::PushButton:
+            case ControlKind::DefaultPushButton:
+                if (auto* button = dynamic_cast<const NeedsRoom*>(view)) return button->TextRoom();
+                return view->GetBestSize().x;
+            case ControlKind::RadioButton:
+            case ControlKind::DropDownList: return view->GetBestSize().x;
+            default: return 0;
+        }
     }
 
     // The operator's input into the model: texts typed and choices made,
@@ -522,6 +609,10 @@ private:
                 }
                 case ControlKind::DropDownList: {
                     auto* list = static_cast<wxChoice*>(view);
+                    // Entries the dialog added, removed or reset since.
+                    wxArrayString entries;
+                    for (const CString& entry : c.entries) entries.Add(ToWx(entry));
+                    if (list->GetStrings() != entries) list->Set(entries);
                     if (list->GetSelection() != c.selection) list->SetSelection(c.selection);
                     break;
                 }
@@ -580,9 +671,11 @@ private:
                     break;
                 default: break;
             }
-            if (IsLabel(c.def->kind) || (c.def->kind == ControlKind::CheckBox && !IsPushLike(*c.def)) ||
-                c.def->kind == ControlKind::RadioButton) {
-                // Transparent labels show the painted background; others keep the normal one.
+            // Transparent labels show the painted background; others keep the
+            // normal one. Check boxes and radio buttons are left to the
+            // toolkit, which draws them over the dialog's background: a
+            // colour set on them takes the filled look from their marks.
+            if (IsLabel(c.def->kind)) {
                 if (!c.backColour) view->SetBackgroundColour(m_controls.m_bLabelsTransparent ? background : m_normalBackground);
                 view->Refresh();
             }
@@ -845,6 +938,7 @@ private:
     UINT m_timerStarts = 0;
     wxColour m_normalBackground;
     bool m_bFaulted = false;
+    bool m_bFitted = false;
     bool m_bInDialogCode = false;
     bool m_bShowingState = false;
     bool m_bDisconnected = false;

@@ -47,6 +47,19 @@ protected:
     // dialogs it opens, one step per dialog shown; returns the captions of
     // the dialogs the hand saw.
     std::vector<std::string> Choose(int command, std::vector<std::function<void(wxDialog&)>> steps = {}) {
+        EXPECT_NE(m_frame->GetMenuBar()->FindItem(MenuId(command)), nullptr) << command;
+        return WorkDialogs(
+            [&] {
+                wxCommandEvent choose(wxEVT_MENU, MenuId(command));
+                choose.SetEventObject(m_frame);
+                m_frame->GetEventHandler()->ProcessEvent(choose);
+            },
+            std::move(steps));
+    }
+
+    // The same for dialogs that act opens (a dialog run as a command runs it).
+    std::vector<std::string> WorkDialogs(const std::function<void()>& act,
+                                         std::vector<std::function<void(wxDialog&)>> steps) {
         std::vector<std::string> seen;
         size_t next = 0;
         wxTimer hand;
@@ -60,10 +73,7 @@ protected:
                 open->EndModal(IDCANCEL);  // a dialog nobody expected
         });
         hand.Start(60);
-        EXPECT_NE(m_frame->GetMenuBar()->FindItem(MenuId(command)), nullptr) << command;
-        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
-        choose.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(choose);
+        act();
         hand.Stop();
         EXPECT_EQ(next, steps.size()) << "not every operator step was taken";
         return seen;

@@ -97,6 +97,28 @@ TEST_F(RemotePortTest, EnablingFollowsActivateAndTheCard) {
     EXPECT_EQ(host.Boxes()[0].caption, "Warning");
 }
 
+// The two cards are one group of radio buttons: choosing one clears the
+// other, and OK takes the one chosen.
+TEST_F(RemotePortTest, TheCardsRadioButtonsAreOneGroup) {
+    for (const int chosen : {0, 1}) {
+        UConfRemoteDialog dialog;
+        dialog.m_bGpibActive = 1;
+        dialog.m_nCardChoice = 1 - chosen;
+        dialog.m_nBoardIndex = 0;
+        dialog.m_nTimeout = 5;
+        host.QueueDialog([chosen](platform::Dialog& d) {
+            auto& c = d.Controls();
+            EXPECT_EQ(c.GetCheck(chosen == 0 ? IDC_CARD_SICL : IDC_CARD_NI), 1);
+            d.Click(chosen == 0 ? IDC_CARD_NI : IDC_CARD_SICL);
+            EXPECT_EQ(c.GetCheck(IDC_CARD_NI), chosen == 0 ? 1 : 0);
+            EXPECT_EQ(c.GetCheck(IDC_CARD_SICL), chosen == 1 ? 1 : 0);
+            d.Click(IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.m_nCardChoice, chosen);
+    }
+}
+
 TEST_F(RemotePortTest, ValuesOutOfRangeAreRefusedAndTheDialogStaysOpen) {
     S().m_bIeee488Active = 1;
     S().m_nInstalledGpibCard = 2;

@@ -6,7 +6,6 @@
 // Each test runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -109,27 +108,6 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, RunKeysTest, ::testing::Values(1, 2));
 
-// What the process writes to its error output while alive, into a file.
-class ErrorOutputToFile {
-public:
-    explicit ErrorOutputToFile(const fs::path& file) : m_saved(::dup(STDERR_FILENO)) {
-        std::fflush(stderr);
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(fd, STDERR_FILENO);
-        ::close(fd);
-    }
-    ~ErrorOutputToFile() {
-        std::fflush(stderr);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(m_saved);
-    }
-    ErrorOutputToFile(const ErrorOutputToFile&) = delete;
-    ErrorOutputToFile& operator=(const ErrorOutputToFile&) = delete;
-
-private:
-    int m_saved;
-};
-
 class StartUpTest : public windowtest::ProgramWindowTest {
 protected:
     StartUpTest() : ProgramWindowTest("telvano-start-up") {}
@@ -142,7 +120,7 @@ TEST_F(StartUpTest, TheWindowComesUpUnderAWindowManagerWithoutToolkitComplaints)
     InstallPluginsAndDemoSequence();
     const fs::path output = m_folder / "stderr.txt";
     {
-        ErrorOutputToFile capture(output);
+        windowtest::ErrorOutputToFile capture(output);
         Start();
         PumpUntil([&] { return m_frame->IsActive(); }, 10000);
         Pump(2500);
@@ -191,15 +169,7 @@ protected:
         }
     }
 
-    // The screen as the operator sees it (as a BMP picture: the test adds
-    // no picture handler of the toolkit that the program lacks).
-    wxImage Screen() {
-        const fs::path shot = m_folder / "screen.bmp";
-        EXPECT_EQ(std::system(("import -window root 'BMP3:" + shot.string() + "'").c_str()), 0);
-        wxImage screen;
-        EXPECT_TRUE(screen.LoadFile(shot.string(), wxBITMAP_TYPE_BMP));
-        return screen;
-    }
+    wxImage Screen() { return windowtest::Screen(m_folder); }
 };
 
 // The bars of the output power item's chart (navy), where the area shows them.

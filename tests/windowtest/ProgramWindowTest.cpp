@@ -1,10 +1,12 @@
 #include "tests/windowtest/ProgramWindowTest.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -90,6 +92,27 @@ bool UsePrivateDisplay(bool withWindowManager) {
     const bool managed = fs::exists(ready);
     fs::remove(ready);
     return managed;
+}
+
+ErrorOutputToFile::ErrorOutputToFile(const fs::path& file) : m_saved(::dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ::dup2(fd, STDERR_FILENO);
+    ::close(fd);
+}
+
+ErrorOutputToFile::~ErrorOutputToFile() {
+    std::fflush(stderr);
+    ::dup2(m_saved, STDERR_FILENO);
+    ::close(m_saved);
+}
+
+wxImage Screen(const fs::path& folder) {
+    const fs::path shot = folder / "screen.bmp";
+    EXPECT_EQ(std::system(("import -window root 'BMP3:" + shot.string() + "'").c_str()), 0);
+    wxImage screen;
+    EXPECT_TRUE(screen.LoadFile(shot.string(), wxBITMAP_TYPE_BMP));
+    return screen;
 }
 
 void ProgramWindowTest::SetUp() {

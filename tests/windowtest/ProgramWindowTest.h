@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/image.h>
+
 #include "app/shell/MainFrm.h"
 
 class wxDialog;
@@ -28,6 +30,24 @@ std::string ReadFile(const fs::path& path);
 // are activated and given the keyboard as on an operator's screen. The
 // server and the manager end with the test process.
 bool UsePrivateDisplay(bool withWindowManager = false);
+
+// What the process writes to its error output while the object lives, into
+// a file (the toolkit's warnings go there).
+class ErrorOutputToFile {
+public:
+    explicit ErrorOutputToFile(const fs::path& file);
+    ~ErrorOutputToFile();
+    ErrorOutputToFile(const ErrorOutputToFile&) = delete;
+    ErrorOutputToFile& operator=(const ErrorOutputToFile&) = delete;
+
+private:
+    int m_saved;
+};
+
+// The screen as the operator sees it, shot into a picture file of the
+// folder (a BMP picture: the test adds no picture handler of the toolkit
+// that the program lacks).
+wxImage Screen(const fs::path& folder);
 
 class ProgramWindowTest : public ::testing::Test {
 protected:
