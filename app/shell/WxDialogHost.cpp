@@ -459,7 +459,7 @@ private:
         if (m_bFitted) return;
         m_bFitted = true;
         std::vector<textroom::Span> spans;
-        int rightmost = m_controls.Template().cx;
+        int rightmost = platform::TemplateSize(m_controls.Template(), m_controls.TemplateLanguage()).cx;
         for (size_t i = 0; i < m_views.size(); ++i) {
             const platform::DialogControl& def = *m_controls.All()[i].def;
             rightmost = std::max(rightmost, def.x + def.cx);
