@@ -36,6 +36,7 @@ include ../../items/br/NeighbourLeak/NeighbourLeak.profile
 include ../../items/combined/Highrate/Highrate.profile
 include ../../items/br/JammerResilience/JammerResilience.profile
 include ../../items/br/BitErrorCheck/BitErrorCheck.profile
+include ../../items/br/BitErrorHunt/BitErrorHunt.profile
 include ../../items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracy.profile
 include ../../items/edr/HighratePhaseCoding/HighratePhaseCoding.profile
 include ../../items/lowenergy/LowLinkEstablish/LowLinkEstablish.profile

@@ -18,6 +18,7 @@
 #include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
 #include "items/br/BandEdges/BandEdgesBlocks.h"
 #include "items/br/BitErrorCheck/BitErrorCheckBlocks.h"
+#include "items/br/BitErrorHunt/BitErrorHuntBlocks.h"
 #include "items/br/CarrierWander/CarrierWanderBlocks.h"
 #include "items/br/InitialCarrierTol/InitialCarrierTolBlocks.h"
 #include "items/br/JammerResilience/JammerResilienceBlocks.h"
@@ -507,6 +508,69 @@ const PluginCase kMeasurementPlugins[] = {
          r.dwResultBerMaxChannel = 41;
          r.dResultPerMin = 0.5;
          r.dwResultPerMinChannel = 78;
+     }},
+    {"BitErrorHunt", "Bluetooth BER Search", 576, 2416,
+     {"BER Selected", "PER Selected", "Search Result Selected", "Hopping Scheme", "Packet Type", "Scenario", "Packets",
+      "Description", "Length of Testsequence", "RX Frequency", "Search Cycles", "Search Value", "TX Frequency",
+      "Lower TX Search Level", "Upper TX Search Level", "Selected Tests", "Start Channel", "Stop Channel",
+      "Channel Count", "Scan Enable", "Loopback Delay Enable", "Dirty Transmitter", "DT Index", "DT Offset",
+      "Whitening Enable", "Pattern Type", "Search Value 2", "Scan Table Enabled", "Dirty Transmitter (Mestor)",
+      "Number of Bit", "DT Drift Single", "DT Frequency Offset Single", "DT Modulation Index Single",
+      "DT Symbol Error Single", "DT Drift Table", "DT Frequency Offset Table", "DT Modulation Index Table",
+      "DT Symbol Error Table", "EDR DT Drift Single", "EDR DT Frequency Offset Single", "EDR DT Symbol Error Single",
+      "EDR DT Drift Table", "EDR DT Frequency Offset Table", "EDR DT Symbol Error Table", "Show Detailed Values",
+      "BER Limit 2"},
+     {"BER", "BER Passed", "BER Executed", "PER", "PER Passed", "PER Executed", "Search Result",
+      "Search Result Passed", "Search Result Executed", "Graph Result Executed", "Result Max", "Result Max Channel",
+      "Result Min", "Result Min Channel"},
+     [](Block& b) {
+         auto& p = As<BitErrorHuntParam>(b);
+         p.bBerSelected = 0;
+         p.bPerSelected = 1;
+         p.nHoppingScheme = 1;
+         p.nPacketType = 8;
+         p.nScenario = -3;
+         p.dwPackets = 40000;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "Search <loop> & \"DUT\"");
+         p.dwLength = 1021;
+         p.dwRxFrequency = 12;
+         p.dwSearchCycles = 100;
+         p.dSearchValue = 0.025;
+         p.dwTxFrequency = 77;
+         p.dLowerLevel = -92.5;
+         p.dUpperLevel = -61.25;
+         p.dwSelectedTests = 5;
+         p.dwStartChannel = 3;
+         p.dwStopChannel = 60;
+         p.dwChannelCount = 61;
+         p.bLoopbackDelay = 1;
+         p.nDirtyTransmitter = 4;
+         p.dDtIndex = 0.5;
+         p.dDtOffset = -1.25;
+         p.bWhitening = 1;
+         p.nPatternType = 1;
+         p.dSearchValue2 = 250.0;
+         p.bShowDetailedValues = 1;
+         p.nDirtyTxMode = 3;
+         p.dNumberOfBit = 123456.0;
+         p.basicRate.nSingleDrift = 1;
+         p.basicRate.adTableFrequencyOffset[0] = 3.5;
+         p.basicRate.adTableSymbolError[10] = -7.5;
+         p.edr.nTableDrift = 0;
+         p.edr.adTableSymbolError[3] = 12.25;
+     },
+     [](Block& m) {
+         auto& r = As<BitErrorHuntMeas>(m);
+         r.adBer[0] = 0.000123;
+         r.abPerPassed[78] = 1;
+         r.abBerExecuted[40] = 0xFF;
+         r.adResult[12] = -84.75;
+         r.abResultExecuted[12] = 1;
+         r.dResultMax = -70.5;
+         r.dwResultMaxChannel = 41;
+         r.dResultMin = -88.25;
+         r.dwResultMinChannel = 78;
      }},
     {"NeighbourLeak", "Bluetooth Spectrum ACP", 136, 3328,
      {"All Channels Selected", "Hopping Scheme", "Packet Type", "Scenario", "Bursts", "Description",

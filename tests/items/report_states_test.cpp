@@ -44,6 +44,7 @@ const ItemCase kItems[] = {
     {"BandEdges"},
     {"NeighbourLeak"},
     {"BitErrorCheck"},
+    {"BitErrorHunt"},
     {"JammerResilience",
      [](Block& b) {
          auto& p = *reinterpret_cast<JammerResilienceParam*>(b.data());
@@ -62,6 +63,7 @@ const char* const kFlagKeys[] = {
     "Call Executed",          "Release Executed",           "Submode Executed",
     "Power Graph Executed",   "Graph BER Executed",         "Graph PER Executed",
     "Power Graphics Executed", "Modulation Graphics Executed", " Scan Executed",
+    "Graph Result Executed",
 };
 
 // The EDR items keep their states under " Passed" and their verdicts under

@@ -1,0 +1,198 @@
+#include "items/br/BitErrorHunt/BitErrorHuntDialog.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "items/br/BitErrorHunt/BitErrorHuntResources.h"
+#include "items/br/BitErrorHunt/BitErrorHuntScan.h"
+#include "kitbase/ItemFrame.h"
+#include "platform/numbers.h"
+
+using namespace biterrorhunt;
+
+namespace {
+
+constexpr int kLastDialogChannel = 93;
+
+int Flag(uint8_t value) { return value ? 1 : 0; }
+uint8_t Byte(int value) { return value ? 1 : 0; }
+
+// An unsigned field in the exchange's integer range check.
+int AsChecked(UINT value) { return static_cast<int>(std::min<UINT>(value, INT_MAX)); }
+
+// A whole number typed into an edit, read without the exchange's message:
+// false for a text that is none.
+bool ReadUnsigned(const platform::DialogControls& c, int id, UINT& value) {
+    CString text = c.GetText(id);
+    text.Trim();
+    const char* end = nullptr;
+    const double number = platform::ParseDouble(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || number < 0.0 || number > 4294967295.0) return false;
+    value = static_cast<UINT>(number);
+    return true;
+}
+
+}  // namespace
+
+BitErrorHuntDialog::BitErrorHuntDialog(HINSTANCE module)
+    : Dialog(module, IDD_CONFIGURATION), m_editors(module, kEditorIds) {}
+
+void BitErrorHuntDialog::From(const BitErrorHuntParam& p) {
+    m_bBer = Flag(p.bBerSelected);
+    m_bPer = Flag(p.bPerSelected);
+    m_bSearchResult = Flag(p.bSearchResultSelected);
+    m_nHoppingScheme = p.nHoppingScheme;
+    m_nPacketType = p.nPacketType;
+    m_dwPackets = p.dwPackets;
+    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_dwLength = p.dwLength;
+    m_dwRxFrequency = p.dwRxFrequency;
+    m_dwSearchCycles = p.dwSearchCycles;
+    m_dSearchValue = p.dSearchValue;
+    m_dwTxFrequency = p.dwTxFrequency;
+    m_dLowerLevel = p.dLowerLevel;
+    m_dUpperLevel = p.dUpperLevel;
+    m_dwStartChannel = p.dwStartChannel;
+    m_dwStopChannel = p.dwStopChannel;
+    m_bScanEnable = Flag(p.bScanEnable);
+    m_bLoopbackDelay = Flag(p.bLoopbackDelay);
+    m_bWhitening = Flag(p.bWhitening);
+    m_nPatternType = p.nPatternType;
+    m_bShowDetailedValues = Flag(p.bShowDetailedValues);
+    const bool knownMode = p.nDirtyTxMode >= dirtytx::kOff && p.nDirtyTxMode <= dirtytx::kSingleValues;
+    m_nDirtyTxMode = knownMode ? p.nDirtyTxMode : dirtytx::kOff;
+    m_dNumberOfBit = static_cast<double>(static_cast<UINT>(m_dwLength * m_dwPackets * 8u));
+    m_editors.From(p.basicRate, p.edr);
+}
+
+void BitErrorHuntDialog::To(BitErrorHuntParam& p) const {
+    p.bBerSelected = Byte(m_bBer);
+    p.bPerSelected = Byte(m_bPer);
+    p.bSearchResultSelected = Byte(m_bSearchResult);
+    // 39 characters and the terminator.
+    kitbase::CopyToField(p.szDescription, sizeof p.szDescription, m_strDescription);
+    p.nHoppingScheme = m_nHoppingScheme;
+    p.dwPackets = m_dwPackets;
+    p.dwLength = m_dwLength;
+    p.nPacketType = m_nPacketType;
+    p.dwRxFrequency = m_dwRxFrequency;
+    p.dwSearchCycles = m_dwSearchCycles;
+    p.dSearchValue = m_dSearchValue;
+    p.dwTxFrequency = m_dwTxFrequency;
+    p.dLowerLevel = m_dLowerLevel;
+    p.dUpperLevel = m_dUpperLevel;
+    p.dwStartChannel = m_dwStartChannel;
+    p.dwStopChannel = m_dwStopChannel;
+    p.dwChannelCount = m_dwStartChannel;
+    p.bScanEnable = Byte(m_bScanEnable);
+    p.bLoopbackDelay = Byte(m_bLoopbackDelay);
+    p.bWhitening = Byte(m_bWhitening);
+    p.bShowDetailedValues = Byte(m_bShowDetailedValues);
+    p.nPatternType = m_nPatternType;
+    p.nDirtyTxMode = m_nDirtyTxMode;
+    p.dSearchValue2 = m_dSearchValue / 100.0 * 1000000.0;
+    m_editors.To(p.basicRate, p.edr);
+}
+
+int BitErrorHuntDialog::ChosenPacketType() {
+    const int chosen = Controls().GetCurSel(IDC_PACKET_TYPE);
+    return chosen >= 0 ? chosen : m_nPacketType;
+}
+
+// Each range check follows its field, so the first field out of range is
+// the one the message names and the exchange stops there.
+void BitErrorHuntDialog::DoDataExchange(platform::DataExchange& dx) {
+    platform::DialogControls& c = Controls();
+    // A stored list value the list does not offer stays until the operator
+    // chooses an entry.
+    const auto list = [&](int id, int& value) {
+        if (!dx.m_bSaveAndValidate || c.GetCurSel(id) >= 0) dx.ListIndex(id, value);
+    };
+    const auto channel = [&](int id, UINT& value) {
+        dx.Text(id, value);
+        dx.MinMax(id, AsChecked(value), 0, kLastDialogChannel);
+    };
+    dx.Check(IDC_BER, m_bBer);
+    dx.Check(IDC_PER, m_bPer);
+    dx.Check(IDC_SEARCH_RESULT, m_bSearchResult);
+    list(IDC_HOPPING, m_nHoppingScheme);
+    list(IDC_PACKET_TYPE, m_nPacketType);
+    dx.Text(IDC_PACKETS, m_dwPackets);
+    dx.MinMax(IDC_PACKETS, AsChecked(m_dwPackets), 1, 40000);
+    dx.Text(IDC_DESCRIPTION, m_strDescription);
+    dx.Text(IDC_LENGTH, m_dwLength);
+    channel(IDC_RX_FREQUENCY, m_dwRxFrequency);
+    dx.Text(IDC_SEARCH_CYCLES, m_dwSearchCycles);
+    dx.MinMax(IDC_SEARCH_CYCLES, AsChecked(m_dwSearchCycles), 1, 100);
+    dx.Text(IDC_SEARCH_VALUE, m_dSearchValue);
+    dx.MinMax(IDC_SEARCH_VALUE, m_dSearchValue, 0.0, 100.0);
+    channel(IDC_TX_FREQUENCY, m_dwTxFrequency);
+    dx.Text(IDC_LOWER_LEVEL, m_dLowerLevel);
+    dx.Text(IDC_UPPER_LEVEL, m_dUpperLevel);
+    channel(IDC_START_CHANNEL, m_dwStartChannel);
+    channel(IDC_STOP_CHANNEL, m_dwStopChannel);
+    dx.Check(IDC_SCAN, m_bScanEnable);
+    dx.Check(IDC_LOOPBACK_DELAY, m_bLoopbackDelay);
+    dx.Check(IDC_WHITENING, m_bWhitening);
+    list(IDC_PATTERN, m_nPatternType);
+    dx.Text(IDC_NUMBER_OF_BIT, m_dNumberOfBit);
+    dx.Check(IDC_DETAILED_VALUES, m_bShowDetailedValues);
+    list(IDC_DIRTY_TX, m_nDirtyTxMode);
+    if (!dx.m_bSaveAndValidate) return;
+    if (const PacketType* packet = PacketOf(m_nPacketType))
+        dx.MinMax(IDC_LENGTH, AsChecked(m_dwLength), 0, static_cast<int>(packet->maxLength));
+}
+
+// The enabling rules follow the lists and boxes as they stand; the number
+// of bits follows the length and the packets as typed, read without the
+// exchange's messages (a number half typed leaves it as it was).
+void BitErrorHuntDialog::OnPaint() {
+    platform::DialogControls& c = Controls();
+    const bool singleFrequency = c.GetCurSel(IDC_HOPPING) >= kSingleFrequency;
+    for (int id : {IDC_TX_FREQUENCY, IDC_SCAN, IDC_DETAILED_VALUES, IDC_START_LABEL, IDC_STOP_LABEL})
+        c.Enable(id, singleFrequency);
+    if (!singleFrequency) c.SetCheck(IDC_SCAN, 0);
+    const bool scan = c.GetCheck(IDC_SCAN) != 0;
+    c.Enable(IDC_RX_FREQUENCY, singleFrequency && !scan);
+    for (int id : {IDC_START_CHANNEL, IDC_START_LABEL, IDC_STOP_CHANNEL, IDC_STOP_LABEL, IDC_DETAILED_VALUES})
+        c.Enable(id, scan);
+    if (!scan) c.SetCheck(IDC_DETAILED_VALUES, 0);
+    const int mode = c.GetCurSel(IDC_DIRTY_TX);
+    c.Enable(IDC_EDIT_TABLE, mode == dirtytx::kUserTable);
+    c.Enable(IDC_EDIT_SINGLE, mode == dirtytx::kSingleValues);
+    UINT length = 0;
+    UINT packets = 0;
+    if (ReadUnsigned(c, IDC_LENGTH, length) && ReadUnsigned(c, IDC_PACKETS, packets)) {
+        // In 32 bits, as the tester counts.
+        m_dNumberOfBit = static_cast<double>(static_cast<UINT>(length * packets * 8u));
+        c.SetText(IDC_NUMBER_OF_BIT, platform::FormatCString("%.15g", m_dNumberOfBit).c_str());
+    }
+}
+
+void BitErrorHuntDialog::OnCommand(int id) {
+    switch (id) {
+    case IDC_SCAN: Invalidate(); break;
+    case IDC_EDIT_TABLE: m_editors.EditTable(IsEdrPacket(ChosenPacketType())); break;
+    case IDC_EDIT_SINGLE: m_editors.EditSingleValues(IsEdrPacket(ChosenPacketType())); break;
+    default: break;
+    }
+    Dialog::OnCommand(id);
+}
+
+void BitErrorHuntDialog::OnSelChange(int id) {
+    if (id == IDC_PACKET_TYPE) OnPacketTypeChosen();
+    else if (id == IDC_HOPPING || id == IDC_DIRTY_TX) Invalidate();
+}
+
+void BitErrorHuntDialog::OnEditChange(int id) {
+    if (id == IDC_LENGTH || id == IDC_PACKETS) Invalidate();
+}
+
+// The length becomes the new packet type's maximum, whatever it was; the
+// length is checked only by OK, so no message comes here.
+void BitErrorHuntDialog::OnPacketTypeChosen() {
+    const PacketType* packet = PacketOf(Controls().GetCurSel(IDC_PACKET_TYPE));
+    if (!packet) return;
+    Controls().SetText(IDC_LENGTH, platform::FormatCString("%u", packet->maxLength).c_str());
+    Invalidate();
+}

@@ -1,0 +1,60 @@
+#include "items/br/BitErrorHunt/BitErrorHuntScan.h"
+
+#include <algorithm>
+
+#include "items/br/BitErrorHunt/BitErrorHuntResources.h"
+
+namespace biterrorhunt {
+namespace {
+
+constexpr PacketType kPackets[kPacketTypes] = {
+    {"DH1", "DH1P", IDS_DH1, 27},     {"DH3", "DH3P", IDS_DH3, 183},    {"DH5", "DH5P", IDS_DH5, 339},
+    {"E21P", "E21P", IDS_2DH1, 54},   {"E23P", "E23P", IDS_2DH3, 367},  {"E25P", "E25P", IDS_2DH5, 679},
+    {"E31P", "E31P", IDS_3DH1, 83},   {"E33P", "E33P", IDS_3DH3, 552},  {"E35P", "E35P", IDS_3DH5, 1021},
+};
+
+}  // namespace
+
+const PacketType* PacketOf(int32_t packetType) {
+    return packetType >= 0 && packetType < kPacketTypes ? &kPackets[packetType] : nullptr;
+}
+
+ChannelSpan ScannedChannels(const BitErrorHuntParam& p) {
+    ChannelSpan span;
+    const uint32_t last = std::min(p.dwStopChannel, kLastChannel);
+    if (p.dwStartChannel > last) return span;
+    span.first = p.dwStartChannel;
+    span.last = last;
+    span.count = static_cast<int>(last - p.dwStartChannel + 1);
+    return span;
+}
+
+ScanLayout ScanLayoutOf(const BitErrorHuntParam& p) {
+    ScanLayout layout;
+    if (!p.bScanEnable || !p.bSearchResultSelected) return layout;
+    const int64_t n = static_cast<int64_t>(p.dwStopChannel) - static_cast<int64_t>(p.dwStartChannel) + 1;
+    layout.length = static_cast<uint32_t>(std::clamp<int64_t>(n, 0, kChannels));
+    layout.offset = sizeof(BitErrorHuntMeas);
+    layout.size = sizeof(BitErrorHuntMeas) + layout.length * sizeof(double);
+    return layout;
+}
+
+ScanLayout SetScanReference(const BitErrorHuntParam& p, void* meas) {
+    const ScanLayout layout = ScanLayoutOf(p);
+    if (p.bScanEnable && meas) static_cast<BitErrorHuntMeas*>(meas)->dwScanReference = layout.offset;
+    return layout;
+}
+
+std::vector<kitbase::BlockField> MeasFields(const BitErrorHuntParam& p) {
+    const ScanLayout layout = ScanLayoutOf(p);
+    std::vector<kitbase::BlockField> fields(std::begin(BitErrorHuntLayout::kMeasFields),
+                                            std::end(BitErrorHuntLayout::kMeasFields));
+    if (layout.offset)
+        fields.push_back(kitbase::BlockField{"Graphical Result", layout.offset, kitbase::FieldType::Double,
+                                             static_cast<int32_t>(layout.length), true, 0.0});
+    fields.insert(fields.end(), std::begin(BitErrorHuntLayout::kMeasResultFields),
+                  std::end(BitErrorHuntLayout::kMeasResultFields));
+    return fields;
+}
+
+}  // namespace biterrorhunt

@@ -1,0 +1,61 @@
+// What the steps, the report, the chart and the dialog share: the packet
+// types, the channels a stored block lets the result arrays hold, and where
+// the chart array of a channel scan lies behind the measurement block.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "items/br/BitErrorHunt/BitErrorHuntBlocks.h"
+#include "kitbase/BlockLayout.h"
+#include "platform/wintypes.h"
+
+namespace biterrorhunt {
+
+struct PacketType {
+    const char* testerWord;    // the tester's packet type
+    const char* lengthWord;    // the tester's word of its payload length
+    UINT textId;               // its name in the report
+    uint32_t maxLength;        // payload bytes
+};
+constexpr int kPacketTypes = 9;
+constexpr int32_t kFirstEdrPacket = 3;
+// The packet type of "Packet Type", or null outside 0..8.
+const PacketType* PacketOf(int32_t packetType);
+constexpr bool IsEdrPacket(int32_t packetType) { return packetType >= kFirstEdrPacket && packetType < kPacketTypes; }
+
+constexpr int32_t kSingleFrequency = 2;
+// The scan runs only on a single frequency pair.
+inline bool ScanRuns(const BitErrorHuntParam& p) { return p.bScanEnable && p.nHoppingScheme == kSingleFrequency; }
+
+// The channels Start Channel to Stop Channel that the result arrays hold,
+// never past channel 78; none when the stop lies below the start or the
+// start past 78.
+struct ChannelSpan {
+    uint32_t first = 0;
+    uint32_t last = 0;
+    int count = 0;
+};
+ChannelSpan ScannedChannels(const BitErrorHuntParam& p);
+
+// Where the chart array lies in the measurement block (byte offset, 0 when
+// the block has none), its length (Stop - Start + 1, never below 0 nor
+// above 79) and the block's size.
+struct ScanLayout {
+    uint32_t offset = 0;
+    uint32_t length = 0;
+    size_t size = sizeof(BitErrorHuntMeas);
+};
+ScanLayout ScanLayoutOf(const BitErrorHuntParam& p);
+// With the scan on, writes the reference into the block; gives the layout
+// either way.
+ScanLayout SetScanReference(const BitErrorHuntParam& p, void* meas);
+inline double* ArrayAt(void* meas, uint32_t offset) {
+    return offset ? reinterpret_cast<double*>(static_cast<uint8_t*>(meas) + offset) : nullptr;
+}
+
+// The measurement keys in stored order, the chart array among them.
+std::vector<kitbase::BlockField> MeasFields(const BitErrorHuntParam& p);
+
+}  // namespace biterrorhunt
