@@ -6,39 +6,24 @@
 #include "items/br/BitErrorCheck/BitErrorCheckResources.h"
 #include "items/br/BitErrorCheck/BitErrorCheckScan.h"
 #include "kitbase/ItemFrame.h"
-#include "platform/numbers.h"
 
 using namespace biterrorcheck;
 
 namespace {
 
-const dirtytx::EditorIds kEditorIds = {
-    {IDD_BASIC_SINGLE, IDC_DT_DRIFT, IDC_DT_SYMBOL_ERROR, IDC_DT_MODULATION_INDEX, IDC_DT_FREQUENCY_OFFSET},
-    {IDD_BASIC_TABLE, IDC_DT_DRIFT, dirtytx::kBasicRateSets, IDC_DT_SET_FREQUENCY_OFFSET, IDC_DT_SET_MODULATION_INDEX,
-     IDC_DT_SET_SYMBOL_ERROR},
-    {IDD_EDR_SINGLE, IDC_DT_DRIFT, IDC_DT_SYMBOL_ERROR, 0, IDC_DT_FREQUENCY_OFFSET},
-    {IDD_EDR_TABLE, IDC_DT_DRIFT, dirtytx::kEdrSets, IDC_DT_SET_FREQUENCY_OFFSET, nullptr, IDC_DT_SET_SYMBOL_ERROR},
+const dirtytx::LoopbackDialogIds kDialogIds = {
+    IDC_HOPPING,      IDC_PACKET_TYPE, IDC_LENGTH,          IDC_PACKETS,     IDC_NUMBER_OF_BIT, IDC_TX_FREQUENCY,
+    IDC_RX_FREQUENCY, IDC_SCAN,        IDC_DETAILED_VALUES, IDC_START_LABEL, IDC_START_CHANNEL, IDC_STOP_LABEL,
+    IDC_STOP_CHANNEL, IDC_DIRTY_TX,    IDC_EDIT_TABLE,      IDC_EDIT_SINGLE,
 };
 
 int Flag(uint8_t value) { return value ? 1 : 0; }
 uint8_t Byte(int value) { return value ? 1 : 0; }
 
-// A whole number typed into an edit, read without the exchange's message:
-// false for a text that is none.
-bool ReadUnsigned(const platform::DialogControls& c, int id, UINT& value) {
-    CString text = c.GetText(id);
-    text.Trim();
-    const char* end = nullptr;
-    const double number = platform::ParseDouble(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || number < 0.0 || number > 4294967295.0) return false;
-    value = static_cast<UINT>(number);
-    return true;
-}
-
 }  // namespace
 
 BitErrorCheckDialog::BitErrorCheckDialog(HINSTANCE module)
-    : Dialog(module, IDD_CONFIGURATION), m_editors(module, kEditorIds) {}
+    : LoopbackDialog(module, IDD_CONFIGURATION, kDialogIds, kEditorIds) {}
 
 void BitErrorCheckDialog::From(const BitErrorCheckParam& p) {
     m_bBer = (p.dwSelectedTests & kBerTest) ? 1 : 0;
@@ -61,7 +46,7 @@ void BitErrorCheckDialog::From(const BitErrorCheckParam& p) {
     m_bWhitening = Flag(p.bWhitening);
     m_nPatternType = p.nPatternType;
     m_bShowDetailedValues = Flag(p.bShowDetailedValues);
-    m_dNumberOfBit = static_cast<double>(static_cast<UINT>(m_dwLength * m_dwPackets * 8u));
+    m_dNumberOfBit = dirtytx::NumberOfBits(m_dwLength, m_dwPackets);
     m_editors.From(p.basicRate, p.edr);
 }
 
@@ -89,11 +74,6 @@ void BitErrorCheckDialog::To(BitErrorCheckParam& p) const {
     p.nDirtyTxMode = m_nDirtyTxMode;
     p.dBerLimit2 = m_dBerLimit / 100.0 * 1000000.0;
     m_editors.To(p.basicRate, p.edr);
-}
-
-int BitErrorCheckDialog::ChosenPacketType() {
-    const int chosen = Controls().GetCurSel(IDC_PACKET_TYPE);
-    return chosen >= 0 ? chosen : m_nPacketType;
 }
 
 void BitErrorCheckDialog::DoDataExchange(platform::DataExchange& dx) {
@@ -131,56 +111,7 @@ void BitErrorCheckDialog::DoDataExchange(platform::DataExchange& dx) {
     }
 }
 
-// The enabling rules follow the lists and boxes as they stand; the number
-// of bits follows the length and the packets as typed, read without the
-// exchange's messages (a number half typed leaves it as it was).
-void BitErrorCheckDialog::OnPaint() {
-    platform::DialogControls& c = Controls();
-    const bool singleFrequency = c.GetCurSel(IDC_HOPPING) >= kSingleFrequency;
-    for (int id : {IDC_TX_FREQUENCY, IDC_SCAN, IDC_DETAILED_VALUES, IDC_START_LABEL, IDC_STOP_LABEL})
-        c.Enable(id, singleFrequency);
-    if (!singleFrequency) c.SetCheck(IDC_SCAN, 0);
-    const bool scan = c.GetCheck(IDC_SCAN) != 0;
-    c.Enable(IDC_RX_FREQUENCY, singleFrequency && !scan);
-    for (int id : {IDC_START_CHANNEL, IDC_START_LABEL, IDC_STOP_CHANNEL, IDC_STOP_LABEL, IDC_DETAILED_VALUES})
-        c.Enable(id, scan);
-    if (!scan) c.SetCheck(IDC_DETAILED_VALUES, 0);
-    const int mode = c.GetCurSel(IDC_DIRTY_TX);
-    c.Enable(IDC_EDIT_TABLE, mode == dirtytx::kUserTable);
-    c.Enable(IDC_EDIT_SINGLE, mode == dirtytx::kSingleValues);
-    UINT length = 0;
-    UINT packets = 0;
-    if (ReadUnsigned(c, IDC_LENGTH, length) && ReadUnsigned(c, IDC_PACKETS, packets)) {
-        // In 32 bits, as the tester counts.
-        m_dNumberOfBit = static_cast<double>(static_cast<UINT>(length * packets * 8u));
-        c.SetText(IDC_NUMBER_OF_BIT, platform::FormatCString("%.15g", m_dNumberOfBit).c_str());
-    }
-}
-
-void BitErrorCheckDialog::OnCommand(int id) {
-    switch (id) {
-    case IDC_SCAN: Invalidate(); break;
-    case IDC_EDIT_TABLE: m_editors.EditTable(IsEdrPacket(ChosenPacketType())); break;
-    case IDC_EDIT_SINGLE: m_editors.EditSingleValues(IsEdrPacket(ChosenPacketType())); break;
-    default: break;
-    }
-    Dialog::OnCommand(id);
-}
-
-void BitErrorCheckDialog::OnSelChange(int id) {
-    if (id == IDC_PACKET_TYPE) OnPacketTypeChosen();
-    else if (id == IDC_HOPPING || id == IDC_DIRTY_TX) Invalidate();
-}
-
-void BitErrorCheckDialog::OnEditChange(int id) {
-    if (id == IDC_LENGTH || id == IDC_PACKETS) Invalidate();
-}
-
-// The length becomes the new packet type's maximum, whatever it was; the
-// length is checked only by OK, so no message comes here.
-void BitErrorCheckDialog::OnPacketTypeChosen() {
-    const PacketType* packet = PacketOf(Controls().GetCurSel(IDC_PACKET_TYPE));
-    if (!packet) return;
-    Controls().SetText(IDC_LENGTH, platform::FormatCString("%u", packet->maxLength).c_str());
-    Invalidate();
+std::optional<uint32_t> BitErrorCheckDialog::MaxLength(int packetType) const {
+    const PacketType* packet = PacketOf(packetType);
+    return packet ? std::optional<uint32_t>(packet->maxLength) : std::nullopt;
 }

@@ -5,10 +5,9 @@
 #pragma once
 
 #include "items/br/BitErrorCheck/BitErrorCheckBlocks.h"
-#include "items/br/DirtyTransmitter/DirtyTransmitterDialogs.h"
-#include "platform/dialog.h"
+#include "items/br/DirtyTransmitter/LoopbackDialog.h"
 
-class BitErrorCheckDialog : public platform::Dialog {
+class BitErrorCheckDialog : public dirtytx::LoopbackDialog {
 public:
     explicit BitErrorCheckDialog(HINSTANCE module);
 
@@ -21,7 +20,6 @@ public:
     int m_bBer = 0;
     int m_bPer = 0;
     int m_nHoppingScheme = 0;
-    int m_nPacketType = 0;
     CString m_strDescription;
     UINT m_dwLength = 0;
     UINT m_dwRxFrequency = 0;
@@ -35,22 +33,11 @@ public:
     int m_bScanEnable = 0;
     int m_bLoopbackDelay = 0;
     int m_nDirtyTxMode = 0;
-    double m_dNumberOfBit = 0.0;
     int m_bWhitening = 0;
     int m_nPatternType = 0;
     int m_bShowDetailedValues = 0;
 
-    dirtytx::Editors m_editors;
-
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
-    void OnPaint() override;
-    void OnCommand(int id) override;
-    void OnSelChange(int id) override;
-    void OnEditChange(int id) override;
-
-private:
-    void OnPacketTypeChosen();
-    // The packet type the list shows, or the stored one while it shows none.
-    int ChosenPacketType();
+    std::optional<uint32_t> MaxLength(int packetType) const override;
 };

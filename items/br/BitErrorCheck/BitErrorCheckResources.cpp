@@ -3,6 +3,7 @@
 // English and German.
 #include "items/br/BitErrorCheck/BitErrorCheckResources.h"
 
+#include "items/br/DirtyTransmitter/DirtyTransmitterTemplates.h"
 #include "platform/dlgtemplate.h"
 #include "platform/moduleversion.h"
 #include "platform/strtable.h"
@@ -146,77 +147,20 @@ const platform::DialogControl kControls[] = {
 
 // ---- the impaired-transmitter editors ----
 
-constexpr const char* kDriftEntries = "Off\nOn";
-
-const platform::DialogControl kBasicSingleControls[] = {
-    {IDC_DT_PICTURE, ControlKind::Picture, 7, 7, 100, 62, "9001", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, 12, 100, 8, "Drift:", nullptr, 0},
-    {IDC_DT_DRIFT, ControlKind::DropDownList, 230, 10, 60, 40, kDriftEntries, nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, 28, 100, 8, "Symb Time Error ( ppm ):", nullptr, 0},
-    {IDC_DT_SYMBOL_ERROR, ControlKind::Edit, 230, 26, 60, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, 44, 100, 8, "Modulation Index:", nullptr, 0},
-    {IDC_DT_MODULATION_INDEX, ControlKind::Edit, 230, 42, 60, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, 60, 100, 8, "Frequency Offset (kHz):", "Frequenz Offset (kHz):", 0},
-    {IDC_DT_FREQUENCY_OFFSET, ControlKind::Edit, 230, 58, 60, 12, "", nullptr, 0},
-    {IDOK, ControlKind::DefaultPushButton, 240, 80, 50, 14, "OK", "OK", 0},
-};
-
-const platform::DialogControl kEdrSingleControls[] = {
-    {IDC_DT_PICTURE, ControlKind::Picture, 7, 7, 100, 62, "9001", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, 12, 100, 8, "Drift:", nullptr, 0},
-    {IDC_DT_DRIFT, ControlKind::DropDownList, 230, 10, 60, 40, kDriftEntries, nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, 28, 100, 8, "Symb Time Error ( ppm ):", nullptr, 0},
-    {IDC_DT_SYMBOL_ERROR, ControlKind::Edit, 230, 26, 60, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, 44, 100, 8, "Frequency Offset (kHz):", nullptr, 0},
-    {IDC_DT_FREQUENCY_OFFSET, ControlKind::Edit, 230, 42, 60, 12, "", nullptr, 0},
-    {IDOK, ControlKind::DefaultPushButton, 240, 80, 50, 14, "OK", "OK", 0},
-};
-
-// One row of a user table: its label and the edits of its columns.
-constexpr short TableRow(int set) { return static_cast<short>(40 + 17 * (set - 1)); }
-#define TV_SET_LABEL(set) {kNoControlId, ControlKind::Label, 120, TableRow(set) + 2, 40, 8, "Set " #set ":", nullptr, 0}
-#define TV_BASIC_SET(set)                                                                                         \
-    TV_SET_LABEL(set),                                                                                            \
-        {IDC_DT_SET_FREQUENCY_OFFSET[set - 1], ControlKind::Edit, 170, TableRow(set), 80, 12, "", nullptr, 0},    \
-        {IDC_DT_SET_MODULATION_INDEX[set - 1], ControlKind::Edit, 260, TableRow(set), 80, 12, "", nullptr, 0},    \
-        {IDC_DT_SET_SYMBOL_ERROR[set - 1], ControlKind::Edit, 350, TableRow(set), 80, 12, "", nullptr, 0}
-#define TV_EDR_SET(set)                                                                                           \
-    TV_SET_LABEL(set),                                                                                            \
-        {IDC_DT_SET_FREQUENCY_OFFSET[set - 1], ControlKind::Edit, 170, TableRow(set), 80, 12, "", nullptr, 0},    \
-        {IDC_DT_SET_SYMBOL_ERROR[set - 1], ControlKind::Edit, 260, TableRow(set), 80, 12, "", nullptr, 0}
-
-const platform::DialogControl kBasicTableControls[] = {
-    {IDC_DT_PICTURE, ControlKind::Picture, 7, 7, 100, 62, "9001", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, 12, 40, 8, "Drift:", nullptr, 0},
-    {IDC_DT_DRIFT, ControlKind::DropDownList, 170, 10, 60, 40, kDriftEntries, nullptr, 0},
-    {kNoControlId, ControlKind::Label, 170, 28, 80, 8, "Freqeuncey Offset", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 260, 28, 80, 8, "Modulation Index", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 350, 28, 80, 8, "Symb Time Error", nullptr, 0},
-    TV_BASIC_SET(1), TV_BASIC_SET(2), TV_BASIC_SET(3), TV_BASIC_SET(4), TV_BASIC_SET(5),
-    TV_BASIC_SET(6), TV_BASIC_SET(7), TV_BASIC_SET(8), TV_BASIC_SET(9), TV_BASIC_SET(10),
-    {IDOK, ControlKind::DefaultPushButton, 380, 222, 50, 14, "OK", "OK", 0},
-};
-
-const platform::DialogControl kEdrTableControls[] = {
-    {IDC_DT_PICTURE, ControlKind::Picture, 7, 7, 100, 62, "9001", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, 12, 40, 8, "Drift:", nullptr, 0},
-    {IDC_DT_DRIFT, ControlKind::DropDownList, 170, 10, 60, 40, kDriftEntries, nullptr, 0},
-    {kNoControlId, ControlKind::Label, 170, 28, 80, 8, "Frequency Offset", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 260, 28, 80, 8, "Symb Time Error", nullptr, 0},
-    TV_EDR_SET(1), TV_EDR_SET(2), TV_EDR_SET(3),
-    {IDOK, ControlKind::DefaultPushButton, 296, 120, 50, 14, "OK", "OK", 0},
-};
-
-#undef TV_EDR_SET
-#undef TV_BASIC_SET
-#undef TV_SET_LABEL
+namespace dt = dirtytx::templates;
+constexpr auto kBasicSingleControls = dt::BasicSingleControls(IDC_DT_PICTURE, kEditorIds.basicSingle,
+                                                              "Frequency Offset (kHz):", "Frequenz Offset (kHz):");
+constexpr auto kEdrSingleControls = dt::EdrSingleControls(IDC_DT_PICTURE, kEditorIds.edrSingle);
+constexpr auto kBasicTableControls = dt::BasicTableControls(IDC_DT_PICTURE, kEditorIds.basicTable);
+constexpr auto kEdrTableControls = dt::EdrTableControls(IDC_DT_PICTURE, kEditorIds.edrTable);
 
 const platform::DialogTemplate kDialogs[] = {
     {IDD_CONFIGURATION, "BER Test Configuration", "BER Test Konfiguration", 495, 350, TV_CONTROLS(kControls), 497, 351},
-    {IDD_BASIC_SINGLE, "Dirty TX Single Values", "Dirty TX einzelne Werte", 307, 101, TV_CONTROLS(kBasicSingleControls)},
-    {IDD_BASIC_TABLE, "User Table", nullptr, 442, 246, TV_CONTROLS(kBasicTableControls)},
-    {IDD_EDR_SINGLE, "Dirty TX Single Values", nullptr, 307, 101, TV_CONTROLS(kEdrSingleControls)},
-    {IDD_EDR_TABLE, "User Table", nullptr, 358, 143, TV_CONTROLS(kEdrTableControls)},
+    {IDD_BASIC_SINGLE, "Dirty TX Single Values", "Dirty TX einzelne Werte", 307, 101, kBasicSingleControls.data(),
+     kBasicSingleControls.size()},
+    {IDD_BASIC_TABLE, "User Table", nullptr, 442, 246, kBasicTableControls.data(), kBasicTableControls.size()},
+    {IDD_EDR_SINGLE, "Dirty TX Single Values", nullptr, 307, 101, kEdrSingleControls.data(), kEdrSingleControls.size()},
+    {IDD_EDR_TABLE, "User Table", nullptr, 358, 143, kEdrTableControls.data(), kEdrTableControls.size()},
 };
 TV_DIALOG_TEMPLATES(kDialogs);
 

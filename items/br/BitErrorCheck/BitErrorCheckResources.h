@@ -1,6 +1,7 @@
 // Ids of the loopback bit error rate item's strings, dialogs and controls.
 #pragma once
 
+#include "items/br/DirtyTransmitter/DirtyTransmitterDialogs.h"
 #include "platform/wintypes.h"
 
 namespace biterrorcheck {
@@ -100,5 +101,14 @@ constexpr int IDC_DT_FREQUENCY_OFFSET = 10005;
 constexpr int IDC_DT_SET_FREQUENCY_OFFSET[10] = {10024, 10007, 10009, 10011, 10013, 10015, 10017, 10019, 10021, 10023};
 constexpr int IDC_DT_SET_MODULATION_INDEX[10] = {10025, 10006, 10008, 10010, 10012, 10014, 10016, 10018, 10020, 10022};
 constexpr int IDC_DT_SET_SYMBOL_ERROR[10] = {10026, 7015, 7016, 7017, 7018, 7019, 7020, 7021, 7022, 7023};
+
+// The four editors by their templates and controls.
+constexpr dirtytx::EditorIds kEditorIds = {
+    {IDD_BASIC_SINGLE, IDC_DT_DRIFT, IDC_DT_SYMBOL_ERROR, IDC_DT_MODULATION_INDEX, IDC_DT_FREQUENCY_OFFSET},
+    {IDD_BASIC_TABLE, IDC_DT_DRIFT, dirtytx::kBasicRateSets, IDC_DT_SET_FREQUENCY_OFFSET, IDC_DT_SET_MODULATION_INDEX,
+     IDC_DT_SET_SYMBOL_ERROR},
+    {IDD_EDR_SINGLE, IDC_DT_DRIFT, IDC_DT_SYMBOL_ERROR, 0, IDC_DT_FREQUENCY_OFFSET},
+    {IDD_EDR_TABLE, IDC_DT_DRIFT, dirtytx::kEdrSets, IDC_DT_SET_FREQUENCY_OFFSET, nullptr, IDC_DT_SET_SYMBOL_ERROR},
+};
 
 }  // namespace biterrorcheck

@@ -6,11 +6,16 @@
 #include "items/br/BitErrorHunt/BitErrorHuntResources.h"
 #include "items/br/BitErrorHunt/BitErrorHuntScan.h"
 #include "kitbase/ItemFrame.h"
-#include "platform/numbers.h"
 
 using namespace biterrorhunt;
 
 namespace {
+
+const dirtytx::LoopbackDialogIds kDialogIds = {
+    IDC_HOPPING,      IDC_PACKET_TYPE, IDC_LENGTH,          IDC_PACKETS,     IDC_NUMBER_OF_BIT, IDC_TX_FREQUENCY,
+    IDC_RX_FREQUENCY, IDC_SCAN,        IDC_DETAILED_VALUES, IDC_START_LABEL, IDC_START_CHANNEL, IDC_STOP_LABEL,
+    IDC_STOP_CHANNEL, IDC_DIRTY_TX,    IDC_EDIT_TABLE,      IDC_EDIT_SINGLE,
+};
 
 constexpr int kLastDialogChannel = 93;
 
@@ -20,22 +25,10 @@ uint8_t Byte(int value) { return value ? 1 : 0; }
 // An unsigned field in the exchange's integer range check.
 int AsChecked(UINT value) { return static_cast<int>(std::min<UINT>(value, INT_MAX)); }
 
-// A whole number typed into an edit, read without the exchange's message:
-// false for a text that is none.
-bool ReadUnsigned(const platform::DialogControls& c, int id, UINT& value) {
-    CString text = c.GetText(id);
-    text.Trim();
-    const char* end = nullptr;
-    const double number = platform::ParseDouble(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || number < 0.0 || number > 4294967295.0) return false;
-    value = static_cast<UINT>(number);
-    return true;
-}
-
 }  // namespace
 
 BitErrorHuntDialog::BitErrorHuntDialog(HINSTANCE module)
-    : Dialog(module, IDD_CONFIGURATION), m_editors(module, kEditorIds) {}
+    : LoopbackDialog(module, IDD_CONFIGURATION, kDialogIds, kEditorIds) {}
 
 void BitErrorHuntDialog::From(const BitErrorHuntParam& p) {
     m_bBer = Flag(p.bBerSelected);
@@ -61,7 +54,7 @@ void BitErrorHuntDialog::From(const BitErrorHuntParam& p) {
     m_bShowDetailedValues = Flag(p.bShowDetailedValues);
     const bool knownMode = p.nDirtyTxMode >= dirtytx::kOff && p.nDirtyTxMode <= dirtytx::kSingleValues;
     m_nDirtyTxMode = knownMode ? p.nDirtyTxMode : dirtytx::kOff;
-    m_dNumberOfBit = static_cast<double>(static_cast<UINT>(m_dwLength * m_dwPackets * 8u));
+    m_dNumberOfBit = dirtytx::NumberOfBits(m_dwLength, m_dwPackets);
     m_editors.From(p.basicRate, p.edr);
 }
 
@@ -94,13 +87,6 @@ void BitErrorHuntDialog::To(BitErrorHuntParam& p) const {
     m_editors.To(p.basicRate, p.edr);
 }
 
-int BitErrorHuntDialog::ChosenPacketType() {
-    const int chosen = Controls().GetCurSel(IDC_PACKET_TYPE);
-    return chosen >= 0 ? chosen : m_nPacketType;
-}
-
-// Each range check follows its field, so the first field out of range is
-// the one the message names and the exchange stops there.
 void BitErrorHuntDialog::DoDataExchange(platform::DataExchange& dx) {
     platform::DialogControls& c = Controls();
     // A stored list value the list does not offer stays until the operator
@@ -143,56 +129,7 @@ void BitErrorHuntDialog::DoDataExchange(platform::DataExchange& dx) {
         dx.MinMax(IDC_LENGTH, AsChecked(m_dwLength), 0, static_cast<int>(packet->maxLength));
 }
 
-// The enabling rules follow the lists and boxes as they stand; the number
-// of bits follows the length and the packets as typed, read without the
-// exchange's messages (a number half typed leaves it as it was).
-void BitErrorHuntDialog::OnPaint() {
-    platform::DialogControls& c = Controls();
-    const bool singleFrequency = c.GetCurSel(IDC_HOPPING) >= kSingleFrequency;
-    for (int id : {IDC_TX_FREQUENCY, IDC_SCAN, IDC_DETAILED_VALUES, IDC_START_LABEL, IDC_STOP_LABEL})
-        c.Enable(id, singleFrequency);
-    if (!singleFrequency) c.SetCheck(IDC_SCAN, 0);
-    const bool scan = c.GetCheck(IDC_SCAN) != 0;
-    c.Enable(IDC_RX_FREQUENCY, singleFrequency && !scan);
-    for (int id : {IDC_START_CHANNEL, IDC_START_LABEL, IDC_STOP_CHANNEL, IDC_STOP_LABEL, IDC_DETAILED_VALUES})
-        c.Enable(id, scan);
-    if (!scan) c.SetCheck(IDC_DETAILED_VALUES, 0);
-    const int mode = c.GetCurSel(IDC_DIRTY_TX);
-    c.Enable(IDC_EDIT_TABLE, mode == dirtytx::kUserTable);
-    c.Enable(IDC_EDIT_SINGLE, mode == dirtytx::kSingleValues);
-    UINT length = 0;
-    UINT packets = 0;
-    if (ReadUnsigned(c, IDC_LENGTH, length) && ReadUnsigned(c, IDC_PACKETS, packets)) {
-        // In 32 bits, as the tester counts.
-        m_dNumberOfBit = static_cast<double>(static_cast<UINT>(length * packets * 8u));
-        c.SetText(IDC_NUMBER_OF_BIT, platform::FormatCString("%.15g", m_dNumberOfBit).c_str());
-    }
-}
-
-void BitErrorHuntDialog::OnCommand(int id) {
-    switch (id) {
-    case IDC_SCAN: Invalidate(); break;
-    case IDC_EDIT_TABLE: m_editors.EditTable(IsEdrPacket(ChosenPacketType())); break;
-    case IDC_EDIT_SINGLE: m_editors.EditSingleValues(IsEdrPacket(ChosenPacketType())); break;
-    default: break;
-    }
-    Dialog::OnCommand(id);
-}
-
-void BitErrorHuntDialog::OnSelChange(int id) {
-    if (id == IDC_PACKET_TYPE) OnPacketTypeChosen();
-    else if (id == IDC_HOPPING || id == IDC_DIRTY_TX) Invalidate();
-}
-
-void BitErrorHuntDialog::OnEditChange(int id) {
-    if (id == IDC_LENGTH || id == IDC_PACKETS) Invalidate();
-}
-
-// The length becomes the new packet type's maximum, whatever it was; the
-// length is checked only by OK, so no message comes here.
-void BitErrorHuntDialog::OnPacketTypeChosen() {
-    const PacketType* packet = PacketOf(Controls().GetCurSel(IDC_PACKET_TYPE));
-    if (!packet) return;
-    Controls().SetText(IDC_LENGTH, platform::FormatCString("%u", packet->maxLength).c_str());
-    Invalidate();
+std::optional<uint32_t> BitErrorHuntDialog::MaxLength(int packetType) const {
+    const PacketType* packet = PacketOf(packetType);
+    return packet ? std::optional<uint32_t>(packet->maxLength) : std::nullopt;
 }

@@ -6,10 +6,9 @@
 #pragma once
 
 #include "items/br/BitErrorHunt/BitErrorHuntBlocks.h"
-#include "items/br/DirtyTransmitter/DirtyTransmitterDialogs.h"
-#include "platform/dialog.h"
+#include "items/br/DirtyTransmitter/LoopbackDialog.h"
 
-class BitErrorHuntDialog : public platform::Dialog {
+class BitErrorHuntDialog : public dirtytx::LoopbackDialog {
 public:
     explicit BitErrorHuntDialog(HINSTANCE module);
 
@@ -23,7 +22,6 @@ public:
     int m_bPer = 0;
     int m_bSearchResult = 0;
     int m_nHoppingScheme = 0;
-    int m_nPacketType = 0;
     UINT m_dwPackets = 0;
     CString m_strDescription;
     UINT m_dwLength = 0;
@@ -39,21 +37,10 @@ public:
     int m_bLoopbackDelay = 0;
     int m_bWhitening = 0;
     int m_nPatternType = 0;
-    double m_dNumberOfBit = 0.0;
     int m_bShowDetailedValues = 0;
     int m_nDirtyTxMode = 0;
 
-    dirtytx::Editors m_editors;
-
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
-    void OnPaint() override;
-    void OnCommand(int id) override;
-    void OnSelChange(int id) override;
-    void OnEditChange(int id) override;
-
-private:
-    void OnPacketTypeChosen();
-    // The packet type the list shows, or the stored one while it shows none.
-    int ChosenPacketType();
+    std::optional<uint32_t> MaxLength(int packetType) const override;
 };
