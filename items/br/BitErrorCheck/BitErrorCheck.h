@@ -5,6 +5,9 @@
 // the measurement may walk a range of RX channels.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "items/br/BitErrorCheck/BitErrorCheckBlocks.h"
 #include "items/combined/ScanCurves/ScanCurves.h"
 #include "kitbase/ItemFrame.h"
@@ -29,7 +32,7 @@ private:
     // Step 0: false when the item refused.
     bool CheckStart(Param& p);
     void QueuePacketCommands(const Param& p);
-    void QueueHopping(int32_t scheme);
+    void QueueAll(const std::vector<std::string>& commands);
     void Fetch(Param& p, Meas& m);
     void NextScanChannel(Param& p);
 

@@ -9,6 +9,7 @@
 #include "items/br/BitErrorCheck/BitErrorCheckResources.h"
 #include "items/br/BitErrorCheck/BitErrorCheckScan.h"
 #include "items/br/DirtyTransmitter/DirtyTransmitterSettings.h"
+#include "items/br/DirtyTransmitter/LoopbackCommands.h"
 #include "kitbase/ReplyNumber.h"
 #include "platform/numbers.h"
 
@@ -47,9 +48,7 @@ const char* OnOff(uint8_t flag) { return flag ? "ON" : "OFF"; }
 bool myTestItem::CheckStart(Param& p) {
     if (!CheckInstrumentState(m_pLink->m_nSignallingState, IDS_STATE_REFUSED)) return false;
     if (IsEdrPacket(p.nPacketType) && !CheckOption("J83", IDS_OPTION_MISSING)) return false;
-    const bool stopOutside = ScanRuns(p) && p.dwStopChannel > kLastChannel;
-    const bool stopBelowStart = p.bScanEnable && p.dwStopChannel < p.dwStartChannel;
-    if (p.dwStartChannel > kLastChannel || stopOutside || stopBelowStart) {
+    if (!dirtytx::ChannelsHeld(p.dwStartChannel, p.dwStopChannel, p.bScanEnable != 0, ScanRuns(p))) {
         Refuse(IDS_CHANNEL_RANGE);
         return false;
     }
@@ -61,18 +60,11 @@ bool myTestItem::CheckStart(Param& p) {
 void myTestItem::QueuePacketCommands(const Param& p) {
     const PacketType* packet = PacketOf(p.nPacketType);
     if (!packet) return;
-    const int length = static_cast<int>(p.dwLength);
-    QueueTesterF("%s:PTYP %s", kTestSetPrefix, packet->testerWord);
-    QueueTesterF("%s:PTYP %s", kLoopbackPrefix, packet->testerWord);
-    QueueTesterF("%s:LOTS:%s %i", kTestSetPrefix, packet->lengthWord, length);
-    QueueTesterF("%s:LOTS:%s %i", kLoopbackPrefix, packet->lengthWord, length);
+    QueueAll(dirtytx::PacketCommands(kTestSetPrefix, packet->testerWord, packet->lengthWord, p.dwLength));
 }
 
-void myTestItem::QueueHopping(int32_t scheme) {
-    static constexpr const char* kWords[] = {"EUSA", "FRA", "RXTX"};
-    if (scheme < 0 || scheme > 2) return;
-    QueueTesterF("PROC:SIGN:HSCH %s", kWords[scheme]);
-    QueueTesterF("%s:HSCH %s;*OPC?", kTestSetPrefix, kWords[scheme]);
+void myTestItem::QueueAll(const std::vector<std::string>& commands) {
+    for (const std::string& command : commands) QueueTester(command.c_str());
 }
 
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
@@ -93,7 +85,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTesterF("%s:LEV %3.1f", kTestSetPrefix, p.dTxLevel);
         QueuePacketCommands(p);
         break;
-    case kHopping: QueueHopping(p.nHoppingScheme); break;
+    case kHopping: QueueAll(dirtytx::HoppingCommands(kTestSetPrefix, p.nHoppingScheme)); break;
     case kLoopback: {
         QueueTesterF("%s:DEL %s", kTestSetPrefix, OnOff(p.bLoopbackDelay));
         QueueTesterF("%s:WHIT %s", kTestSetPrefix, OnOff(p.bWhitening));
@@ -104,9 +96,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         break;
     }
     case kDirtyTransmitter:
-        for (const std::string& command :
-             dirtytx::Commands(p.nDirtyTxMode, IsEdrPacket(p.nPacketType), p.basicRate, p.edr))
-            QueueTester(command.c_str());
+        QueueAll(dirtytx::Commands(p.nDirtyTxMode, IsEdrPacket(p.nPacketType), p.basicRate, p.edr));
         break;
     case kTestSet:
         QueueTesterF("%s:CONT:REP SING,NONE,NONE", kTestSetPrefix);

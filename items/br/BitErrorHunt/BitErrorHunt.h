@@ -6,6 +6,9 @@
 // single frequency pair the search may walk a range of RX channels.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "items/br/BitErrorHunt/BitErrorHuntBlocks.h"
 #include "items/combined/ScanCurves/ScanCurves.h"
 #include "kitbase/ItemFrame.h"
@@ -31,7 +34,7 @@ private:
     // Step 0: false when the item refused.
     bool CheckStart(Param& p);
     void QueuePacketCommands(const Param& p);
-    void QueueHopping(int32_t scheme);
+    void QueueAll(const std::vector<std::string>& commands);
     void CheckLevels(const Param& p);
     void Fetch(Param& p, Meas& m);
     void NextScanChannel(Param& p);

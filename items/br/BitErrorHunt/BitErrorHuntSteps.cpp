@@ -11,6 +11,7 @@
 #include "items/br/BitErrorHunt/BitErrorHuntResources.h"
 #include "items/br/BitErrorHunt/BitErrorHuntScan.h"
 #include "items/br/DirtyTransmitter/DirtyTransmitterSettings.h"
+#include "items/br/DirtyTransmitter/LoopbackCommands.h"
 #include "kitbase/ReplyNumber.h"
 
 using namespace biterrorhunt;
@@ -50,9 +51,7 @@ const char* OnOff(uint8_t flag) { return flag ? "ON" : "OFF"; }
 bool myTestItem::CheckStart(Param& p) {
     if (!CheckInstrumentState(m_pLink->m_nSignallingState, IDS_STATE_REFUSED)) return false;
     if (IsEdrPacket(p.nPacketType) && !CheckOption("J83", IDS_OPTION_MISSING)) return false;
-    const bool stopOutside = ScanRuns(p) && p.dwStopChannel > kLastChannel;
-    const bool stopBelowStart = p.bScanEnable && p.dwStopChannel < p.dwStartChannel;
-    if (p.dwStartChannel > kLastChannel || stopOutside || stopBelowStart) {
+    if (!dirtytx::ChannelsHeld(p.dwStartChannel, p.dwStopChannel, p.bScanEnable != 0, ScanRuns(p))) {
         Refuse(IDS_CHANNEL_RANGE);
         return false;
     }
@@ -64,18 +63,11 @@ bool myTestItem::CheckStart(Param& p) {
 void myTestItem::QueuePacketCommands(const Param& p) {
     const PacketType* packet = PacketOf(p.nPacketType);
     if (!packet) return;
-    const int length = static_cast<int>(p.dwLength);
-    QueueTesterF("%s:PTYP %s", kSearchPrefix, packet->testerWord);
-    QueueTesterF("%s:PTYP %s", kLoopbackPrefix, packet->testerWord);
-    QueueTesterF("%s:LOTS:%s %i", kSearchPrefix, packet->lengthWord, length);
-    QueueTesterF("%s:LOTS:%s %i", kLoopbackPrefix, packet->lengthWord, length);
+    QueueAll(dirtytx::PacketCommands(kSearchPrefix, packet->testerWord, packet->lengthWord, p.dwLength));
 }
 
-void myTestItem::QueueHopping(int32_t scheme) {
-    static constexpr const char* kWords[] = {"EUSA", "FRA", "RXTX"};
-    if (scheme < 0 || scheme > 2) return;
-    QueueTesterF("PROC:SIGN:HSCH %s", kWords[scheme]);
-    QueueTesterF("%s:HSCH %s;*OPC?", kSearchPrefix, kWords[scheme]);
+void myTestItem::QueueAll(const std::vector<std::string>& commands) {
+    for (const std::string& command : commands) QueueTester(command.c_str());
 }
 
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
@@ -96,7 +88,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTesterF("%s:LEV %3.1f,%3.1f", kSearchPrefix, p.dLowerLevel, p.dUpperLevel);
         QueueTesterF("%s:LEV?", kSearchPrefix);
         break;
-    case kHopping: QueueHopping(p.nHoppingScheme); break;
+    case kHopping: QueueAll(dirtytx::HoppingCommands(kSearchPrefix, p.nHoppingScheme)); break;
     case kLoopback: {
         QueueTesterF("%s:DEL %s", kSearchPrefix, OnOff(p.bLoopbackDelay));
         QueueTesterF("%s:WHIT %s", kSearchPrefix, OnOff(p.bWhitening));
@@ -112,9 +104,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         break;
     case kDirtyTransmitter:
         // A mode outside 0..3 switches the impairments off.
-        for (const std::string& command : dirtytx::Commands(p.nDirtyTxMode, IsEdrPacket(p.nPacketType), p.basicRate,
-                                                            p.edr, "CONF:MSIG:DTX OFF"))
-            QueueTester(command.c_str());
+        QueueAll(dirtytx::Commands(p.nDirtyTxMode, IsEdrPacket(p.nPacketType), p.basicRate, p.edr, "CONF:MSIG:DTX OFF"));
         break;
     case kChannelPair: {
         if (p.nHoppingScheme != kSingleFrequency) break;

@@ -1,0 +1,43 @@
+#include "items/br/DirtyTransmitter/LoopbackCommands.h"
+
+#include "platform/cstring.h"
+
+namespace dirtytx {
+namespace {
+
+constexpr const char* kLoopbackPrefix = "PROC:SSIG:TMOD:LBT";
+constexpr uint32_t kLastChannel = 78;
+
+std::string Formatted(const char* format, auto... args) {
+    CString text;
+    text.Format(format, args...);
+    return text.str();
+}
+
+}  // namespace
+
+std::vector<std::string> PacketCommands(const char* measurementPrefix, const char* testerWord, const char* lengthWord,
+                                        uint32_t length) {
+    const int bytes = static_cast<int>(length);
+    return {
+        Formatted("%s:PTYP %s", measurementPrefix, testerWord),
+        Formatted("%s:PTYP %s", kLoopbackPrefix, testerWord),
+        Formatted("%s:LOTS:%s %i", measurementPrefix, lengthWord, bytes),
+        Formatted("%s:LOTS:%s %i", kLoopbackPrefix, lengthWord, bytes),
+    };
+}
+
+std::vector<std::string> HoppingCommands(const char* measurementPrefix, int32_t scheme) {
+    static constexpr const char* kWords[] = {"EUSA", "FRA", "RXTX"};
+    if (scheme < 0 || scheme > 2) return {};
+    return {Formatted("PROC:SIGN:HSCH %s", kWords[scheme]),
+            Formatted("%s:HSCH %s;*OPC?", measurementPrefix, kWords[scheme])};
+}
+
+bool ChannelsHeld(uint32_t startChannel, uint32_t stopChannel, bool scanEnabled, bool scanRuns) {
+    const bool stopOutside = scanRuns && stopChannel > kLastChannel;
+    const bool stopBelowStart = scanEnabled && stopChannel < startChannel;
+    return startChannel <= kLastChannel && !stopOutside && !stopBelowStart;
+}
+
+}  // namespace dirtytx

@@ -1,0 +1,28 @@
+// The loopback test set-up both bit error rate items send alike, each with
+// its own measurement's command prefix: the packet type and payload length
+// for the measurement and for the DUT's loopback, and the hopping scheme.
+// And the start check both make of the RX channels a block names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dirtytx {
+
+// The four packet commands: type and length, each for the measurement
+// (measurementPrefix) and for the DUT's loopback test mode.
+std::vector<std::string> PacketCommands(const char* measurementPrefix, const char* testerWord, const char* lengthWord,
+                                        uint32_t length);
+
+// The hopping scheme (0 Europe/USA, 1 France, 2 RX/TX on a single
+// frequency) for the signalling and for the measurement, awaiting the
+// measurement's completion; nothing for any other value.
+std::vector<std::string> HoppingCommands(const char* measurementPrefix, int32_t scheme);
+
+// Whether the result arrays (RX channels 0..78) hold the channels a block
+// names: the start channel always; the stop channel when the scan runs; and
+// with the scan switched on the stop must not lie below the start.
+bool ChannelsHeld(uint32_t startChannel, uint32_t stopChannel, bool scanEnabled, bool scanRuns);
+
+}  // namespace dirtytx
