@@ -19,16 +19,6 @@ const PacketType* PacketOf(int32_t packetType) {
     return packetType >= 0 && packetType < kPacketTypes ? &kPackets[packetType] : nullptr;
 }
 
-ChannelSpan ScannedChannels(const BitErrorCheckParam& p) {
-    ChannelSpan span;
-    const uint32_t last = std::min(p.dwStopChannel, kLastChannel);
-    if (p.dwStartChannel > last) return span;
-    span.first = p.dwStartChannel;
-    span.last = last;
-    span.count = static_cast<int>(last - p.dwStartChannel + 1);
-    return span;
-}
-
 uint32_t ScanLength(const BitErrorCheckParam& p) {
     const int64_t n = static_cast<int64_t>(p.dwStopChannel) - static_cast<int64_t>(p.dwStartChannel) + 1;
     return static_cast<uint32_t>(std::clamp<int64_t>(n, 0, kChannels));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "items/br/BitErrorCheck/BitErrorCheckBlocks.h"
+#include "items/br/DirtyTransmitter/LoopbackCommands.h"
 #include "kitbase/BlockLayout.h"
 #include "platform/wintypes.h"
 
@@ -29,15 +30,11 @@ constexpr int32_t kSingleFrequency = 2;
 // The scan runs only on a single frequency pair.
 inline bool ScanRuns(const BitErrorCheckParam& p) { return p.bScanEnable && p.nHoppingScheme == kSingleFrequency; }
 
-// The channels of the scan that the result arrays hold: Start Channel up
-// to Stop Channel, never past channel 78; none when the stop lies below
-// the start or the start past 78.
-struct ChannelSpan {
-    uint32_t first = 0;
-    uint32_t last = 0;
-    int count = 0;
-};
-ChannelSpan ScannedChannels(const BitErrorCheckParam& p);
+// The channels of the scan that the result arrays hold.
+using dirtytx::ChannelSpan;
+inline ChannelSpan ScannedChannels(const BitErrorCheckParam& p) {
+    return dirtytx::HeldChannels(p.dwStartChannel, p.dwStopChannel);
+}
 
 // A chart array's length: Stop - Start + 1, never below 0 nor above 79.
 uint32_t ScanLength(const BitErrorCheckParam& p);

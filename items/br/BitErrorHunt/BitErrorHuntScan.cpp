@@ -19,16 +19,6 @@ const PacketType* PacketOf(int32_t packetType) {
     return packetType >= 0 && packetType < kPacketTypes ? &kPackets[packetType] : nullptr;
 }
 
-ChannelSpan ScannedChannels(const BitErrorHuntParam& p) {
-    ChannelSpan span;
-    const uint32_t last = std::min(p.dwStopChannel, kLastChannel);
-    if (p.dwStartChannel > last) return span;
-    span.first = p.dwStartChannel;
-    span.last = last;
-    span.count = static_cast<int>(last - p.dwStartChannel + 1);
-    return span;
-}
-
 ScanLayout ScanLayoutOf(const BitErrorHuntParam& p) {
     ScanLayout layout;
     if (!p.bScanEnable || !p.bSearchResultSelected) return layout;

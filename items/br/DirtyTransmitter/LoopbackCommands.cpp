@@ -1,5 +1,7 @@
 #include "items/br/DirtyTransmitter/LoopbackCommands.h"
 
+#include <algorithm>
+
 #include "platform/cstring.h"
 
 namespace dirtytx {
@@ -38,6 +40,16 @@ bool ChannelsHeld(uint32_t startChannel, uint32_t stopChannel, bool scanEnabled,
     const bool stopOutside = scanRuns && stopChannel > kLastChannel;
     const bool stopBelowStart = scanEnabled && stopChannel < startChannel;
     return startChannel <= kLastChannel && !stopOutside && !stopBelowStart;
+}
+
+ChannelSpan HeldChannels(uint32_t startChannel, uint32_t stopChannel) {
+    ChannelSpan span;
+    const uint32_t last = std::min(stopChannel, kLastChannel);
+    if (startChannel > last) return span;
+    span.first = startChannel;
+    span.last = last;
+    span.count = static_cast<int>(last - startChannel + 1);
+    return span;
 }
 
 }  // namespace dirtytx

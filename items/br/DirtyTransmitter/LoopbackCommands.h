@@ -1,7 +1,7 @@
 // The loopback test set-up both bit error rate items send alike, each with
 // its own measurement's command prefix: the packet type and payload length
 // for the measurement and for the DUT's loopback, and the hopping scheme.
-// And the start check both make of the RX channels a block names.
+// And the RX channels of a block that the result arrays hold.
 #pragma once
 
 #include <cstdint>
@@ -24,5 +24,15 @@ std::vector<std::string> HoppingCommands(const char* measurementPrefix, int32_t 
 // names: the start channel always; the stop channel when the scan runs; and
 // with the scan switched on the stop must not lie below the start.
 bool ChannelsHeld(uint32_t startChannel, uint32_t stopChannel, bool scanEnabled, bool scanRuns);
+
+// The channels of a scan that the result arrays hold: the start channel up
+// to the stop channel, never past channel 78; none when the stop lies below
+// the start or the start past 78.
+struct ChannelSpan {
+    uint32_t first = 0;
+    uint32_t last = 0;
+    int count = 0;
+};
+ChannelSpan HeldChannels(uint32_t startChannel, uint32_t stopChannel);
 
 }  // namespace dirtytx
