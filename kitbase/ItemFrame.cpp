@@ -188,8 +188,13 @@ Verdict ItemFrameBase::Judge(const char* part, const Limits& limits, double& val
         ++m_pLink->m_nInvalidCount;
         return Verdict::Invalid;
     }
+    return JudgeValue(*number * scale, limits, value, passed, executed);
+}
+
+Verdict ItemFrameBase::JudgeValue(double measured, const Limits& limits, double& value, uint8_t& passed,
+                                  uint8_t& executed) {
     executed = 1;
-    value = *number * scale;
+    value = measured;
     const bool ok = (!limits.low || *limits.low <= value) && (!limits.high || value <= *limits.high);
     passed = ok ? 1 : 0;
     ++(ok ? m_pLink->m_nPassedCount : m_pLink->m_nFailedCount);

@@ -116,6 +116,9 @@ protected:
     // against the limits (both inclusive), counted as passed or failed.
     Verdict Judge(const char* part, const Limits& limits, double& value, uint8_t& passed, uint8_t& executed,
                   double scale = 1.0);
+    // The same rule on a value the item has computed itself (measured, so
+    // never invalid).
+    Verdict JudgeValue(double measured, const Limits& limits, double& value, uint8_t& passed, uint8_t& executed);
     // Demo value: a random value between the limits, passed, counted.
     void DemoValue(double low, double high, double& value, uint8_t& passed, uint8_t& executed);
 };

@@ -41,6 +41,8 @@ include ../../items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracy.profile
 include ../../items/edr/HighratePhaseCoding/HighratePhaseCoding.profile
 include ../../items/lowenergy/LowLinkEstablish/LowLinkEstablish.profile
 include ../../items/lowenergy/LowOutputLevel/LowOutputLevel.profile
+include ../../items/lowenergy/LowThreshold/LowThreshold.profile
+include ../../items/lowenergy/LowSoundness/LowSoundness.profile
 include ../../items/audio/SoundHarmonics/SoundHarmonics.profile
 include ../../items/audio/SoundCheck/SoundCheck.profile
 include ../../items/utility/Wrapup/Wrapup.profile

@@ -32,6 +32,8 @@
 #include "items/link/ProfileModes/ProfileModesBlocks.h"
 #include "items/lowenergy/LowLinkEstablish/LowLinkEstablishBlocks.h"
 #include "items/lowenergy/LowOutputLevel/LowOutputLevelBlocks.h"
+#include "items/lowenergy/LowSoundness/LowSoundnessBlocks.h"
+#include "items/lowenergy/LowThreshold/LowThresholdBlocks.h"
 #include "platform/dialog.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/SequenceFile.h"
@@ -856,6 +858,65 @@ const PluginCase kMeasurementPlugins[] = {
          r.adPowerDifference[2] = 2.25;
          r.abPowerDifferencePassed[2] = 0;
          r.abPowerDifferenceExecuted[2] = 1;
+     }},
+    {"LowThreshold", "Bluetooth Low Energy Receiver Sensitivity", 136, 64,
+     {"Channel 1", "Channel 2", "Channel 3", "Payload Pattern", "PayloadLength", "TxLevel", "Bursts", "Limit PER",
+      "Dirty Trans", "TC Name", "Description", "Skip Test", "DT Drift Single", "DT Symbol Error Single",
+      "DT Modulation Index Single", "DT Frequency Offset Single"},
+     {"Correct Packets", "Correct Packets Passed", "Correct Packets Executed", "PER", "PER Passed", "PER Executed"},
+     [](Block& b) {
+         auto& p = As<LowThresholdParam>(b);
+         p.adwChannel[1] = 7;
+         p.nPayloadPattern = 2;
+         p.dwPayloadLength = 200;
+         p.dTxLevel = -95.5;
+         p.dwBursts = 3000;
+         p.dLimitPer = 12.25;
+         p.nDirtyTrans = 2;
+         p.bTcName = 1;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "RX <sens> & \"dirty\"");
+         p.bSkipTest = 1;
+         p.nDtDriftSingle = 1;
+         p.dDtSymbolErrorSingle = -12.5;
+         p.dDtModulationIndexSingle = 0.45;
+         p.dDtFrequencyOffsetSingle = 125.0;
+     },
+     [](Block& m) {
+         auto& r = As<LowThresholdMeas>(m);
+         r.adCorrectPackets[0] = 1412;
+         r.abCorrectPacketsPassed[0] = 1;
+         r.abCorrectPacketsExecuted[0] = 1;
+         r.abCorrectPacketsExecuted[1] = 0xFF;
+         r.adPer[0] = 5.875;
+         r.abPerPassed[0] = 1;
+         r.abPerExecuted[0] = 1;
+         r.abPerExecuted[1] = 0xFF;
+     }},
+    {"LowSoundness", "Bluetooth Low Energy Report Integrity", 96, 16,
+     {"Channel 1", "Payload Pattern", "PayloadLength", "TxLevel", "Burst Type", "Bursts", "Limit PER Low",
+      "Limit PER Upp", "TC Name", "Description", "Skip Test"},
+     {"PER", "PER Passed", "PER Executed"},
+     [](Block& b) {
+         auto& p = As<LowSoundnessParam>(b);
+         p.dwChannel = 38;
+         p.nPayloadPattern = 0;
+         p.dwPayloadLength = 255;
+         p.dTxLevel = -42.5;
+         p.nBurstType = 1;
+         p.dwBursts = 1024;
+         p.dLimitPerLow = 45.5;
+         p.dLimitPerUpp = 70.25;
+         p.bTcName = 1;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "integrity <window> & 'PER'");
+         p.bSkipTest = 1;
+     },
+     [](Block& m) {
+         auto& r = As<LowSoundnessMeas>(m);
+         r.dPer = 57.125;
+         r.bPerPassed = 1;
+         r.bPerExecuted = 1;
      }},
     {"SoundHarmonics", "Audio THD Test (Secondary Channel)", 80, 88,
      {"Generator Voltage", "Generator Frequency", "Path Coupling Mode", "Description", "THD Upper Limit",

@@ -56,6 +56,8 @@ const ItemCase kItems[] = {
     {"Highrate"},
     {"LowLinkEstablish"},
     {"LowOutputLevel"},
+    {"LowThreshold"},
+    {"LowSoundness"},
 };
 
 // Flags that say only whether something happened: never invalid.

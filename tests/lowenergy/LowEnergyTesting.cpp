@@ -27,6 +27,20 @@ sim::Profile Mestor(const std::string& rules) {
     return std::move(*profile);
 }
 
+sim::Profile PerReplying(const std::string& reply) {
+    return Mestor("when (?:\\d+;)?FETC:RXQ:PER\\?\n  reply \"" + reply + "\"\n");
+}
+
+std::vector<std::string> Requests(const itemharness::RunResult& run) {
+    std::vector<std::string> requests;
+    for (const auto& r : run.leRequestLog) {
+        const bool test = r.request == LE_REQ_TRANSMITTER_TEST || r.request == LE_REQ_RECEIVER_TEST;
+        requests.push_back(std::to_string(r.step) + ":" + std::to_string(r.request) +
+                           (test ? "," + std::to_string(r.channel) : ""));
+    }
+    return requests;
+}
+
 std::vector<std::string> BoxTexts(const platform::RecordingRunHost& host) {
     std::vector<std::string> texts;
     for (const auto& box : host.Boxes()) texts.push_back(box.text);

@@ -10,6 +10,8 @@
 
 #include "items/lowenergy/LowLinkEstablish/LowLinkEstablishBlocks.h"
 #include "items/lowenergy/LowOutputLevel/LowOutputLevelBlocks.h"
+#include "items/lowenergy/LowSoundness/LowSoundnessBlocks.h"
+#include "items/lowenergy/LowThreshold/LowThresholdBlocks.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/LeDevice.h"
 
@@ -26,6 +28,12 @@ itemharness::RunOptions LeSelected();
 // The simulated Mestor with the rules given before its own.
 sim::Profile Mestor(const std::string& rules = "");
 
+// A tester whose PER fetch answers with the reply given.
+sim::Profile PerReplying(const std::string& reply);
+
+// The LE requests served, as "step:request" with the channel of a test.
+std::vector<std::string> Requests(const itemharness::RunResult& run);
+
 // The message boxes shown so far, their texts.
 std::vector<std::string> BoxTexts(const platform::RecordingRunHost& host);
 
@@ -34,6 +42,8 @@ struct LowEnergyTest : ::testing::Test {
     itemharness::SimulatedLeDevice device{itemharness::LeControl::MestorPort};
     const itemharness::LoadedItem& setup = itemharness::LoadedItem::Get("LowLinkEstablish");
     const itemharness::LoadedItem& power = itemharness::LoadedItem::Get("LowOutputLevel");
+    const itemharness::LoadedItem& threshold = itemharness::LoadedItem::Get("LowThreshold");
+    const itemharness::LoadedItem& soundness = itemharness::LoadedItem::Get("LowSoundness");
 
     LowEnergyTest() { harness.UseLeDevice(device.Server()); }
 
@@ -42,6 +52,12 @@ struct LowEnergyTest : ::testing::Test {
     }
     static LowOutputLevelParam& PowerParam(itemharness::Block& b) {
         return *reinterpret_cast<LowOutputLevelParam*>(b.data());
+    }
+    static LowThresholdParam& ThresholdParam(itemharness::Block& b) {
+        return *reinterpret_cast<LowThresholdParam*>(b.data());
+    }
+    static LowSoundnessParam& SoundnessParam(itemharness::Block& b) {
+        return *reinterpret_cast<LowSoundnessParam*>(b.data());
     }
     std::vector<std::string> Boxes() { return BoxTexts(harness.Host()); }
 };

@@ -1,11 +1,13 @@
 // The sample start-up folder's LE sequence (DemoLE.SEQ) through the real
 // sequencer: in demo mode, and against the simulated Mestor on the simulated
-// GPIB bus with the LE device on the Mestor's port. The report then shows
-// the connection setup and the LE power.
+// GPIB bus with the LE device on the Mestor's port, or driven by an external
+// program that reports the DUT's packet count. The report then shows the
+// connection setup, the LE power and the receiver items.
 #include <algorithm>
 #include <cstdlib>
 #include <regex>
 
+#include "items/lowenergy/LowLinkEstablish/LowLinkEstablishBlocks.h"
 #include "platform/clock.h"
 #include "tests/connections/Station.h"
 #include "tests/report/recording_exporter.h"
@@ -16,6 +18,11 @@ using namespace runtest;
 namespace {
 
 constexpr int kMestorAddress = 20;
+// A Mestor without a PER reading; the bus takes its instruments once per
+// test program, so every test names both.
+constexpr int kNanMestorAddress = 21;
+const std::string kInstruments = std::to_string(kMestorAddress) + "=" + MESTOR_PROFILE + ":" +
+                                 std::to_string(kNanMestorAddress) + "=" + RUN_PROFILES + "/run-mestor-per-nan.profile";
 
 class LowEnergyRunTest : public RunTest {
 protected:
@@ -85,27 +92,34 @@ private:
     platform::VirtualClock m_clock{1000000};
 };
 
-const std::vector<std::string> kDemoLe = {"Basic Initializing", "Bluetooth Low Energy Connection Setup",
-                                          "Bluetooth Low Energy Power", "Test End"};
+const std::vector<std::string> kDemoLe = {"Basic Initializing",
+                                          "Bluetooth Low Energy Connection Setup",
+                                          "Bluetooth Low Energy Power",
+                                          "Bluetooth Low Energy Receiver Sensitivity",
+                                          "Bluetooth Low Energy Report Integrity",
+                                          "Test End"};
 
 TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
     ASSERT_EQ(SequenceNames(), kDemoLe);
     RunToEnd();
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
-    // The setup's one and the power's six.
-    EXPECT_EQ(app.m_pLink->m_nPassedCount, 7);
+    // The setup's one, the power's six, the sensitivity's three and the integrity's one.
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 11);
     const std::vector<std::string> report = Report();
     EXPECT_TRUE(HasLine(report, "Connection to LE-Device:"));
     EXPECT_TRUE(HasLine(report, "Bursts: 1, Payload: PRBS 9, Length: 37 Bytes"));
     EXPECT_TRUE(HasLine(report, "Average Power"));
+    EXPECT_TRUE(HasLine(report, "TX Level: -70.0 dBm, Packets: 1500, Payload: PRBS 9, Length: 37 Bytes, Dirty "
+                                "Transmitter: specification table"));
+    EXPECT_TRUE(HasLine(report, "Packets: 1500 (fixed)"));
 }
 
 TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     ASSERT_EQ(SequenceNames(), kDemoLe);
     AppSettings& s = *app.m_pSettings;
     s.m_bDemo = 0;
-    ASSERT_TRUE(station::BindSimulatedGpib(app, std::to_string(kMestorAddress) + "=" + MESTOR_PROFILE));
+    ASSERT_TRUE(station::BindSimulatedGpib(app, kInstruments));
     s.m_bIeee488Active = 1;
     s.m_bIeee488UsePolling = 1;
     s.m_GpibDevice[0].m_nPrimaryAddress = kMestorAddress;
@@ -139,14 +153,78 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     EXPECT_EQ(*(port - 1), "3;SOUR:CORR:LOSS 0.0");
     EXPECT_NE(std::find(port, commands.end(), "3;PROC:SIGN:ACT TEST;*OPC?"), commands.end());
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:POW:TIME?"), 3);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:RXQ:PER?"), 4);
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "3;CONF:RXQ:PER:RINT ON;*OPC?"), commands.end());
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
-    EXPECT_EQ(app.m_pLink->m_nPassedCount, 7);
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 11);
     const std::vector<std::string> report = Report();
     // The check ran from step 4 to step 6: two steps of the run's clock.
     EXPECT_TRUE(HasLine(report, "Connection to LE-Device:,duration of connection check: 20 ms"))
         << testing::PrintToString(report);
     EXPECT_TRUE(HasLine(report, "Bursts: 1, Payload: PRBS 9, Length: 37 Bytes"));
     EXPECT_TRUE(HasLine(report, "-3.5d,dBm,1,1"));
+    EXPECT_TRUE(HasLine(report, "57.3d,%,1,1"));
+}
+
+// The DUT driven by an external program (here the test tool) that reports
+// 1500 received packets at every test end: the count reaches the link as
+// hexadecimal text, and the sensitivity takes it where the tester's PER
+// fetch answers "NAN", so it passes on its three channels. The sequence is
+// cut to the items that need the program (every request starts it once):
+// the connection setup without its check, the sensitivity and Test End.
+TEST_F(LowEnergyRunTest, TheDutsPacketCountStandsInForTheTestersNan) {
+    for (const char* name : {"Bluetooth Low Energy Power", "Bluetooth Low Energy Report Integrity"}) {
+        const std::vector<std::string> names = SequenceNames();
+        const int at = static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+        ASSERT_LT(at, app.m_SequenceNames.GetSize()) << name;
+        std::free(app.m_SequenceParams[at]);
+        app.m_SequenceParams.RemoveAt(at);
+        app.m_SequenceNames.RemoveAt(at);
+    }
+    ASSERT_EQ(SequenceNames()[1], "Bluetooth Low Energy Connection Setup");
+    static_cast<LowLinkEstablishParam*>(app.m_SequenceParams[1])->bConnectionCheck = 0;
+    AppSettings& s = *app.m_pSettings;
+    s.m_bDemo = 0;
+    ASSERT_TRUE(station::BindSimulatedGpib(app, kInstruments));
+    s.m_bIeee488Active = 1;
+    s.m_bIeee488UsePolling = 1;
+    s.m_GpibDevice[0].m_nPrimaryAddress = kNanMestorAddress;
+    s.m_GpibDevice[0].m_nEotMode = 1;
+    s.m_GpibDevice[0].m_nTimeout = 3;
+    LEDeviceConfigs& le = s.m_LEConfig;
+    le.m_nControlMode[0] = 3;
+    const std::string tool = FAKE_TOOL;
+    std::snprintf(le.m_szRxTestCommand[0], 256, "%s print rx <ch>", tool.c_str());
+    std::snprintf(le.m_szTxTestCommand[0], 256, "%s print tx <ch>", tool.c_str());
+    std::snprintf(le.m_szTestEndCommand[0], 256, "%s print le_test_end success num_packets: 1500", tool.c_str());
+    s.m_bOnTheFlyUpdate = 1;
+    s.m_bHighUpdateRate = 0;
+    SteppingClockHost steppingHost;
+    {
+        platform::ScopedRunHost scope(&steppingHost);
+        platform::SetVirtualClock(&steppingHost.Clock());
+        RunToEnd();
+        platform::SetVirtualClock(nullptr);
+    }
+
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    for (const auto& box : steppingHost.Boxes()) ADD_FAILURE() << box.text;
+    const SubModuleLink& link = *app.m_pLink;
+    ASSERT_GT(link.m_nLeReplyCount, 0);
+    EXPECT_EQ(link.m_saLeReplies[link.m_nLeReplyCount - 1], "5dc");
+    EXPECT_EQ(link.m_nInvalidCount, 0);
+    EXPECT_EQ(link.m_nFailedCount, 0);
+    EXPECT_EQ(link.m_nPassedCount, 1 + 3);
+    const std::vector<std::string> report = Report();
+    EXPECT_EQ(std::count_if(report.begin(), report.end(),
+                            [](const std::string& line) {
+                                return line.find(",false,false,1500d,,1,1)") != std::string::npos;
+                            }),
+              3)
+        << testing::PrintToString(report);
+    EXPECT_EQ(std::count_if(report.begin(), report.end(),
+                            [](const std::string& line) { return line.find(",false,30.8d,0d,%,1,1)") != std::string::npos; }),
+              3);
 }
 
 }  // namespace

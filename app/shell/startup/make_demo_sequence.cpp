@@ -33,7 +33,8 @@ namespace {
 const std::vector<const char*> kSequence = {"Basic Initializing",    "Bluetooth Call Setup",   "Bluetooth Power",
                                             "Bluetooth EDR Testset", "Bluetooth Call Release", "Test End"};
 const std::vector<const char*> kLeSequence = {"Basic Initializing", "Bluetooth Low Energy Connection Setup",
-                                              "Bluetooth Low Energy Power", "Test End"};
+                                              "Bluetooth Low Energy Power", "Bluetooth Low Energy Receiver Sensitivity",
+                                              "Bluetooth Low Energy Report Integrity", "Test End"};
 const std::vector<const char*> kAudioSequence = {"Basic Initializing",
                                                  "Bluetooth Call Setup",
                                                  "Bluetooth SubMode",
