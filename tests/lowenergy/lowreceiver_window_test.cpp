@@ -11,11 +11,9 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <thread>
 
-#include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
@@ -30,8 +28,6 @@
 #include "kitbase/TestItems.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -147,18 +143,8 @@ TEST_F(LowReceiverWindowTest, SingleValuesAndARandomCountReachTheLastConfigurati
     model.m_SequenceParams.Add(integrity);
 
     // The program closes and keeps its configuration.
-    m_frame->Destroy();
-    Pump(100);
-    m_app->ExitInstance();
-    wxEntryCleanup();
-    m_app = nullptr;
-    ASSERT_TRUE(fs::exists(m_folder / "Telvano.cfg"));
-
     CTelvanoApp reader;
-    std::snprintf(reader.m_pSettings->m_szAppDirectory, sizeof reader.m_pSettings->m_szAppDirectory, "%s",
-                  m_folder.c_str());
-    reader.ScanTestItems();
-    reader.LoadSequence((m_folder / "Telvano.cfg").c_str(), 0);
+    ASSERT_TRUE(CloseAndLoadLastConfiguration(reader));
     ASSERT_EQ(reader.m_SequenceNames.GetSize(), entry + 2);
     EXPECT_STREQ(reader.m_SequenceNames[entry].c_str(), kSensitivity);
     const auto* kept = static_cast<const LowThresholdParam*>(reader.m_SequenceParams[entry]);

@@ -64,18 +64,8 @@ TEST_F(SoundHarmonicsWindowTest, TheFrequencyTypedInTheDialogReachesTheLastConfi
     model.m_SequenceParams.Add(block);
 
     // The program closes and keeps its configuration.
-    m_frame->Destroy();
-    Pump(100);
-    m_app->ExitInstance();
-    wxEntryCleanup();
-    m_app = nullptr;
-    ASSERT_TRUE(fs::exists(m_folder / "Telvano.cfg"));
-
     CTelvanoApp reader;
-    std::snprintf(reader.m_pSettings->m_szAppDirectory, sizeof reader.m_pSettings->m_szAppDirectory, "%s",
-                  m_folder.c_str());
-    reader.ScanTestItems();
-    reader.LoadSequence((m_folder / "Telvano.cfg").c_str(), 0);
+    ASSERT_TRUE(CloseAndLoadLastConfiguration(reader));
     ASSERT_EQ(reader.m_SequenceNames.GetSize(), entry + 1);
     EXPECT_STREQ(reader.m_SequenceNames[entry].c_str(), kName);
     const auto* kept = static_cast<const SoundHarmonicsParam*>(reader.m_SequenceParams[entry]);

@@ -147,6 +147,20 @@ std::string ProgramWindowTest::CloseAndReadSettings() {
     return text;
 }
 
+bool ProgramWindowTest::CloseAndLoadLastConfiguration(CTelvanoApp& reader) {
+    m_frame->Destroy();
+    Pump(100);
+    m_app->ExitInstance();
+    wxEntryCleanup();
+    m_app = nullptr;
+    if (!fs::exists(m_folder / "Telvano.cfg")) return false;
+    std::snprintf(reader.m_pSettings->m_szAppDirectory, sizeof reader.m_pSettings->m_szAppDirectory, "%s",
+                  m_folder.c_str());
+    reader.ScanTestItems();
+    reader.LoadSequence((m_folder / "Telvano.cfg").c_str(), 0);
+    return true;
+}
+
 void ProgramWindowTest::WriteFile(const std::string& name, const std::string& content) {
     fs::create_directories((m_folder / name).parent_path());
     std::ofstream(m_folder / name, std::ios::binary) << content;

@@ -84,6 +84,10 @@ protected:
     // Closes the program as the operator closes it (the settings are
     // written at exit) and gives the Telvano.ini it left.
     std::string CloseAndReadSettings();
+    // Closes the program as its frame goes (it keeps the sequence it held
+    // in Telvano.cfg) and loads that file with the program's own loader
+    // into reader, the plug-ins of the folder scanned; false without it.
+    bool CloseAndLoadLastConfiguration(CTelvanoApp& reader);
 
     // Lets the window work for a while: timers, paints, calls from threads.
     void Pump(int milliseconds);

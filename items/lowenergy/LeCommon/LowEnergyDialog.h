@@ -25,6 +25,12 @@ constexpr platform::DialogControl SkipBox(int id, short x, short y) {
             platform::DCS_HIDDEN};
 }
 
+// The receiver items' list of the generator's payload patterns (index =
+// "Payload Pattern"), the same in both languages.
+constexpr platform::DialogControl GeneratorPatternList(int id, short x, short y) {
+    return {id, platform::ControlKind::DropDownList, x, y, 48, 60, "11110000\n10101010\nAll0\nAll1\nPRBS9", nullptr, 0};
+}
+
 class LowEnergyDialog : public platform::Dialog {
 public:
     // skipBoxId: the skip box's control id, 0 for a dialog without one.

@@ -2,11 +2,11 @@
 
 #include "items/lowenergy/LowOutputLevel/LowOutputLevelDialog.h"
 #include "items/lowenergy/LowOutputLevel/LowOutputLevelResources.h"
-#include "items/lowenergy/LowOutputLevel/LowOutputLevelSteps.h"
+#include "items/lowenergy/LeCommon/ChannelSteps.h"
 #include "kitbase/PluginExports.h"
 
 using namespace lowoutputlevel;
-using namespace lowoutputlevel::steps;
+using namespace lowenergy::steps;
 
 namespace {
 
@@ -45,7 +45,7 @@ void myTestItem::ConfigureTest(void* pParam) { Configure<LowOutputLevelDialog>(P
 void myTestItem::QueueChannelStep(const Param& p, int step) {
     const int channel = static_cast<int>(p.adwChannel[ChannelOf(step)]);
     switch (PhaseOf(step)) {
-    case Phase::Transmit:
+    case Phase::DutTest:
         m_pLink->BTLETransmitterTest(channel, lowenergy::PATTERN_PRBS9, static_cast<int>(p.dwPayloadLength));
         break;
     case Phase::Tune:
@@ -55,7 +55,7 @@ void myTestItem::QueueChannelStep(const Param& p, int step) {
         QueueTester("INIT:POW:TIME");
         QueueTester("FETC:POW:TIME?");
         break;
-    case Phase::Stop:
+    case Phase::TestEnd:
         m_pLink->BTLEWrapup();
         break;
     }

@@ -3,6 +3,7 @@
 #include "items/lowenergy/LowOutputLevel/LowOutputLevelResources.h"
 
 #include "items/lowenergy/LeCommon/LowEnergyDialog.h"
+#include "items/lowenergy/LeCommon/LowEnergyStrings.h"
 #include "platform/dlgtemplate.h"
 #include "platform/moduleversion.h"
 #include "platform/strtable.h"
@@ -15,18 +16,13 @@ using platform::kNoControlId;
 
 const platform::StringEntry kStrings[] = {
     {IDS_NAME, "Bluetooth Low Energy Power", "Bluetooth Low Energy Power"},
-    {IDS_STATE_REFUSED, "This testitem does not support the current instrument state!",
-     "Dieser Testpunkt passt nicht zum gegenwärtigen Gerätezustand!"},
+    lowenergy::StateMessage(IDS_STATE_REFUSED),
     {IDS_CHANNEL_HEADER, "Channel: %i", "Kanal: %i"},
     {IDS_PEAK_POWER, "Peak Power", "Spitzenleistung"},
     {IDS_AVERAGE_POWER, "Average Power", "Mittlere Leistung"},
     {IDS_DIFFERENCE, "Difference (PowPeak - PowAvg)", "Differenz (PowPeak - PowAvg)"},
-    {IDS_FIRMWARE,
-     "This Mestor Version doesn't support a PayLoadLength > 37!\nPlease use Mestor-FW >= v6.00.\n\nThe "
-     "PayloadLength will be set back to 37.",
-     "Diese Mestor-Version unterstützt keine PayLoadLength > 37!\nBitte Mestor-FW >= v6.00 verwenden.\n\nDie "
-     "PayloadLength wird auf 37 zurückgesetzt."},
-    {IDS_DEFAULT_DESCRIPTION, "Enter your description here", "Enter your description here"},
+    lowenergy::FirmwareMessage(IDS_FIRMWARE),
+    lowenergy::DefaultDescription(IDS_DEFAULT_DESCRIPTION),
     {IDS_HEADER, "Bursts: %i, Payload: %s, Length: %d Bytes", "Bursts: %i, Payload: %s, Länge: %d Bytes"},
 };
 TV_STRING_TABLE(kStrings);

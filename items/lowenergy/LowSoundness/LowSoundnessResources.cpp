@@ -3,6 +3,7 @@
 #include "items/lowenergy/LowSoundness/LowSoundnessResources.h"
 
 #include "items/lowenergy/LeCommon/LowEnergyDialog.h"
+#include "items/lowenergy/LeCommon/LowEnergyStrings.h"
 #include "platform/dlgtemplate.h"
 #include "platform/moduleversion.h"
 #include "platform/strtable.h"
@@ -15,8 +16,7 @@ using platform::kNoControlId;
 
 const platform::StringEntry kStrings[] = {
     {IDS_NAME, "Bluetooth Low Energy Report Integrity", "Bluetooth Low Energy Report Integrity"},
-    {IDS_STATE_REFUSED, "This testitem does not support the current instrument state!",
-     "Dieser Testpunkt passt nicht zum gegenwärtigen Gerätezustand!"},
+    lowenergy::StateMessage(IDS_STATE_REFUSED),
     {IDS_HEADER,
      "TX Level: %3.1f dBm, Packets: %i %s, Payload: %s, Length: %d Bytes, Dirty Transmitter: off",
      "TX-Pegel: %3.1f dBm, Pakete: %i %s, Payload: %s, Länge: %d Bytes, Dirty Transmitter: aus"},
@@ -24,12 +24,8 @@ const platform::StringEntry kStrings[] = {
     {IDS_RANDOM, "(random)", "(zufällig)"},
     {IDS_CHANNEL_HEADER, "Channel: %i", "Kanal: %i"},
     {IDS_PER, "PER", "PER"},
-    {IDS_DEFAULT_DESCRIPTION, "Enter your description here", "Enter your description here"},
-    {IDS_FIRMWARE,
-     "This Mestor Version doesn't support a PayLoadLength > 37!\nPlease use Mestor-FW >= v6.00.\n\nThe "
-     "PayloadLength will be set back to 37.",
-     "Diese Mestor-Version unterstützt keine PayLoadLength > 37!\nBitte Mestor-FW >= v6.00 verwenden.\n\nDie "
-     "PayloadLength wird auf 37 zurückgesetzt."},
+    lowenergy::DefaultDescription(IDS_DEFAULT_DESCRIPTION),
+    lowenergy::FirmwareMessage(IDS_FIRMWARE),
 };
 TV_STRING_TABLE(kStrings);
 
@@ -45,8 +41,7 @@ const platform::DialogControl kControls[] = {
     {kNoControlId, ControlKind::Label, kLabelX, Row(0) + 2, 76, 8, "Frequency (channel):", "Frequenz (Kanal):", 0},
     {IDC_CHANNEL, ControlKind::Edit, kEditX, Row(0), 38, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::Label, kLabelX, Row(1) + 2, 76, 8, "Payload Pattern:", "Payload-Muster:", 0},
-    {IDC_PAYLOAD_PATTERN, ControlKind::DropDownList, kEditX - 10, Row(1), 48, 60,
-     "11110000\n10101010\nAll0\nAll1\nPRBS9", "11110000\n10101010\nAll0\nAll1\nPRBS9", 0},
+    lowenergy::GeneratorPatternList(IDC_PAYLOAD_PATTERN, kEditX - 10, Row(1)),
     {kNoControlId, ControlKind::Label, kLabelX, Row(2) + 2, 76, 8, "Payload Length:", "Payload-Länge:", 0},
     {IDC_PAYLOAD_LENGTH, ControlKind::Edit, kEditX, Row(2), 38, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::Label, kLabelX, Row(3) + 2, 76, 8, "TX Level (dBm):", "TX-Pegel (dBm):", 0},

@@ -2,11 +2,11 @@
 
 #include "items/lowenergy/LowThreshold/LowThresholdDialog.h"
 #include "items/lowenergy/LowThreshold/LowThresholdResources.h"
-#include "items/lowenergy/LowThreshold/LowThresholdSteps.h"
+#include "items/lowenergy/LeCommon/ChannelSteps.h"
 #include "kitbase/PluginExports.h"
 
 using namespace lowthreshold;
-using namespace lowthreshold::steps;
+using namespace lowenergy::steps;
 
 namespace {
 
@@ -51,7 +51,7 @@ void myTestItem::ConfigureTest(void* pParam) { Configure<LowThresholdDialog>(Par
 void myTestItem::QueueChannelStep(const Param& p, int step) {
     const int channel = static_cast<int>(p.adwChannel[ChannelOf(step)]);
     switch (PhaseOf(step)) {
-    case Phase::Receive:
+    case Phase::DutTest:
         m_pLink->BTLEReceiverTest(channel);
         break;
     case Phase::Tune:

@@ -4,6 +4,7 @@
 #include "items/lowenergy/LowThreshold/LowThresholdResources.h"
 
 #include "items/lowenergy/LeCommon/DirtySinglesDialog.h"
+#include "items/lowenergy/LeCommon/LowEnergyStrings.h"
 #include "platform/dlgtemplate.h"
 #include "platform/moduleversion.h"
 #include "platform/strtable.h"
@@ -16,8 +17,7 @@ using platform::kNoControlId;
 
 const platform::StringEntry kStrings[] = {
     {IDS_NAME, "Bluetooth Low Energy Receiver Sensitivity", "Bluetooth Low Energy Receiver Sensitivity"},
-    {IDS_STATE_REFUSED, "This testitem does not support the current instrument state!",
-     "Dieser Testpunkt passt nicht zum gegenwärtigen Gerätezustand!"},
+    lowenergy::StateMessage(IDS_STATE_REFUSED),
     {IDS_HEADER, "TX Level: %3.1f dBm, Packets: %i, Payload: %s, Length: %d Bytes, Dirty Transmitter: %s",
      "TX-Pegel: %3.1f dBm, Pakete: %i, Payload: %s, Länge: %d Bytes, Dirty Transmitter: %s"},
     {IDS_DIRTY_OFF, "off", "aus"},
@@ -26,7 +26,7 @@ const platform::StringEntry kStrings[] = {
     {IDS_CHANNEL_HEADER, "Channel: %i", "Kanal: %i"},
     {IDS_CORRECT_PACKETS, "Correct Packets", "Korrekte Pakete"},
     {IDS_PER, "PER", "PER"},
-    {IDS_DEFAULT_DESCRIPTION, "Enter your description here", "Enter your description here"},
+    lowenergy::DefaultDescription(IDS_DEFAULT_DESCRIPTION),
     {IDS_ATTENUATION_QUESTION,
      "Your choosen TX Level is '%02.1fdBm', but with your\nattenuation set to '%02.1fdB' only a Level of "
      "'%02.1fdBm'\nis possible. The TX Level will be set to this value!",
@@ -39,11 +39,7 @@ const platform::StringEntry kStrings[] = {
      "Testpunkt\n'Bluetooth Low Energy Connection Setup' einstellen.\nsiehe 'attenuation Out (dB): %02.1f'"},
     {IDS_ATTENUATION_HINT, "make sure an attenuation value of\n'%02.1fdb' is set in 'Connection Setup'",
      "Dämpfung von '%02.1fdb'\nin 'Connection Setup' einstellen"},
-    {IDS_FIRMWARE,
-     "This Mestor Version doesn't support a PayLoadLength > 37!\nPlease use Mestor-FW >= v6.00.\n\nThe "
-     "PayloadLength will be set back to 37.",
-     "Diese Mestor-Version unterstützt keine PayLoadLength > 37!\nBitte Mestor-FW >= v6.00 verwenden.\n\nDie "
-     "PayloadLength wird auf 37 zurückgesetzt."},
+    lowenergy::FirmwareMessage(IDS_FIRMWARE),
 };
 TV_STRING_TABLE(kStrings);
 
@@ -66,8 +62,7 @@ const platform::DialogControl kControls[] = {
      0},
     {IDC_CHANNEL_3, ControlKind::Edit, kEditX, Row(2), 38, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::Label, kLabelX, Row(3) + 2, 76, 8, "Payload Pattern:", "Payload-Muster:", 0},
-    {IDC_PAYLOAD_PATTERN, ControlKind::DropDownList, kEditX - 10, Row(3), 48, 60,
-     "11110000\n10101010\nAll0\nAll1\nPRBS9", "11110000\n10101010\nAll0\nAll1\nPRBS9", 0},
+    lowenergy::GeneratorPatternList(IDC_PAYLOAD_PATTERN, kEditX - 10, Row(3)),
     {kNoControlId, ControlKind::Label, kLabelX, Row(4) + 2, 76, 8, "Payload Length:", "Payload-Länge:", 0},
     {IDC_PAYLOAD_LENGTH, ControlKind::Edit, kEditX, Row(4), 38, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::Label, kLabelX, Row(5) + 2, 76, 8, "TX Level (dBm):", "TX-Pegel (dBm):", 0},

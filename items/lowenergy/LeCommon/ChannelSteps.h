@@ -1,13 +1,12 @@
-// The step numbers of the low-energy receiver sensitivity item. Step 0 asks
-// for the tester's output attenuation, step 1 sets up the generator's test
-// packets, step 2 the PER measurement and the dirty transmitter and ends
-// whatever test the DUT still ran; then each channel takes four steps: the
-// DUT's receiver test starts, the generator tunes, the tester measures and
-// fetches, the DUT's test ends (its packet count may stand in for a "NAN"
-// fetch). Step 15 stops the measurement and ends.
+// The step numbers that the low-energy items measuring three channels
+// share. Step 0 checks the state, step 1 sets up the test packets, step 2
+// the tester's measurement (and ends whatever test the DUT still ran); then
+// each channel takes four steps: the DUT's test starts (transmitter or
+// receiver), the tester tunes to the channel, measures and fetches, the
+// DUT's test ends. Step 15 stops the measurement and ends.
 #pragma once
 
-namespace lowthreshold::steps {
+namespace lowenergy::steps {
 
 constexpr int kCheck = 0;
 constexpr int kPacketSetup = 1;
@@ -16,7 +15,7 @@ constexpr int kFirstChannel = 3;
 constexpr int kStepsPerChannel = 4;
 constexpr int kEnd = 15;
 
-enum class Phase { Receive, Tune, Measure, TestEnd };
+enum class Phase { DutTest, Tune, Measure, TestEnd };
 
 constexpr bool IsChannelStep(int step) { return step >= kFirstChannel && step < kEnd; }
 constexpr int ChannelOf(int step) { return (step - kFirstChannel) / kStepsPerChannel; }
@@ -25,4 +24,4 @@ static_assert(ChannelOf(13) == 2 && PhaseOf(13) == Phase::Measure);
 static_assert(ChannelOf(6) == 0 && PhaseOf(6) == Phase::TestEnd);
 static_assert(kFirstChannel + 3 * kStepsPerChannel == kEnd);
 
-}  // namespace lowthreshold::steps
+}  // namespace lowenergy::steps
