@@ -163,6 +163,14 @@ wxString ListEntryView(const DialogControls::Control& c, const CString& entry, w
     return shown + text.Mid(static_cast<size_t>(tab) + 1);
 }
 
+// A control's entries as the toolkit shows them; those of list (a list box)
+// with their tab stop.
+wxArrayString EntryViews(const DialogControls::Control& c, wxWindow* list = nullptr) {
+    wxArrayString entries;
+    for (const CString& entry : c.entries) entries.Add(list ? ListEntryView(c, entry, list) : ToWx(entry));
+    return entries;
+}
+
 // The template windows open now, the innermost last: a dialog opened from
 // a dialog sits over it.
 std::vector<wxDialog*>& OpenWindows() {
@@ -423,12 +431,10 @@ private:
                 view = button;
                 break;
             }
-            case ControlKind::ComboBox: {
-                wxArrayString entries;
-                for (const CString& entry : control.entries) entries.Add(ToWx(entry));
-                view = new wxComboBox(this, id, wxEmptyString, pos, wxSize(size.x, -1), entries, wxCB_DROPDOWN);
+            case ControlKind::ComboBox:
+                view = new wxComboBox(this, id, wxEmptyString, pos, wxSize(size.x, -1), EntryViews(control),
+                                      wxCB_DROPDOWN);
                 break;
-            }
             case ControlKind::ListBox: {
                 // The dialog keeps the entries in their order; the toolkit
                 // shows them as they are.
@@ -438,14 +444,11 @@ private:
                 view = new wxListBox(this, id, pos, size, 0, nullptr, selection | wxLB_HSCROLL);
                 break;
             }
-            case ControlKind::DropDownList: {
-                wxArrayString entries;
-                for (const CString& entry : control.entries) entries.Add(ToWx(entry));
+            case ControlKind::DropDownList:
                 // The template's height includes the opened list; the closed
                 // box takes the toolkit's own height.
-                view = new wxChoice(this, id, pos, wxSize(size.x, -1), entries);
+                view = new wxChoice(this, id, pos, wxSize(size.x, -1), EntryViews(control));
                 break;
-            }
         }
         if (view && !control.visible) view->Hide();
         return view;
@@ -459,28 +462,30 @@ private:
         if (m_bFitted) return;
         m_bFitted = true;
         std::vector<textroom::Span> spans;
-        int rightmost = platform::TemplateSize(m_controls.Template(), m_controls.TemplateLanguage()).cx;
+        std::vector<wxWindow*> placed;  // the view of each span
         for (size_t i = 0; i < m_views.size(); ++i) {
+            wxWindow* view = m_views[i];
+            if (!view) continue;
             const platform::DialogControl& def = *m_controls.All()[i].def;
-            rightmost = std::max(rightmost, def.x + def.cx);
-            if (!m_views[i] || IsCustom(i)) continue;
-            const int needed = NeededWidth(def, m_views[i]);
-            if (needed > 0) spans.push_back({def.x, def.x + def.cx, m_views[i]->GetSize().x, needed});
+            // The rows a control covers as shown: a drop-down list's template
+            // height holds its opened list.
+            const wxRect shown = view->GetRect();
+            spans.push_back({def.x, def.x + def.cx, shown.width, IsCustom(i) ? 0 : NeededWidth(def, view), shown.y,
+                             shown.y + shown.height, shown.x});
+            placed.push_back(view);
         }
         const textroom::Widening widening = textroom::Widening::For(spans);
         if (widening.IsNone()) return;
-        for (size_t i = 0; i < m_views.size(); ++i) {
-            const platform::DialogControl& def = *m_controls.All()[i].def;
-            wxWindow* view = m_views[i];
-            const int left = widening.Extra(def.x);
-            const int right = widening.Extra(def.x + def.cx);
-            if (!view || (left == 0 && right == 0)) continue;
-            const wxRect shown = view->GetRect();
-            view->SetSize(shown.x + left, shown.y, shown.width + right - left, shown.height);
+        for (size_t i = 0; i < placed.size(); ++i) {
+            const int left = widening.Left(i);
+            const int right = widening.Right(i);
+            if (left == 0 && right == 0) continue;
+            const wxRect shown = placed[i]->GetRect();
+            placed[i]->SetSize(shown.x + left, shown.y, shown.width + right - left, shown.height);
         }
         if constexpr (kIsDialog) {
             const wxSize client = this->GetClientSize();
-            this->SetClientSize(client.x + widening.Extra(rightmost), client.y);
+            this->SetClientSize(client.x + widening.Width(), client.y);
         }
     }
 
@@ -509,6 +514,12 @@ private:
                 return view->GetBestSize().x;
             case ControlKind::RadioButton:
             case ControlKind::DropDownList: return view->GetBestSize().x;
+            case ControlKind::ListBox:
+                // The toolkit's list does not scroll sideways: it is as wide
+                // as its widest entry (and the scroll bar beside the entries).
+                if (static_cast<wxListBox*>(view)->IsEmpty()) return 0;
+                view->InvalidateBestSize();
+                return view->GetBestSize().x;
             default: return 0;
         }
     }
@@ -601,8 +612,7 @@ private:
                 case ControlKind::ComboBox: {
                     auto* combo = static_cast<wxComboBox*>(view);
                     // Entries the dialog added or removed since.
-                    wxArrayString entries;
-                    for (const CString& entry : c.entries) entries.Add(ToWx(entry));
+                    const wxArrayString entries = EntryViews(c);
                     if (combo->GetStrings() != entries) combo->Set(entries);
                     if (combo->GetValue() != text) combo->ChangeValue(text);
                     break;
@@ -610,16 +620,14 @@ private:
                 case ControlKind::DropDownList: {
                     auto* list = static_cast<wxChoice*>(view);
                     // Entries the dialog added, removed or reset since.
-                    wxArrayString entries;
-                    for (const CString& entry : c.entries) entries.Add(ToWx(entry));
+                    const wxArrayString entries = EntryViews(c);
                     if (list->GetStrings() != entries) list->Set(entries);
                     if (list->GetSelection() != c.selection) list->SetSelection(c.selection);
                     break;
                 }
                 case ControlKind::ListBox: {
                     auto* list = static_cast<wxListBox*>(view);
-                    wxArrayString entries;
-                    for (const CString& entry : c.entries) entries.Add(ListEntryView(c, entry, list));
+                    const wxArrayString entries = EntryViews(c, list);
                     if (list->GetStrings() != entries) list->Set(entries);
                     if (m_controls.IsMultiSelect(c.def->id)) {
                         for (size_t row = 0; row < c.rowSelected.size(); ++row)

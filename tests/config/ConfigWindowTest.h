@@ -48,13 +48,7 @@ protected:
     // the dialogs the hand saw.
     std::vector<std::string> Choose(int command, std::vector<std::function<void(wxDialog&)>> steps = {}) {
         EXPECT_NE(m_frame->GetMenuBar()->FindItem(MenuId(command)), nullptr) << command;
-        return WorkDialogs(
-            [&] {
-                wxCommandEvent choose(wxEVT_MENU, MenuId(command));
-                choose.SetEventObject(m_frame);
-                m_frame->GetEventHandler()->ProcessEvent(choose);
-            },
-            std::move(steps));
+        return WorkDialogs([&] { ChooseCommand(command); }, std::move(steps));
     }
 
     // The same for dialogs that act opens (a dialog run as a command runs it).

@@ -87,9 +87,7 @@ TEST_F(BarcodeWindowTest, TheSettingsChosenFromTheMenuAreKeptInTelvanoIniAtExit)
                  return ClickButton(open, IDOK);
              }},
              [&] {
-                 wxCommandEvent choose(wxEVT_MENU, MenuId(ID_CONFIG_BARCODE));
-                 choose.SetEventObject(m_frame);
-                 m_frame->GetEventHandler()->ProcessEvent(choose);
+                 ChooseCommand(ID_CONFIG_BARCODE);
                  closed = true;
              },
              [&] { return closed; });

@@ -212,9 +212,7 @@ TEST_F(SerialStationWindowTest, AComNumberMappedToATerminalInTheRemotePortReache
     EXPECT_NE(devices.find("\nCOM3=" + tester.DevicePath()), std::string::npos) << devices;
 
     operatorhand::OperatorHand hand(IDOK);  // the run's end dialogs
-    wxCommandEvent start(wxEVT_MENU, MenuId(ID_RUN_START));
-    start.SetEventObject(m_frame);
-    m_frame->GetEventHandler()->ProcessEvent(start);
+    ChooseCommand(ID_RUN_START);
     EXPECT_TRUE(PumpUntil([&] { return tester.Received().size() >= 3; }, 60000)) << "the run sent nothing to COM 3";
     EXPECT_TRUE(PumpUntil([&] { return App().m_nRunStatus == RUN_IDLE; }, 120000));
     App().WaitForRunEnd();
@@ -262,9 +260,7 @@ TEST_F(ConfigWindowTest, TheAuxiliarySerialPortsProbeFillsItsListInTheWindow) {
             ClickButton(*open, IDCANCEL);  // a hang guard only
     });
     hand.Start(40);
-    wxCommandEvent choose(wxEVT_MENU, MenuId(ID_CONFIG_AUX_RS232));
-    choose.SetEventObject(m_frame);
-    m_frame->GetEventHandler()->ProcessEvent(choose);
+    ChooseCommand(ID_CONFIG_AUX_RS232);
     hand.Stop();
     EXPECT_TRUE(listed);
     EXPECT_EQ(comShown, "5");

@@ -1,7 +1,8 @@
 // Template dialogs as the operator sees them, on a screen of their own with
 // a window manager (Xvfb in CI), in a copy of the sample start-up folder:
 // every template's texts have their room in the toolkit's font in both
-// languages, check marks and radio marks show, drop-down lists filled at
+// languages and every window lies inside the screen, a list shows its
+// entries in full, check marks and radio marks show, drop-down lists filled at
 // run time hold their entries, and the toolkit has nothing to complain of.
 // Each test runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
@@ -17,8 +18,11 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
+#include <wx/display.h>
 #include <wx/image.h>
+#include <wx/listbox.h>
 #include <wx/radiobut.h>
+#include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -33,6 +37,7 @@
 #include "platform/dialog.h"
 #include "platform/dlgtemplate.h"
 #include "platform/module.h"
+#include "platform/strtable.h"
 #include "tests/config/ConfigWindowTest.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
@@ -178,6 +183,14 @@ TEST_F(DialogHostWindowTest, TheKeypadsLevelListsHoldTheWordsOfTheEntries) {
                  }});
 }
 
+// The window lies inside the screen it is shown on, its frame included.
+void ExpectInsideTheScreen(wxDialog& open, const std::string& what) {
+    const wxRect screen = wxDisplay(&open).GetGeometry();
+    const wxRect frame = open.GetScreenRect();
+    EXPECT_TRUE(screen.Contains(frame)) << what << " at " << frame.x << "," << frame.y << " " << frame.width << "x"
+                                        << frame.height << " on " << screen.width << "x" << screen.height;
+}
+
 // What the toolkit needs for a control's text, in pixels: the extent of a
 // static text (in the lines its height holds, broken at blanks) or of a
 // frame's title, the toolkit's own size for a check box, radio button or
@@ -233,6 +246,7 @@ TEST_F(DialogHostWindowTest, EveryTemplateGivesItsTextsTheirRoomInBothLanguagesW
                 WorkDialogs([&] { dialog.DoModal(); }, Then({[&](wxDialog& open) {
                                 ++measured;
                                 NoteNarrowControls(open, where, narrow);
+                                ExpectInsideTheScreen(open, where);
                                 open.EndModal(IDCANCEL);
                             }}));
             }
@@ -244,6 +258,49 @@ TEST_F(DialogHostWindowTest, EveryTemplateGivesItsTextsTheirRoomInBothLanguagesW
     EXPECT_TRUE(narrow.empty()) << ::testing::PrintToString(narrow);
     const std::string written = windowtest::ReadFile(output);
     EXPECT_EQ(written.find("Gtk-"), std::string::npos) << written;
+}
+
+// work done with the program's windows in English, then in German; where
+// names the language.
+void InBothLanguages(const std::function<void(const std::string& where)>& work) {
+    platform::SetUiLanguage(platform::Language::English);
+    work("English");
+    platform::SetUiLanguage(platform::Language::German);
+    work("German");
+}
+
+TEST_F(DialogHostWindowTest, TheInstalledItemsShowTheirVersionsInFullInBothLanguages) {
+    InBothLanguages([&](const std::string& where) {
+        Choose(ID_INSTALLED_TESTITEMS, Then({[&](wxDialog& open) {
+                   auto* list = dynamic_cast<wxListBox*>(open.FindWindow(dlgids::IDC_INSTALLED_LIST));
+                   ASSERT_NE(list, nullptr);
+                   ASSERT_GT(list->GetCount(), 1u);
+                   // The list does not scroll sideways: each row, version
+                   // and all, fits beside the scroll bar with a character to spare.
+                   const int room = list->GetSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, list) -
+                                    list->GetCharWidth();
+                   for (unsigned i = 0; i < list->GetCount(); ++i)
+                       EXPECT_LE(list->GetTextExtent(list->GetString(i)).x, room) << where << ": " << list->GetString(i);
+                   ExpectInsideTheScreen(open, where);
+                   open.EndModal(IDCANCEL);
+               }}));
+    });
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
+
+TEST_F(DialogHostWindowTest, TheSequenceEditorLiesInsideTheScreenInBothLanguages) {
+    InBothLanguages([&](const std::string& where) {
+        Choose(ID_CONFIG_TESTS, Then({[&](wxDialog& open) {
+                   EXPECT_NE(open.FindWindow(dlgids::IDC_SELECTED_ITEMS), nullptr);
+                   ExpectInsideTheScreen(open, where);
+                   // Every control lies inside the window.
+                   const wxRect inside(open.GetClientSize());
+                   for (wxWindow* control : open.GetChildren())
+                       EXPECT_TRUE(inside.Contains(control->GetRect()))
+                           << where << ": \"" << control->GetLabel().utf8_string() << "\" " << control->GetId();
+                   open.EndModal(IDCANCEL);
+               }}));
+    });
 }
 
 }  // namespace

@@ -62,9 +62,7 @@ TEST_F(EchoRunWindowTest, TheOperatorsYesInTheEchoDialogPassesTheEchoInTheReport
             questionUnderlined = question->GetFont().GetUnderlined();
         }
     });
-    wxCommandEvent start(wxEVT_MENU, MenuId(ID_RUN_START));
-    start.SetEventObject(m_frame);
-    m_frame->GetEventHandler()->ProcessEvent(start);
+    ChooseCommand(ID_RUN_START);
     ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE; }, 180000));
     model.WaitForRunEnd();
     Pump(300);

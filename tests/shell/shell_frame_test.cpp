@@ -44,9 +44,7 @@ protected:
 
     // The menu or toolbar command, as the operator chooses it.
     void Choose(int command) {
-        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
-        choose.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(choose);
+        ChooseCommand(command);
         m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
         Pump(200);
     }

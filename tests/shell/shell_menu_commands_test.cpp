@@ -81,9 +81,7 @@ protected:
             if (open && open->IsShownOnScreen()) open->EndModal(IDCANCEL);
         });
         hand.Start(80);
-        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
-        choose.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(choose);
+        ChooseCommand(command);
         hand.Stop();
         Pump(50);
     }

@@ -96,9 +96,7 @@ protected:
             }
         });
         hand.Start(100);
-        wxCommandEvent choose(wxEVT_MENU, MenuId(command));
-        choose.SetEventObject(m_frame);
-        m_frame->GetEventHandler()->ProcessEvent(choose);
+        ChooseCommand(command);
         hand.Stop();
         watch.Unregister();
         return answered;

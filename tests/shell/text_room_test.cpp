@@ -16,21 +16,25 @@ using textroom::Widening;
 // Every character 6 pixels, as a dialog measures without a window.
 int SixEach(const std::string& text) { return 6 * static_cast<int>(text.size()); }
 
-// Where a span stands after the widening: its left pixel and its width,
+// Where span i stands after the widening: its left pixel and its width,
 // with 2 pixels to a dialog unit before it.
 struct Shown {
     int left;
     int width;
 };
-Shown Place(const Widening& w, const Span& s) {
-    return {2 * s.left + w.Extra(s.left), s.width + w.Extra(s.right) - w.Extra(s.left)};
+Shown Place(const Widening& w, const std::vector<Span>& spans, size_t i) {
+    return {2 * spans[i].left + w.Left(i), spans[i].width + w.Right(i) - w.Left(i)};
 }
-Span At(int left, int right, int needed = 0) { return {left, right, 2 * (right - left), needed}; }
+// A span in the first row unless told otherwise.
+Span At(int left, int right, int needed = 0, int row = 0) {
+    return {left, right, 2 * (right - left), needed, 10 * row, 10 * row + 8, 2 * left};
+}
 
 TEST(TextRoom, ControlsThatHoldTheirTextsStayWhereTheTemplatePutsThem) {
     const Widening w = Widening::For({At(7, 57, 80), At(60, 100, 0), At(7, 100, 186)});
     EXPECT_TRUE(w.IsNone());
-    EXPECT_EQ(w.Extra(1000), 0);
+    EXPECT_EQ(w.Width(), 0);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(w.Left(i) + w.Right(i), 0) << i;
 }
 
 TEST(TextRoom, ALabelTooNarrowGrowsAndPushesWhatStandsRightOfItAndTheFrameAroundIt) {
@@ -39,34 +43,70 @@ TEST(TextRoom, ALabelTooNarrowGrowsAndPushesWhatStandsRightOfItAndTheFrameAround
     // the label that starts left of its edge and ends right of it.
     const Span frame = At(7, 120), label = At(14, 60, 130), edit = At(62, 112), ok = At(126, 176),
                below = At(14, 112), under = At(20, 50);
-    const Widening w = Widening::For({frame, label, edit, ok, below, under});
-    EXPECT_EQ(Place(w, label).width, 130);  // 92 pixels before, 38 added
-    EXPECT_EQ(Place(w, label).left, 28);
+    const std::vector<Span> spans = {frame, label, edit, ok, below, under};
+    const Widening w = Widening::For(spans);
+    EXPECT_EQ(Place(w, spans, 1).width, 130);  // 92 pixels before, 38 added
+    EXPECT_EQ(Place(w, spans, 1).left, 28);
     // What stood right of the label's edge keeps its width and its distance to it.
-    EXPECT_EQ(Place(w, edit).left, 2 * 62 + 38);
-    EXPECT_EQ(Place(w, edit).width, 100);
-    EXPECT_EQ(Place(w, ok).left, 2 * 126 + 38);
-    EXPECT_GE(Place(w, edit).left, Place(w, label).left + Place(w, label).width);
+    EXPECT_EQ(Place(w, spans, 2).left, 2 * 62 + 38);
+    EXPECT_EQ(Place(w, spans, 2).width, 100);
+    EXPECT_EQ(Place(w, spans, 3).left, 2 * 126 + 38);
+    EXPECT_GE(Place(w, spans, 2).left, Place(w, spans, 1).left + Place(w, spans, 1).width);
     // The frame and the control reaching across the edge grow with it; one
     // that lies inside the label's reach is left as it was.
-    EXPECT_EQ(Place(w, frame).width, 2 * 113 + 38);
-    EXPECT_EQ(Place(w, below).width, 2 * 98 + 38);
-    EXPECT_EQ(Place(w, under).width, 60);
-    EXPECT_EQ(w.Extra(176), 38);  // the dialog's own width
+    EXPECT_EQ(Place(w, spans, 0).width, 2 * 113 + 38);
+    EXPECT_EQ(Place(w, spans, 4).width, 2 * 98 + 38);
+    EXPECT_EQ(Place(w, spans, 5).width, 60);
+    EXPECT_EQ(w.Width(), 38);  // the dialog's own width
 }
 
 TEST(TextRoom, ControlsSharingAnEdgeGrowOnceByTheMostOneNeeds) {
     // Radio buttons one below another, all ending at 100; then a label
     // right of them that needs room of its own.
-    const Widening w =
-        Widening::For({At(10, 100, 190), At(10, 100, 230), At(10, 100, 150), At(104, 120, 60), At(100, 140)});
-    EXPECT_EQ(Place(w, At(10, 100)).width, 230);
-    EXPECT_EQ(Place(w, At(104, 120)).width, 60);
-    EXPECT_EQ(w.Extra(120), 50 + 28);
+    const std::vector<Span> spans = {At(10, 100, 190), At(10, 100, 230), At(10, 100, 150), At(104, 120, 60),
+                                     At(100, 140)};
+    const Widening w = Widening::For(spans);
+    for (size_t radio = 0; radio < 3; ++radio) EXPECT_EQ(Place(w, spans, radio).width, 230) << radio;
+    EXPECT_EQ(Place(w, spans, 3).width, 60);
+    EXPECT_EQ(w.Right(3), 50 + 28);
     // A control that starts where the others end is pushed by their growth
     // and stretched by the one after.
-    EXPECT_EQ(Place(w, At(100, 140)).left, 200 + 50);
-    EXPECT_EQ(Place(w, At(100, 140)).width, 80 + 28);
+    EXPECT_EQ(Place(w, spans, 4).left, 200 + 50);
+    EXPECT_EQ(Place(w, spans, 4).width, 80 + 28);
+}
+
+TEST(TextRoom, AControlThatGrowsMovesWhatStandsBesideItInItsRowsAndItsColumnOnly) {
+    // Two rows of buttons that each need room, an edit starting in the
+    // column of the first row's second button, and below them a list that
+    // needs much more with OK under it, ending where it ends.
+    const std::vector<Span> spans = {
+        At(7, 60, 130, 0),    // 0: needs 24 more
+        At(62, 112, 0, 0),    // 1
+        At(7, 50, 106, 1),    // 2: needs 20 more
+        At(54, 100, 0, 1),    // 3
+        At(62, 112, 0, 2),    // 4: in the column of 1
+        {7, 120, 226, 326, 30, 48, 14},  // 5: a list in rows 3 and 4 that needs 100 more
+        At(7, 120, 0, 4),                // 6: beside it, ending where it ends
+        At(70, 120, 0, 5),    // 7: OK under the list
+    };
+    const Widening w = Widening::For(spans);
+    EXPECT_EQ(Place(w, spans, 1).left, 2 * 62 + 24);
+    // The second row moves by its own need, not by the first row's as well.
+    EXPECT_EQ(Place(w, spans, 3).left, 2 * 54 + 20);
+    EXPECT_EQ(Place(w, spans, 3).width, 92);
+    // A control keeps the column it starts in, though nothing beside it grew.
+    EXPECT_EQ(Place(w, spans, 4).left, Place(w, spans, 1).left);
+    // The list grows; what it lies beside in its rows with it; OK below it
+    // stays as it was.
+    EXPECT_EQ(Place(w, spans, 5).width, 326);
+    EXPECT_EQ(Place(w, spans, 6).width, 326);
+    EXPECT_EQ(Place(w, spans, 7).left, 140);
+    EXPECT_EQ(Place(w, spans, 7).width, 100);
+    // The dialog grows by its fullest row; a row that grows within the
+    // room right of it leaves the dialog as it is.
+    EXPECT_EQ(w.Width(), 100);
+    const std::vector<Span> within = {At(7, 60, 130, 0), At(62, 112, 0, 0), At(7, 200, 0, 1)};
+    EXPECT_EQ(Widening::For(within).Width(), 0);
 }
 
 TEST(TextRoom, ALabelsTextBreaksAtBlanksIntoTheLinesItsHeightHolds) {

@@ -102,13 +102,7 @@ protected:
     }
 
     std::vector<std::string> Choose(int command, std::vector<Step> steps) {
-        return WorkDialogs(
-            [&] {
-                wxCommandEvent choose(wxEVT_MENU, MenuId(command));
-                choose.SetEventObject(m_frame);
-                m_frame->GetEventHandler()->ProcessEvent(choose);
-            },
-            std::move(steps));
+        return WorkDialogs([&] { ChooseCommand(command); }, std::move(steps));
     }
 
     static constexpr const char* kSettings = "Sequence Listbox / Shortcut Configuration";

@@ -238,12 +238,16 @@ void ProgramWindowTest::Work(int command, std::vector<std::function<bool(wxDialo
         if (stages[stage](*open)) ++stage;
     });
     hand.Start(80);
-    wxCommandEvent choose(wxEVT_MENU, MenuId(command));
-    choose.SetEventObject(m_frame);
-    m_frame->GetEventHandler()->ProcessEvent(choose);
+    ChooseCommand(command);
     hand.Stop();
     EXPECT_FALSE(overdue) << "stage " << stage << " was still waiting";
     EXPECT_EQ(stage, stages.size()) << "not every operator stage was done";
+}
+
+void ProgramWindowTest::ChooseCommand(int command) {
+    wxCommandEvent choose(wxEVT_MENU, MenuId(command));
+    choose.SetEventObject(m_frame);
+    m_frame->GetEventHandler()->ProcessEvent(choose);
 }
 
 void ProgramWindowTest::Pump(int milliseconds) {

@@ -94,6 +94,10 @@ protected:
     // Lets the window work until done() holds; false when the time ran out.
     bool PumpUntil(const std::function<bool()>& done, int milliseconds = 120000);
 
+    // Chooses the command from the frame's menu as the operator does; a
+    // dialog it opens runs until it ends.
+    void ChooseCommand(int command);
+
     // Chooses the command from its menu while the operator's hand works
     // the dialogs it opens through the stages, looking every 80 ms; a stage
     // returns true when it is done, and the next one takes the next look.
