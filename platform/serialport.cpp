@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "platform/serialbaud.h"
 #include "platform/wakeevent.h"
@@ -339,11 +340,15 @@ bool SerialPort::Write(const void* data, DWORD n, DWORD* written, DWORD timeoutM
         m_failed = true;
     }
     // A write is done when its bytes have left the port, within the same
-    // bound.
+    // bound. They are looked for at a pace that slows from 20 us to 1 ms:
+    // a short command on a fast line has gone long before a millisecond.
     int unsent = 0;
+    auto pace = std::chrono::microseconds(20);
     while (done == n && !m_failed && ::ioctl(m_fd, TIOCOUTQ, &unsent) == 0 && unsent > 0 &&
-           MsSince(start) < static_cast<int64_t>(timeoutMs))
-        WaitFor(m_fd, 0, 1);
+           MsSince(start) < static_cast<int64_t>(timeoutMs)) {
+        std::this_thread::sleep_for(pace);
+        pace = std::min<std::chrono::microseconds>(2 * pace, std::chrono::milliseconds(1));
+    }
     if (written) *written = done;
     return done == n;
 }

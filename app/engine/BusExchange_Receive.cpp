@@ -225,6 +225,7 @@ bool SequencerThread::PollByteWise(SerialPortConfig& port, bool hci) {
             return true;
         }
         buffer[m_app.m_nReceived++] = byte;
+        NoteReceived(m_app.m_nReceived);
         if (hci ? IsHciPacketComplete() : IsModemReplyComplete()) return true;
     }
     return false;
@@ -239,6 +240,7 @@ bool SequencerThread::TakeQueued(platform::SerialPort& port, DWORD count) {
     DWORD got = 0;
     port.ReadAvailable(m_app.m_pReceiveBuffer.get() + m_app.m_nReceived, count, &got);
     m_app.m_nReceived += static_cast<int>(got);
+    NoteReceived(m_app.m_nReceived);
     return true;
 }
 
@@ -284,7 +286,12 @@ void SequencerThread::ReadGpib(int32_t device) {
     m_app.m_nIbcntl = g_Gpib.ThreadIbcntl();
     m_app.m_nIberr = g_Gpib.ThreadIberr();
     m_app.m_nIbsta = g_Gpib.ThreadIbsta();
-    if (m_app.m_nIbcntl < 0 || m_app.m_nIbcntl > MAX_REPLY_BYTES) m_app.m_nIbcntl = 0;
+    if (m_app.m_nIbcntl < 0 || m_app.m_nIbcntl > MAX_REPLY_BYTES) {
+        // A count the driver cannot have read: it may have written anywhere.
+        m_app.m_nIbcntl = 0;
+        m_nReceiveDirty = -1;
+    }
+    NoteReceived(static_cast<int32_t>(m_app.m_nIbcntl));
     buffer[m_app.m_nIbcntl] = 0;
     // A full buffer without the end of the message: the device has more.
     if (!(m_app.m_nIbsta & GPIB_STATUS_ERROR) && m_app.m_nIbcntl == MAX_REPLY_BYTES &&
@@ -323,13 +330,12 @@ void SequencerThread::DebugNote(const char* text) {
 
 void SequencerThread::LogAnswer() {
     if (m_bReplyRefused) return;
+    m_bReceiveCounterValid = false;
     if (m_bPerfCounter) {
         bool counter = platform::QueryPerformanceCounter(&m_liReceiveCounter);
         bool frequency = platform::QueryPerformanceFrequency(&m_liReceiveFrequency);
-        bool valid = counter && frequency && m_liReceiveFrequency != 0 && m_liReceiveFrequency == m_liSendFrequency;
-        FormatTimeStamp(m_szReceiveTimeStamp, valid ? m_liSendFrequency : 0, m_liSendCounter, &m_liReceiveCounter);
-    } else {
-        FormatTimeStamp(m_szReceiveTimeStamp, 0, 0, &m_liReceiveCounter);
+        m_bReceiveCounterValid =
+            counter && frequency && m_liReceiveFrequency != 0 && m_liReceiveFrequency == m_liSendFrequency;
     }
 
     SubModuleLink& link = *m_app.m_pLink;

@@ -80,14 +80,15 @@ void SequencerThread::StopRun(UINT id, const char* argument) {
 
 void SequencerThread::SendCommands() {
     CTelvanoApp& app = m_app;
-    std::memset(app.m_pReceiveBuffer.get(), 0, RECEIVE_BUFFER_SIZE);
+    std::memset(app.m_pReceiveBuffer.get(), 0, m_nReceiveDirty < 0 ? RECEIVE_BUFFER_SIZE : m_nReceiveDirty);
+    m_nReceiveDirty = 0;
     app.m_nReceived = 0;
     m_bReplyRefused = false;
 
+    // The time stamps are written out only with the trace's lines.
     bool counter = platform::QueryPerformanceCounter(&m_liSendCounter);
     bool frequency = platform::QueryPerformanceFrequency(&m_liSendFrequency);
     m_bPerfCounter = counter && frequency;
-    FormatTimeStamp(m_szSendTimeStamp, m_bPerfCounter ? m_liSendFrequency : 0, m_liSendCounter);
 
     CString last;
     switch (app.m_nActiveChannel) {
@@ -116,7 +117,7 @@ void SequencerThread::SendMainGpib(CString* last) {
     SubModuleLink& link = *m_app.m_pLink;
     AppSettings& s = *m_app.m_pSettings;
     for (int i = 0; i < link.m_saTesterCommands.GetSize(); ++i) {
-        const CString command = link.m_saTesterCommands[i];
+        const CString& command = link.m_saTesterCommands[i];
         *last = command;
         link.m_nTesterSendIndex = i;
         link.m_nTesterBytesSent = command.GetLength();
@@ -144,7 +145,7 @@ void SequencerThread::SendAuxGpib(int which, CString* last) {
     int32_t& device = which == 1 ? s.m_nAux1Device : s.m_nAux2Device;
 
     for (int i = 0; i < commands.GetSize(); ++i) {
-        const CString command = commands[i];
+        const CString& command = commands[i];
         *last = command;
         sendIndex = i;
         bytesSent = command.GetLength();

@@ -97,6 +97,7 @@ DWORD SequencerThread::GetMillisecondCounter() {
 
 void SequencerThread::TraceSend(const CString& command, const char* prefix) {
     if (m_app.m_pSettings->m_bDemo || !m_app.m_DebugLog.is_open()) return;
+    FormatTimeStamp(m_szSendTimeStamp, m_bPerfCounter ? m_liSendFrequency : 0, m_liSendCounter);
     const SubModuleLink& link = *m_app.m_pLink;
     m_app.m_DebugLog << bustrace::Line(m_szSendTimeStamp, link.m_nItem, link.m_nStep, m_app.m_nActiveChannel, false,
                                        prefix, command.str());
@@ -105,6 +106,11 @@ void SequencerThread::TraceSend(const CString& command, const char* prefix) {
 
 void SequencerThread::TraceReceive(const std::string& reply, const char* prefix) {
     if (m_app.m_pSettings->m_bDemo || !m_app.m_DebugLog.is_open()) return;
+    if (m_bPerfCounter)
+        FormatTimeStamp(m_szReceiveTimeStamp, m_bReceiveCounterValid ? m_liSendFrequency : 0, m_liSendCounter,
+                        &m_liReceiveCounter);
+    else
+        FormatTimeStamp(m_szReceiveTimeStamp, 0, 0, &m_liReceiveCounter);
     const SubModuleLink& link = *m_app.m_pLink;
     m_app.m_DebugLog << bustrace::Line(m_szReceiveTimeStamp, link.m_nItem, link.m_nStep, m_app.m_nActiveChannel,
                                        true, prefix, reply);

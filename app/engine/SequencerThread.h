@@ -146,6 +146,14 @@ public:
     // The performance counter in milliseconds; 0 when it cannot be read.
     DWORD GetMillisecondCounter();
 
+    // The receive buffer's leading bytes that may hold a reply since it
+    // was last cleared (-1: all of them). Only these are cleared before a
+    // step is sent: the whole buffer is 64 KB, a reply mostly a few bytes.
+    int32_t m_nReceiveDirty = -1;
+    void NoteReceived(int32_t bytes) {
+        if (m_nReceiveDirty >= 0 && bytes > m_nReceiveDirty) m_nReceiveDirty = bytes;
+    }
+
     // Scratch state of the exchange, per step.
     char m_cPollStatus = 0;            // status byte of the last GPIB serial poll
     DWORD m_dwEventMask = 0;           // events of the last serial notification
@@ -154,6 +162,7 @@ public:
     int64_t m_liSendCounter = 0, m_liReceiveCounter = 0, m_liClockCounter = 0;
     int64_t m_liSendFrequency = 0, m_liReceiveFrequency = 0, m_liClockFrequency = 0;
     BYTE m_bPerfCounter = 0;           // the performance counter could be read at the send
+    bool m_bReceiveCounterValid = false;  // and at the receive, at the same frequency
     bool m_bReplyRefused = false;      // the reply was refused (too long); nothing is logged
     char m_szSendTimeStamp[TIME_STAMP_SIZE] = {};
     char m_szReceiveTimeStamp[TIME_STAMP_SIZE] = {};
