@@ -40,7 +40,10 @@ print(f"Goals (load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores):
 for b in find("BM_HeldGpibRepliesSeen"):
     r = b["srq_to_driver_wait"]
     line("slow GPIB replies, service request to driver wait", f"{r:.4f}x", "<= 1.002x", r <= 1.002)
-    print(f"    seen later per reply: {b['srq_seen_later_per_reply_ms']:.2f} ms waiting for the request, "
+    print(f"    median of {b['rounds']:.0f} rounds, {b['srq_to_driver_wait_min']:.4f}x to "
+          f"{b['srq_to_driver_wait_max']:.4f}x")
+    print(f"    a ready reply taken after: {b['srq_seen_later_per_reply_ms']:.3f} ms waiting for the request, "
+          f"{b['driver_wait_seen_later_per_reply_ms']:.3f} ms waiting in the driver, "
           f"{b['polls_seen_later_per_reply_ms']:.2f} ms with polls")
 for b in find("BM_CpuWhileAwaitingAReply"):
     c = b["cpu_percent_of_a_core"]
@@ -49,6 +52,9 @@ for b in find("BM_CpuWhileAwaitingAReply"):
 for b in find("BM_StationShareOfTestTime"):
     s = b["station_share_percent"]
     line(f"station's share, {b.get('label', b['name'])}", f"{s:.2f} %", "<= 1 %", s <= 1.0)
+    print(f"    run {b['run_ms']:.0f} ms: item waits {b['item_waits_ms']:.0f}, GPIB bus {b['gpib_bus_ms']:.0f}, "
+          f"tester answers {b['tester_answers_ms']:.0f}, pseudo-terminal round trips "
+          f"{b['pty_round_trips_ms']:.0f}, station {b['station_ms']:.1f}")
 for b in find("BM_ClosingTheProgram"):
     ms = b["close_to_end_ms"]
     saved = b["settings_saved_completely"] == 1

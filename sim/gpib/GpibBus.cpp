@@ -50,7 +50,7 @@ GpibBus::~GpibBus() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
-        m_changed.notify_all();
+        m_requests.notify_all();
     }
     if (m_notifier.joinable()) m_notifier.join();
 }
@@ -90,6 +90,7 @@ GpibBus::Result GpibBus::Write(int pad, const std::string& data) {
     if (!in) return Result::NoListener;
     bool ok = in->Receive(data);
     m_changed.notify_all();
+    RequestsMayChange();
     return ok ? Result::Ok : Result::WriteFault;
 }
 
@@ -103,7 +104,7 @@ GpibBus::Result GpibBus::Read(int pad, size_t max, std::optional<Clock::duration
         Clock::time_point now = Clock::now();
         if (auto part = in->TakeReply(max, end, now)) {
             *data = std::move(*part);
-            m_changed.notify_all();  // the next reply may make its request
+            RequestsMayChange();  // the next reply may make its request
             return Result::Ok;
         }
         if (timeout && now >= deadline) return Result::Timeout;
@@ -134,6 +135,7 @@ bool GpibBus::Clear(int pad) {
     if (!in) return false;
     in->Clear();
     m_changed.notify_all();
+    RequestsMayChange();
     return true;
 }
 
@@ -144,12 +146,19 @@ GpibBus::Clock::duration GpibBus::AnswerTime() const {
     return sum;
 }
 
+GpibBus::Clock::duration GpibBus::ReplyWaitTime() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Clock::duration sum{};
+    for (const auto& [pad, in] : m_instruments) sum += in->ReplyWaitTime();
+    return sum;
+}
+
 int GpibBus::Watch(int pad, RequestHandler handler) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const int watch = m_nextWatch++;
     m_watchers[watch] = Watcher{pad, std::move(handler)};
     if (!m_notifier.joinable()) m_notifier = std::thread([this] { Notify(); });
-    m_changed.notify_all();
+    m_requests.notify_all();
     return watch;
 }
 
@@ -179,9 +188,9 @@ void GpibBus::Notify() {
         }
         if (due == 0) {
             if (wake == Clock::time_point::max()) {
-                m_changed.wait(lock);
+                m_requests.wait(lock);
             } else {
-                m_changed.wait_until(lock, wake);
+                m_requests.wait_until(lock, wake);
             }
             continue;
         }
@@ -197,6 +206,10 @@ void GpibBus::Notify() {
         if (!again) m_watchers.erase(due);
         m_called.notify_all();
     }
+}
+
+void GpibBus::RequestsMayChange() {
+    if (!m_watchers.empty()) m_requests.notify_all();
 }
 
 void GpibBus::Event(const std::string& text) { TrafficLog::FromEnvironment().Event("bus", text); }

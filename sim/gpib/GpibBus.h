@@ -63,6 +63,9 @@ public:
 
     // The answer time of all its instruments so far (Instrument::AnswerTime).
     Clock::duration AnswerTime() const;
+    // How long the replies of all its instruments waited to be taken so far
+    // (Instrument::ReplyWaitTime).
+    Clock::duration ReplyWaitTime() const;
 
     // A bus event (interface clear, lockout, open) for the traffic log.
     void Event(const std::string& text);
@@ -77,8 +80,14 @@ private:
     // The watchers' thread: calls the handlers of requests that are due.
     void Notify();
 
+    // Wakes the watchers' thread where a change may make a request due:
+    // only while a watch is on, so that the bus's calls do not wake it
+    // (and contend for the bus) for nothing.
+    void RequestsMayChange();
+
     mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
+    std::condition_variable m_changed;   // replies, for the reads waiting
+    std::condition_variable m_requests;  // requests, for the watchers' thread
     std::map<int, std::unique_ptr<Instrument>> m_instruments;
 
     std::map<int, Watcher> m_watchers;

@@ -4,6 +4,7 @@
 // process-wide variables, after the last call of any thread. A device's
 // service request is told through ibnotify, as the board's automatic serial
 // polling finds it.
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -77,6 +78,26 @@ std::optional<std::chrono::microseconds> TimeoutOf(int code) {
 // The bus's watch of each device armed through ibnotify.
 sim::HandleWatches g_notifications;
 
+// The time the controller's calls of an exchange spent in the driver: the
+// bus's own time, with the instruments' answers. Counted for the
+// benchmarks, which take it off the station's time.
+std::atomic<int64_t> g_busNanoseconds{0};
+
+class BusCall {
+public:
+    BusCall() = default;
+    BusCall(const BusCall&) = delete;
+    BusCall& operator=(const BusCall&) = delete;
+    ~BusCall() {
+        g_busNanoseconds += std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::steady_clock::now() - m_start)
+                                .count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
 std::optional<Device> FindDevice(int ud) {
     std::lock_guard<std::mutex> lock(g_devicesMutex);
     auto it = g_devices.find(ud);
@@ -146,6 +167,7 @@ int ibask(int ud, int option, int* value) {
 }
 
 int ibwrt(int ud, const void* data, long count) {
+    BusCall call;
     auto device = FindDevice(ud);
     if (!device) return Fail(ni::EDVR);
     if (count < 0 || (count > 0 && !data)) return Fail(ni::EARG);
@@ -158,6 +180,7 @@ int ibwrt(int ud, const void* data, long count) {
 }
 
 int ibrd(int ud, void* buffer, long count) {
+    BusCall call;
     auto device = FindDevice(ud);
     if (!device) return Fail(ni::EDVR);
     if (count < 0 || (count > 0 && !buffer)) return Fail(ni::EARG);
@@ -174,6 +197,7 @@ int ibrd(int ud, void* buffer, long count) {
 }
 
 int ibrsp(int ud, char* statusByte) {
+    BusCall call;
     auto device = FindDevice(ud);
     if (!device) return Fail(ni::EDVR);
     if (!statusByte) return Fail(ni::EARG);
@@ -187,6 +211,7 @@ int ibrsp(int ud, char* statusByte) {
 // without it for the tests of a driver that cannot notify.
 #ifndef SIMGPIB_WITHOUT_NOTIFY
 int ibnotify(int ud, int mask, GpibNotifyCallback_t callback, void* refData) {
+    BusCall call;
     auto device = FindDevice(ud);
     if (!device) return Fail(ni::EDVR);
     if (mask != 0 && (mask != ni::RQS || !callback)) return Fail(ni::EARG);
@@ -252,6 +277,18 @@ long ThreadIbcntl(void) { return t_cntl; }
 // far, for the benchmarks that set a run's time against the tester's.
 __attribute__((visibility("default"))) double simgpib_AnswerSeconds(void) {
     return std::chrono::duration<double>(GpibBus::Instance().AnswerTime()).count();
+}
+
+// Not a driver call: the seconds the controller spent in the calls of its
+// exchanges (writes, reads, serial polls, notifications), answers included.
+__attribute__((visibility("default"))) double simgpib_BusSeconds(void) {
+    return static_cast<double>(g_busNanoseconds.load()) / 1e9;
+}
+
+// Not a driver call either: the seconds the instruments' replies waited,
+// once ready, until the controller took them (how late it saw them).
+__attribute__((visibility("default"))) double simgpib_ReplyWaitSeconds(void) {
+    return std::chrono::duration<double>(GpibBus::Instance().ReplyWaitTime()).count();
 }
 
 }  // extern "C"

@@ -100,6 +100,8 @@ std::optional<Instrument::Clock::time_point> Instrument::NextReadyTime() const {
 std::optional<std::string> Instrument::TakeReply(size_t max, bool* end, Clock::time_point now) {
     if (!ReplyReady(now)) return std::nullopt;
     Pending& front = m_output.front();
+    if (!front.taken) m_replyWaitTime += now - front.readyAt;
+    front.taken = true;
     std::string part = front.text.substr(0, max);
     front.text.erase(0, part.size());
     bool finished = front.text.empty();

@@ -73,6 +73,9 @@ public:
     // The time the instrument took to take the messages so far: its answer
     // time when its replies have no delay.
     Clock::duration AnswerTime() const { return m_answerTime; }
+    // How long its replies waited, once ready, until their first bytes were
+    // taken: how late the controller saw them.
+    Clock::duration ReplyWaitTime() const { return m_replyWaitTime; }
     std::optional<std::string> Value(const std::string& name) const;
     // Sets a value as a `set` action would: what a test makes of the state
     // of another instrument (a tester's reading that follows a generator).
@@ -85,6 +88,7 @@ private:
         Clock::time_point mavAt;
         uint64_t id;
         bool requestServed = false;
+        bool taken = false;  // bytes of it have been taken
     };
     bool Take(const std::string& message, Clock::time_point now);
     bool Execute(const std::string& command, Clock::time_point now);
@@ -96,6 +100,7 @@ private:
     std::deque<Pending> m_output;
     uint64_t m_nextReplyId = 1;
     Clock::duration m_answerTime{};
+    Clock::duration m_replyWaitTime{};
 };
 
 // Replaces $1..$9 by the captures, ${NAME} by the value, $$ by '$'.

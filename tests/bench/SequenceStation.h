@@ -91,10 +91,17 @@ public:
     bool Ready() const { return m_ready; }
     // The commands the tester on the pseudo-terminal received so far.
     size_t Commands() const { return m_tester ? m_tester->Received().size() : 0; }
-    // The instruments' answer time so far.
-    double AnswerSeconds() const {
-        const double tester = m_tester ? std::chrono::duration<double>(m_tester->AnswerTime()).count() : 0;
-        return tester + SimulatedBusAnswerSeconds();
+    // Those of them that ask for a reply.
+    size_t Queries() const {
+        if (!m_tester) return 0;
+        const auto received = m_tester->Received();
+        return static_cast<size_t>(std::count_if(received.begin(), received.end(), [](const std::string& c) {
+            return c.find('?') != std::string::npos;
+        }));
+    }
+    // The answer time of the tester on the pseudo-terminal so far.
+    double TesterAnswerSeconds() const {
+        return m_tester ? std::chrono::duration<double>(m_tester->AnswerTime()).count() : 0;
     }
 
     QuietHost host;

@@ -6,11 +6,7 @@
 // the simulated GPIB bus (goal: at most 0.2 % of a core); and how soon a
 // Stop given during a long reply wait ends the run.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <stdlib.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,6 +16,7 @@
 
 #include "sim/PtyInstrument.h"
 #include "tests/bench/BenchRun.h"
+#include "tests/bench/PtyRoundTrip.h"
 #include "tests/connections/Station.h"
 
 namespace {
@@ -27,49 +24,7 @@ namespace {
 using namespace benchrun;
 using Clock = std::chrono::steady_clock;
 
-constexpr char kCommand[] = "0;POW?\n";
-constexpr char kReply[] = "-3.5\r\n";
-
 double Seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
-
-// Reads from fd until a line feed has come.
-void ReadLine(int fd) {
-    char c = 0;
-    do {
-        pollfd p{fd, POLLIN, 0};
-        ::poll(&p, 1, 1000);
-        if (::read(fd, &c, 1) != 1) c = 0;
-    } while (c != '\n');
-}
-
-// Round trips of the command and its reply over a bare pseudo-terminal
-// pair: this thread writes on the terminal side, a second one answers on
-// the master side. Seconds per round trip.
-double RawRoundTrip(int count) {
-    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return 0;
-    const int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
-    termios t{};
-    ::tcgetattr(slave, &t);
-    ::cfmakeraw(&t);
-    ::tcsetattr(slave, TCSANOW, &t);
-    std::thread answerer([&] {
-        for (int i = 0; i < count; ++i) {
-            ReadLine(master);
-            [[maybe_unused]] ssize_t n = ::write(master, kReply, sizeof kReply - 1);
-        }
-    });
-    const auto start = Clock::now();
-    for (int i = 0; i < count; ++i) {
-        [[maybe_unused]] ssize_t n = ::write(slave, kCommand, sizeof kCommand - 1);
-        ReadLine(slave);
-    }
-    const double seconds = Seconds(start) / count;
-    answerer.join();
-    ::close(slave);
-    ::close(master);
-    return seconds;
-}
 
 // The application with its main serial port on a simulated tester.
 class SerialStation {

@@ -8,11 +8,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "app/engine/GpibFunctions.h"
 #include "app/engine/SequencerThread.h"
@@ -146,8 +148,9 @@ BENCHMARK(BM_CpuWhileAwaitingAReply)->Unit(benchmark::kMillisecond)->Iterations(
 
 // What the way of waiting costs slow replies: six steps whose replies the
 // tester holds back 150 to 750 ms, run waiting for the tester's service
-// request, with status polls, and with the read waiting inside the driver;
-// the difference to the last, per reply, is how late a reply is seen.
+// request, with status polls, and with the read waiting inside the driver.
+// How late a reply is seen is the simulated tester's own measure: how long
+// each reply waited, once ready, until the run took it.
 constexpr int kHeldReplies = 6;
 
 class HeldRepliesItem : public StepsItem {
@@ -163,38 +166,79 @@ public:
     }
 };
 
-double SecondsOfHeldReplies(GpibWait wait) {
+struct HeldRun {
+    double seconds = -1;  // of the run; below 0 without the simulated bus
+    double replyWait = 0;  // seconds the replies waited to be taken
+};
+
+HeldRun RunOfHeldReplies(GpibWait wait) {
     QuietHost host;
     platform::ScopedRunHost scope(&host);
     CTelvanoApp app;
-    if (!UseSimulatedTesterOnGpib(app, wait)) return -1;
+    if (!UseSimulatedTesterOnGpib(app, wait)) return {};
     HeldRepliesItem item;
     LoadSequence(app, item);
-    return SecondsOfARun(app);
+    const double waited = SimulatedBusSeconds(kReplyWaitClock);
+    HeldRun run;
+    run.seconds = SecondsOfARun(app);
+    run.replyWait = SimulatedBusSeconds(kReplyWaitClock) - waited;
+    return run;
 }
 
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t half = values.size() / 2;
+    return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+// Rounds of the three runs, the three one after the other in each round so
+// that the machine's load meets them alike; TELVANO_BENCH_ROUNDS sets how
+// many (the test run's smoke run does one).
+int HeldRounds() {
+    const char* rounds = std::getenv("TELVANO_BENCH_ROUNDS");
+    const int n = rounds ? std::atoi(rounds) : 7;
+    return std::clamp(n, 1, 99);
+}
+
+// The goal's ratio is the median over the rounds of the service-request
+// run against the driver-wait run of the same round.
 void BM_HeldGpibRepliesSeen(benchmark::State& state) {
-    double notified = 0, polled = 0, waited = 0;
+    const int rounds = HeldRounds();
+    std::vector<double> notified, polled, waited, ratios;
+    double notifiedWait = 0, polledWait = 0, driverWait = 0;
     for (auto _ : state) {
-        const double r = SecondsOfHeldReplies(GpibWait::ServiceRequest);
-        const double p = SecondsOfHeldReplies(GpibWait::Polls);
-        const double w = SecondsOfHeldReplies(GpibWait::InsideDriver);
-        if (r < 0 || p < 0 || w < 0) {
-            state.SkipWithError("no simulated GPIB bus");
-            return;
+        for (int round = 0; round < rounds; ++round) {
+            const HeldRun r = RunOfHeldReplies(GpibWait::ServiceRequest);
+            const HeldRun p = RunOfHeldReplies(GpibWait::Polls);
+            const HeldRun w = RunOfHeldReplies(GpibWait::InsideDriver);
+            if (r.seconds < 0 || p.seconds < 0 || w.seconds <= 0) {
+                state.SkipWithError("no simulated GPIB bus");
+                return;
+            }
+            notified.push_back(r.seconds);
+            polled.push_back(p.seconds);
+            waited.push_back(w.seconds);
+            ratios.push_back(r.seconds / w.seconds);
+            notifiedWait += r.replyWait;
+            polledWait += p.replyWait;
+            driverWait += w.replyWait;
         }
-        notified += r;
-        polled += p;
-        waited += w;
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["srq_run_ms"] = 1e3 * notified / n;
-    state.counters["polled_run_ms"] = 1e3 * polled / n;
-    state.counters["driver_wait_run_ms"] = 1e3 * waited / n;
+    const double replies = static_cast<double>(notified.size()) * kHeldReplies;
+    state.counters["rounds"] = static_cast<double>(notified.size());
+    state.counters["srq_run_ms"] = 1e3 * Median(notified);
+    state.counters["polled_run_ms"] = 1e3 * Median(polled);
+    state.counters["driver_wait_run_ms"] = 1e3 * Median(waited);
     // Goal: at most 1.002.
-    state.counters["srq_to_driver_wait"] = waited > 0 ? notified / waited : 0;
-    state.counters["srq_seen_later_per_reply_ms"] = 1e3 * (notified - waited) / n / kHeldReplies;
-    state.counters["polls_seen_later_per_reply_ms"] = 1e3 * (polled - waited) / n / kHeldReplies;
+    state.counters["srq_to_driver_wait"] = Median(ratios);
+    // The spread of the rounds' ratios, which the goal's margin must exceed
+    // for the figure to be judged.
+    state.counters["srq_to_driver_wait_min"] = *std::min_element(ratios.begin(), ratios.end());
+    state.counters["srq_to_driver_wait_max"] = *std::max_element(ratios.begin(), ratios.end());
+    state.counters["srq_seen_later_per_reply_ms"] = 1e3 * notifiedWait / replies;
+    state.counters["polls_seen_later_per_reply_ms"] = 1e3 * polledWait / replies;
+    state.counters["driver_wait_seen_later_per_reply_ms"] = 1e3 * driverWait / replies;
 }
 BENCHMARK(BM_HeldGpibRepliesSeen)->Unit(benchmark::kMillisecond)->Iterations(1);
 

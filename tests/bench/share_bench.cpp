@@ -3,14 +3,19 @@
 // tester answering at once, with the tester on a pseudo-terminal and on the
 // simulated GPIB bus (the auxiliary signal generator on the bus in both).
 // What is left of a run's time once the items' own waits (the step delays
-// they ask for) and the instruments' answer time are taken off is the
-// station's own (goal: at most 1 % of the run).
+// they ask for) and the instruments' time are taken off is the station's
+// own (goal: at most 1 % of the run). The instruments' time is what a real
+// bus and instrument would take as well: on the GPIB bus the time the run's
+// calls spend in the simulated driver (the bus, with the instruments'
+// answers); on the pseudo-terminal the tester's answer time and, per query,
+// a bare round trip over a pseudo-terminal pair measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "app/engine/SequencerThread.h"
 #include "kitbase/SubModuleLink.h"
+#include "tests/bench/PtyRoundTrip.h"
 #include "tests/bench/SequenceStation.h"
 
 namespace {
@@ -25,21 +30,30 @@ void BM_StationShareOfTestTime(benchmark::State& state) {
         state.SkipWithError("no start-up folder, sequence, simulated tester or simulated GPIB bus");
         return;
     }
-    double run = 0, waits = 0, answers = 0;
+    const double roundTrip = bus == Bus::Pty ? RawRoundTrip(300) : 0;
+    double run = 0, waits = 0, answers = 0, onBus = 0;
+    size_t queries = 0;
     for (auto _ : state) {
-        const double answered = station.AnswerSeconds();
+        const double answered = station.TesterAnswerSeconds();
+        const double busBefore = SimulatedBusSeconds(kBusClock);
+        const size_t queried = station.Queries();
         run += SecondsOfARun(station.app);
-        answers += station.AnswerSeconds() - answered;
+        answers += station.TesterAnswerSeconds() - answered;
+        onBus += SimulatedBusSeconds(kBusClock) - busBefore;
+        queries += station.Queries() - queried;
         waits += static_cast<double>(station.app.m_pSequencerThread->m_nItemWaitsMs) / 1e3;
     }
     const double n = static_cast<double>(state.iterations());
+    const double roundTrips = static_cast<double>(queries) * roundTrip;
     const SubModuleLink& link = *station.app.m_pLink;
-    const double own = run - waits - answers;
+    const double own = run - waits - answers - onBus - roundTrips;
     state.SetLabel(std::string(sequence == Sequence::Demo ? "demo sequence" : "every plug-in") +
                    (bus == Bus::Pty ? " on a pseudo-terminal" : " on the GPIB bus"));
     state.counters["run_ms"] = 1e3 * run / n;
     state.counters["item_waits_ms"] = 1e3 * waits / n;
     state.counters["tester_answers_ms"] = 1e3 * answers / n;
+    state.counters["gpib_bus_ms"] = 1e3 * onBus / n;
+    state.counters["pty_round_trips_ms"] = 1e3 * roundTrips / n;
     state.counters["station_ms"] = 1e3 * own / n;
     // Goal: at most 1 %.
     state.counters["station_share_percent"] = run > 0 ? 100.0 * own / run : 0;

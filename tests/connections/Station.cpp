@@ -133,13 +133,15 @@ const std::string& BusFolderPath() {
 
 std::string g_trafficLog;
 
-bool BindSimulatedGpib(CTelvanoApp& app, const std::string& instruments) {
+bool BindSimulatedGpib(CTelvanoApp& app, const std::string& instruments, bool trafficLog) {
     const char* binDir = std::getenv("TELVANO_BIN_DIR");
     const std::string bin = binDir ? binDir : TELVANO_DEFAULT_BIN_DIR;
     // The simulated driver reads its instruments once, at its first call.
     static const bool environment = [&] {
-        g_trafficLog = BusFolderPath() + "/traffic.log";
-        setenv("TELVANO_SIM_LOG", g_trafficLog.c_str(), 1);
+        if (trafficLog) {
+            g_trafficLog = BusFolderPath() + "/traffic.log";
+            setenv("TELVANO_SIM_LOG", g_trafficLog.c_str(), 1);
+        }
         setenv("TELVANO_SIM_GPIB", instruments.c_str(), 1);
         setenv("TELVANO_GPIB_LIBRARY", (bin + "/libsimgpib.so").c_str(), 1);
         return true;

@@ -55,8 +55,9 @@ std::vector<std::string> TraceFormatFaults(const std::string& trace);
 int OpenDescriptors();
 // Binds the app's GPIB adapter (Busadapt1) over the simulated driver, with
 // the given instruments ("ADDRESS=PROFILE:…"); the instruments are set up
-// once per test program.
-bool BindSimulatedGpib(CTelvanoApp& app, const std::string& instruments);
+// once per test program. Without a traffic log (benchmarks) the bus writes
+// none: GpibTraffic() is then empty.
+bool BindSimulatedGpib(CTelvanoApp& app, const std::string& instruments, bool trafficLog = true);
 std::string ProfilePath(const char* name);
 // A folder for the simulated bus's files, removed at the end of the program.
 const std::string& BusFolderPath();
