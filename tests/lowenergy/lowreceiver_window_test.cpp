@@ -80,7 +80,9 @@ TEST_F(LowReceiverWindowTest, SingleValuesAndARandomCountReachTheLastConfigurati
     ASSERT_TRUE(windowtest::UsePrivateDisplay());
     ASSERT_TRUE(CopySampleFolder());
     Start();
-    Pump(2500);
+    // The start-up work loads the last sequence first; the entries go behind it.
+    ASSERT_TRUE(PumpUntil([this] { return App().m_SequenceNames.GetSize() > 0; }, 30000));
+    Pump(200);
     CTelvanoApp& model = App();
 
     using namespace lowthreshold;
