@@ -126,7 +126,12 @@ wxPoint RowPoint(wxDialog& dialog, int id, int row) {
     if (!rows) return wxDefaultPosition;
     const int count = static_cast<int>(rows->GetItemCount());
     if (row < count) {
-        if (!rows->IsRowVisible(static_cast<size_t>(row))) rows->ScrollToRow(static_cast<size_t>(row));
+        // A row cut off at the list's edge counts as out of sight: the
+        // operator aims at its middle, which may lie outside the list.
+        const wxRect client(rows->GetClientSize());
+        const bool inSight = rows->IsRowVisible(static_cast<size_t>(row)) &&
+                             client.Contains(rows->GetItemRect(static_cast<size_t>(row)).GetBottomRight());
+        if (!inSight) rows->ScrollToRow(static_cast<size_t>(row));
         const wxRect rect = rows->GetItemRect(static_cast<size_t>(row));
         return rows->ClientToScreen(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
     }
