@@ -1,12 +1,14 @@
 #include "platform/profile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <strings.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 
 #include "platform/atomicfile.h"
@@ -70,10 +72,10 @@ bool SplitEntry(std::string_view line, std::string_view& key, std::string_view& 
     return !key.empty();
 }
 
-std::string Unquote(std::string_view value) {
+std::string_view Unquote(std::string_view value) {
     if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
         value = value.substr(1, value.size() - 2);
-    return std::string(value);
+    return value;
 }
 
 DWORD CopyCut(std::string_view text, char* buffer, DWORD size) {
@@ -109,21 +111,11 @@ DWORD CopyList(const std::vector<std::string>& items, char* buffer, DWORD size) 
     return static_cast<DWORD>(pos);
 }
 
-std::string WithoutLineBreaks(std::string_view text) {
-    std::string s(text);
-    std::replace(s.begin(), s.end(), '\r', ' ');
-    std::replace(s.begin(), s.end(), '\n', ' ');
-    return s;
-}
-
-// The value as it is written: line breaks become blanks, and a value that
-// a read would change (blanks at either end, or matching quotes around it)
-// is put in quotes, so that it reads back as it was written.
-std::string StoredValue(std::string_view value) {
-    std::string s = WithoutLineBreaks(value);
-    const bool quoted = s.size() >= 2 && (s[0] == '"' || s[0] == '\'') && s.back() == s[0];
-    if (quoted || Trim(s).size() != s.size()) return '"' + s + '"';
-    return s;
+// Whether a value must be written in quotes to read back as it is: blanks
+// at either end, or matching quotes around it, would be taken off by a read.
+bool NeedsQuotes(std::string_view value) {
+    const bool quoted = value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0];
+    return quoted || Trim(value).size() != value.size();
 }
 
 // One writer at a time: a write is a read, a change and a replacement.
@@ -137,8 +129,11 @@ std::mutex& WriteMutex() {
 ProfileFile::ProfileFile(std::string_view path) : m_path(ResolvePath(path)) {}
 
 bool ProfileFile::Load() {
+    m_text.clear();
     m_lines.clear();
+    m_dropped = 0;
     m_sections.clear();
+    m_keys.clear();
     m_sectionNames.clear();
     m_crlf = false;
     m_bom = false;
@@ -148,29 +143,40 @@ bool ProfileFile::Load() {
         m_readable = errno == ENOENT || errno == ENOTDIR;
         return m_readable;
     }
-    std::string text;
-    char chunk[8192];
+    // The whole file in one buffer, with room behind it for the lines a
+    // writer changes or adds. A size the system does not know (0) grows.
+    struct stat st;
+    const size_t expected = fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    m_text.reserve(expected + expected / 2 + 256);
+    m_text.resize(expected + 1);
+    size_t used = 0;
     for (;;) {
-        ssize_t n = read(fd, chunk, sizeof chunk);
+        if (used == m_text.size()) m_text.resize(2 * used);
+        ssize_t n = read(fd, m_text.data() + used, m_text.size() - used);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) m_readable = false;
         if (n <= 0) break;
-        text.append(chunk, static_cast<size_t>(n));
+        used += static_cast<size_t>(n);
     }
     close(fd);
-    if (!m_readable) return false;
+    m_text.resize(used);
+    if (!m_readable) {
+        m_text.clear();
+        return false;
+    }
     // A byte-order mark that an editor put before the first section is no
     // part of its line: the section is found, and the mark is kept on save.
     size_t pos = 0;
-    m_bom = text.starts_with(kUtf8Bom);
+    m_bom = std::string_view(m_text).starts_with(kUtf8Bom);
     if (m_bom) pos = kUtf8Bom.size();
-    while (pos < text.size()) {
-        size_t nl = text.find('\n', pos);
-        if (nl == std::string::npos) nl = text.size();
-        m_lines.emplace_back(text, pos, nl - pos);
+    m_lines.reserve(static_cast<size_t>(std::count(m_text.begin() + static_cast<ptrdiff_t>(pos), m_text.end(), '\n')) + 1);
+    while (pos < m_text.size()) {
+        const void* found = std::memchr(m_text.data() + pos, '\n', m_text.size() - pos);
+        const size_t nl = found ? static_cast<size_t>(static_cast<const char*>(found) - m_text.data()) : m_text.size();
+        m_lines.push_back(Span{pos, nl - pos});
         pos = nl + 1;
     }
-    m_crlf = !m_lines.empty() && !m_lines[0].empty() && m_lines[0].back() == '\r';
+    m_crlf = !m_lines.empty() && Line(0).ends_with('\r');
     Reindex();
     return true;
 }
@@ -183,18 +189,20 @@ bool PlaceBefore(const Place& a, const Place& b) {
     return a.hash != b.hash ? a.hash < b.hash : a.at < b.at;
 }
 
-// Adds a place behind every place of its hash (its place is the last yet).
+// Adds a place behind every place of its hash among first to last (its
+// place is the last yet); where it went.
 template <typename Place>
-void AddLast(std::vector<Place>& places, Place place) {
-    auto after = std::upper_bound(places.begin(), places.end(), place.hash,
-                                  [](uint64_t hash, const Place& p) { return hash < p.hash; });
-    places.insert(after, place);
+auto AddLast(std::vector<Place>& places, typename std::vector<Place>::iterator first,
+             typename std::vector<Place>::iterator last, Place place) {
+    auto after = std::upper_bound(first, last, place.hash, [](uint64_t hash, const Place& p) { return hash < p.hash; });
+    return places.insert(after, place);
 }
 
-// The places of that hash, first place first.
-template <typename Place>
-auto PlacesOf(const std::vector<Place>& places, uint64_t hash) {
-    return std::equal_range(places.begin(), places.end(), Place{hash, 0},
+// The places of that hash among first to last, first place first.
+template <typename Iterator>
+auto PlacesOf(Iterator first, Iterator last, uint64_t hash) {
+    using Place = typename std::iterator_traits<Iterator>::value_type;
+    return std::equal_range(first, last, Place{hash, 0},
                             [](const Place& a, const Place& b) { return a.hash < b.hash; });
 }
 
@@ -202,32 +210,48 @@ auto PlacesOf(const std::vector<Place>& places, uint64_t hash) {
 
 void ProfileFile::Reindex() {
     m_sections.clear();
+    m_keys.clear();
     m_sectionNames.clear();
+    m_keys.reserve(m_lines.size());
     for (size_t i = 0; i < m_lines.size(); ++i) IndexLine(i, false);
     std::sort(m_sectionNames.begin(), m_sectionNames.end(), PlaceBefore<Place>);
-    for (Section& section : m_sections) std::sort(section.keys.begin(), section.keys.end(), PlaceBefore<Place>);
+    for (size_t s = 0; s < m_sections.size(); ++s)
+        std::sort(m_keys.begin() + static_cast<ptrdiff_t>(m_sections[s].firstKey),
+                  m_keys.begin() + static_cast<ptrdiff_t>(KeysEnd(s)), PlaceBefore<Place>);
 }
 
 void ProfileFile::IndexLine(size_t line, bool sorted) {
-    if (auto name = SectionName(m_lines[line])) {
-        const Place place{NameHash(*name), m_sections.size()};
-        if (sorted) AddLast(m_sectionNames, place);
+    // As SectionName and SplitEntry see the line, with one trim: every line
+    // of the file goes through here on each read.
+    const std::string_view t = Trim(Line(line));
+    if (t.empty() || t[0] == ';') return;
+    if (t[0] == '[') {
+        const Place place{NameHash(*SectionName(t)), m_sections.size()};
+        if (sorted) AddLast(m_sectionNames, m_sectionNames.begin(), m_sectionNames.end(), place);
         else m_sectionNames.push_back(place);
-        m_sections.push_back(Section{line, {}});
+        m_sections.push_back(Section{line, m_keys.size()});
         return;
     }
-    std::string_view k, v;
-    if (m_sections.empty() || !SplitEntry(m_lines[line], k, v)) return;
+    const size_t eq = t.find('=');
+    if (m_sections.empty() || eq == std::string_view::npos) return;
+    const std::string_view k = Trim(t.substr(0, eq));
+    if (k.empty()) return;
     const Place place{NameHash(k), line - m_sections.back().header};
-    if (sorted) AddLast(m_sections.back().keys, place);
-    else m_sections.back().keys.push_back(place);
+    if (sorted)
+        AddLast(m_keys, m_keys.begin() + static_cast<ptrdiff_t>(m_sections.back().firstKey), m_keys.end(), place);
+    else
+        m_keys.push_back(place);
 }
 
 bool ProfileFile::Save() const {
     if (!m_readable) return false;
-    std::string text = m_bom ? std::string(kUtf8Bom) : std::string();
-    for (const std::string& line : m_lines) {
-        text += line;
+    size_t size = m_bom ? kUtf8Bom.size() : 0;
+    for (const Span& line : m_lines) size += line.size + 1;
+    std::string text;
+    text.reserve(size);
+    if (m_bom) text += kUtf8Bom;
+    for (size_t i = 0; i < m_lines.size(); ++i) {
+        text += Line(i);
         text += '\n';
     }
     return WriteFileAtomic(m_path, text);
@@ -235,9 +259,9 @@ bool ProfileFile::Save() const {
 
 std::optional<size_t> ProfileFile::FindSection(std::string_view section) const {
     const std::string_view name = Trim(section);
-    auto [first, last] = PlacesOf(m_sectionNames, NameHash(name));
+    auto [first, last] = PlacesOf(m_sectionNames.begin(), m_sectionNames.end(), NameHash(name));
     for (auto it = first; it != last; ++it) {
-        auto found = SectionName(m_lines[m_sections[it->at].header]);
+        auto found = SectionName(Line(m_sections[it->at].header));
         if (found && EqualNoCase(*found, name)) return it->at;
     }
     return std::nullopt;
@@ -248,91 +272,157 @@ ProfileFile::Range ProfileFile::RangeOf(size_t section) const {
     return Range{m_sections[section].header, end};
 }
 
+size_t ProfileFile::KeysEnd(size_t section) const {
+    return section + 1 < m_sections.size() ? m_sections[section + 1].firstKey : m_keys.size();
+}
+
 std::optional<size_t> ProfileFile::FindKey(size_t section, std::string_view key) const {
     const std::string_view name = Trim(key);
     const Section& s = m_sections[section];
-    auto [first, last] = PlacesOf(s.keys, NameHash(name));
+    auto [first, last] = PlacesOf(m_keys.begin() + static_cast<ptrdiff_t>(s.firstKey),
+                                  m_keys.begin() + static_cast<ptrdiff_t>(KeysEnd(section)), NameHash(name));
     for (auto it = first; it != last; ++it) {
         std::string_view k, v;
-        if (SplitEntry(m_lines[s.header + it->at], k, v) && EqualNoCase(k, name)) return s.header + it->at;
+        if (SplitEntry(Line(s.header + it->at), k, v) && EqualNoCase(k, name)) return s.header + it->at;
     }
     return std::nullopt;
 }
 
-std::string ProfileFile::NewLine(std::string text) const {
-    if (m_crlf) text += '\r';
-    return text;
-}
-
-std::optional<std::string> ProfileFile::Get(std::string_view section, std::string_view key) const {
+std::optional<std::string_view> ProfileFile::Value(std::string_view section, std::string_view key) const {
     auto at = FindSection(section);
     if (!at) return std::nullopt;
     auto line = FindKey(*at, key);
     if (!line) return std::nullopt;
     std::string_view k, v;
-    SplitEntry(m_lines[*line], k, v);
+    SplitEntry(Line(*line), k, v);
     return Unquote(v);
+}
+
+std::optional<std::string> ProfileFile::Get(std::string_view section, std::string_view key) const {
+    auto value = Value(section, key);
+    if (!value) return std::nullopt;
+    return std::string(*value);
+}
+
+bool ProfileFile::Has(std::string_view section, std::string_view key) const {
+    return Value(section, key).has_value();
 }
 
 DWORD ProfileFile::GetString(const char* section, const char* key, const char* def, char* buffer,
                              DWORD size) const {
     if (!section) return CopyList(SectionNames(), buffer, size);
     if (!key) return CopyList(KeyNames(section), buffer, size);
-    if (auto value = Get(section, key)) return CopyCut(*value, buffer, size);
+    if (auto value = Value(section, key)) return CopyCut(*value, buffer, size);
     std::string_view d = def ? def : "";
     size_t last = d.find_last_not_of(' ');
     return CopyCut(last == std::string_view::npos ? std::string_view() : d.substr(0, last + 1), buffer, size);
 }
 
 std::string ProfileFile::GetString(std::string_view section, std::string_view key, std::string_view def) const {
-    auto value = Get(section, key);
-    return value ? *value : std::string(def);
+    auto value = Value(section, key);
+    return std::string(value ? *value : def);
+}
+
+ProfileFile::Span ProfileFile::AppendEntry(std::string_view key, std::string_view value, bool cr) {
+    const size_t start = m_text.size();
+    m_text += key;
+    m_text += '=';
+    const size_t valueAt = m_text.size();
+    m_text += value;
+    std::replace(m_text.begin() + static_cast<ptrdiff_t>(valueAt), m_text.end(), '\r', ' ');
+    std::replace(m_text.begin() + static_cast<ptrdiff_t>(valueAt), m_text.end(), '\n', ' ');
+    if (NeedsQuotes(std::string_view(m_text).substr(valueAt))) {
+        m_text.insert(valueAt, 1, '"');
+        m_text += '"';
+    }
+    if (cr) m_text += '\r';
+    return Span{start, m_text.size() - start};
+}
+
+ProfileFile::Span ProfileFile::AppendSectionLine(std::string_view section) {
+    const size_t start = m_text.size();
+    m_text += '[';
+    m_text += Trim(section);
+    m_text += ']';
+    if (m_crlf) m_text += '\r';
+    return Span{start, m_text.size() - start};
+}
+
+void ProfileFile::Drop(size_t bytes) {
+    m_dropped += bytes;
+    if (m_dropped < 4096 || m_dropped < m_text.size() / 2) return;
+    std::string text;
+    text.reserve(m_text.size() - m_dropped + (m_text.size() - m_dropped) / 2 + 256);
+    for (Span& line : m_lines) {
+        const size_t at = text.size();
+        text.append(m_text, line.at, line.size);
+        line.at = at;
+    }
+    m_text = std::move(text);
+    m_dropped = 0;
 }
 
 void ProfileFile::Set(std::string_view section, std::string_view key, std::string_view value) {
-    auto entry = [&] { return std::string(Trim(key)) + "=" + StoredValue(value); };
+    // Room for the lines added below (a section line, brackets, "=",
+    // quotes and line ends), made before any text of the file is looked
+    // at: the text does not move while it is added, and a key of the file
+    // may be copied from where it stands.
+    m_text.reserve(m_text.size() + section.size() + key.size() + value.size() + 8);
     auto at = FindSection(section);
     if (!at) {
-        m_lines.push_back(NewLine("[" + std::string(Trim(section)) + "]"));
+        m_lines.push_back(AppendSectionLine(section));
         IndexLine(m_lines.size() - 1, true);
-        m_lines.push_back(NewLine(entry()));
+        m_lines.push_back(AppendEntry(Trim(key), value, m_crlf));
         IndexLine(m_lines.size() - 1, true);
         return;
     }
     if (auto line = FindKey(*at, key)) {
         // The key keeps the spelling the file gives it, so the line stays
-        // the same key's line and the index holds.
+        // the same key's line and the index holds. A line that would be
+        // written as it stands stays.
         std::string_view k, v;
-        SplitEntry(m_lines[*line], k, v);
-        bool cr = !m_lines[*line].empty() && m_lines[*line].back() == '\r';
-        m_lines[*line] = std::string(k) + "=" + StoredValue(value) + (cr ? "\r" : "");
+        SplitEntry(Line(*line), k, v);
+        const Span old = m_lines[*line];
+        const Span changed = AppendEntry(k, value, Line(*line).ends_with('\r'));
+        if (std::string_view(m_text).substr(changed.at, changed.size) == Line(*line)) {
+            m_text.resize(changed.at);
+            return;
+        }
+        m_lines[*line] = changed;
+        Drop(old.size);
         return;
     }
-    const Range range = RangeOf(*at);
-    size_t insertAt = range.header + 1;
-    for (size_t i = range.header + 1; i < range.end; ++i) {
-        std::string_view k, v;
-        if (SplitEntry(m_lines[i], k, v)) insertAt = i + 1;
-    }
-    m_lines.insert(m_lines.begin() + static_cast<ptrdiff_t>(insertAt), NewLine(entry()));
+    // Behind the last key line of the section: every key line is indexed.
+    size_t insertAt = m_sections[*at].header + 1;
+    for (size_t p = m_sections[*at].firstKey; p < KeysEnd(*at); ++p)
+        insertAt = std::max(insertAt, m_sections[*at].header + m_keys[p].at + 1);
+    m_lines.insert(m_lines.begin() + static_cast<ptrdiff_t>(insertAt), AppendEntry(Trim(key), value, m_crlf));
     // A key spelled as a section line ("[x") starts a section of its own.
-    if (SectionName(m_lines[insertAt])) {
+    if (SectionName(Line(insertAt))) {
         Reindex();
         return;
     }
     // The line goes after every key line of its section: only the sections
     // below move down.
-    for (size_t s = *at + 1; s < m_sections.size(); ++s) ++m_sections[s].header;
     std::string_view k, v;
-    if (SplitEntry(m_lines[insertAt], k, v))
-        AddLast(m_sections[*at].keys, Place{NameHash(k), insertAt - m_sections[*at].header});
+    const bool indexed = SplitEntry(Line(insertAt), k, v);
+    const size_t keysEnd = KeysEnd(*at);
+    for (size_t s = *at + 1; s < m_sections.size(); ++s) {
+        ++m_sections[s].header;
+        if (indexed) ++m_sections[s].firstKey;
+    }
+    if (indexed)
+        AddLast(m_keys, m_keys.begin() + static_cast<ptrdiff_t>(m_sections[*at].firstKey),
+                m_keys.begin() + static_cast<ptrdiff_t>(keysEnd), Place{NameHash(k), insertAt - m_sections[*at].header});
 }
 
 void ProfileFile::RemoveKey(std::string_view section, std::string_view key) {
     auto at = FindSection(section);
     if (!at) return;
     if (auto line = FindKey(*at, key)) {
+        const size_t dropped = m_lines[*line].size;
         m_lines.erase(m_lines.begin() + static_cast<ptrdiff_t>(*line));
+        Drop(dropped);
         Reindex();
     }
 }
@@ -341,15 +431,18 @@ void ProfileFile::RemoveSection(std::string_view section) {
     auto at = FindSection(section);
     if (!at) return;
     const Range range = RangeOf(*at);
+    size_t dropped = 0;
+    for (size_t i = range.header; i < range.end; ++i) dropped += m_lines[i].size;
     m_lines.erase(m_lines.begin() + static_cast<ptrdiff_t>(range.header),
                   m_lines.begin() + static_cast<ptrdiff_t>(range.end));
+    Drop(dropped);
     Reindex();
 }
 
 std::vector<std::string> ProfileFile::SectionNames() const {
     std::vector<std::string> names;
-    for (const std::string& line : m_lines)
-        if (auto name = SectionName(line)) names.emplace_back(*name);
+    names.reserve(m_sections.size());
+    for (const Section& section : m_sections) names.emplace_back(*SectionName(Line(section.header)));
     return names;
 }
 
@@ -360,7 +453,7 @@ std::vector<std::string> ProfileFile::KeyNames(std::string_view section) const {
     const Range range = RangeOf(*at);
     for (size_t i = range.header + 1; i < range.end; ++i) {
         std::string_view k, v;
-        if (SplitEntry(m_lines[i], k, v)) names.emplace_back(k);
+        if (SplitEntry(Line(i), k, v)) names.emplace_back(k);
     }
     return names;
 }
@@ -371,7 +464,7 @@ std::vector<std::string> ProfileFile::SectionEntries(std::string_view section) c
     if (!at) return entries;
     const Range range = RangeOf(*at);
     for (size_t i = range.header + 1; i < range.end; ++i) {
-        std::string_view t = Trim(m_lines[i]);
+        std::string_view t = Trim(Line(i));
         if (!t.empty() && !IsComment(t)) entries.emplace_back(t);
     }
     return entries;

@@ -37,6 +37,8 @@ public:
 
     // The value of key in section, or nothing when either is missing.
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
+    // Whether the file holds the key (a look-up that copies nothing).
+    bool Has(std::string_view section, std::string_view key) const;
     // GetPrivateProfileString on this file: the value (or def, trailing blanks
     // removed) cut to size - 1 characters and terminated; the result is the
     // number of characters copied.
@@ -59,6 +61,11 @@ public:
     const std::string& Path() const { return m_path; }
 
 private:
+    // Where a line's text stands in m_text.
+    struct Span {
+        size_t at;
+        size_t size;
+    };
     struct Range {
         size_t header;  // index of the section line
         size_t end;     // index after its last line
@@ -71,28 +78,46 @@ private:
         uint64_t hash;
         size_t at;
     };
+    // A section line and the first of its keys' places in m_keys (its keys
+    // end where the next section's begin).
     struct Section {
         size_t header;
-        std::vector<Place> keys;
+        size_t firstKey;
     };
+
+    std::string_view Line(size_t line) const { return {m_text.data() + m_lines[line].at, m_lines[line].size}; }
     // The first section of that name, as its place in m_sections.
     std::optional<size_t> FindSection(std::string_view section) const;
     Range RangeOf(size_t section) const;
+    size_t KeysEnd(size_t section) const;
     // The line of the key in that section.
     std::optional<size_t> FindKey(size_t section, std::string_view key) const;
-    std::string NewLine(std::string text) const;
+    // The value of the key as the file holds it, without its quotes.
+    std::optional<std::string_view> Value(std::string_view section, std::string_view key) const;
+    // A line put behind the text, in the room Set made for it: "key=value"
+    // with the value as it is stored, or a section line.
+    Span AppendEntry(std::string_view key, std::string_view value, bool cr);
+    Span AppendSectionLine(std::string_view section);
+    // Lines that were changed or removed leave their old text behind; once
+    // it outweighs the rest, the text is rebuilt from the lines.
+    void Drop(size_t bytes);
     void Reindex();
     // Adds a line to the index that comes after every line indexed so far
     // (sorted: true) or that is sorted in later by Reindex.
     void IndexLine(size_t line, bool sorted);
 
     std::string m_path;
-    std::vector<std::string> m_lines;  // without '\n'; a CR of a CR LF line stays
-    bool m_crlf = false;               // line end of lines added
+    // The text of every line, without '\n' (a CR of a CR LF line stays);
+    // lines changed or added are put behind the text as it was read.
+    std::string m_text;
+    std::vector<Span> m_lines;
+    size_t m_dropped = 0;  // bytes of m_text no line holds any more
+    bool m_crlf = false;   // line end of lines added
     bool m_readable = true;
     std::vector<Section> m_sections;  // every section line, in order
+    std::vector<Place> m_keys;        // the key lines of every section, section by section
     std::vector<Place> m_sectionNames;
-    bool m_bom = false;                // the file began with a UTF-8 byte-order mark
+    bool m_bom = false;  // the file began with a UTF-8 byte-order mark
 };
 
 // The system's private-profile functions. A null section lists the section

@@ -54,11 +54,13 @@ void CTelvanoApp::LoadSettings() {
 
     SettingsTarget target{s, *m_pLink};
     std::string replaced;  // "[section] key" of each value that gave way to its default
+    // One buffer for every key, each read with its own size.
+    std::string value;
     for (const SettingKey& key : SettingsKeys()) {
-        std::string value(key.readSize, '\0');
+        if (value.size() < key.readSize) value.resize(key.readSize);
         file.GetString(key.section.c_str(), key.key.c_str(), key.def.c_str(), value.data(), key.readSize);
         // Only a value the file holds can be unusable; a default never is.
-        if (key.usable && file.Get(key.section, key.key) && !key.usable(value.c_str())) {
+        if (key.usable && file.Has(key.section, key.key) && !key.usable(value.c_str())) {
             replaced += "\n[" + key.section + "] " + key.key;
             key.load(target, key.def.c_str());
         } else {

@@ -247,6 +247,31 @@ TEST(Profile, LookUpsFollowEveryChangeOfTheFile) {
     EXPECT_EQ(ini.Get("fresh", "f"), "10");
 }
 
+// A profile held in memory through many writes (a station that keeps its
+// settings open) holds only what its lines say: values written over and
+// over, keys added to a section above others and removed again, a value
+// spelled as it stands, and what is saved is the file a reader expects.
+TEST(Profile, ManyWritesToOneProfileSaveTheLastOfEach) {
+    TempDir dir;
+    const std::string file = dir.File("Telvano.ini");
+    dir.Write("Telvano.ini", "[A]\r\nkeep = as it is \r\nk=0\r\n; note\r\n[B]\r\nx=1\r\n");
+    ProfileFile ini(file);
+    ASSERT_TRUE(ini.Load());
+    const std::string filler(300, 'v');
+    for (int i = 0; i < 500; ++i) {
+        ini.Set("a", "K", filler + std::to_string(i));
+        ini.Set("A", "n" + std::to_string(i % 3), std::to_string(i));
+        ini.Set("B", "x", std::to_string(i));
+        ini.Set("A", "keep", "as it is");  // the same value again leaves the line as it is
+        if (i % 7 == 0) ini.RemoveKey("A", "n1");
+        EXPECT_EQ(ini.Get("B", "x"), std::to_string(i));
+    }
+    EXPECT_EQ(ini.Get("A", "k"), filler + "499");
+    ASSERT_TRUE(ini.Save());
+    EXPECT_EQ(dir.Read("Telvano.ini"), "[A]\r\nkeep=as it is\r\nk=" + filler +
+                                           "499\r\nn0=498\r\nn2=497\r\nn1=499\r\n; note\r\n[B]\r\nx=499\r\n");
+}
+
 TEST(Paths, ProgramSpellingsBecomeNativePaths) {
     struct Case {
         const char* in;
