@@ -1,7 +1,5 @@
 #include "platform/profile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <strings.h>
 #include <unistd.h>
 
@@ -14,6 +12,7 @@
 #include "platform/atomicfile.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
+#include "platform/wholefile.h"
 
 namespace platform {
 namespace {
@@ -138,31 +137,11 @@ bool ProfileFile::Load() {
     m_crlf = false;
     m_bom = false;
     m_readable = true;
-    int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    // Room behind the text for a few lines a writer changes or adds (more
+    // make it grow).
+    if (!ReadWholeFile(m_path, m_text, 1024)) {
         m_readable = errno == ENOENT || errno == ENOTDIR;
         return m_readable;
-    }
-    // The whole file in one buffer, with room behind it for the lines a
-    // writer changes or adds. A size the system does not know (0) grows.
-    struct stat st;
-    const size_t expected = fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
-    m_text.reserve(expected + expected / 2 + 256);
-    m_text.resize(expected + 1);
-    size_t used = 0;
-    for (;;) {
-        if (used == m_text.size()) m_text.resize(2 * used);
-        ssize_t n = read(fd, m_text.data() + used, m_text.size() - used);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) m_readable = false;
-        if (n <= 0) break;
-        used += static_cast<size_t>(n);
-    }
-    close(fd);
-    m_text.resize(used);
-    if (!m_readable) {
-        m_text.clear();
-        return false;
     }
     // A byte-order mark that an editor put before the first section is no
     // part of its line: the section is found, and the mark is kept on save.

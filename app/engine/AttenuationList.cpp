@@ -1,14 +1,16 @@
 #include "app/engine/AttenuationList.h"
 
+#include <fcntl.h>
 #include <strings.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include "platform/debugout.h"
 #include "platform/paths.h"
+#include "platform/wholefile.h"
 
 namespace {
 
@@ -42,8 +44,7 @@ std::vector<std::string> SplitFields(const std::string& line) {
 
 // The file's lines as a text-mode read gives them: CR LF taken as a line
 // end, each line without its line feed, long lines in pieces.
-std::vector<std::string> ReadLines(std::ifstream& in) {
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+std::vector<std::string> ReadLines(const std::string& text) {
     std::vector<std::string> lines;
     std::string line;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -62,6 +63,14 @@ std::vector<std::string> ReadLines(std::ifstream& in) {
     }
     if (!line.empty()) lines.push_back(std::move(line));
     return lines;
+}
+
+// Whether the path opens for reading, without a stream and its buffer.
+bool CanRead(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
 }
 
 }  // namespace
@@ -92,13 +101,13 @@ void AttenuationList::ResetColumns() {
 
 std::string AttenuationList::FindFile(const char* name) const {
     std::string inAppDir = platform::ResolvePath((m_strAppDir + "\\" + name).str());
-    if (std::ifstream(inAppDir).is_open()) return inAppDir;
+    if (CanRead(inAppDir)) return inAppDir;
     CString folder = m_strDatabaseDir;
     // A folder with a drive or from the root stands as it is; any other lies
     // under the start-up folder.
     if (folder.Find(':') < 0 && !platform::IsAbsolutePath(folder.str())) folder = m_strAppDir + "\\" + folder;
     std::string inDatabase = platform::ResolvePath((folder + "\\" + name).str());
-    if (std::ifstream(inDatabase).is_open()) return inDatabase;
+    if (CanRead(inDatabase)) return inDatabase;
     return std::string();
 }
 
@@ -137,14 +146,16 @@ bool AttenuationList::Load() {
         platform::OutputDebugString((std::string("Check for Application Path containing ") + name + "\n").c_str());
         std::string path = FindFile(name);
         if (path.empty()) continue;
-        std::ifstream in(path, std::ios::binary);
-        if (!in) continue;
+        if (!CanRead(path)) continue;
         found = true;
         platform::OutputDebugString(("Start reading: " + path + "\n").c_str());
         // The companion file's records are not kept, so its lines are not read.
         if (isTable) {
+            // What cannot be read (a folder of the name) is a table without lines.
+            std::string text;
+            platform::ReadWholeFile(path, text);
             ResetColumns();
-            for (std::string& line : ReadLines(in))
+            for (std::string& line : ReadLines(text))
                 if (MigrateLine(line)) ParseLine(line, true);
         }
         platform::OutputDebugString((std::string("End reading ") + name + "\n").c_str());

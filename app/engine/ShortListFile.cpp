@@ -4,29 +4,20 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
 #include "platform/profile.h"
+#include "platform/wholefile.h"
 
 namespace shortlist {
 
 namespace {
 
 bool ReadWhole(const CString& path, std::string& content, std::string* error) {
-    std::ifstream in(platform::ResolvePath(path.str()), std::ios::binary);
-    if (!in) {
-        if (error) *error = std::strerror(errno);
-        return false;
-    }
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        if (error) *error = "read error";
-        return false;
-    }
-    return true;
+    if (platform::ReadWholeFile(platform::ResolvePath(path.str()), content)) return true;
+    if (error) *error = std::strerror(errno);
+    return false;
 }
 
 // A line without its line end.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/wholefile.h"
 #include "tests/fuzz/FuzzEntry.h"
 
 namespace {
@@ -53,12 +54,6 @@ std::string FuzzWriteFile(const std::string& name, const std::string& content) {
 
 std::string FuzzReadFile(const std::string& name) {
     std::string content;
-    const int fd = open((FuzzFolder() + "/" + name).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return content;
-    struct stat st;
-    if (fstat(fd, &st) == 0) content.reserve(static_cast<size_t>(st.st_size));
-    char chunk[4096];
-    for (ssize_t n; (n = read(fd, chunk, sizeof chunk)) > 0;) content.append(chunk, static_cast<size_t>(n));
-    close(fd);
+    platform::ReadWholeFile(FuzzFolder() + "/" + name, content);
     return content;
 }
