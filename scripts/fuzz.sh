@@ -73,7 +73,8 @@ for name in "${targets[@]}"; do
     "${percpu:--}" "$(field cov)" "$(field ft)" "$(field corp)" "$where"
   if [ -e "${findings[0]}" ]; then
     for f in "${findings[@]}"; do echo "    $f"; done
-    grep -E '^(==[0-9]+==ERROR|SUMMARY|invariant broken)' "$dir/log" | head -3 | sed 's/^/    /'
+    # A slow input has no error line; the table goes on either way.
+    { grep -E '^(==[0-9]+==ERROR|SUMMARY|invariant broken|Slowest unit)' "$dir/log" || true; } | head -3 | sed 's/^/    /'
   fi
 done
 echo "logs and corpora: $runs"
