@@ -33,10 +33,19 @@ if(TELVANO_FUZZ)
   # assertions of the Debug build stay): several times the inputs a second.
   add_compile_options(-O1)
 endif()
+# The LLVM linker where it is installed: several times quicker than the
+# default one on the large objects of a sanitizer build.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" TELVANO_HAVE_LLD)
+if(TELVANO_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
 if(TELVANO_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/Unity.cmake)
 
 find_package(GTest REQUIRED)
 include(GoogleTest)
@@ -61,14 +70,28 @@ function(telvano_module name)
   target_link_options(${name} PRIVATE -Wl,--no-undefined)
 endfunction()
 
+# How CTest runs a test program: "test" runs each of its tests in a process
+# of its own (a failing test is named by CTest, and one test can be picked
+# with -R); "program" runs all its tests in one process, which saves a
+# process start under the sanitizers per test and halves a whole test run.
+# Programs whose tests cannot share a process (each builds the program's
+# window afresh) say ISOLATED and run test by test either way.
+set(TELVANO_TEST_PROCESS test CACHE STRING "One process per test (test) or per test program (program)")
+set_property(CACHE TELVANO_TEST_PROCESS PROPERTY STRINGS test program)
+
 # A GoogleTest executable registered with CTest.
 function(telvano_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "ISOLATED" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES ENVIRONMENT "TELVANO_BIN_DIR=${TELVANO_BIN_DIR}" DISCOVERY_TIMEOUT 60)
+  if(TELVANO_TEST_PROCESS STREQUAL "program" AND NOT T_ISOLATED)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "TELVANO_BIN_DIR=${TELVANO_BIN_DIR}")
+  else()
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+      PROPERTIES ENVIRONMENT "TELVANO_BIN_DIR=${TELVANO_BIN_DIR}" DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # A fuzzing library (one that defines FuzzFeed and FuzzSeeds, see

@@ -49,11 +49,11 @@ std::unique_ptr<CBitmap> DecodePng(const char* path) {
     return bitmap;
 }
 
-std::shared_ptr<const CBitmap> IndicatorPicture(Verdict verdict, const CString& path) {
+std::shared_ptr<const CBitmap> IndicatorPicture(Indication verdict, const CString& path) {
     static std::mutex mutex;
     static CachedPicture cache[2];
     std::lock_guard<std::mutex> lock(mutex);
-    CachedPicture& slot = cache[verdict == Verdict::Pass ? 0 : 1];
+    CachedPicture& slot = cache[verdict == Indication::Pass ? 0 : 1];
     if (!slot.bitmap || slot.path != path.str()) {
         slot.path = path.str();
         slot.bitmap = DecodePng(path);

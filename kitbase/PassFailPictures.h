@@ -12,11 +12,11 @@ namespace kitbase {
 // The PNG file at path as a bitmap; null when it cannot be read as a PNG.
 std::unique_ptr<CBitmap> DecodePng(const char* path);
 
-enum class Verdict { Pass, Fail };
+enum class Indication { Pass, Fail };
 
 // The picture for one verdict, decoded from path the first time that path is
 // asked for. A file that cannot be read gives null and is tried again on the
 // next call.
-std::shared_ptr<const CBitmap> IndicatorPicture(Verdict verdict, const CString& path);
+std::shared_ptr<const CBitmap> IndicatorPicture(Indication verdict, const CString& path);
 
 }  // namespace kitbase

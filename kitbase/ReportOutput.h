@@ -21,6 +21,9 @@ constexpr COLORREF kGrey = RGB(128, 128, 128);
 constexpr COLORREF kNavy = RGB(0, 0, 128);
 constexpr COLORREF kLightGrey = RGB(192, 192, 192);
 
+// A text handed in, or an empty one for none.
+inline const char* TextOrEmpty(const char* s) { return s ? s : ""; }
+
 // Any of the five export targets is set.
 bool ExportTargetSet(const SubModuleLink& link);
 // The exporter to hand a line to in an export pass: null when no target is

@@ -14,12 +14,6 @@
 
 using namespace kitbase;
 
-namespace {
-
-const char* Text(const char* s) { return s ? s : ""; }
-
-}  // namespace
-
 // An optional header is left out of the compressed, pass/fail-only and
 // no-limits forms; no header is shown when only failed tests are reported.
 void SubModuleLink::ShowTestSetHeader(const char* text, bool optional) {
@@ -29,7 +23,7 @@ void SubModuleLink::ShowTestSetHeader(const char* text, bool optional) {
     if (m_Draw.m_bExportPass) {
         // An exported header takes two export lines; the exporters rely on it.
         if (ExportTargetSet(*this)) {
-            if (m_pExporter) m_pExporter->ShowTestSetHeader(static_cast<uint32_t>(m_Draw.m_nLine), Text(text));
+            if (m_pExporter) m_pExporter->ShowTestSetHeader(static_cast<uint32_t>(m_Draw.m_nLine), TextOrEmpty(text));
             ++m_Draw.m_nLine;
         }
         ++m_Draw.m_nLine;
@@ -41,7 +35,7 @@ void SubModuleLink::ShowTestSetHeader(const char* text, bool optional) {
     }
     CDC& dc = *m_Draw.m_pDC;
     CFont* oldFont = dc.SelectObject(m_Draw.m_apFont[2]);
-    dc.TextOut(m_Draw.m_nCaptionX, m_Draw.m_nLine * m_Draw.m_nLineHeight, CString(Text(text)));
+    dc.TextOut(m_Draw.m_nCaptionX, m_Draw.m_nLine * m_Draw.m_nLineHeight, CString(TextOrEmpty(text)));
     ++m_Draw.m_nLine;
     dc.SelectObject(oldFont);
 }
@@ -52,16 +46,16 @@ void SubModuleLink::ShowTestName(const char* first, const char* second, const ch
     if (m_dwReportOptions & RPT_ONLY_SUMMARY) return;
     if (m_Draw.m_bExportPass) {
         if (ExportData* exporter = ActiveExporter(*this))
-            exporter->ShowTestName(static_cast<uint32_t>(m_Draw.m_nLine), Text(first), second, third);
+            exporter->ShowTestName(static_cast<uint32_t>(m_Draw.m_nLine), TextOrEmpty(first), second, third);
         return;
     }
     if (!m_Draw.m_pDC) return;
     CDC& dc = *m_Draw.m_pDC;
     int y = m_Draw.m_nLine * m_Draw.m_nLineHeight;
     CFont* oldFont = dc.SelectObject(m_Draw.m_apFont[4]);
-    dc.TextOut(m_Draw.m_nCaptionX, y, CString(Text(first)));
+    dc.TextOut(m_Draw.m_nCaptionX, y, CString(TextOrEmpty(first)));
     if (second) {
-        CString firstAndBlank = CString(Text(first)) + ' ';
+        CString firstAndBlank = CString(TextOrEmpty(first)) + ' ';
         int width = dc.GetTextExtent(firstAndBlank).cx;
         dc.SelectObject(m_Draw.m_apFont[2]);
         dc.TextOut(m_Draw.m_nCaptionX + width, y, CString(second));
@@ -78,7 +72,7 @@ void SubModuleLink::ShowTestName(HINSTANCE module, int id, const char* second, c
 void SubModuleLink::ShowHeaderEntry(const char* caption, const char* text) {
     if (m_Draw.m_bExportPass) {
         if (ExportData* exporter = ActiveExporter(*this))
-            exporter->ShowHeaderEntry(static_cast<uint32_t>(m_Draw.m_nLine), Text(caption), Text(text));
+            exporter->ShowHeaderEntry(static_cast<uint32_t>(m_Draw.m_nLine), TextOrEmpty(caption), TextOrEmpty(text));
         ++m_Draw.m_nLine;
         return;
     }
@@ -89,9 +83,9 @@ void SubModuleLink::ShowHeaderEntry(const char* caption, const char* text) {
     CDC& dc = *m_Draw.m_pDC;
     int y = m_Draw.m_nLine * m_Draw.m_nLineHeight;
     CFont* oldFont = dc.SelectObject(m_Draw.m_apFont[4]);
-    dc.TextOut(m_Draw.m_nCaptionX, y, CString(Text(caption)));
+    dc.TextOut(m_Draw.m_nCaptionX, y, CString(TextOrEmpty(caption)));
     dc.SelectObject(m_Draw.m_apFont[2]);
-    dc.TextOut(m_Draw.m_nTextX, y, CString(Text(text)));
+    dc.TextOut(m_Draw.m_nTextX, y, CString(TextOrEmpty(text)));
     ++m_Draw.m_nLine;
     dc.SelectObject(oldFont);
 }

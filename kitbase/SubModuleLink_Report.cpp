@@ -33,8 +33,6 @@ struct LimitCell {
     char text[kCellTextSize] = {};
 };
 
-const char* Text(const char* s) { return s ? s : ""; }
-
 LimitCell NoLimit() {
     LimitCell cell;
     cell.noLimit = true;
@@ -44,16 +42,16 @@ LimitCell NoLimit() {
 // The cell texts: "%3i %s", "%1.2f %s", "%1.*f %s" and "%s %s" of the value
 // and the unit, cut to the cell's buffer.
 void FormatInt(char (&out)[kCellTextSize], int value, const char* unit) {
-    platform::FormatC(out, sizeof out, "%3i %s", value, Text(unit));
+    platform::FormatC(out, sizeof out, "%3i %s", value, TextOrEmpty(unit));
 }
 void FormatDouble(char (&out)[kCellTextSize], double value, const char* unit) {
-    platform::FormatC(out, sizeof out, "%1.2f %s", value, Text(unit));
+    platform::FormatC(out, sizeof out, "%1.2f %s", value, TextOrEmpty(unit));
 }
 void FormatDecimals(char (&out)[kCellTextSize], double value, const char* unit, int decimals) {
-    platform::FormatC(out, sizeof out, "%1.*f %s", decimals, value, Text(unit));
+    platform::FormatC(out, sizeof out, "%1.*f %s", decimals, value, TextOrEmpty(unit));
 }
 void FormatText(char (&out)[kCellTextSize], const char* text, const char* unit) {
-    platform::FormatC(out, sizeof out, "%s %s", Text(text), Text(unit));
+    platform::FormatC(out, sizeof out, "%s %s", TextOrEmpty(text), TextOrEmpty(unit));
 }
 
 LimitCell Limit(int value, const char* unit) {
@@ -188,11 +186,11 @@ void DrawResult(SubModuleLink& link, const LimitCell& lower, const LimitCell& up
     } else if (verdict == 1) {
         text = statusOnly ? AppText(IDS_PASSED, kCellTextSize) : CString(value);
         colour = kGreen;
-        picture = IndicatorPicture(Verdict::Pass, d.m_strPassPicture);
+        picture = IndicatorPicture(Indication::Pass, d.m_strPassPicture);
     } else if (verdict == 0) {
         text = statusOnly ? AppText(IDS_FAILED, kCellTextSize) : CString(value);
         colour = kDarkRed;
-        picture = IndicatorPicture(Verdict::Fail, d.m_strFailPicture);
+        picture = IndicatorPicture(Indication::Fail, d.m_strFailPicture);
     } else {
         text = statusOnly ? CString() : CString(value);
         colour = look.noVerdictColour;
@@ -209,7 +207,7 @@ void SubModuleLink::ShowResult(const char* text, BYTE verdict, BYTE state) {
                         [&](ExportData& e, uint32_t line) { e.ShowResult(line, text, verdict, state); }))
         return;
     char value[kCellTextSize];
-    std::snprintf(value, sizeof value, "%s", Text(text));
+    std::snprintf(value, sizeof value, "%s", TextOrEmpty(text));
     DrawResult(*this, NoLimit(), NoLimit(), value, verdict, state);
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdarg>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -104,6 +105,13 @@ public:
 private:
     std::string m_s;
 };
+
+// A fixed-size text field of a stored block or the settings as text: up to
+// its first zero byte, never past its end.
+template <size_t N>
+CString BoundedText(const char (&field)[N]) {
+    return CString(field, static_cast<int>(strnlen(field, N)));
+}
 
 using LPCTSTR = const char*;
 using LPCSTR = const char*;

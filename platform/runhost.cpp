@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "platform/dialog.h"
+#include "platform/messagebox.h"
+#include "platform/strtable.h"
 
 namespace platform {
 namespace {
@@ -39,6 +41,8 @@ int MessageBox(const std::string& text, const std::string& caption, UINT style) 
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     return FirstButton(style);
 }
+
+int AppMessageBox(UINT id) { return MessageBox(AppString(id).str()); }
 
 void RefreshMainWindow() {
     if (RunHost* host = g_host) host->Refresh();

@@ -76,4 +76,6 @@ CString LoadString(HINSTANCE module, UINT id, Language lang) {
 void SetAppInstance(HINSTANCE module) { g_appInstance = module; }
 HINSTANCE AppInstance() { return g_appInstance; }
 
+CString AppString(UINT id) { return LoadString(g_appInstance, id); }
+
 }  // namespace platform

@@ -36,6 +36,8 @@ CString LoadString(HINSTANCE module, UINT id, Language lang);
 // (set by the program at start-up, or by a test).
 void SetAppInstance(HINSTANCE module);
 HINSTANCE AppInstance();
+// A text of the program's own table in the current language.
+CString AppString(UINT id);
 
 struct StringTableRegistrar {
     StringTableRegistrar(const void* dsoHandle, const StringEntry* entries, size_t count);

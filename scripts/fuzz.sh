@@ -14,12 +14,12 @@ cd "$(dirname "$0")/.."
 all=0
 if [ "${1:-}" = --all ]; then all=1; fi
 seconds="${FUZZ_SECONDS:-$([ $all = 1 ] && echo 600 || echo 20)}"
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DTELVANO_SANITIZE=ON -DTELVANO_FUZZ=ON -DTELVANO_FUZZ_SECONDS="$seconds"
 cmake --build build-fuzz -j "${FUZZ_JOBS:-$(nproc)}" --target fuzzers
 if [ $all = 0 ]; then
-  ctest --test-dir build-fuzz -L fuzz --output-on-failure
+  ctest --test-dir build-fuzz -L fuzz --output-on-failure -j "$(nproc)"
   exit 0
 fi
 

@@ -11,4 +11,4 @@ $SUDO apt-get install -y --no-install-recommends \
   libfreeimage-dev libsodium-dev libwxgtk3.2-dev \
   libxlsxwriter-dev libzip-dev python3-openpyxl python3-docx python3-html5lib \
   xvfb xauth imagemagick openbox \
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld

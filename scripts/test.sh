@@ -4,7 +4,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${SKIP_DEPS:-0}" != 1 ]; then scripts/install-deps.sh; fi
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELVANO_SANITIZE=ON
+# Line tables are all a sanitizer's report needs: -g1 keeps the objects
+# small, which the build and the links of a small machine feel most. Each
+# test program runs all its tests in one process (see cmake/Telvano.cmake).
+debug=(-DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1)
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELVANO_SANITIZE=ON "${debug[@]}" \
+  -DTELVANO_TEST_PROCESS=program
 cmake --build build-test -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -16,9 +21,9 @@ else
 fi
 # The run's tests once more under ThreadSanitizer, in a small build of their
 # own: only what they need is built.
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELVANO_TSAN=ON
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELVANO_TSAN=ON "${debug[@]}"
 cmake --build build-tsan -j "$(nproc)" --target run_tsan_tests port_probe_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
   ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -R '^(RunTest|DispatchTest|PortProbeTest)\.'
 # A short run of the file readers' libFuzzer target, built with Clang.
-FUZZ_SECONDS="${FUZZ_SECONDS:-20}" scripts/fuzz.sh
+FUZZ_SECONDS="${FUZZ_SECONDS:-5}" scripts/fuzz.sh

@@ -40,12 +40,6 @@ int Flag(DWORD word, DWORD bit) { return (word & bit) ? 1 : 0; }
 BYTE Bool(int value) { return value ? 1 : 0; }
 void SetBit(DWORD& word, DWORD bit, int on) { word = on ? (word | bit) : (word & ~bit); }
 
-CString Field(const char* field, size_t size) { return CString(std::string(field, strnlen(field, size)).c_str()); }
-template <size_t N>
-CString Field(const char (&field)[N]) {
-    return Field(field, N);
-}
-
 std::string Read(const char* file, const char* key, const char* def) {
     char buffer[260];
     platform::GetPrivateProfileString(kExportSection, key, def, buffer, sizeof buffer, file);
@@ -107,7 +101,7 @@ RemotePortRecord RemotePortRecord::From(const AppSettings& s) {
     r.serial.parity = portenc::ParityToIndex(s.m_Remote.m_nParity);
     r.serial.protocol = portenc::ProtocolToIndex(s.m_Remote.m_nProtocol);
     r.siclCard = s.m_nInstalledGpibCard == 2 ? 1 : 0;
-    r.siclInterface = Field(s.m_szSiclInterface);
+    r.siclInterface = BoundedText(s.m_szSiclInterface);
     return r;
 }
 
@@ -131,7 +125,7 @@ void RemotePortRecord::To(AppSettings& s) const {
 AuxGpibRecord AuxGpibRecord::From(const AppSettings& s, int port) {
     const GpibDeviceConfig& d = s.m_GpibDevice[port];
     AuxGpibRecord r;
-    r.name = Field(d.m_szName);
+    r.name = BoundedText(d.m_szName);
     r.enable = d.m_bEnable;
     r.primaryAddress = d.m_nPrimaryAddress;
     r.secondaryAddress = d.m_nSecondaryAddress;
@@ -157,7 +151,7 @@ void AuxGpibRecord::To(AppSettings& s, int port) const {
 AuxSerialRecord AuxSerialRecord::From(const AppSettings& s) {
     const SerialPortConfig& p = s.m_AuxSerial;
     AuxSerialRecord r;
-    r.name = Field(p.m_szName);
+    r.name = BoundedText(p.m_szName);
     r.enable = p.m_bEnable;
     r.comPort = p.m_nPort;
     r.timeout = p.m_nTimeout;
@@ -199,10 +193,10 @@ void AuxSerialRecord::To(AppSettings& s) const {
 ReportRecord ReportRecord::From(const AppSettings& s) {
     const DWORD w = s.m_dwReportSetting;
     ReportRecord r;
-    r.operatorName = Field(s.m_szOperator);
-    r.comment = Field(s.m_szComment);
-    r.autosavePath = Field(s.m_szAutoSavePath);
-    r.headerBitmap = Field(s.m_szHeaderBitmap);
+    r.operatorName = BoundedText(s.m_szOperator);
+    r.comment = BoundedText(s.m_szComment);
+    r.autosavePath = BoundedText(s.m_szAutoSavePath);
+    r.headerBitmap = BoundedText(s.m_szHeaderBitmap);
     r.deviceNameInFileName = Flag(w, RPT_DEVICE_NAME);
     r.addressInFileName = Flag(w, RPT_BT_ADDRESS);
     r.stopOnFailure = Flag(w, RPT_STOP_ON_FAILURE);
@@ -225,8 +219,8 @@ ReportRecord ReportRecord::From(const AppSettings& s) {
     r.autoscroll = s.m_bAutoscroll;
     r.highUpdateRate = s.m_bHighUpdateRate;
     r.jumpToWrapup = s.m_bJumpToWrapup;
-    r.passedPrefix = Field(s.m_szAutosavePassedPrefix);
-    r.failedPrefix = Field(s.m_szAutosaveFailedPrefix);
+    r.passedPrefix = BoundedText(s.m_szAutosavePassedPrefix);
+    r.failedPrefix = BoundedText(s.m_szAutosaveFailedPrefix);
     r.serialNoFormat = s.m_nSerialNoFormat ? 1 : 0;
     r.suffixType = s.m_nAutosaveSuffixType ? 1 : 0;
     r.dailyFolder = Flag(s.m_dwOptions, OPT_DAILY_AUTOSAVE_FOLDER);
@@ -274,7 +268,7 @@ BarcodeRecord BarcodeRecord::From(const AppSettings& s) {
     r.content = (w & BC_SHORTCUT_NAME) ? kShortcutName : (w & BC_SEQUENCE_NAME) ? kSequenceName : kBluetoothAddress;
     r.start = s.m_nBarcodeSeqStart;
     r.length = s.m_nBarcodeSeqLength;
-    r.title = Field(s.m_szBarcodeDialogTitle);
+    r.title = BoundedText(s.m_szBarcodeDialogTitle);
     return r;
 }
 
@@ -306,10 +300,10 @@ ShortListRecord ShortListRecord::From(const AppSettings& s) {
     ShortListRecord r;
     r.section = s.m_nActiveIniSection;
     r.listMode = s.m_nSequenceListMode;
-    r.userDialogTitle = Field(s.m_szBarcodeDialogTitle2);
+    r.userDialogTitle = BoundedText(s.m_szBarcodeDialogTitle2);
     r.fontSize = s.m_nUserDialogFontSize;
     r.waitsForUser = Flag(s.m_dwOptions, OPT_WAIT_USER_INPUT);
-    for (size_t i = 0; i < r.levelTitles.size(); ++i) r.levelTitles[i] = Field(s.m_szShortcutLevelTitle[i]);
+    for (size_t i = 0; i < r.levelTitles.size(); ++i) r.levelTitles[i] = BoundedText(s.m_szShortcutLevelTitle[i]);
     return r;
 }
 
@@ -338,7 +332,7 @@ void PFRecord::To(AppSettings& s) const {
 // ---- softkey ----
 
 SoftkeyRecord SoftkeyRecord::From(const AppSettings& s) {
-    return SoftkeyRecord{Field(s.m_szSoftkeyPressedText), Field(s.m_szSoftkeyReleasedText), s.m_nSoftkeyOption};
+    return SoftkeyRecord{BoundedText(s.m_szSoftkeyPressedText), BoundedText(s.m_szSoftkeyReleasedText), s.m_nSoftkeyOption};
 }
 
 void SoftkeyRecord::To(AppSettings& s) const {
@@ -356,7 +350,7 @@ LeDeviceRecord LeDeviceRecord::From(const AppSettings& s) {
     r.current = s.m_nLECurrentConfig;
     for (int i = 0; i < kLEConfigCount; ++i) {
         Config& k = r.configs[static_cast<size_t>(i)];
-        k.name = Field(c.m_szConfigName[i]);
+        k.name = BoundedText(c.m_szConfigName[i]);
         k.controlMode = c.m_nControlMode[i];
         k.protocol = c.m_nProtocol[i];
         k.baudRate = c.m_nBaudRate[i];
@@ -364,11 +358,11 @@ LeDeviceRecord LeDeviceRecord::From(const AppSettings& s) {
         k.stopBits = c.m_nStopBits[i];
         k.parity = c.m_nParity[i];
         k.flowControl = c.m_nFlowControl[i];
-        k.directory = Field(c.m_szDirectory[i]);
-        k.txCommand = Field(c.m_szTxTestCommand[i]);
-        k.rxCommand = Field(c.m_szRxTestCommand[i]);
-        k.testEndCommand = Field(c.m_szTestEndCommand[i]);
-        k.packetsSearch = Field(c.m_szPacketsSearch[i]);
+        k.directory = BoundedText(c.m_szDirectory[i]);
+        k.txCommand = BoundedText(c.m_szTxTestCommand[i]);
+        k.rxCommand = BoundedText(c.m_szRxTestCommand[i]);
+        k.testEndCommand = BoundedText(c.m_szTestEndCommand[i]);
+        k.packetsSearch = BoundedText(c.m_szPacketsSearch[i]);
         k.spActivate = c.m_bSpActivate[i];
         k.resetEut = c.m_bResetEut[i];
         k.resetEutKuvo = c.m_bResetEutKuvo[i];
@@ -418,6 +412,6 @@ void StyleRecord::To(AppSettings& s) const {
 
 // ---- directories ----
 
-DirectoriesRecord DirectoriesRecord::From(const AppSettings& s) { return DirectoriesRecord{Field(s.m_szSequenceDirectory)}; }
+DirectoriesRecord DirectoriesRecord::From(const AppSettings& s) { return DirectoriesRecord{BoundedText(s.m_szSequenceDirectory)}; }
 
 void DirectoriesRecord::To(AppSettings& s) const { CopyToField(s.m_szSequenceDirectory, sequenceDirectory, 259); }

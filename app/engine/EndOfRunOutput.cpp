@@ -20,12 +20,6 @@ constexpr DWORD kPrintViewBits = RPT_ONLY_FAILED | RPT_ONLY_SUMMARY | RPT_NO_ANN
 
 CString AppText(UINT id) { return platform::LoadString(platform::AppInstance(), id); }
 
-// A bounded field of the settings as text.
-template <size_t N>
-CString Field(const char (&field)[N]) {
-    return CString(field, static_cast<int>(strnlen(field, N)));
-}
-
 bool DutPassedForPrint(const SubModuleLink& link) {
     return link.m_nFailedCount == 0 && link.m_nPassedCount > 0 &&
            !(link.m_nInvalidCount > 0 && link.m_bNanCountsAsFailed);
@@ -92,7 +86,7 @@ void CreateFolder(const CString& folder) {
 }
 
 CString AutoSaveFolder(const AppSettings& s) {
-    const CString path = Field(s.m_szAutoSavePath);
+    const CString path = BoundedText(s.m_szAutoSavePath);
     const std::string folder = path.Find(':') >= 0 || platform::IsAbsolutePath(static_cast<const char*>(path))
                                    ? static_cast<const char*>(path)
                                    : platform::JoinPath(s.m_szAppDirectory, static_cast<const char*>(path));
@@ -115,7 +109,7 @@ struct OutputNames {
 };
 
 CString TextExtension(const AppSettings& s) {
-    const CString ext = Field(s.m_szExportFileExtension);
+    const CString ext = BoundedText(s.m_szExportFileExtension);
     return ext.IsEmpty() ? CString("TXT") : ext;
 }
 
@@ -202,7 +196,7 @@ void RunEndOfRunOutput(CTelvanoApp& app, EndOfRunOutput& output) {
     if (s.m_dwOptions & OPT_DAILY_AUTOSAVE_FOLDER) folder += Today() + "/";
     CreateFolder(folder);
 
-    const CString stem = folder + Field(failed ? s.m_szAutosaveFailedPrefix : s.m_szAutosavePassedPrefix);
+    const CString stem = folder + BoundedText(failed ? s.m_szAutosaveFailedPrefix : s.m_szAutosavePassedPrefix);
     CString base;
     if (setting & (REPORT_USE_DUT_NAME | REPORT_USE_DUT_ADDRESS)) {
         base = (setting & REPORT_USE_DUT_NAME) ? link.m_strDutName : link.m_strDutSerial;

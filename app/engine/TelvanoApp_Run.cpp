@@ -13,6 +13,7 @@
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/clock.h"
+#include "platform/messagebox.h"
 #include "platform/messages.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
@@ -20,8 +21,6 @@
 namespace {
 
 CString AppString(UINT id) { return platform::LoadString(platform::AppInstance(), id); }
-
-void ShowMessage(UINT id) { platform::MessageBox(AppString(id).str()); }
 
 // Copies a settings text into a link field, cut to the field and terminated.
 template <size_t N>
@@ -141,12 +140,12 @@ void CTelvanoApp::StartRun(const char* dutAddress) {
     if (m_SequenceNames.GetSize() == 0) {
         m_nRunStatus = RUN_IDLE;
         CloseConnections();
-        ShowMessage(runstr::IDS_SEQUENCE_EMPTY);
+        platform::AppMessageBox(runstr::IDS_SEQUENCE_EMPTY);
         return;
     }
 
     auto refuse = [&](UINT message) {
-        ShowMessage(message);
+        platform::AppMessageBox(message);
         m_nRunStatus = RUN_IDLE;
         CloseConnections();
         std::lock_guard<RunDataLock> lock(m_RunLock);

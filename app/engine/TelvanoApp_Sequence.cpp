@@ -34,17 +34,13 @@ constexpr uint32_t kMaxStoredNameLength = 160;
 // rest are counted.
 constexpr int kMaxListedRecords = 100;
 
-constexpr char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 constexpr char kXmlHeaderText[] = "Halvertusk Telvano Configuration XML File";
-constexpr char kXmlReportHeaderText[] = "Halvertusk Telvano MeasReport XML File";
 constexpr int kMaxXmlNameLength = 159;
 
 constexpr char kChangedItemsHeading[] = "Deleted and modified items in sequence!";
 constexpr char kConfigFileName[] = "Telvano.cfg";
 
 CString Text(UINT id) { return platform::LoadString(platform::AppInstance(), id); }
-
-void ShowMessage(UINT id) { platform::MessageBox(Text(id).str()); }
 
 // The number and the bytes of it that were there: 4 when it was read whole.
 int ReadInt32(std::istream& in, uint32_t& value) {
@@ -296,7 +292,7 @@ void CTelvanoApp::ReadBinarySteps(std::istream& in, CString& modified, CString& 
 
         void* block = malloc(storedSize ? storedSize : 1);
         if (!block) {
-            ShowMessage(runstr::IDS_ALLOCATION_ERROR);
+            platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
             break;
         }
         in.read(static_cast<char*>(block), storedSize);
@@ -318,7 +314,7 @@ void CTelvanoApp::ReadBinarySteps(std::istream& in, CString& modified, CString& 
             void* grown = malloc(static_cast<size_t>(currentSize));
             if (!grown) {
                 free(block);
-                ShowMessage(runstr::IDS_ALLOCATION_ERROR);
+                platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
                 break;
             }
             std::memset(grown, 0, static_cast<size_t>(currentSize));
@@ -427,7 +423,7 @@ void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
 
         if (open.size() == 1 && open[0] == "root" && tag == "header") {
             if (value != kXmlHeaderText && value != kXmlReportHeaderText) {
-                ShowMessage(seqstr::IDS_SEQUENCE_READ_ERROR);
+                platform::AppMessageBox(seqstr::IDS_SEQUENCE_READ_ERROR);
                 m_loadStop.told = true;
                 break;
             }
@@ -444,7 +440,7 @@ void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
             const LONG size = item->GetInitParamSize();
             void* block = size >= 0 ? malloc(size ? static_cast<size_t>(size) : 1) : nullptr;
             if (!block) {
-                ShowMessage(runstr::IDS_ALLOCATION_ERROR);
+                platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
                 break;
             }
             std::memset(block, 0, static_cast<size_t>(size));
@@ -470,7 +466,7 @@ void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
     dropPending();
 
     if (m_SequenceNames.GetSize() != m_SequenceParams.GetSize()) {
-        ShowMessage(seqstr::IDS_SEQUENCE_INCOMPLETE);
+        platform::AppMessageBox(seqstr::IDS_SEQUENCE_INCOMPLETE);
         const int keep = std::min(m_SequenceNames.GetSize(), m_SequenceParams.GetSize());
         for (int i = keep; i < m_SequenceParams.GetSize(); ++i) free(m_SequenceParams[i]);
         m_SequenceParams.SetSize(keep);
@@ -558,7 +554,7 @@ void CTelvanoApp::FinishSave(const char* path, bool ok, const std::string& conte
             platform::MessageBox(text.str());
         }
     } else if (!ok || !platform::WriteFileAtomic(file.str(), content)) {
-        ShowMessage(seqstr::IDS_SEQUENCE_WRITE_ERROR);
+        platform::AppMessageBox(seqstr::IDS_SEQUENCE_WRITE_ERROR);
     }
     if (path) {
         platform::SendToMainWindow(WM_TV_REFRESH_SEQUENCE_LIST, 0, 0);

@@ -24,13 +24,6 @@
 
 namespace {
 
-constexpr char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
-constexpr char kXmlReportHeaderText[] = "Halvertusk Telvano MeasReport XML File";
-
-void ShowMessage(UINT id) {
-    platform::MessageBox(platform::LoadString(platform::AppInstance(), id).str());
-}
-
 // A zero-filled block; malloc(0) may give null, so an empty block is one byte.
 void* AllocZeroed(size_t size) {
     void* block = std::malloc(size ? size : 1);
@@ -151,7 +144,7 @@ void CTelvanoDoc::Serialize(CArchive& ar) {
     // an unknown item, a bad size, a damaged element) leaves the view with
     // less than the file holds: the operator is told, as when the arrays of
     // an XML report differed.
-    if (m_loadOutcome == LoadOutcome::Incomplete) ShowMessage(docstr::IDS_REPORT_INCOMPLETE);
+    if (m_loadOutcome == LoadOutcome::Incomplete) platform::AppMessageBox(docstr::IDS_REPORT_INCOMPLETE);
 }
 
 void CTelvanoDoc::StoreBinary(CArchive& ar) {
@@ -266,7 +259,7 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
         if (!readBlock(paramStored, param, allocFailed) || !readBlock(measStored, meas, allocFailed)) {
             std::free(param);
             if (allocFailed) {
-                ShowMessage(runstr::IDS_ALLOCATION_ERROR);
+                platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
                 return;
             }
             stoppedShort();
@@ -286,7 +279,7 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
         if (!param) {
             std::free(meas);
             if (allocFailed) {
-                ShowMessage(runstr::IDS_ALLOCATION_ERROR);
+                platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
                 return;
             }
             continue;
@@ -296,7 +289,7 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
         if (!meas) {
             std::free(param);
             if (allocFailed) {
-                ShowMessage(runstr::IDS_ALLOCATION_ERROR);
+                platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
                 return;
             }
             continue;
@@ -359,7 +352,7 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
                     const LONG measSize = pending.item->GetMeasDataSize(pending.param);
                     void* meas = measSize >= 0 ? AllocZeroed(static_cast<size_t>(measSize)) : nullptr;
                     if (!meas) {
-                        ShowMessage(runstr::IDS_ALLOCATION_ERROR);
+                        platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
                         stop = true;
                     } else {
                         AddStep(pending.name, pending.param, pending.paramSize, meas, static_cast<size_t>(measSize));
@@ -399,7 +392,7 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
             const LONG size = item->GetInitParamSize();
             void* block = size >= 0 ? AllocZeroed(static_cast<size_t>(size)) : nullptr;
             if (!block) {
-                ShowMessage(runstr::IDS_ALLOCATION_ERROR);
+                platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
                 stopped = true;
                 break;
             }

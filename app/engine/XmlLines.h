@@ -12,6 +12,11 @@
 
 #include "platform/cstring.h"
 
+// The first line of every XML file the program writes.
+constexpr char kXmlDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+// The header element's text of an XML report.
+constexpr char kXmlReportHeaderText[] = "Halvertusk Telvano MeasReport XML File";
+
 // Reads the whole stream and splits it at every line feed; the line feeds
 // are not kept and text after the last one is dropped.
 std::vector<std::string> ReadXmlLines(std::istream& in);

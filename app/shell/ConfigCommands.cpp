@@ -25,9 +25,7 @@ constexpr int kAuxGpibIds[10] = {ID_CONFIG_AUX_GPIB1, ID_CONFIG_AUX_GPIB2, ID_CO
                                  ID_CONFIG_AUX_GPIB3 + 2, ID_CONFIG_AUX_GPIB3 + 3, ID_CONFIG_AUX_GPIB3 + 4,
                                  ID_CONFIG_AUX_GPIB3 + 5, ID_CONFIG_AUX_GPIB3 + 6, ID_CONFIG_AUX_GPIB3 + 7};
 
-CString AppText(UINT id) { return platform::LoadString(platform::AppInstance(), id); }
-
-void Tell(UINT id) { platform::MessageBox(AppText(id).str(), "Telvano", platform::MB_OK | platform::MB_ICONINFORMATION); }
+void Tell(UINT id) { platform::MessageBox(platform::AppString(id).str(), "Telvano", platform::MB_OK | platform::MB_ICONINFORMATION); }
 
 }  // namespace
 
@@ -151,7 +149,7 @@ CString ConfigCommands::AuxPortMenuText(int port, bool& checked) const {
         nameSize = sizeof s.m_GpibDevice[port].m_szName;
         enabled = s.m_GpibDevice[port].m_bEnable != 0;
     }
-    std::string text = AppText(id).str().substr(0, kMenuTextSize - 1);
+    std::string text = platform::AppString(id).str().substr(0, kMenuTextSize - 1);
     const std::string shownName(name, strnlen(name, nameSize));
     checked = enabled && !shownName.empty();
     if (checked) text = (text + ": " + shownName).substr(0, kMenuTextSize - 1);
@@ -285,7 +283,7 @@ void ConfigCommands::OnConfigAuxRs232() {
 void ConfigCommands::MapComDevices(const std::map<int, CString>& devices) {
     if (devices.empty() || m_app.SetSerialDevicePaths(devices)) return;
     CString text;
-    text.Format(AppText(settingsstr::IDS_SERIAL_DEVICES_WRITE_ERROR).c_str(), m_app.AppFilePath("Telvano.ini").c_str());
+    text.Format(platform::AppString(settingsstr::IDS_SERIAL_DEVICES_WRITE_ERROR).c_str(), m_app.AppFilePath("Telvano.ini").c_str());
     platform::MessageBox(text.str(), "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 

@@ -1,4 +1,5 @@
 #include "app/shell/DisabledItemComboView.h"
+#include "app/shell/WxText.h"
 
 #include <algorithm>
 #include <optional>
@@ -16,12 +17,6 @@ namespace {
 
 using platform::DialogControls;
 using platform::DisabledItemComboBox;
-
-wxString ToWx(const CString& text) {
-    wxString converted = wxString::FromUTF8(text.c_str());
-    if (converted.empty() && !text.IsEmpty()) converted = wxString(text.c_str(), wxConvISO8859_1);
-    return converted;
-}
 
 // The keys the rule knows, as virtual key codes; 0 for the others.
 int VirtualKey(int wxKey) {

@@ -1,4 +1,5 @@
 #include "app/shell/NonModalMessage.h"
+#include "app/shell/WxText.h"
 
 #include <sys/stat.h>
 
@@ -22,12 +23,6 @@ int Du(int units) { return units * 7 / 4; }
 bool FileExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-wxString ToWx(const CString& text) {
-    wxString s = wxString::FromUTF8(text.c_str());
-    if (s.empty() && !text.IsEmpty()) s = wxString(text.c_str(), wxConvISO8859_1);
-    return s;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/shell/SequenceEditorViews.h"
+#include "app/shell/WxText.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -24,12 +25,6 @@ using namespace dlgids;
 const wxDataFormat& RowsFormat() {
     static const wxDataFormat format("application/x-telvano-sequence-rows");
     return format;
-}
-
-wxString ToWx(const CString& text) {
-    wxString converted = wxString::FromUTF8(text.c_str());
-    if (converted.empty() && !text.IsEmpty()) converted = wxString(text.c_str(), wxConvISO8859_1);
-    return converted;
 }
 
 class RowsView;

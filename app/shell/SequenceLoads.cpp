@@ -16,11 +16,9 @@ namespace seqloads {
 
 namespace {
 
-CString AppText(UINT id) { return platform::LoadString(platform::AppInstance(), id); }
-
 void ShowRefusal(UINT id, const CString& name) {
     CString text;
-    text.Format(AppText(id).c_str(), name.c_str());
+    text.Format(platform::AppString(id).c_str(), name.c_str());
     platform::MessageBox(text.str(), "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
@@ -48,7 +46,7 @@ bool CheckIniKey(const CString& key) {
 
 bool MayReplaceSequence(const AppSettings& settings) {
     if (settings.m_bLastSequenceDirty != 1) return true;
-    return platform::MessageBox(AppText(runctlstr::IDS_PROCEED_UNSAVED).str(), "Telvano",
+    return platform::MessageBox(platform::AppString(runctlstr::IDS_PROCEED_UNSAVED).str(), "Telvano",
                                 platform::MB_YESNO | platform::MB_ICONQUESTION) == IDYES;
 }
 

@@ -29,8 +29,6 @@
 
 namespace {
 
-CString AppText(UINT id) { return platform::LoadString(platform::AppInstance(), id); }
-
 bool FileExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
@@ -184,7 +182,7 @@ void CTelvanoWinApp::OnAppAbout() {
     about.ShowModal();
     if (about.m_nLanguage == s.m_nLanguage) return;
     s.m_nLanguage = about.m_nLanguage;
-    if (platform::MessageBox(AppText(shellstr::IDS_RESTART_QUESTION).str(), "Telvano",
+    if (platform::MessageBox(platform::AppString(shellstr::IDS_RESTART_QUESTION).str(), "Telvano",
                              platform::MB_YESNO | platform::MB_ICONQUESTION) != IDYES)
         return;
     if (restart::RestartProgram(s.m_szAppDirectory, m_restartProgram))

@@ -24,8 +24,6 @@
 
 namespace {
 
-CString AppText(UINT id) { return platform::LoadString(platform::AppInstance(), id); }
-
 int PenWidth(const ReportDrawContext& d) { return d.m_nLogPixelsX / 90; }
 
 }  // namespace
@@ -301,7 +299,7 @@ void CTelvanoView::DrawReportHeader(CDC& cdc) {
     CFont* oldFont = cdc.SelectObject(d.m_apFont[7]);
     cdc.SetBkMode(TRANSPARENT);
     cdc.SetTextColor(RGB(0, 0, 0));
-    cdc.TextOut(d.m_nCaptionX, 0, AppText(shellstr::IDS_REPORT_TITLE));
+    cdc.TextOut(d.m_nCaptionX, 0, platform::AppString(shellstr::IDS_REPORT_TITLE));
     cdc.SelectObject(oldFont);
 
     std::unique_ptr<CBitmap> loaded;
@@ -336,7 +334,7 @@ void CTelvanoView::DrawColumnHeader(CDC& cdc) {
     CFont* oldFont = cdc.SelectObject(d.m_apFont[4]);
     cdc.SetBkMode(TRANSPARENT);
     auto centred = [&](UINT id, int left, int right) {
-        const CString text = AppText(id);
+        const CString text = platform::AppString(id);
         const CSize size = cdc.GetTextExtent(text);
         cdc.TextOut((left + right) / 2 - size.cx / 2, y, text);
     };
@@ -467,7 +465,7 @@ void CTelvanoView::PrintPage(wxDC& dc, const reportlayout::Device& device, int p
     d.m_nLastSection = range.last;
     // The footer.
     char footer[64];
-    std::snprintf(footer, sizeof(footer), AppText(shellstr::IDS_PAGE_FOOTER).c_str(), page, m_nMaxPage);
+    std::snprintf(footer, sizeof(footer), platform::AppString(shellstr::IDS_PAGE_FOOTER).c_str(), page, m_nMaxPage);
     CFont* oldFont = cdc.SelectObject(d.m_apFont[2]);
     cdc.SetBkMode(TRANSPARENT);
     const CSize size = cdc.GetTextExtent(footer, static_cast<int>(std::strlen(footer)));

@@ -20,14 +20,12 @@
 
 namespace {
 
-std::string AppText(UINT id) { return platform::LoadString(platform::AppInstance(), id).str(); }
-
 void Tell(UINT id, const std::string& detail = {}) {
     CString text;
     if (detail.empty())
-        text = AppText(id).c_str();
+        text = platform::AppString(id).str().c_str();
     else
-        text.Format(AppText(id).c_str(), detail.c_str());
+        text.Format(platform::AppString(id).str().c_str(), detail.c_str());
     platform::MessageBox(text.str(), "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
@@ -56,7 +54,7 @@ void CTelvanoView::OnRButtonDown(wxMouseEvent& event) {
         platform::FileDialogRequest request;
         request.defaultExtension = "BMP";
         request.fileName = "*.BMP";
-        request.filter = AppText(outputstr::IDS_FILTER_BITMAP);
+        request.filter = platform::AppString(outputstr::IDS_FILTER_BITMAP).str();
         // A new file may be named; only replacing one is asked about.
         request.flags = platform::OFN_HIDEREADONLY | platform::OFN_OVERWRITEPROMPT | platform::OFN_NOCHANGEDIR |
                         platform::OFN_PATHMUSTEXIST;

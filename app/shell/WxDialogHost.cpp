@@ -1,4 +1,5 @@
 #include "app/shell/WxDialogHost.h"
+#include "app/shell/WxText.h"
 
 #include <algorithm>
 #include <exception>
@@ -37,12 +38,6 @@ namespace {
 
 using platform::ControlKind;
 using platform::DialogControls;
-
-wxString ToWx(const CString& text) {
-    wxString converted = wxString::FromUTF8(text.c_str());
-    if (converted.empty() && !text.IsEmpty()) converted = wxString(text.c_str(), wxConvISO8859_1);
-    return converted;
-}
 
 CString FromWx(const wxString& text) { return CString(text.utf8_str().data()); }
 

@@ -17,8 +17,6 @@ bool WritePage(const CString& path, const std::string& page) {
     return platform::WriteFileAtomic(static_cast<const char*>(path), webport::WithCrLf(page));
 }
 
-std::string Html(const CString& text) { return HtmlText(static_cast<const char*>(text)); }
-
 const char kHeaderPage[] =
     "<html>\n"
     "<head>\n"
@@ -91,7 +89,7 @@ const char kAnnexScript[] =
 }  // namespace
 
 bool ExportHTML::writeFrameFile(CString path, CString folder, CString name) {
-    const std::string source = Html(folder) + "\\" + Html(name);
+    const std::string source = HtmlText(folder) + "\\" + HtmlText(name);
     const std::string page =
             "<html>\n"
             " <head>\n"
@@ -145,6 +143,6 @@ bool ExportHTML::writeShowAnnexFile(CString path, CString, CString) {
 
 void ExportHTML::writeRTIAnker(std::ostream* stream, int n, CString text) {
     if (!stream) return;
-    *stream << platform::FormatCString("<br><a name=\"RTI_%d\"></a><left><h3>%3lld. ", n, n + 1LL) << Html(text)
+    *stream << platform::FormatCString("<br><a name=\"RTI_%d\"></a><left><h3>%3lld. ", n, n + 1LL) << HtmlText(text)
             << "</h3></left>\r\n";
 }

@@ -12,8 +12,6 @@ using webport::HtmlText;
 
 namespace {
 
-std::string Html(const CString& text) { return HtmlText(static_cast<const char*>(text)); }
-
 const char kTableOpening[] =
     "\n<br>\n<table border=\"1\">\n"
     "  <colgroup>\n"
@@ -29,7 +27,7 @@ const char kTableOpening[] =
 
 std::string ExportHTML::PageText() const {
     const CString title = m_saDescription.GetSize() > 0 ? m_saDescription[0] : CString();
-    std::string page = webport::ReportHeadLines(1, 22) + "<body>\n\n<h2>\n" + Html(title) +
+    std::string page = webport::ReportHeadLines(1, 22) + "<body>\n\n<h2>\n" + HtmlText(title) +
                        "</h2>\n<hr size=\"4\">\n<br>\n";
 
     bool tableOpen = false;
@@ -45,14 +43,14 @@ std::string ExportHTML::PageText() const {
                     page += kTableOpening;
                     tableOpen = true;
                 }
-                page += "\n<tr>\n  <td>" + Html(m_saDescription[line]);
+                page += "\n<tr>\n  <td>" + HtmlText(m_saDescription[line]);
                 if (m_waLineKind[line] == HTML_LINE_CONDITION_ROW)
-                    page += " <i>" + Html(m_saSpecifier[line]) + "</i>";
+                    page += " <i>" + HtmlText(m_saSpecifier[line]) + "</i>";
                 page += "</td>\n  <td>";
                 const CStringArray* cells[] = {&m_saLowLimit, &m_saHighLimit, &m_saValue, &m_saUnit, &m_saStatus};
                 for (const CStringArray* cell : cells) {
                     const CString& text = (*cell)[line];
-                    page += text.IsEmpty() ? std::string("---") : Html(text);
+                    page += text.IsEmpty() ? std::string("---") : HtmlText(text);
                     page += cell == &m_saStatus ? "</td>\n</tr>\n" : "</td>\n  <td>";
                 }
                 break;
@@ -64,9 +62,9 @@ std::string ExportHTML::PageText() const {
                     tableOpen = false;
                 }
                 if (m_waLineKind[line] == HTML_LINE_HEADER_ENTRY)
-                    page += Html(m_saDescription[line]) + "\t" + Html(m_saLowLimit[line]);
+                    page += HtmlText(m_saDescription[line]) + "\t" + HtmlText(m_saLowLimit[line]);
                 else
-                    page += "<I>" + Html(m_saDescription[line]) + "</I>";
+                    page += "<I>" + HtmlText(m_saDescription[line]) + "</I>";
                 page += "<br>\n";
                 break;
             default: break;

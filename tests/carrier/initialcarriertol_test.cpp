@@ -25,7 +25,7 @@ using itemharness::RunOptions;
 using itemharness::RunResult;
 
 // A channel's reply parts with the frequency offset readings in parts 2 and 3.
-std::string Channel(const std::string& part2, const std::string& part3) {
+std::string ToleranceReply(const std::string& part2, const std::string& part3) {
     return carriertest::Channel({{2, part2}, {3, part3}});
 }
 
@@ -94,7 +94,7 @@ TEST_F(InitialCarrierTolTest, HoppingMeasuresOnceForTheThreeChannels) {
 // On a single frequency each channel is set, with its channel unit, and
 // measured on its own.
 TEST_F(InitialCarrierTolTest, SingleFrequencyMeasuresChannelByChannel) {
-    harness.UseTester(ScriptedTester({Channel("60.0", "-80.0"), Channel("75.0", "1"), Channel("NAN", "3")}));
+    harness.UseTester(ScriptedTester({ToleranceReply("60.0", "-80.0"), ToleranceReply("75.0", "1"), ToleranceReply("NAN", "3")}));
     Block param = Defaults();
     P(param).nHoppingScheme = 1;
     P(param).nScenario = 0;
@@ -133,7 +133,7 @@ TEST_F(InitialCarrierTolTest, SingleFrequencyMeasuresChannelByChannel) {
 // A simultaneous reply too short for channel 3 leaves it invalid; a
 // packet type outside the list sends no packet commands.
 TEST_F(InitialCarrierTolTest, AShortSimultaneousReplyAndAnUnknownPacketType) {
-    harness.UseTester(ScriptedTester({Channel("1", "2") + "," + Channel("-3", "4")}));
+    harness.UseTester(ScriptedTester({ToleranceReply("1", "2") + "," + ToleranceReply("-3", "4")}));
     Block param = Defaults();
     P(param).nPacketType = 5;
     const int entry = harness.Add(icft, param);
@@ -167,7 +167,7 @@ TEST_F(InitialCarrierTolTest, DemoValuesLieInsideTheLimits) {
 }
 
 TEST_F(InitialCarrierTolTest, RefusesWhenTheConnectionIsLost) {
-    harness.UseTester(ScriptedTester({Channel("1", "2")}, "when (?:\\d+;)?SIGN:STAT\\?\n  reply SBY\n"));
+    harness.UseTester(ScriptedTester({ToleranceReply("1", "2")}, "when (?:\\d+;)?SIGN:STAT\\?\n  reply SBY\n"));
     harness.Add(icft);
     RunOptions options = InCall();
     options.jumpToWrapup = false;

@@ -8,13 +8,9 @@
 #include "platform/clipboard.h"
 #include "platform/module.h"
 #include "platform/runhost.h"
+#include "tests/dialogs/ProgramModule.h"
 
 namespace {
-
-// The program's dialogs are found by the program's module: this test's.
-struct ProgramModule {
-    ProgramModule() { platform::SetAppInstance(TV_THIS_MODULE()); }
-};
 
 struct DemoScriptTest : ::testing::Test {
     ProgramModule module;

@@ -25,6 +25,7 @@
 #include "platform/messages.h"
 #include "platform/module.h"
 #include "platform/runhost.h"
+#include "tests/dialogs/ProgramModule.h"
 
 namespace {
 
@@ -78,10 +79,6 @@ EditorItem::Block MakeBlock(int32_t level, const char* tag, const char* descript
     std::snprintf(b.description, sizeof b.description, "%s", description);
     return b;
 }
-
-struct ProgramModule {
-    ProgramModule() { platform::SetAppInstance(TV_THIS_MODULE()); }
-};
 
 class SequenceEditorTest : public ::testing::Test {
 protected:

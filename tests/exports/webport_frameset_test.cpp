@@ -7,14 +7,9 @@
 
 #include "exporters/webport/ExportHTML.h"
 #include "tests/settings/TempDir.h"
+#include "tests/exports/ExpectedPages.h"
 
 namespace {
-
-std::string CrLf(const std::string& text) {
-    std::string lines;
-    for (const char c : text) lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return lines;
-}
 
 class FrameSetTest : public ::testing::Test {
 protected:

@@ -20,15 +20,9 @@
 #include "platform/strtable.h"
 #include "tests/exports/CommandOutput.h"
 #include "tests/settings/TempDir.h"
+#include "tests/exports/ExpectedPages.h"
 
 namespace {
-
-// Every "\n" of an expected page as the "\r\n" the file holds.
-std::string CrLf(const std::string& text) {
-    std::string lines;
-    for (const char c : text) lines += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return lines;
-}
 
 const char kHead[] =
     "<!DOCTYPE HTML PUBLIC>\n"

@@ -5,6 +5,7 @@
 #include "platform/dialog.h"
 #include "platform/messages.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/items/ItemProfiles.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ using itemharness::LoadedItem;
 using itemharness::RunEnd;
 using itemharness::RunOptions;
 
-std::string Profile(const char* name) { return std::string(ITEM_PROFILE_DIR) + "/" + name; }
 
 // A call is up: the initialisation gave the signalling state 1 and the call
 // setup made it the instrument state.

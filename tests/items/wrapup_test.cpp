@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/recording_dc.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/items/ItemProfiles.h"
 
 namespace {
 
@@ -19,7 +20,6 @@ using itemharness::LoadedItem;
 using itemharness::RunEnd;
 using itemharness::RunOptions;
 
-std::string Profile(const char* name) { return std::string(ITEM_PROFILE_DIR) + "/" + name; }
 
 constexpr int IDC_PASSED = 7008, IDC_FAILED = 7009, IDC_NAN = 7010;
 constexpr int IDC_AUTOSAVE = 30003, IDC_NAN_AS_FAILED = 30010, IDC_AUTO_CLOSE = 30008, IDC_SECONDS = 30009;

@@ -9,6 +9,7 @@
 #include "platform/dialog.h"
 #include "platform/strtable.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/powerstep/LevelSteppingItem.h"
 
 namespace {
 
@@ -16,8 +17,6 @@ using itemharness::Block;
 using itemharness::LoadedItem;
 
 constexpr int IDC_EPC_MODE = 1001, IDC_TO_MAXIMUM = 1002, IDC_STEP_DOWN = 1005, IDC_DESCRIPTION = 1006;
-
-const LoadedItem& Stepping() { return LoadedItem::Get("LevelStepping"); }
 
 // The thread's language for one test; English again afterwards.
 struct GermanLanguage {

@@ -5,6 +5,7 @@
 
 #include "items/br/LevelStepping/LevelSteppingBlocks.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/powerstep/LevelSteppingItem.h"
 
 namespace {
 
@@ -14,8 +15,6 @@ using itemharness::LoadedItem;
 using itemharness::RunEnd;
 using itemharness::RunOptions;
 using itemharness::RunResult;
-
-const LoadedItem& Stepping() { return LoadedItem::Get("LevelStepping"); }
 
 Block Param(int32_t action, int32_t epcMode) {
     Block b = Stepping().Defaults();

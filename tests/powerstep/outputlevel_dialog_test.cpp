@@ -31,7 +31,7 @@ const std::set<int> kReceiveChannels{RX1, RX2, RX3};
 
 const LoadedItem& Level() { return LoadedItem::Get("OutputLevel"); }
 
-OutputLevelParam& P(Block& b) { return *reinterpret_cast<OutputLevelParam*>(b.data()); }
+OutputLevelParam& Output(Block& b) { return *reinterpret_cast<OutputLevelParam*>(b.data()); }
 
 std::set<int> Enabled(platform::Dialog& d, const std::set<int>& ids) {
     std::set<int> enabled;
@@ -91,7 +91,7 @@ TEST_F(OutputLevelDialogTest, OkTakesEveryFieldBack) {
         for (const auto& [id, text] : typed) d.Type(id, text);
         d.Click(IDOK);
     });
-    const OutputLevelParam& p = P(param);
+    const OutputLevelParam& p = Output(param);
     EXPECT_EQ(p.nScenario, 0);
     EXPECT_EQ(p.nHoppingScheme, 1);
     EXPECT_EQ(p.nPacketType, 7);
@@ -136,7 +136,7 @@ TEST_F(OutputLevelDialogTest, TheLimitsOfTheChosenClassAndTheReceiveChannelsInLo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        P(param).nPowerClass = c.powerClass;
+        Output(param).nPowerClass = c.powerClass;
         Configure([&](platform::Dialog& d) {
             if (c.testMode != -1 && c.testMode != -2) d.Select(TEST_MODE, 1 - c.testMode);
             if (c.click) d.Click(c.click);
@@ -159,7 +159,7 @@ TEST_F(OutputLevelDialogTest, TheStepDelayIsTakenFrom0To10000) {
     for (const Case& c : {Case{"0", true}, Case{"10000", true}, Case{"10001", false}, Case{"-1", false}}) {
         SCOPED_TRACE(c.typed);
         host.Clear();
-        P(param).nStepDelay = 300;
+        Output(param).nStepDelay = 300;
         const int result = Configure([&](platform::Dialog& d) {
             d.Type(STEP_DELAY, c.typed);
             d.Click(IDOK);
@@ -169,7 +169,7 @@ TEST_F(OutputLevelDialogTest, TheStepDelayIsTakenFrom0To10000) {
             }
         });
         EXPECT_EQ(result, c.taken ? IDOK : IDCANCEL);
-        EXPECT_EQ(P(param).nStepDelay, c.taken ? std::stoi(c.typed) : 300);
+        EXPECT_EQ(Output(param).nStepDelay, c.taken ? std::stoi(c.typed) : 300);
         if (c.taken) {
             EXPECT_TRUE(host.Boxes().empty());
         } else {
@@ -196,15 +196,15 @@ TEST_F(OutputLevelDialogTest, AFieldThatIsNoNumberIsRefusedOnOkOnly) {
     });
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].text, "Please enter a number.");
-    EXPECT_EQ(P(param).dLimitClass2Upp, 4.5);
+    EXPECT_EQ(Output(param).dLimitClass2Upp, 4.5);
 }
 
 TEST_F(OutputLevelDialogTest, CancelLeavesEveryByteAlsoTheLevelControl) {
-    P(param).bLevelControl = 1;
-    P(param).dSavedMaxLevel = 7.5;
-    P(param).dwStepCounter = 12;
-    P(param).bEnhancedWasAuto = 1;
-    std::memset(P(param).szDescription, 'x', sizeof P(param).szDescription);  // unterminated, from a file
+    Output(param).bLevelControl = 1;
+    Output(param).dSavedMaxLevel = 7.5;
+    Output(param).dwStepCounter = 12;
+    Output(param).bEnhancedWasAuto = 1;
+    std::memset(Output(param).szDescription, 'x', sizeof Output(param).szDescription);  // unterminated, from a file
     const Block before = param;
     Configure([](platform::Dialog& d) {
         EXPECT_EQ(d.Controls().GetCheck(LEVEL_CONTROL), 1);
@@ -223,11 +223,11 @@ TEST_F(OutputLevelDialogTest, CancelLeavesEveryByteAlsoTheLevelControl) {
 }
 
 TEST_F(OutputLevelDialogTest, OkKeepsTheHiddenLevelControlAndWritesBooleansAsZeroOrOne) {
-    P(param).bLevelControl = 1;
-    P(param).bGraphicsSelected = 0xFF;   // from a file
+    Output(param).bLevelControl = 1;
+    Output(param).bGraphicsSelected = 0xFF;   // from a file
     Configure([](platform::Dialog& d) { d.Click(IDOK); });
-    EXPECT_EQ(P(param).bLevelControl, 1);
-    EXPECT_EQ(P(param).bGraphicsSelected, 1);
+    EXPECT_EQ(Output(param).bLevelControl, 1);
+    EXPECT_EQ(Output(param).bGraphicsSelected, 1);
 }
 
 }  // namespace

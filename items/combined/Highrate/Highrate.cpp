@@ -27,7 +27,6 @@ constexpr const char* kHoppingCommands[] = {
 
 // Step 4, by "Data Pattern Type"; the dynamic PRBS only in loopback.
 constexpr const char* kPatternWords[] = {"ALL0", "ALL1", "P11", "P44", "SPRS", "DPRS"};
-constexpr int32_t kDynamicPrbs = 5;
 
 // The graphic spans in slots, by span index; the power span of 1/16 slot
 // goes out in the form the tester's power command takes.

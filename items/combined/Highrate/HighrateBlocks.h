@@ -22,6 +22,10 @@ constexpr int kStatistics = 3;           // Average, Minimum, Maximum
 constexpr int kQuantities = 9;
 // "Hopping Scheme" 3: TX and RX on one frequency each, the channel fields' own.
 constexpr int32_t kSingleFrequencyHopping = 3;
+// "Test Mode Type" 1: the DUT's transmitter test mode (0 is loopback).
+constexpr int32_t kTxTest = 1;
+// "Data Pattern Type" 5: the dynamic PRBS, which only loopback can send.
+constexpr int32_t kDynamicPrbs = 5;
 
 constexpr int kPowerGraphicPoints = 2500;
 constexpr int kModulationGraphicPoints = 3125;

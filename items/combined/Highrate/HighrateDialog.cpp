@@ -11,9 +11,7 @@ using namespace highrate;
 
 namespace {
 
-constexpr int kTxTest = 1;
 constexpr int kStaticPrbs = 4;
-constexpr int kDynamicPrbs = 5;
 constexpr int kSingleChannel = 1;
 // The largest payload of each packet type, which becomes the length.
 constexpr UINT kMaximumPayload[] = {54, 367, 679, 83, 552, 1021};

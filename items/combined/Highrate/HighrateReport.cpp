@@ -17,7 +17,6 @@ constexpr int kFirstDetailSection = 6;
 constexpr uint32_t kOneSectionSpan = 39;
 // A line shown without a verdict.
 constexpr BYTE kNoVerdict = 0xFF;
-constexpr int32_t kTxTest = 1;
 
 // The quantities of the summary sections 1 to 3 and of the single-channel
 // sections 4 and 5.

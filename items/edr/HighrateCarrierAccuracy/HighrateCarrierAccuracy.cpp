@@ -14,7 +14,6 @@ constexpr uint32_t kDefaultRxChannels[kMeasuredChannels] = {78, 0, 0};
 constexpr uint32_t kDefaultTxChannels[kMeasuredChannels] = {0, 39, 78};
 // Default payload lengths by packet index.
 constexpr uint32_t kDefaultLengths[edr::kPacketTypes] = {31, 356, 656, 11, 536, 986};
-constexpr int32_t kSingleFrequency = 1;
 
 }  // namespace
 

@@ -12,6 +12,8 @@
 // Up to three channels are measured; the second and third only with the
 // single-frequency hopping scheme.
 constexpr int kMeasuredChannels = 3;
+// "Hopping Scheme" 1: one frequency, which allows the three channels.
+constexpr int32_t kSingleFrequency = 1;
 
 // The DEVM limits of one modulation (all fractions but the threshold).
 struct DevmLimits {

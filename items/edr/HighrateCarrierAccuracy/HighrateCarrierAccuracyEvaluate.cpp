@@ -13,8 +13,6 @@ using namespace carrieraccuracy::steps;
 
 namespace {
 
-constexpr int32_t kSingleFrequency = 1;
-
 // The reply field of each result; a result whose field reads "NAN", or that
 // a short reply lacks, is invalid.
 struct ResultField {

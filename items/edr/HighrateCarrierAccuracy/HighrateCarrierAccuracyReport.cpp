@@ -9,7 +9,6 @@ using namespace carrieraccuracy;
 
 namespace {
 
-constexpr int32_t kSingleFrequency = 1;
 // Two sections per measured channel after the header's.
 constexpr int kLastSection = 2 * kMeasuredChannels;
 constexpr double kPercent = 100.0;

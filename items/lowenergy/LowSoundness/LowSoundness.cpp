@@ -28,7 +28,6 @@ enum Step : int {
 };
 
 constexpr int32_t kDefaultPattern = 4;   // PRBS 9
-constexpr int32_t kRandomBursts = 1;
 
 }  // namespace
 

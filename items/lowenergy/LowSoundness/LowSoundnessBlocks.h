@@ -7,6 +7,10 @@
 
 #include "kitbase/BlockLayout.h"
 
+// "Burst Type": a fixed number of packets, or a random one every run.
+constexpr int32_t kFixedBursts = 0;
+constexpr int32_t kRandomBursts = 1;
+
 struct LowSoundnessParam {
     uint32_t dwChannel;          // low-energy channel 0..39
     int32_t nPayloadPattern;     // 0 11110000, 1 10101010, 2 all 0, 3 all 1, else PRBS 9

@@ -10,8 +10,6 @@ namespace {
 constexpr int kHighestChannel = 39;
 constexpr int kLongestPayload = 255;
 constexpr double kHighestLevel = 0.0;
-constexpr int kFixedBursts = 0;
-constexpr int kRandomBursts = 1;
 }  // namespace
 
 LowSoundnessDialog::LowSoundnessDialog(HINSTANCE module)
