@@ -39,8 +39,9 @@ TEST_F(BitErrorHuntWindowTest, TheSearchTypedInTheDialogReachesTheLastConfigurat
     ASSERT_TRUE(windowtest::UsePrivateDisplay());
     ASSERT_TRUE(CopySampleFolder());
     Start();
-    // The start-up work loads the last sequence first.
-    Pump(2500);
+    // The start-up work loads the last sequence first; the entries go behind it.
+    ASSERT_TRUE(PumpUntil([this] { return App().m_SequenceNames.GetSize() > 0; }, 30000));
+    Pump(200);
     CTelvanoApp& model = App();
     TestItems* item = model.FindTestItem(kName);
     ASSERT_NE(item, nullptr);
