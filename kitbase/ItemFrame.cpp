@@ -6,7 +6,6 @@
 #include "kitbase/ReplyNumber.h"
 #include "kitbase/SplitParts.h"
 #include "platform/numbers.h"
-#include "platform/runhost.h"
 #include "platform/strtable.h"
 
 namespace kitbase {
@@ -100,11 +99,10 @@ bool ItemFrameBase::CheckInstrumentState(int stateNumber, UINT messageId, Refusa
 }
 
 void ItemFrameBase::Refuse(UINT messageId, RefusalWay way) {
-    m_pLink->m_bFinished = 1;
-    m_pLink->m_nStepAction = STEP_GOTO_TEST_END;
-    const CString text = way == RefusalWay::MainWindow ? String(messageId) : StringInLinkLanguage(messageId);
-    platform::MessageBox(text.str(), "Telvano", platform::MB_OK);
+    RefuseWithText(way == RefusalWay::MainWindow ? String(messageId) : StringInLinkLanguage(messageId));
 }
+
+void ItemFrameBase::RefuseWithText(const CString& text) { RefuseRun(*m_pLink, text, m_refusalCount); }
 
 bool ItemFrameBase::CheckOption(const char* code, UINT messageId, RefusalWay way) {
     const char* options = m_pLink->m_pszInstrumentOptions;

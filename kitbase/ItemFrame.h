@@ -12,6 +12,7 @@
 #include <span>
 
 #include "kitbase/BlockLayout.h"
+#include "kitbase/Refusal.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/mfc.h"
@@ -75,8 +76,15 @@ protected:
     // otherwise the item refuses with its state message and returns false.
     bool CheckInstrumentState(int stateNumber, UINT messageId, RefusalWay way = RefusalWay::MainWindow);
     // Ends the run's course for this item: finished, on to Test End (or the
-    // run stops), nothing queued; the message is shown and blocks until closed.
+    // run stops), nothing queued, one failed result counted (unless the item
+    // counts nothing for a refusal); the message is shown and blocks until
+    // closed.
     void Refuse(UINT messageId, RefusalWay way = RefusalWay::MainWindow);
+    // The same with a message the item has composed.
+    void RefuseWithText(const CString& text);
+    // For an item that counts no failed results of its own: its refusals
+    // count nothing either. Called from the item's constructor.
+    void CountNothingForRefusals() { m_refusalCount = RefusalCount::Nothing; }
     // The option code must occur in the tester's option text; a missing
     // option text fails the check. Refuses and returns false otherwise.
     bool CheckOption(const char* code, UINT messageId, RefusalWay way = RefusalWay::MainWindow);
@@ -108,6 +116,15 @@ protected:
     // item refuses with the message.
     void RefuseUnlessConnected(UINT messageId);
 
+    // ---- status polls ----
+    // A status poll of the tester is ready when the step's reply begins with
+    // "RDY"; otherwise the step is asked again after delayMs. A loop that has
+    // not seen the tester ready more than the tester port's time-out after its
+    // first poll ends as a reply time-out: the host shows its message and
+    // goes on to Test End or pauses, as for a reply that never came.
+    enum class PollOutcome { Ready, Again, TimedOut };
+    PollOutcome PollUntilReady(DWORD delayMs);
+
     // ---- evaluation ----
     // The evaluation rule on one part: a part that is not one number
     // (ReplyNumber: "NAN", "abc", empty, missing) is invalid (execution
@@ -121,6 +138,9 @@ protected:
     Verdict JudgeValue(double measured, const Limits& limits, double& value, uint8_t& passed, uint8_t& executed);
     // Demo value: a random value between the limits, passed, counted.
     void DemoValue(double low, double high, double& value, uint8_t& passed, uint8_t& executed);
+
+private:
+    RefusalCount m_refusalCount = RefusalCount::OneFailure;
 };
 
 // The block layout a plug-in gives: its two structs and their field tables.

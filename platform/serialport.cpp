@@ -365,6 +365,13 @@ bool SerialPort::ReadAvailable(void* buffer, DWORD n, DWORD* read) {
     return ok || got > 0;
 }
 
+DWORD SerialPort::Peek(void* buffer, DWORD n) {
+    Fill();
+    const DWORD k = static_cast<DWORD>(std::min<size_t>(n, m_rx.size()));
+    std::copy(m_rx.begin(), m_rx.begin() + k, static_cast<BYTE*>(buffer));
+    return k;
+}
+
 bool SerialPort::Read(void* buffer, DWORD n, DWORD* read) {
     const CommTimeouts& t = m_timeouts;
     bool hasTotal = t.readTotalMultiplier != 0 || t.readTotalConstant != 0;

@@ -110,6 +110,11 @@ public:
     bool Read(void* buffer, DWORD n, DWORD* read);
     // Reads up to n bytes of what has already arrived, without waiting.
     bool ReadAvailable(void* buffer, DWORD n, DWORD* read);
+    // Copies up to n bytes of what has already arrived without taking them:
+    // the next read still gets them. The count copied.
+    DWORD Peek(void* buffer, DWORD n);
+    // The event character of the mode set last (-1: none).
+    int EventChar() const { return m_eventChar; }
 
     // Receive notification: after SetEventMask, PollEvent looks, without
     // waiting, whether the event character has arrived since (EV_RXFLAG) or

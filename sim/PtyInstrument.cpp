@@ -55,9 +55,17 @@ long HciPacketLength(const std::string& b) {
     }
 }
 
+// On a serial line every reply goes out as soon as it is ready: none is left
+// unread in the instrument for a later command to drop.
+Profile OnSerialLine(Profile profile) {
+    profile.dropUnread = false;
+    return profile;
+}
+
 }  // namespace
 
-PtyInstrument::PtyInstrument(Profile profile, Framing framing) : m_instrument(std::move(profile)), m_framing(framing) {}
+PtyInstrument::PtyInstrument(Profile profile, Framing framing)
+    : m_instrument(OnSerialLine(std::move(profile))), m_framing(framing) {}
 
 PtyInstrument::~PtyInstrument() { Stop(); }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/engine/BusChannels.h"
 #include "app/engine/BusTrace.h"
@@ -193,20 +194,41 @@ bool SequencerThread::PollGpib(int32_t device) {
     return false;
 }
 
+// The reply is there once its end character is queued. That is looked up in
+// the queue rather than taken from the notification alone: replies to
+// several queries may come in one piece, and a line end left of an earlier
+// reply ends none.
 bool SequencerThread::PollNotified(SerialPortConfig& port) {
     platform::SerialPort* p = port.m_hPort;
     if (!p) return false;
     const int event = p->PollEvent(&m_dwEventMask);
     if (event < 0) return true;  // the line is gone: the read reports it
-    if (event == 0) return false;
-    if (m_dwEventMask & platform::EV_RX80FULL) {
+    if (QueuedReplyLength(*p) > 0) return true;
+    if (event > 0 && (m_dwEventMask & platform::EV_RX80FULL)) {
         // The port's queue fills up before the reply has ended: take what
         // is there and keep waiting for the end character.
         p->ClearError(&m_dwErrors, &m_ComStat);
         if (!TakeQueued(*p, m_ComStat.inQueue)) return true;
-        return (m_dwEventMask & platform::EV_RXFLAG) != 0;
     }
-    return true;
+    return false;
+}
+
+DWORD SequencerThread::QueuedReplyLength(platform::SerialPort& port, DWORD* leading) {
+    if (leading) *leading = 0;
+    const int end = port.EventChar();
+    if (end < 0) return 0;
+    std::vector<BYTE> queued(port.InputQueue());
+    queued.resize(port.Peek(queued.data(), static_cast<DWORD>(queued.size())));
+    size_t first = 0;
+    // Bytes already taken belong to this reply: its line ends are its end.
+    if (m_app.m_nReceived == 0)
+        while (first < queued.size() && (queued[first] == '\r' || queued[first] == '\n')) ++first;
+    for (size_t i = first; i < queued.size(); ++i) {
+        if (queued[i] != static_cast<BYTE>(end)) continue;
+        if (leading) *leading = static_cast<DWORD>(first);
+        return static_cast<DWORD>(i + 1);
+    }
+    return 0;
 }
 
 bool SequencerThread::PollByteWise(SerialPortConfig& port, bool hci) {
@@ -255,7 +277,7 @@ void SequencerThread::ReadReply() {
             ReadGpib(port >= 1 && port < kGpibDeviceCount ? s.m_GpibDevice[port].m_nDevice : -1);
             break;
         }
-        case CHANNEL_MAIN_RS232: ReadNotified(s.m_Remote, false); break;
+        case CHANNEL_MAIN_RS232: ReadNotified(s.m_Remote, false, m_nRepliesAwaited > 1); break;
         case CHANNEL_AUX_RS232:
             if (!s.m_AuxSerial.m_hPort) {
                 // Reported here; there is no reply to log.
@@ -299,7 +321,7 @@ void SequencerThread::ReadGpib(int32_t device) {
         RefuseReply();
 }
 
-void SequencerThread::ReadNotified(SerialPortConfig& port, bool auxiliary) {
+void SequencerThread::ReadNotified(SerialPortConfig& port, bool auxiliary, bool oneReply) {
     platform::SerialPort* p = port.m_hPort;
     bool ok = p && !p->Failed();
     if (auxiliary) {
@@ -308,7 +330,15 @@ void SequencerThread::ReadNotified(SerialPortConfig& port, bool auxiliary) {
         DebugNote(text);
     }
     if (ok) ok = p->ClearError(&m_dwErrors, &m_ComStat);
-    if (ok) {
+    if (ok && oneReply) {
+        DWORD leading = 0;
+        const DWORD length = QueuedReplyLength(*p, &leading);
+        BYTE skipped[64];
+        for (DWORD left = leading, got = 0; left > 0; left -= got)
+            if (!p->ReadAvailable(skipped, std::min<DWORD>(left, sizeof skipped), &got) || got == 0) break;
+        if (!TakeQueued(*p, length - leading)) return;
+        m_app.m_dwCommError = 0;
+    } else if (ok) {
         if (!TakeQueued(*p, m_ComStat.inQueue)) return;
         p->Purge(platform::PURGE_RXCLEAR);
         m_app.m_dwCommError = 0;
@@ -414,6 +444,16 @@ void SequencerThread::LogAnswer() {
         }
         default: break;
     }
+}
+
+bool SequencerThread::NextReplyAwaited() {
+    if (m_nRepliesAwaited <= 1 || m_bReplyRefused || (m_app.m_dwCommError & COMM_READ_FAILED)) return false;
+    const int status = m_app.m_nRunStatus;
+    if (status == RUN_STOP_REQUEST || status == RUN_IDLE) return false;
+    --m_nRepliesAwaited;
+    std::memset(m_app.m_pReceiveBuffer.get(), 0, static_cast<size_t>(m_app.m_nReceived) + 1);
+    m_app.m_nReceived = 0;
+    return true;
 }
 
 void SequencerThread::PauseRun(UINT id) {

@@ -100,6 +100,12 @@ void SequencerThread::SendCommands() {
         default: break;
     }
     app.m_bAnswerExpected = AnswerExpected(last) ? 1 : 0;
+    m_nRepliesAwaited = app.m_bAnswerExpected ? 1 : 0;
+    if (app.m_bAnswerExpected && app.m_nActiveChannel == CHANNEL_MAIN_RS232 && !app.m_pSettings->m_bDemo) {
+        const CStringArray& commands = app.m_pLink->m_saTesterCommands;
+        m_nRepliesAwaited = 0;
+        for (int i = 0; i < commands.GetSize(); ++i) m_nRepliesAwaited += commands[i].Find('?') >= 0 ? 1 : 0;
+    }
 }
 
 bool SequencerThread::AnswerExpected(const CString& last) {
@@ -175,11 +181,11 @@ void SequencerThread::SendAuxGpib(int which, CString* last) {
     }
 }
 
-void SequencerThread::PrepareSerialWrite(SerialPortConfig& port, int* bytesSent) {
+void SequencerThread::PrepareSerialWrite(SerialPortConfig& port, int* bytesSent, bool purgeReceived) {
     *bytesSent = 0;
     if (port.m_hPort) {
         port.m_hPort->Purge(platform::PURGE_TXCLEAR);
-        port.m_hPort->Purge(platform::PURGE_RXCLEAR);
+        if (purgeReceived) port.m_hPort->Purge(platform::PURGE_RXCLEAR);
     }
     m_app.m_nReceived = 0;
 }
@@ -236,9 +242,9 @@ void SequencerThread::SendMainSerial(CString* last) {
             SendDemoCommand(command);
             continue;
         }
-        // Every command empties the receive queue first: of several
-        // commands only the reply to the last can be read.
-        PrepareSerialWrite(s.m_Remote, &link.m_nTesterBytesSent);
+        // What is left of earlier steps goes before the first command; the
+        // replies to the step's own queries are kept, one for each.
+        PrepareSerialWrite(s.m_Remote, &link.m_nTesterBytesSent, i == 0);
         WriteNotified(s.m_Remote, command.str() + CommandEnd(s.m_Remote.m_nTermination, false),
                       &link.m_nTesterBytesSent);
     }

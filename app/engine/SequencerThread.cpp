@@ -74,6 +74,11 @@ void SequencerThread::PassPrepareSend() {
     int status = m_app.m_nRunStatus;
     switch (status) {
         case RUN_PAUSE_REQUEST:
+            // A poll loop under way counts its time afresh after the pause.
+            {
+                std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
+                Link().m_bStatusPolling = 0;
+            }
             platform::RefreshMainWindow();
             // A Stop given meanwhile wins over the pause.
             m_app.m_nRunStatus.compare_exchange_strong(status, RUN_PAUSED);
@@ -186,6 +191,11 @@ void SequencerThread::PassRead() {
     if (!m_app.m_pSettings->m_bDemo) {
         ReadReply();
         LogAnswer();
+        // The next reply of the step, with a time-out of its own.
+        if (NextReplyAwaited()) {
+            m_app.m_nEngineState = SEQ_ARM_RECEIVE;
+            return;
+        }
     }
     m_app.m_nEngineState = SEQ_EVALUATE;
 }
@@ -201,6 +211,12 @@ void SequencerThread::PassEvaluate() {
     {
         std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
         EvaluateStep();
+        // A status poll loop that the tester never ended: the step is a
+        // reply time-out.
+        if (link.m_bStatusPollExpired) {
+            m_app.m_nEngineState = SEQ_TIMEOUT;
+            return;
+        }
         if (!(link.m_dwReportOptions & RPT_LIVE_UPDATE) && settings.m_bOnTheFlyUpdate && settings.m_bHighUpdateRate) {
             platform::RefreshMainWindow();
             platform::OutputDebugString("Event On the fly update (HighUpdate == true!)\n");

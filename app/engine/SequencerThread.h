@@ -132,6 +132,14 @@ public:
     // SEQ_READ outside demo mode: reads the reply of the active channel into
     // the receive buffer.
     void ReadReply();
+    // Replies the step still awaits on the tester's serial line: one per
+    // query it sent there, read in order, each within the reply time-out;
+    // the last one is the step's reply. (On GPIB the step reads one reply,
+    // after its last command.)
+    int m_nRepliesAwaited = 0;
+    // After a reply was logged: true when the step awaits another one, and
+    // the receive buffer is ready for it.
+    bool NextReplyAwaited();
     // Traces the reply and appends it to the channel's reply list, or
     // reports the read error.
     void LogAnswer();
@@ -191,7 +199,7 @@ private:
     void SendMainSerial(CString* last);
     void SendAuxGpib(int which, CString* last);
     void SendAuxSerial(CString* last);
-    void PrepareSerialWrite(SerialPortConfig& port, int* bytesSent);
+    void PrepareSerialWrite(SerialPortConfig& port, int* bytesSent, bool purgeReceived = true);
     void WriteNotified(SerialPortConfig& port, const std::string& bytes, int* bytesSent);
     // False when a stop request ended the sending during the byte delay.
     bool WritePlain(SerialPortConfig& port, const BYTE* bytes, size_t count, int* bytesSent);
@@ -203,7 +211,14 @@ private:
     // refused) when they do not fit.
     bool TakeQueued(platform::SerialPort& port, DWORD count);
     void ReadGpib(int32_t device);
-    void ReadNotified(SerialPortConfig& port, bool auxiliary);
+    // Reads the reply into the receive buffer: all that has come (the port's
+    // receive queue is emptied after it), or with oneReply only the next
+    // reply through its end character (what follows stays queued).
+    void ReadNotified(SerialPortConfig& port, bool auxiliary, bool oneReply = false);
+    // Bytes of the next reply in the port's queue through its end character,
+    // once it is all there (0 before); *leading of them are line ends that
+    // came before its first character (the end of an earlier reply).
+    DWORD QueuedReplyLength(platform::SerialPort& port, DWORD* leading = nullptr);
     void RefuseReply();
     void TraceSend(const CString& command, const char* prefix);
     void TraceReceive(const std::string& reply, const char* prefix);

@@ -79,10 +79,14 @@ bool SequencerThread::PrepareStep() {
     // Run start has looked every item up; one that has gone ends the run.
     TestItems* item = CurrentTestItem();
     if (!item) return false;
+    const AppSettings& settings = *m_app.m_pSettings;
+    // What bounds an item's status poll loop (read anew, as the settings may
+    // change during a run).
+    link.m_dwTesterTimeout = Milliseconds(settings.m_bIeee488Active ? settings.m_GpibDevice[0].m_nTimeout
+                                                                    : settings.m_Remote.m_nTimeout);
     item->ExecuteTest(&link, doc.m_ItemParams[link.m_nItem]);
 
     // Exactly one channel per step: the first list that holds commands.
-    const AppSettings& settings = *m_app.m_pSettings;
     if (!link.m_saTesterCommands.IsEmpty()) {
         if (settings.m_bIeee488Active) {
             m_app.m_nActiveChannel = CHANNEL_MAIN_GPIB;
@@ -148,6 +152,8 @@ void SequencerThread::FinishStep() {
         link.m_bLeRequestPending = 0;
         link.m_bFinished = 0;
         link.m_nStep = 0;
+        // A poll loop the item left unfinished (a jump) is over.
+        link.m_bStatusPolling = 0;
         if (action == STEP_JUMP_BACK) {
             link.m_nItem = FindItemBackward(link.m_strJumpTarget, link.m_nItem);
             link.m_nFailedCount = 0;
@@ -212,6 +218,9 @@ void SequencerThread::HandleReplyTimeout() {
         const bool jumpToWrapup = m_app.m_pSettings->m_bJumpToWrapup;
         EmptyCommandLists(false);
         link.m_bLeRequestPending = 0;
+        // A poll loop given up starts afresh when its step is sent again.
+        link.m_bStatusPolling = 0;
+        link.m_bStatusPollExpired = 0;
         if (jumpToWrapup && !inEndItem) {
             ++link.m_nFailedCount;
             EmptyReplyLists();

@@ -125,6 +125,8 @@ void CTelvanoApp::StartRun(const char* dutAddress) {
         link.m_dwRunStartTick = platform::GetTickCount();
         link.m_bDutAddressGiven = 0;
         link.m_strDutAddress.Empty();
+        link.m_bStatusPolling = 0;
+        link.m_bStatusPollExpired = 0;
     }
 
     if (settings.m_bDemo) platform::SendToMainWindow(WM_TV_SHOW_DEMO_SCRIPT);

@@ -339,7 +339,9 @@ TEST_F(JammerTest, StoredSettingsOutsideTheDialogsBoundsAreRefused) {
         EXPECT_TRUE(run.aux1Commands.empty());
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
         EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
-        EXPECT_EQ(run.passed + run.failed, 0);
+        // Nothing measured; the refusal counts one failed result.
+        EXPECT_EQ(run.passed, 0);
+        EXPECT_EQ(run.failed, 1);
     }
 
     // A range that is not measured may lie anywhere.

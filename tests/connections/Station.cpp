@@ -35,16 +35,19 @@ Station::~Station() {
 StepEnd Station::Step(int timeoutMs) {
     seq.SendCommands();
     if (!app.m_bAnswerExpected) return app.m_nRunStatus == RUN_STOP_REQUEST ? StepEnd::Stopped : StepEnd::NoReply;
-    seq.ArmReceive();
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        if (app.m_nRunStatus == RUN_STOP_REQUEST) return StepEnd::Stopped;
-        if (std::chrono::steady_clock::now() > deadline) return StepEnd::Timeout;
-        if (seq.PollReply()) break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    seq.ReadReply();
-    seq.LogAnswer();
+    // Each reply the step awaits, with a time-out of its own.
+    do {
+        seq.ArmReceive();
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            if (app.m_nRunStatus == RUN_STOP_REQUEST) return StepEnd::Stopped;
+            if (std::chrono::steady_clock::now() > deadline) return StepEnd::Timeout;
+            if (seq.PollReply()) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        seq.ReadReply();
+        seq.LogAnswer();
+    } while (seq.NextReplyAwaited());
     return StepEnd::Logged;
 }
 

@@ -23,8 +23,8 @@ protected:
     Station();
     ~Station() override;
 
-    // Send, arm, poll until the reply is there (or timeoutMs pass, or a stop
-    // request ends the wait), read and log.
+    // Send, then for each reply the step awaits: arm, poll until it is there
+    // (or timeoutMs pass, or a stop request ends the wait), read and log.
     StepEnd Step(int timeoutMs = 2000);
 
     // [Serial Port Devices] COM<number>=path in the folder's Telvano.ini.

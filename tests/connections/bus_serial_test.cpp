@@ -37,6 +37,14 @@ protected:
         ASSERT_TRUE(app.OpenSerialPort(&Settings().m_Remote));
         app.m_nActiveChannel = CHANNEL_MAIN_RS232;
     }
+    // The Mestor on COM3, at the far end of a line the test serves by hand.
+    void MestorOnLine(sim::PtyLine& line, int termination) {
+        ASSERT_TRUE(line.Open());
+        MapComPort(3, line.DevicePath());
+        SetSerial(Settings().m_Remote, 3, termination);
+        ASSERT_TRUE(app.OpenSerialPort(&Settings().m_Remote));
+        app.m_nActiveChannel = CHANNEL_MAIN_RS232;
+    }
     // The auxiliary device on COM4.
     void AuxOn(const std::string& device, int termination) {
         MapComPort(4, device);
@@ -109,26 +117,67 @@ TEST_F(SerialStation, TerminationModesEndTheCommand) {
     }
 }
 
-TEST_F(SerialStation, OfTwoQueriesOnlyTheLastReplyIsRead) {
+// Several queries in one step: one reply each, in order, whether the
+// replies come one by one or in one piece; what an earlier step left
+// unread is not among them, nor are line ends left of an earlier reply.
+TEST_F(SerialStation, EachQueryOfAStepGetsItsOwnReply) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> pieces;   // written one by one after the commands
+        int termination;
+    };
+    const Case cases[] = {
+        {"one by one", {"1\r\n", "1\r\n", "77.7,1.5\r\n"}, 10},
+        {"in one piece", {"1\r\n1\r\n77.7,1.5\r\n"}, 10},
+        {"torn apart", {"1", "\r\n1\r", "\n77.7", ",1.5\r\n"}, 10},
+        {"carriage returns end them", {"1\r\n1\r\n", "77.7,1.5\r\n"}, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::PtyLine line;
+        MestorOnLine(line, c.termination);
+        Link().m_saTesterReplies.RemoveAll();
+        Link().m_nTesterReplyCount = 0;
+        Link().m_saTesterCommands.RemoveAll();
+        line.Write("stale\r\n");  // waiting before the step: dropped before its first command
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        Link().m_saTesterCommands.Add("F 3;*OPC?");
+        Link().m_saTesterCommands.Add("LEVEL 2");
+        Link().m_saTesterCommands.Add("M 3;*OPC?");
+        Link().m_saTesterCommands.Add("MEAS?");
+        std::thread tester([&] {
+            line.Read(64, 500, 100);
+            for (const std::string& piece : c.pieces) {
+                line.Write(piece);
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            }
+        });
+        const StepEnd end = Step();
+        tester.join();
+        ASSERT_EQ(end, StepEnd::Logged);
+        ASSERT_EQ(Link().m_nTesterReplyCount, 3);
+        EXPECT_EQ(Link().m_saTesterReplies[0], "1");
+        EXPECT_EQ(Link().m_saTesterReplies[1], "1");
+        EXPECT_EQ(Link().m_saTesterReplies[2], "77.7,1.5");
+        EXPECT_EQ(Link().m_nTesterReplyLength, 8);
+        EXPECT_TRUE(Boxes().empty());
+        app.CloseConnections();
+    }
+}
+
+// A query whose reply never comes ends the step in the time-out, though
+// the reply before it came.
+TEST_F(SerialStation, AMissingReplyAmongSeveralIsATimeout) {
     sim::PtyLine line;
-    ASSERT_TRUE(line.Open());
-    MapComPort(3, line.DevicePath());
-    SetSerial(Settings().m_Remote, 3, 10);
-    ASSERT_TRUE(app.OpenSerialPort(&Settings().m_Remote));
-    app.m_nActiveChannel = CHANNEL_MAIN_RS232;
-    line.Write("stale\r\n");  // waiting before the step: purged by the first command
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    MestorOnLine(line, 10);
     Link().m_saTesterCommands.Add("A?");
     Link().m_saTesterCommands.Add("B?");
-    seq.SendCommands();
-    EXPECT_EQ(line.Read(16, 500, 100), "A?\nB?\n");
-    line.Write("2\r\n");
-    seq.ArmReceive();
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-    while (!seq.PollReply() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    seq.ReadReply();
-    seq.LogAnswer();
+    std::thread tester([&] {
+        line.Read(16, 500, 100);
+        line.Write("2\r\n");
+    });
+    EXPECT_EQ(Step(300), StepEnd::Timeout);
+    tester.join();
     ASSERT_EQ(Link().m_saTesterReplies.GetSize(), 1);
     EXPECT_EQ(Link().m_saTesterReplies[0], "2");
 }

@@ -257,8 +257,10 @@ TEST_F(CarrierAccuracyTest, RefusesWithoutStateOptionOrConnection) {
         EXPECT_EQ(h.Host().Boxes()[0].caption, "Telvano");
         EXPECT_EQ(run.commands.size(), c.commands);
         EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
-        EXPECT_EQ(run.passed + run.failed + run.invalid, 0);
-        // Nothing was measured: the report shows every selected result as not performed.
+        // Nothing was measured, and the refusal counts one failed result.
+        EXPECT_EQ(run.passed + run.invalid, 0);
+        EXPECT_EQ(run.failed, 1);
+        // The report shows every selected result as not performed.
         for (const std::string& line : Starting(h.ExportReport(entry), "ShowResult"))
             EXPECT_EQ(line.substr(line.rfind(',')), ",0)") << line;
     }

@@ -158,7 +158,9 @@ TEST_F(HighrateTest, AShortMeasurementReplyIsRefusedAndNothingStored) {
     EXPECT_EQ(d.meas, before);
     EXPECT_EQ(d.link.m_nStepAction, STEP_GOTO_TEST_END);
     EXPECT_EQ(d.Boxes(), std::vector<std::string>{kTooFew});
-    EXPECT_EQ(d.link.m_nPassedCount + d.link.m_nFailedCount + d.link.m_nInvalidCount, 0);
+    // Nothing judged; the refusal counts one failed result.
+    EXPECT_EQ(d.link.m_nPassedCount + d.link.m_nInvalidCount, 0);
+    EXPECT_EQ(d.link.m_nFailedCount, 1);
 }
 
 TEST_F(HighrateTest, ARowBeyondTheBandIsNeverWritten) {

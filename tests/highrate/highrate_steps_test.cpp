@@ -303,7 +303,9 @@ TEST_F(HighrateTest, TheStartRefusesWhatTheItemCannotRun) {
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
         EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
         EXPECT_EQ(h.ParamAs<HighrateParams>(entry).dwChannelCount, h.ParamAs<HighrateParams>(entry).dwStartChannel);
-        EXPECT_EQ(run.passed + run.failed + run.invalid, 0);
+        // Nothing measured; the refusal counts one failed result.
+        EXPECT_EQ(run.passed + run.invalid, 0);
+        EXPECT_EQ(run.failed, 1);
     }
 }
 

@@ -144,6 +144,8 @@ void Harness::RunStart(const RunOptions& options) {
     m_link.m_dwRunStartTick = platform::GetTickCount();
     m_link.m_bDutAddressGiven = 0;
     m_link.m_strDutAddress.Empty();
+    m_link.m_dwTesterTimeout = options.replyTimeoutMs;
+    m_link.m_bStatusPolling = m_link.m_bStatusPollExpired = 0;
     // What the initialisation item and a call setup would have left.
     m_link.m_nInstrumentState = options.instrumentState;
     m_link.m_nSignallingState = options.signallingState;
@@ -221,6 +223,29 @@ void Harness::JumpToEndItem() {
         m_link.m_nStep = 0;
         EmptyReplyLists();
     }
+}
+
+// As the sequencer: without "Jump To Wrapup", and inside the end item
+// itself, the run pauses with the time-out message; otherwise the item cut
+// short counts one failed result and the run goes on at the end item.
+bool Harness::ReplyTimeout(const RunOptions& options, StepRecord& record, RunResult& result) {
+    record.timedOut = true;
+    ++result.timeouts;
+    result.steps.push_back(record);
+    EmptyCommandLists();
+    m_link.m_bLeRequestPending = 0;
+    m_link.m_bStatusPolling = m_link.m_bStatusPollExpired = 0;
+    const std::string& current = m_names[m_link.m_nItem];
+    if (!options.jumpToWrapup || current == kTestEnd || current == kExtendedTestEnd) {
+        result.end = RunEnd::Paused;
+        return false;
+    }
+    ++m_link.m_nFailedCount;
+    EmptyReplyLists();
+    m_link.m_bFinished = 0;
+    JumpToEndItem();
+    m_link.m_nStep = 0;
+    return true;
 }
 
 Channel Harness::ChooseChannel() const {
@@ -354,22 +379,7 @@ RunResult Harness::Run(const RunOptions& options) {
 
         if (answerExpected && !options.demo && !ReadReply(options, record.channel, record)) {
             // A reply time-out: no evaluation.
-            record.timedOut = true;
-            ++result.timeouts;
-            result.steps.push_back(record);
-            EmptyCommandLists();
-            // Without "Jump To Wrapup", and inside the end item itself, the
-            // run pauses with the time-out message.
-            const std::string& current = m_names[m_link.m_nItem];
-            if (!options.jumpToWrapup || current == kTestEnd || current == kExtendedTestEnd) {
-                result.end = RunEnd::Paused;
-                break;
-            }
-            EmptyReplyLists();
-            m_link.m_bLeRequestPending = 0;
-            m_link.m_bFinished = 0;
-            JumpToEndItem();
-            m_link.m_nStep = 0;
+            if (!ReplyTimeout(options, record, result)) break;
             continue;
         }
         if (record.reply && record.channel == Channel::Tester) result.replies.push_back(*record.reply);
@@ -379,6 +389,10 @@ RunResult Harness::Run(const RunOptions& options) {
             entry.item->Item().DemoResult(&m_link, entry.param.data(), entry.meas.data());
         else
             entry.item->Item().EvaluateResult(&m_link, entry.param.data(), entry.meas.data());
+        if (m_link.m_bStatusPollExpired) {
+            if (!ReplyTimeout(options, record, result)) break;
+            continue;
+        }
         if (m_link.m_bUpdateRequest) {
             m_link.m_bUpdateRequest = 0;
             platform::SendToMainWindow(WM_TV_AUTO_SAVE_REPORT, 0, 0);
@@ -395,6 +409,7 @@ RunResult Harness::Run(const RunOptions& options) {
             m_link.m_bLeRequestPending = 0;
             m_link.m_bFinished = 0;
             m_link.m_nStep = 0;
+            m_link.m_bStatusPolling = 0;
             if (action == STEP_JUMP_BACK) {
                 m_link.m_nItem = FindItemBackward(m_link.m_strJumpTarget, m_link.m_nItem);
                 m_link.m_nFailedCount = m_link.m_nPassedCount = 0;

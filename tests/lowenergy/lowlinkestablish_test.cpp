@@ -85,7 +85,9 @@ TEST_F(LowLinkEstablishTest, StepZeroTakesTheLeStateOrRefusesInItsOrder) {
             EXPECT_TRUE(run.commands.empty());
             EXPECT_EQ(h.Link().m_nInstrumentState, c.instrumentState);
             EXPECT_EQ(m.bSetupExecuted, 0);
-            EXPECT_EQ(run.passed + run.failed, 0);
+            // Nothing judged; the refusal counts one failed result.
+            EXPECT_EQ(run.passed, 0);
+            EXPECT_EQ(run.failed, 1);
         } else {
             EXPECT_TRUE(boxes.empty());
             EXPECT_EQ(h.Link().m_nInstrumentState, c.leState);

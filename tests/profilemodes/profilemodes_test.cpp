@@ -529,7 +529,8 @@ TEST_F(ProfileModesTest, ExitOnlyPassesOnAPlainCallAndWatchesTheLeavingFromItsOw
 }
 
 // Leaving a sub mode that stays fails any sub mode's entry, but writes no
-// result: only the exit-only sub mode is judged on it.
+// result: only the exit-only sub mode is judged on it. The item not
+// performed still fails the DUT.
 TEST_F(ProfileModesTest, ASubModeThatStaysLeavesTheResultNotPerformed) {
     Harness h;
     TesterIn(h, "PARK", SlowTesterProfile());
@@ -540,7 +541,7 @@ TEST_F(ProfileModesTest, ASubModeThatStaysLeavesTheResultNotPerformed) {
     EXPECT_EQ(StepRuns(run, entry, 5), 26);
     EXPECT_EQ(Boxes(h), std::vector<std::string>{"The previous submode could not be stopped!"});
     EXPECT_EQ(h.MeasAs<ProfileModesMeas>(entry).bExecuted, 0);
-    EXPECT_EQ(run.failed, 0);
+    EXPECT_EQ(run.failed, 1);
     EXPECT_TRUE(CommandsOf(run, 9).empty());
 }
 

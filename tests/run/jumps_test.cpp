@@ -193,3 +193,46 @@ TEST_F(RunTest, GotoTestEnd) {
         }
     }
 }
+
+// An item that gives up a status poll loop makes its step a reply time-out:
+// with "Jump To Wrapup" one failed result and on to the end item, without it
+// a pause with the tester's time-out message, after which the step is sent
+// afresh with its poll loop started anew.
+TEST_F(RunTest, AStatusPollGivenUpIsAReplyTimeout) {
+    Item("Basic Initializing");
+    bool pollingAtStep = false;
+    ScriptedItem& a = Item("A");
+    a.execute = [&](SubModuleLink& link, int32_t*) {
+        pollingAtStep = link.m_bStatusPolling != 0;
+        link.m_saTesterCommands.Add("0;FETC:STAT?");
+        link.m_bFinished = 0;
+    };
+    a.evaluate = [](SubModuleLink& link, int32_t*) {
+        link.m_bStatusPolling = 1;
+        link.m_bStatusPollExpired = 1;
+    };
+    Item("B");
+    Item("Test End");
+    Sequence({"Basic Initializing", "A", "B", "Test End"});
+
+    app.m_pSettings->m_bJumpToWrapup = 1;
+    RunToEnd();
+    EXPECT_EQ(log.Executed(), "Basic Initializing0 A0 Test End0");
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
+    EXPECT_TRUE(host.Boxes().empty());
+    EXPECT_EQ(app.m_pLink->m_bStatusPollExpired, 0);
+
+    app.m_pSettings->m_bJumpToWrapup = 0;
+    const size_t before = log.Calls().size();
+    app.m_nRunStatus = RUN_RUNNING;
+    app.StartRun();
+    ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+    EXPECT_EQ(log.ExecutedSince(before), "Basic Initializing0 A0");
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "Timeout on the serial interface of the device Mestor");
+    app.m_nRunStatus = RUN_RUNNING;
+    ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+    EXPECT_EQ(log.ExecutedSince(before), "Basic Initializing0 A0 A0");
+    EXPECT_FALSE(pollingAtStep);
+}

@@ -93,7 +93,9 @@ TEST_F(SoundCheckTest, AShortReplyIsRefusedAndLeavesTheGeneratorAsSwitched) {
     EXPECT_EQ(itemharness::Steps(j.run), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(j.run.commands.back(), "2;READ:AFAN:PRIM?");
     for (const SoundCheckValue& v : j.meas.aResult) EXPECT_EQ(v.bExecuted, 0);
-    EXPECT_EQ(j.run.passed + j.run.failed + j.run.invalid, 0);
+    // Nothing judged; the refusal counts one failed result.
+    EXPECT_EQ(j.run.passed + j.run.invalid, 0);
+    EXPECT_EQ(j.run.failed, 1);
 }
 
 TEST_F(SoundCheckTest, ANanPartIsInvalidAndTheOthersAreJudged) {

@@ -210,15 +210,6 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
 
 // ---- evaluation ----
 
-// A measurement still running is asked again after a pause, for as long as
-// it runs: only the operator's Stop ends a poll that never sees "RDY".
-void myTestItem::PollUntilReady() {
-    const char* reply = LastReply();
-    if (reply && std::strncmp(reply, "RDY", 3) == 0) return;
-    m_pLink->m_nStepAction = STEP_REPEAT;
-    m_pLink->m_dwStepDelay = kPollDelayMs;
-}
-
 // The value is stored before the "NAN" test, so a part without a value
 // ("NAN", not one number, an empty reply) reads 0 and is invalid.
 void myTestItem::EdgeResult(const Param& p, Meas& m, bool upper) {
@@ -261,7 +252,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     }
     case kLowerPoll:
     case kUpperPoll:
-        PollUntilReady();
+        PollUntilReady(kPollDelayMs);
         break;
     case kLowerFrequency:
         EdgeResult(p, m, false);

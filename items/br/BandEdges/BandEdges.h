@@ -30,7 +30,6 @@ private:
     static BandEdgesMeasWithSpectra& Spectra(void* pMeas);
 
     void QueueDutFrequency(const Param& p, int edge);
-    void PollUntilReady();
     void EdgeResult(const Param& p, Meas& m, bool upper);
     void SpectrumResult(double* spectrum, int points);
 };

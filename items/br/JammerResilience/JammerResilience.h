@@ -33,7 +33,6 @@ private:
     void QueueFrequencySteps(const Param& p, int phase, uint32_t frequency, double level);
 
     // ---- evaluation ----
-    void Poll();
     void ClampToSixGigahertz(Param& p);
     // The reading of one frequency; false for "NAN" or no reading.
     bool Reading(double& ber);

@@ -44,13 +44,6 @@ enum Run { kFirstRun = 1, kSecondRun = 2, kThirdRun = 3 };
 
 }  // namespace
 
-void myTestItem::Poll() {
-    const char* reply = LastReply();
-    if (reply && std::strncmp(reply, "RDY", 3) == 0) return;
-    m_pLink->m_nStepAction = STEP_REPEAT;
-    m_pLink->m_dwStepDelay = kPollDelayMs;
-}
-
 void myTestItem::ClampToSixGigahertz(Param& p) {
     SubModuleLink& link = *m_pLink;
     const int count = link.m_nAux1ReplyCount;
@@ -255,7 +248,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (!p.aRange[r].bEnabled) return true;
         switch (FirstRunPhase(step)) {
         case Phase::ConnectionCheck: ConnectionCheck(p, m, kFirstRun, r); break;
-        case Phase::Poll: Poll(); break;
+        case Phase::Poll: PollUntilReady(kPollDelayMs); break;
         case Phase::Fetch: FirstRunReading(p, m, r); break;
         default: break;
         }
@@ -267,7 +260,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (!(third ? p.bDo3rdRun : p.bDo2ndRun)) return true;
         switch (RunPhase(step, setup)) {
         case Phase::ConnectionCheck: ConnectionCheck(p, m, third ? kThirdRun : kSecondRun, 0); break;
-        case Phase::Poll: Poll(); break;
+        case Phase::Poll: PollUntilReady(kPollDelayMs); break;
         case Phase::Fetch: LaterRunReading(p, m, third); break;
         default: break;
         }

@@ -68,12 +68,10 @@ bool myTestItem::CheckStoredSettings(const Param& p) {
     }
     for (int r = 0; r < kRanges; ++r) {
         if (!p.aRange[r].bEnabled || InBounds(p.aRange[r], kRangeBounds[r])) continue;
-        m_pLink->m_bFinished = 1;
-        m_pLink->m_nStepAction = STEP_GOTO_TEST_END;
         CString text;
         text.Format(String(IDS_FREQUENCY_BOUNDS), static_cast<int>(kRangeBounds[r].low),
                     static_cast<int>(kRangeBounds[r].high));
-        platform::MessageBox(text.str(), "Telvano", platform::MB_OK);
+        RefuseWithText(text);
         return false;
     }
     return true;

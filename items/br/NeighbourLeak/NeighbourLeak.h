@@ -31,7 +31,6 @@ private:
     void QueueMeasurement(const char* offsets, int centreChannel);
 
     // Evaluation.
-    void Poll(DWORD delayMs);
     void CentreMeasurement(const Param& p, Meas& m, int channel);
     void WalkSweep(Param& p, Meas& m, int channel);
     // Stores part `part` of the split reply at `slot`: false for "NAN" or a

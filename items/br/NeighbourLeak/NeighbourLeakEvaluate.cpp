@@ -46,13 +46,6 @@ void MoveValues(NeighbourLeakRecord& r, int to) {
 
 }  // namespace
 
-void myTestItem::Poll(DWORD delayMs) {
-    const char* reply = LastReply();
-    if (reply && std::strncmp(reply, "RDY", 3) == 0) return;
-    m_pLink->m_nStepAction = STEP_REPEAT;
-    m_pLink->m_dwStepDelay = delayMs;
-}
-
 bool myTestItem::StoreReading(NeighbourLeakRecord& r, int slot, int part) {
     const char* text = ReplyPart(part);
     if (IsNan(text)) {
@@ -154,13 +147,13 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     const bool walk = p.bAllChannels != 0;
     switch (PhaseOf(step)) {
     case Phase::CentrePoll:
-        Poll(step == StepOf(0, Phase::CentrePoll) ? kFirstPollDelayMs : kPollDelayMs);
+        PollUntilReady(step == StepOf(0, Phase::CentrePoll) ? kFirstPollDelayMs : kPollDelayMs);
         break;
     case Phase::CentreFetch:
         CentreMeasurement(p, m, c);
         break;
     case Phase::WalkPoll:
-        if (walk) Poll(kPollDelayMs);
+        if (walk) PollUntilReady(kPollDelayMs);
         break;
     case Phase::WalkFetch:
         if (walk) WalkSweep(p, m, c);

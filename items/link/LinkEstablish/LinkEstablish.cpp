@@ -135,12 +135,6 @@ void myTestItem::CommonSettings(void* pParam, void* pCommon) {
     if (common.m_dwApplyMask & COMMON_APPLY_CONNECTOR) p.nConnector = common.m_nConnector;
 }
 
-void myTestItem::RefuseWithText(const CString& text) {
-    m_pLink->m_bFinished = 1;
-    m_pLink->m_nStepAction = STEP_GOTO_TEST_END;
-    platform::MessageBox(text.str(), "Telvano", platform::MB_OK);
-}
-
 CString myTestItem::PagingTarget(const Param& p) const {
     if (p.nAddressSource == ADDRESS_SCANNER && m_pLink->m_bDutAddressGiven) return m_pLink->m_strDutAddress;
     if (p.nAddressSource == ADDRESS_HCI) return kitbase::FieldText(p.szHciAddress, sizeof p.szHciAddress);
@@ -382,7 +376,8 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
                 poll();
             } else if (FoundCount(found) == 0) {
                 Judge(p, m, false);
-                Refuse(IDS_INQUIRY_FAILED);
+                // Judged failed already: the refusal adds no second failure.
+                kitbase::RefuseRun(link, String(IDS_INQUIRY_FAILED), kitbase::RefusalCount::Nothing);
             }
         }
         break;
@@ -402,7 +397,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (reply && (std::strcmp(reply, "CONN") == 0 || std::strcmp(reply, "TEST") == 0)) {
             if (p.nConnectionMode == 0 && std::strcmp(reply, "TEST") != 0) {
                 Judge(p, m, false);
-                Refuse(IDS_NO_TEST_MODE);
+                kitbase::RefuseRun(link, String(IDS_NO_TEST_MODE), kitbase::RefusalCount::Nothing);
             } else {
                 Judge(p, m, true);
             }

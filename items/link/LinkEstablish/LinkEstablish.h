@@ -21,7 +21,6 @@ public:
 private:
     // Step 0: the checks before anything is sent. False after a refusal.
     bool CheckBeforeSending(const Param& p);
-    void RefuseWithText(const CString& text);
     void QueueHci(const char* packet);
     // The address paged at step 7 (and named in the report, source Inquire
     // aside).

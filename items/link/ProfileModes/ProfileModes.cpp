@@ -84,11 +84,13 @@ std::optional<uint32_t> SupervisedInterval(const ProfileModesParam& p) {
 
 }  // namespace profilemodes
 
-void myTestItem::RefuseInLinkLanguage(UINT messageId) {
-    m_pLink->m_bFinished = 1;
-    m_pLink->m_nStepAction = STEP_GOTO_TEST_END;
+void myTestItem::RefuseInLinkLanguage(UINT messageId, bool judged) {
     const CString text = m_pLink->LoadStringLang(m_hInstance, messageId, m_pLink->m_strLanguage);
-    platform::MessageBox(text.str(), "Telvano", platform::MB_OK);
+    // A failure the item judges is counted once, by its verdict.
+    if (judged)
+        kitbase::RefuseRun(*m_pLink, text, kitbase::RefusalCount::Nothing);
+    else
+        RefuseWithText(text);
 }
 
 bool myTestItem::HasOption(const char* code) {

@@ -31,7 +31,8 @@ public:
 private:
     // A refusal in the link's language, shown in the application's box; the
     // run goes on at Test End.
-    void RefuseInLinkLanguage(UINT messageId);
+    // judged: the item counts the failed result itself.
+    void RefuseInLinkLanguage(UINT messageId, bool judged = false);
     // The option code must be in the tester's option text; else a refusal.
     bool HasOption(const char* code);
     // A page's connector configuration: above 0 it needs "V23", 2 needs

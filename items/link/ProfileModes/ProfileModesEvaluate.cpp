@@ -57,7 +57,7 @@ void myTestItem::AwaitLeft(const Param& p, Meas& m) {
         return;
     }
     if (kitbase::ElapsedSince(p.dwCommandTick) > kitbase::kSubModeSupervisionMs) {
-        RefuseInLinkLanguage(IDS_LEAVE_FAILED);
+        RefuseInLinkLanguage(IDS_LEAVE_FAILED, exitOnly);
         if (exitOnly) Verdict(m, false);
         return;
     }
@@ -72,7 +72,7 @@ void myTestItem::AwaitEntered(const Param& p, Meas& m) {
     }
     // A sub mode from a damaged block has no state to wait for.
     if (!words || kitbase::ElapsedSince(p.dwCommandTick) > kitbase::kSubModeSupervisionMs) {
-        RefuseInLinkLanguage(IDS_ENTER_FAILED);
+        RefuseInLinkLanguage(IDS_ENTER_FAILED, true);
         Verdict(m, false);
         return;
     }
