@@ -82,7 +82,7 @@ TEST_F(Refusals, AnItemThatCouldNotTestFailsTheDut) {
         {"option missing", "", "value OPT \"J61,J74\"\n", true, kEdr, nullptr, "requires an option"},
         {"short reply", "when (?:\\d+;)?FETC:POW:MPE\\?\n  reply 2.11,2.10\n", "", true, kEdr, nullptr,
          "The number of return values was unexpected low !"},
-        {"stored block refused", "", "", true, kEdr, [](HighrateParams& p) { p.dwTxFrequency = 200; },
+        {"stored block refused", "", "", true, kEdr, [](HighrateParams& p) { p.dwStartChannel = 200; },
          "The channels of this testitem must lie between 0 and 78"},
     };
     for (const Case& c : cases) {
