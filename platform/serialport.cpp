@@ -365,11 +365,9 @@ bool SerialPort::ReadAvailable(void* buffer, DWORD n, DWORD* read) {
     return ok || got > 0;
 }
 
-DWORD SerialPort::Peek(void* buffer, DWORD n) {
+std::vector<BYTE> SerialPort::Peek() {
     Fill();
-    const DWORD k = static_cast<DWORD>(std::min<size_t>(n, m_rx.size()));
-    std::copy(m_rx.begin(), m_rx.begin() + k, static_cast<BYTE*>(buffer));
-    return k;
+    return std::vector<BYTE>(m_rx.begin(), m_rx.end());
 }
 
 bool SerialPort::Read(void* buffer, DWORD n, DWORD* read) {

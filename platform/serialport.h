@@ -110,9 +110,10 @@ public:
     bool Read(void* buffer, DWORD n, DWORD* read);
     // Reads up to n bytes of what has already arrived, without waiting.
     bool ReadAvailable(void* buffer, DWORD n, DWORD* read);
-    // Copies up to n bytes of what has already arrived without taking them:
-    // the next read still gets them. The count copied.
-    DWORD Peek(void* buffer, DWORD n);
+    // All that has arrived so far, without taking it: the next read still
+    // gets it. One look at the device, so nothing that comes meanwhile is
+    // taken in without being part of the answer.
+    std::vector<BYTE> Peek();
     // The event character of the mode set last (-1: none).
     int EventChar() const { return m_eventChar; }
 

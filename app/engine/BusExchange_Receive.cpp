@@ -217,8 +217,10 @@ DWORD SequencerThread::QueuedReplyLength(platform::SerialPort& port, DWORD* lead
     if (leading) *leading = 0;
     const int end = port.EventChar();
     if (end < 0) return 0;
-    std::vector<BYTE> queued(port.InputQueue());
-    queued.resize(port.Peek(queued.data(), static_cast<DWORD>(queued.size())));
+    // One look: bytes taken in from the device after a first count would
+    // be in the queue unseen, and the wait for more input would not wake
+    // for them.
+    const std::vector<BYTE> queued = port.Peek();
     size_t first = 0;
     // Bytes already taken belong to this reply: its line ends are its end.
     if (m_app.m_nReceived == 0)

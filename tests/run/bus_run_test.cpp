@@ -1,13 +1,16 @@
 // Runs against the simulated tester: on the simulated GPIB bus and on a
 // pseudo-terminal as its serial port. The bus traffic is asserted from the
 // simulator's side.
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <thread>
 
 #include "app/engine/EndOfRunOutput.h"
 #include "platform/profile.h"
 #include "sim/PtyInstrument.h"
+#include "sim/PtyLine.h"
 #include "tests/connections/Station.h"
 #include "tests/run/RunFixture.h"
 
@@ -88,6 +91,21 @@ protected:
             commands.push_back((*it)[1].str());
         return commands;
     }
+    // The tester's serial port, COM3, on the pseudo-terminal given.
+    void UseSerial(const std::string& device) {
+        platform::ProfileFile ini(m_folder + "/Telvano.ini");
+        ini.Load();
+        ini.Set("Serial Port Devices", "COM3", device);
+        ASSERT_TRUE(ini.Save());
+        SerialPortConfig& port = app.m_pSettings->m_Remote;
+        port.m_bEnable = 1;
+        port.m_nPort = 3;
+        port.m_nTermination = 10;
+        port.m_nBaudrate = 19200;
+        port.m_nDataBits = 8;
+        port.m_nStopBits = 1;
+        app.m_pSettings->m_bIeee488Active = 0;
+    }
     void ReplaceStep(const char* name, const char* command) { Query(*Find(name), {command}); }
     ScriptedItem* Find(const char* name) { return static_cast<ScriptedItem*>(app.FindTestItem(name)); }
 
@@ -117,25 +135,51 @@ TEST_F(BusRunTest, ASequenceOnTheSerialPort) {
     ASSERT_TRUE(profile) << error;
     sim::PtyInstrument mestor(*profile);
     ASSERT_TRUE(mestor.Start(&error)) << error;
-    platform::ProfileFile ini(m_folder + "/Telvano.ini");
-    ini.Load();
-    ini.Set("Serial Port Devices", "COM3", mestor.DevicePath());
-    ASSERT_TRUE(ini.Save());
-    SerialPortConfig& port = app.m_pSettings->m_Remote;
-    port.m_bEnable = 1;
-    port.m_nPort = 3;
-    port.m_nTermination = 10;
-    port.m_nBaudrate = 19200;
-    port.m_nDataBits = 8;
-    port.m_nStopBits = 1;
-    app.m_pSettings->m_bIeee488Active = 0;
+    ASSERT_NO_FATAL_FAILURE(UseSerial(mestor.DevicePath()));
 
     RunToEnd();
     EXPECT_TRUE(host.Boxes().empty()) << host.Boxes()[0].text;
     EXPECT_EQ(mestor.Received(), (std::vector<std::string>{"*IDN?", "0;POW:SET 5", "0;POW?", "0;POW?"}));
     EXPECT_EQ(Meas(1, 0), -35);
     EXPECT_EQ(Meas(2, 0), -35);
-    EXPECT_EQ(port.m_hPort, nullptr);
+    EXPECT_EQ(app.m_pSettings->m_Remote.m_hPort, nullptr);
+}
+
+// Many quick replies in a row on the serial port, each coming byte by
+// byte: every one is taken as soon as its line end is there, however its
+// bytes fall between the run's looks at the port. (A reply taken in from
+// the device but not looked at left the run waiting for more input until
+// the time-out.)
+TEST_F(BusRunTest, EveryQuickReplyOnTheSerialPortIsSeen) {
+    constexpr int kSteps = 400;
+    sim::PtyLine line;
+    ASSERT_TRUE(line.Open());
+    ASSERT_NO_FATAL_FAILURE(UseSerial(line.DevicePath()));
+    std::atomic<bool> done{false};
+    std::thread tester([&] {
+        while (!done) {
+            if (line.ReadUntil('\n', 50).empty()) continue;
+            for (char c : std::string("-3.5\r\n")) line.Write(std::string(1, c));
+        }
+    });
+    app.m_pSettings->m_Remote.m_nTimeout = 1;
+    app.m_pSettings->m_bJumpToWrapup = 1;  // a missed reply ends the run, counted failed
+    int replies = 0;
+    ScriptedItem& item = *Find("Carrier Drift");
+    item.execute = [](SubModuleLink& link, int32_t*) {
+        link.m_saTesterCommands.Add("0;POW?");
+        link.m_bFinished = link.m_nStep + 1 >= kSteps;
+    };
+    item.evaluate = [&replies](SubModuleLink& link, int32_t*) {
+        const int n = link.m_nTesterReplyCount;
+        replies += n > 0 && link.m_saTesterReplies[n - 1] == "-3.5";
+    };
+    RunToEnd();
+    done = true;
+    tester.join();
+    EXPECT_TRUE(host.Boxes().empty()) << host.Boxes()[0].text;
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
+    EXPECT_EQ(replies, kSteps);
 }
 
 TEST_F(BusRunTest, PauseDuringAReplyWaitLetsTheStepFinish) {

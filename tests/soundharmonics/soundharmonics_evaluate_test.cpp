@@ -172,7 +172,9 @@ TEST_F(SoundHarmonicsResults, ShortAnswersRefuseAndEndTheItem) {
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
         EXPECT_EQ(h.Host().Boxes()[0].text, kTooFew);
         EXPECT_EQ(h.MeasAs<SoundHarmonicsMeas>(entry).bExecuted, 0);
-        EXPECT_EQ(run.passed + run.failed + run.invalid, 0);
+        // Nothing judged; the refusal counts one failed result.
+        EXPECT_EQ(run.passed + run.invalid, 0);
+        EXPECT_EQ(run.failed, 1);
         EXPECT_LT(run.steps.back().step, 14);
     }
 }
