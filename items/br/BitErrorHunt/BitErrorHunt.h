@@ -15,6 +15,8 @@
 
 class myTestItem : public kitbase::ItemFrame<BitErrorHuntLayout> {
 public:
+    // The search counts no failed results, so neither do its refusals.
+    myTestItem() { CountNothingForRefusals(); }
     LONG GetMeasDataSize(void* pParam) override;
     void GetName(char* buffer, int length) override;
     char* GetDescription(void* pParam) override;

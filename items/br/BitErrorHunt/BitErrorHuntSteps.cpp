@@ -169,14 +169,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     switch (link.m_nStep) {
     case kConnection: RefuseUnlessConnected(IDS_CONNECTION_LOST); break;
     case kLevels: CheckLevels(p); break;
-    case kPoll: {
-        const char* reply = LastReply();
-        if (!reply || std::strncmp(reply, "RDY", 3) != 0) {
-            link.m_nStepAction = STEP_REPEAT;
-            link.m_dwStepDelay = kPollDelayMs;
-        }
-        break;
-    }
+    case kPoll: PollUntilReady(kPollDelayMs); break;
     case kFetch: Fetch(p, MeasOf(pMeas)); break;
     default: break;
     }
