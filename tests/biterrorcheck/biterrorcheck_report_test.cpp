@@ -171,7 +171,7 @@ TEST_F(BitErrorCheckTest, TheDirtyTransmitterLinesFollowModeAndPacketClass) {
         std::vector<std::string> lines;
     } cases[] = {
         {0, 0, {"Loopback Delay: On, Dirty Transmitter: Off"}},
-        {1, 5, {"Loopback Delay: On, Dirty Transmitter: Specification Table"}},
+        {1, 5, {"Loopback Delay: On, Dirty Transmitter: Standard Table"}},
         {2, 5,
          {"Loopback Delay: On, Dirty Transmitter: User defined table", "Drift: On",
           "Set       Frequency Offset      Symb Time Error", "01  0.0  0.00", "02  65.0  20.00", "03  -65.0  -20.00"}},

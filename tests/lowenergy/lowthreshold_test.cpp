@@ -106,10 +106,10 @@ TEST_F(LowThresholdTest, PayloadPatternAndDirtyTransmitterTables) {
     };
     const Dirty dirties[] = {
         {0, 0, {"3;CONF:RXQ:RQG:DTX OFF;*OPC?"}, "off"},
-        {1, 0, {"3;CONF:RXQ:RQG:DTX STAB;*OPC?"}, "specification table"},
+        {1, 0, {"3;CONF:RXQ:RQG:DTX STAB;*OPC?"}, "standard table"},
         {2, 0, single("3;CONF:RXQ:RQG:SDTX:FDR OFF"), "single values"},
         {2, 1, single("3;CONF:RXQ:RQG:SDTX:FDR ON"), "single values"},
-        {7, 0, {}, "specification table"},
+        {7, 0, {}, "standard table"},
     };
     for (size_t i = 0; i < std::max(std::size(patterns), std::size(dirties)); ++i) {
         const Pattern& pattern = patterns[i % std::size(patterns)];

@@ -111,7 +111,7 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
     EXPECT_TRUE(HasLine(report, "Bursts: 1, Payload: PRBS 9, Length: 37 Bytes"));
     EXPECT_TRUE(HasLine(report, "Average Power"));
     EXPECT_TRUE(HasLine(report, "TX Level: -70.0 dBm, Packets: 1500, Payload: PRBS 9, Length: 37 Bytes, Dirty "
-                                "Transmitter: specification table"));
+                                "Transmitter: standard table"));
     EXPECT_TRUE(HasLine(report, "Packets: 1500 (fixed)"));
 }
 

@@ -43,7 +43,7 @@ const platform::StringEntry kStrings[] = {
     {IDS_OFF, "Off", "Aus"},
     {IDS_PACKETS, "%i Packets", "%i Pakete"},
     {IDS_MODE_OFF + 0, "Off", "Off"},
-    {IDS_MODE_OFF + 1, "Specification Table", "Specification Table"},
+    {IDS_MODE_OFF + 1, "Standard Table", "Standard Table"},
     {IDS_MODE_OFF + 2, "User defined table", "User defined table"},
     {IDS_MODE_OFF + 3, "Single Values", "Single Values"},
     {IDS_DT_FIRST_LINE, "Loopback Delay: %s, Dirty Transmitter: %s", "Loopback Delay: %s, Dirty Transmitter: %s"},
@@ -135,7 +135,7 @@ const platform::DialogControl kControls[] = {
     {kNoControlId, ControlKind::GroupBox, 250, 162, 238, 58, "Dirty Transmitter", nullptr, 0},
     {kNoControlId, ControlKind::Label, 256, 178, 50, 8, "Dirty TX:", nullptr, 0},
     {IDC_DIRTY_TX, ControlKind::DropDownList, 310, 176, 110, 70,
-     "Off\nSpecification table\nUser defined table\nSingle values", nullptr, 0},
+     "Off\nStandard table\nUser defined table\nSingle values", nullptr, 0},
     {IDC_EDIT_TABLE, ControlKind::PushButton, 256, 198, 100, 14, "Edit table", "Ändern Tabelle", 0},
     {IDC_EDIT_SINGLE, ControlKind::PushButton, 364, 198, 118, 14, "Edit single values", "Ändern einzelne Werte", 0},
 

@@ -37,7 +37,7 @@ const char* GeneratorPatternText(int32_t pattern) { return PatternOf(pattern).te
 DirtyTransmitter DirtyTransmitterReported(int32_t mode) {
     if (mode == 0) return DirtyTransmitter::Off;
     if (mode == 2) return DirtyTransmitter::SingleValues;
-    return DirtyTransmitter::SpecificationTable;
+    return DirtyTransmitter::StandardTable;
 }
 
 int32_t PacketCountOf(const char* text) {

@@ -19,8 +19,8 @@ const char* GeneratorPatternCommand(int32_t pattern);
 const char* GeneratorPatternText(int32_t pattern);
 
 // The dirty transmitter's modes ("Dirty Trans"); any value outside 0..2
-// sends nothing and is reported as the specification table.
-enum class DirtyTransmitter { Off, SpecificationTable, SingleValues };
+// sends nothing and is reported as the standard table.
+enum class DirtyTransmitter { Off, StandardTable, SingleValues };
 DirtyTransmitter DirtyTransmitterReported(int32_t mode);
 
 // The single values of the dirty transmitter, as the blocks keep them.

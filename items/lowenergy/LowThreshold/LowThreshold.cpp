@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint32_t kDefaultChannels[kLeRxChannels] = {0, 19, 39};
 constexpr int32_t kDefaultPattern = 4;   // PRBS 9
-constexpr int32_t kDefaultDirtyTrans = 1;   // specification table
+constexpr int32_t kDefaultDirtyTrans = 1;   // standard table
 // The packets a demo measurement loses, at least and at most.
 constexpr uint32_t kDemoLostLeast = 2;
 constexpr uint32_t kDemoLostMost = 100;

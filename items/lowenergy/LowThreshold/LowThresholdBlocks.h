@@ -18,7 +18,7 @@ struct LowThresholdParam {
     uint32_t dwBursts;                   // packets of one PER measurement
     uint8_t reserved2[4];
     double dLimitPer;                    // upper PER limit, percent
-    int32_t nDirtyTrans;                 // 0 off, 1 specification table, 2 single values
+    int32_t nDirtyTrans;                 // 0 off, 1 standard table, 2 single values
     uint8_t bTcName;                     // the display name as a header entry of the report
     char szDescription[40];
     uint8_t reserved3[3];

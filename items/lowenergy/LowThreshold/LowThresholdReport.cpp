@@ -14,7 +14,7 @@ UINT DirtyTransmitterText(int32_t mode) {
     switch (lowenergy::DirtyTransmitterReported(mode)) {
     case lowenergy::DirtyTransmitter::Off: return IDS_DIRTY_OFF;
     case lowenergy::DirtyTransmitter::SingleValues: return IDS_DIRTY_SINGLE;
-    case lowenergy::DirtyTransmitter::SpecificationTable: break;
+    case lowenergy::DirtyTransmitter::StandardTable: break;
     }
     return IDS_DIRTY_TABLE;
 }
