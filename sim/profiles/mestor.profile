@@ -39,6 +39,7 @@ include ../../items/br/BitErrorCheck/BitErrorCheck.profile
 include ../../items/br/BitErrorHunt/BitErrorHunt.profile
 include ../../items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracy.profile
 include ../../items/edr/HighratePhaseCoding/HighratePhaseCoding.profile
+include ../../items/edr/HighrateThreshold/HighrateThreshold.profile
 include ../../items/lowenergy/LowLinkEstablish/LowLinkEstablish.profile
 include ../../items/lowenergy/LowOutputLevel/LowOutputLevel.profile
 include ../../items/lowenergy/LowThreshold/LowThreshold.profile

@@ -28,6 +28,7 @@
 #include "items/combined/Highrate/HighrateBlocks.h"
 #include "items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracyBlocks.h"
 #include "items/edr/HighratePhaseCoding/HighratePhaseCodingBlocks.h"
+#include "items/edr/HighrateThreshold/HighrateThresholdBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "items/link/ProfileModes/ProfileModesBlocks.h"
 #include "items/lowenergy/LowLinkEstablish/LowLinkEstablishBlocks.h"
@@ -981,6 +982,63 @@ const PluginCase kMeasurementPlugins[] = {
          r.aResult[kAcPeak] = {1.4142, 1, 1, {}};
          r.aResult[kThdN] = {0.0, 0, 0xFF, {}};
          r.aResult[kFrequencyCount] = {999.5, 0, 1, {}};
+     }},
+    {"HighrateThreshold", "Bluetooth EDR Sensitivity", 352, 80,
+     {"BER Selected", "Loopback Delay Ebnable", "PER Selected", "Whitening Enabled", "Hopping Scheme", "Packet Type",
+      "Dirty Transmitter", "Pattern Type", "BER Floor Performance Upper Limit",
+      "BER Floor Performance Early Exit Upper Limit", "BER Maximum Input Level Upper Limit",
+      "BER Sensitivity Upper Limit", "BER Sensitivity Early Exit Upper Limit", "Currently Used BER Limit",
+      "Description", "Packets", "Number of Packets for Early Exit", "Actual Number of Packets", "RX Frequency 1",
+      "RX Frequency 2", "RX Frequency 3", "TX Frequency 1", "TX Frequency 2", "TX Frequency 3", "TX Level",
+      "Measurement Mode", "Temporary Variable 1", "Temporary Variable 2", "Early Exit Flags", "Loop Count",
+      "Number of Bits", "Number of Bits for Early Exit", "DT Drift Single", "DT Frequency Offset Single",
+      "DT Symbol Error Single", "DT Drift Table", "DT Frequency Offset Table", "DT Symbol Error Table",
+      "BER Floor Performance Upper Limit 2", "BER Floor Performance Early Exit Upper Limit 2",
+      "BER Maximum Input Level Upper Limit 2", "BER Sensitivity Upper Limit 2",
+      "BER Sensitivity Early Exit Upper Limit 2"},
+     {"BER versus Frequency", "BER versus Frequency Passed", "BER versus Frequency Executed", "PER versus Frequency",
+      "PER versus Frequency Passed", "PER versus Frequency Executed", "Temporary BER Result",
+      "Temporary PER Result"},
+     [](Block& b) {
+         auto& p = As<HighrateThresholdParam>(b);
+         p.bBerSelected = 0;
+         p.bLoopbackDelay = 1;
+         p.bPerSelected = 1;
+         p.nDirtyTransmitter = 3;
+         p.nHoppingScheme = 0;
+         p.nPacketType = 5;
+         p.nPatternType = 1;
+         p.dFloorEarlyLimit = 0.0005;
+         p.dCurrentLimit = 0.00007;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "Sensitivity <low> & \"loud\"");
+         p.dwPackets = 4000000000u;
+         p.dwActualPackets = 40000;
+         p.adwRxFrequency[2] = 77;
+         p.adwTxFrequency[1] = 40;
+         p.dTxLevel = -85.5;
+         p.nMeasurementMode = 1;
+         p.dTotalTarget = 160000000.0;
+         p.abEarlyExit[1] = 1;
+         p.nLoopCount = 8;
+         p.dwNumberOfBits = 160003112;
+         p.edr.nSingleDrift = 1;
+         p.edr.dSingleSymbolError = -12.5;
+         p.edr.adTableFrequencyOffset[0] = 3.5;
+         p.edr.adTableSymbolError[3] = 12.25;
+         p.dSensitivityEarlyLimit2 = 65.5;
+     },
+     [](Block& m) {
+         auto& r = As<HighrateThresholdMeas>(m);
+         r.adBer[0] = 0.000049;
+         r.abBerPassed[0] = 1;
+         r.abBerExecuted[0] = 1;
+         r.abBerExecuted[2] = 0xFF;
+         r.dBitErrors = 1234.5;
+         r.dPacketErrors = 17.25;
+         r.adPer[1] = 2.5;
+         r.abPerPassed[1] = 1;
+         r.abPerExecuted[1] = 1;
      }},
 };
 

@@ -108,8 +108,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         if (p.nHoppingScheme != kSingleFrequency) break;
         const int tx = static_cast<int>(p.dwTxFrequency);
         const int rx = static_cast<int>(p.bScanEnable ? p.dwChannelCount : p.dwRxFrequency);
-        QueueTesterF("PROC:SSIG:LBT:FREQ %i,%i", tx, rx);
-        QueueTesterF("%s:FREQ %iCH,%iCH;*OPC?", kTestSetPrefix, tx, rx);
+        QueueAll(dirtytx::ChannelPairCommands(kTestSetPrefix, tx, rx));
         break;
     }
     case kStart: QueueTester("INIT:RXQ:BER"); break;

@@ -36,6 +36,11 @@ std::vector<std::string> HoppingCommands(const char* measurementPrefix, int32_t 
             Formatted("%s:HSCH %s;*OPC?", measurementPrefix, kWords[scheme])};
 }
 
+std::vector<std::string> ChannelPairCommands(const char* measurementPrefix, int txChannel, int rxChannel) {
+    return {Formatted("PROC:SSIG:LBT:FREQ %i,%i", txChannel, rxChannel),
+            Formatted("%s:FREQ %iCH,%iCH;*OPC?", measurementPrefix, txChannel, rxChannel)};
+}
+
 bool ChannelsHeld(uint32_t startChannel, uint32_t stopChannel, bool scanEnabled, bool scanRuns) {
     const bool stopOutside = scanRuns && stopChannel > kLastChannel;
     const bool stopBelowStart = scanEnabled && stopChannel < startChannel;

@@ -1,7 +1,8 @@
 // The loopback test set-up both bit error rate items send alike, each with
 // its own measurement's command prefix: the packet type and payload length
 // for the measurement and for the DUT's loopback, and the hopping scheme.
-// And the RX channels of a block that the result arrays hold.
+// The channel pair of a single frequency. And the RX channels of a block that
+// the result arrays hold.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,10 @@ std::vector<std::string> PacketCommands(const char* measurementPrefix, const cha
 // frequency) for the signalling and for the measurement, awaiting the
 // measurement's completion; nothing for any other value.
 std::vector<std::string> HoppingCommands(const char* measurementPrefix, int32_t scheme);
+
+// A single frequency's channel pair, TX channel first: for the DUT's loopback,
+// then for the measurement (awaiting its completion).
+std::vector<std::string> ChannelPairCommands(const char* measurementPrefix, int txChannel, int rxChannel);
 
 // Whether the result arrays (RX channels 0..78) hold the channels a block
 // names: the start channel always; the stop channel when the scan runs; and

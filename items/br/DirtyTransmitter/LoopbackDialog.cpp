@@ -8,19 +8,31 @@ namespace {
 constexpr int kSingleFrequency = 2;
 constexpr int kFirstEdrPacket = 3;
 
-// A whole number typed into an edit, read without the exchange's message:
-// false for a text that is none.
-bool ReadUnsigned(const platform::DialogControls& c, int id, UINT& value) {
+// The whole text must be the number, as for the exchange.
+std::optional<double> TypedNumber(const platform::DialogControls& c, int id) {
     CString text = c.GetText(id);
     text.Trim();
     const char* end = nullptr;
     const double number = platform::ParseDouble(text.c_str(), &end);
-    if (end == text.c_str() || *end != '\0' || number < 0.0 || number > 4294967295.0) return false;
-    value = static_cast<UINT>(number);
-    return true;
+    if (end == text.c_str() || *end != '\0') return std::nullopt;
+    return number;
 }
 
 }  // namespace
+
+bool ReadQuietly(const platform::DialogControls& c, int id, UINT& value) {
+    const std::optional<double> number = TypedNumber(c, id);
+    if (!number || *number < 0.0 || *number > 4294967295.0) return false;
+    value = static_cast<UINT>(*number);
+    return true;
+}
+
+bool ReadQuietly(const platform::DialogControls& c, int id, double& value) {
+    const std::optional<double> number = TypedNumber(c, id);
+    if (!number) return false;
+    value = *number;
+    return true;
+}
 
 LoopbackDialog::LoopbackDialog(HINSTANCE module, UINT templateId, const LoopbackDialogIds& ids,
                                const EditorIds& editors)
@@ -51,7 +63,7 @@ void LoopbackDialog::OnPaint() {
     c.Enable(ids.editSingle, mode == kSingleValues);
     UINT length = 0;
     UINT packets = 0;
-    if (ReadUnsigned(c, ids.length, length) && ReadUnsigned(c, ids.packets, packets)) {
+    if (ReadQuietly(c, ids.length, length) && ReadQuietly(c, ids.packets, packets)) {
         m_dNumberOfBit = NumberOfBits(length, packets);
         c.SetText(ids.numberOfBit, platform::FormatCString("%.15g", m_dNumberOfBit).c_str());
     }

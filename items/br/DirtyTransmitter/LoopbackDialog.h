@@ -58,6 +58,12 @@ private:
     LoopbackDialogIds m_ids;
 };
 
+// A number typed into an edit, read without the exchange's message (as a
+// repaint reads it): false, the value unchanged, for a text that is none (or
+// for a whole number, one below 0 or past 32 bits).
+bool ReadQuietly(const platform::DialogControls& c, int id, UINT& value);
+bool ReadQuietly(const platform::DialogControls& c, int id, double& value);
+
 // The number of bits a test sequence sends: length × 8 × packets in 32 bits,
 // as the tester counts.
 inline double NumberOfBits(uint32_t length, uint32_t packets) {
