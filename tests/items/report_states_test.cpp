@@ -58,6 +58,7 @@ const ItemCase kItems[] = {
     {"LowOutputLevel"},
     {"LowThreshold"},
     {"LowSoundness"},
+    {"HighrateThreshold"},
 };
 
 // Flags that say only whether something happened: never invalid.
