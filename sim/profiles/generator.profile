@@ -84,3 +84,4 @@ when (?:SOUR[12]?:)?(?:BB:)?DM(?::.*|\s.*)?;\*OPC\?
 when (?:SOUR[12]?:)?(?:BB:)?DM(?::.*|\s.*)?
 
 include ../../items/br/JammerResilience/JammerResilience-generator.profile
+include ../../items/br/MixproductResilience/MixproductResilience-generator.profile

@@ -35,6 +35,7 @@ include ../../items/br/BandEdges/BandEdges.profile
 include ../../items/br/NeighbourLeak/NeighbourLeak.profile
 include ../../items/combined/Highrate/Highrate.profile
 include ../../items/br/JammerResilience/JammerResilience.profile
+include ../../items/br/MixproductResilience/MixproductResilience.profile
 include ../../items/br/BitErrorCheck/BitErrorCheck.profile
 include ../../items/br/BitErrorHunt/BitErrorHunt.profile
 include ../../items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracy.profile

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/numbers.h"
-
 namespace jammertest {
 
 using itemharness::Block;
@@ -23,14 +21,6 @@ Dut FailingAt(std::vector<int> frequencies) {
     };
 }
 
-int GeneratorMhz(sim::Instrument& generator) {
-    return platform::ParseInt(generator.Value("FREQ").value_or("0").c_str());
-}
-
-double GeneratorDbm(sim::Instrument& generator) {
-    return platform::ParseDouble(generator.Value("POW").value_or("0").c_str());
-}
-
 Block JammerTest::OnlyRange(int range, uint32_t start, uint32_t stop) const {
     Block b = Defaults();
     for (JammerRange& r : P(b).aRange) r.bEnabled = 0;
@@ -44,11 +34,7 @@ Block JammerTest::OnlyRange(int range, uint32_t start, uint32_t stop) const {
 void JammerTest::UseInstruments(Dut dut, std::function<void(const std::string&)> onCommand) {
     harness.UseTester(std::string(ITEM_PROFILE_DIR) + "/in_call.profile");
     harness.UseAuxTester(Channel::Aux1, itemharness::SourcePath("sim/profiles/generator.profile"));
-    harness.OnTesterCommand([this, dut, onCommand](const std::string& command) {
-        if (command.find("INIT:RXQ:BER") != std::string::npos)
-            Tester().SetValue("BER", dut(GeneratorMhz(Generator()), GeneratorDbm(Generator())));
-        if (onCommand) onCommand(command);
-    });
+    itemharness::CoupleBerToGenerator(harness, Channel::Aux1, std::move(dut), std::move(onCommand));
 }
 
 std::vector<std::string> Traffic(const itemharness::RunResult& run) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "items/br/JammerResilience/JammerResilienceBlocks.h"
+#include "tests/itemharness/GeneratorDut.h"
 #include "tests/itemharness/ItemHarness.h"
 
 namespace jammertest {
@@ -17,17 +18,13 @@ namespace jammertest {
 // The call is up: the signalling state is the instrument state (1).
 itemharness::RunOptions InCall();
 
-// The DUT's bit error rate in % (or "NAN") with the interferer at a
-// frequency in MHz and a level in dBm.
-using Dut = std::function<std::string(int mhz, double dbm)>;
+using Dut = itemharness::GeneratorDut;
+using itemharness::GeneratorDbm;
+using itemharness::GeneratorMhz;
 
 // A DUT that fails (0.5 %) at the listed frequencies and passes (0.01 %)
 // elsewhere, at any level.
 Dut FailingAt(std::vector<int> frequencies);
-
-// The interferer's frequency in MHz and level in dBm as the generator keeps them.
-int GeneratorMhz(sim::Instrument& generator);
-double GeneratorDbm(sim::Instrument& generator);
 
 struct JammerTest : ::testing::Test {
     itemharness::Harness harness;

@@ -5,48 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 
-#include "tests/run/RunFixture.h"
+#include "tests/run/StartupFolder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-const char* const kPlugins[] = {"BasicInit", "LinkEstablish", "JammerResilience", "Wrapup"};
-const char* const kSequence[] = {"Basic Initializing", "Bluetooth Call Setup",
-                                 "Bluetooth Blocking Performance (automated)", "Test End"};
-
-struct BlockingStartup : runtest::RunTest {
-    // A start-up folder with the plug-ins of the sequence and the settings given.
+struct BlockingStartup : runtest::StartupFolderRun {
     void UseFolder(const std::string& name, const std::string& settings) {
-        const char* bin = std::getenv("TELVANO_BIN_DIR");
-        ASSERT_NE(bin, nullptr);
-        const fs::path folder = fs::path(::testing::TempDir()) / name;
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        for (const char* plugin : kPlugins)
-            fs::copy_file(fs::path(bin) / (std::string(plugin) + ".so"), folder / (std::string(plugin) + ".so"));
-        fs::copy_file(settings, folder / "Telvano.ini");
-        std::snprintf(app.m_pSettings->m_szAppDirectory, sizeof app.m_pSettings->m_szAppDirectory, "%s",
-                      folder.string().c_str());
-        app.LoadSettings();
-        app.ScanTestItems();
-        for (const char* entry : kSequence) {
-            TestItems* item = app.FindTestItem(entry);
-            ASSERT_NE(item, nullptr) << entry;
-            void* block = std::calloc(1, static_cast<size_t>(item->GetInitParamSize()));
-            item->LoadDefaults(block);
-            app.m_SequenceNames.Add(CString(entry));
-            app.m_SequenceParams.Add(block);
-        }
-    }
-    ~BlockingStartup() override { ClosePlugins(); }
-    bool BoxSays(const std::string& text) {
-        for (const auto& box : host.Boxes())
-            if (box.text == text) return true;
-        return false;
+        StartupFolderRun::UseFolder(name, settings, {"BasicInit", "LinkEstablish", "JammerResilience", "Wrapup"},
+                                    {"Basic Initializing", "Bluetooth Call Setup",
+                                     "Bluetooth Blocking Performance (automated)", "Test End"});
     }
 };
 

@@ -22,6 +22,7 @@
 #include "items/br/CarrierWander/CarrierWanderBlocks.h"
 #include "items/br/InitialCarrierTol/InitialCarrierTolBlocks.h"
 #include "items/br/JammerResilience/JammerResilienceBlocks.h"
+#include "items/br/MixproductResilience/MixproductResilienceBlocks.h"
 #include "items/br/NeighbourLeak/NeighbourLeakBlocks.h"
 #include "items/br/OccupiedWidth/OccupiedWidthBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
@@ -1039,6 +1040,47 @@ const PluginCase kMeasurementPlugins[] = {
          r.adPer[1] = 2.5;
          r.abPerPassed[1] = 1;
          r.abPerExecuted[1] = 1;
+     }},
+    {"MixproductResilience", "Bluetooth Intermodulation Performance", 168, 96,
+     {"Enable Device 2", "Enable Loopback Delay", "Enable Whitening", "Distance N", "Packet Type", "PatternType",
+      "Device Name 1", "Device Name 2", "BER Limit", "Number of Bit", "Description", "Packets", "Pathloss 1",
+      "Pathloss 2", "Reference Sensitivity Level", "RX Frequency 1", "RX Frequency 2", "RX Frequency 3",
+      "TX Frequency 1", "TX Frequency 2", "TX Frequency 3", "Generator Level 1", "Generator Level 2", "External Sync"},
+     {"BER Channel 1 low", "BER Channel 1 low passed", "BER Channel 1 low executed", "BER Channel 1 up",
+      "BER Channel 1 up passed", "BER Channel 1 up executed", "BER Channel 2 low", "BER Channel 2 low passed",
+      "BER Channel 2 low executed", "BER Channel 2 up", "BER Channel 2 up passed", "BER Channel 2 up executed",
+      "BER Channel 3 low", "BER Channel 3 low passed", "BER Channel 3 low executed", "BER Channel 3 up",
+      "BER Channel 3 up passed", "BER Channel 3 up executed"},
+     [](Block& b) {
+         auto& p = As<MixproductResilienceParam>(b);
+         p.bEnableDevice2 = 1;
+         p.bWhitening = 1;
+         p.nDistance = 2;
+         p.nPacketType = 1;
+         p.nPatternType = 1;
+         std::memset(p.szDeviceName1, 0, sizeof p.szDeviceName1);
+         std::strcpy(p.szDeviceName1, "Tavrin");
+         std::memset(p.szDeviceName2, 0, sizeof p.szDeviceName2);
+         std::strcpy(p.szDeviceName2, "<CW>&\"2\"");
+         p.dBerLimit = 0.125;
+         p.dwBits = 1600128;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "IM <n=5> & \"pair\"");
+         p.dwPackets = 1093;
+         p.dPathloss1 = 1.5;
+         p.dPathloss2 = -0.25;
+         p.dRefSensitivity = -72.5;
+         p.adwRxFrequency[2] = 77;
+         p.adwTxFrequency[0] = 3;
+         p.dGeneratorLevel1 = -35.5;
+         p.dGeneratorLevel2 = -42.75;
+         p.bExternalSync = 1;
+     },
+     [](Block& m) {
+         auto& r = As<MixproductResilienceMeas>(m);
+         r.aPair[0].low = {0.0625, 1, 1, {}};
+         r.aPair[1].up = {0.0, 0, 0xFF, {}};
+         r.aPair[2].low = {2.5, 0, 1, {}};
      }},
 };
 

@@ -59,6 +59,7 @@ const ItemCase kItems[] = {
     {"LowThreshold"},
     {"LowSoundness"},
     {"HighrateThreshold"},
+    {"MixproductResilience"},
 };
 
 // Flags that say only whether something happened: never invalid.
@@ -88,7 +89,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 // The key holds execution states, each of which can be invalid.
 bool HoldsStates(const std::string& key) {
     if (key.find(Tag(kSwappedKeys)) != std::string::npos) return EndsWith(key, "_Passed");
-    if (key.find("Executed") == std::string::npos) return false;
+    if (key.find("Executed") == std::string::npos && key.find("executed") == std::string::npos) return false;
     for (const char* flag : kFlagKeys)
         if (key.find(Tag(flag)) != std::string::npos) return false;
     return true;

@@ -1,0 +1,180 @@
+// The intermodulation test item's commands, step by step: the call check,
+// the generators' reset, the loopback BER test set-up, the channels of each
+// pair, generator 1 and the CW below and above the RX channel, the BER
+// measurements, and both interferers off at the end.
+#include <cstdarg>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "items/br/MixproductResilience/MixproductResilience.h"
+#include "items/br/MixproductResilience/MixproductResilienceResources.h"
+#include "items/br/MixproductResilience/MixproductResilienceRules.h"
+#include "items/br/MixproductResilience/MixproductResilienceSteps.h"
+#include "platform/numbers.h"
+
+using namespace mixproductresilience;
+using namespace mixproductresilience::steps;
+
+namespace {
+
+constexpr const char* kTestSet = "CONF:RXQ:BER:TSET1";
+constexpr const char* kLoopback = "PROC:SSIG:TMOD:LBT";
+
+struct PacketCommands {
+    const char* type;
+    const char* length;
+};
+// By "Packet Type"; %s is the test set's or the DUT's loopback prefix.
+constexpr PacketCommands kPacketCommands[] = {
+    {"%s:PTYP DH1", "%s:LOTS:DH1P 27"},
+    {"%s:PTYP DH3", "%s:LOTS:DH3P 183"},
+    {"%s:PTYP DH5", "%s:LOTS:DH5P 339"},
+};
+
+// The generator that takes the DM command set; every other name (another
+// case or a longer name too) takes the baseband's.
+constexpr char kDmDialect[] = "Tavrin";
+const char* const kDmCommands[] = {"DM:SOUR PRBS", "DM:PRBS 15", "DM:STAN BLU", "DM:STAT ON"};
+
+// The output of source 1; the second source's is "OUTP2:".
+constexpr std::string_view kOutput = "OUTP:";
+
+CString DeviceName(const char* field, size_t width) { return kitbase::FieldText(field, width); }
+
+}  // namespace
+
+void myTestItem::QueueGenerator1(const Param& p, const char* command) {
+    m_pLink->m_strAux1Device = DeviceName(p.szDeviceName1, sizeof p.szDeviceName1);
+    m_pLink->m_saAux1Commands.Add(CString(command));
+}
+
+void myTestItem::QueueGenerator1F(const Param& p, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    char command[256];
+    platform::FormatCV(command, sizeof command, format, args);
+    va_end(args);
+    QueueGenerator1(p, command);
+}
+
+void myTestItem::QueueDevice2(const Param& p, const char* command) {
+    m_pLink->m_strAux2Device = DeviceName(p.szDeviceName2, sizeof p.szDeviceName2);
+    m_pLink->m_saAux2Commands.Add(CString(command));
+}
+
+void myTestItem::QueueCw(const Param& p, const char* command) {
+    if (p.bEnableDevice2) {
+        QueueDevice2(p, command);
+        return;
+    }
+    const std::string_view text(command);
+    const std::string second = text.starts_with(kOutput) ? "OUTP2:" + std::string(text.substr(kOutput.size()))
+                                                         : "SOUR2:" + std::string(text);
+    QueueGenerator1(p, second.c_str());
+}
+
+void myTestItem::QueueCwF(const Param& p, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    char command[256];
+    platform::FormatCV(command, sizeof command, format, args);
+    va_end(args);
+    QueueCw(p, command);
+}
+
+void myTestItem::QueueReset(const Param& p, void (myTestItem::*queue)(const Param&, const char*)) {
+    (this->*queue)(p, "*CLS;*RST");
+    if (p.bExternalSync) (this->*queue)(p, "SOUR:ROSC:SOUR EXT");
+    (this->*queue)(p, "*IDN?");
+}
+
+void myTestItem::QueueTestSetSetup(const Param& p) {
+    QueueTesterF("%s:HSCH RXTX", kTestSet);
+    QueueTester("PROC:SIGN:HSCH RXTX");
+    QueueTester("PROC:SSIG:TMOD:TMTY LBT");
+    QueueTesterF("%s:DEL %s", kTestSet, p.bLoopbackDelay ? "ON" : "OFF");
+    const char* pattern = p.nPatternType == 1 ? "DPRS" : "SPRS";
+    QueueTesterF("%s:PATT %s", kTestSet, pattern);
+    QueueTesterF("%s:PATT %s", kLoopback, pattern);
+    const char* whitening = p.bWhitening ? "ON" : "OFF";
+    QueueTesterF("%s:WHIT %s", kTestSet, whitening);
+    QueueTesterF("%s:WHIT %s", kLoopback, whitening);
+    // A stored packet type outside the list sends no packet commands.
+    if (p.nPacketType >= 0 && p.nPacketType < static_cast<int32_t>(std::size(kPacketCommands))) {
+        const PacketCommands& c = kPacketCommands[p.nPacketType];
+        for (const char* prefix : {kTestSet, kLoopback}) {
+            QueueTesterF(c.type, prefix);
+            QueueTesterF(c.length, prefix);
+        }
+    }
+}
+
+void myTestItem::QueueGenerator1On(const Param& p) {
+    QueueGenerator1(p, "FREQ:MODE FIX");
+    QueueGenerator1(p, "POW:MODE FIX");
+    const bool dm = DeviceName(p.szDeviceName1, sizeof p.szDeviceName1) == kDmDialect;
+    for (const char* command : kDmCommands) QueueGenerator1F(p, "%s%s", dm ? "" : "BB:", command);
+    QueueGenerator1(p, "OUTP:STAT ON;*STB?");
+}
+
+bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
+    SubModuleLink& link = UseLink(pLink);
+    const Param& p = ParamOf(pParam);
+    const int step = link.m_nStep;
+
+    if (step == 0) {
+        CheckInstrumentState(link.m_nSignallingState, IDS_STATE_REFUSED);
+        return true;
+    }
+    link.m_bFinished = step >= kLastStep ? 1 : 0;
+
+    const StepPlan plan = PlanOf(step);
+    const int pair = plan.pair;
+    const bool up = IsUp(plan.measurement);
+    const Interferers f = InterferersOf(p, pair, up);
+    switch (plan.action) {
+    case Action::None: break;
+    case Action::Connection: QueueTester("SIGN:STAT?"); break;
+    case Action::Generator1Reset: QueueReset(p, &myTestItem::QueueGenerator1); break;
+    case Action::Device2Reset:
+        if (p.bEnableDevice2) QueueReset(p, &myTestItem::QueueDevice2);
+        break;
+    case Action::TestSetSetup: QueueTestSetSetup(p); break;
+    case Action::MeasurementSetup:
+        QueueTesterF("%s:CONT:REP SING,NONE,NONE", kTestSet);
+        QueueTesterF("%s:CONT:STAT %i", kTestSet, static_cast<int>(p.dwPackets));
+        QueueTester("CONF:RXQ:BER:TSET T1");
+        QueueTester("PROC:SIGN:FREQ:UNIT CH");
+        QueueTester("CONF:MSIG:SVT?");
+        break;
+    case Action::PairChannels: {
+        const int tx = static_cast<int>(p.adwTxFrequency[pair]);
+        const int rx = static_cast<int>(p.adwRxFrequency[pair]);
+        QueueTesterF("PROC:SSIG:LBT:FREQ %i,%i", tx, rx);
+        QueueTesterF("%s:FREQ %iCH,%iCH;*OPC?", kTestSet, tx, rx);
+        break;
+    }
+    case Action::Generator1On: QueueGenerator1On(p); break;
+    case Action::CwOn:
+        QueueCw(p, "FREQ:MODE FIX");
+        QueueCw(p, "POW:MODE FIX");
+        QueueCw(p, "OUTP:STAT ON;*OPC?");
+        break;
+    case Action::Generator1Frequency:
+        QueueGenerator1F(p, "FREQ %i MHZ", static_cast<int>(f.modulated));
+        QueueGenerator1F(p, "POW %3.1f;*OPC?", p.dGeneratorLevel1 + p.dPathloss1);
+        break;
+    case Action::CwFrequency:
+        QueueCwF(p, "FREQ %i MHZ", static_cast<int>(f.cw));
+        QueueCwF(p, "POW %3.1f;*OPC?", p.dGeneratorLevel2 + p.dPathloss2);
+        break;
+    case Action::WantedLevel: QueueTesterF("%s:LEV %3.1f", kTestSet, p.dRefSensitivity + 6.0); break;
+    case Action::Start: QueueTester("INIT:RXQ:BER"); break;
+    case Action::Poll: QueueTester("FETC:RXQ:BER:STAT?"); break;
+    case Action::Fetch: QueueTester("FETC:RXQ:BER?"); break;
+    case Action::Generator1Off: QueueGenerator1(p, "OUTP:STAT OFF"); break;
+    case Action::CwOff: QueueCw(p, "OUTP:STAT OFF"); break;
+    }
+    return true;
+}

@@ -1,0 +1,29 @@
+// A DUT whose bit error rate follows an auxiliary signal generator: each
+// start of a BER measurement on the tester takes the DUT's rate at the
+// frequency and level the generator holds at that moment, so a test sees
+// which interferer each measurement ran with.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "tests/itemharness/ItemHarness.h"
+
+namespace itemharness {
+
+// The DUT's bit error rate in % (or "NAN") with the interferer at a
+// frequency in MHz and a level in dBm.
+using GeneratorDut = std::function<std::string(int mhz, double dbm)>;
+
+// The frequency in MHz and level in dBm of the generator's first source as
+// it keeps them.
+int GeneratorMhz(sim::Instrument& generator);
+double GeneratorDbm(sim::Instrument& generator);
+
+// Each "INIT:RXQ:BER" sent to the tester sets its value BER from the DUT at
+// the state of the generator on that channel; onCommand sees every tester
+// command after that. Needs the tester and the generator in place.
+void CoupleBerToGenerator(Harness& harness, Channel generator, GeneratorDut dut,
+                          std::function<void(const std::string&)> onCommand = nullptr);
+
+}  // namespace itemharness
