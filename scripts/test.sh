@@ -11,7 +11,13 @@ debug=(-DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELVANO_SANITIZE=ON "${debug[@]}" \
   -DTELVANO_TEST_PROCESS=program
 cmake --build build-test -j "$(nproc)"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+# intercept_tls_get_addr=0: up to GCC 13 the sanitizer runtime takes a
+# dynamic TLS block of a loaded module (the GPIB adapters and drivers keep
+# their status per thread) that happens to lie 16 bytes past a page boundary
+# for one with an old glibc header, reads a made-up range from it, and the
+# leak check's tracer dies at exit after every test passed. Without the
+# interception those blocks are still scanned: the loader allocated them.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # GUI tests need a display; without one the whole run goes under Xvfb.
 if [ -z "${DISPLAY:-}" ]; then
