@@ -107,7 +107,7 @@ TEST_F(BarcodeWindowTest, StartAsksForTheBarcodeAndTheSequenceOfAnUnknownCodeThe
               "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n"
               "[Barcode Reader]\nOptions=1033\nActive INI File Section=1\nDialog Title=Scan the DUT\n");
     Start();
-    Pump(2500);  // the frame's start-up work
+    ASSERT_TRUE(PumpUntilStartupWorkDone());  // the frame's start-up work
     m_boxes.clear();
     CTelvanoApp& model = App();
     std::vector<std::string> offered;
@@ -163,7 +163,7 @@ TEST_F(BarcodeWindowTest, AMisScanNamesTheMissingSequenceFileAndTheListShowsNoth
               "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n"
               "Last Sequence Loaded=DEMO\n[Barcode Reader]\nOptions=1025\nDialog Title=Scan the DUT\n");
     Start();
-    Pump(2500);  // the frame's start-up work
+    ASSERT_TRUE(PumpUntilStartupWorkDone());  // the frame's start-up work
     CTelvanoApp& model = App();
     ASSERT_GT(model.m_SequenceNames.GetSize(), 0);
     EXPECT_EQ(m_frame->m_wndToolBar->m_comboBox->GetValue(), "DEMO");

@@ -36,7 +36,7 @@ TEST_F(EchoRunWindowTest, TheOperatorsYesInTheEchoDialogPassesTheEchoInTheReport
     InstallPluginsAndDemoSequence();
     WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n");
     Start();
-    Pump(2500);  // the frame's start-up work, which would load the last sequence again
+    ASSERT_TRUE(PumpUntilStartupWorkDone());  // the frame's start-up work, which would load the last sequence again
     CTelvanoApp& model = App();
     ASSERT_EQ(model.m_pSettings->m_bDemo, 1);
     model.FreeSequence();

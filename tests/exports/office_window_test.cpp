@@ -32,7 +32,7 @@ TEST_F(OfficeDemoFolder, BothCommandsWriteTheReportShown) {
     ASSERT_EQ(RunDemoProgram(), 0);
     const fs::path report = m_folder / "AUTOSAVE" / "P_00000001.MRP";
     Start();
-    Pump(2500);  // the start-up work of the frame's timer
+    ASSERT_TRUE(PumpUntilStartupWorkDone());  // the start-up work of the frame's timer
     ASSERT_TRUE(App().m_Document.OnOpenDocument(report.string().c_str()));
     m_frame->m_pView->Refresh();
     m_frame->m_pView->Update();

@@ -52,7 +52,7 @@ protected:
     // The window in the folder, showing the demo run's report.
     void OpenReport() {
         Start();
-        Pump(2500);  // the start-up work of the frame's timer
+        ASSERT_TRUE(PumpUntilStartupWorkDone());  // the start-up work of the frame's timer
         ASSERT_TRUE(App().m_Document.OnOpenDocument(m_report.string().c_str()));
         m_frame->m_pView->Refresh();
         m_frame->m_pView->Update();

@@ -69,7 +69,7 @@ TEST_F(XmlDemoFolder, TheRunAndTheWindowCommandWriteTheReportAsXml) {
     // a file name given as the end-of-run output gives one, writes the same
     // file without asking.
     Start();
-    Pump(2500);  // the start-up work of the frame's timer
+    ASSERT_TRUE(PumpUntilStartupWorkDone());  // the start-up work of the frame's timer
     ASSERT_TRUE(App().m_Document.OnOpenDocument(report.string().c_str()));
     m_frame->m_pView->Refresh();
     m_frame->m_pView->Update();

@@ -126,7 +126,7 @@ TEST_F(RunControlWindowTest, TheRunsItemDialogsWaitForTheOperatorInTheWindow) {
     InstallPluginsAndDemoSequence();
     WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n");
     Start();
-    Pump(2500);  // the frame's start-up work, which would load the last sequence again
+    ASSERT_TRUE(PumpUntilStartupWorkDone());  // the frame's start-up work, which would load the last sequence again
     CTelvanoApp& model = m_app->m_model;
     ChooseLine("DEMO");
     // A remark asked of the operator just before Test End.

@@ -118,7 +118,7 @@ TEST_F(RestartTest, AfterAnExportElsewhereTheLanguageRestartRunsInTheStartUpFold
     // The new instance is the program of the copied start-up folder.
     m_app->m_restartProgram = (m_folder / "telvano").string();
     ASSERT_TRUE(PumpUntil([&] { return m_frame->IsActive(); }, 10000));
-    Pump(2500);  // the start-up work of the frame's timer
+    ASSERT_TRUE(PumpUntilStartupWorkDone());  // the start-up work of the frame's timer
     ASSERT_TRUE(App().m_Document.OnOpenDocument((m_folder / "AUTOSAVE" / "P_00000001.MRP").string().c_str()));
     m_frame->m_pView->Refresh();
     Pump(500);

@@ -135,7 +135,7 @@ TEST_F(WindowTest, StartUpWorkLeavesTheSequenceOfARunAlone) {
     ASSERT_GT(model.m_SequenceParams.GetSize(), 0);
     const void* firstBlock = model.m_SequenceParams[0];
     model.m_nRunStatus = RUN_RUNNING;
-    Pump(2500);
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
     ASSERT_GT(model.m_SequenceParams.GetSize(), 0);
     EXPECT_EQ(model.m_SequenceParams[0], firstBlock) << "the sequence was loaded again during the run";
     model.m_nRunStatus = RUN_IDLE;

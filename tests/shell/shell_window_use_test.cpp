@@ -65,7 +65,7 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
         EXPECT_EQ(accel->GetKeyCode(), key);
     }
     ASSERT_TRUE(PumpUntil([&] { return m_frame->IsActive(); }, 10000));
-    Pump(2500);  // the start-up work of the frame's timer
+    ASSERT_TRUE(PumpUntilStartupWorkDone());  // the start-up work of the frame's timer
     CTelvanoApp& model = App();
     // Test End's information dialog waits for "Proceed".
     operatorhand::OperatorHand hand(IDOK);
@@ -123,7 +123,7 @@ TEST_F(StartUpTest, TheWindowComesUpUnderAWindowManagerWithoutToolkitComplaints)
         windowtest::ErrorOutputToFile capture(output);
         Start();
         PumpUntil([&] { return m_frame->IsActive(); }, 10000);
-        Pump(2500);
+        ASSERT_TRUE(PumpUntilStartupWorkDone());
     }
     ASSERT_TRUE(m_frame->IsActive());
     const std::string written = windowtest::ReadFile(output);
@@ -154,7 +154,7 @@ protected:
         Start();
         m_frame->SetSize(900, 700);
         ASSERT_TRUE(PumpUntil([&] { return m_frame->IsActive(); }, 10000));
-        Pump(2500);  // the start-up work of the frame's timer
+        ASSERT_TRUE(PumpUntilStartupWorkDone());  // the start-up work of the frame's timer
         ASSERT_TRUE(App().m_Document.OnOpenDocument((m_folder / "AUTOSAVE" / "P_00000001.MRP").string().c_str()));
         m_frame->m_pView->Refresh();
         Pump(500);

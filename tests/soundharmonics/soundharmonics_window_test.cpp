@@ -39,7 +39,7 @@ TEST_F(SoundHarmonicsWindowTest, TheFrequencyTypedInTheDialogReachesTheLastConfi
     ASSERT_TRUE(CopySampleFolder());
     Start();
     // The start-up work loads the last sequence first.
-    Pump(2500);
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
     CTelvanoApp& model = App();
     TestItems* item = model.FindTestItem(kName);
     ASSERT_NE(item, nullptr);

@@ -254,6 +254,10 @@ void ProgramWindowTest::Pump(int milliseconds) {
     PumpUntil([] { return false; }, milliseconds);
 }
 
+bool ProgramWindowTest::PumpUntilStartupWorkDone() {
+    return PumpUntil([this] { return App().m_bStartupPending == 0; }, 60000);
+}
+
 bool ProgramWindowTest::PumpUntil(const std::function<bool()>& done, int milliseconds) {
     wxEventLoop loop;
     wxEventLoopActivator activate(&loop);

@@ -93,6 +93,10 @@ protected:
     void Pump(int milliseconds);
     // Lets the window work until done() holds; false when the time ran out.
     bool PumpUntil(const std::function<bool()>& done, int milliseconds = 120000);
+    // Lets the window work until the frame's start-up work (ten ticks of its
+    // timer: the last sequence loaded, the autostart) is done; a loaded
+    // machine may take longer than the two seconds those ticks are meant to.
+    bool PumpUntilStartupWorkDone();
 
     // Chooses the command from the frame's menu as the operator does; a
     // dialog it opens runs until it ends.
