@@ -60,7 +60,8 @@ PollResult PollForEver(const char* plugin, bool jumpToWrapup) {
 }  // namespace
 
 TEST(StatusPoll, ABusyTesterEndsEveryPollLoopAfterTheTimeout) {
-    for (const char* plugin : {"BitErrorCheck", "BitErrorHunt", "JammerResilience", "BandEdges", "NeighbourLeak"}) {
+    for (const char* plugin : {"BitErrorCheck", "BitErrorHunt", "JammerResilience", "BandEdges", "NeighbourLeak",
+                               "MixproductResilience"}) {
         SCOPED_TRACE(plugin);
         const PollResult p = PollForEver(plugin, true);
         EXPECT_GT(p.polls, 2);
