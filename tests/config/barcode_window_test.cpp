@@ -45,7 +45,9 @@ protected:
     // the dialogs shown, one after another; the captions of the dialogs it
     // worked are kept in m_seen.
     void WithHand(std::vector<Step> steps, const std::function<void()>& act, const std::function<bool()>& done) {
-        constexpr int kMaxTries = 100;
+        // 30 s of looks: a loaded machine's window manager may take seconds
+        // to give a new prompt the focus.
+        constexpr int kMaxTries = 375;
         size_t next = 0;
         int tries = 0;
         wxTimer hand;
