@@ -34,6 +34,7 @@ include ../../items/br/CarrierWander/CarrierWander.profile
 include ../../items/br/BandEdges/BandEdges.profile
 include ../../items/br/NeighbourLeak/NeighbourLeak.profile
 include ../../items/combined/Highrate/Highrate.profile
+include ../../items/combined/Basicsuite/Basicsuite.profile
 include ../../items/br/JammerResilience/JammerResilience.profile
 include ../../items/br/MixproductResilience/MixproductResilience.profile
 include ../../items/br/BitErrorCheck/BitErrorCheck.profile

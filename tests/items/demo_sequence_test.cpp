@@ -1,7 +1,8 @@
 // The demo sequence as the main job runs it until the program's window is
 // there: the initialisation, the call setup, the output power with its
-// power-control chart, the EDR test set, the call release and "Test End", once in demo mode
-// and once against the simulated Mestor, with the report sections printed.
+// power-control chart, the EDR test set, the basic-rate test set, the call
+// release and "Test End", once in demo mode and once against the simulated
+// Mestor, with the report sections printed.
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ struct DemoSequence : ::testing::Test {
     std::vector<int> entries;
 
     // Basic Initializing, call setup, output power (power control, with its
-    // chart), EDR test set, call release, Test End.
+    // chart), EDR test set, basic-rate test set, call release, Test End.
     void SetUp() override {
         Block power = LoadedItem::Get("OutputLevel").Defaults();
         auto& p = *reinterpret_cast<OutputLevelParam*>(power.data());
@@ -39,7 +40,8 @@ struct DemoSequence : ::testing::Test {
         p.bGraphicsSelected = 1;
         entries = {harness.Add(LoadedItem::Get("BasicInit")), harness.Add(LoadedItem::Get("LinkEstablish")),
                    harness.Add(LoadedItem::Get("OutputLevel"), power), harness.Add(LoadedItem::Get("Highrate")),
-                   harness.Add(LoadedItem::Get("LinkTeardown")), harness.Add(LoadedItem::Get("Wrapup"))};
+                   harness.Add(LoadedItem::Get("Basicsuite")), harness.Add(LoadedItem::Get("LinkTeardown")),
+                   harness.Add(LoadedItem::Get("Wrapup"))};
     }
 
     // The report as the exporter receives it, every entry in turn, printed.

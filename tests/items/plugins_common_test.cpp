@@ -26,6 +26,7 @@
 #include "items/br/NeighbourLeak/NeighbourLeakBlocks.h"
 #include "items/br/OccupiedWidth/OccupiedWidthBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
+#include "items/combined/Basicsuite/BasicsuiteBlocks.h"
 #include "items/combined/Highrate/HighrateBlocks.h"
 #include "items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracyBlocks.h"
 #include "items/edr/HighratePhaseCoding/HighratePhaseCodingBlocks.h"
@@ -127,6 +128,27 @@ std::vector<const char*> HighratePerChannelKeys() {
             for (const char* s : {"Average", "Minimum", "Maximum"})
                 for (const char* suffix : {" versus Channel", " versus Channel Passed", " versus Channel Executed"})
                     k.push_back(std::string(s) + " " + q + suffix);
+        return k;
+    }();
+    std::vector<const char*> texts;
+    for (const std::string& k : keys) texts.push_back(k.c_str());
+    return texts;
+}
+
+// The basic-rate test set's keys of a block without graphics and scan: per
+// quantity and statistic the values, Passed and Executed flags of the
+// channels, then the bursts out of tolerance.
+std::vector<const char*> BasicsuiteResultKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k;
+        for (const char* q : {"Nominal Power", "Leakage Power", "Peak Power", "Packet Timing Error",
+                              "Frequency Accuracy Error", "Frequency Drift", "Max. Drift Rate",
+                              "Avg. Frequency Deviation", "Min. Frequency Deviation", "Max. Frequency Deviation"})
+            for (const char* s : {"Average", "Minimum", "Maximum"})
+                for (const char* suffix : {" versus Channel", " versus Channel Passed", " versus Channel Executed"})
+                    k.push_back(std::string(s) + " " + q + suffix);
+        for (const char* b : {"Power", "Timing", "Modulation"})
+            k.push_back(std::string("Bursts out of Tolerance (") + b + ")");
         return k;
     }();
     std::vector<const char*> texts;
@@ -1081,6 +1103,76 @@ const PluginCase kMeasurementPlugins[] = {
          r.aPair[0].low = {0.0625, 1, 1, {}};
          r.aPair[1].up = {0.0, 0, 0xFF, {}};
          r.aPair[2].low = {2.5, 0, 1, {}};
+     }},
+    {"Basicsuite", "Bluetooth Test Set", 352, 24760,
+     {"Frequency Accuracy Enabled", "Frequency Drift Enabled", "Leakage Power Enabled", "Maximum Drift Rate Enabled",
+      "Maximum Frequency Deviation Enabled", "Minimum Frequency Deviation Enabled", "Average Frequency Deviation Enabled",
+      "Nominal Power Enabled", "Packet Alignment Enabled", "Peak Power Enabled", "Hopping Scheme Index",
+      "Packet Type Index", "Testmode Type Index", "Description", "Display Channel", "Sequence Test Length",
+      "RX Frequency (Channel)", "TX Frequency (Channel)", "TX Level", "Measure Mode", "Selected Tests",
+      "Including Graphics", "Frequency Accuracy Lower Limit", "Frequency Accuracy Upper Limit",
+      "Frequency Drift Lower Limit", "Frequency Drift Upper Limit", "Leakage Power Lower Limit",
+      "Leakage Power Upper Limit", "Maximum Dift Rate Lower Limit", "Maximum Dift Rate Upper Limit",
+      "Average Frequency Deviation Lower Limit", "Average Frequency Deviation Upper Limit",
+      "Maximum Frequency Deviation Lower Limit", "Maximum Frequency Deviation Upper Limit",
+      "Minimum Frequency Deviation Lower Limit", "Minimum Frequency Deviation Upper Limit", "Averaging",
+      "Nominal Power Lower Limit", "Nominal Power Upper Limit", "Peak Power Lower Limit", "Peak Power Upper Limit",
+      "Timing Error Lower Limit", "Timing Error Upper Limit", "Average Values Included", "Maximum Values Included",
+      "Minimum Values Included", "Start Point", "Array Length", "Channel Scan Enabled", "Start Channel",
+      "Stop Channel", "Channel Count", "Filter Type", "Frequency Deviation Algorithm", "Data Pattern Type",
+      "Test Mode Type", "Span Modulation (Slots)", "Span Power (Slots)", "Start Point Modulation Graphic (Bit)",
+      "Start Point Power Graphic (Bit)", "Power Graphics Flag", "Modulation Graphics Flag", "Show Detailed Values"},
+     BasicsuiteResultKeys(),
+     [](Block& b) {
+         auto& p = As<BasicsuiteParams>(b);
+         p.bLeakagePowerEnabled = 0;
+         p.bMinFrequencyDeviationEnabled = 0;
+         p.nHoppingScheme = 3;
+         p.nPacketType = 2;
+         p.nTestmodeTypeIndex = 6;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "BR <line 2> & \"DUT\"");
+         p.dwDisplayChannel = 39;
+         p.dwSequenceTestLength = 339;
+         p.dwRxFrequency = 70;
+         p.dwTxFrequency = 8;
+         p.dTxLevel = -52.5;
+         p.nMeasureMode = 1;
+         p.dwSelectedTests = 0x205;
+         p.bIncludingGraphics = 1;
+         p.dFrequencyAccuracyLow = -70.25;
+         p.dMaxDriftRateHigh = 19.5;
+         p.dAvgFrequencyDeviationLow = 120.0;
+         p.dMinFrequencyDeviationHigh = 170.125;
+         p.dwAveraging = 4000000000u;
+         p.dNominalPowerLow = -5.5;
+         p.dTimingErrorHigh = 12.0;
+         p.bAverageIncluded = 0;
+         p.bMaximumIncluded = 1;
+         p.nStartPoint = -7;
+         p.dwArrayLength = 1250;
+         p.bChannelScan = 1;
+         p.dwStartChannel = 12;
+         p.dwStopChannel = 40;
+         p.dwChannelCount = 41;
+         p.nFilterType = 2;
+         p.nFrequencyDeviationAlgorithm = 0;
+         p.nDataPatternType = 5;
+         p.nTestModeType = 1;
+         p.nSpanModulation = 0;
+         p.nSpanPower = 6;
+         p.dStartPointModulation = 12.5;
+         p.dStartPointPower = -250.0;
+         p.bPowerGraphicsFlag = 1;
+         p.bShowDetailedValues = 1;
+     },
+     [](Block& m) {
+         auto& r = As<BasicsuiteResults>(m);
+         r.aGroup[0].adValue[0][0] = 0.52;
+         r.aGroup[3].abPassed[78][2] = 1;
+         r.aGroup[7].abExecuted[40][1] = 0xFF;
+         r.aGroup[9].adValue[12][1] = 171.125;
+         r.dBurstsTiming = 2.0;
      }},
 };
 

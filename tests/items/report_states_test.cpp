@@ -60,6 +60,7 @@ const ItemCase kItems[] = {
     {"LowSoundness"},
     {"HighrateThreshold"},
     {"MixproductResilience"},
+    {"Basicsuite"},
 };
 
 // Flags that say only whether something happened: never invalid.

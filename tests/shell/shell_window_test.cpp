@@ -300,7 +300,7 @@ TEST_F(WindowTest, TheDemoRunShowsItsProgressPassMarksAndChart) {
     model.WaitForRunEnd();
     EXPECT_GT(model.m_pLink->m_nPassedCount, 0);
     EXPECT_EQ(model.m_pLink->m_nFailedCount, 0);
-    const std::regex itemOfN("Item [1-6] of 6 \\(Step [0-9]+\\)");
+    const std::regex itemOfN("Item [1-7] of 7 \\(Step [0-9]+\\)");
     EXPECT_TRUE(std::any_of(runPane.begin(), runPane.end(),
                             [&](const std::string& text) { return std::regex_match(text, itemOfN); }))
         << "the run pane never counted the items";

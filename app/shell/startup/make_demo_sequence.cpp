@@ -2,8 +2,8 @@
 // program's own sequence writer, so the files always match the items as
 // built:
 // - Demo.SEQ: "Basic Initializing", the call setup, the output power (its
-//   power-control walk with the chart), the EDR test set, the call release
-//   and "Test End";
+//   power-control walk with the chart), the EDR test set, the basic-rate
+//   test set, the call release and "Test End";
 // - DemoLE.SEQ: "Basic Initializing", the low-energy connection setup, the
 //   low-energy items and "Test End";
 // - Audio.SEQ: "Basic Initializing", the call setup, the sub mode item in
@@ -30,8 +30,9 @@
 
 namespace {
 
-const std::vector<const char*> kSequence = {"Basic Initializing",    "Bluetooth Call Setup",   "Bluetooth Power",
-                                            "Bluetooth EDR Testset", "Bluetooth Call Release", "Test End"};
+const std::vector<const char*> kSequence = {"Basic Initializing", "Bluetooth Call Setup",   "Bluetooth Power",
+                                            "Bluetooth EDR Testset", "Bluetooth Test Set", "Bluetooth Call Release",
+                                            "Test End"};
 const std::vector<const char*> kLeSequence = {"Basic Initializing", "Bluetooth Low Energy Connection Setup",
                                               "Bluetooth Low Energy Power", "Bluetooth Low Energy Receiver Sensitivity",
                                               "Bluetooth Low Energy Report Integrity", "Test End"};
@@ -56,6 +57,7 @@ const std::vector<const char*> kAllItemsSequence = {"Basic Initializing",
                                                     "Bluetooth Blocking Performance (automated)",
                                                     "Bluetooth Intermodulation Performance",
                                                     "Bluetooth EDR Testset",
+                                                    "Bluetooth Test Set",
                                                     "Bluetooth EDR CFS&MA",
                                                     "Bluetooth EDR Phase Encoding",
                                                     "Bluetooth EDR Sensitivity",

@@ -1,0 +1,298 @@
+#include "items/combined/Basicsuite/Basicsuite.h"
+
+#include "items/combined/Basicsuite/BasicsuiteLayout.h"
+#include "items/combined/Basicsuite/BasicsuiteResources.h"
+#include "items/combined/Basicsuite/BasicsuiteSteps.h"
+#include "items/combined/Basicsuite/BasicsuiteStore.h"
+#include "kitbase/PluginExports.h"
+
+using namespace basicsuite;
+using namespace basicsuite::steps;
+
+namespace {
+
+// Step 2, by "Packet Type Index": the packet's name in the tester's commands.
+constexpr const char* kPacketNames[] = {"DH1", "DH3", "DH5"};
+
+// Step 3, by "Hopping Scheme Index".
+constexpr const char* kHoppingCommands[] = {
+    "PROC:SIGN:HSCH EUSA;*OPC?",
+    "PROC:SIGN:HSCH FRAN;*OPC?",
+    "PROC:SIGN:HSCH RHOP;*OPC?",
+    "PROC:SIGN:HSCH RXTX;*OPC?",
+};
+
+// Step 4, by "Data Pattern Type"; the dynamic PRBS only in loopback.
+constexpr const char* kPatternWords[] = {"ALL0", "ALL1", "P11", "P44", "SPRS", "DPRS"};
+
+// The trace spans in slots, by span index; the modulation trace has no 3
+// and 5 slot spans.
+constexpr const char* kPowerSpans[] = {"0.0625", "0.125", "0.25", "0.5", "1", "3", "5"};
+constexpr const char* kModulationSpans[] = {"0.0625", "0.125", "0.25", "0.5", "1"};
+
+template <size_t N>
+const char* Entry(const char* const (&table)[N], int32_t index) {
+    return index >= 0 && index < static_cast<int32_t>(N) ? table[index] : nullptr;
+}
+
+int Int(uint32_t value) { return static_cast<int>(value); }
+
+}  // namespace
+
+LONG myTestItem::GetMeasDataSize(void* pParam) {
+    return pParam ? static_cast<LONG>(MeasDataSize(ParamOf(pParam))) : static_cast<LONG>(kFixedSize);
+}
+
+LONG myTestItem::GetInitParamSize() { return static_cast<LONG>(sizeof(Param)); }
+
+void myTestItem::GetName(char* buffer, int length) { NameFromString(buffer, length, IDS_NAME); }
+
+char* myTestItem::GetDescription(void* pParam) {
+    Param& p = ParamOf(pParam);
+    return DescriptionOrNull(p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
+}
+
+// Every field of the block; its padding keeps what it held.
+void myTestItem::LoadDefaults(void* pParam) {
+    Param& p = ParamOf(pParam);
+    p.bAvgFrequencyDeviationEnabled = 1;
+    p.bFrequencyAccuracyEnabled = 1;
+    p.bFrequencyDriftEnabled = 1;
+    p.bLeakagePowerEnabled = 1;
+    p.bMaxDriftRateEnabled = 1;
+    p.bMaxFrequencyDeviationEnabled = 1;
+    p.bMinFrequencyDeviationEnabled = 1;
+    p.bNominalPowerEnabled = 1;
+    p.bPacketAlignmentEnabled = 1;
+    p.bPeakPowerEnabled = 1;
+    p.nHoppingScheme = 0;
+    p.nPacketType = 0;
+    p.nTestmodeTypeIndex = 15;
+    kitbase::CopyToField(p.szDescription, sizeof p.szDescription, String(IDS_DEFAULT_DESCRIPTION));
+    p.dwDisplayChannel = 0;
+    p.dwSequenceTestLength = 27;
+    p.dwRxFrequency = 78;
+    p.dwTxFrequency = 0;
+    p.dTxLevel = -40.0;
+    p.nMeasureMode = 0;
+    p.dwSelectedTests = kAllTests;
+    p.bIncludingGraphics = 0;
+    p.dAvgFrequencyDeviationLow = 115.0;
+    p.dAvgFrequencyDeviationHigh = 175.0;
+    p.dFrequencyAccuracyLow = -75.0;
+    p.dFrequencyAccuracyHigh = 75.0;
+    p.dFrequencyDriftLow = -25.0;
+    p.dFrequencyDriftHigh = 25.0;
+    p.dLeakagePowerLow = -100.0;
+    p.dLeakagePowerHigh = 100.0;
+    p.dMaxDriftRateLow = -20.0;
+    p.dMaxDriftRateHigh = 20.0;
+    p.dMaxFrequencyDeviationLow = -1000.0;
+    p.dMaxFrequencyDeviationHigh = 1000.0;
+    p.dMinFrequencyDeviationLow = 115.0;
+    p.dMinFrequencyDeviationHigh = 175.0;
+    p.dwAveraging = 10;
+    p.dNominalPowerLow = -6.0;
+    p.dNominalPowerHigh = 4.0;
+    p.dPeakPowerLow = -100.0;
+    p.dPeakPowerHigh = 23.0;
+    p.dTimingErrorLow = -1000.0;
+    p.dTimingErrorHigh = 1000.0;
+    p.bAverageIncluded = 1;
+    p.bMaximumIncluded = 0;
+    p.bMinimumIncluded = 0;
+    p.nStartPoint = 0;
+    p.dwArrayLength = 625;
+    p.bChannelScan = 0;
+    p.dwStartChannel = 0;
+    p.dwStopChannel = 78;
+    p.dwChannelCount = p.dwStartChannel;
+    p.nFilterType = 0;
+    p.nFrequencyDeviationAlgorithm = 1;
+    p.nDataPatternType = 2;
+    p.nTestModeType = 0;
+    p.nSpanModulation = 4;
+    p.nSpanPower = 4;
+    p.dStartPointModulation = -100.0;
+    p.dStartPointPower = -100.0;
+    p.bPowerGraphicsFlag = 0;
+    p.bModulationGraphicsFlag = 0;
+    p.bShowDetailedValues = 0;
+}
+
+void myTestItem::LoadParameter(void* pLink, void* pParam) {
+    kitbase::LoadFields(UseLink(pLink), pParam, BasicsuiteParamFields::kFields);
+}
+
+void myTestItem::SaveParameter(void* pLink, void* pParam) {
+    kitbase::SaveFields(UseLink(pLink), pParam, BasicsuiteParamFields::kFields);
+}
+
+void myTestItem::LoadMeasdata(void* pLink, void* pParam, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    const Param& p = ParamOf(pParam);
+    ApplyLayout(p, pMeas);
+    LoadResults(link, p, pMeas);
+}
+
+void myTestItem::SaveMeasdata(void* pLink, void* pParam, void* pMeas) {
+    SubModuleLink& link = UseLink(pLink);
+    const Param& p = ParamOf(pParam);
+    ApplyLayout(p, pMeas);
+    SaveResults(link, p, pMeas);
+}
+
+// The report lines and charts come later; until then there is nothing to
+// show, and the last section is the first.
+bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int) {
+    UseLink(pLink);
+    ApplyLayout(ParamOf(pParam), pMeas);
+    return true;
+}
+
+bool myTestItem::DisplayGraphic(void* pLink, void* pParam, void* pMeas, int) {
+    UseLink(pLink);
+    ApplyLayout(ParamOf(pParam), pMeas);
+    return true;
+}
+
+// ---- commands ----
+
+void myTestItem::CheckStart(Param& p) {
+    p.dwChannelCount = p.dwStartChannel;
+    if (!CheckInstrumentState(m_pLink->m_nSignallingState, IDS_STATE_REFUSED)) return;
+    // A block edited by other means may name channels the result rows do
+    // not have: such a run is refused before anything is sent.
+    if (!ChannelsUsable(p)) {
+        Refuse(IDS_CHANNELS_REFUSED);
+        return;
+    }
+    p.bPowerGraphicsFlag = 0;
+    p.bModulationGraphicsFlag = 0;
+}
+
+// Anything but loopback is the transmitter test, in every command.
+void myTestItem::QueuePacketSetup(const Param& p) {
+    QueueTesterF("CONF:MSIG:TXL %3.1f", p.dTxLevel);
+    const char* packet = Entry(kPacketNames, p.nPacketType);
+    if (!packet) return;
+    const int length = Int(p.dwSequenceTestLength);
+    QueueTesterF("PROC:SSIG:TMOD:%s:PTYP %s", p.nTestModeType == 0 ? "LBT" : "TXT", packet);
+    // Both test modes get the length: the tester keeps one per mode and
+    // packet type.
+    QueueTesterF("PROC:SSIG:TMOD:TXT:LOTS:%sP %i", packet, length);
+    QueueTesterF("PROC:SSIG:TMOD:LBT:LOTS:%sP %i", packet, length);
+}
+
+void myTestItem::QueueTestMode(const Param& p) {
+    const bool loopback = p.nTestModeType == 0;
+    const char* pattern = Entry(kPatternWords, p.nDataPatternType);
+    if (pattern && (loopback || p.nDataPatternType != kDynamicPrbs))
+        QueueTesterF("PROC:SSIG:TMOD:%s:PATT %s", loopback ? "LBT" : "TXT", pattern);
+    QueueTester(loopback ? "PROC:SSIG:TMOD:TMTY LBT;*OPC?" : "PROC:SSIG:TMOD:TMTY TXT;*OPC?");
+}
+
+// With single-frequency hopping the DUT's channels follow the scan (or the
+// fixed TX channel) while the measurement stays on all channels; with the
+// other schemes the measurement is narrowed to the scan's or the display
+// channel.
+void myTestItem::QueueChannel(const Param& p) {
+    const bool scan = p.bChannelScan != 0;
+    const bool singleFrequency = p.nHoppingScheme == kSingleFrequencyHopping;
+    if (singleFrequency) {
+        const int tx = Int(scan ? p.dwChannelCount : p.dwTxFrequency);
+        QueueTesterF("PROC:SSIG:LBT:FREQ %i,%i", tx, Int(p.dwRxFrequency));
+        QueueTesterF("PROC:SSIG:TXT:FREQ %i", tx);
+    }
+    auto single = [this](uint32_t channel) {
+        QueueTester("CONF:POW:MPR:MMOD SING");
+        QueueTester("CONF:POW:MPR:MFR:UNIT CH");
+        QueueTesterF("CONF:POW:MPR:MFR %i", Int(channel));
+    };
+    if (p.nMeasureMode == 1 && !scan) single(p.dwDisplayChannel);
+    if (scan && !singleFrequency) single(p.dwChannelCount);
+}
+
+void myTestItem::QueuePowerTrace(const Param& p) {
+    QueueTester("CONF:POW:TIME:CONT:RMOD ARR");
+    QueueTester("CONF:POW:TIME:MMOD ALL");
+    if (const char* span = Entry(kPowerSpans, p.nSpanPower))
+        QueueTesterF("CONF:POW:TIME:MRAN %f,%s", p.dStartPointPower, span);
+    QueueTester("READ:ARR:POW:TIME:CURR?");
+}
+
+void myTestItem::QueueModulationSetup(const Param& p) {
+    QueueTester("CONF:MOD:DEV:CONT:RMOD ARR");
+    QueueTester("CONF:MOD:DEV:MMOD ALL");
+    QueueTester("CONF:MOD:DEV:CONT:REP SING,NONE,NONE");
+    if (const char* span = Entry(kModulationSpans, p.nSpanModulation))
+        QueueTesterF("CONF:MOD:DEV:MRAN %f,%s", p.dStartPointModulation, span);
+}
+
+bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
+    SubModuleLink& link = UseLink(pLink);
+    Param& p = ParamOf(pParam);
+    const int step = link.m_nStep;
+    const bool graphics = p.bIncludingGraphics != 0;
+
+    if (step == kCheck) {
+        CheckStart(p);
+        return true;
+    }
+    if (step > kAbortModulation) return true;   // the finished flag stays set
+    // Without graphics the item ends after the evaluation of step 9.
+    if (step >= kPowerTrace && !graphics) return true;
+    // The last step ends the item after its evaluation.
+    if (step != kAbortModulation) link.m_bFinished = 0;
+
+    switch (step) {
+    case kConnection:
+        QueueTester("SIGN:STAT?");
+        break;
+    case kPacketSetup:
+        QueuePacketSetup(p);
+        break;
+    case kHopping:
+        if (const char* command = Entry(kHoppingCommands, p.nHoppingScheme)) QueueTester(command);
+        break;
+    case kTestMode:
+        QueueTestMode(p);
+        break;
+    case kMeasurementSetup:
+        QueueTester("CONF:POW:MPR:CONT:REP SING,NONE,NONE");
+        QueueTesterF("CONF:POW:MPR:CONT:STAT %i", Int(p.dwAveraging));
+        QueueTester("PROC:SIGN:FREQ:UNIT CH");
+        QueueTester("CONF:POW:MPR:MMOD ALL");
+        break;
+    case kChannel:
+        QueueChannel(p);
+        break;
+    case kMeasure:
+        QueueTester("INIT:POW:MPR");
+        QueueTester("FETC:POW:MPR?");
+        break;
+    case kAbortMeasurement:
+        QueueTester("ABOR:POW:MPR");
+        break;
+    case kPowerTrace:
+        QueuePowerTrace(p);
+        break;
+    case kAbortPower:
+        QueueTester("ABOR:POW:TIME");
+        break;
+    case kModulationSetup:
+        QueueModulationSetup(p);
+        break;
+    case kModulationTrace:
+        QueueTester("READ:ARR:MOD:DEV:CURR?");
+        break;
+    case kAbortModulation:
+        QueueTester("ABOR:MOD:DEV");
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+TV_TEST_ITEM_EXPORTS(myTestItem)

@@ -1,0 +1,51 @@
+// The basic-rate test set: one item that runs a whole basic-rate
+// transmitter test. Per channel one combined measurement of the tester
+// gives ten quantities (nominal, leakage and peak power, packet timing,
+// frequency accuracy, drift and drift rate, three frequency deviations),
+// each as average, minimum and maximum over the bursts; optionally over a
+// range of channels (the channel scan), and with a power-versus-time and a
+// frequency-deviation trace fetched once after the last channel.
+#pragma once
+
+#include "items/combined/Basicsuite/BasicsuiteBlocks.h"
+#include "kitbase/ItemFrame.h"
+
+class myTestItem : public kitbase::ItemFrameBase {
+public:
+    using Param = BasicsuiteParams;
+
+    LONG GetMeasDataSize(void* pParam) override;
+    LONG GetInitParamSize() override;
+    void GetName(char* buffer, int length) override;
+    char* GetDescription(void* pParam) override;
+    void LoadDefaults(void* pParam) override;
+    bool ExecuteTest(void* pLink, void* pParam) override;
+    bool EvaluateResult(void* pLink, void* pParam, void* pMeas) override;
+    bool DemoResult(void* pLink, void* pParam, void* pMeas) override;
+    bool DisplayResult(void* pLink, void* pParam, void* pMeas, int section) override;
+    bool DisplayGraphic(void* pLink, void* pParam, void* pMeas, int section) override;
+    void LoadParameter(void* pLink, void* pParam) override;
+    void SaveParameter(void* pLink, void* pParam) override;
+    void LoadMeasdata(void* pLink, void* pParam, void* pMeas) override;
+    void SaveMeasdata(void* pLink, void* pParam, void* pMeas) override;
+
+private:
+    static Param& ParamOf(void* pParam) { return *static_cast<Param*>(pParam); }
+
+    // Commands.
+    void CheckStart(Param& p);
+    void QueuePacketSetup(const Param& p);
+    void QueueTestMode(const Param& p);
+    void QueueChannel(const Param& p);
+    void QueuePowerTrace(const Param& p);
+    void QueueModulationSetup(const Param& p);
+
+    // Evaluation.
+    void Measurement(Param& p, void* meas);
+    void JudgeQuantity(const Param& p, void* meas, int quantity, uint32_t channel);
+    // Splits a trace reply; false, after a refusal when parts are missing,
+    // unless it holds the `points` values the trace takes.
+    bool TraceReply(CStringArray& parts, int points);
+    void PowerTrace(Param& p, void* meas);
+    void ModulationTrace(Param& p, void* meas);
+};

@@ -1,0 +1,74 @@
+#include "items/combined/ScanCurves/ResultGroup.h"
+
+#include <cstring>
+#include <string>
+
+#include "kitbase/SubModuleLink.h"
+
+namespace scancurves {
+namespace {
+
+std::string ColumnKey(int s, const char* quantityWord, const char* suffix) {
+    return std::string(StatisticWord(s)) + " " + quantityWord + " versus Channel" + suffix;
+}
+
+// One statistic of a group gathered into plain arrays of the 79 channels
+// for the store, and scattered back.
+struct StoredColumn {
+    double values[kChannels];
+    uint8_t passed[kChannels];
+    uint8_t executed[kChannels];
+
+    StoredColumn(const GroupView& g, int s) {
+        for (uint32_t c = 0; c < kChannels; ++c) {
+            values[c] = g.Value(c, s);
+            passed[c] = g.Passed(c, s);
+            executed[c] = g.Executed(c, s);
+        }
+    }
+    void ScatterTo(const GroupView& g, int s) const {
+        for (uint32_t c = 0; c < kChannels; ++c) {
+            g.Value(c, s) = values[c];
+            g.Passed(c, s) = passed[c];
+            g.Executed(c, s) = executed[c];
+        }
+    }
+};
+
+}  // namespace
+
+const char* StatisticWord(int s) {
+    static constexpr const char* kWords[kStatistics] = {"Average", "Minimum", "Maximum"};
+    return s >= 0 && s < kStatistics ? kWords[s] : "";
+}
+
+void SetReference(void* meas, uint32_t referenceOffset, uint32_t arrayOffset) {
+    std::memcpy(static_cast<uint8_t*>(meas) + referenceOffset, &arrayOffset, sizeof arrayOffset);
+}
+
+double* ArrayAt(void* meas, uint32_t referenceOffset) {
+    uint32_t offset = 0;
+    std::memcpy(&offset, static_cast<const uint8_t*>(meas) + referenceOffset, sizeof offset);
+    return offset == 0 ? nullptr : reinterpret_cast<double*>(static_cast<uint8_t*>(meas) + offset);
+}
+
+void SaveGroupColumns(SubModuleLink& link, const GroupView& g, const char* quantityWord) {
+    for (int s = 0; s < kStatistics; ++s) {
+        const StoredColumn column(g, s);
+        link.WriteParam(ColumnKey(s, quantityWord, "").c_str(), column.values, kChannels);
+        link.WriteParam(ColumnKey(s, quantityWord, " Passed").c_str(), column.passed, kChannels);
+        link.WriteParam(ColumnKey(s, quantityWord, " Executed").c_str(), column.executed, kChannels);
+    }
+}
+
+void LoadGroupColumns(SubModuleLink& link, const GroupView& g, const char* quantityWord) {
+    for (int s = 0; s < kStatistics; ++s) {
+        StoredColumn column(g, s);   // a key missing from the store leaves its values
+        link.ReadParam(ColumnKey(s, quantityWord, "").c_str(), column.values, kChannels, 0.0);
+        link.ReadParam(ColumnKey(s, quantityWord, " Passed").c_str(), column.passed, kChannels, uint8_t{0});
+        link.ReadParam(ColumnKey(s, quantityWord, " Executed").c_str(), column.executed, kChannels, uint8_t{0});
+        column.ScatterTo(g, s);
+    }
+}
+
+}  // namespace scancurves

@@ -1,0 +1,3 @@
+# The Mestor holding a call.
+include ../../../sim/profiles/mestor.profile
+value SIGN_STATE CONN
