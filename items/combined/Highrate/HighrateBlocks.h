@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "items/combined/ScanCurves/ResultGroup.h"
 #include "kitbase/BlockLayout.h"
 
 namespace highrate {
@@ -118,36 +119,11 @@ static_assert(offsetof(HighrateParams, dGuardTimeHigh) == 256);
 static_assert(offsetof(HighrateParams, dGuardTimeLow) == 264);
 
 // One quantity's results, channel-major: value, Passed (1/0) and Executed
-// (0 not measured, 1 measured, 0xFF "NAN") of channel c, statistic s.
-struct HighrateResultGroup {
-    double adValue[highrate::kChannels][highrate::kStatistics];
-    uint8_t abPassed[highrate::kChannels][highrate::kStatistics];
-    uint8_t abExecuted[highrate::kChannels][highrate::kStatistics];
-};
-static_assert(offsetof(HighrateResultGroup, abPassed) == 1896);
-static_assert(offsetof(HighrateResultGroup, abExecuted) == 2133);
-static_assert(sizeof(HighrateResultGroup) == 2376);   // 2370 and the padding up to the next double
-
-struct HighrateArrayReference {
-    uint32_t dwOffset;                   // from the block start, or 0 when the array is absent
-    uint8_t bExecuted;
-    uint8_t reserved[3];
-};
-static_assert(sizeof(HighrateArrayReference) == 8);
-
-// The extremes of one scan curve.
-struct HighrateCurveExtremes {
-    double dMaximum;
-    uint32_t dwMaximumChannel;
-    uint8_t reserved1[4];
-    double dMinimum;
-    uint32_t dwMinimumChannel;
-    uint8_t reserved2[4];
-};
-static_assert(sizeof(HighrateCurveExtremes) == 32);
-static_assert(offsetof(HighrateCurveExtremes, dwMaximumChannel) == 8);
-static_assert(offsetof(HighrateCurveExtremes, dMinimum) == 16);
-static_assert(offsetof(HighrateCurveExtremes, dwMinimumChannel) == 24);
+// (0 not measured, 1 measured, 0xFF "NAN") of channel c, statistic s; the
+// array references and curve extremes; as the combined test sets share them.
+using HighrateResultGroup = scancurves::ResultGroup;
+using HighrateArrayReference = scancurves::ArrayReference;
+using HighrateCurveExtremes = scancurves::ExtremesRecord;
 
 // The fixed part of the measurement block. The result groups stand in the
 // order Relative Power, GFSK Power, DPSK Power, CFS omega i, CFS omega i +

@@ -1,7 +1,5 @@
 #include "items/combined/Highrate/HighrateLayout.h"
 
-#include <cstring>
-
 namespace highrate {
 namespace {
 
@@ -16,10 +14,6 @@ int FixedCurveIndex(Quantity q) {
     return -1;
 }
 
-void PutReference(void* meas, uint32_t slot, uint32_t value) {
-    std::memcpy(static_cast<uint8_t*>(meas) + slot, &value, sizeof value);
-}
-
 }  // namespace
 
 const char* QuantityWord(Quantity q) {
@@ -28,11 +22,6 @@ const char* QuantityWord(Quantity q) {
         "CFS omega o",           "DEVM RMS",    "DEVM Peak",  "Guard Time",
     };
     return kWords[q];
-}
-
-const char* StatisticWord(int s) {
-    static constexpr const char* kWords[kStatistics] = {"Average", "Minimum", "Maximum"};
-    return kWords[s];
 }
 
 bool Enabled(const HighrateParams& p, Quantity q) {
@@ -118,28 +107,22 @@ uint32_t MeasDataSize(const HighrateParams& p) {
 void ApplyLayout(const HighrateParams& p, void* meas) {
     uint32_t at = kFixedSize;
     if (p.bIncludingGraphics) {
-        PutReference(meas, offsetof(HighrateResults, powerGraphic), kPowerGraphicOffset);
-        PutReference(meas, offsetof(HighrateResults, modulationGraphic), kModulationGraphicOffset);
+        scancurves::SetReference(meas, offsetof(HighrateResults, powerGraphic), kPowerGraphicOffset);
+        scancurves::SetReference(meas, offsetof(HighrateResults, modulationGraphic), kModulationGraphicOffset);
         at = kScanAfterGraphics;
     } else {
-        PutReference(meas, offsetof(HighrateResults, powerGraphic), 0);
-        PutReference(meas, offsetof(HighrateResults, modulationGraphic), 0);
+        scancurves::SetReference(meas, offsetof(HighrateResults, powerGraphic), 0);
+        scancurves::SetReference(meas, offsetof(HighrateResults, modulationGraphic), 0);
     }
     const uint32_t n = ScanLength(p);
     if (n == 0) return;   // without a usable scan nothing reads the scan references
     for (Quantity q : kScanAreaOrder) {
         const bool enabled = Enabled(p, q);
         for (int s = 0; s < kStatistics; ++s) {
-            PutReference(meas, ScanReferenceOffset(q, s), enabled ? at : 0);
+            scancurves::SetReference(meas, ScanReferenceOffset(q, s), enabled ? at : 0);
             if (enabled) at += n * sizeof(double);
         }
     }
-}
-
-double* ArrayAt(void* meas, uint32_t referenceOffset) {
-    uint32_t offset = 0;
-    std::memcpy(&offset, static_cast<uint8_t*>(meas) + referenceOffset, sizeof offset);
-    return offset == 0 ? nullptr : reinterpret_cast<double*>(static_cast<uint8_t*>(meas) + offset);
 }
 
 }  // namespace highrate

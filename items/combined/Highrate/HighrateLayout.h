@@ -40,7 +40,7 @@ inline constexpr Quantity kEvaluationOrder[kQuantities] = {RelativePower, GfskPo
 
 // The word of the stored keys ("Average DEVM RMS versus Channel").
 const char* QuantityWord(Quantity q);
-const char* StatisticWord(int s);
+using scancurves::StatisticWord;
 
 bool Enabled(const HighrateParams& p, Quantity q);
 bool Included(const HighrateParams& p, int s);
@@ -66,20 +66,12 @@ uint32_t MeasDataSize(const HighrateParams& p);
 void ApplyLayout(const HighrateParams& p, void* meas);
 
 // The array a reference slot of the block locates, or null for 0.
-double* ArrayAt(void* meas, uint32_t referenceOffset);
+using scancurves::ArrayAt;
 
 // One quantity's result group in a measurement block.
-class GroupView {
+class GroupView : public scancurves::GroupView {
 public:
-    GroupView(void* meas, Quantity q) : m_base(static_cast<uint8_t*>(meas) + GroupOffset(q)) {}
-    double& Value(uint32_t c, int s) const { return reinterpret_cast<double*>(m_base)[c * kStatistics + s]; }
-    uint8_t& Passed(uint32_t c, int s) const { return m_base[offsetof(HighrateResultGroup, abPassed) + c * kStatistics + s]; }
-    uint8_t& Executed(uint32_t c, int s) const {
-        return m_base[offsetof(HighrateResultGroup, abExecuted) + c * kStatistics + s];
-    }
-
-private:
-    uint8_t* m_base;
+    GroupView(void* meas, Quantity q) : scancurves::GroupView(meas, GroupOffset(q)) {}
 };
 
 }  // namespace highrate

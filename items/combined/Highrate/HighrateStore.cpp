@@ -18,52 +18,12 @@ std::string Key(int s, Quantity q, const char* suffix) {
     return std::string(StatisticWord(s)) + " " + QuantityWord(q) + suffix;
 }
 
-// The per-channel keys: each statistic's column of a result group, gathered
-// into plain arrays of the 79 channels for the store and scattered back.
-struct Column {
-    double values[kChannels];
-    uint8_t passed[kChannels];
-    uint8_t executed[kChannels];
-
-    Column(const GroupView& g, int s) {
-        for (uint32_t c = 0; c < kChannels; ++c) {
-            values[c] = g.Value(c, s);
-            passed[c] = g.Passed(c, s);
-            executed[c] = g.Executed(c, s);
-        }
-    }
-    void ScatterTo(const GroupView& g, int s) const {
-        for (uint32_t c = 0; c < kChannels; ++c) {
-            g.Value(c, s) = values[c];
-            g.Passed(c, s) = passed[c];
-            g.Executed(c, s) = executed[c];
-        }
-    }
-};
-
 void LoadChannelColumns(SubModuleLink& link, void* meas) {
-    for (Quantity q : kChannelKeyOrder) {
-        const GroupView g(meas, q);
-        for (int s = 0; s < kStatistics; ++s) {
-            Column column(g, s);   // a key missing from the store leaves its values
-            link.ReadParam(Key(s, q, " versus Channel").c_str(), column.values, kChannels, 0.0);
-            link.ReadParam(Key(s, q, " versus Channel Passed").c_str(), column.passed, kChannels, uint8_t{0});
-            link.ReadParam(Key(s, q, " versus Channel Executed").c_str(), column.executed, kChannels, uint8_t{0});
-            column.ScatterTo(g, s);
-        }
-    }
+    for (Quantity q : kChannelKeyOrder) scancurves::LoadGroupColumns(link, GroupView(meas, q), QuantityWord(q));
 }
 
 void SaveChannelColumns(SubModuleLink& link, void* meas) {
-    for (Quantity q : kChannelKeyOrder) {
-        const GroupView g(meas, q);
-        for (int s = 0; s < kStatistics; ++s) {
-            const Column column(g, s);
-            link.WriteParam(Key(s, q, " versus Channel").c_str(), column.values, kChannels);
-            link.WriteParam(Key(s, q, " versus Channel Passed").c_str(), column.passed, kChannels);
-            link.WriteParam(Key(s, q, " versus Channel Executed").c_str(), column.executed, kChannels);
-        }
-    }
+    for (Quantity q : kChannelKeyOrder) scancurves::SaveGroupColumns(link, GroupView(meas, q), QuantityWord(q));
 }
 
 // The remaining keys are plain fields of the block once the layout rule
