@@ -22,18 +22,12 @@ constexpr const char* kHoppingCommands[] = {
     "PROC:SIGN:HSCH RXTX;*OPC?",
 };
 
-// Step 4, by "Data Pattern Type"; the dynamic PRBS only in loopback.
-constexpr const char* kPatternWords[] = {"ALL0", "ALL1", "P11", "P44", "SPRS", "DPRS"};
-
 // The trace spans in slots, by span index; the modulation trace has no 3
 // and 5 slot spans.
 constexpr const char* kPowerSpans[] = {"0.0625", "0.125", "0.25", "0.5", "1", "3", "5"};
 constexpr const char* kModulationSpans[] = {"0.0625", "0.125", "0.25", "0.5", "1"};
 
-template <size_t N>
-const char* Entry(const char* const (&table)[N], int32_t index) {
-    return index >= 0 && index < static_cast<int32_t>(N) ? table[index] : nullptr;
-}
+using combined::Entry;
 
 int Int(uint32_t value) { return static_cast<int>(value); }
 
@@ -184,14 +178,6 @@ void myTestItem::QueuePacketSetup(const Param& p) {
     QueueTesterF("PROC:SSIG:TMOD:LBT:LOTS:%sP %i", packet, length);
 }
 
-void myTestItem::QueueTestMode(const Param& p) {
-    const bool loopback = p.nTestModeType == 0;
-    const char* pattern = Entry(kPatternWords, p.nDataPatternType);
-    if (pattern && (loopback || p.nDataPatternType != kDynamicPrbs))
-        QueueTesterF("PROC:SSIG:TMOD:%s:PATT %s", loopback ? "LBT" : "TXT", pattern);
-    QueueTester(loopback ? "PROC:SSIG:TMOD:TMTY LBT;*OPC?" : "PROC:SSIG:TMOD:TMTY TXT;*OPC?");
-}
-
 // With single-frequency hopping the DUT's channels follow the scan (or the
 // fixed TX channel) while the measurement stays on all channels; with the
 // other schemes the measurement is narrowed to the scan's or the display
@@ -256,7 +242,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         if (const char* command = Entry(kHoppingCommands, p.nHoppingScheme)) QueueTester(command);
         break;
     case kTestMode:
-        QueueTestMode(p);
+        QueueTestPattern(p.nTestModeType, p.nDataPatternType);
         break;
     case kMeasurementSetup:
         QueueTester("CONF:POW:MPR:CONT:REP SING,NONE,NONE");

@@ -8,9 +8,9 @@
 #pragma once
 
 #include "items/combined/Basicsuite/BasicsuiteBlocks.h"
-#include "kitbase/ItemFrame.h"
+#include "items/combined/ScanCurves/CombinedFrame.h"
 
-class myTestItem : public kitbase::ItemFrameBase {
+class myTestItem : public combined::CombinedFrame {
 public:
     using Param = BasicsuiteParams;
 
@@ -35,7 +35,6 @@ private:
     // Commands.
     void CheckStart(Param& p);
     void QueuePacketSetup(const Param& p);
-    void QueueTestMode(const Param& p);
     void QueueChannel(const Param& p);
     void QueuePowerTrace(const Param& p);
     void QueueModulationSetup(const Param& p);
@@ -43,9 +42,6 @@ private:
     // Evaluation.
     void Measurement(Param& p, void* meas);
     void JudgeQuantity(const Param& p, void* meas, int quantity, uint32_t channel);
-    // Splits a trace reply; false, after a refusal when parts are missing,
-    // unless it holds the `points` values the trace takes.
-    bool TraceReply(CStringArray& parts, int points);
     void PowerTrace(Param& p, void* meas);
     void ModulationTrace(Param& p, void* meas);
 };

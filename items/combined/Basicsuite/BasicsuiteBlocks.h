@@ -26,8 +26,6 @@ constexpr int kScanQuantities = 8;       // Leakage Power and Packet Timing have
 
 // "Hopping Scheme Index" 3: TX and RX on one frequency each, the channel fields' own.
 constexpr int32_t kSingleFrequencyHopping = 3;
-// "Data Pattern Type" 5: the dynamic PRBS, which only loopback can send.
-constexpr int32_t kDynamicPrbs = 5;
 // "Selected Tests": one bit per quantity, Nominal Power first.
 constexpr uint32_t kAllTests = 0x3FF;
 

@@ -86,19 +86,11 @@ void myTestItem::Measurement(Param& p, void* meas) {
     m_pLink->m_bFinished = 0;
 }
 
-bool myTestItem::TraceReply(CStringArray& parts, int points) {
-    const CString reply(LastReply() ? LastReply() : "");
-    SeparateParts(&parts, &reply);
-    if (parts.GetSize() >= points) return points > 0;
-    Refuse(IDS_TOO_FEW_VALUES);
-    return false;
-}
-
 void myTestItem::PowerTrace(Param& p, void* meas) {
     CStringArray parts;
     const int points = PowerTracePoints(p.nPacketType, p.nSpanPower);
     double* trace = scancurves::ArrayAt(meas, offsetof(BasicsuiteResults, powerGraphic));
-    if (!TraceReply(parts, points) || !trace) return;
+    if (!TraceReply(parts, points, IDS_TOO_FEW_VALUES) || !trace) return;
     // A point without a value is a gap in the chart.
     for (int i = 0; i < points; ++i) trace[i] = kitbase::ReplyNumber(parts[i]).value_or(kTraceGap);
     p.bPowerGraphicsFlag = 1;
@@ -108,7 +100,7 @@ void myTestItem::ModulationTrace(Param& p, void* meas) {
     CStringArray parts;
     const int points = ModulationTracePoints(p.nSpanModulation);
     double* trace = scancurves::ArrayAt(meas, offsetof(BasicsuiteResults, modulationGraphic));
-    if (!TraceReply(parts, points) || !trace) return;
+    if (!TraceReply(parts, points, IDS_TOO_FEW_VALUES) || !trace) return;
     for (int i = 0; i < points; ++i) {
         const std::optional<double> hz = kitbase::ReplyNumber(parts[i]);
         trace[i] = hz ? *hz / kHzPerKhz : kTraceGap;

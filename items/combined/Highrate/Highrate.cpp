@@ -25,18 +25,12 @@ constexpr const char* kHoppingCommands[] = {
     "PROC:SIGN:HSCH RXTX;*OPC?",
 };
 
-// Step 4, by "Data Pattern Type"; the dynamic PRBS only in loopback.
-constexpr const char* kPatternWords[] = {"ALL0", "ALL1", "P11", "P44", "SPRS", "DPRS"};
-
 // The graphic spans in slots, by span index; the power span of 1/16 slot
 // goes out in the form the tester's power command takes.
 constexpr const char* kPowerSpans[] = {"6.25E-3", "0.125", "0.25", "0.5", "1", "3", "5"};
 constexpr const char* kModulationSpans[] = {"0.0625", "0.125", "0.25", "0.5", "1", "3", "5"};
 
-template <size_t N>
-const char* Entry(const char* const (&table)[N], int32_t index) {
-    return index >= 0 && index < static_cast<int32_t>(N) ? table[index] : nullptr;
-}
+using combined::Entry;
 
 int Int(uint32_t value) { return static_cast<int>(value); }
 
@@ -169,14 +163,6 @@ void myTestItem::QueuePacketSetup(const Param& p) {
     QueueTester("*OPC?");
 }
 
-void myTestItem::QueueTestMode(const Param& p) {
-    const bool loopback = p.nTestModeType == 0;
-    const char* pattern = Entry(kPatternWords, p.nDataPatternType);
-    if (pattern && (loopback || p.nDataPatternType != kDynamicPrbs))
-        QueueTesterF("PROC:SSIG:TMOD:%s:PATT %s", loopback ? "LBT" : "TXT", pattern);
-    QueueTester(loopback ? "PROC:SSIG:TMOD:TMTY LBT;*OPC?" : "PROC:SSIG:TMOD:TMTY TXT;*OPC?");
-}
-
 void myTestItem::QueueChannel(const Param& p) {
     const bool scan = p.bChannelScan != 0;
     if (p.nHoppingScheme == kSingleFrequencyHopping) {
@@ -220,7 +206,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         if (const char* command = Entry(kHoppingCommands, p.nHoppingScheme)) QueueTester(command);
         break;
     case kTestMode:
-        QueueTestMode(p);
+        QueueTestPattern(p.nTestModeType, p.nDataPatternType);
         break;
     case kMeasurementSetup:
         QueueTester("CONF:POW:MPE:CONT:REP SING,NONE,NONE");

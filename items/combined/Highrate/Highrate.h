@@ -9,9 +9,9 @@
 
 #include "items/combined/Highrate/HighrateBlocks.h"
 #include "items/combined/Highrate/HighrateLayout.h"
-#include "kitbase/ItemFrame.h"
+#include "items/combined/ScanCurves/CombinedFrame.h"
 
-class myTestItem : public kitbase::ItemFrameBase {
+class myTestItem : public combined::CombinedFrame {
 public:
     using Param = HighrateParams;
 
@@ -37,14 +37,10 @@ private:
     // Commands.
     bool CheckStart(Param& p);
     void QueuePacketSetup(const Param& p);
-    void QueueTestMode(const Param& p);
     void QueueChannel(const Param& p);
 
     // Evaluation.
     void Measurement(Param& p, void* meas);
-    // Splits a graphic reply; false, after a refusal when parts are
-    // missing, unless it holds the `points` values the graphic takes.
-    bool GraphicReply(CStringArray& parts, int points);
     void PowerGraphic(Param& p, void* meas);
     void ModulationGraphic(Param& p, void* meas);
     // Report lines.

@@ -116,19 +116,11 @@ void myTestItem::Measurement(Param& p, void* meas) {
     m_pLink->m_bFinished = 0;
 }
 
-bool myTestItem::GraphicReply(CStringArray& parts, int points) {
-    const CString reply(LastReply() ? LastReply() : "");
-    SeparateParts(&parts, &reply);
-    if (parts.GetSize() >= points) return points > 0;
-    Refuse(IDS_TOO_FEW_VALUES);
-    return false;
-}
-
 void myTestItem::PowerGraphic(Param& p, void* meas) {
     CStringArray parts;
     const int points = PowerPoints(p.nPacketType, p.nSpanPower);
     double* graphic = ArrayAt(meas, offsetof(HighrateResults, powerGraphic));
-    if (!GraphicReply(parts, points) || !graphic) return;
+    if (!TraceReply(parts, points, IDS_TOO_FEW_VALUES) || !graphic) return;
     for (int i = 0; i < points; ++i) graphic[i] = kitbase::ReplyNumber(parts[i]).value_or(kNanPowerPoint);
     p.bPowerGraphicsFlag = 1;
     m_pLink->m_bFinished = 0;
@@ -138,7 +130,7 @@ void myTestItem::ModulationGraphic(Param& p, void* meas) {
     CStringArray parts;
     const int points = ModulationPoints(p.nSpanModulation);
     double* graphic = ArrayAt(meas, offsetof(HighrateResults, modulationGraphic));
-    if (!GraphicReply(parts, points) || !graphic) return;
+    if (!TraceReply(parts, points, IDS_TOO_FEW_VALUES) || !graphic) return;
     // A point without a value is a gap in the chart.
     for (int i = 0; i < points; ++i) graphic[i] = kitbase::ReplyNumber(parts[i]).value_or(kCurveGap);
     p.bModulationGraphicsFlag = 1;
