@@ -33,6 +33,7 @@
 #include "items/edr/HighrateThreshold/HighrateThresholdBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "items/link/ProfileModes/ProfileModesBlocks.h"
+#include "items/lowenergy/LowChannelLeakage/LowChannelLeakageBlocks.h"
 #include "items/lowenergy/LowLinkEstablish/LowLinkEstablishBlocks.h"
 #include "items/lowenergy/LowOutputLevel/LowOutputLevelBlocks.h"
 #include "items/lowenergy/LowSoundness/LowSoundnessBlocks.h"
@@ -1173,6 +1174,45 @@ const PluginCase kMeasurementPlugins[] = {
          r.aGroup[7].abExecuted[40][1] = 0xFF;
          r.aGroup[9].adValue[12][1] = 171.125;
          r.dBurstsTiming = 2.0;
+     }},
+    // The run state without a key (saved level, level counter) travels in
+    // binary files only: it is left at its default here.
+    {"LowChannelLeakage", "Bluetooth Low Energy In-Band Emissions", 136, 2704,
+     {"TX Frequency 1", "TX Frequency 2", "TX Frequency 3", "All Channels Selected", "Device Type", "Sweeps",
+      "Graphics Selected", "Limit Channels +-2", "Limit Channels +-3", "Limit Exceptions", "PayloadLength", "TC Name",
+      "Counter Center", "Description", "Reminder", "Skip Test", "temp MaxLevel"},
+     {"IBE Channel 1", "IBE Channel 1 Passed", "IBE Channel 1 Excepted", "IBE Channel 1 Executed",
+      "Exceptions Channel 1", "IBE Channel 2", "IBE Channel 2 Passed", "IBE Channel 2 Excepted",
+      "IBE Channel 2 Executed", "Exceptions Channel 2", "IBE Channel 3", "IBE Channel 3 Passed",
+      "IBE Channel 3 Excepted", "IBE Channel 3 Executed", "Exceptions Channel 3"},
+     [](Block& b) {
+         auto& p = As<LowChannelLeakageParam>(b);
+         p.adwTxFrequency[0] = 0;
+         p.adwTxFrequency[2] = 4000000000u;
+         p.bAllChannels = 1;
+         p.bDeviceType = 1;
+         p.dwSweeps = 25;
+         p.bGraphicsSelected = 1;
+         p.dLimitChannels2 = -18.25;
+         p.dLimitChannels3 = -33.5;
+         p.nLimitExceptions = -2;
+         p.dwPayloadLength = 255;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "IBE <band> & \"edge\"");
+         std::strcpy(p.szReminder, "5;20;30");
+         p.nCounterCenter = 52;
+         p.bTcName = 1;
+         p.bSkipTest = 1;
+         p.dTempMaxLevel = 12.25;
+     },
+     [](Block& m) {
+         auto& r = As<LowChannelLeakageMeas>(m);
+         r.aRecord[0].adPower[0] = -42.5;
+         r.aRecord[1].adPower[6] = -999.0;
+         r.aRecord[1].abPassed[3] = 1;
+         r.aRecord[2].abExcepted[6] = 1;
+         r.aRecord[2].abExecuted[5] = 0xFF;
+         r.aRecord[2].nExceptions = 3;
      }},
 };
 

@@ -97,6 +97,7 @@ const std::vector<std::string> kDemoLe = {"Basic Initializing",
                                           "Bluetooth Low Energy Power",
                                           "Bluetooth Low Energy Receiver Sensitivity",
                                           "Bluetooth Low Energy Report Integrity",
+                                          "Bluetooth Low Energy In-Band Emissions",
                                           "Test End"};
 
 TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
@@ -104,8 +105,9 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
     RunToEnd();
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
-    // The setup's one, the power's six, the sensitivity's three and the integrity's one.
-    EXPECT_EQ(app.m_pLink->m_nPassedCount, 11);
+    // The setup's one, the power's six, the sensitivity's three, the
+    // integrity's one and the in-band emissions' five per channel.
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 26);
     const std::vector<std::string> report = Report();
     EXPECT_TRUE(HasLine(report, "Connection to LE-Device:"));
     EXPECT_TRUE(HasLine(report, "Bursts: 1, Payload: PRBS 9, Length: 37 Bytes"));
@@ -113,6 +115,8 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
     EXPECT_TRUE(HasLine(report, "TX Level: -70.0 dBm, Packets: 1500, Payload: PRBS 9, Length: 37 Bytes, Dirty "
                                 "Transmitter: standard table"));
     EXPECT_TRUE(HasLine(report, "Packets: 1500 (fixed)"));
+    EXPECT_TRUE(HasLine(report, "Sweeps: 10, Payload: PRBS9, Length: 37 Bytes, allowed Exceptions: 3"));
+    EXPECT_FALSE(HasLine(report, "hint: Max. Level"));
 }
 
 TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
@@ -152,11 +156,14 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     ASSERT_GE(port - commands.begin(), 1);
     EXPECT_EQ(*(port - 1), "3;SOUR:CORR:LOSS 0.0");
     EXPECT_NE(std::find(port, commands.end(), "3;PROC:SIGN:ACT TEST;*OPC?"), commands.end());
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:POW:TIME?"), 3);
+    // The power's three and the in-band emissions' level pre-measurement.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:POW:TIME?"), 6);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:SPEC:ACP?"), 3);
+    EXPECT_NE(std::find(commands.begin(), commands.end(), "3;LEV:MAX 0.6"), commands.end());
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:RXQ:PER?"), 4);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "3;CONF:RXQ:PER:RINT ON;*OPC?"), commands.end());
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
-    EXPECT_EQ(app.m_pLink->m_nPassedCount, 11);
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 26);
     const std::vector<std::string> report = Report();
     // The check ran from step 4 to step 6: two steps of the run's clock.
     EXPECT_TRUE(HasLine(report, "Connection to LE-Device:,duration of connection check: 20 ms"))
@@ -164,6 +171,7 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     EXPECT_TRUE(HasLine(report, "Bursts: 1, Payload: PRBS 9, Length: 37 Bytes"));
     EXPECT_TRUE(HasLine(report, "-3.5d,dBm,1,1"));
     EXPECT_TRUE(HasLine(report, "57.3d,%,1,1"));
+    EXPECT_TRUE(HasLine(report, "  (hint: Max. Level temporarily set to 0.6 dBm for this testitem)"));
 }
 
 // The DUT driven by an external program (here the test tool) that reports
@@ -173,7 +181,8 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
 // cut to the items that need the program (every request starts it once):
 // the connection setup without its check, the sensitivity and Test End.
 TEST_F(LowEnergyRunTest, TheDutsPacketCountStandsInForTheTestersNan) {
-    for (const char* name : {"Bluetooth Low Energy Power", "Bluetooth Low Energy Report Integrity"}) {
+    for (const char* name : {"Bluetooth Low Energy Power", "Bluetooth Low Energy Report Integrity",
+                             "Bluetooth Low Energy In-Band Emissions"}) {
         const std::vector<std::string> names = SequenceNames();
         const int at = static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
         ASSERT_LT(at, app.m_SequenceNames.GetSize()) << name;

@@ -33,9 +33,13 @@ namespace {
 const std::vector<const char*> kSequence = {"Basic Initializing", "Bluetooth Call Setup",   "Bluetooth Power",
                                             "Bluetooth EDR Testset", "Bluetooth Test Set", "Bluetooth Call Release",
                                             "Test End"};
-const std::vector<const char*> kLeSequence = {"Basic Initializing", "Bluetooth Low Energy Connection Setup",
-                                              "Bluetooth Low Energy Power", "Bluetooth Low Energy Receiver Sensitivity",
-                                              "Bluetooth Low Energy Report Integrity", "Test End"};
+const std::vector<const char*> kLeSequence = {"Basic Initializing",
+                                              "Bluetooth Low Energy Connection Setup",
+                                              "Bluetooth Low Energy Power",
+                                              "Bluetooth Low Energy Receiver Sensitivity",
+                                              "Bluetooth Low Energy Report Integrity",
+                                              "Bluetooth Low Energy In-Band Emissions",
+                                              "Test End"};
 const std::vector<const char*> kAudioSequence = {"Basic Initializing",
                                                  "Bluetooth Call Setup",
                                                  "Bluetooth SubMode",

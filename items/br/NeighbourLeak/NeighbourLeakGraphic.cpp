@@ -4,28 +4,23 @@
 
 #include "items/br/NeighbourLeak/NeighbourLeak.h"
 #include "items/br/NeighbourLeak/NeighbourLeakResources.h"
-#include "platform/dc.h"
-#include "platform/gdiobjects.h"
+#include "kitbase/LimitBarChart.h"
 
 using namespace neighbourleak;
 
 namespace {
 
 constexpr int kLastGraphicSection = kTransmitChannels - 1;
-constexpr int kChartLines = 21;
 // Below the value axis: no bar for a value that was not measured.
 constexpr double kNoBar = -80.0;
-constexpr COLORREF kMaskColour = RGB(128, 0, 0);
 constexpr int kMaskPoints = 4;
 
-// A point of the limit mask: a channel-axis value and which limit.
-struct MaskPoint {
-    double channel;
-    bool limit2;
-};
+// The limit mask: two lines of corners, false at the +-3 limit, true at the
+// +-2 limit.
+using kitbase::LimitCorner;
 struct Mask {
-    MaskPoint first[kMaskPoints];
-    MaskPoint second[kMaskPoints];
+    LimitCorner first[kMaskPoints];
+    LimitCorner second[kMaskPoints];
 };
 // Around a transmit channel: at the +-3 limit over the offsets 3 and more,
 // at the +-2 limit over the offsets 2, nothing over -1, 0 and +1.
@@ -58,11 +53,6 @@ bool myTestItem::DisplayGraphic(void* pLink, void* pParam, void* pMeas, int sect
     double* chart = reinterpret_cast<NeighbourLeakMeasWithGraph*>(&m)->adChart[c];
     for (int i = 0; i < bars; ++i) chart[i] = r.abExecuted[i] == 1 ? r.adPower[i] : kNoBar;
 
-    graphaxis level;
-    level.min = -70.0;
-    level.max = 20.0;
-    level.step = 10.0;
-    level.format = "%3.1f dBm";
     graphaxis channels;
     channels.min = band ? 0.0 : -3.0;
     channels.max = band ? 78.0 : 3.0;
@@ -82,20 +72,10 @@ bool myTestItem::DisplayGraphic(void* pLink, void* pParam, void* pMeas, int sect
         CaptionWithDescription(IDS_CHART_CAPTION, p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     CRect plot;
     // Nothing is drawn in an export pass: then there is no plot for the mask either.
-    if (!link.ShowBarGraphic(plot, kChartLines, &level, chart, bars, &names, caption, subtitle)) return last;
+    if (!kitbase::ShowLimitBarChart(link, plot, chart, bars, &names, caption, subtitle)) return last;
 
-    CDC& dc = *link.m_Draw.m_pDC;
-    CPen pen(PS_SOLID, link.m_Draw.m_nLogPixelsX / 90, kMaskColour);
-    CPen* previous = dc.SelectObject(&pen);
     const Mask& mask = band ? kBandMasks[c] : kOffsetMask;
-    for (const MaskPoint* line : {mask.first, mask.second}) {
-        CPoint points[kMaskPoints];
-        for (int i = 0; i < kMaskPoints; ++i) {
-            const double limit = line[i].limit2 ? p.dLimitChannels2 : p.dLimitChannels3;
-            link.GetCoordinate(plot, line[i].channel, limit, points[i].x, points[i].y, &channels, &level);
-        }
-        dc.Polyline(points, kMaskPoints);
-    }
-    dc.SelectObject(previous);
+    const std::span<const LimitCorner> lines[] = {mask.first, mask.second};
+    kitbase::DrawLimitLines(link, plot, channels, lines, p.dLimitChannels3, p.dLimitChannels2);
     return last;
 }

@@ -3,11 +3,13 @@
 # sim/profiles/mestor.profile.
 #
 # The power reading has 16 parts: part 1 is the average power LE_AVG (dBm),
-# part 15 the peak minus the average power LE_DIFF (dB). The measurement
+# part 11 the DUT's output power LE_POWER (dBm), part 15 the peak minus the
+# average power LE_DIFF (dB). The measurement
 # state LE_POW_STATE is what the connection check polls for: "RDY" once a
 # measurement is ready, "OFF" when none runs.
 value LE_AVG -3.5
 value LE_DIFF 2.1
+value LE_POWER -1.4
 value LE_POW_STATE RDY
 value EUTS_FREQ 0
 value EUTS_LENGTH 37
@@ -27,4 +29,4 @@ when (?:\d+;)?ABOR:POW:TIME
 when (?:\d+;)?FETC:POW:TIME:STAT\?
   reply ${LE_POW_STATE}
 when (?:\d+;)?FETC:POW:TIME\?
-  reply 0,${LE_AVG},-4.10,-2.90,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,${LE_DIFF}
+  reply 0,${LE_AVG},-4.10,-2.90,0.00,0.00,0.00,0.00,0.00,0.00,0.00,${LE_POWER},0.00,0.00,0.00,${LE_DIFF}
