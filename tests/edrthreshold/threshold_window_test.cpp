@@ -42,44 +42,20 @@ TEST_F(ThresholdWindowTest, TheModeChosenInTheEditorReachesTheLastConfiguration)
     // The start-up work loads the last sequence first; the editor starts afresh after it.
     ASSERT_TRUE(PumpUntil([this] { return App().m_SequenceNames.GetSize() > 0; }, 30000));
     Pump(200);
-    App().FreeSequence();
-    App().m_TestItemFilter.RemoveAll();
-
-    wxDialog* editor = nullptr;
-    Work(ID_CONFIG_TESTS,
-         {[&](wxDialog& open) {
-              editor = &open;
-              const int row = operatorhand::FindRow(open, IDC_AVAILABLE_ITEMS, kName);
-              EXPECT_GE(row, 0);
-              operatorhand::ClickRow(open, IDC_AVAILABLE_ITEMS, row);
-              operatorhand::ClickButton(open, IDC_ADD_ITEM);
-              operatorhand::ClickRow(open, IDC_SELECTED_ITEMS, 0);
-              // Properties opens the item's dialog over the editor: clicked
-              // after this step, so the hand's timer goes on meanwhile.
-              open.CallAfter([&open] { operatorhand::ClickButton(open, IDC_PROPERTIES); });
-              return true;
-          },
-          [&](wxDialog& open) {
-              if (&open == editor) return false;
-              EXPECT_EQ(open.GetTitle().utf8_string(), "BT EDR Sensitivity");
-              EXPECT_EQ(TextOf(open, IDC_PACKETS), "2946");
-              operatorhand::ChooseEntry(open, IDC_PACKET_TYPE, 0);
-              operatorhand::ClickRadio(open, IDC_MODE[1]);
-              operatorhand::Type(open, IDC_TX_LEVEL, "-61.5");
-              return true;
-          },
-          [&](wxDialog& open) {
-              if (&open == editor) return false;
-              EXPECT_EQ(TextOf(open, IDC_PACKETS), "370371");
-              EXPECT_TRUE(open.FindWindow(IDC_RX_FREQUENCY[2])->IsEnabled());
-              operatorhand::ClickButton(open, IDOK);
-              return true;
-          },
-          [&](wxDialog& open) {
-              if (&open != editor) return false;
-              operatorhand::ClickButton(open, IDC_EDITOR_OK);
-              return true;
-          }});
+    ConfigureNewItemInEditor(kName, {[](wxDialog& open) {
+                                          EXPECT_EQ(open.GetTitle().utf8_string(), "BT EDR Sensitivity");
+                                          EXPECT_EQ(TextOf(open, IDC_PACKETS), "2946");
+                                          operatorhand::ChooseEntry(open, IDC_PACKET_TYPE, 0);
+                                          operatorhand::ClickRadio(open, IDC_MODE[1]);
+                                          operatorhand::Type(open, IDC_TX_LEVEL, "-61.5");
+                                          return true;
+                                      },
+                                      [](wxDialog& open) {
+                                          EXPECT_EQ(TextOf(open, IDC_PACKETS), "370371");
+                                          EXPECT_TRUE(open.FindWindow(IDC_RX_FREQUENCY[2])->IsEnabled());
+                                          operatorhand::ClickButton(open, IDOK);
+                                          return true;
+                                      }});
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
 
     CTelvanoApp reader;

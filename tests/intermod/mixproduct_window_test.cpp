@@ -11,10 +11,8 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
-#include "app/dialogs/DialogIds.h"
 #include "app/engine/TelvanoApp.h"
 #include "app/shell/MainFrm.h"
-#include "app/shell/ResourceIds.h"
 #include "app/shell/Telvano.h"
 #include "items/br/MixproductResilience/MixproductResilienceBlocks.h"
 #include "items/br/MixproductResilience/MixproductResilienceResources.h"
@@ -23,7 +21,6 @@
 
 namespace {
 
-using namespace dlgids;
 using namespace mixproductresilience;
 
 constexpr char kName[] = "Bluetooth Intermodulation Performance";
@@ -45,45 +42,21 @@ TEST_F(MixproductWindowTest, DH5AndTheSecondNameChosenInTheEditorReachTheLastCon
     // The start-up work loads the last sequence first; the editor starts afresh after it.
     ASSERT_TRUE(PumpUntil([this] { return App().m_SequenceNames.GetSize() > 0; }, 30000));
     Pump(200);
-    App().FreeSequence();
-    App().m_TestItemFilter.RemoveAll();
-
-    wxDialog* editor = nullptr;
-    Work(ID_CONFIG_TESTS,
-         {[&](wxDialog& open) {
-              editor = &open;
-              const int row = operatorhand::FindRow(open, IDC_AVAILABLE_ITEMS, kName);
-              EXPECT_GE(row, 0);
-              operatorhand::ClickRow(open, IDC_AVAILABLE_ITEMS, row);
-              operatorhand::ClickButton(open, IDC_ADD_ITEM);
-              operatorhand::ClickRow(open, IDC_SELECTED_ITEMS, 0);
-              // Properties opens the item's dialog over the editor: clicked
-              // after this step, so the hand's timer goes on meanwhile.
-              open.CallAfter([&open] { operatorhand::ClickButton(open, IDC_PROPERTIES); });
-              return true;
-          },
-          [&](wxDialog& open) {
-              if (&open == editor) return false;
-              EXPECT_EQ(open.GetTitle().utf8_string(), "BT Intermodulation Performance");
-              EXPECT_EQ(TextOf(open, IDC_PACKETS), "7408");
-              operatorhand::ChooseEntry(open, IDC_PACKET_TYPE, 2);
-              operatorhand::Type(open, IDC_DEVICE_NAME_2, "Kelda");
-              return true;
-          },
-          [&](wxDialog& open) {
-              if (&open == editor) return false;
-              EXPECT_EQ(TextOf(open, IDC_PACKETS), "590");
-              EXPECT_EQ(TextOf(open, IDC_BITS), std::to_string(590 * 2712));
-              auto* box = dynamic_cast<wxCheckBox*>(open.FindWindow(IDC_ENABLE_DEVICE_2));
-              EXPECT_TRUE(box && !box->GetValue());
-              operatorhand::ClickButton(open, IDOK);
-              return true;
-          },
-          [&](wxDialog& open) {
-              if (&open != editor) return false;
-              operatorhand::ClickButton(open, IDC_EDITOR_OK);
-              return true;
-          }});
+    ConfigureNewItemInEditor(kName, {[](wxDialog& open) {
+                                          EXPECT_EQ(open.GetTitle().utf8_string(), "BT Intermodulation Performance");
+                                          EXPECT_EQ(TextOf(open, IDC_PACKETS), "7408");
+                                          operatorhand::ChooseEntry(open, IDC_PACKET_TYPE, 2);
+                                          operatorhand::Type(open, IDC_DEVICE_NAME_2, "Kelda");
+                                          return true;
+                                      },
+                                      [](wxDialog& open) {
+                                          EXPECT_EQ(TextOf(open, IDC_PACKETS), "590");
+                                          EXPECT_EQ(TextOf(open, IDC_BITS), std::to_string(590 * 2712));
+                                          auto* box = dynamic_cast<wxCheckBox*>(open.FindWindow(IDC_ENABLE_DEVICE_2));
+                                          EXPECT_TRUE(box && !box->GetValue());
+                                          operatorhand::ClickButton(open, IDOK);
+                                          return true;
+                                      }});
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
 
     CTelvanoApp reader;

@@ -17,6 +17,7 @@
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 
+#include "app/dialogs/DialogIds.h"
 #include "app/shell/ResourceIds.h"
 #include "platform/module.h"
 #include "tests/operatorhand/OperatorHand.h"
@@ -242,6 +243,34 @@ void ProgramWindowTest::Work(int command, std::vector<std::function<bool(wxDialo
     hand.Stop();
     EXPECT_FALSE(overdue) << "stage " << stage << " was still waiting";
     EXPECT_EQ(stage, stages.size()) << "not every operator stage was done";
+}
+
+void ProgramWindowTest::ConfigureNewItemInEditor(const char* name,
+                                                 std::vector<std::function<bool(wxDialog&)>> itemStages) {
+    App().FreeSequence();
+    App().m_TestItemFilter.RemoveAll();
+    wxDialog* editor = nullptr;
+    std::vector<std::function<bool(wxDialog&)>> stages;
+    stages.push_back([&](wxDialog& open) {
+        editor = &open;
+        const int row = operatorhand::FindRow(open, dlgids::IDC_AVAILABLE_ITEMS, name);
+        EXPECT_GE(row, 0) << name;
+        operatorhand::ClickRow(open, dlgids::IDC_AVAILABLE_ITEMS, row);
+        operatorhand::ClickButton(open, dlgids::IDC_ADD_ITEM);
+        operatorhand::ClickRow(open, dlgids::IDC_SELECTED_ITEMS, 0);
+        // Properties opens the item's dialog over the editor: clicked after
+        // this stage, so the hand's timer goes on meanwhile.
+        open.CallAfter([&open] { operatorhand::ClickButton(open, dlgids::IDC_PROPERTIES); });
+        return true;
+    });
+    for (auto& stage : itemStages)
+        stages.push_back([&editor, stage](wxDialog& open) { return &open != editor && stage(open); });
+    stages.push_back([&](wxDialog& open) {
+        if (&open != editor) return false;
+        operatorhand::ClickButton(open, dlgids::IDC_EDITOR_OK);
+        return true;
+    });
+    Work(ID_CONFIG_TESTS, std::move(stages));
 }
 
 void ProgramWindowTest::ChooseCommand(int command) {

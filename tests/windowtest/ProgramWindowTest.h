@@ -107,6 +107,11 @@ protected:
     // returns true when it is done, and the next one takes the next look.
     // A stage still waiting after 120 s closes the dialogs and fails.
     void Work(int command, std::vector<std::function<bool(wxDialog&)>> stages);
+    // The operator adds the named item to an empty sequence in the sequence
+    // editor, opens its configuration from there, works the item's dialog
+    // through the stages (each takes a look only while that dialog is on
+    // top) and closes the editor with OK.
+    void ConfigureNewItemInEditor(const char* name, std::vector<std::function<bool(wxDialog&)>> itemStages);
 
     CTelvanoApp& App() { return m_app->m_model; }
 

@@ -29,6 +29,22 @@ std::vector<std::string> PacketCommands(const char* measurementPrefix, const cha
     };
 }
 
+std::vector<std::string> PacketTypeCommands(const char* measurementPrefix, int32_t packetType) {
+    struct Packet {
+        const char* type;
+        int bytes;
+    };
+    static constexpr Packet kPackets[] = {{"DH1", 27}, {"DH3", 183}, {"DH5", 339}};
+    if (packetType < 0 || packetType > 2) return {};
+    const Packet& packet = kPackets[packetType];
+    std::vector<std::string> commands;
+    for (const char* prefix : {measurementPrefix, kLoopbackPrefix}) {
+        commands.push_back(Formatted("%s:PTYP %s", prefix, packet.type));
+        commands.push_back(Formatted("%s:LOTS:%sP %i", prefix, packet.type, packet.bytes));
+    }
+    return commands;
+}
+
 std::vector<std::string> HoppingCommands(const char* measurementPrefix, int32_t scheme) {
     static constexpr const char* kWords[] = {"EUSA", "FRA", "RXTX"};
     if (scheme < 0 || scheme > 2) return {};

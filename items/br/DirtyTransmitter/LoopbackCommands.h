@@ -16,6 +16,12 @@ namespace dirtytx {
 std::vector<std::string> PacketCommands(const char* measurementPrefix, const char* testerWord, const char* lengthWord,
                                         uint32_t length);
 
+// The packet type by its list index (0 DH1, 1 DH3, 2 DH5) with its
+// payload length, for the measurement and then for the DUT's loopback test
+// mode, each type before its length (the blocking and intermodulation
+// items); nothing for any other index.
+std::vector<std::string> PacketTypeCommands(const char* measurementPrefix, int32_t packetType);
+
 // The hopping scheme (0 Europe/USA, 1 France, 2 RX/TX on a single
 // frequency) for the signalling and for the measurement, awaiting the
 // measurement's completion; nothing for any other value.

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <iterator>
 
+#include "items/br/DirtyTransmitter/LoopbackCommands.h"
 #include "items/br/JammerResilience/JammerResilience.h"
 #include "items/br/JammerResilience/JammerResilienceResources.h"
 #include "items/br/JammerResilience/JammerResilienceRules.h"
@@ -19,16 +20,6 @@ using namespace jammerresilience::steps;
 
 namespace {
 
-struct PacketCommands {
-    const char* type;
-    const char* length;
-};
-// By "Packet Type"; %s is "CONF:RXQ:BER:TSET1" or "PROC:SSIG:TMOD:LBT".
-constexpr PacketCommands kPacketCommands[] = {
-    {"%s:PTYP DH1", "%s:LOTS:DH1P 27"},
-    {"%s:PTYP DH3", "%s:LOTS:DH3P 183"},
-    {"%s:PTYP DH5", "%s:LOTS:DH5P 339"},
-};
 constexpr const char* kTestSet = "CONF:RXQ:BER:TSET1";
 constexpr const char* kLoopback = "PROC:SSIG:TMOD:LBT";
 
@@ -88,13 +79,7 @@ void myTestItem::QueueTestSetSetup(const Param& p) {
     const char* pattern = p.nPatternType == 1 ? "DPRS" : "SPRS";
     QueueTesterF("%s:PATT %s", kTestSet, pattern);
     QueueTesterF("%s:PATT %s", kLoopback, pattern);
-    if (p.nPacketType >= 0 && p.nPacketType < static_cast<int32_t>(std::size(kPacketCommands))) {
-        const PacketCommands& c = kPacketCommands[p.nPacketType];
-        for (const char* prefix : {kTestSet, kLoopback}) {
-            QueueTesterF(c.type, prefix);
-            QueueTesterF(c.length, prefix);
-        }
-    }
+    for (const std::string& command : dirtytx::PacketTypeCommands(kTestSet, p.nPacketType)) QueueTester(command.c_str());
     QueueTesterF("%s:CONT:REP SING,NONE,NONE", kTestSet);
     QueueTester("CONF:RXQ:BER:TSET T1");
     QueueTester("PROC:SIGN:FREQ:UNIT CH");

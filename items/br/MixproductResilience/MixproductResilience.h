@@ -5,6 +5,9 @@
 // error rates is judged against one upper limit.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "items/br/MixproductResilience/MixproductResilienceBlocks.h"
 #include "kitbase/ItemFrame.h"
 
@@ -21,6 +24,7 @@ public:
 
 private:
     // ---- steps ----
+    void QueueAll(const std::vector<std::string>& commands);
     void QueueGenerator1(const Param& p, const char* command);
     void QueueGenerator1F(const Param& p, const char* format, ...) TV_PRINTF(3, 4);
     // The CW: generator 1's second source ("SOUR2:"/"OUTP2:" before the

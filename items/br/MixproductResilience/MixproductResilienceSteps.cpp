@@ -6,7 +6,9 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "items/br/DirtyTransmitter/LoopbackCommands.h"
 #include "items/br/MixproductResilience/MixproductResilience.h"
 #include "items/br/MixproductResilience/MixproductResilienceResources.h"
 #include "items/br/MixproductResilience/MixproductResilienceRules.h"
@@ -20,17 +22,6 @@ namespace {
 
 constexpr const char* kTestSet = "CONF:RXQ:BER:TSET1";
 constexpr const char* kLoopback = "PROC:SSIG:TMOD:LBT";
-
-struct PacketCommands {
-    const char* type;
-    const char* length;
-};
-// By "Packet Type"; %s is the test set's or the DUT's loopback prefix.
-constexpr PacketCommands kPacketCommands[] = {
-    {"%s:PTYP DH1", "%s:LOTS:DH1P 27"},
-    {"%s:PTYP DH3", "%s:LOTS:DH3P 183"},
-    {"%s:PTYP DH5", "%s:LOTS:DH5P 339"},
-};
 
 // The generator that takes the DM command set; every other name (another
 // case or a longer name too) takes the baseband's.
@@ -89,6 +80,10 @@ void myTestItem::QueueReset(const Param& p, void (myTestItem::*queue)(const Para
     (this->*queue)(p, "*IDN?");
 }
 
+void myTestItem::QueueAll(const std::vector<std::string>& commands) {
+    for (const std::string& command : commands) QueueTester(command.c_str());
+}
+
 void myTestItem::QueueTestSetSetup(const Param& p) {
     QueueTesterF("%s:HSCH RXTX", kTestSet);
     QueueTester("PROC:SIGN:HSCH RXTX");
@@ -101,13 +96,7 @@ void myTestItem::QueueTestSetSetup(const Param& p) {
     QueueTesterF("%s:WHIT %s", kTestSet, whitening);
     QueueTesterF("%s:WHIT %s", kLoopback, whitening);
     // A stored packet type outside the list sends no packet commands.
-    if (p.nPacketType >= 0 && p.nPacketType < static_cast<int32_t>(std::size(kPacketCommands))) {
-        const PacketCommands& c = kPacketCommands[p.nPacketType];
-        for (const char* prefix : {kTestSet, kLoopback}) {
-            QueueTesterF(c.type, prefix);
-            QueueTesterF(c.length, prefix);
-        }
-    }
+    QueueAll(dirtytx::PacketTypeCommands(kTestSet, p.nPacketType));
 }
 
 void myTestItem::QueueGenerator1On(const Param& p) {
@@ -148,13 +137,10 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTester("PROC:SIGN:FREQ:UNIT CH");
         QueueTester("CONF:MSIG:SVT?");
         break;
-    case Action::PairChannels: {
-        const int tx = static_cast<int>(p.adwTxFrequency[pair]);
-        const int rx = static_cast<int>(p.adwRxFrequency[pair]);
-        QueueTesterF("PROC:SSIG:LBT:FREQ %i,%i", tx, rx);
-        QueueTesterF("%s:FREQ %iCH,%iCH;*OPC?", kTestSet, tx, rx);
+    case Action::PairChannels:
+        QueueAll(dirtytx::ChannelPairCommands(kTestSet, static_cast<int>(p.adwTxFrequency[pair]),
+                                              static_cast<int>(p.adwRxFrequency[pair])));
         break;
-    }
     case Action::Generator1On: QueueGenerator1On(p); break;
     case Action::CwOn:
         QueueCw(p, "FREQ:MODE FIX");
