@@ -43,4 +43,10 @@ std::string Parts(int n, const std::string& part) {
     return reply;
 }
 
+int BasicsuiteTest::AddSized(itemharness::Block param) {
+    const int entry = harness.Add(item, param);
+    harness.Meas(entry).assign(static_cast<size_t>(item.Item().GetMeasDataSize(param.data())), 0);
+    return entry;
+}
+
 }  // namespace basicsuitetest

@@ -43,6 +43,13 @@ struct BasicsuiteTest : ::testing::Test {
     static BasicsuiteParams& P(itemharness::Block& b) { return *reinterpret_cast<BasicsuiteParams*>(b.data()); }
     BasicsuiteParams& Param(int entry) { return harness.ParamAs<BasicsuiteParams>(entry); }
     itemharness::Block& Meas(int entry) { return harness.Meas(entry); }
+
+    // An entry with this parameter block and a zeroed measurement block of
+    // the size the item asks for.
+    int AddSized(itemharness::Block param);
+    itemharness::ExportedSection Section(int entry, int section) {
+        return itemharness::ExportSection(harness, item, entry, section);
+    }
 };
 
 // A value of a block at a byte offset.

@@ -44,4 +44,11 @@ private:
     void JudgeQuantity(const Param& p, void* meas, int quantity, uint32_t channel);
     void PowerTrace(Param& p, void* meas);
     void ModulationTrace(Param& p, void* meas);
+
+    // Report lines.
+    CString TextOf(UINT id) const;   // empty for id 0
+    void ShowHeader(const Param& p);
+    bool ShowSummary(const Param& p, void* meas, int section);
+    bool ShowSingleChannel(const Param& p, void* meas, int section);
+    void ShowDetails(const Param& p, void* meas, int section);
 };

@@ -5,6 +5,7 @@
 #include "items/combined/Basicsuite/Basicsuite.h"
 #include "items/combined/Basicsuite/BasicsuiteLayout.h"
 #include "items/combined/Basicsuite/BasicsuiteResources.h"
+#include "items/combined/Basicsuite/BasicsuiteScan.h"
 #include "items/combined/Basicsuite/BasicsuiteSteps.h"
 #include "items/combined/Basicsuite/BasicsuiteTraces.h"
 #include "kitbase/ReplyNumber.h"
@@ -82,6 +83,9 @@ void myTestItem::Measurement(Param& p, void* meas) {
         ++p.dwChannelCount;
         // The host's step increment leads back to the channel step.
         if (p.dwChannelCount <= p.dwStopChannel) m_pLink->m_nStep = kMeasurementSetup;
+        // After the last channel the scan's curves and extremes are there
+        // for every report pass, also one that draws no chart.
+        else RefreshFinishedScans(p, meas);
     }
     m_pLink->m_bFinished = 0;
 }

@@ -35,7 +35,34 @@ struct StoredColumn {
     }
 };
 
+template <class T>
+void Put(void* meas, uint32_t offset, T value) {
+    std::memcpy(static_cast<uint8_t*>(meas) + offset, &value, sizeof value);
+}
+template <class T>
+T Get(const void* meas, uint32_t offset) {
+    T value;
+    std::memcpy(&value, static_cast<const uint8_t*>(meas) + offset, sizeof value);
+    return value;
+}
+
 }  // namespace
+
+void StoreExtremes(void* meas, uint32_t at, const Extremes& e) {
+    Put(meas, at + offsetof(ExtremesRecord, dMaximum), e.maximum);
+    Put(meas, at + offsetof(ExtremesRecord, dwMaximumChannel), e.maximumChannel);
+    Put(meas, at + offsetof(ExtremesRecord, dMinimum), e.minimum);
+    Put(meas, at + offsetof(ExtremesRecord, dwMinimumChannel), e.minimumChannel);
+}
+
+Extremes StoredExtremes(const void* meas, uint32_t at) {
+    Extremes e;
+    e.maximum = Get<double>(meas, at + offsetof(ExtremesRecord, dMaximum));
+    e.maximumChannel = Get<uint32_t>(meas, at + offsetof(ExtremesRecord, dwMaximumChannel));
+    e.minimum = Get<double>(meas, at + offsetof(ExtremesRecord, dMinimum));
+    e.minimumChannel = Get<uint32_t>(meas, at + offsetof(ExtremesRecord, dwMinimumChannel));
+    return e;
+}
 
 const char* StatisticWord(int s) {
     static constexpr const char* kWords[kStatistics] = {"Average", "Minimum", "Maximum"};

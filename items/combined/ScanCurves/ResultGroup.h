@@ -66,6 +66,10 @@ static_assert(offsetof(ExtremesRecord, dwMaximumChannel) == 8);
 static_assert(offsetof(ExtremesRecord, dMinimum) == 16);
 static_assert(offsetof(ExtremesRecord, dwMinimumChannel) == 24);
 
+// The extremes record at a byte offset of a block, field by field.
+void StoreExtremes(void* meas, uint32_t recordOffset, const Extremes& e);
+Extremes StoredExtremes(const void* meas, uint32_t recordOffset);
+
 // The reference word at a byte offset of a block: set, and followed (null
 // for 0).
 void SetReference(void* meas, uint32_t referenceOffset, uint32_t arrayOffset);
