@@ -157,6 +157,11 @@ const char* ItemFrameBase::LastReply() const {
     return m_pLink->m_saTesterReplies[count - 1];
 }
 
+bool ItemFrameBase::LastReplyIs(const char* text) const {
+    const char* reply = LastReply();
+    return reply && std::strcmp(reply, text) == 0;
+}
+
 int ItemFrameBase::SplitLastReply() {
     const char* reply = LastReply();
     if (!reply) {

@@ -107,6 +107,8 @@ protected:
     // The reply to the step's last query, or null when the reply list has
     // none (a short or empty list is never read past).
     const char* LastReply() const;
+    // The last reply reads exactly the text (false without a reply).
+    bool LastReplyIs(const char* text) const;
     // Splits the last reply into the link's scratch parts; the part count
     // (0 without a reply).
     int SplitLastReply();

@@ -50,3 +50,4 @@ include ../../items/lowenergy/LowChannelLeakage/LowChannelLeakage.profile
 include ../../items/audio/SoundHarmonics/SoundHarmonics.profile
 include ../../items/audio/SoundCheck/SoundCheck.profile
 include ../../items/utility/Wrapup/Wrapup.profile
+include ../../items/edr/HighrateLevelRatio/HighrateLevelRatio.profile

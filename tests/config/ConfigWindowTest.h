@@ -16,6 +16,7 @@
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/timer.h>
+#include <wx/vlbox.h>
 
 #include "app/dialogs/DialogIds.h"
 #include "app/engine/TelvanoApp.h"
@@ -157,6 +158,45 @@ protected:
                     ClickButton(open, dlgids::IDC_EDITOR_OK);
                     return true;
                 }};
+    }
+
+    // In the editor: the item picked from the Available list by the text
+    // its row shows and added with ">", its row picked in the Selected list
+    // and its Properties opened; fill works the item's dialog, then OK in
+    // the editor. Gives the item dialog's caption.
+    std::string AddAndConfigure(const std::string& name, const std::function<void(wxDialog&)>& fill) {
+        wxDialog* editor = nullptr;
+        int rows = -1;
+        std::string caption;
+        auto selectedRows = [](wxDialog& open) {
+            auto* list = dynamic_cast<wxVListBox*>(open.FindWindow(dlgids::IDC_SELECTED_ITEMS));
+            return list ? static_cast<int>(list->GetItemCount()) : -1;
+        };
+        std::vector<Stage> stages{
+             [&](wxDialog& open) {
+                  editor = &open;
+                  if (!Settled(open)) return false;
+                  rows = selectedRows(open);
+                  const int row = operatorhand::FindRow(open, dlgids::IDC_AVAILABLE_ITEMS, name);
+                  EXPECT_GE(row, 0) << name;
+                  operatorhand::ClickRow(open, dlgids::IDC_AVAILABLE_ITEMS, row);
+                  return true;
+              },
+              [&](wxDialog& open) {
+                  if (!open.FindWindow(dlgids::IDC_ADD_ITEM)->IsEnabled()) return false;
+                  ClickButton(open, dlgids::IDC_ADD_ITEM);
+                  return true;
+              },
+              [&](wxDialog& open) { return selectedRows(open) == rows + 1; }};
+        for (Stage& stage : ConfigureRowThenOk(
+                 editor, [&](wxDialog&) { return rows; },
+                 [&](wxDialog& open) {
+                     caption = open.GetTitle().utf8_string();
+                     fill(open);
+                 }))
+            stages.push_back(std::move(stage));
+        Work(ID_CONFIG_TESTS, std::move(stages));
+        return caption;
     }
 
     // The sequence as the program's loader reads Telvano.cfg back: each

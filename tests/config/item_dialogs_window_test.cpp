@@ -11,7 +11,6 @@
 #include <vector>
 
 #include <wx/dialog.h>
-#include <wx/vlbox.h>
 
 #include "app/dialogs/DialogIds.h"
 #include "app/shell/ResourceIds.h"
@@ -28,47 +27,7 @@ using namespace dlgids;
 using operatorhand::ClickButton;
 using operatorhand::FindRow;
 
-class ItemDialogsWindowTest : public configwindow::EditorWindowTest {
-protected:
-    // In the editor: the item picked from the Available list by the text
-    // its row shows and added with ">", its row picked in the Selected list
-    // and its Properties opened; fill works the item's dialog, then OK in
-    // the editor. Gives the item dialog's caption.
-    std::string AddAndConfigure(const std::string& name, const std::function<void(wxDialog&)>& fill) {
-        wxDialog* editor = nullptr;
-        int rows = -1;
-        std::string caption;
-        auto selectedRows = [](wxDialog& open) {
-            auto* list = dynamic_cast<wxVListBox*>(open.FindWindow(IDC_SELECTED_ITEMS));
-            return list ? static_cast<int>(list->GetItemCount()) : -1;
-        };
-        std::vector<Stage> stages{
-             [&](wxDialog& open) {
-                  editor = &open;
-                  if (!Settled(open)) return false;
-                  rows = selectedRows(open);
-                  const int row = FindRow(open, IDC_AVAILABLE_ITEMS, name);
-                  EXPECT_GE(row, 0) << name;
-                  operatorhand::ClickRow(open, IDC_AVAILABLE_ITEMS, row);
-                  return true;
-              },
-              [&](wxDialog& open) {
-                  if (!open.FindWindow(IDC_ADD_ITEM)->IsEnabled()) return false;
-                  ClickButton(open, IDC_ADD_ITEM);
-                  return true;
-              },
-              [&](wxDialog& open) { return selectedRows(open) == rows + 1; }};
-        for (Stage& stage : ConfigureRowThenOk(
-                 editor, [&](wxDialog&) { return rows; },
-                 [&](wxDialog& open) {
-                     caption = open.GetTitle().utf8_string();
-                     fill(open);
-                 }))
-            stages.push_back(std::move(stage));
-        Work(ID_CONFIG_TESTS, std::move(stages));
-        return caption;
-    }
-};
+using ItemDialogsWindowTest = configwindow::EditorWindowTest;
 
 TEST_F(ItemDialogsWindowTest, ACallSetupPagingAFixedAddressIsKeptInTelvanoCfg) {
     UseSequence({"Basic Initializing"});

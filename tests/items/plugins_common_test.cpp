@@ -31,6 +31,7 @@
 #include "items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracyBlocks.h"
 #include "items/edr/HighratePhaseCoding/HighratePhaseCodingBlocks.h"
 #include "items/edr/HighrateThreshold/HighrateThresholdBlocks.h"
+#include "items/edr/HighrateLevelRatio/HighrateLevelRatioBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "items/link/ProfileModes/ProfileModesBlocks.h"
 #include "items/lowenergy/LowChannelLeakage/LowChannelLeakageBlocks.h"
@@ -150,6 +151,23 @@ std::vector<const char*> BasicsuiteResultKeys() {
                     k.push_back(std::string(s) + " " + q + suffix);
         for (const char* b : {"Power", "Timing", "Modulation"})
             k.push_back(std::string("Bursts out of Tolerance (") + b + ")");
+        return k;
+    }();
+    std::vector<const char*> texts;
+    for (const std::string& k : keys) texts.push_back(k.c_str());
+    return texts;
+}
+
+// The relative transmit power item's keys: difference, DPSK, GFSK; per
+// quantity the three channels at normal power, then at minimum power.
+std::vector<const char*> LevelRatioMeasKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k;
+        for (const char* q : {"Power Difference", "DPSK Power", "GFSK Power"})
+            for (const char* pass : {"", " (Min Power)"})
+                for (const char* f : {"1", "2", "3"})
+                    for (const char* suffix : {"", " Passed", " Executed"})
+                        k.push_back(std::string(q) + " versus Packet Type Tx Frequency " + f + pass + suffix);
         return k;
     }();
     std::vector<const char*> texts;
@@ -1213,6 +1231,39 @@ const PluginCase kMeasurementPlugins[] = {
          r.aRecord[2].abExcepted[6] = 1;
          r.aRecord[2].abExecuted[5] = 0xFF;
          r.aRecord[2].nExceptions = 3;
+     }},
+    {"HighrateLevelRatio", "Bluetooth EDR Relative Transmit Power", 152, 1080,
+     {"Packet Type P2 DH1 Selected", "Packet Type P2 DH3 Selected", "Packet Type P2 DH5 Selected",
+      "Packet Type P3 DH1 Selected", "Packet Type P3 DH2 Selected", "Packet Type P3 DH5 Selected", "Hopping Scheme",
+      "Scenario", "Bursts", "Description", "Power Difference DPSK - GFSK Lower Limit",
+      "Power Difference DPSK - GFSK Upper Limit", "RX Frequency 1", "RX Frequency 2", "RX Frequency 3",
+      "TX Frequency 1", "TX Frequency 2", "TX Frequency 3", "TX Level", "Measurement at Minimum Level", "Step Delay"},
+     LevelRatioMeasKeys(),
+     [](Block& b) {
+         auto& p = As<HighrateLevelRatioParam>(b);
+         p.abSelected[1] = 1;
+         p.abSelected[5] = 0;
+         p.nHoppingScheme = 0;
+         p.nScenario = 0;
+         p.dwBursts = 4000000000u;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "Ratio <a> & \"b\"");
+         p.dLowLimit = -3.5;
+         p.dHighLimit = 0.75;
+         p.adwRxFrequency[2] = 77;
+         p.adwTxFrequency[1] = 40;
+         p.dTxLevel = -33.5;
+         p.bMinimumPower = 1;
+         p.nStepDelay = 10000;
+     },
+     [](Block& m) {
+         auto& r = As<HighrateLevelRatioMeas>(m);
+         r.aGroup[levelratio::kDifference].adValue[0][0][0] = -1.0;
+         r.aGroup[levelratio::kDifference].abExecuted[0][0][0] = 1;
+         r.aGroup[levelratio::kDifference].abPassed[0][0][0] = 1;
+         r.aGroup[levelratio::kGfsk].abExecuted[1][4][1] = 0xFF;
+         r.aGroup[levelratio::kDpsk].adValue[2][5][1] = -35.25;
+         r.aGroup[levelratio::kDpsk].abPassed[2][5][1] = 1;
      }},
 };
 

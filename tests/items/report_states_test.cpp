@@ -61,6 +61,7 @@ const ItemCase kItems[] = {
     {"HighrateThreshold"},
     {"MixproductResilience"},
     {"Basicsuite"},
+    {"HighrateLevelRatio"},
 };
 
 // Flags that say only whether something happened: never invalid.
