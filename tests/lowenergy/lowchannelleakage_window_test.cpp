@@ -8,7 +8,6 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
-#include "app/dialogs/DialogIds.h"
 #include "app/engine/TelvanoApp.h"
 #include "app/shell/MainFrm.h"
 #include "app/shell/ResourceIds.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-using namespace dlgids;
 using namespace lowchannelleakage;
 
 constexpr char kName[] = "Bluetooth Low Energy In-Band Emissions";
@@ -38,27 +36,11 @@ std::string TextOf(wxDialog& dialog, int id) {
 TEST_F(LowChannelLeakageWindowTest, FullBandChosenInTheEditorReachesTheLastConfiguration) {
     ASSERT_TRUE(windowtest::UsePrivateDisplay());
     ASSERT_TRUE(CopySampleFolder());
-    Start();
-    // The start-up work loads the last sequence first; the editor starts afresh after it.
-    ASSERT_TRUE(PumpUntil([this] { return App().m_SequenceNames.GetSize() > 0; }, 30000));
-    Pump(200);
-    App().FreeSequence();
-    App().m_TestItemFilter.RemoveAll();
+    ASSERT_TRUE(StartWithEmptySequence());
 
     wxDialog* editor = nullptr;
     Work(ID_CONFIG_TESTS,
-         {[&](wxDialog& open) {
-              editor = &open;
-              const int row = operatorhand::FindRow(open, IDC_AVAILABLE_ITEMS, kName);
-              EXPECT_GE(row, 0);
-              operatorhand::ClickRow(open, IDC_AVAILABLE_ITEMS, row);
-              operatorhand::ClickButton(open, IDC_ADD_ITEM);
-              operatorhand::ClickRow(open, IDC_SELECTED_ITEMS, 0);
-              // Properties opens the item's dialog over the editor: clicked
-              // after this step, so the hand's timer goes on meanwhile.
-              open.CallAfter([&open] { operatorhand::ClickButton(open, IDC_PROPERTIES); });
-              return true;
-          },
+         {AddAndConfigureInEditor(kName, editor),
           [&](wxDialog& open) {
               if (&open == editor) return false;
               EXPECT_EQ(open.GetTitle().utf8_string(), "Bluetooth LE - In-Band Emission - Configuration");
@@ -88,11 +70,7 @@ TEST_F(LowChannelLeakageWindowTest, FullBandChosenInTheEditorReachesTheLastConfi
               operatorhand::ClickButton(open, IDOK);
               return true;
           },
-          [&](wxDialog& open) {
-              if (&open != editor) return false;
-              operatorhand::ClickButton(open, IDC_EDITOR_OK);
-              return true;
-          }});
+          ConfirmEditor(editor)});
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
 
     CTelvanoApp reader;

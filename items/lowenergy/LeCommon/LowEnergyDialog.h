@@ -25,6 +25,20 @@ constexpr platform::DialogControl SkipBox(int id, short x, short y) {
             platform::DCS_HIDDEN};
 }
 
+// The label of the edit of the n-th channel (n = 1 to 3) in an item's
+// "Frequencies (Channels)" group.
+constexpr platform::DialogControl ChannelLabel(int n, short x, short y, short width) {
+    return {platform::kNoControlId,
+            platform::ControlKind::Label,
+            x,
+            y,
+            width,
+            8,
+            n == 1 ? "1. Frequency (channel):" : n == 2 ? "2. Frequency (channel):" : "3. Frequency (channel):",
+            n == 1 ? "1. Frequenz (Kanal):" : n == 2 ? "2. Frequenz (Kanal):" : "3. Frequenz (Kanal):",
+            0};
+}
+
 // The receiver items' list of the generator's payload patterns (index =
 // "Payload Pattern"), the same in both languages.
 constexpr platform::DialogControl GeneratorPatternList(int id, short x, short y) {

@@ -4,6 +4,7 @@
 #include "items/lowenergy/LowThreshold/LowThresholdResources.h"
 
 #include "items/lowenergy/LeCommon/DirtySinglesDialog.h"
+#include "items/lowenergy/LeCommon/LowEnergyDialog.h"
 #include "items/lowenergy/LeCommon/LowEnergyStrings.h"
 #include "platform/dlgtemplate.h"
 #include "platform/moduleversion.h"
@@ -52,14 +53,11 @@ constexpr short Row(int i) { return static_cast<short>(kRow0 + kRowStep * i); }
 const platform::DialogControl kControls[] = {
     lowenergy::TesterPicture(),
     {kNoControlId, ControlKind::GroupBox, 7, 72, 130, 150, "Test mode", "Testmodus", 0},
-    {kNoControlId, ControlKind::Label, kLabelX, Row(0) + 2, 76, 8, "1. Frequency (channel):", "1. Frequenz (Kanal):",
-     0},
+    lowenergy::ChannelLabel(1, kLabelX, Row(0) + 2, 76),
     {IDC_CHANNEL_1, ControlKind::Edit, kEditX, Row(0), 38, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, kLabelX, Row(1) + 2, 76, 8, "2. Frequency (channel):", "2. Frequenz (Kanal):",
-     0},
+    lowenergy::ChannelLabel(2, kLabelX, Row(1) + 2, 76),
     {IDC_CHANNEL_2, ControlKind::Edit, kEditX, Row(1), 38, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, kLabelX, Row(2) + 2, 76, 8, "3. Frequency (channel):", "3. Frequenz (Kanal):",
-     0},
+    lowenergy::ChannelLabel(3, kLabelX, Row(2) + 2, 76),
     {IDC_CHANNEL_3, ControlKind::Edit, kEditX, Row(2), 38, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::Label, kLabelX, Row(3) + 2, 76, 8, "Payload Pattern:", "Payload-Muster:", 0},
     lowenergy::GeneratorPatternList(IDC_PAYLOAD_PATTERN, kEditX - 10, Row(3)),
