@@ -136,14 +136,6 @@ void myTestItem::SaveMeasdata(void* pLink, void* pParam, void* pMeas) {
     SaveResults(link, p, pMeas);
 }
 
-// The charts come later; until then there is nothing to draw, and the
-// last section is the first.
-bool myTestItem::DisplayGraphic(void* pLink, void* pParam, void* pMeas, int) {
-    UseLink(pLink);
-    ApplyLayout(ParamOf(pParam), pMeas);
-    return true;
-}
-
 // ---- commands ----
 
 void myTestItem::CheckStart(Param& p) {

@@ -51,4 +51,10 @@ private:
     bool ShowSummary(const Param& p, void* meas, int section);
     bool ShowSingleChannel(const Param& p, void* meas, int section);
     void ShowDetails(const Param& p, void* meas, int section);
+
+    // Charts.
+    CString ChartCaption(Param& p, UINT id) const;
+    CString ChartMode(const Param& p) const;
+    void ShowScanChart(Param& p, void* meas, int scanIndex);
+    void ShowTraceChart(Param& p, void* meas, bool power);
 };

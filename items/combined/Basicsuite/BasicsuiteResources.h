@@ -39,5 +39,11 @@ constexpr UINT IDS_DRIFT_RATE_DETAIL_MINIMUM = 105;
 constexpr UINT IDS_DRIFT_RATE_DETAIL_MAXIMUM = 106;
 constexpr UINT IDS_SUMMARY_CHANNEL = 92;
 constexpr UINT IDS_SUMMARY_DRIFT_RATE = 98;
+// Charts.
+constexpr UINT IDS_POWER_CHART = 46;
+constexpr UINT IDS_CHART_MODE = 47;
+constexpr UINT IDS_SCAN_CHANNELS = 48;
+constexpr UINT IDS_MODULATION_CHART = 69;
+constexpr UINT IDS_CHART_MODE_CHANNEL = 72;
 
 }  // namespace basicsuite

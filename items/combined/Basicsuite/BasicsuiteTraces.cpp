@@ -13,6 +13,8 @@ constexpr int kPowerPoints[3][kPowerSpans] = {
     {40, 79, 157, 313, 626, 1876, 2500},
 };
 constexpr int kModulationPoints[kModulationSpans] = {157, 313, 625, 1249, 2500};
+constexpr int kPowerSpanBits[kPowerSpans] = {39, 78, 156, 312, 625, 1875, 3125};
+constexpr int kModulationSpanBits[kModulationSpans] = {39, 78, 156, 313, 625};
 
 }  // namespace
 
@@ -23,6 +25,12 @@ int PowerTracePoints(int32_t packetType, int32_t span) {
 
 int ModulationTracePoints(int32_t span) {
     return span >= 0 && span < kModulationSpans ? kModulationPoints[span] : 0;
+}
+
+int PowerSpanBits(int32_t span) { return span >= 0 && span < kPowerSpans ? kPowerSpanBits[span] : 0; }
+
+int ModulationSpanBits(int32_t span) {
+    return span >= 0 && span < kModulationSpans ? kModulationSpanBits[span] : 0;
 }
 
 }  // namespace basicsuite

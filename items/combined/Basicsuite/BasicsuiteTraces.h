@@ -11,5 +11,8 @@ namespace basicsuite {
 // trace is neither stored nor drawn.
 int PowerTracePoints(int32_t packetType, int32_t span);
 int ModulationTracePoints(int32_t span);
+// The bits a span index covers, the width of the trace's chart.
+int PowerSpanBits(int32_t span);
+int ModulationSpanBits(int32_t span);
 
 }  // namespace basicsuite

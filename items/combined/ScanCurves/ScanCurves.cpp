@@ -5,9 +5,6 @@
 namespace scancurves {
 namespace {
 
-// The chart's range never starts narrower than this band.
-constexpr double kRangeStart = 50.0;
-
 double RoundUpToTenths(double v) { return std::ceil(v * 10.0) / 10.0; }
 
 }  // namespace
@@ -38,7 +35,7 @@ void FillCurve(const Column& column, uint32_t first, uint32_t last, double scale
     for (uint32_t c = first; c <= last; ++c) curve[c - first] = column.Measured(c) ? column.Value(c) * scale : kCurveGap;
 }
 
-ValueRange StartingRange() { return {kRangeStart, -kRangeStart}; }
+ValueRange StartingRange(double band) { return {band, -band}; }
 
 void Widen(ValueRange& range, const Extremes& e) {
     if (!e.found) return;

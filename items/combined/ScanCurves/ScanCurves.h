@@ -58,9 +58,10 @@ Extremes MeasuredExtremes(const Column& column, uint32_t first, uint32_t last, d
 // has none.
 void FillCurve(const Column& column, uint32_t first, uint32_t last, double scale, double* curve);
 
-// The range a chart starts from, -50 to +50 turned inside out (top -50,
-// bottom +50), and the same widened to a curve's measured extremes.
-ValueRange StartingRange();
+// The range a chart starts from, -band to +band turned inside out (top
+// -band, bottom +band), and the same widened to a curve's measured
+// extremes. The band is 50 unless a chart's quantity asks for another.
+ValueRange StartingRange(double band = 50.0);
 void Widen(ValueRange& range, const Extremes& e);
 
 // The channel axis from start to stop: a tick every channel up to a span
