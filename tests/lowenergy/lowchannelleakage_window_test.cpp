@@ -36,41 +36,37 @@ std::string TextOf(wxDialog& dialog, int id) {
 TEST_F(LowChannelLeakageWindowTest, FullBandChosenInTheEditorReachesTheLastConfiguration) {
     ASSERT_TRUE(windowtest::UsePrivateDisplay());
     ASSERT_TRUE(CopySampleFolder());
-    ASSERT_TRUE(StartWithEmptySequence());
-
-    wxDialog* editor = nullptr;
-    Work(ID_CONFIG_TESTS,
-         {AddAndConfigureInEditor(kName, editor),
-          [&](wxDialog& open) {
-              if (&open == editor) return false;
-              EXPECT_EQ(open.GetTitle().utf8_string(), "Bluetooth LE - In-Band Emission - Configuration");
-              EXPECT_FALSE(open.FindWindow(IDC_DEVICE_TYPE_1)->IsEnabled());
-              operatorhand::Type(open, IDC_CHANNEL_1, "5");
-              operatorhand::Type(open, IDC_CHANNEL_2, "20");
-              operatorhand::Type(open, IDC_CHANNEL_3, "30");
-              operatorhand::ClickCheckBox(open, IDC_ALL_CHANNELS);
-              return true;
-          },
-          [&](wxDialog& open) {
-              if (&open == editor) return false;
-              // The device type follows the box.
-              if (!open.FindWindow(IDC_DEVICE_TYPE_1)->IsEnabled()) return false;
-              EXPECT_EQ(TextOf(open, IDC_CHANNEL_2), "19");
-              operatorhand::ClickRadio(open, IDC_DEVICE_TYPE_1);
-              operatorhand::Type(open, IDC_SWEEPS, "12");
-              operatorhand::LeaveControl(open, IDC_SWEEPS);
-              operatorhand::ClickCheckBox(open, IDC_GRAPHICS);
-              return true;
-          },
-          [&](wxDialog& open) {
-              if (&open == editor) return false;
-              EXPECT_EQ(TextOf(open, IDC_CHANNEL_2), "12");
-              EXPECT_EQ(TextOf(open, IDC_SWEEPS), "10");
-              EXPECT_TRUE(open.FindWindow(IDC_SWEEPS_HINT)->IsShown());
-              operatorhand::ClickButton(open, IDOK);
-              return true;
-          },
-          ConfirmEditor(editor)});
+    Start();
+    // The start-up work loads the last sequence first; the editor starts afresh after it.
+    ASSERT_TRUE(PumpUntil([this] { return App().m_SequenceNames.GetSize() > 0; }, 30000));
+    Pump(200);
+    ConfigureNewItemInEditor(
+        kName, {[](wxDialog& open) {
+                    EXPECT_EQ(open.GetTitle().utf8_string(), "Bluetooth LE - In-Band Emission - Configuration");
+                    EXPECT_FALSE(open.FindWindow(IDC_DEVICE_TYPE_1)->IsEnabled());
+                    operatorhand::Type(open, IDC_CHANNEL_1, "5");
+                    operatorhand::Type(open, IDC_CHANNEL_2, "20");
+                    operatorhand::Type(open, IDC_CHANNEL_3, "30");
+                    operatorhand::ClickCheckBox(open, IDC_ALL_CHANNELS);
+                    return true;
+                },
+                [](wxDialog& open) {
+                    // The device type follows the box.
+                    if (!open.FindWindow(IDC_DEVICE_TYPE_1)->IsEnabled()) return false;
+                    EXPECT_EQ(TextOf(open, IDC_CHANNEL_2), "19");
+                    operatorhand::ClickRadio(open, IDC_DEVICE_TYPE_1);
+                    operatorhand::Type(open, IDC_SWEEPS, "12");
+                    operatorhand::LeaveControl(open, IDC_SWEEPS);
+                    operatorhand::ClickCheckBox(open, IDC_GRAPHICS);
+                    return true;
+                },
+                [](wxDialog& open) {
+                    EXPECT_EQ(TextOf(open, IDC_CHANNEL_2), "12");
+                    EXPECT_EQ(TextOf(open, IDC_SWEEPS), "10");
+                    EXPECT_TRUE(open.FindWindow(IDC_SWEEPS_HINT)->IsShown());
+                    operatorhand::ClickButton(open, IDOK);
+                    return true;
+                }});
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
 
     CTelvanoApp reader;

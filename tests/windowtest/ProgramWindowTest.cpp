@@ -300,36 +300,4 @@ bool ProgramWindowTest::PumpUntil(const std::function<bool()>& done, int millise
     return true;
 }
 
-bool ProgramWindowTest::StartWithEmptySequence() {
-    Start();
-    if (!PumpUntil([this] { return App().m_SequenceNames.GetSize() > 0; }, 30000)) return false;
-    Pump(200);
-    App().FreeSequence();
-    App().m_TestItemFilter.RemoveAll();
-    return true;
-}
-
-std::function<bool(wxDialog&)> ProgramWindowTest::AddAndConfigureInEditor(const char* name, wxDialog*& editor) {
-    return [name, &editor](wxDialog& open) {
-        editor = &open;
-        const int row = operatorhand::FindRow(open, dlgids::IDC_AVAILABLE_ITEMS, name);
-        EXPECT_GE(row, 0) << name;
-        operatorhand::ClickRow(open, dlgids::IDC_AVAILABLE_ITEMS, row);
-        operatorhand::ClickButton(open, dlgids::IDC_ADD_ITEM);
-        operatorhand::ClickRow(open, dlgids::IDC_SELECTED_ITEMS, 0);
-        // Properties opens the item's dialog over the editor: clicked after
-        // this stage, so the hand's timer goes on meanwhile.
-        open.CallAfter([&open] { operatorhand::ClickButton(open, dlgids::IDC_PROPERTIES); });
-        return true;
-    };
-}
-
-std::function<bool(wxDialog&)> ProgramWindowTest::ConfirmEditor(wxDialog*& editor) {
-    return [&editor](wxDialog& open) {
-        if (&open != editor) return false;
-        operatorhand::ClickButton(open, dlgids::IDC_EDITOR_OK);
-        return true;
-    };
-}
-
 }  // namespace windowtest

@@ -113,17 +113,6 @@ protected:
     // top) and closes the editor with OK.
     void ConfigureNewItemInEditor(const char* name, std::vector<std::function<bool(wxDialog&)>> itemStages);
 
-    // Starts the program in the copied sample folder, waits for its start-up
-    // work (the last sequence loaded) and empties the sequence and the item
-    // filter, so that the sequence editor starts afresh; false when the
-    // start-up work did not come.
-    bool StartWithEmptySequence();
-    // The stage of Work(ID_CONFIG_TESTS, …) in which the operator adds the
-    // item to the sequence in the sequence editor, selects it and opens its
-    // configuration (Properties) over the editor, which it notes in editor;
-    // and the last stage, OK in the editor once the item's dialog is done.
-    static std::function<bool(wxDialog&)> AddAndConfigureInEditor(const char* name, wxDialog*& editor);
-    static std::function<bool(wxDialog&)> ConfirmEditor(wxDialog*& editor);
 
     CTelvanoApp& App() { return m_app->m_model; }
 
