@@ -1,5 +1,6 @@
 #include "kitbase/ItemFrame.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 
@@ -192,6 +193,20 @@ Verdict ItemFrameBase::Judge(const char* part, const Limits& limits, double& val
         return Verdict::Invalid;
     }
     return JudgeValue(*number * scale, limits, value, passed, executed);
+}
+
+Verdict ItemFrameBase::JudgeLargerOf(const char* first, const char* second, const Limits& limits, double& value,
+                                     uint8_t& passed, uint8_t& executed) {
+    const std::optional<double> a = ReplyNumber(first);
+    const std::optional<double> b = ReplyNumber(second);
+    value = a.value_or(0.0);
+    if (std::fabs(b.value_or(0.0)) > std::fabs(value)) value = b.value_or(0.0);
+    if (!a || !b) {
+        executed = 0xFF;
+        ++m_pLink->m_nInvalidCount;
+        return Verdict::Invalid;
+    }
+    return JudgeValue(value, limits, value, passed, executed);
 }
 
 Verdict ItemFrameBase::JudgeValue(double measured, const Limits& limits, double& value, uint8_t& passed,

@@ -135,6 +135,12 @@ protected:
     // against the limits (both inclusive), counted as passed or failed.
     Verdict Judge(const char* part, const Limits& limits, double& value, uint8_t& passed, uint8_t& executed,
                   double scale = 1.0);
+    // The rule of the drift readings: the larger in magnitude of two parts,
+    // sign kept (the first on a tie), is the value. It is stored even when a
+    // part is not one number (that part compares as 0); the result is then
+    // invalid as in Judge, its verdict kept. Otherwise it is judged as Judge does.
+    Verdict JudgeLargerOf(const char* first, const char* second, const Limits& limits, double& value,
+                          uint8_t& passed, uint8_t& executed);
     // The same rule on a value the item has computed itself (measured, so
     // never invalid).
     Verdict JudgeValue(double measured, const Limits& limits, double& value, uint8_t& passed, uint8_t& executed);

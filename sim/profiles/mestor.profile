@@ -47,6 +47,7 @@ include ../../items/lowenergy/LowOutputLevel/LowOutputLevel.profile
 include ../../items/lowenergy/LowThreshold/LowThreshold.profile
 include ../../items/lowenergy/LowSoundness/LowSoundness.profile
 include ../../items/lowenergy/LowChannelLeakage/LowChannelLeakage.profile
+include ../../items/lowenergy/LowCarrierWander/LowCarrierWander.profile
 include ../../items/audio/SoundHarmonics/SoundHarmonics.profile
 include ../../items/audio/SoundCheck/SoundCheck.profile
 include ../../items/utility/Wrapup/Wrapup.profile

@@ -34,6 +34,7 @@
 #include "items/edr/HighrateLevelRatio/HighrateLevelRatioBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "items/link/ProfileModes/ProfileModesBlocks.h"
+#include "items/lowenergy/LowCarrierWander/LowCarrierWanderBlocks.h"
 #include "items/lowenergy/LowChannelLeakage/LowChannelLeakageBlocks.h"
 #include "items/lowenergy/LowLinkEstablish/LowLinkEstablishBlocks.h"
 #include "items/lowenergy/LowOutputLevel/LowOutputLevelBlocks.h"
@@ -960,6 +961,38 @@ const PluginCase kMeasurementPlugins[] = {
          r.dPer = 57.125;
          r.bPerPassed = 1;
          r.bPerExecuted = 1;
+     }},
+    {"LowCarrierWander", "Bluetooth Low Energy Frequency Offset & Drift", 152, 160,
+     {"TX Frequency 1", "TX Frequency 2", "TX Frequency 3", "Bursts", "Limit 1 Low", "Limit 1 Upp", "Limit 2 Low",
+      "Limit 2 Upp", "Limit 3 Low", "Limit 3 Upp", "Limit 4 Low", "Limit 4 Upp", "Limit 5 Low", "Limit 5 Upp",
+      "TC Name", "Description", "PayloadLength", "Skip Test"},
+     {"Frequency Accuracy", "Frequency Accuracy Passed", "Frequency Accuracy Executed", "Frequency Offset",
+      "Frequency Offset Passed", "Frequency Offset Executed", "Frequency Drift", "Frequency Drift Passed",
+      "Frequency Drift Executed", "Maximum Drift Rate", "Maximum Drift Rate Passed", "Maximum Drift Rate Executed",
+      "Initial Frequency Drift", "Initial Frequency Drift Passed", "Initial Frequency Drift Executed"},
+     [](Block& b) {
+         auto& p = As<LowCarrierWanderParam>(b);
+         p.adwTxFrequency[0] = 12;
+         p.adwTxFrequency[2] = 4000000000u;
+         p.dwBursts = 50;
+         p.aLimit[RESULT_ACCURACY] = {-75.5, 80.25};
+         p.aLimit[RESULT_OFFSET].dUpp = 99.5;
+         p.aLimit[RESULT_INITIAL_DRIFT].dLow = -12.125;
+         p.bTcName = 1;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "drift <LE> & \"offset\"");
+         p.dwPayloadLength = 255;
+         p.bSkipTest = 1;
+     },
+     [](Block& m) {
+         auto& r = As<LowCarrierWanderMeas>(m);
+         r.aResult[RESULT_ACCURACY].adValue[0] = -12.4;
+         r.aResult[RESULT_ACCURACY].abPassed[0] = 1;
+         r.aResult[RESULT_ACCURACY].abExecuted[0] = 1;
+         r.aResult[RESULT_OFFSET].adValue[1] = 14.7;
+         r.aResult[RESULT_OFFSET].abExecuted[1] = 0xFF;
+         r.aResult[RESULT_INITIAL_DRIFT].adValue[2] = -21.5;
+         r.aResult[RESULT_INITIAL_DRIFT].abExecuted[2] = 1;
      }},
     {"SoundHarmonics", "Audio THD Test (Secondary Channel)", 80, 88,
      {"Generator Voltage", "Generator Frequency", "Path Coupling Mode", "Description", "THD Upper Limit",

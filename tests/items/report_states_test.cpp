@@ -62,6 +62,7 @@ const ItemCase kItems[] = {
     {"MixproductResilience"},
     {"Basicsuite"},
     {"HighrateLevelRatio"},
+    {"LowCarrierWander"},
 };
 
 // Flags that say only whether something happened: never invalid.

@@ -98,6 +98,7 @@ const std::vector<std::string> kDemoLe = {"Basic Initializing",
                                           "Bluetooth Low Energy Receiver Sensitivity",
                                           "Bluetooth Low Energy Report Integrity",
                                           "Bluetooth Low Energy In-Band Emissions",
+                                          "Bluetooth Low Energy Frequency Offset & Drift",
                                           "Test End"};
 
 TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
@@ -106,8 +107,9 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
     // The setup's one, the power's six, the sensitivity's three, the
-    // integrity's one and the in-band emissions' five per channel.
-    EXPECT_EQ(app.m_pLink->m_nPassedCount, 26);
+    // integrity's one, the in-band emissions' five per channel and the
+    // frequency offset and drift's fifteen.
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 41);
     const std::vector<std::string> report = Report();
     EXPECT_TRUE(HasLine(report, "Connection to LE-Device:"));
     EXPECT_TRUE(HasLine(report, "Bursts: 1, Payload: PRBS 9, Length: 37 Bytes"));
@@ -117,6 +119,7 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
     EXPECT_TRUE(HasLine(report, "Packets: 1500 (fixed)"));
     EXPECT_TRUE(HasLine(report, "Sweeps: 10, Payload: PRBS9, Length: 37 Bytes, allowed Exceptions: 3"));
     EXPECT_FALSE(HasLine(report, "hint: Max. Level"));
+    EXPECT_TRUE(HasLine(report, "Bursts: 10, Payload: 10101010, Length: 37 Bytes"));
 }
 
 TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
@@ -162,8 +165,10 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     EXPECT_NE(std::find(commands.begin(), commands.end(), "3;LEV:MAX 0.6"), commands.end());
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:RXQ:PER?"), 4);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "3;CONF:RXQ:PER:RINT ON;*OPC?"), commands.end());
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:MOD:DEV?"), 3);
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
-    EXPECT_EQ(app.m_pLink->m_nPassedCount, 26);
+    EXPECT_EQ(app.m_pLink->m_nInvalidCount, 0);
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 41);
     const std::vector<std::string> report = Report();
     // The check ran from step 4 to step 6: two steps of the run's clock.
     EXPECT_TRUE(HasLine(report, "Connection to LE-Device:,duration of connection check: 20 ms"))
@@ -172,6 +177,8 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     EXPECT_TRUE(HasLine(report, "-3.5d,dBm,1,1"));
     EXPECT_TRUE(HasLine(report, "57.3d,%,1,1"));
     EXPECT_TRUE(HasLine(report, "  (hint: Max. Level temporarily set to 0.6 dBm for this testitem)"));
+    // The frequency offset picks the larger of its two parts.
+    EXPECT_TRUE(HasLine(report, "-150d,150d,14.7d,kHz,1,1"));
 }
 
 // The DUT driven by an external program (here the test tool) that reports
@@ -181,15 +188,15 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
 // cut to the items that need the program (every request starts it once):
 // the connection setup without its check, the sensitivity and Test End.
 TEST_F(LowEnergyRunTest, TheDutsPacketCountStandsInForTheTestersNan) {
-    for (const char* name : {"Bluetooth Low Energy Power", "Bluetooth Low Energy Report Integrity",
-                             "Bluetooth Low Energy In-Band Emissions"}) {
-        const std::vector<std::string> names = SequenceNames();
-        const int at = static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
-        ASSERT_LT(at, app.m_SequenceNames.GetSize()) << name;
+    const std::vector<std::string> kept = {"Basic Initializing", "Bluetooth Low Energy Connection Setup",
+                                           "Bluetooth Low Energy Receiver Sensitivity", "Test End"};
+    for (int at = app.m_SequenceNames.GetSize() - 1; at >= 0; --at) {
+        if (std::find(kept.begin(), kept.end(), app.m_SequenceNames[at].str()) != kept.end()) continue;
         std::free(app.m_SequenceParams[at]);
         app.m_SequenceParams.RemoveAt(at);
         app.m_SequenceNames.RemoveAt(at);
     }
+    ASSERT_EQ(SequenceNames(), kept);
     ASSERT_EQ(SequenceNames()[1], "Bluetooth Low Energy Connection Setup");
     static_cast<LowLinkEstablishParam*>(app.m_SequenceParams[1])->bConnectionCheck = 0;
     AppSettings& s = *app.m_pSettings;

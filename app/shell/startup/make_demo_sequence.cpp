@@ -39,6 +39,7 @@ const std::vector<const char*> kLeSequence = {"Basic Initializing",
                                               "Bluetooth Low Energy Receiver Sensitivity",
                                               "Bluetooth Low Energy Report Integrity",
                                               "Bluetooth Low Energy In-Band Emissions",
+                                              "Bluetooth Low Energy Frequency Offset & Drift",
                                               "Test End"};
 const std::vector<const char*> kAudioSequence = {"Basic Initializing",
                                                  "Bluetooth Call Setup",

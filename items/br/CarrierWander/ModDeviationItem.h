@@ -9,12 +9,10 @@
 // bHopping (1: simultaneous measurement).
 #pragma once
 
-#include <cmath>
 #include <cstring>
 #include <iterator>
 
 #include "kitbase/ItemFrame.h"
-#include "kitbase/ReplyNumber.h"
 #include "platform/numbers.h"
 
 namespace moddeviation {
@@ -31,10 +29,6 @@ struct PacketType {
     int payload;
 };
 constexpr PacketType kPacketTypes[] = {{"DH1", 27}, {"DH3", 183}, {"DH5", 339}};
-
-// "NAN", a part that is not one number, or none: no value, and read as 0.
-inline bool IsNan(const char* part) { return !kitbase::ReplyNumber(part); }
-inline double Number(const char* part) { return kitbase::ReplyNumber(part).value_or(0.0); }
 
 }  // namespace moddeviation
 
@@ -143,21 +137,6 @@ protected:
     // kept. The value is stored even when a part is "NAN" or missing; the
     // result is then invalid and its verdict stays as it was.
     void PickDrift(int a, int b, double low, double upp, double& value, uint8_t& passed, uint8_t& executed) {
-        const char* first = this->ReplyPart(a);
-        const char* second = this->ReplyPart(b);
-        const double other = moddeviation::Number(second);
-        value = moddeviation::Number(first);
-        if (std::fabs(other) > std::fabs(value)) value = other;
-        SubModuleLink& link = *this->m_pLink;
-        const bool valid = first && second && !moddeviation::IsNan(first) && !moddeviation::IsNan(second);
-        if (!valid) {
-            executed = 0xFF;
-            ++link.m_nInvalidCount;
-            return;
-        }
-        const bool ok = low <= value && value <= upp;
-        passed = ok ? 1 : 0;
-        ++(ok ? link.m_nPassedCount : link.m_nFailedCount);
-        executed = 1;
+        this->JudgeLargerOf(this->ReplyPart(a), this->ReplyPart(b), {low, upp}, value, passed, executed);
     }
 };
