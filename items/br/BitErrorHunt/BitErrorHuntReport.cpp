@@ -2,8 +2,6 @@
 // transmitter, the single measurement, or for a channel scan the highest
 // and lowest level found or every channel in two halves; and the chart of
 // the levels found over the scanned channels.
-#include <cmath>
-
 #include "items/br/BitErrorHunt/BitErrorHunt.h"
 #include "items/br/BitErrorHunt/BitErrorHuntResources.h"
 #include "items/br/BitErrorHunt/BitErrorHuntScan.h"
@@ -52,24 +50,6 @@ UINT HoppingTextId(int32_t scheme) {
 }
 
 scancurves::Column ResultColumn(const BitErrorHuntMeas& m) { return {m.adResult, m.abResultExecuted}; }
-
-double RoundUpToTenths(double value) { return std::ceil(value * 10.0) / 10.0; }
-
-// The level axis round the values drawn, a tenth of room on both sides;
-// the steps follow the spread of the values (fine steps for levels close
-// together), and only beyond 10 dB of spread the axis height.
-graphaxis LevelAxis(double lowest, double highest) {
-    graphaxis y;
-    y.min = RoundUpToTenths(lowest - 0.1);
-    y.max = RoundUpToTenths(highest + 0.1);
-    const double spread = highest - lowest;
-    if (spread < 0.5) y.step = 0.02;
-    else if (spread < 1.0) y.step = 0.05;
-    else if (spread < 10.0) y.step = 0.5;
-    else y.step = y.max - y.min < 20.0 ? 1.0 : 5.0;
-    y.format = "%3.1f dBm";
-    return y;
-}
 
 }  // namespace
 
@@ -230,7 +210,8 @@ void myTestItem::ShowChart(const Param& p, void* meas) {
     if (curve) scancurves::FillCurve(ResultColumn(m), span.first, span.last, 1.0, curve);
     const scancurves::Extremes e = UpdateExtremes(p, m);
     graphaxis x = scancurves::ChannelAxis(p.dwStartChannel, span.last, "%2.0f");
-    graphaxis y = e.found ? LevelAxis(e.minimum, e.maximum) : LevelAxis(kChartFloor, kChartCeiling);
+    graphaxis y =
+        e.found ? scancurves::LevelAxis(e.minimum, e.maximum) : scancurves::LevelAxis(kChartFloor, kChartCeiling);
     CString channels;
     channels.Format(String(IDS_SCAN_CHANNELS), static_cast<int>(p.dwStartChannel), static_cast<int>(p.dwStopChannel));
     CRect plot;

@@ -63,4 +63,17 @@ graphaxis ValueAxis(const ValueRange& range, const char* format) {
     return y;
 }
 
+graphaxis LevelAxis(double lowest, double highest) {
+    graphaxis y;
+    y.min = RoundUpToTenths(lowest - 0.1);
+    y.max = RoundUpToTenths(highest + 0.1);
+    const double spread = highest - lowest;
+    if (spread < 0.5) y.step = 0.02;
+    else if (spread < 1.0) y.step = 0.05;
+    else if (spread < 10.0) y.step = 0.5;
+    else y.step = y.max - y.min < 20.0 ? 1.0 : 5.0;
+    y.format = "%3.1f dBm";
+    return y;
+}
+
 }  // namespace scancurves

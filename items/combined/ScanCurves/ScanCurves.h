@@ -70,5 +70,10 @@ graphaxis ChannelAxis(uint32_t start, uint32_t stop, const char* format);
 // The value axis round a range: a tenth of a unit of room on both sides,
 // the ends rounded up to tenths, the step growing with the height.
 graphaxis ValueAxis(const ValueRange& range, const char* format);
+// The level axis of a search chart round the lowest and highest level
+// drawn, with the same room and rounding; its step follows the spread of
+// the levels (fine steps for levels close together), and only beyond 10 dB
+// of spread the axis height. Labels "%3.1f dBm".
+graphaxis LevelAxis(double lowest, double highest);
 
 }  // namespace scancurves
