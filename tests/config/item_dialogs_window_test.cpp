@@ -18,6 +18,8 @@
 #include "items/audio/SoundHarmonics/SoundHarmonicsResources.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishResources.h"
+#include "items/lowenergy/LowLossHunt/LowLossHuntBlocks.h"
+#include "items/lowenergy/LowLossHunt/LowLossHuntResources.h"
 #include "tests/config/ConfigWindowTest.h"
 #include "tests/operatorhand/OperatorHand.h"
 
@@ -59,6 +61,30 @@ TEST_F(ItemDialogsWindowTest, AnAudioThdFundamentalOf2500HzKeepsTheHarmonicsUpTo
     EXPECT_EQ(thd.dFrequency, 2500.0);
     // d9 (22500 Hz) is beyond what is measured and is cleared; d8 (20000 Hz) stays.
     EXPECT_EQ(thd.dwSelectedHarmonics, 127u);
+}
+
+TEST_F(ItemDialogsWindowTest, AnLePerSearchOverChannels10To12IsKeptInTelvanoCfg) {
+    UseSequence({"Basic Initializing"});
+    AddAndConfigure("Bluetooth Low Energy PER Search", [](wxDialog& open) {
+        EXPECT_EQ(open.GetTitle(), "Bluetooth LE - PER Search - Configuration");
+        EXPECT_FALSE(open.FindWindow(lowlosshunt::IDC_CHANNEL_START)->IsEnabled());
+        operatorhand::ClickRadio(open, lowlosshunt::IDC_CHANNEL_SCAN);
+        EXPECT_TRUE(open.FindWindow(lowlosshunt::IDC_CHANNEL_START)->IsEnabled());
+        EXPECT_FALSE(open.FindWindow(lowlosshunt::IDC_RX_CHANNEL)->IsEnabled());
+        operatorhand::Type(open, lowlosshunt::IDC_CHANNEL_START, "10");
+        operatorhand::Type(open, lowlosshunt::IDC_CHANNEL_STOP, "12");
+        operatorhand::ClickCheckBox(open, lowlosshunt::IDC_SHOW_GRAPHIC);
+        ClickButton(open, IDOK);
+    });
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+
+    const auto items = CloseAndReadSequence();
+    ASSERT_EQ(NamesOf(items), (std::vector<std::string>{"Basic Initializing", "Bluetooth Low Energy PER Search"}));
+    const auto& search = items[1].As<LowLossHuntParam>();
+    EXPECT_EQ(search.bChannelScan, 1);
+    EXPECT_EQ(search.dwChannelStart, 10u);
+    EXPECT_EQ(search.dwChannelStop, 12u);
+    EXPECT_EQ(search.bShowGraphic, 1);
 }
 
 }  // namespace

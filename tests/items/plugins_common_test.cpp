@@ -40,6 +40,7 @@
 #include "items/lowenergy/LowOutputLevel/LowOutputLevelBlocks.h"
 #include "items/lowenergy/LowSoundness/LowSoundnessBlocks.h"
 #include "items/lowenergy/LowThreshold/LowThresholdBlocks.h"
+#include "items/lowenergy/LowLossHunt/LowLossHuntBlocks.h"
 #include "platform/dialog.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/SequenceFile.h"
@@ -993,6 +994,49 @@ const PluginCase kMeasurementPlugins[] = {
          r.aResult[RESULT_OFFSET].abExecuted[1] = 0xFF;
          r.aResult[RESULT_INITIAL_DRIFT].adValue[2] = -21.5;
          r.aResult[RESULT_INITIAL_DRIFT].abExecuted[2] = 1;
+     }},
+    {"LowLossHunt", "Bluetooth Low Energy PER Search", 168, 952,
+     {"Payload Pattern", "PayloadLength", "Dirty Trans", "RX Channel", "ChannelScan", "ChannelStart", "ChannelStop",
+      "ChannelCount", "ChannelIndex", "DetailedValues", "Bursts", "tmpBursts", "RxLevel", "Limit PER", "Threshold",
+      "Show Testcount", "Show Graphic", "TC Name", "Description", "Skip Test", "DT Drift Single",
+      "DT Symbol Error Single", "DT Modulation Index Single", "DT Frequency Offset Single"},
+     {"Test Count", "RX Level", "RX Level Executed", "PER", "PER Passed", "PER Executed"},
+     [](Block& b) {
+         auto& p = As<LowLossHuntParam>(b);
+         p.nPayloadPattern = 1;
+         p.dwPayloadLength = 251;
+         p.nDirtyTrans = 2;
+         p.dwRxChannel = 17;
+         p.bChannelScan = 1;
+         p.dwChannelStart = 5;
+         p.dwChannelStop = 25;
+         p.nChannelCount = 20;
+         p.nChannelIndex = 21;
+         p.bDetailedValues = 1;
+         p.dwBursts = 200;
+         p.dwTmpBursts = 2500;
+         p.dRxLevel = -97.5;
+         p.dLimitPer = 20.25;
+         p.dThreshold = 1.5;
+         p.bShowTestcount = 0;
+         p.bShowGraphic = 1;
+         p.bTcName = 1;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "PER <search> & \"scan\"");
+         p.bSkipTest = 1;
+         p.nDtDriftSingle = 1;
+         p.dDtSymbolErrorSingle = 12.5;
+         p.dDtModulationIndexSingle = 0.55;
+         p.dDtFrequencyOffsetSingle = -125.0;
+     },
+     [](Block& m) {
+         auto& r = As<LowLossHuntMeas>(m);
+         r.anTestCount[0] = 17;
+         r.adRxLevel[0] = -84.3;
+         r.abRxLevelExecuted[0] = 1;
+         r.adPer[0] = 31.25;
+         r.abPerPassed[0] = 1;
+         r.abPerExecuted[0] = 0xFF;
      }},
     {"SoundHarmonics", "Audio THD Test (Secondary Channel)", 80, 88,
      {"Generator Voltage", "Generator Frequency", "Path Coupling Mode", "Description", "THD Upper Limit",

@@ -63,6 +63,7 @@ const ItemCase kItems[] = {
     {"Basicsuite"},
     {"HighrateLevelRatio"},
     {"LowCarrierWander"},
+    {"LowLossHunt"},
 };
 
 // Flags that say only whether something happened: never invalid.

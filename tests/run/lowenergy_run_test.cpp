@@ -99,6 +99,7 @@ const std::vector<std::string> kDemoLe = {"Basic Initializing",
                                           "Bluetooth Low Energy Report Integrity",
                                           "Bluetooth Low Energy In-Band Emissions",
                                           "Bluetooth Low Energy Frequency Offset & Drift",
+                                          "Bluetooth Low Energy PER Search",
                                           "Test End"};
 
 TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
@@ -107,9 +108,10 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
     // The setup's one, the power's six, the sensitivity's three, the
-    // integrity's one, the in-band emissions' five per channel and the
-    // frequency offset and drift's fifteen.
-    EXPECT_EQ(app.m_pLink->m_nPassedCount, 41);
+    // integrity's one, the in-band emissions' five per channel, the
+    // frequency offset and drift's fifteen and the PER search's two entries
+    // of its one channel.
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 43);
     const std::vector<std::string> report = Report();
     EXPECT_TRUE(HasLine(report, "Connection to LE-Device:"));
     EXPECT_TRUE(HasLine(report, "Bursts: 1, Payload: PRBS 9, Length: 37 Bytes"));
@@ -120,6 +122,8 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
     EXPECT_TRUE(HasLine(report, "Sweeps: 10, Payload: PRBS9, Length: 37 Bytes, allowed Exceptions: 3"));
     EXPECT_FALSE(HasLine(report, "hint: Max. Level"));
     EXPECT_TRUE(HasLine(report, "Bursts: 10, Payload: 10101010, Length: 37 Bytes"));
+    EXPECT_TRUE(HasLine(report, "TX Start Level: -90.0 dBm, Packets: 1000, Payload: PRBS 9, Length: 37 Bytes, Dirty "
+                                "Transmitter: off"));
 }
 
 TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
@@ -163,12 +167,14 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:POW:TIME?"), 6);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:SPEC:ACP?"), 3);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "3;LEV:MAX 0.6"), commands.end());
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:RXQ:PER?"), 4);
+    // The sensitivity's three, the integrity's one, and the PER search's
+    // measurement at its start level with its confirmation.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:RXQ:PER?"), 6);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "3;CONF:RXQ:PER:RINT ON;*OPC?"), commands.end());
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:MOD:DEV?"), 3);
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
     EXPECT_EQ(app.m_pLink->m_nInvalidCount, 0);
-    EXPECT_EQ(app.m_pLink->m_nPassedCount, 41);
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 42);
     const std::vector<std::string> report = Report();
     // The check ran from step 4 to step 6: two steps of the run's clock.
     EXPECT_TRUE(HasLine(report, "Connection to LE-Device:,duration of connection check: 20 ms"))
@@ -179,6 +185,9 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     EXPECT_TRUE(HasLine(report, "  (hint: Max. Level temporarily set to 0.6 dBm for this testitem)"));
     // The frequency offset picks the larger of its two parts.
     EXPECT_TRUE(HasLine(report, "-150d,150d,14.7d,kHz,1,1"));
+    // The PER search found the window at its start level.
+    EXPECT_TRUE(HasLine(report, ",false,false,-90d,dBm,1,1)"));
+    EXPECT_TRUE(HasLine(report, ",false,2d,0d,%,1,1)"));
 }
 
 // The DUT driven by an external program (here the test tool) that reports

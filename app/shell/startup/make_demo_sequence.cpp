@@ -25,6 +25,7 @@
 #include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "items/link/ProfileModes/ProfileModesBlocks.h"
+#include "items/lowenergy/LowLossHunt/LowLossHuntBlocks.h"
 #include "items/utility/Remarks/RemarksBlocks.h"
 #include "kitbase/TestItems.h"
 
@@ -40,6 +41,7 @@ const std::vector<const char*> kLeSequence = {"Basic Initializing",
                                               "Bluetooth Low Energy Report Integrity",
                                               "Bluetooth Low Energy In-Band Emissions",
                                               "Bluetooth Low Energy Frequency Offset & Drift",
+                                              "Bluetooth Low Energy PER Search",
                                               "Test End"};
 const std::vector<const char*> kAudioSequence = {"Basic Initializing",
                                                  "Bluetooth Call Setup",
@@ -92,6 +94,13 @@ bool Append(CTelvanoApp& app, TestItems* item, const char* name) {
     // The audio items run in the audio sub mode.
     if (CString(name) == "Bluetooth SubMode" && static_cast<size_t>(size) >= sizeof(ProfileModesParam))
         static_cast<ProfileModesParam*>(block)->nSubMode = profilemodes::SUBMODE_AUDIO;
+    // The PER search looks for the level of a PER of 0 to 4 %: the simulated
+    // Mestor's DUT loses no packets, and a search for 30.8 % would find
+    // its start level too high.
+    if (CString(name) == "Bluetooth Low Energy PER Search" && static_cast<size_t>(size) >= sizeof(LowLossHuntParam)) {
+        static_cast<LowLossHuntParam*>(block)->dLimitPer = 2.0;
+        static_cast<LowLossHuntParam*>(block)->dThreshold = 2.0;
+    }
     // The remark is shown, not asked for.
     if (CString(name) == "Remark" && static_cast<size_t>(size) >= sizeof(RemarksParam))
         static_cast<RemarksParam*>(block)->nMode = REMARK_AS_HEADER;

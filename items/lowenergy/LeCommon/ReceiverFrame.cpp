@@ -40,6 +40,15 @@ DirtyTransmitter DirtyTransmitterReported(int32_t mode) {
     return DirtyTransmitter::StandardTable;
 }
 
+UINT DirtyTransmitterTextId(int32_t mode, UINT offId, UINT standardTableId, UINT singleValuesId) {
+    switch (DirtyTransmitterReported(mode)) {
+    case DirtyTransmitter::Off: return offId;
+    case DirtyTransmitter::SingleValues: return singleValuesId;
+    case DirtyTransmitter::StandardTable: break;
+    }
+    return standardTableId;
+}
+
 int32_t PacketCountOf(const char* text) {
     if (!text) return 0;
     // The LE dispatch hands on at most seven digits, or a "0x" count as the
@@ -47,6 +56,22 @@ int32_t PacketCountOf(const char* text) {
     // hexadecimal read into 32 bits does.
     const unsigned long long count = std::strtoull(text, nullptr, 16);
     return static_cast<int32_t>(static_cast<uint32_t>(count));
+}
+
+void ReceiverFrame::QueueReceiverCheck(bool skipTest, UINT stateMessage) {
+    if (AcceptStepZero(skipTest, stateMessage, kitbase::RefusalWay::MainWindow)) QueueTester("SOUR:CORR:LOSS?");
+}
+
+void ReceiverFrame::EvaluateReceiverCheck(double& level, uint32_t& payloadLength, UINT questionId,
+                                          UINT firmwareMessage) {
+    // Only an item that goes on asked for the attenuation.
+    if (!m_pLink->m_bFinished && !CheckAttenuation(level, questionId)) return;
+    ClampPayloadLength(payloadLength, firmwareMessage);
+}
+
+void ReceiverFrame::QueuePerMeasurementEnd() {
+    QueueTester("ABOR:RXQ:PER");
+    QueueTester("FETC:RXQ:PER:STAT?");
 }
 
 void ReceiverFrame::QueuePacketGenerator(uint32_t payloadLength, int32_t pattern) {

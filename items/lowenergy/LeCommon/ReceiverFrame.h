@@ -22,6 +22,8 @@ const char* GeneratorPatternText(int32_t pattern);
 // sends nothing and is reported as the standard table.
 enum class DirtyTransmitter { Off, StandardTable, SingleValues };
 DirtyTransmitter DirtyTransmitterReported(int32_t mode);
+// The report text of the mode, from the item's string ids of the three.
+UINT DirtyTransmitterTextId(int32_t mode, UINT offId, UINT standardTableId, UINT singleValuesId);
 
 // The single values of the dirty transmitter, as the blocks keep them.
 struct DirtySingles {
@@ -46,6 +48,17 @@ int32_t PacketCountOf(const char* text);
 
 class ReceiverFrame : public LowEnergyFrame {
 protected:
+    // Step 0: Skip Test, the LE state check or the refusal (in a box of the
+    // main window), and for an item that goes on the question for the
+    // tester's output attenuation.
+    void QueueReceiverCheck(bool skipTest, UINT stateMessage);
+    // Its evaluation: the attenuation question (CheckAttenuation) for an
+    // item that asked, then the payload length rule.
+    void EvaluateReceiverCheck(double& level, uint32_t& payloadLength, UINT questionId, UINT firmwareMessage);
+    // The last step: the PER measurement stopped and its state asked for
+    // (the reply is not evaluated); the finished flag stays set.
+    void QueuePerMeasurementEnd();
+
     // The test packets of the generator: type, access address, device
     // address, channel numbering, payload length and pattern.
     void QueuePacketGenerator(uint32_t payloadLength, int32_t pattern);

@@ -72,14 +72,11 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     const Param& p = ParamOf(pParam);
     const int step = link.m_nStep;
     if (step == kCheck) {
-        if (AcceptStepZero(p.bSkipTest != 0, IDS_STATE_REFUSED, kitbase::RefusalWay::MainWindow))
-            QueueTester("SOUR:CORR:LOSS?");
+        QueueReceiverCheck(p.bSkipTest != 0, IDS_STATE_REFUSED);
         return true;
     }
     if (step == kEnd) {
-        // The finished flag stays set: the item ends.
-        QueueTester("ABOR:RXQ:PER");
-        QueueTester("FETC:RXQ:PER:STAT?");
+        QueuePerMeasurementEnd();
         return true;
     }
     if (step > kEnd) return true;
@@ -112,9 +109,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     Param& p = ParamOf(pParam);
     const int step = link.m_nStep;
     if (step == kCheck) {
-        // Only an item that goes on asked for the attenuation.
-        if (!link.m_bFinished && !CheckAttenuation(p.dTxLevel, IDS_ATTENUATION_QUESTION)) return true;
-        ClampPayloadLength(p.dwPayloadLength, IDS_FIRMWARE);
+        EvaluateReceiverCheck(p.dTxLevel, p.dwPayloadLength, IDS_ATTENUATION_QUESTION, IDS_FIRMWARE);
         return true;
     }
     if (!IsChannelStep(step)) return true;

@@ -11,12 +11,7 @@ namespace {
 constexpr int kLastSection = kLeRxChannels;
 
 UINT DirtyTransmitterText(int32_t mode) {
-    switch (lowenergy::DirtyTransmitterReported(mode)) {
-    case lowenergy::DirtyTransmitter::Off: return IDS_DIRTY_OFF;
-    case lowenergy::DirtyTransmitter::SingleValues: return IDS_DIRTY_SINGLE;
-    case lowenergy::DirtyTransmitter::StandardTable: break;
-    }
-    return IDS_DIRTY_TABLE;
+    return lowenergy::DirtyTransmitterTextId(mode, IDS_DIRTY_OFF, IDS_DIRTY_TABLE, IDS_DIRTY_SINGLE);
 }
 
 }  // namespace
