@@ -48,6 +48,7 @@ include ../../items/lowenergy/LowThreshold/LowThreshold.profile
 include ../../items/lowenergy/LowSoundness/LowSoundness.profile
 include ../../items/lowenergy/LowChannelLeakage/LowChannelLeakage.profile
 include ../../items/lowenergy/LowCarrierWander/LowCarrierWander.profile
+include ../../items/lowenergy/LowDeviation/LowDeviation.profile
 include ../../items/audio/SoundHarmonics/SoundHarmonics.profile
 include ../../items/audio/SoundCheck/SoundCheck.profile
 include ../../items/utility/Wrapup/Wrapup.profile

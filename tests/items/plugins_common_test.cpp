@@ -35,6 +35,7 @@
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "items/link/ProfileModes/ProfileModesBlocks.h"
 #include "items/lowenergy/LowCarrierWander/LowCarrierWanderBlocks.h"
+#include "items/lowenergy/LowDeviation/LowDeviationBlocks.h"
 #include "items/lowenergy/LowChannelLeakage/LowChannelLeakageBlocks.h"
 #include "items/lowenergy/LowLinkEstablish/LowLinkEstablishBlocks.h"
 #include "items/lowenergy/LowOutputLevel/LowOutputLevelBlocks.h"
@@ -1037,6 +1038,36 @@ const PluginCase kMeasurementPlugins[] = {
          r.adPer[0] = 31.25;
          r.abPerPassed[0] = 1;
          r.abPerExecuted[0] = 0xFF;
+     }},
+    {"LowDeviation", "Bluetooth Low Energy Modulation Characteristics", 112, 96,
+     {"Bursts", "Delta Limit", "Description", "Limit F1 Low", "Limit F1 Upp", "Limit F2", "TX Frequency 1",
+      "TX Frequency 2", "TX Frequency 3", "Threshold", "PayloadLength", "TC Name", "Skip Test"},
+     {"Delta F1 Average", "Delta F1 Average Passed", "Delta F1 Average Executed", "Delta F2 Average",
+      "Delta F2 Average Passed", "Delta F2 Average Executed", "Delta F2 Max", "Delta F2 Max Passed",
+      "Delta F2 Max Executed"},
+     [](Block& b) {
+         auto& p = As<LowDeviationParam>(b);
+         p.dwBursts = 25;
+         p.dDeltaLimit = 0.75;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "mod <LE> & \"ratio\"");
+         p.dLimitF1Low = 200.5;
+         p.dLimitF1Upp = 300.25;
+         p.dLimitF2 = 170.0;
+         p.adwTxFrequency[1] = 21;
+         p.dThreshold = 98.5;
+         p.dwPayloadLength = 255;
+         p.bTcName = 1;
+         p.bSkipTest = 1;
+     },
+     [](Block& m) {
+         auto& r = As<LowDeviationMeas>(m);
+         r.f1Average.adValue[0] = 250.5;
+         r.f1Average.abPassed[0] = 1;
+         r.f1Average.abExecuted[0] = 1;
+         r.f2Average.abExecuted[1] = 0xFF;
+         r.bitsAbove.adValue[2] = 99.75;
+         r.bitsAbove.abExecuted[2] = 1;
      }},
     {"SoundHarmonics", "Audio THD Test (Secondary Channel)", 80, 88,
      {"Generator Voltage", "Generator Frequency", "Path Coupling Mode", "Description", "THD Upper Limit",

@@ -64,6 +64,7 @@ const ItemCase kItems[] = {
     {"HighrateLevelRatio"},
     {"LowCarrierWander"},
     {"LowLossHunt"},
+    {"LowDeviation"},
 };
 
 // Flags that say only whether something happened: never invalid.

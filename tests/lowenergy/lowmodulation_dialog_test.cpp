@@ -8,6 +8,8 @@
 
 #include "items/lowenergy/LowCarrierWander/LowCarrierWanderBlocks.h"
 #include "items/lowenergy/LowCarrierWander/LowCarrierWanderResources.h"
+#include "items/lowenergy/LowDeviation/LowDeviationBlocks.h"
+#include "items/lowenergy/LowDeviation/LowDeviationResources.h"
 #include "platform/dialog.h"
 #include "tests/lowenergy/LowEnergyTesting.h"
 
@@ -16,6 +18,7 @@ namespace {
 
 using itemharness::Block;
 namespace lcw = lowcarrierwander;
+namespace ld = lowdeviation;
 
 // What the checks of one dialog need: its item, caption and control ids.
 struct DialogUnderTest {
@@ -32,6 +35,10 @@ const DialogUnderTest kDialogs[] = {
      lcw::IDC_CHANNEL_3, lcw::IDC_PAYLOAD_LENGTH, lcw::IDC_SKIP_TEST, lcw::IDC_TC_NAME,
      [](Block& b) -> uint32_t& { return reinterpret_cast<LowCarrierWanderParam*>(b.data())->dwPayloadLength; },
      [](Block& b) -> uint8_t& { return reinterpret_cast<LowCarrierWanderParam*>(b.data())->bSkipTest; }},
+    {"LowDeviation", "Bluetooth LE - Modulation Characteristics - Configuration", ld::IDC_CHANNEL_1, ld::IDC_CHANNEL_3,
+     ld::IDC_PAYLOAD_LENGTH, ld::IDC_SKIP_TEST, ld::IDC_TC_NAME,
+     [](Block& b) -> uint32_t& { return reinterpret_cast<LowDeviationParam*>(b.data())->dwPayloadLength; },
+     [](Block& b) -> uint8_t& { return reinterpret_cast<LowDeviationParam*>(b.data())->bSkipTest; }},
 };
 
 struct LowModulationDialogTest : LowEnergyTest {
@@ -172,6 +179,42 @@ TEST_F(LowModulationDialogTest, FrequencyOffsetAndDriftStoresEveryField) {
         EXPECT_EQ(p.aLimit[r].dUpp, 1.5 + r) << r;
     }
     EXPECT_EQ(std::string(p.szDescription), "123456789012345678901234567890123456789");
+    EXPECT_EQ(p.bTcName, 1);
+    EXPECT_EQ(p.bSkipTest, 0);
+}
+
+TEST_F(LowModulationDialogTest, ModulationCharacteristicsStoresEveryField) {
+    const itemharness::LoadedItem& item = itemharness::LoadedItem::Get("LowDeviation");
+    Block b = item.Defaults();
+    Configure(item, b, [](platform::Dialog& d) {
+        EXPECT_EQ(d.Controls().GetText(ld::IDC_LIMIT_F2), "185");
+        EXPECT_EQ(d.Controls().GetText(ld::IDC_DELTA_LIMIT), "0.8");
+        d.Type(ld::IDC_CHANNEL_1, "5");
+        d.Type(ld::IDC_CHANNEL_2, "6");
+        d.Type(ld::IDC_CHANNEL_3, "7");
+        d.Type(ld::IDC_PAYLOAD_LENGTH, "100");
+        d.Type(ld::IDC_BURSTS, "12");
+        d.Type(ld::IDC_F1_LOW, "220.5");
+        d.Type(ld::IDC_F1_UPP, "280.5");
+        d.Type(ld::IDC_LIMIT_F2, "180");
+        d.Type(ld::IDC_THRESHOLD, "99.5");
+        d.Type(ld::IDC_DELTA_LIMIT, "0.75");
+        d.Type(ld::IDC_DESCRIPTION, "modulation");
+        d.Click(ld::IDC_TC_NAME);
+        d.Click(IDOK);
+    });
+    const auto& p = *reinterpret_cast<const LowDeviationParam*>(b.data());
+    EXPECT_EQ(p.adwTxFrequency[0], 5u);
+    EXPECT_EQ(p.adwTxFrequency[1], 6u);
+    EXPECT_EQ(p.adwTxFrequency[2], 7u);
+    EXPECT_EQ(p.dwPayloadLength, 100u);
+    EXPECT_EQ(p.dwBursts, 12u);
+    EXPECT_EQ(p.dLimitF1Low, 220.5);
+    EXPECT_EQ(p.dLimitF1Upp, 280.5);
+    EXPECT_EQ(p.dLimitF2, 180.0);
+    EXPECT_EQ(p.dThreshold, 99.5);
+    EXPECT_EQ(p.dDeltaLimit, 0.75);
+    EXPECT_EQ(std::string(p.szDescription), "modulation");
     EXPECT_EQ(p.bTcName, 1);
     EXPECT_EQ(p.bSkipTest, 0);
 }

@@ -100,6 +100,7 @@ const std::vector<std::string> kDemoLe = {"Basic Initializing",
                                           "Bluetooth Low Energy In-Band Emissions",
                                           "Bluetooth Low Energy Frequency Offset & Drift",
                                           "Bluetooth Low Energy PER Search",
+                                          "Bluetooth Low Energy Modulation Characteristics",
                                           "Test End"};
 
 TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
@@ -109,9 +110,9 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
     // The setup's one, the power's six, the sensitivity's three, the
     // integrity's one, the in-band emissions' five per channel, the
-    // frequency offset and drift's fifteen and the PER search's two entries
-    // of its one channel.
-    EXPECT_EQ(app.m_pLink->m_nPassedCount, 43);
+    // frequency offset and drift's fifteen, the PER search's two entries of
+    // its one channel and the modulation's nine.
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 52);
     const std::vector<std::string> report = Report();
     EXPECT_TRUE(HasLine(report, "Connection to LE-Device:"));
     EXPECT_TRUE(HasLine(report, "Bursts: 1, Payload: PRBS 9, Length: 37 Bytes"));
@@ -124,6 +125,7 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
     EXPECT_TRUE(HasLine(report, "Bursts: 10, Payload: 10101010, Length: 37 Bytes"));
     EXPECT_TRUE(HasLine(report, "TX Start Level: -90.0 dBm, Packets: 1000, Payload: PRBS 9, Length: 37 Bytes, Dirty "
                                 "Transmitter: off"));
+    EXPECT_TRUE(HasLine(report, "Threshold: 185.0 kHz"));
 }
 
 TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
@@ -171,10 +173,11 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     // measurement at its start level with its confirmation.
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:RXQ:PER?"), 6);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "3;CONF:RXQ:PER:RINT ON;*OPC?"), commands.end());
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:MOD:DEV?"), 3);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:MOD:DEV?"), 3 + 6);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:MOD:DEV:BATH?"), 3);
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
     EXPECT_EQ(app.m_pLink->m_nInvalidCount, 0);
-    EXPECT_EQ(app.m_pLink->m_nPassedCount, 42);
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 51);
     const std::vector<std::string> report = Report();
     // The check ran from step 4 to step 6: two steps of the run's clock.
     EXPECT_TRUE(HasLine(report, "Connection to LE-Device:,duration of connection check: 20 ms"))
@@ -188,6 +191,8 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     // The PER search found the window at its start level.
     EXPECT_TRUE(HasLine(report, ",false,false,-90d,dBm,1,1)"));
     EXPECT_TRUE(HasLine(report, ",false,2d,0d,%,1,1)"));
+    // The ratio of the modulation's two averages, 231.5 / 252.4.
+    EXPECT_TRUE(HasLine(report, "0.8d,false,0.917"));
 }
 
 // The DUT driven by an external program (here the test tool) that reports

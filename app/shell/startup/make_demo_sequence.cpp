@@ -42,6 +42,7 @@ const std::vector<const char*> kLeSequence = {"Basic Initializing",
                                               "Bluetooth Low Energy In-Band Emissions",
                                               "Bluetooth Low Energy Frequency Offset & Drift",
                                               "Bluetooth Low Energy PER Search",
+                                              "Bluetooth Low Energy Modulation Characteristics",
                                               "Test End"};
 const std::vector<const char*> kAudioSequence = {"Basic Initializing",
                                                  "Bluetooth Call Setup",
