@@ -49,7 +49,7 @@ constexpr short Row(int i) { return static_cast<short>(21 + 16 * i); }
 const platform::DialogControl kControls[] = {
     {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 62, "9001", nullptr, 0},
 
-    {kNoControlId, ControlKind::GroupBox, 114, 7, 210, 168, "Test mode BER", "Testmodus BER", 0},
+    {kNoControlId, ControlKind::GroupBox, 114, 7, 210, 176, "Test mode BER", "Testmodus BER", 0},
     {kNoControlId, ControlKind::Label, 120, Row(0) + 2, 110, 8, "Packet Type:", "Paketyp:", 0},
     {IDC_PACKET_TYPE, ControlKind::DropDownList, 234, Row(0), 84, 60,
      "DH1 ( 27 bytes )\nDH3  ( 183 bytes )\nDH5  ( 339 bytes )", nullptr, 0},
@@ -104,14 +104,14 @@ const platform::DialogControl kControls[] = {
     {IDC_EXTERNAL_SYNC, ControlKind::CheckBox, 336, Row(11) + 2, 180, 10, "use external Sync ( 10 MHz )",
      "benutze externel Sync ( 10 MHz )", 0},
 
-    {kNoControlId, ControlKind::GroupBox, 7, 180, 317, 77, "BER", "BER", 0},
-    {kNoControlId, ControlKind::GroupBox, 14, 192, 150, 30, "Limits", "Grenzen", 0},
-    {kNoControlId, ControlKind::Label, 20, 206, 60, 8, "BER (%):", "BER (%):", 0},
-    {IDC_BER_LIMIT, ControlKind::Edit, 100, 204, 56, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 172, 206, 60, 8, "Packets:", "Pakete:", 0},
-    {IDC_PACKETS, ControlKind::Edit, 240, 204, 76, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 172, 226, 60, 8, "Number of Bit", "Anzahlf Bit", 0},
-    {IDC_BITS, ControlKind::Edit, 240, 224, 76, 12, "", nullptr, platform::DCS_READONLY},
+    {kNoControlId, ControlKind::GroupBox, 7, 188, 317, 69, "BER", "BER", 0},
+    {kNoControlId, ControlKind::GroupBox, 14, 198, 150, 30, "Limits", "Grenzen", 0},
+    {kNoControlId, ControlKind::Label, 20, 212, 60, 8, "BER (%):", "BER (%):", 0},
+    {IDC_BER_LIMIT, ControlKind::Edit, 100, 210, 56, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 172, 212, 60, 8, "Packets:", "Pakete:", 0},
+    {IDC_PACKETS, ControlKind::Edit, 240, 210, 76, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 172, 234, 60, 8, "Number of Bit", "Anzahlf Bit", 0},
+    {IDC_BITS, ControlKind::Edit, 240, 232, 76, 12, "", nullptr, platform::DCS_READONLY},
 
     {kNoControlId, ControlKind::GroupBox, 7, 262, 420, 30, "Description", "Beschreibung", 0},
     {IDC_DESCRIPTION, ControlKind::Edit, 14, 274, 406, 12, "", nullptr, 0},
