@@ -55,6 +55,12 @@ public:
     void OnCommand(int id) override;
     bool OnKeyDown(int key, UINT modifiers) override;
 
+protected:
+    // The channel edits (each 0..39) and the payload length edit (1..255)
+    // of the items that measure on channels, checked at OK.
+    static void ExchangeChannels(platform::DataExchange& dx, const int* ids, UINT* channels, int count);
+    static void ExchangePayloadLength(platform::DataExchange& dx, int id, UINT& length);
+
 private:
     int m_nSkipBox;
 };

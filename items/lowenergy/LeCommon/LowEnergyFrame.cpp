@@ -22,6 +22,13 @@ bool LowEnergyFrame::AcceptStepZero(bool skipTest, UINT stateMessage, kitbase::R
     return CheckInstrumentState(m_pLink->m_nLeState, stateMessage, way);
 }
 
+void LowEnergyFrame::QueuePacketSetup(uint32_t payloadLength) {
+    QueueTester("CONF:EUTS:PTYP RFTP");
+    QueueTester("CONF:EUTS:SYNC:RFTP \"71764129\"");
+    QueueTester("CONF:EUTS:FREQ:UNIT CH");
+    QueueTesterF("CONF:EUTS:LOTS:RFTP %d", static_cast<int>(payloadLength));
+}
+
 void LowEnergyFrame::ClampPayloadLength(uint32_t& payloadLength, UINT firmwareMessage) {
     const std::optional<int> firmware = kitbase::FirmwareNumber(m_pLink->m_strInstrumentId);
     if (!firmware || *firmware >= kLongPayloadFirmware || payloadLength <= kDefaultPayloadLength) return;

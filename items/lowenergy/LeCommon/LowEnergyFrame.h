@@ -44,6 +44,11 @@ protected:
     // refusal with the state message.
     bool AcceptStepZero(bool skipTest, UINT stateMessage, kitbase::RefusalWay way);
 
+    // The tester's set-up of the LE test packets (type, access address,
+    // channel numbers as the frequency unit, payload length); the payload
+    // pattern is the item's own.
+    void QueuePacketSetup(uint32_t payloadLength);
+
     // The evaluation of step 0: with firmware below 6.00 a payload length
     // above 37 is set back to 37 in the run's block, with the firmware
     // message. An identification text without a firmware number leaves it.

@@ -12,8 +12,6 @@ constexpr int kLowEdits[RESULT_COUNT] = {IDC_ACCURACY_LOW, IDC_OFFSET_LOW, IDC_D
                                          IDC_INITIAL_DRIFT_LOW};
 constexpr int kUppEdits[RESULT_COUNT] = {IDC_ACCURACY_UPP, IDC_OFFSET_UPP, IDC_DRIFT_UPP, IDC_DRIFT_RATE_UPP,
                                          IDC_INITIAL_DRIFT_UPP};
-constexpr int kHighestChannel = 39;
-constexpr int kLongestPayload = 255;
 }  // namespace
 
 LowCarrierWanderDialog::LowCarrierWanderDialog(HINSTANCE module)
@@ -43,12 +41,8 @@ void LowCarrierWanderDialog::To(LowCarrierWanderParam& p) const {
 }
 
 void LowCarrierWanderDialog::DoDataExchange(platform::DataExchange& dx) {
-    for (int c = 0; c < lowenergy::kChannels; ++c) {
-        dx.Text(kChannelEdits[c], m_adwTxFrequency[c]);
-        dx.MinMax(kChannelEdits[c], static_cast<int>(m_adwTxFrequency[c]), 0, kHighestChannel);
-    }
-    dx.Text(IDC_PAYLOAD_LENGTH, m_dwPayloadLength);
-    dx.MinMax(IDC_PAYLOAD_LENGTH, static_cast<int>(m_dwPayloadLength), 1, kLongestPayload);
+    ExchangeChannels(dx, kChannelEdits, m_adwTxFrequency, lowenergy::kChannels);
+    ExchangePayloadLength(dx, IDC_PAYLOAD_LENGTH, m_dwPayloadLength);
     dx.Text(IDC_BURSTS, m_dwBursts);
     for (int r = 0; r < RESULT_COUNT; ++r) {
         dx.Text(kLowEdits[r], m_adLimitLow[r]);

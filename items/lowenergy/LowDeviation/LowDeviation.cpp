@@ -105,10 +105,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     if (step > kEnd) return true;
     link.m_bFinished = 0;
     if (step == kPacketSetup) {
-        QueueTester("CONF:EUTS:PTYP RFTP");
-        QueueTester("CONF:EUTS:SYNC:RFTP \"71764129\"");
-        QueueTester("CONF:EUTS:FREQ:UNIT CH");
-        QueueTesterF("CONF:EUTS:LOTS:RFTP %d", static_cast<int>(p.dwPayloadLength));
+        QueuePacketSetup(p.dwPayloadLength);
     } else if (step == kMeasurementSetup) {
         QueueTester("CONF:MOD:DEV:CONT:REP SING,NONE,NONE");
         QueueTesterF("CONF:MOD:DEV:CONT SCAL,%d,SING,NONE,NONE", static_cast<int>(p.dwBursts));

@@ -7,8 +7,6 @@ using namespace lowdeviation;
 
 namespace {
 constexpr int kChannelEdits[lowenergy::kChannels] = {IDC_CHANNEL_1, IDC_CHANNEL_2, IDC_CHANNEL_3};
-constexpr int kHighestChannel = 39;
-constexpr int kLongestPayload = 255;
 }  // namespace
 
 LowDeviationDialog::LowDeviationDialog(HINSTANCE module) : LowEnergyDialog(module, IDD_CONFIGURATION, IDC_SKIP_TEST) {}
@@ -42,12 +40,8 @@ void LowDeviationDialog::To(LowDeviationParam& p) const {
 }
 
 void LowDeviationDialog::DoDataExchange(platform::DataExchange& dx) {
-    for (int c = 0; c < lowenergy::kChannels; ++c) {
-        dx.Text(kChannelEdits[c], m_adwTxFrequency[c]);
-        dx.MinMax(kChannelEdits[c], static_cast<int>(m_adwTxFrequency[c]), 0, kHighestChannel);
-    }
-    dx.Text(IDC_PAYLOAD_LENGTH, m_dwPayloadLength);
-    dx.MinMax(IDC_PAYLOAD_LENGTH, static_cast<int>(m_dwPayloadLength), 1, kLongestPayload);
+    ExchangeChannels(dx, kChannelEdits, m_adwTxFrequency, lowenergy::kChannels);
+    ExchangePayloadLength(dx, IDC_PAYLOAD_LENGTH, m_dwPayloadLength);
     dx.Text(IDC_BURSTS, m_dwBursts);
     dx.Text(IDC_F1_LOW, m_dLimitF1Low);
     dx.Text(IDC_F1_UPP, m_dLimitF1Upp);

@@ -7,8 +7,6 @@ using namespace lowoutputlevel;
 
 namespace {
 constexpr int kChannelEdits[kLeChannels] = {IDC_CHANNEL_1, IDC_CHANNEL_2, IDC_CHANNEL_3};
-constexpr int kHighestChannel = 39;
-constexpr int kLongestPayload = 255;
 }  // namespace
 
 LowOutputLevelDialog::LowOutputLevelDialog(HINSTANCE module)
@@ -39,12 +37,8 @@ void LowOutputLevelDialog::To(LowOutputLevelParam& p) const {
 }
 
 void LowOutputLevelDialog::DoDataExchange(platform::DataExchange& dx) {
-    for (int c = 0; c < kLeChannels; ++c) {
-        dx.Text(kChannelEdits[c], m_adwChannel[c]);
-        dx.MinMax(kChannelEdits[c], static_cast<int>(m_adwChannel[c]), 0, kHighestChannel);
-    }
-    dx.Text(IDC_PAYLOAD_LENGTH, m_dwPayloadLength);
-    dx.MinMax(IDC_PAYLOAD_LENGTH, static_cast<int>(m_dwPayloadLength), 1, kLongestPayload);
+    ExchangeChannels(dx, kChannelEdits, m_adwChannel, kLeChannels);
+    ExchangePayloadLength(dx, IDC_PAYLOAD_LENGTH, m_dwPayloadLength);
     dx.Text(IDC_BURSTS, m_dwBursts);
     dx.Text(IDC_LIMIT_LOW, m_dLimitLow);
     dx.Text(IDC_LIMIT_UPP, m_dLimitUpp);
