@@ -146,7 +146,6 @@ struct BitErrorCheckLayout {
     using Meas = BitErrorCheckMeas;
     using P = BitErrorCheckParam;
     using BR = dirtytx::BasicRateGroup;
-    using EDR = dirtytx::EdrGroup;
     static constexpr size_t kBr = offsetof(P, basicRate);
     static constexpr size_t kEdr = offsetof(P, edr);
     static constexpr kitbase::BlockField kParamFields[] = {
@@ -187,14 +186,7 @@ struct BitErrorCheckLayout {
                                                              kBr + offsetof(BR, adTableSymbolError)),
         TV_BOOL_FIELD(P, bWhitening, "Whitening Enable"),
         TV_FIELD(P, nPatternType, "Pattern Type"),
-        kitbase::MakeField<int32_t>("EDR DT Drift Single", kEdr + offsetof(EDR, nSingleDrift)),
-        kitbase::MakeField<double>("EDR DT Frequency Offset Single", kEdr + offsetof(EDR, dSingleFrequencyOffset)),
-        kitbase::MakeField<double>("EDR DT Symbol Error Single", kEdr + offsetof(EDR, dSingleSymbolError)),
-        kitbase::MakeField<int32_t>("EDR DT Drift Table", kEdr + offsetof(EDR, nTableDrift)),
-        kitbase::MakeField<decltype(EDR::adTableFrequencyOffset)>("EDR DT Frequency Offset Table",
-                                                                  kEdr + offsetof(EDR, adTableFrequencyOffset)),
-        kitbase::MakeField<decltype(EDR::adTableSymbolError)>("EDR DT Symbol Error Table",
-                                                              kEdr + offsetof(EDR, adTableSymbolError)),
+        TV_DIRTYTX_EDR_FIELDS(kEdr, "EDR "),
         TV_BOOL_FIELD(P, bShowDetailedValues, "Show Detailed Values"),
         TV_FIELD(P, dBerLimit2, "BER Limit 2"),
     };

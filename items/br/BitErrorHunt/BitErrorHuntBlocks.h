@@ -138,7 +138,6 @@ struct BitErrorHuntLayout {
     using Meas = BitErrorHuntMeas;
     using P = BitErrorHuntParam;
     using BR = dirtytx::BasicRateGroup;
-    using EDR = dirtytx::EdrGroup;
     static constexpr size_t kBr = offsetof(P, basicRate);
     static constexpr size_t kEdr = offsetof(P, edr);
     // The search value in units of 1E-6 and the detail flag are stored under
@@ -186,14 +185,7 @@ struct BitErrorHuntLayout {
                                                                  kBr + offsetof(BR, adTableModulationIndex)),
         kitbase::MakeField<decltype(BR::adTableSymbolError)>("DT Symbol Error Table",
                                                              kBr + offsetof(BR, adTableSymbolError)),
-        kitbase::MakeField<int32_t>("EDR DT Drift Single", kEdr + offsetof(EDR, nSingleDrift)),
-        kitbase::MakeField<double>("EDR DT Frequency Offset Single", kEdr + offsetof(EDR, dSingleFrequencyOffset)),
-        kitbase::MakeField<double>("EDR DT Symbol Error Single", kEdr + offsetof(EDR, dSingleSymbolError)),
-        kitbase::MakeField<int32_t>("EDR DT Drift Table", kEdr + offsetof(EDR, nTableDrift)),
-        kitbase::MakeField<decltype(EDR::adTableFrequencyOffset)>("EDR DT Frequency Offset Table",
-                                                                  kEdr + offsetof(EDR, adTableFrequencyOffset)),
-        kitbase::MakeField<decltype(EDR::adTableSymbolError)>("EDR DT Symbol Error Table",
-                                                              kEdr + offsetof(EDR, adTableSymbolError)),
+        TV_DIRTYTX_EDR_FIELDS(kEdr, "EDR "),
         TV_BOOL_FIELD(P, bShowDetailedValues, "Show Detailed Values"),
         TV_FIELD(P, dSearchValue2, "BER Limit 2"),
     };

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "kitbase/BlockLayout.h"
+
 namespace dirtytx {
 
 constexpr int kBasicRateSets = 10;
@@ -63,3 +65,17 @@ static_assert(offsetof(EdrGroup, adTableFrequencyOffset) == 32);
 static_assert(offsetof(EdrGroup, adTableSymbolError) == 64);
 
 }  // namespace dirtytx
+
+// The EDR group's keys, its fields at offset base of the block, each key
+// behind prefix (the items that keep both groups mark the EDR group's keys).
+#define TV_DIRTYTX_EDR_FIELDS(base, prefix)                                                                       \
+    ::kitbase::MakeField<int32_t>(prefix "DT Drift Single", (base) + offsetof(::dirtytx::EdrGroup, nSingleDrift)), \
+        ::kitbase::MakeField<double>(prefix "DT Frequency Offset Single",                                          \
+                                     (base) + offsetof(::dirtytx::EdrGroup, dSingleFrequencyOffset)),              \
+        ::kitbase::MakeField<double>(prefix "DT Symbol Error Single",                                              \
+                                     (base) + offsetof(::dirtytx::EdrGroup, dSingleSymbolError)),                  \
+        ::kitbase::MakeField<int32_t>(prefix "DT Drift Table", (base) + offsetof(::dirtytx::EdrGroup, nTableDrift)), \
+        ::kitbase::MakeField<decltype(::dirtytx::EdrGroup::adTableFrequencyOffset)>(                               \
+            prefix "DT Frequency Offset Table", (base) + offsetof(::dirtytx::EdrGroup, adTableFrequencyOffset)),   \
+        ::kitbase::MakeField<decltype(::dirtytx::EdrGroup::adTableSymbolError)>(                                   \
+            prefix "DT Symbol Error Table", (base) + offsetof(::dirtytx::EdrGroup, adTableSymbolError))

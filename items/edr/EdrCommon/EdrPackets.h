@@ -46,3 +46,13 @@ CString PacketLengthCommand(const char* modeWord, int packet, uint32_t length);
         ::kitbase::MakeBoolField<uint8_t>("Packet Type P3 DH1 Selected", offsetof(Block, member[3])),    \
         ::kitbase::MakeBoolField<uint8_t>("Packet Type P3 DH2 Selected", offsetof(Block, member[4])),    \
         ::kitbase::MakeBoolField<uint8_t>("Packet Type P3 DH5 Selected", offsetof(Block, member[5]))
+
+// The channels of the three measured channel pairs (RX, then TX, each in
+// pair order), as the EDR items that measure on a single frequency keep them.
+#define TV_EDR_CHANNEL_PAIR_FIELDS(Block, rx, tx)                                     \
+    ::kitbase::MakeField<uint32_t>("RX Frequency 1", offsetof(Block, rx[0])),         \
+        ::kitbase::MakeField<uint32_t>("RX Frequency 2", offsetof(Block, rx[1])),     \
+        ::kitbase::MakeField<uint32_t>("RX Frequency 3", offsetof(Block, rx[2])),     \
+        ::kitbase::MakeField<uint32_t>("TX Frequency 1", offsetof(Block, tx[0])),     \
+        ::kitbase::MakeField<uint32_t>("TX Frequency 2", offsetof(Block, tx[1])),     \
+        ::kitbase::MakeField<uint32_t>("TX Frequency 3", offsetof(Block, tx[2]))

@@ -138,7 +138,6 @@ struct HighrateThresholdLayout {
     using Param = HighrateThresholdParam;
     using Meas = HighrateThresholdMeas;
     using P = HighrateThresholdParam;
-    using EDR = dirtytx::EdrGroup;
     static constexpr size_t kEdr = offsetof(P, edr);
     // Block order, but for "Dirty Transmitter", which stored files hold
     // after "Packet Type".
@@ -161,12 +160,7 @@ struct HighrateThresholdLayout {
         TV_FIELD(P, dwPackets, "Packets"),
         TV_FIELD(P, dwEarlyExitPackets, "Number of Packets for Early Exit"),
         TV_FIELD(P, dwActualPackets, "Actual Number of Packets"),
-        kitbase::MakeField<uint32_t>("RX Frequency 1", offsetof(P, adwRxFrequency[0])),
-        kitbase::MakeField<uint32_t>("RX Frequency 2", offsetof(P, adwRxFrequency[1])),
-        kitbase::MakeField<uint32_t>("RX Frequency 3", offsetof(P, adwRxFrequency[2])),
-        kitbase::MakeField<uint32_t>("TX Frequency 1", offsetof(P, adwTxFrequency[0])),
-        kitbase::MakeField<uint32_t>("TX Frequency 2", offsetof(P, adwTxFrequency[1])),
-        kitbase::MakeField<uint32_t>("TX Frequency 3", offsetof(P, adwTxFrequency[2])),
+        TV_EDR_CHANNEL_PAIR_FIELDS(P, adwRxFrequency, adwTxFrequency),
         TV_FIELD(P, dTxLevel, "TX Level"),
         TV_FIELD(P, nMeasurementMode, "Measurement Mode"),
         TV_FIELD(P, dEarlyExitTarget, "Temporary Variable 1"),
@@ -175,14 +169,7 @@ struct HighrateThresholdLayout {
         TV_FIELD(P, nLoopCount, "Loop Count"),
         TV_FIELD(P, dwNumberOfBits, "Number of Bits"),
         TV_FIELD(P, dwEarlyExitBits, "Number of Bits for Early Exit"),
-        kitbase::MakeField<int32_t>("DT Drift Single", kEdr + offsetof(EDR, nSingleDrift)),
-        kitbase::MakeField<double>("DT Frequency Offset Single", kEdr + offsetof(EDR, dSingleFrequencyOffset)),
-        kitbase::MakeField<double>("DT Symbol Error Single", kEdr + offsetof(EDR, dSingleSymbolError)),
-        kitbase::MakeField<int32_t>("DT Drift Table", kEdr + offsetof(EDR, nTableDrift)),
-        kitbase::MakeField<decltype(EDR::adTableFrequencyOffset)>("DT Frequency Offset Table",
-                                                                  kEdr + offsetof(EDR, adTableFrequencyOffset)),
-        kitbase::MakeField<decltype(EDR::adTableSymbolError)>("DT Symbol Error Table",
-                                                              kEdr + offsetof(EDR, adTableSymbolError)),
+        TV_DIRTYTX_EDR_FIELDS(kEdr, ""),
         TV_FIELD(P, dFloorLimit2, "BER Floor Performance Upper Limit 2"),
         TV_FIELD(P, dFloorEarlyLimit2, "BER Floor Performance Early Exit Upper Limit 2"),
         TV_FIELD(P, dMaxInputLimit2, "BER Maximum Input Level Upper Limit 2"),
