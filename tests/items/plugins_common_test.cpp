@@ -32,6 +32,7 @@
 #include "items/edr/HighratePhaseCoding/HighratePhaseCodingBlocks.h"
 #include "items/edr/HighrateThreshold/HighrateThresholdBlocks.h"
 #include "items/edr/HighrateLevelRatio/HighrateLevelRatioBlocks.h"
+#include "items/edr/HighrateGatedNeighbour/HighrateGatedNeighbourBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "items/link/ProfileModes/ProfileModesBlocks.h"
 #include "items/lowenergy/LowCarrierWander/LowCarrierWanderBlocks.h"
@@ -1372,6 +1373,44 @@ const PluginCase kMeasurementPlugins[] = {
          r.aGroup[levelratio::kGfsk].abExecuted[1][4][1] = 0xFF;
          r.aGroup[levelratio::kDpsk].adValue[2][5][1] = -35.25;
          r.aGroup[levelratio::kDpsk].abPassed[2][5][1] = 1;
+     }},
+    {"HighrateGatedNeighbour", "Bluetooth EDR Gated ACP", 144, 3384,
+     {"Enable All Channels", "Hopping Scheme", "Packet Type", "Scenario", "Bursts", "Description", "Limit 1", "Limit 2",
+      "Limit 3", "Limit Exceptions", "RX Frequency 1", "RX Frequency 2", "RX Frequency 3", "TX Frequency 1",
+      "TX Frequency 2", "TX Frequency 3", "TX Level", "Enable Graphics", "Length of Testsequence", "Counter: Center"},
+     {"ACP Channel 1", "ACP Channel 1 Passed", "ACP Channel 1 Excepted", "ACPSChannel 1 Executed",
+      "ACP Channel 1 Executed", "Ptxref Channel 1", "Exceptions Channel 1", "ACP Channel 2", "ACP Channel 2 Passed",
+      "ACP Channel 2 Excepted", "ACPSChannel 2 Executed", "ACP Channel 2 Executed", "Ptxref Channel 2",
+      "Exceptions Channel 2", "ACP Channel 3", "ACP Channel 3 Passed", "ACP Channel 3 Excepted",
+      "ACPSChannel 3 Executed", "ACP Channel 3 Executed", "Ptxref Channel 3", "Exceptions Channel 3"},
+     [](Block& b) {
+         auto& p = As<HighrateGatedNeighbourParam>(b);
+         p.bAllChannels = 1;
+         p.nPacketType = 4;
+         p.nScenario = 0;
+         p.dwBursts = 4000000000u;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "Gated <a> & \"b\"");
+         p.dLimit1 = -28.5;
+         p.dLimit2 = -21.25;
+         p.dLimit3 = -41.0;
+         p.nLimitExceptions = -2;
+         p.adwRxFrequency[2] = 77;
+         p.adwTxFrequency[1] = 40;
+         p.dTxLevel = -33.5;
+         p.dwTestSequenceLength = 552;
+         p.dwCounterCenter = static_cast<uint32_t>(-4);
+     },
+     [](Block& m) {
+         auto& r = As<HighrateGatedNeighbourMeas>(m);
+         r.aRecord[0].adPower[78] = -55.5;
+         r.aRecord[0].abPassed[3] = 1;
+         r.aRecord[1].abExcepted[12] = 1;
+         r.aRecord[1].bExecuted = 0xFF;
+         r.aRecord[2].dPtxref = 1.25;
+         r.aRecord[2].nExceptions = 3;
+         r.abSweepExecuted[2][77] = 0xFF;
+         r.abSweepExecuted[0][0] = 1;
      }},
 };
 

@@ -65,6 +65,7 @@ const ItemCase kItems[] = {
     {"LowCarrierWander"},
     {"LowLossHunt"},
     {"LowDeviation"},
+    {"HighrateGatedNeighbour"},
 };
 
 // Flags that say only whether something happened: never invalid.

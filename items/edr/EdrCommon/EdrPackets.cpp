@@ -10,11 +10,11 @@ CString PacketTypeCommand(const char* modeWord, int packet) {
     return command;
 }
 
-CString PacketLengthCommand(const char* modeWord, int packet, uint32_t length) {
+CString PacketLengthCommand(const char* modeWord, int packet, uint32_t length, bool awaitCompletion) {
     CString command;
     // Formatted as the tester's signed integer, as the block has always been sent.
-    command.Format("PROC:SSIG:TMOD:%s:LOTS:%s %i;*OPC?", modeWord, kPacket[packet].testerWord,
-                   static_cast<int>(length));
+    command.Format("PROC:SSIG:TMOD:%s:LOTS:%s %i%s", modeWord, kPacket[packet].testerWord, static_cast<int>(length),
+                   awaitCompletion ? ";*OPC?" : "");
     return command;
 }
 

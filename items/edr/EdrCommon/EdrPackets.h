@@ -31,9 +31,9 @@ constexpr bool IsEightDpsk(int packet) { return packet >= kFirstEightDpsk; }
 // or null for any other value.
 const char* TestModeWord(int32_t scenario);
 // The two commands that give the DUT its test packet in a test mode: the
-// packet type, then its payload length (awaiting completion).
+// packet type, then its payload length (awaiting completion unless told not to).
 CString PacketTypeCommand(const char* modeWord, int packet);
-CString PacketLengthCommand(const char* modeWord, int packet, uint32_t length);
+CString PacketLengthCommand(const char* modeWord, int packet, uint32_t length, bool awaitCompletion = true);
 
 }  // namespace edr
 

@@ -1,0 +1,50 @@
+// The gated adjacent channel power item of the enhanced-data-rate packets:
+// the DUT transmits on three channels in turn; on each the tester's gated
+// ACP measurement gives the power of the neighbouring channels (the offsets
+// -3 to +3, or with the all-channel sweep every channel of the band), judged
+// by their distance from the transmit channel: the two next to it relative
+// to the reference power Ptxref, the far ones with a budget of exceptions
+// per measured channel.
+#pragma once
+
+#include "items/edr/HighrateGatedNeighbour/HighrateGatedNeighbourBlocks.h"
+#include "kitbase/ItemFrame.h"
+
+class myTestItem : public kitbase::ItemFrame<HighrateGatedNeighbourLayout> {
+public:
+    LONG GetMeasDataSize(void* pParam) override;
+    void GetName(char* buffer, int length) override;
+    char* GetDescription(void* pParam) override;
+    void ConfigureTest(void* pParam) override;
+    void LoadDefaults(void* pParam) override;
+    bool ExecuteTest(void* pLink, void* pParam) override;
+    bool EvaluateResult(void* pLink, void* pParam, void* pMeas) override;
+    bool DemoResult(void* pLink, void* pParam, void* pMeas) override;
+    bool DisplayResult(void* pLink, void* pParam, void* pMeas, int section) override;
+    bool DisplayGraphic(void* pLink, void* pParam, void* pMeas, int section) override;
+
+private:
+    // The measurement block with its graph pointer words written 0, as the
+    // operations that receive it start.
+    static Meas& MeasWithPointers(void* pMeas);
+
+    // Step 0: state, option and, for the sweep, the transmit channels.
+    void CheckStart(Param& p);
+    // Commands of one measured channel's steps.
+    void QueueDutChannel(const Param& p, int channel);
+    void QueueMeasurement(const char* offsets, int centreChannel);
+
+    // Evaluation.
+    void Preset(const Param& p, Meas& m);
+    void CentreMeasurement(const Param& p, Meas& m, int channel);
+    void SweepGroup(Param& p, Meas& m, int channel);
+    // The rule for |M-N| >= 3, with the measured channel's exception budget.
+    void JudgeFar(const Param& p, GatedNeighbourRecord& r, int position);
+    void JudgeUpTo(double limit, GatedNeighbourRecord& r, int position);
+    void Fail(GatedNeighbourRecord& r, int position);
+
+    // Report pieces.
+    void ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r);
+    void ShowChannelRows(const Param& p, const Meas& m, int channel, int first, int last);
+    void ShowRow(const char* label, const double* upper, double value, bool verdict, uint8_t state);
+};

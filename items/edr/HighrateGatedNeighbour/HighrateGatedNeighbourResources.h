@@ -1,0 +1,47 @@
+// Ids of the gated adjacent channel power item's strings, dialog and controls.
+#pragma once
+
+#include "platform/wintypes.h"
+
+namespace gatedneighbour {
+
+constexpr UINT IDS_NAME = 1;
+constexpr UINT IDS_STATE_REFUSED = 2;
+constexpr UINT IDS_CONNECTION_LOST = 3;
+constexpr UINT IDS_TX_TEST = 9;
+constexpr UINT IDS_CHANNEL_ROW = 11;
+constexpr UINT IDS_CHANNEL_HEADER = 12;
+constexpr UINT IDS_NEIGHBOUR_ROW = 13;
+constexpr UINT IDS_CENTRE_ROW = 15;
+constexpr UINT IDS_EXCEPTION_ROW = 16;
+constexpr UINT IDS_DEFAULT_DESCRIPTION = 23;
+constexpr UINT IDS_HEADER_SETTINGS = 24;
+constexpr UINT IDS_HEADER_SWEEPS = 25;
+constexpr UINT IDS_HOPPING_EUROPE = 26;
+constexpr UINT IDS_HOPPING_SINGLE = 31;
+constexpr UINT IDS_LOOPBACK = 41;
+constexpr UINT IDS_CHART_CAPTION = 46;
+constexpr UINT IDS_CHART_CHANNEL = 47;
+constexpr UINT IDS_ACP = 56;
+constexpr UINT IDS_SWEEP_CHANNELS_REFUSED = 57;
+// The report texts of the packet types, by packet index (3-DH5 before 3-DH3).
+constexpr UINT IDS_PACKET[6] = {32, 33, 34, 35, 37, 36};
+
+constexpr UINT IDD_CONFIGURATION = 9000;
+constexpr int IDC_PICTURE = 9002;
+constexpr int IDC_SCENARIO = 7001;
+constexpr int IDC_HOPPING = 7002;
+constexpr int IDC_PACKET_TYPE = 7003;
+constexpr int IDC_TX_FREQUENCY[3] = {7007, 7009, 7013};
+constexpr int IDC_RX_FREQUENCY[3] = {7008, 7010, 7014};
+constexpr int IDC_TX_LEVEL = 7011;
+constexpr int IDC_BURSTS = 9043;
+constexpr int IDC_ALL_CHANNELS = 1004;
+constexpr int IDC_GRAPHICS = 1003;
+constexpr int IDC_LIMIT_1 = 7017;
+constexpr int IDC_LIMIT_2 = 7015;
+constexpr int IDC_LIMIT_3 = 7016;
+constexpr int IDC_LIMIT_EXCEPTIONS = 7018;
+constexpr int IDC_DESCRIPTION = 9019;
+
+}  // namespace gatedneighbour
