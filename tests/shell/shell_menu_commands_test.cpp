@@ -54,7 +54,7 @@ protected:
         WriteFile("Telvano.ini", ini);
         Start();
         ASSERT_TRUE(PumpUntil([this] { return App().m_bStartupPending == 0; }, 20000));
-        ASSERT_EQ(Names(App().m_SequenceNames).size(), 6u);
+        ASSERT_EQ(Names(App().m_SequenceNames).size(), 7u);  // the items of Demo.SEQ
     }
 
     // Every command of the menu bar, submenus included.
