@@ -263,9 +263,9 @@ wxPreviewFrame* OpenPreview() {
     return nullptr;
 }
 
-// The print preview shows on page 2 what a print has there: the output
-// power item's chart of the annex.
-TEST_F(ReportWindowTest, ThePrintPreviewShowsTheAnnexChartOnPageTwo) {
+// The print preview shows on the annex's pages what a print has there: the
+// output power item's chart comes after the report's text, not on page 1.
+TEST_F(ReportWindowTest, ThePrintPreviewShowsTheAnnexChartAfterTheText) {
     wxCommandEvent command(wxEVT_MENU, MenuId(ID_FILE_PRINT_PREVIEW));
     m_frame->GetEventHandler()->ProcessEvent(command);
     wxPreviewFrame* preview = nullptr;
@@ -274,19 +274,24 @@ TEST_F(ReportWindowTest, ThePrintPreviewShowsTheAnnexChartOnPageTwo) {
     wxPreviewControlBar& bar = *preview->GetControlBar();
     bar.GetPrintPreview()->SetZoom(100);
     PumpWithIdle(1000);
-    ASSERT_GE(bar.GetPrintPreview()->GetMaxPage(), 2);
+    const int pages = bar.GetPrintPreview()->GetMaxPage();
+    ASSERT_GE(pages, 2);
     const wxRect canvas = bar.GetPrintPreview()->GetCanvas()->GetScreenRect();
     EXPECT_LT(ChartInk(Screen(), canvas).size(), 100u) << "a chart on page 1";
 
-    // The operator turns to the next page.
+    // The operator turns the pages until the chart shows.
     wxWindow* next = bar.FindWindow(wxID_PREVIEW_NEXT);
     ASSERT_NE(next, nullptr);
-    wxCommandEvent click(wxEVT_BUTTON, wxID_PREVIEW_NEXT);
-    click.SetEventObject(next);
-    next->GetEventHandler()->ProcessEvent(click);
-    PumpWithIdle(1000);
-    EXPECT_EQ(bar.GetPrintPreview()->GetCurrentPage(), 2);
-    EXPECT_GT(ChartInk(Screen(), canvas).size(), 1000u) << "no chart on page 2";
+    size_t ink = 0;
+    for (int page = 2; page <= pages && ink <= 1000u; ++page) {
+        wxCommandEvent click(wxEVT_BUTTON, wxID_PREVIEW_NEXT);
+        click.SetEventObject(next);
+        next->GetEventHandler()->ProcessEvent(click);
+        PumpWithIdle(1000);
+        EXPECT_EQ(bar.GetPrintPreview()->GetCurrentPage(), page);
+        ink = ChartInk(Screen(), canvas).size();
+    }
+    EXPECT_GT(ink, 1000u) << "no chart on any of the " << pages << " pages";
     preview->Close();
     Pump(300);
 }

@@ -64,7 +64,9 @@ const platform::DialogControl kControls[] = {
     {kNoControlId, ControlKind::Label, 121, LimitRow(2) + 2, 104, 8, "Bits above threshold (%):",
      "Bits über Schwelle (%):", 0},
     {IDC_THRESHOLD, ControlKind::Edit, kLowX, LimitRow(2), 44, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, kUppX, LimitRow(2) + 2, 50, 8, " (for at least)", " (für mindestens)", 0},
+    // Starts just right of the threshold's edit: the German text needs the
+    // whole room up to the group's edge.
+    {kNoControlId, ControlKind::Label, kLowX + 46, LimitRow(2) + 2, 56, 8, " (for at least)", " (für mindestens)", 0},
     {kNoControlId, ControlKind::Label, 121, LimitRow(3) + 2, 104, 8, "Delta f2 / Delta f1 :", "Delta f2 / Delta f1 :",
      0},
     {IDC_DELTA_LIMIT, ControlKind::Edit, kLowX, LimitRow(3), 44, 12, "", nullptr, 0},
