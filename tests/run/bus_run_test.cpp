@@ -162,7 +162,9 @@ TEST_F(BusRunTest, EveryQuickReplyOnTheSerialPortIsSeen) {
             for (char c : std::string("-3.5\r\n")) line.Write(std::string(1, c));
         }
     });
-    app.m_pSettings->m_Remote.m_nTimeout = 1;
+    // A missed reply still ends the run, only later: a loaded machine may
+    // take more than a second over a reply that comes byte by byte.
+    app.m_pSettings->m_Remote.m_nTimeout = 10;
     app.m_pSettings->m_bJumpToWrapup = 1;  // a missed reply ends the run, counted failed
     int replies = 0;
     ScriptedItem& item = *Find("Carrier Drift");
