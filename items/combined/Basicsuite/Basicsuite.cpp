@@ -1,5 +1,6 @@
 #include "items/combined/Basicsuite/Basicsuite.h"
 
+#include "items/combined/Basicsuite/BasicsuiteDialog.h"
 #include "items/combined/Basicsuite/BasicsuiteLayout.h"
 #include "items/combined/Basicsuite/BasicsuiteResources.h"
 #include "items/combined/Basicsuite/BasicsuiteSteps.h"
@@ -112,6 +113,13 @@ void myTestItem::LoadDefaults(void* pParam) {
     p.bPowerGraphicsFlag = 0;
     p.bModulationGraphicsFlag = 0;
     p.bShowDetailedValues = 0;
+}
+
+void myTestItem::ConfigureTest(void* pParam) {
+    Param& p = ParamOf(pParam);
+    BasicsuiteDialog dlg(m_hInstance);
+    dlg.From(p);
+    if (dlg.DoModal() == IDOK) dlg.To(p);
 }
 
 void myTestItem::LoadParameter(void* pLink, void* pParam) {

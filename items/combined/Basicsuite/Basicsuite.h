@@ -19,6 +19,7 @@ public:
     void GetName(char* buffer, int length) override;
     char* GetDescription(void* pParam) override;
     void LoadDefaults(void* pParam) override;
+    void ConfigureTest(void* pParam) override;
     bool ExecuteTest(void* pLink, void* pParam) override;
     bool EvaluateResult(void* pLink, void* pParam, void* pMeas) override;
     bool DemoResult(void* pLink, void* pParam, void* pMeas) override;

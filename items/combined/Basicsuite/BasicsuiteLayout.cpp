@@ -5,19 +5,7 @@
 namespace basicsuite {
 
 Bounds LimitsOf(const BasicsuiteParams& p, Quantity q) {
-    switch (q) {
-    case NominalPower: return {p.dNominalPowerLow, p.dNominalPowerHigh};
-    case LeakagePower: return {p.dLeakagePowerLow, p.dLeakagePowerHigh};
-    case PeakPower: return {p.dPeakPowerLow, p.dPeakPowerHigh};
-    case PacketTiming: return {p.dTimingErrorLow, p.dTimingErrorHigh};
-    case FrequencyAccuracy: return {p.dFrequencyAccuracyLow, p.dFrequencyAccuracyHigh};
-    case FrequencyDrift: return {p.dFrequencyDriftLow, p.dFrequencyDriftHigh};
-    case MaxDriftRate: return {p.dMaxDriftRateLow, p.dMaxDriftRateHigh};
-    case AvgFrequencyDeviation: return {p.dAvgFrequencyDeviationLow, p.dAvgFrequencyDeviationHigh};
-    case MinFrequencyDeviation: return {p.dMinFrequencyDeviationLow, p.dMinFrequencyDeviationHigh};
-    case MaxFrequencyDeviation: return {p.dMaxFrequencyDeviationLow, p.dMaxFrequencyDeviationHigh};
-    }
-    return {0.0, 0.0};
+    return {p.*kLimitFields[q].low, p.*kLimitFields[q].high};
 }
 
 bool Selected(const BasicsuiteParams& p, Quantity q) { return (p.dwSelectedTests >> q) & 1u; }

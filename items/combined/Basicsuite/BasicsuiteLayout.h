@@ -37,6 +37,23 @@ inline constexpr Quantity kScanOrder[kScanQuantities] = {
 struct Bounds {
     double low, high;
 };
+// The limit fields of each quantity, in the order of the quantities.
+struct LimitFields {
+    double BasicsuiteParams::*low;
+    double BasicsuiteParams::*high;
+};
+inline constexpr LimitFields kLimitFields[kQuantities] = {
+    {&BasicsuiteParams::dNominalPowerLow, &BasicsuiteParams::dNominalPowerHigh},
+    {&BasicsuiteParams::dLeakagePowerLow, &BasicsuiteParams::dLeakagePowerHigh},
+    {&BasicsuiteParams::dPeakPowerLow, &BasicsuiteParams::dPeakPowerHigh},
+    {&BasicsuiteParams::dTimingErrorLow, &BasicsuiteParams::dTimingErrorHigh},
+    {&BasicsuiteParams::dFrequencyAccuracyLow, &BasicsuiteParams::dFrequencyAccuracyHigh},
+    {&BasicsuiteParams::dFrequencyDriftLow, &BasicsuiteParams::dFrequencyDriftHigh},
+    {&BasicsuiteParams::dMaxDriftRateLow, &BasicsuiteParams::dMaxDriftRateHigh},
+    {&BasicsuiteParams::dAvgFrequencyDeviationLow, &BasicsuiteParams::dAvgFrequencyDeviationHigh},
+    {&BasicsuiteParams::dMinFrequencyDeviationLow, &BasicsuiteParams::dMinFrequencyDeviationHigh},
+    {&BasicsuiteParams::dMaxFrequencyDeviationLow, &BasicsuiteParams::dMaxFrequencyDeviationHigh},
+};
 Bounds LimitsOf(const BasicsuiteParams& p, Quantity q);
 
 bool Selected(const BasicsuiteParams& p, Quantity q);

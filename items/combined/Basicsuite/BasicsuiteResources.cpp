@@ -1,13 +1,17 @@
-// The basic-rate test set's resources: its string table in English and
-// German.
+// The basic-rate test set's resources: its string table and its three
+// dialogs, in English and German.
 #include "items/combined/Basicsuite/BasicsuiteResources.h"
 
+#include "items/combined/Basicsuite/BasicsuiteLayout.h"
+#include "platform/dlgtemplate.h"
 #include "platform/moduleversion.h"
 #include "platform/strtable.h"
 
 namespace {
 
 using namespace basicsuite;
+using platform::ControlKind;
+using platform::kNoControlId;
 
 const platform::StringEntry kStrings[] = {
     {IDS_STATE_REFUSED, "This testitem does not support the current instrument state !",
@@ -94,8 +98,152 @@ const platform::StringEntry kStrings[] = {
      "Channel !",
      "Die Kanäle dieses Testpunkts müssen zwischen 0 und 78 liegen, und der Stoppkanal darf nicht unter dem "
      "Startkanal liegen!"},
+    {IDS_CHANNEL_RANGE, "%s: the channel must lie between 0 and 78 !",
+     "%s: der Kanal muss zwischen 0 und 78 liegen !"},
+    {IDS_STOP_BELOW_START, "Stop Channel (TX): the Stop Channel must not lie below the Start Channel !",
+     "Stoppkanal (TX): der Stoppkanal darf nicht unter dem Startkanal liegen !"},
+    {IDS_FIELD_TX_FREQUENCY, "TX Frequency (channel)", "TX Frequenz (Kanal)"},
+    {IDS_FIELD_RX_FREQUENCY, "RX Frequency (channel)", "RX Frequenz (Kanal)"},
+    {IDS_FIELD_START_CHANNEL, "Start Channel (TX)", "Startkanal (TX)"},
+    {IDS_FIELD_STOP_CHANNEL, "Stop Channel (TX)", "Stoppkanal (TX)"},
+    {IDS_FIELD_DISPLAY_CHANNEL, "Display Ch", "Anzeige Kanal"},
 };
 TV_STRING_TABLE(kStrings);
+
+// The configuration dialog: the picture and the channel scan at the left,
+// the test mode in the middle, the measurements at the right.
+constexpr short Row(int i) { return static_cast<short>(19 + 16 * i); }
+constexpr short kLevelRow = 150;
+// The measurement boxes: rows of the groups "Power" and "Modulation".
+constexpr short BoxRow(int i) { return static_cast<short>(90 + 13 * i); }
+
+const platform::DialogControl kConfigurationControls[] = {
+    {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 80, "9001", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 96, 100, 80, "Channel Scan", "Kanal-Durchlauf", 0},
+    {IDC_CHANNEL_SCAN, ControlKind::CheckBox, 13, 108, 88, 10, "Enable", "Ein", 0},
+    {IDC_START_LABEL, ControlKind::Label, 13, 124, 60, 8, "Start Channel (TX) :", "Startkanal (TX) :", 0},
+    {IDC_START_CHANNEL, ControlKind::Edit, 75, 122, 26, 12, "", nullptr, 0},
+    {IDC_STOP_LABEL, ControlKind::Label, 13, 140, 60, 8, "Stop Channel (TX) :", "Stoppkanal (TX) :", 0},
+    {IDC_STOP_CHANNEL, ControlKind::Edit, 75, 138, 26, 12, "", nullptr, 0},
+    {IDC_DETAILED_VALUES, ControlKind::CheckBox, 13, 158, 88, 10, "Show detailed values", "Details anzeigen", 0},
+    {kNoControlId, ControlKind::GroupBox, 114, 7, 190, 130, "Test mode", "Testmodus", 0},
+    {kNoControlId, ControlKind::Label, 120, Row(0) + 2, 110, 8, "Testmode Type:", "Testmodus Typ:", 0},
+    {IDC_TEST_MODE, ControlKind::DropDownList, 232, Row(0), 66, 60, "Loopback\nTX Test", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, Row(1) + 2, 110, 8, "Hopping Scheme:", "Hopp-Schema:", 0},
+    {IDC_HOPPING, ControlKind::DropDownList, 232, Row(1), 66, 60,
+     "Europe/USA\nFrance\nReduced Hopping\nRX/TX on single", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, Row(2) + 2, 110, 8, "Packet Type:", "Pakettyp:", 0},
+    {IDC_PACKET_TYPE, ControlKind::DropDownList, 232, Row(2), 66, 60, "DH1\nDH3\nDH5", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, Row(3) + 2, 110, 8, "Pattern Type:", "Patterntyp:", 0},
+    {IDC_PATTERN, ControlKind::DropDownList, 232, Row(3), 66, 80,
+     "00000000\n11111111\n10101010\n11110000\nStatic PRBS\nDynamic PRBS", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, Row(4) + 2, 110, 8, "Length of testsequence (byte):", nullptr, 0},
+    {IDC_SEQUENCE_LENGTH, ControlKind::Edit, 232, Row(4), 66, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, Row(5) + 2, 110, 8, "TX Frequency (channel):", "TX Frequenz (Kanal):", 0},
+    {IDC_TX_FREQUENCY, ControlKind::Edit, 232, Row(5), 66, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, Row(6) + 2, 110, 8, "RX Frequency (channel):", "RX Frequenz (Kanal):", 0},
+    {IDC_RX_FREQUENCY, ControlKind::Edit, 232, Row(6), 66, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 114, kLevelRow - 10, 190, 36, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, kLevelRow + 2, 110, 8, "TX Level (dBm):", "TX Pegel (dBm):", 0},
+    {IDC_TX_LEVEL, ControlKind::Edit, 232, kLevelRow, 66, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 310, 7, 236, 198, "Measurements", "Messungen", 0},
+    {kNoControlId, ControlKind::Label, 316, 21, 60, 8, "Bursts:", nullptr, 0},
+    {IDC_BURSTS, ControlKind::Edit, 378, 19, 40, 12, "", nullptr, 0},
+    {IDC_AVERAGE, ControlKind::CheckBox, 316, 36, 80, 10, "Average Values", "Durchschnitt", 0},
+    {IDC_MINIMUM, ControlKind::CheckBox, 316, 48, 80, 10, "Minimum Values", "Minimum", 0},
+    {IDC_MAXIMUM, ControlKind::CheckBox, 316, 60, 80, 10, "Maximum Values", "Maximum", 0},
+    {IDC_GRAPHICS, ControlKind::CheckBox, 430, 36, 80, 10, "Graphics", "Grafik", 0},
+    {kNoControlId, ControlKind::GroupBox, 316, 76, 90, 64, "Power", "Leistung", 0},
+    {IDC_TESTS[NominalPower], ControlKind::CheckBox, 322, BoxRow(0), 80, 10, "Nominal Power", "Nominelle", 0},
+    {IDC_TESTS[LeakagePower], ControlKind::CheckBox, 322, BoxRow(1), 80, 10, "Leakage Power", "Leakage", 0},
+    {IDC_TESTS[PeakPower], ControlKind::CheckBox, 322, BoxRow(2), 80, 10, "Peak Power", "Spitze", 0},
+    {IDC_TESTS[PacketTiming], ControlKind::CheckBox, 322, BoxRow(3), 80, 10, "Packet Alignment", "Paket", 0},
+    {kNoControlId, ControlKind::GroupBox, 410, 76, 130, 90, "Modulation", nullptr, 0},
+    {IDC_TESTS[FrequencyAccuracy], ControlKind::CheckBox, 416, BoxRow(0), 120, 10, "Frequency Accuracy",
+     "Frequenzgenauigkeit", 0},
+    {IDC_TESTS[FrequencyDrift], ControlKind::CheckBox, 416, BoxRow(1), 120, 10, "Frequency Drift", "Frequenzdrift",
+     0},
+    {IDC_TESTS[MaxDriftRate], ControlKind::CheckBox, 416, BoxRow(2), 120, 10, "Max. Drift Rate", "Max. Driftrate",
+     0},
+    {IDC_TESTS[AvgFrequencyDeviation], ControlKind::CheckBox, 416, BoxRow(3), 120, 10, "Aver. Frequency Deviation", nullptr,
+     0},
+    {IDC_TESTS[MinFrequencyDeviation], ControlKind::CheckBox, 416, BoxRow(4), 120, 10, "Min. Frequency Deviation", nullptr,
+     0},
+    {IDC_TESTS[MaxFrequencyDeviation], ControlKind::CheckBox, 416, BoxRow(5), 120, 10, "Max. Frequency Deviation", nullptr,
+     0},
+    {kNoControlId, ControlKind::Label, 316, 174, 70, 8, "Measure Mode:", "Meßmodus:", 0},
+    {IDC_MEASURE_MODE, ControlKind::DropDownList, 390, 172, 70, 40, "All Channels\nSingle", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 316, 189, 70, 8, "Display Ch:", "Anzeige Kanal:", 0},
+    {IDC_DISPLAY_CHANNEL, ControlKind::Edit, 390, 187, 40, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 210, 539, 32, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 13, 223, 527, 12, "", nullptr, 0},
+    {IDC_LIMITS, ControlKind::PushButton, 7, 250, 150, 14, "Limits / Graphic Settings",
+     "Grenzen / Grafik Einstellungen", 0},
+    {IDOK, ControlKind::DefaultPushButton, 436, 250, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 496, 250, 50, 14, "Cancel", "Abbrechen", 0},
+};
+
+// The limit dialog: lower and upper limits in two columns, in the groups
+// "Power" and "Modulation", the graphics below them.
+constexpr short LimitRow(int i) { return static_cast<short>(34 + 15 * i + (i >= 4 ? 12 : 0) + (i >= 10 ? 12 : 0)); }
+constexpr short kLowColumn = 204;
+constexpr short kHighColumn = 258;
+
+// One row of limits: its label and its two edits.
+#define TV_LIMIT_ROW(row, quantity, label)                                                                  \
+    {kNoControlId, ControlKind::Label, 80, static_cast<short>(LimitRow(row) + 2), 120, 8, label, nullptr, 0}, \
+        {IDC_LIMIT_LOW[quantity], ControlKind::Edit, kLowColumn, LimitRow(row), 50, 12, "", nullptr, 0}, \
+        {IDC_LIMIT_HIGH[quantity], ControlKind::Edit, kHighColumn, LimitRow(row), 50, 12, "", nullptr, 0}
+
+const platform::DialogControl kLimitControls[] = {
+    {IDC_PICTURE, ControlKind::Picture, 7, 7, 60, 48, "9001", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kLowColumn, 14, 50, 8, "lower", "untere", 0},
+    {kNoControlId, ControlKind::Label, kHighColumn, 14, 50, 8, "upper", "obere", 0},
+    {kNoControlId, ControlKind::GroupBox, 74, LimitRow(0) - 10, 240, 70, "Power", "Leistung", 0},
+    TV_LIMIT_ROW(0, NominalPower, "Nominal Power (dBm):"),
+    TV_LIMIT_ROW(1, LeakagePower, "Leakage Power (dBm):"),
+    TV_LIMIT_ROW(2, PeakPower, "Peak Power (dBm):"),
+    TV_LIMIT_ROW(3, PacketTiming, "Timing (us):"),
+    {kNoControlId, ControlKind::GroupBox, 74, LimitRow(4) - 10, 240, 100, "Modulation", nullptr, 0},
+    TV_LIMIT_ROW(4, FrequencyAccuracy, "Freq. Acc. (kHz): "),
+    TV_LIMIT_ROW(5, FrequencyDrift, "Freq. Drift (kHz):"),
+    TV_LIMIT_ROW(6, MaxDriftRate, "Max Drift Rate (kHz/50us):"),
+    TV_LIMIT_ROW(7, AvgFrequencyDeviation, "Avg. Freq. Dev (kHz):"),
+    TV_LIMIT_ROW(8, MinFrequencyDeviation, "Min. Freq. Dev (kHz):"),
+    TV_LIMIT_ROW(9, MaxFrequencyDeviation, "Max. Freq. Dev (kHz):"),
+    {kNoControlId, ControlKind::GroupBox, 74, LimitRow(10) - 10, 240, 70, "Graphic", "Grafik", 0},
+    {kNoControlId, ControlKind::Label, 80, LimitRow(10) + 2, 170, 8, "Start Point Power Graphic (bit)",
+     "Startpunkt Leistungsgrafik (bit)", 0},
+    {IDC_POWER_START, ControlKind::Edit, kHighColumn, LimitRow(10), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 80, LimitRow(11) + 2, 170, 8, "Span Power ( slots ):",
+     "Breite Leistung ( slots ):", 0},
+    {IDC_POWER_SPAN, ControlKind::DropDownList, kHighColumn, LimitRow(11), 50, 90,
+     "1 / 16\n1 /  8\n1 /  4\n1 /  2\n1\n3\n5", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 80, LimitRow(12) + 2, 170, 8, "Start Point Modulation Graphic (bit)",
+     "Startpunkt Modulationsgrafik (bit)", 0},
+    {IDC_MODULATION_START, ControlKind::Edit, kHighColumn, LimitRow(12), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 80, LimitRow(13) + 2, 170, 8, "Span Modulaion ( slots ):",
+     "breite Modulaion ( slots ):", 0},
+    {IDC_MODULATION_SPAN, ControlKind::DropDownList, kHighColumn, LimitRow(13), 50, 80,
+     "1 / 16\n1 /  8\n1 /  4\n1 /  2\n1", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 264, LimitRow(13) + 24, 50, 14, "OK", "OK", 0},
+};
+#undef TV_LIMIT_ROW
+
+const platform::DialogControl kPatternControls[] = {
+    {kNoControlId, ControlKind::Label, 10, 12, 210, 8, "No Dynamic PRBS pattern for TX mode possible!",
+     "Kein dynamisches PRBS pattern möglich für  TX-Modus!", 0},
+    {IDOK, ControlKind::DefaultPushButton, 90, 30, 50, 14, "OK", "OK", 0},
+};
+
+const platform::DialogTemplate kDialogs[] = {
+    {IDD_CONFIGURATION, "Test Set Configuration", "Test Set Konfiguration", 553, 272,
+     TV_CONTROLS(kConfigurationControls)},
+    {IDD_LIMITS, "Test Set - Limits / Graphic Settings", "Test Set - Grenzen / Grafik Einstellungen", 321,
+     LimitRow(13) + 46, TV_CONTROLS(kLimitControls)},
+    {IDD_PATTERN, "Wrong Pattern!", "Falsches Pattern!", 230, 52, TV_CONTROLS(kPatternControls)},
+};
+TV_DIALOG_TEMPLATES(kDialogs);
 
 }  // namespace
 

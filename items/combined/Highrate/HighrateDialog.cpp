@@ -3,9 +3,8 @@
 #include <iterator>
 
 #include "items/combined/Highrate/HighrateResources.h"
+#include "items/combined/ScanCurves/DialogChannels.h"
 #include "kitbase/ItemFrame.h"
-#include "platform/messagebox.h"
-#include "platform/strtable.h"
 
 using namespace highrate;
 
@@ -237,31 +236,18 @@ void EDRTestDialog::OnPacketType() {
 }
 
 bool EDRTestDialog::ChannelsFit() {
-    const struct {
-        int id;
-        UINT name;
-        UINT value;
-    } fields[] = {
-        {IDC_TX_FREQUENCY, IDS_FIELD_TX_FREQUENCY, m_dwTxFrequency},
-        {IDC_RX_FREQUENCY, IDS_FIELD_RX_FREQUENCY, m_dwRxFrequency},
-        {IDC_START_CHANNEL, IDS_FIELD_START_CHANNEL, m_dwStartChannel},
-        {IDC_STOP_CHANNEL, IDS_FIELD_STOP_CHANNEL, m_dwStopChannel},
-        {IDC_DISPLAY_CHANNEL, IDS_FIELD_DISPLAY_CHANNEL, m_dwDisplayChannel},
-    };
-    for (const auto& f : fields) {
-        if (f.value <= kLastChannel) continue;
-        CString message;
-        message.Format(platform::LoadString(Module(), IDS_CHANNEL_RANGE), platform::LoadString(Module(), f.name).c_str());
-        platform::MessageBox(message.str(), "Telvano", platform::MB_OK);
-        GotoDlgCtrl(f.id);
-        return false;
-    }
-    if (m_bChannelScan && m_dwStopChannel < m_dwStartChannel) {
-        platform::MessageBox(platform::LoadString(Module(), IDS_STOP_BELOW_START).str(), "Telvano", platform::MB_OK);
-        GotoDlgCtrl(IDC_STOP_CHANNEL);
-        return false;
-    }
-    return true;
+    const int refused = combined::RefusedChannelField(
+        Module(), {IDS_CHANNEL_RANGE, IDS_STOP_BELOW_START},
+        {
+            {IDC_TX_FREQUENCY, IDS_FIELD_TX_FREQUENCY, m_dwTxFrequency},
+            {IDC_RX_FREQUENCY, IDS_FIELD_RX_FREQUENCY, m_dwRxFrequency},
+            {IDC_START_CHANNEL, IDS_FIELD_START_CHANNEL, m_dwStartChannel},
+            {IDC_STOP_CHANNEL, IDS_FIELD_STOP_CHANNEL, m_dwStopChannel},
+            {IDC_DISPLAY_CHANNEL, IDS_FIELD_DISPLAY_CHANNEL, m_dwDisplayChannel},
+        },
+        m_bChannelScan && m_dwStopChannel < m_dwStartChannel, IDC_STOP_CHANNEL);
+    if (refused) GotoDlgCtrl(refused);
+    return refused == 0;
 }
 
 void EDRTestDialog::OnOK() {
