@@ -53,3 +53,4 @@ include ../../items/audio/SoundHarmonics/SoundHarmonics.profile
 include ../../items/audio/SoundCheck/SoundCheck.profile
 include ../../items/utility/Wrapup/Wrapup.profile
 include ../../items/edr/HighrateLevelRatio/HighrateLevelRatio.profile
+include ../../items/combined/Lowsuite/Lowsuite.profile

@@ -43,6 +43,7 @@
 #include "items/lowenergy/LowSoundness/LowSoundnessBlocks.h"
 #include "items/lowenergy/LowThreshold/LowThresholdBlocks.h"
 #include "items/lowenergy/LowLossHunt/LowLossHuntBlocks.h"
+#include "items/combined/Lowsuite/LowsuiteBlocks.h"
 #include "platform/dialog.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/SequenceFile.h"
@@ -172,6 +173,26 @@ std::vector<const char*> LevelRatioMeasKeys() {
                 for (const char* f : {"1", "2", "3"})
                     for (const char* suffix : {"", " Passed", " Executed"})
                         k.push_back(std::string(q) + " versus Packet Type Tx Frequency " + f + pass + suffix);
+        return k;
+    }();
+    std::vector<const char*> texts;
+    for (const std::string& k : keys) texts.push_back(k.c_str());
+    return texts;
+}
+
+// The low-energy test set's keys of a single-channel block without
+// graphics: per quantity (Initial Frequency Drift before Maximum Drift Rate)
+// and statistic the value, Passed and Executed flags of slot 0.
+std::vector<const char*> LowsuiteResultKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> k;
+        for (const char* q : {"Nominal Power", "Leakage Power", "Peak Power", "PeakAvgDiff", "Frequency Accuracy",
+                              "Frequency Offset", "Frequency Drift", "Initial Frequency Drift", "Maximum Drift Rate",
+                              "Average Frequency Deviation", "Minimum Frequency Deviation",
+                              "Maximum Frequency Deviation"})
+            for (const char* s : {"Avg", "Min", "Max"})
+                for (const char* suffix : {"", " Passed", " Executed"})
+                    k.push_back(std::string(s) + " " + q + suffix);
         return k;
     }();
     std::vector<const char*> texts;
@@ -1411,6 +1432,56 @@ const PluginCase kMeasurementPlugins[] = {
          r.aRecord[2].nExceptions = 3;
          r.abSweepExecuted[2][77] = 0xFF;
          r.abSweepExecuted[0][0] = 1;
+     }},
+    // The current channel has no key: it is run state of binary files only.
+    {"Lowsuite", "Bluetooth Low Energy Testset", 344, 15488,
+     {"Bursts", "Average", "Maximum", "Minimum", "NominalPower", "LeakagePower", "PeakPower", "PeakAvgDiff",
+      "Measure Power", "FrequencyAccuracy", "FrequencyOffset", "FrequencyDrift", "FrequencyDeviation",
+      "Measure Modulation", "PacketType", "PayloadPattern", "PayloadLength", "TxChannel", "ChannelScan",
+      "ChannelStart", "ChannelStop", "ChannelCount", "ChannelIndex", "DetailedValues", "Graphics", "TC Name",
+      "SyncWord", "Description", "Skip Test", "AvgFreqLow", "AvgFreqUpp", "FreqAccLow", "FreqAccUpp", "FreqOffLow",
+      "FreqOffUpp", "FreqDriftLow", "FreqDriftUpp", "InitFreqDriftLow", "InitFreqDriftUpp", "LeakPowLow",
+      "LeakPowUpp", "MaxDriftLow", "MaxDriftUpp", "MaxFreqLow", "MaxFreqUpp", "MinFreqLow", "MinFreqUpp",
+      "NomPowLow", "NomPowUpp", "PeakPowLow", "PeakPowUpp", "DiffUpp", "StartPointMod", "StartPointPow",
+      "LengthMod", "LengthPow", "PowerElements", "ModElements", "PowerGraphFlag", "ModGraphFlag"},
+     LowsuiteResultKeys(),
+     [](Block& b) {
+         auto& p = As<LowsuiteParams>(b);
+         p.dwBursts = 999;
+         p.bMinimum = 0;
+         p.bPeakAvgDiff = 0;
+         p.bMeasurePower = 1;
+         p.nPacketType = 1;
+         p.nPayloadPattern = 0;
+         p.dwPayloadLength = 251;
+         p.dwTxChannel = 39;
+         p.bChannelScan = 1;
+         p.dwChannelStart = 4;
+         p.dwChannelStop = 21;
+         p.nChannelCount = 17;
+         p.nChannelIndex = 18;
+         p.bGraphics = 1;
+         p.bTcName = 1;
+         std::strcpy(p.szSyncWord, "0F1E2D3C");
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "LE <suite> & \"DUT\"");
+         p.dNomPowUpp = 8.5;
+         p.dMaxFreqLow = -950.25;
+         p.dDiffUpp = 2.75;
+         p.dStartPointPow = -12.345;
+         p.nLengthMod = 1;
+         p.nModElements = 313;
+         p.nPowerElements = 2499;
+         p.bModGraphFlag = 1;
+     },
+     [](Block& m) {
+         auto& r = As<LowsuiteResults>(m);
+         r.aGroup[0].adValue[0][0] = -3.5;
+         r.aGroup[3].abPassed[0][2] = 1;
+         r.aGroup[7].abExecuted[0][1] = 0xFF;
+         r.aGroup[8].adValue[0][2] = 8.25;
+         r.adLastValue[0][1] = 250.125;
+         r.abLastExecuted[0][0] = 1;
      }},
 };
 

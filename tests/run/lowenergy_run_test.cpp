@@ -95,6 +95,7 @@ private:
 const std::vector<std::string> kDemoLe = {"Basic Initializing",
                                           "Bluetooth Low Energy Connection Setup",
                                           "Bluetooth Low Energy Power",
+                                          "Bluetooth Low Energy Testset",
                                           "Bluetooth Low Energy Receiver Sensitivity",
                                           "Bluetooth Low Energy Report Integrity",
                                           "Bluetooth Low Energy In-Band Emissions",
@@ -108,11 +109,12 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
     RunToEnd();
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
-    // The setup's one, the power's six, the sensitivity's three, the
-    // integrity's one, the in-band emissions' five per channel, the
-    // frequency offset and drift's fifteen, the PER search's two entries of
-    // its one channel and the modulation's nine.
-    EXPECT_EQ(app.m_pLink->m_nPassedCount, 52);
+    // The setup's one, the power's six, the test set's 36 on its one
+    // channel, the sensitivity's three, the integrity's one, the in-band
+    // emissions' five per channel, the frequency offset and drift's fifteen,
+    // the PER search's two entries of its one channel and the modulation's
+    // nine.
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 52 + 36);
     const std::vector<std::string> report = Report();
     EXPECT_TRUE(HasLine(report, "Connection to LE-Device:"));
     EXPECT_TRUE(HasLine(report, "Bursts: 1, Payload: PRBS 9, Length: 37 Bytes"));
@@ -165,19 +167,20 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     ASSERT_GE(port - commands.begin(), 1);
     EXPECT_EQ(*(port - 1), "3;SOUR:CORR:LOSS 0.0");
     EXPECT_NE(std::find(port, commands.end(), "3;PROC:SIGN:ACT TEST;*OPC?"), commands.end());
-    // The power's three and the in-band emissions' level pre-measurement.
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:POW:TIME?"), 6);
+    // The power's three, the test set's one and the in-band emissions'
+    // level pre-measurement.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:POW:TIME?"), 3 + 1 + 3);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:SPEC:ACP?"), 3);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "3;LEV:MAX 0.6"), commands.end());
     // The sensitivity's three, the integrity's one, and the PER search's
     // measurement at its start level with its confirmation.
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:RXQ:PER?"), 6);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "3;CONF:RXQ:PER:RINT ON;*OPC?"), commands.end());
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:MOD:DEV?"), 3 + 6);
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:MOD:DEV?"), 1 + 3 + 6);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:MOD:DEV:BATH?"), 3);
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
     EXPECT_EQ(app.m_pLink->m_nInvalidCount, 0);
-    EXPECT_EQ(app.m_pLink->m_nPassedCount, 51);
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 51 + 36);
     const std::vector<std::string> report = Report();
     // The check ran from step 4 to step 6: two steps of the run's clock.
     EXPECT_TRUE(HasLine(report, "Connection to LE-Device:,duration of connection check: 20 ms"))

@@ -37,6 +37,7 @@ const std::vector<const char*> kSequence = {"Basic Initializing", "Bluetooth Cal
 const std::vector<const char*> kLeSequence = {"Basic Initializing",
                                               "Bluetooth Low Energy Connection Setup",
                                               "Bluetooth Low Energy Power",
+                                              "Bluetooth Low Energy Testset",
                                               "Bluetooth Low Energy Receiver Sensitivity",
                                               "Bluetooth Low Energy Report Integrity",
                                               "Bluetooth Low Energy In-Band Emissions",

@@ -1,0 +1,57 @@
+// The low-energy test set: one item that runs a whole low-energy
+// transmitter test. On one channel, or on each channel of a scan, the DUT
+// sends test packets and the tester measures four power quantities
+// (nominal, leakage, peak power, peak minus average) and eight modulation
+// quantities (frequency accuracy, offset, drift, initial drift, maximum
+// drift rate, average, minimum and maximum deviation), each as average,
+// minimum and maximum over the bursts; on a single channel optionally the
+// power and modulation traces.
+#pragma once
+
+#include <span>
+
+#include "items/combined/Lowsuite/LowsuiteBlocks.h"
+#include "items/combined/Lowsuite/LowsuiteLayout.h"
+#include "items/lowenergy/LeCommon/LowEnergyFrame.h"
+
+// The frame's block layout. The measurement keys depend on the parameter
+// block (LowsuiteStore.h), so the item keeps its own Load/SaveMeasdata.
+struct LowsuiteLayout {
+    using Param = LowsuiteParams;
+    using Meas = LowsuiteResults;
+    static constexpr std::span<const kitbase::BlockField> kParamFields{LowsuiteParamFields::kFields};
+    static constexpr std::span<const kitbase::BlockField> kMeasFields{};
+};
+
+class myTestItem : public kitbase::ItemFrame<LowsuiteLayout, lowenergy::LowEnergyFrame> {
+public:
+    LONG GetMeasDataSize(void* pParam) override;
+    void GetName(char* buffer, int length) override;
+    char* GetDescription(void* pParam) override;
+    void LoadDefaults(void* pParam) override;
+    void ConfigureTest(void* pParam) override;
+    bool ExecuteTest(void* pLink, void* pParam) override;
+    bool EvaluateResult(void* pLink, void* pParam, void* pMeas) override;
+    bool DemoResult(void* pLink, void* pParam, void* pMeas) override;
+    bool DisplayResult(void* pLink, void* pParam, void* pMeas, int section) override;
+    bool DisplayGraphic(void* pLink, void* pParam, void* pMeas, int section) override;
+    void LoadMeasdata(void* pLink, void* pParam, void* pMeas) override;
+    void SaveMeasdata(void* pLink, void* pParam, void* pMeas) override;
+
+private:
+    // Steps (LowsuiteSteps.cpp).
+    bool StartRun(Param& p);
+    bool SettingsUsable(const Param& p);
+    void QueuePacketSetup(const Param& p);
+    void QueuePowerTrace(const Param& p);
+    void QueueModulationTrace(Param& p);
+
+    // Evaluation and demo values (LowsuiteEvaluate.cpp).
+    void JudgeReply(const Param& p, void* meas, std::span<const lowsuite::Quantity> quantities);
+    void StorePowerTrace(Param& p, void* meas);
+    void StoreModulationTrace(Param& p, void* meas);
+    void DemoGroups(const Param& p, void* meas, std::span<const lowsuite::Quantity> quantities);
+    void NextScanChannel(Param& p);
+
+    // ---- report lines, charts and dialogs ----
+};
