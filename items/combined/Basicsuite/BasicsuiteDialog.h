@@ -5,6 +5,7 @@
 #pragma once
 
 #include "items/combined/Basicsuite/BasicsuiteBlocks.h"
+#include "items/combined/ScanCurves/TestSetDialog.h"
 #include "platform/dialog.h"
 
 class PatternDialog : public platform::Dialog {
@@ -32,7 +33,7 @@ protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 };
 
-class BasicsuiteDialog : public platform::Dialog {
+class BasicsuiteDialog : public combined::TestSetDialog {
 public:
     explicit BasicsuiteDialog(HINSTANCE module);
 
@@ -42,38 +43,10 @@ public:
     void To(BasicsuiteParams& p) const;
 
     int m_bTest[basicsuite::kQuantities] = {};   // the measurement boxes, by bit of "Selected Tests"
-    int m_bIncludingGraphics = 0;
-    int m_bChannelScan = 0;
-    int m_bAverageIncluded = 0, m_bMaximumIncluded = 0, m_bMinimumIncluded = 0;
-    int m_bShowDetailedValues = 0;
-    int m_nHoppingScheme = -1;
-    int m_nPacketType = -1;
-    int m_nMeasureMode = -1;
-    int m_nDataPatternType = -1;
-    int m_nTestModeType = -1;
-    CString m_strDescription;
-    UINT m_dwDisplayChannel = 0;
-    UINT m_dwRxFrequency = 0;
-    UINT m_dwTxFrequency = 0;
-    UINT m_dwStartChannel = 0;
-    UINT m_dwStopChannel = 0;
-    UINT m_dwAveraging = 0;
-    UINT m_dwSequenceTestLength = 0;
-    double m_dTxLevel = 0.0;
 
     BTTestLimit m_limits;
     PatternDialog m_pattern;
 
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
-    void OnPaint() override;
-    void OnCommand(int id) override;
-    void OnSelChange(int id) override;
-    void OnOK() override;
-
-private:
-    void OnPacketType();
-    // The channels the result rows have: a message naming the first field
-    // that lies outside them, and false.
-    bool ChannelsFit();
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "items/combined/Basicsuite/BasicsuiteBlocks.h"
+#include "items/combined/ScanCurves/TestSetDialog.h"
 #include "platform/wintypes.h"
 
 namespace basicsuite {
@@ -12,14 +13,9 @@ constexpr UINT IDS_TOO_FEW_VALUES = 4;
 constexpr UINT IDS_NAME = 22;
 constexpr UINT IDS_DEFAULT_DESCRIPTION = 23;
 constexpr UINT IDS_CHANNELS_REFUSED = 120;
-// The configuration dialog's checks: a field's name in the range message.
-constexpr UINT IDS_CHANNEL_RANGE = 121;      // "%s ... 0 and 78"
-constexpr UINT IDS_STOP_BELOW_START = 122;
-constexpr UINT IDS_FIELD_TX_FREQUENCY = 123;
-constexpr UINT IDS_FIELD_RX_FREQUENCY = 124;
-constexpr UINT IDS_FIELD_START_CHANNEL = 125;
-constexpr UINT IDS_FIELD_STOP_CHANNEL = 126;
-constexpr UINT IDS_FIELD_DISPLAY_CHANNEL = 127;
+// The configuration dialog's channel checks and its controls shared with
+// the EDR test set's.
+using namespace combined::testsetids;
 
 // The report's header lines.
 constexpr UINT IDS_HEADER_TX_RX = 24;          // single frequency, no scan
@@ -59,31 +55,10 @@ constexpr UINT IDD_CONFIGURATION = 9000;
 constexpr UINT IDD_LIMITS = 9001;
 constexpr UINT IDD_PATTERN = 9002;
 
-// The configuration dialog's controls.
+// The configuration dialog's own controls.
 constexpr int IDC_PICTURE = 9002;
-constexpr int IDC_TEST_MODE = 2003;
-constexpr int IDC_HOPPING = 7002;
-constexpr int IDC_PACKET_TYPE = 7003;
-constexpr int IDC_PATTERN = 7005;
-constexpr int IDC_SEQUENCE_LENGTH = 7006;
-constexpr int IDC_TX_FREQUENCY = 7007;
-constexpr int IDC_RX_FREQUENCY = 7008;
-constexpr int IDC_TX_LEVEL = 7011;
-constexpr int IDC_CHANNEL_SCAN = 9009;
 constexpr int IDC_START_LABEL = 2007;
-constexpr int IDC_START_CHANNEL = 7009;
 constexpr int IDC_STOP_LABEL = 2008;
-constexpr int IDC_STOP_CHANNEL = 7010;
-constexpr int IDC_DETAILED_VALUES = 1004;
-constexpr int IDC_BURSTS = 9043;
-constexpr int IDC_AVERAGE = 2000;
-constexpr int IDC_MINIMUM = 2001;
-constexpr int IDC_MAXIMUM = 2002;
-constexpr int IDC_MEASURE_MODE = 7004;
-constexpr int IDC_DISPLAY_CHANNEL = 7012;
-constexpr int IDC_GRAPHICS = 1003;
-constexpr int IDC_DESCRIPTION = 9019;
-constexpr int IDC_LIMITS = 3;
 // The measurement boxes, one per bit of "Selected Tests" from 0x001 up.
 constexpr int IDC_TESTS[kQuantities] = {9005, 9006, 9007, 9015, 9011, 9008, 9013, 9010, 9012, 9014};
 

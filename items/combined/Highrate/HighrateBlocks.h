@@ -25,8 +25,6 @@ constexpr int kQuantities = 9;
 constexpr int32_t kSingleFrequencyHopping = 3;
 // "Test Mode Type" 1: the DUT's transmitter test mode (0 is loopback).
 constexpr int32_t kTxTest = 1;
-// "Data Pattern Type" 5: the dynamic PRBS, which only loopback can send.
-constexpr int32_t kDynamicPrbs = 5;
 
 constexpr int kPowerGraphicPoints = 2500;
 constexpr int kModulationGraphicPoints = 3125;

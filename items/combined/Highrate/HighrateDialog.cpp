@@ -1,22 +1,16 @@
 #include "items/combined/Highrate/HighrateDialog.h"
 
-#include <iterator>
-
 #include "items/combined/Highrate/HighrateResources.h"
-#include "items/combined/ScanCurves/DialogChannels.h"
-#include "kitbase/ItemFrame.h"
 
 using namespace highrate;
 
 namespace {
 
-constexpr int kStaticPrbs = 4;
-constexpr int kSingleChannel = 1;
 // The largest payload of each packet type, which becomes the length.
 constexpr UINT kMaximumPayload[] = {54, 367, 679, 83, 552, 1021};
 
-int Flag(uint8_t value) { return value ? 1 : 0; }
-uint8_t Byte(int value) { return value ? 1 : 0; }
+using combined::dialogfields::Byte;
+using combined::dialogfields::Flag;
 
 }  // namespace
 
@@ -92,25 +86,12 @@ void EDRTestLimitDialog::DoDataExchange(platform::DataExchange& dx) {
 // ---- configuration ----
 
 EDRTestDialog::EDRTestDialog(HINSTANCE module)
-    : Dialog(module, IDD_CONFIGURATION), m_limits(module), m_pattern(module) {}
+    : TestSetDialog(module, IDD_CONFIGURATION, {IDC_START_LABEL, IDC_STOP_LABEL, kMaximumPayload}, m_limits, m_pattern),
+      m_limits(module),
+      m_pattern(module) {}
 
 void EDRTestDialog::From(const HighrateParams& p) {
-    m_nTestModeType = p.nTestModeType;
-    m_nHoppingScheme = p.nHoppingScheme;
-    m_nPacketType = p.nPacketType;
-    m_nDataPatternType = p.nDataPatternType;
-    m_dwSequenceTestLength = p.dwSequenceTestLength;
-    m_dwTxFrequency = p.dwTxFrequency;
-    m_dwRxFrequency = p.dwRxFrequency;
-    m_dTxLevel = p.dTxLevel;
-    m_bChannelScan = Flag(p.bChannelScan);
-    m_dwStartChannel = p.dwStartChannel;
-    m_dwStopChannel = p.dwStopChannel;
-    m_bShowDetailedValues = Flag(p.bShowDetailedValues);
-    m_dwAveraging = p.dwAveraging;
-    m_bAverageIncluded = Flag(p.bAverageIncluded);
-    m_bMinimumIncluded = Flag(p.bMinimumIncluded);
-    m_bMaximumIncluded = Flag(p.bMaximumIncluded);
+    FromShared(p);
     m_bRelativePowerEnabled = Flag(p.bRelativePowerEnabled);
     m_bGfskPowerEnabled = Flag(p.bGfskPowerEnabled);
     m_bDpskPowerEnabled = Flag(p.bDpskPowerEnabled);
@@ -120,31 +101,12 @@ void EDRTestDialog::From(const HighrateParams& p) {
     m_bCfsOmegaOEnabled = Flag(p.bCfsOmegaOEnabled);
     m_bRmsDevmEnabled = Flag(p.bRmsDevmEnabled);
     m_bPeakDevmEnabled = Flag(p.bPeakDevmEnabled);
-    m_nMeasureMode = p.nMeasureMode;
-    m_dwDisplayChannel = p.dwDisplayChannel;
-    m_bIncludingGraphics = Flag(p.bIncludingGraphics);
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
     m_limits.From(p);
 }
 
 // The run state (channel counter, graphics flags) stays as it is.
 void EDRTestDialog::To(HighrateParams& p) const {
-    p.nTestModeType = m_nTestModeType;
-    p.nHoppingScheme = m_nHoppingScheme;
-    p.nPacketType = m_nPacketType;
-    p.nDataPatternType = m_nDataPatternType;
-    p.dwSequenceTestLength = m_dwSequenceTestLength;
-    p.dwTxFrequency = m_dwTxFrequency;
-    p.dwRxFrequency = m_dwRxFrequency;
-    p.dTxLevel = m_dTxLevel;
-    p.bChannelScan = Byte(m_bChannelScan);
-    p.dwStartChannel = m_dwStartChannel;
-    p.dwStopChannel = m_dwStopChannel;
-    p.bShowDetailedValues = Byte(m_bShowDetailedValues);
-    p.dwAveraging = m_dwAveraging;
-    p.bAverageIncluded = Byte(m_bAverageIncluded);
-    p.bMinimumIncluded = Byte(m_bMinimumIncluded);
-    p.bMaximumIncluded = Byte(m_bMaximumIncluded);
+    ToShared(p);
     p.bRelativePowerEnabled = Byte(m_bRelativePowerEnabled);
     p.bGfskPowerEnabled = Byte(m_bGfskPowerEnabled);
     p.bDpskPowerEnabled = Byte(m_bDpskPowerEnabled);
@@ -154,11 +116,6 @@ void EDRTestDialog::To(HighrateParams& p) const {
     p.bCfsOmegaOEnabled = Byte(m_bCfsOmegaOEnabled);
     p.bRmsDevmEnabled = Byte(m_bRmsDevmEnabled);
     p.bPeakDevmEnabled = Byte(m_bPeakDevmEnabled);
-    p.nMeasureMode = m_nMeasureMode;
-    p.dwDisplayChannel = m_dwDisplayChannel;
-    p.bIncludingGraphics = Byte(m_bIncludingGraphics);
-    // 39 characters and the terminator.
-    kitbase::CopyToField(p.szDescription, sizeof p.szDescription, m_strDescription);
     m_limits.To(p);
 }
 
@@ -192,64 +149,4 @@ void EDRTestDialog::DoDataExchange(platform::DataExchange& dx) {
     dx.Text(IDC_DISPLAY_CHANNEL, m_dwDisplayChannel);
     dx.Check(IDC_GRAPHICS, m_bIncludingGraphics);
     dx.Text(IDC_DESCRIPTION, m_strDescription);
-}
-
-// The enabling rules follow the lists and boxes as they stand, without the
-// checks of the number fields, which OK applies.
-void EDRTestDialog::OnPaint() {
-    platform::DialogControls& c = Controls();
-    const bool scan = c.GetCheck(IDC_CHANNEL_SCAN) != 0;
-    const bool singleFrequency = c.GetCurSel(IDC_HOPPING) >= kSingleFrequencyHopping;
-    const bool txTest = c.GetCurSel(IDC_TEST_MODE) == kTxTest;
-    c.Enable(IDC_DISPLAY_CHANNEL, c.GetCurSel(IDC_MEASURE_MODE) == kSingleChannel);
-    for (int id : {IDC_START_LABEL, IDC_START_CHANNEL, IDC_STOP_LABEL, IDC_STOP_CHANNEL, IDC_DETAILED_VALUES})
-        c.Enable(id, scan);
-    if (!scan) c.SetCheck(IDC_DETAILED_VALUES, 0);
-    c.Enable(IDC_TX_FREQUENCY, !scan && singleFrequency);
-    c.Enable(IDC_RX_FREQUENCY, !txTest && singleFrequency);
-    if (txTest && c.GetCurSel(IDC_PATTERN) == kDynamicPrbs) {
-        // Chosen before the note shows, so a repaint under it finds nothing to say.
-        c.SetCurSel(IDC_PATTERN, kStaticPrbs);
-        m_pattern.DoModal();
-    }
-}
-
-void EDRTestDialog::OnCommand(int id) {
-    if (id == IDC_CHANNEL_SCAN) Invalidate();
-    else if (id == IDC_LIMITS) m_limits.DoModal();
-    Dialog::OnCommand(id);
-}
-
-void EDRTestDialog::OnSelChange(int id) {
-    if (id == IDC_PACKET_TYPE) OnPacketType();
-    else if (id == IDC_MEASURE_MODE || id == IDC_HOPPING || id == IDC_TEST_MODE || id == IDC_PATTERN) Invalidate();
-}
-
-// The length follows the packet type chosen; the operator may change it
-// afterwards.
-void EDRTestDialog::OnPacketType() {
-    const int type = Controls().GetCurSel(IDC_PACKET_TYPE);
-    if (type < 0 || type >= static_cast<int>(std::size(kMaximumPayload))) return;
-    CString length;
-    length.Format("%u", kMaximumPayload[type]);
-    Controls().SetText(IDC_SEQUENCE_LENGTH, length);
-}
-
-bool EDRTestDialog::ChannelsFit() {
-    const int refused = combined::RefusedChannelField(
-        Module(), {IDS_CHANNEL_RANGE, IDS_STOP_BELOW_START},
-        {
-            {IDC_TX_FREQUENCY, IDS_FIELD_TX_FREQUENCY, m_dwTxFrequency},
-            {IDC_RX_FREQUENCY, IDS_FIELD_RX_FREQUENCY, m_dwRxFrequency},
-            {IDC_START_CHANNEL, IDS_FIELD_START_CHANNEL, m_dwStartChannel},
-            {IDC_STOP_CHANNEL, IDS_FIELD_STOP_CHANNEL, m_dwStopChannel},
-            {IDC_DISPLAY_CHANNEL, IDS_FIELD_DISPLAY_CHANNEL, m_dwDisplayChannel},
-        },
-        m_bChannelScan && m_dwStopChannel < m_dwStartChannel, IDC_STOP_CHANNEL);
-    if (refused) GotoDlgCtrl(refused);
-    return refused == 0;
-}
-
-void EDRTestDialog::OnOK() {
-    if (UpdateData(true) && ChannelsFit()) EndDialog(IDOK);
 }

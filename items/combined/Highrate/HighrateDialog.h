@@ -5,6 +5,7 @@
 #pragma once
 
 #include "items/combined/Highrate/HighrateBlocks.h"
+#include "items/combined/ScanCurves/TestSetDialog.h"
 #include "platform/dialog.h"
 
 class PatternDialog : public platform::Dialog {
@@ -35,7 +36,7 @@ protected:
     void DoDataExchange(platform::DataExchange& dx) override;
 };
 
-class EDRTestDialog : public platform::Dialog {
+class EDRTestDialog : public combined::TestSetDialog {
 public:
     explicit EDRTestDialog(HINSTANCE module);
 
@@ -43,41 +44,13 @@ public:
     void From(const HighrateParams& p);
     void To(HighrateParams& p) const;
 
-    int m_nTestModeType = 0;
-    int m_nHoppingScheme = 0;
-    int m_nPacketType = 0;
-    int m_nDataPatternType = 0;
-    UINT m_dwSequenceTestLength = 0;
-    UINT m_dwTxFrequency = 0;
-    UINT m_dwRxFrequency = 0;
-    double m_dTxLevel = 0.0;
-    int m_bChannelScan = 0;
-    UINT m_dwStartChannel = 0;
-    UINT m_dwStopChannel = 0;
-    int m_bShowDetailedValues = 0;
-    UINT m_dwAveraging = 0;
-    int m_bAverageIncluded = 0, m_bMinimumIncluded = 0, m_bMaximumIncluded = 0;
     int m_bRelativePowerEnabled = 0, m_bGfskPowerEnabled = 0, m_bDpskPowerEnabled = 0, m_bGuardTimeEnabled = 0;
     int m_bCfsOmegaIEnabled = 0, m_bCfsOmegaIOEnabled = 0, m_bCfsOmegaOEnabled = 0;
     int m_bRmsDevmEnabled = 0, m_bPeakDevmEnabled = 0;
-    int m_nMeasureMode = 0;
-    UINT m_dwDisplayChannel = 0;
-    int m_bIncludingGraphics = 0;
-    CString m_strDescription;
 
     EDRTestLimitDialog m_limits;
     PatternDialog m_pattern;
 
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
-    void OnPaint() override;
-    void OnCommand(int id) override;
-    void OnSelChange(int id) override;
-    void OnOK() override;
-
-private:
-    void OnPacketType();
-    // The channels the result rows have: a message naming the first field
-    // that lies outside them, and false.
-    bool ChannelsFit();
 };

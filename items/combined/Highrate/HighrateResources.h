@@ -1,6 +1,7 @@
 // Ids of the EDR test set's strings, dialogs and controls.
 #pragma once
 
+#include "items/combined/ScanCurves/TestSetDialog.h"
 #include "platform/wintypes.h"
 
 namespace highrate {
@@ -12,14 +13,9 @@ constexpr UINT IDS_TOO_FEW_VALUES = 5;
 constexpr UINT IDS_OPTION_MISSING = 6;
 constexpr UINT IDS_DEFAULT_DESCRIPTION = 23;
 constexpr UINT IDS_CHANNELS_REFUSED = 120;
-// The configuration dialog's checks: a field's name in the range message.
-constexpr UINT IDS_CHANNEL_RANGE = 121;      // "%s ... 0 and 78"
-constexpr UINT IDS_STOP_BELOW_START = 122;
-constexpr UINT IDS_FIELD_TX_FREQUENCY = 123;
-constexpr UINT IDS_FIELD_RX_FREQUENCY = 124;
-constexpr UINT IDS_FIELD_START_CHANNEL = 125;
-constexpr UINT IDS_FIELD_STOP_CHANNEL = 126;
-constexpr UINT IDS_FIELD_DISPLAY_CHANNEL = 127;
+// The configuration dialog's channel checks and its controls shared with
+// the basic-rate test set's.
+using namespace combined::testsetids;
 
 // The report's header lines.
 constexpr UINT IDS_HEADER_TX_RX = 24;          // single frequency, loopback, no scan
@@ -56,26 +52,10 @@ constexpr UINT IDD_CONFIGURATION = 9000;
 constexpr UINT IDD_LIMITS = 9001;
 constexpr UINT IDD_PATTERN = 9002;
 
-// The configuration dialog's controls.
+// The configuration dialog's own controls.
 constexpr int IDC_PICTURE = 9002;
-constexpr int IDC_TEST_MODE = 2003;
-constexpr int IDC_HOPPING = 7002;
-constexpr int IDC_PACKET_TYPE = 7003;
-constexpr int IDC_PATTERN = 7005;
-constexpr int IDC_SEQUENCE_LENGTH = 7006;
-constexpr int IDC_TX_FREQUENCY = 7007;
-constexpr int IDC_RX_FREQUENCY = 7008;
-constexpr int IDC_TX_LEVEL = 7011;
-constexpr int IDC_CHANNEL_SCAN = 9009;
 constexpr int IDC_START_LABEL = 1000;
-constexpr int IDC_START_CHANNEL = 7009;
 constexpr int IDC_STOP_LABEL = 1001;
-constexpr int IDC_STOP_CHANNEL = 7010;
-constexpr int IDC_DETAILED_VALUES = 1004;
-constexpr int IDC_BURSTS = 9043;
-constexpr int IDC_AVERAGE = 2000;
-constexpr int IDC_MINIMUM = 2001;
-constexpr int IDC_MAXIMUM = 2002;
 constexpr int IDC_RELATIVE_POWER = 9005;
 constexpr int IDC_GFSK_POWER = 9006;
 constexpr int IDC_DPSK_POWER = 9007;
@@ -85,11 +65,6 @@ constexpr int IDC_CFS_OMEGA_IO = 9008;
 constexpr int IDC_CFS_OMEGA_O = 9013;
 constexpr int IDC_RMS_DEVM = 9010;
 constexpr int IDC_PEAK_DEVM = 9012;
-constexpr int IDC_MEASURE_MODE = 7004;
-constexpr int IDC_DISPLAY_CHANNEL = 7012;
-constexpr int IDC_GRAPHICS = 1003;
-constexpr int IDC_DESCRIPTION = 9019;
-constexpr int IDC_LIMITS = 3;
 
 // The limit dialog's controls.
 constexpr int IDC_RELATIVE_POWER_LOW = 9036;

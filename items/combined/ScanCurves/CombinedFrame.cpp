@@ -6,7 +6,6 @@ namespace {
 // By "Data Pattern Type": all zeros, all ones, 1010, 11110000, static and
 // dynamic PRBS.
 constexpr const char* kPatternWords[] = {"ALL0", "ALL1", "P11", "P44", "SPRS", "DPRS"};
-constexpr int32_t kDynamicPrbs = 5;
 
 }  // namespace
 

@@ -10,6 +10,11 @@
 
 namespace combined {
 
+// "Data Pattern Type": the static and the dynamic PRBS, which the
+// transmitter test cannot send.
+constexpr int32_t kStaticPrbs = 4;
+constexpr int32_t kDynamicPrbs = 5;
+
 // The table entry of a setting, or null for an index outside the table
 // (such a setting sends no command).
 template <size_t N>
