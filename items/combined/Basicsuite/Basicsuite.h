@@ -47,15 +47,12 @@ private:
     void ModulationTrace(Param& p, void* meas);
 
     // Report lines.
-    CString TextOf(UINT id) const;   // empty for id 0
     void ShowHeader(const Param& p);
     bool ShowSummary(const Param& p, void* meas, int section);
     bool ShowSingleChannel(const Param& p, void* meas, int section);
     void ShowDetails(const Param& p, void* meas, int section);
 
     // Charts.
-    CString ChartCaption(Param& p, UINT id) const;
-    CString ChartMode(const Param& p) const;
     void ShowScanChart(Param& p, void* meas, int scanIndex);
     void ShowTraceChart(Param& p, void* meas, bool power);
 };

@@ -42,18 +42,6 @@ graphaxis Axis(double min, double max, double step, const char* format) {
 
 }  // namespace
 
-CString myTestItem::ChartCaption(Param& p, UINT id) const {
-    return CaptionWithDescription(id, p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
-}
-
-CString myTestItem::ChartMode(const Param& p) const {
-    const CString mode = TextOf(MeasureModeTextId(p.nMeasureMode));
-    CString text;
-    if (p.nMeasureMode == 1) text.Format(String(IDS_CHART_MODE_CHANNEL), mode.c_str(), static_cast<int>(p.dwDisplayChannel));
-    else text.Format(String(IDS_CHART_MODE), mode.c_str(), "---");
-    return text;
-}
-
 // Drawn once the scan reached its stop channel; every pass refreshes the
 // curves and their stored extremes first, a pass that only counts lines
 // too.

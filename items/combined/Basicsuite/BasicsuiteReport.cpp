@@ -45,14 +45,12 @@ constexpr Quantity kDetailOrder[] = {NominalPower,          FrequencyAccuracy,  
 
 }  // namespace
 
-CString myTestItem::TextOf(UINT id) const { return id ? String(id) : CString(); }
-
 void myTestItem::ShowHeader(const Param& p) {
     SubModuleLink& link = *m_pLink;
     const bool scan = p.bChannelScan != 0;
-    const CString hopping = TextOf(HoppingTextId(p.nHoppingScheme));
+    const CString hopping = HoppingText(p.nHoppingScheme);
     const CString packet = TextOf(PacketTextId(p.nPacketType));
-    const CString mode = scan ? CString("---") : TextOf(MeasureModeTextId(p.nMeasureMode));
+    const CString mode = scan ? CString("---") : MeasureModeText(p.nMeasureMode);
     const int tx = static_cast<int>(p.dwTxFrequency);
     const int rx = static_cast<int>(p.dwRxFrequency);
 
@@ -68,19 +66,7 @@ void myTestItem::ShowHeader(const Param& p) {
     }
     link.ShowTestSetHeader(line, true);
 
-    CString bursts;
-    bursts.Format(String(IDS_BURSTS), static_cast<int>(p.dwAveraging));
-    if (p.nMeasureMode == 1)
-        line.Format(String(IDS_HEADER_LEVEL_CHANNEL), p.dTxLevel, bursts.c_str(), mode.c_str(),
-                    static_cast<int>(p.dwDisplayChannel));
-    else
-        line.Format(String(IDS_HEADER_LEVEL), p.dTxLevel, bursts.c_str(), mode.c_str());
-    link.ShowTestSetHeader(line, true);
-
-    line.Format(String(IDS_HEADER_TEST_MODE), TextOf(TestModeTextId(p.nTestModeType)).c_str(),
-                TextOf(PatternTextId(p.nDataPatternType)).c_str(), static_cast<int>(p.dwSequenceTestLength));
-    link.ShowTestSetHeader(line, true);
-    link.ShowSingleLine();
+    ShowHeaderTail(p, IDS_HEADER_LEVEL, mode);
 }
 
 // A quantity's summary follows its average's flag at the stop channel (in

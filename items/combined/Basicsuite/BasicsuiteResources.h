@@ -2,7 +2,7 @@
 #pragma once
 
 #include "items/combined/Basicsuite/BasicsuiteBlocks.h"
-#include "items/combined/ScanCurves/TestSetDialog.h"
+#include "items/combined/ScanCurves/TestSetIds.h"
 #include "platform/wintypes.h"
 
 namespace basicsuite {
@@ -11,31 +11,18 @@ constexpr UINT IDS_STATE_REFUSED = 2;
 constexpr UINT IDS_CONNECTION_LOST = 3;
 constexpr UINT IDS_TOO_FEW_VALUES = 4;
 constexpr UINT IDS_NAME = 22;
-constexpr UINT IDS_DEFAULT_DESCRIPTION = 23;
 constexpr UINT IDS_CHANNELS_REFUSED = 120;
-// The configuration dialog's channel checks and its controls shared with
-// the EDR test set's.
+// The strings and controls it has alike with the EDR test set.
 using namespace combined::testsetids;
 
 // The report's header lines.
-constexpr UINT IDS_HEADER_TX_RX = 24;          // single frequency, no scan
 constexpr UINT IDS_HEADER_LEVEL = 35;
-constexpr UINT IDS_BURSTS = 42;
-constexpr UINT IDS_HEADER_TEST_MODE = 55;
+constexpr UINT IDS_HEADER_TX_RX = 24;          // single frequency, no scan
 constexpr UINT IDS_HEADER_PACKET = 70;
-constexpr UINT IDS_HEADER_LEVEL_CHANNEL = 71;  // single channel
 constexpr UINT IDS_HEADER_RX = 74;             // single frequency, scan
 constexpr UINT IDS_HEADER_TX = 75;             // single frequency, no scan, older test mode index
 // Setting texts.
-constexpr UINT IDS_HOPPING_EUROPE = 26;
-constexpr UINT IDS_LOOPBACK = 27;
-constexpr UINT IDS_HOPPING_FRANCE = 28;
-constexpr UINT IDS_TX_TEST = 29;
-constexpr UINT IDS_HOPPING_REDUCED = 30;
-constexpr UINT IDS_HOPPING_SINGLE = 31;
 constexpr UINT IDS_PACKET_FIRST = 32;          // DH1, DH3, DH5
-constexpr UINT IDS_MODE_ALL = 66;              // All, Single
-constexpr UINT IDS_PATTERN_FIRST = 99;         // 00000000 .. DPRS
 // Statistics: their word and the row text of a channel's list.
 constexpr UINT IDS_STATISTIC_FIRST = 43;       // Average, Minimum, Maximum
 constexpr UINT IDS_DETAIL_FIRST = 51;          // "Average, Channel: %i" ..
@@ -46,10 +33,8 @@ constexpr UINT IDS_SUMMARY_CHANNEL = 92;
 constexpr UINT IDS_SUMMARY_DRIFT_RATE = 98;
 // Charts.
 constexpr UINT IDS_POWER_CHART = 46;
-constexpr UINT IDS_CHART_MODE = 47;
 constexpr UINT IDS_SCAN_CHANNELS = 48;
 constexpr UINT IDS_MODULATION_CHART = 69;
-constexpr UINT IDS_CHART_MODE_CHANNEL = 72;
 
 constexpr UINT IDD_CONFIGURATION = 9000;
 constexpr UINT IDD_LIMITS = 9001;

@@ -34,19 +34,7 @@ const QuantityTexts& TextsOf(Quantity q) { return kTexts[q]; }
 
 const SummaryTexts& SummaryTextsOf(int scanIndex) { return kSummaryTexts[scanIndex]; }
 
-UINT HoppingTextId(int32_t hoppingScheme) {
-    static constexpr UINT kIds[] = {IDS_HOPPING_EUROPE, IDS_HOPPING_FRANCE, IDS_HOPPING_REDUCED, IDS_HOPPING_SINGLE};
-    return hoppingScheme >= 0 && hoppingScheme < 4 ? kIds[hoppingScheme] : 0;
-}
-
 UINT PacketTextId(int32_t packetType) { return InList(packetType, 3, IDS_PACKET_FIRST); }
-
-// Whatever is not loopback is the TX test, as the steps treat it.
-UINT TestModeTextId(int32_t testModeType) { return testModeType == 0 ? IDS_LOOPBACK : IDS_TX_TEST; }
-
-UINT PatternTextId(int32_t dataPatternType) { return InList(dataPatternType, 6, IDS_PATTERN_FIRST); }
-
-UINT MeasureModeTextId(int32_t measureMode) { return InList(measureMode, 2, IDS_MODE_ALL); }
 
 UINT DetailTextId(Quantity q, int s) {
     static constexpr UINT kDriftRate[kStatistics] = {IDS_DRIFT_RATE_DETAIL_AVERAGE, IDS_DRIFT_RATE_DETAIL_MINIMUM,

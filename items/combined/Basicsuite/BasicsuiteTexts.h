@@ -23,11 +23,7 @@ struct SummaryTexts {
 };
 const SummaryTexts& SummaryTextsOf(int scanIndex);
 
-UINT HoppingTextId(int32_t hoppingScheme);
 UINT PacketTextId(int32_t packetType);
-UINT TestModeTextId(int32_t testModeType);
-UINT PatternTextId(int32_t dataPatternType);
-UINT MeasureModeTextId(int32_t measureMode);
 // The row text of a per-channel list: "Average, Channel: %i"; the drift
 // rate's says its unit.
 UINT DetailTextId(Quantity q, int s);

@@ -44,7 +44,6 @@ private:
     void PowerGraphic(Param& p, void* meas);
     void ModulationGraphic(Param& p, void* meas);
     // Report lines.
-    CString TextOf(UINT id) const;   // empty for id 0
     void ShowHeader(const Param& p);
     bool ShowSummary(const Param& p, void* meas, int section);
     bool ShowSingleChannel(const Param& p, void* meas, int section);
@@ -52,8 +51,6 @@ private:
     void ShowDetails(const Param& p, void* meas, int section);
 
     // Charts.
-    CString ChartCaption(Param& p, UINT id) const;
-    CString ChartMode(const Param& p) const;
     void ShowScanChart(Param& p, void* meas, highrate::Quantity q, bool lastChart);
     void ShowTimeChart(Param& p, void* meas, bool power);
 

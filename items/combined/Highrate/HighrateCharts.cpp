@@ -33,18 +33,6 @@ graphaxis BitAxis(double start, int spanBits) { return Axis(start, start + spanB
 
 }  // namespace
 
-CString myTestItem::ChartCaption(Param& p, UINT id) const {
-    return CaptionWithDescription(id, p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
-}
-
-CString myTestItem::ChartMode(const Param& p) const {
-    const CString mode = TextOf(MeasureModeTextId(p.nMeasureMode));
-    CString text;
-    if (p.nMeasureMode == 1) text.Format(String(IDS_CHART_MODE_CHANNEL), mode.c_str(), static_cast<int>(p.dwDisplayChannel));
-    else text.Format(String(IDS_CHART_MODE), mode.c_str(), "---");
-    return text;
-}
-
 void myTestItem::ShowScanChart(Param& p, void* meas, Quantity q, bool lastChart) {
     if (!ScanFinished(p, meas, q)) return;
     SubModuleLink& link = *m_pLink;

@@ -1,7 +1,7 @@
 // Ids of the EDR test set's strings, dialogs and controls.
 #pragma once
 
-#include "items/combined/ScanCurves/TestSetDialog.h"
+#include "items/combined/ScanCurves/TestSetIds.h"
 #include "platform/wintypes.h"
 
 namespace highrate {
@@ -11,32 +11,18 @@ constexpr UINT IDS_STATE_REFUSED = 2;
 constexpr UINT IDS_CONNECTION_LOST = 3;
 constexpr UINT IDS_TOO_FEW_VALUES = 5;
 constexpr UINT IDS_OPTION_MISSING = 6;
-constexpr UINT IDS_DEFAULT_DESCRIPTION = 23;
 constexpr UINT IDS_CHANNELS_REFUSED = 120;
-// The configuration dialog's channel checks and its controls shared with
-// the basic-rate test set's.
+// The strings and controls it has alike with the basic-rate test set.
 using namespace combined::testsetids;
 
 // The report's header lines.
+constexpr UINT IDS_HEADER_LEVEL = 38;
 constexpr UINT IDS_HEADER_TX_RX = 24;          // single frequency, loopback, no scan
 constexpr UINT IDS_HEADER_PACKET = 70;
 constexpr UINT IDS_HEADER_TX = 75;             // single frequency, TX test, no scan
 constexpr UINT IDS_HEADER_RX = 74;             // single frequency, loopback, scan
-constexpr UINT IDS_HEADER_LEVEL = 38;
-constexpr UINT IDS_HEADER_LEVEL_CHANNEL = 71;  // single channel
-constexpr UINT IDS_HEADER_TEST_MODE = 55;
-constexpr UINT IDS_BURSTS = 42;
 // Setting texts.
-constexpr UINT IDS_HOPPING_EUROPE = 26;
-constexpr UINT IDS_HOPPING_FRANCE = 28;
-constexpr UINT IDS_HOPPING_REDUCED = 30;
-constexpr UINT IDS_HOPPING_SINGLE = 31;
 constexpr UINT IDS_PACKET_FIRST = 32;          // 2-DH1 .. 3-DH5
-constexpr UINT IDS_LOOPBACK = 27;
-constexpr UINT IDS_TX_TEST = 29;
-constexpr UINT IDS_PATTERN_FIRST = 99;         // 00000000 .. DPRS
-constexpr UINT IDS_MODE_ALL = 66;
-constexpr UINT IDS_MODE_SINGLE = 67;
 // Statistics: their word and the detail line of a channel.
 constexpr UINT IDS_STATISTIC_FIRST = 43;       // Average, Minimum, Maximum
 constexpr UINT IDS_DETAIL_FIRST = 51;          // "Average, Channel: %i" ..
@@ -44,8 +30,6 @@ constexpr UINT IDS_SUMMARY_CHANNEL = 92;
 // Charts.
 constexpr UINT IDS_POWER_CHART = 46;
 constexpr UINT IDS_MODULATION_CHART = 69;
-constexpr UINT IDS_CHART_MODE = 47;
-constexpr UINT IDS_CHART_MODE_CHANNEL = 72;
 constexpr UINT IDS_SCAN_CHANNELS = 48;
 
 constexpr UINT IDD_CONFIGURATION = 9000;

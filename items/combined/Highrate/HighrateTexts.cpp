@@ -26,20 +26,6 @@ UINT InList(int32_t index, int32_t count, UINT first) {
 
 const QuantityTexts& TextsOf(Quantity q) { return kTexts[q]; }
 
-UINT HoppingTextId(int32_t hoppingScheme) {
-    static constexpr UINT kIds[] = {IDS_HOPPING_EUROPE, IDS_HOPPING_FRANCE, IDS_HOPPING_REDUCED, IDS_HOPPING_SINGLE};
-    return hoppingScheme >= 0 && hoppingScheme < 4 ? kIds[hoppingScheme] : 0;
-}
-
 UINT PacketTextId(int32_t packetType) { return InList(packetType, 6, IDS_PACKET_FIRST); }
-
-// Whatever is not loopback is the TX test, as the steps treat it.
-UINT TestModeTextId(int32_t testModeType) { return testModeType == 0 ? IDS_LOOPBACK : IDS_TX_TEST; }
-
-UINT PatternTextId(int32_t dataPatternType) { return InList(dataPatternType, 6, IDS_PATTERN_FIRST); }
-
-UINT MeasureModeTextId(int32_t measureMode) {
-    return measureMode == 0 ? IDS_MODE_ALL : measureMode == 1 ? IDS_MODE_SINGLE : 0;
-}
 
 }  // namespace highrate

@@ -19,10 +19,6 @@ struct QuantityTexts {
 };
 const QuantityTexts& TextsOf(Quantity q);
 
-UINT HoppingTextId(int32_t hoppingScheme);
 UINT PacketTextId(int32_t packetType);
-UINT TestModeTextId(int32_t testModeType);
-UINT PatternTextId(int32_t dataPatternType);
-UINT MeasureModeTextId(int32_t measureMode);
 
 }  // namespace highrate

@@ -1,6 +1,9 @@
 #include "items/combined/ScanCurves/CombinedFrame.h"
 
 namespace combined {
+
+using namespace testsetids;
+
 namespace {
 
 // By "Data Pattern Type": all zeros, all ones, 1010, 11110000, static and
@@ -23,6 +26,56 @@ bool CombinedFrame::TraceReply(CStringArray& parts, int points, UINT tooFewMessa
     if (parts.GetSize() >= points) return points > 0;
     Refuse(tooFewMessageId);
     return false;
+}
+
+// ---- texts ----
+
+CString CombinedFrame::TextOf(UINT id) const { return id ? String(id) : CString(); }
+
+CString CombinedFrame::HoppingText(int32_t hoppingScheme) const {
+    static constexpr UINT kIds[] = {IDS_HOPPING_EUROPE, IDS_HOPPING_FRANCE, IDS_HOPPING_REDUCED, IDS_HOPPING_SINGLE};
+    return TextOf(hoppingScheme >= 0 && hoppingScheme < 4 ? kIds[hoppingScheme] : 0);
+}
+
+CString CombinedFrame::TestModeText(int32_t testModeType) const {
+    return TextOf(testModeType == 0 ? IDS_LOOPBACK : IDS_TX_TEST);
+}
+
+CString CombinedFrame::PatternText(int32_t dataPatternType) const {
+    return TextOf(dataPatternType >= 0 && dataPatternType < 6 ? IDS_PATTERN_FIRST + static_cast<UINT>(dataPatternType)
+                                                              : 0);
+}
+
+CString CombinedFrame::MeasureModeText(int32_t measureMode) const {
+    return TextOf(measureMode == 0 ? IDS_MODE_ALL : measureMode == 1 ? IDS_MODE_SINGLE : 0);
+}
+
+void CombinedFrame::ShowHeaderTailLines(double txLevel, uint32_t averaging, int32_t measureMode,
+                                        uint32_t displayChannel, UINT levelId, const CString& mode,
+                                        int32_t testModeType, int32_t dataPatternType, uint32_t length) {
+    SubModuleLink& link = *m_pLink;
+    CString bursts;
+    bursts.Format(String(IDS_BURSTS), static_cast<int>(averaging));
+    CString line;
+    if (measureMode == 1)
+        line.Format(String(IDS_HEADER_LEVEL_CHANNEL), txLevel, bursts.c_str(), mode.c_str(),
+                    static_cast<int>(displayChannel));
+    else
+        line.Format(String(levelId), txLevel, bursts.c_str(), mode.c_str());
+    link.ShowTestSetHeader(line, true);
+
+    line.Format(String(IDS_HEADER_TEST_MODE), TestModeText(testModeType).c_str(),
+                PatternText(dataPatternType).c_str(), static_cast<int>(length));
+    link.ShowTestSetHeader(line, true);
+    link.ShowSingleLine();
+}
+
+CString CombinedFrame::ChartModeLine(int32_t measureMode, uint32_t displayChannel) const {
+    const CString mode = MeasureModeText(measureMode);
+    CString text;
+    if (measureMode == 1) text.Format(String(IDS_CHART_MODE_CHANNEL), mode.c_str(), static_cast<int>(displayChannel));
+    else text.Format(String(IDS_CHART_MODE), mode.c_str(), "---");
+    return text;
 }
 
 }  // namespace combined

@@ -1,11 +1,13 @@
-// What the steps of the combined test sets share beyond the item frame:
-// the lookup in their command tables, the DUT's test pattern and test
-// mode, and the array reply of a trace.
+// What the combined test sets share beyond the item frame: the lookup in
+// their command tables, the DUT's test pattern and test mode, the array
+// reply of a trace, and the texts of the settings both blocks have, as the
+// report header and the trace charts show them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "items/combined/ScanCurves/TestSetIds.h"
 #include "kitbase/ItemFrame.h"
 
 namespace combined {
@@ -33,6 +35,44 @@ protected:
     // message, when it holds fewer than `points` parts; false without a
     // refusal when the settings give no point count (0).
     bool TraceReply(CStringArray& parts, int points, UINT tooFewMessageId);
+
+    // ---- texts ----
+    // A string of the item's table; empty for id 0, the text of a setting
+    // outside its list.
+    CString TextOf(UINT id) const;
+    CString HoppingText(int32_t hoppingScheme) const;
+    // Whatever is not loopback is the TX test, as the steps treat it.
+    CString TestModeText(int32_t testModeType) const;
+    CString PatternText(int32_t dataPatternType) const;
+    CString MeasureModeText(int32_t measureMode) const;
+
+    // The header's level line (string levelId, or with the measured channel
+    // in single-channel mode) and its test-mode line, then the separator;
+    // mode is what the level line says of the measure mode.
+    template <class Params>
+    void ShowHeaderTail(const Params& p, UINT levelId, const CString& mode);
+    // A trace chart's caption with the operator's description, and the
+    // line below it that names the measure mode and the display channel.
+    template <class Params>
+    CString ChartCaption(Params& p, UINT id) const {
+        return CaptionWithDescription(id, p.szDescription, sizeof p.szDescription, testsetids::IDS_DEFAULT_DESCRIPTION);
+    }
+    template <class Params>
+    CString ChartMode(const Params& p) const {
+        return ChartModeLine(p.nMeasureMode, p.dwDisplayChannel);
+    }
+
+private:
+    void ShowHeaderTailLines(double txLevel, uint32_t averaging, int32_t measureMode, uint32_t displayChannel,
+                             UINT levelId, const CString& mode, int32_t testModeType, int32_t dataPatternType,
+                             uint32_t length);
+    CString ChartModeLine(int32_t measureMode, uint32_t displayChannel) const;
 };
+
+template <class Params>
+void CombinedFrame::ShowHeaderTail(const Params& p, UINT levelId, const CString& mode) {
+    ShowHeaderTailLines(p.dTxLevel, p.dwAveraging, p.nMeasureMode, p.dwDisplayChannel, levelId, mode,
+                        p.nTestModeType, p.nDataPatternType, p.dwSequenceTestLength);
+}
 
 }  // namespace combined

@@ -1,6 +1,5 @@
 // What the combined test sets' configuration dialogs share: the settings
-// both blocks have, the controls that show them (the same ids in both
-// templates), the enabling rules, the length that follows the packet
+// both blocks have, the controls that show them, the enabling rules, the length that follows the packet
 // type, the note on a pattern the TX test cannot send, the limit dialog
 // opened from its button and the channel checks at OK.
 #pragma once
@@ -9,46 +8,12 @@
 #include <cstdint>
 #include <span>
 
+#include "items/combined/ScanCurves/TestSetIds.h"
 #include "kitbase/ItemFrame.h"
 #include "platform/dialog.h"
 
 namespace combined {
 
-// The ids both items' resources use alike.
-namespace testsetids {
-
-constexpr int IDC_TEST_MODE = 2003;
-constexpr int IDC_HOPPING = 7002;
-constexpr int IDC_PACKET_TYPE = 7003;
-constexpr int IDC_PATTERN = 7005;
-constexpr int IDC_SEQUENCE_LENGTH = 7006;
-constexpr int IDC_TX_FREQUENCY = 7007;
-constexpr int IDC_RX_FREQUENCY = 7008;
-constexpr int IDC_TX_LEVEL = 7011;
-constexpr int IDC_CHANNEL_SCAN = 9009;
-constexpr int IDC_START_CHANNEL = 7009;
-constexpr int IDC_STOP_CHANNEL = 7010;
-constexpr int IDC_DETAILED_VALUES = 1004;
-constexpr int IDC_BURSTS = 9043;
-constexpr int IDC_AVERAGE = 2000;
-constexpr int IDC_MINIMUM = 2001;
-constexpr int IDC_MAXIMUM = 2002;
-constexpr int IDC_MEASURE_MODE = 7004;
-constexpr int IDC_DISPLAY_CHANNEL = 7012;
-constexpr int IDC_GRAPHICS = 1003;
-constexpr int IDC_DESCRIPTION = 9019;
-constexpr int IDC_LIMITS = 3;
-
-// The channel checks' strings, in both string tables.
-constexpr UINT IDS_CHANNEL_RANGE = 121;      // "%s ... 0 and 78"
-constexpr UINT IDS_STOP_BELOW_START = 122;
-constexpr UINT IDS_FIELD_TX_FREQUENCY = 123;
-constexpr UINT IDS_FIELD_RX_FREQUENCY = 124;
-constexpr UINT IDS_FIELD_START_CHANNEL = 125;
-constexpr UINT IDS_FIELD_STOP_CHANNEL = 126;
-constexpr UINT IDS_FIELD_DISPLAY_CHANNEL = 127;
-
-}  // namespace testsetids
 
 class TestSetDialog : public platform::Dialog {
 public:
