@@ -25,8 +25,7 @@ sim::Profile Tester(const std::string& rules = "", const std::string& values = "
 
 // The measurement reply of the simulated Mestor with some parts replaced.
 std::string MprReply(const std::map<int, std::string>& parts = {});
-// A reply of n comma-separated parts, each `part`.
-std::string Parts(int n, const std::string& part);
+using itemharness::Parts;   // a reply of n comma-separated parts, each `part`
 
 const char* const kStateRefused = "This testitem does not support the current instrument state !";
 const char* const kConnectionLost = "Bluetooth connection lost!";

@@ -16,12 +16,7 @@ itemharness::RunOptions InCall() {
 }
 
 sim::Profile Tester(const std::string& rules, const std::string& values) {
-    const std::string text = rules + "include ../../tests/highrate/profiles/in_call.profile\n" + values;
-    std::string error;
-    std::optional<sim::Profile> profile =
-        sim::Profile::Parse(text, "highrate", itemharness::SourcePath("sim/profiles"), &error);
-    if (!profile) throw std::runtime_error(error);
-    return std::move(*profile);
+    return itemharness::ProfileAround(rules, "../../tests/highrate/profiles/in_call.profile", values, "highrate");
 }
 
 std::string MpeReply(const std::map<int, std::string>& replaced) {
@@ -31,25 +26,9 @@ std::string MpeReply(const std::map<int, std::string>& replaced) {
         "5.01",  "5.02",  "4.98",  "5.06",  "3.1",   "3.2",   "-1.5",  "6.8",   "4.0",   "4.1",   "-2.0",  "9.3",
         "0.8",   "0.9",   "-1.2",  "2.4",   "0.061", "0.062", "0.055", "0.071", "0.140", "0.141", "0.120", "0.165",
     };
-    std::string reply;
-    for (int i = 0; i < 36; ++i) {
-        if (i > 0) reply += ",";
-        const auto found = replaced.find(i);
-        reply += found == replaced.end() ? kParts[i] : found->second;
-    }
-    return reply;
+    return itemharness::JoinParts(kParts, replaced);
 }
 
-std::string Parts(int n, const std::string& part) {
-    std::string reply;
-    for (int i = 0; i < n; ++i) reply += (i ? "," : "") + part;
-    return reply;
-}
-
-int HighrateTest::AddSized(itemharness::Block param) {
-    const int entry = harness.Add(item, param);
-    harness.Meas(entry).assign(static_cast<size_t>(item.Item().GetMeasDataSize(param.data())), 0);
-    return entry;
-}
+int HighrateTest::AddSized(itemharness::Block param) { return itemharness::AddSized(harness, item, param); }
 
 }  // namespace highratetest

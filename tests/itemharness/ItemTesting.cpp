@@ -1,5 +1,8 @@
 #include "tests/itemharness/ItemTesting.h"
 
+#include <optional>
+#include <stdexcept>
+
 #include "tests/report/recording_exporter.h"
 
 namespace itemharness {
@@ -36,6 +39,37 @@ std::vector<std::string> WithoutLines(const std::vector<std::string>& calls) {
     std::vector<std::string> out;
     for (const std::string& c : calls) out.push_back(WithoutLine(c));
     return out;
+}
+
+sim::Profile ProfileAround(const std::string& rules, const std::string& included, const std::string& values,
+                           const std::string& name) {
+    const std::string text = rules + "include " + included + "\n" + values;
+    std::string error;
+    std::optional<sim::Profile> profile = sim::Profile::Parse(text, name, SourcePath("sim/profiles"), &error);
+    if (!profile) throw std::runtime_error(error);
+    return std::move(*profile);
+}
+
+std::string JoinParts(std::span<const char* const> parts, const std::map<int, std::string>& replaced) {
+    std::string reply;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) reply += ",";
+        const auto found = replaced.find(static_cast<int>(i));
+        reply += found == replaced.end() ? parts[i] : found->second;
+    }
+    return reply;
+}
+
+std::string Parts(int n, const std::string& part) {
+    std::string reply;
+    for (int i = 0; i < n; ++i) reply += (i ? "," : "") + part;
+    return reply;
+}
+
+int AddSized(Harness& harness, const LoadedItem& item, Block param) {
+    const int entry = harness.Add(item, param);
+    harness.Meas(entry).assign(static_cast<size_t>(item.Item().GetMeasDataSize(param.data())), 0);
+    return entry;
 }
 
 ExportedSection ExportSection(Harness& harness, const LoadedItem& item, int entry, int section) {

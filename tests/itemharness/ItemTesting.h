@@ -5,6 +5,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,20 @@ std::vector<int> Steps(const RunResult& run);
 // An exporter call's text without its line index: "ShowResult(false,...)".
 std::string WithoutLine(const std::string& call);
 std::vector<std::string> WithoutLines(const std::vector<std::string>& calls);
+
+// A profile of the simulated instruments: rules, then an include of the
+// profile `included` (a path from the source's sim/profiles), then values;
+// one that does not parse is a std::runtime_error naming the fault.
+sim::Profile ProfileAround(const std::string& rules, const std::string& included, const std::string& values,
+                           const std::string& name);
+// A reply of the parts, comma-separated, those in `replaced` (by index)
+// replaced.
+std::string JoinParts(std::span<const char* const> parts, const std::map<int, std::string>& replaced);
+// A reply of n comma-separated parts, each `part`.
+std::string Parts(int n, const std::string& part);
+// An entry with this parameter block and a zeroed measurement block of the
+// size the item asks for.
+int AddSized(Harness& harness, const LoadedItem& item, Block param);
 
 // One report section of an entry in an export pass: the exporter's calls
 // and whether the item called it its last.
