@@ -66,6 +66,7 @@ const ItemCase kItems[] = {
     {"LowLossHunt"},
     {"LowDeviation"},
     {"HighrateGatedNeighbour"},
+    {"Lowsuite"},
 };
 
 // Flags that say only whether something happened: never invalid.

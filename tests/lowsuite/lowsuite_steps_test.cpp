@@ -209,6 +209,31 @@ TEST_F(LowsuiteTest, AWrongStateIsRefusedBeforeAnythingIsSent) {
     EXPECT_EQ(run.passed + run.invalid, 0);
 }
 
+// The refusal's text follows the report's language, not the window's.
+TEST_F(LowsuiteTest, TheStateRefusalSpeaksTheLinksLanguage) {
+    const struct {
+        const char* language;
+        const char* text;
+    } cases[] = {
+        {"eng", kStateMessage},
+        {"ger", "Dieser Testpunkt passt nicht zum gegenwärtigen Gerätezustand!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        DirectItem d(item);
+        d.link.m_strLanguage = c.language;
+        d.link.m_nInstrumentState = 0;
+        d.link.m_nLeState = kLeState;
+        d.link.m_bFinished = 1;
+        d.link.m_nStep = 0;
+        d.item.ExecuteTest(&d.link, d.param.data());
+        EXPECT_EQ(d.Boxes(), std::vector<std::string>{c.text});
+        EXPECT_EQ(d.link.m_bFinished, 1);
+        EXPECT_EQ(d.link.m_nStepAction, 4);
+        EXPECT_EQ(d.link.m_saTesterCommands.GetSize(), 0);
+    }
+}
+
 // Settings a block edited by other means may hold: each is refused at step
 // 0 with its field named, nothing sent or posted, one failed result.
 TEST_F(LowsuiteTest, SettingsOutsideTheirRangeAreRefused) {
