@@ -66,6 +66,17 @@ struct LowsuiteTest : ::testing::Test {
     std::vector<std::string> Boxes() { return BoxTexts(harness.Host()); }
 };
 
+// A harness of its own with the simulated Mestor and LE device, for a test
+// that runs several sequences.
+struct Station {
+    itemharness::SimulatedLeDevice device{itemharness::LeControl::MestorPort};
+    itemharness::Harness harness;
+    Station() {
+        harness.UseLeDevice(device.Server());
+        harness.UseTester(Mestor());
+    }
+};
+
 // The item's operations called one by one on its own blocks.
 struct DirectItem : itemharness::DirectItem {
     using itemharness::DirectItem::DirectItem;

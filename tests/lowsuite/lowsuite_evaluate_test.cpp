@@ -253,9 +253,8 @@ TEST_F(LowsuiteTest, DemoValuesLieWithinTheLimitsAndPass) {
     }
 
     // A demo scan walks the channels as a measured one does.
-    itemharness::Harness scan;
-    scan.UseLeDevice(device.Server());
-    scan.UseTester(Mestor());
+    Station scanStation;
+    itemharness::Harness& scan = scanStation.harness;
     P(param).bChannelScan = 1;
     P(param).dwChannelStart = 10;
     P(param).dwChannelStop = 12;

@@ -84,10 +84,8 @@ TEST_F(LowsuiteTest, AScanMeasuresEveryChannelOnceInOrder) {
     } cases[] = {{0, 39, 285}, {5, 5, 12}, {10, 12, 26}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.start) + ".." + std::to_string(c.stop));
-        itemharness::Harness h;
-        itemharness::SimulatedLeDevice dut{itemharness::LeControl::MestorPort};
-        h.UseLeDevice(dut.Server());
-        h.UseTester(Mestor());
+        Station station;
+        itemharness::Harness& h = station.harness;
         Block param = Defaults();
         P(param).bChannelScan = 1;
         P(param).dwChannelStart = c.start;
@@ -135,9 +133,8 @@ TEST_F(LowsuiteTest, TracesAreQueuedOnASingleChannelOnly) {
     EXPECT_EQ(Param(entry).nModElements, 313);
 
     // Spans outside their tables: no window command, the size stays.
-    itemharness::Harness outside;
-    outside.UseLeDevice(device.Server());
-    outside.UseTester(Mestor());
+    Station outsideStation;
+    itemharness::Harness& outside = outsideStation.harness;
     P(single).nLengthPow = 8;
     P(single).nLengthMod = 5;
     P(single).nModElements = 157;
@@ -148,9 +145,8 @@ TEST_F(LowsuiteTest, TracesAreQueuedOnASingleChannelOnly) {
     EXPECT_EQ(outside.ParamAs<LowsuiteParams>(other).nModElements, 157);
 
     // In a scan, steps 7 and 8 queue nothing.
-    itemharness::Harness scan;
-    scan.UseLeDevice(device.Server());
-    scan.UseTester(Mestor());
+    Station scanStation;
+    itemharness::Harness& scan = scanStation.harness;
     P(single).bChannelScan = 1;
     P(single).dwChannelStart = 3;
     P(single).dwChannelStop = 4;
@@ -177,8 +173,8 @@ TEST_F(LowsuiteTest, QuantitiesOffLeaveTheirMeasurementOut) {
 
 TEST_F(LowsuiteTest, SkipTestDoesNothingInAnyState) {
     for (const int state : {kLeState, 0}) {
-        itemharness::Harness h;
-        h.UseTester(Mestor());
+        Station station;
+        itemharness::Harness& h = station.harness;
         Block param = Defaults();
         P(param).bSkipTest = 1;
         h.Add(item, param);
@@ -256,10 +252,8 @@ TEST_F(LowsuiteTest, SettingsOutsideTheirRangeAreRefused) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        itemharness::Harness h;
-        itemharness::SimulatedLeDevice dut{itemharness::LeControl::MestorPort};
-        h.UseLeDevice(dut.Server());
-        h.UseTester(Mestor());
+        Station station;
+        itemharness::Harness& h = station.harness;
         Block param = Defaults();
         c.edit(P(param));
         h.Add(item, param);

@@ -3,6 +3,7 @@
 // scan's way back to the transmitter step; and the demo values.
 
 #include <algorithm>
+#include <span>
 
 #include "items/combined/Lowsuite/Lowsuite.h"
 #include "items/combined/Lowsuite/LowsuiteResources.h"
@@ -38,6 +39,14 @@ int AveragePart(Quantity q) {
 
 // The modulation trace comes in Hz and is kept in kHz.
 constexpr double kHzPerKHz = 1000.0;
+
+// The quantities the reply of a measuring step holds, when its measurement
+// was made; none otherwise.
+std::span<const Quantity> MeasuredAt(const LowsuiteParams& p, int step) {
+    if (step == kPower && p.bMeasurePower) return kPowerQuantities;
+    if (step == kModulation && p.bMeasureModulation) return kModulationQuantities;
+    return {};
+}
 
 // The slot a step writes into; none for a run state no run has set.
 bool SlotUsable(const LowsuiteParams& p) {
@@ -117,11 +126,8 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         ClampPayloadLength(p.dwPayloadLength, IDS_FIRMWARE);
         break;
     case kPower:
-        if (p.bMeasurePower) JudgeReply(p, pMeas, kPowerQuantities);
-        link.m_bFinished = 0;
-        break;
     case kModulation:
-        if (p.bMeasureModulation) JudgeReply(p, pMeas, kModulationQuantities);
+        if (const auto quantities = MeasuredAt(p, link.m_nStep); !quantities.empty()) JudgeReply(p, pMeas, quantities);
         link.m_bFinished = 0;
         break;
     case kPowerTrace:
@@ -177,11 +183,8 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
     Param& p = ParamOf(pParam);
     switch (link.m_nStep) {
     case kPower:
-        if (p.bMeasurePower) DemoGroups(p, pMeas, kPowerQuantities);
-        link.m_bFinished = 0;
-        break;
     case kModulation:
-        if (p.bMeasureModulation) DemoGroups(p, pMeas, kModulationQuantities);
+        DemoGroups(p, pMeas, MeasuredAt(p, link.m_nStep));
         link.m_bFinished = 0;
         break;
     case kChannelEnd:

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "items/combined/Lowsuite/LowsuiteLayout.h"
+#include "items/combined/ScanCurves/ResultGroup.h"
 #include "kitbase/SubModuleLink.h"
 
 namespace lowsuite {
@@ -12,31 +13,10 @@ std::string Key(int k, Quantity q, const char* suffix) {
     return std::string(StatisticPrefix(k)) + " " + KeyWord(q) + suffix;
 }
 
-// One statistic of a group over the channel slots in use, gathered from
-// its strided places into plain arrays for the store, and scattered back.
-struct StoredColumn {
-    double values[kChannels];
-    uint8_t passed[kChannels];
-    uint8_t executed[kChannels];
-    uint32_t n;
+// One statistic of a group over the channel slots in use.
+using StoredColumn = scancurves::StoredColumns<GroupView, kChannels>;
 
-    StoredColumn(const GroupView& g, int k, uint32_t slots) : n(slots) {
-        for (uint32_t c = 0; c < n; ++c) {
-            values[c] = g.Value(c, k);
-            passed[c] = g.Passed(c, k);
-            executed[c] = g.Executed(c, k);
-        }
-    }
-    void ScatterTo(const GroupView& g, int k) const {
-        for (uint32_t c = 0; c < n; ++c) {
-            g.Value(c, k) = values[c];
-            g.Passed(c, k) = passed[c];
-            g.Executed(c, k) = executed[c];
-        }
-    }
-};
-
-// Calls f(key word, quantity, statistic) for every stored column.
+// Calls f(quantity, statistic) for every stored column, in key order.
 template <class F>
 void ForEachColumn(const LowsuiteParams& p, F f) {
     for (Quantity q : kKeyOrder) {

@@ -12,28 +12,7 @@ std::string ColumnKey(int s, const char* quantityWord, const char* suffix) {
     return std::string(StatisticWord(s)) + " " + quantityWord + " versus Channel" + suffix;
 }
 
-// One statistic of a group gathered into plain arrays of the 79 channels
-// for the store, and scattered back.
-struct StoredColumn {
-    double values[kChannels];
-    uint8_t passed[kChannels];
-    uint8_t executed[kChannels];
-
-    StoredColumn(const GroupView& g, int s) {
-        for (uint32_t c = 0; c < kChannels; ++c) {
-            values[c] = g.Value(c, s);
-            passed[c] = g.Passed(c, s);
-            executed[c] = g.Executed(c, s);
-        }
-    }
-    void ScatterTo(const GroupView& g, int s) const {
-        for (uint32_t c = 0; c < kChannels; ++c) {
-            g.Value(c, s) = values[c];
-            g.Passed(c, s) = passed[c];
-            g.Executed(c, s) = executed[c];
-        }
-    }
-};
+using StoredColumn = StoredColumns<GroupView, kChannels>;
 
 template <class T>
 void Put(void* meas, uint32_t offset, T value) {

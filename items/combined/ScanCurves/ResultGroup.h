@@ -41,6 +41,32 @@ private:
     uint8_t* m_base;
 };
 
+// One statistic of a result group gathered from its strided places into
+// plain arrays of the channels in use (at most N), as the store takes them,
+// and scattered back; View gives Value, Passed and Executed of (c, s).
+template <class View, int N>
+struct StoredColumns {
+    double values[N];
+    uint8_t passed[N];
+    uint8_t executed[N];
+    uint32_t count;
+
+    StoredColumns(const View& g, int s, uint32_t channels = N) : count(channels < static_cast<uint32_t>(N) ? channels : static_cast<uint32_t>(N)) {
+        for (uint32_t c = 0; c < count; ++c) {
+            values[c] = g.Value(c, s);
+            passed[c] = g.Passed(c, s);
+            executed[c] = g.Executed(c, s);
+        }
+    }
+    void ScatterTo(const View& g, int s) const {
+        for (uint32_t c = 0; c < count; ++c) {
+            g.Value(c, s) = values[c];
+            g.Passed(c, s) = passed[c];
+            g.Executed(c, s) = executed[c];
+        }
+    }
+};
+
 // A 4-byte reference to an array inside the same measurement block, kept
 // as the array's offset from the block start (0: no array), so a block read
 // raw from a file or moved in memory never holds an address. The layout
