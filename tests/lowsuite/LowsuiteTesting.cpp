@@ -1,7 +1,5 @@
 #include "tests/lowsuite/LowsuiteTesting.h"
 
-#include <stdexcept>
-
 namespace lowsuitetest {
 
 itemharness::RunOptions LeSelected() {
@@ -14,22 +12,11 @@ itemharness::RunOptions LeSelected() {
 }
 
 sim::Profile Mestor(const std::string& rules) {
-    const std::string text = rules + "include mestor.profile\n";
-    std::string error;
-    std::optional<sim::Profile> profile =
-        sim::Profile::Parse(text, "lowsuite", itemharness::SourcePath("sim/profiles"), &error);
-    if (!profile) throw std::runtime_error(error);
-    return std::move(*profile);
+    return itemharness::ProfileAround(rules, "mestor.profile", "", "lowsuite");
 }
 
 sim::Profile Replying(const std::string& queryPattern, const std::string& reply) {
     return Mestor("when (?:\\d+;)?" + queryPattern + "\n  reply \"" + reply + "\"\n");
-}
-
-std::string Parts(int n, const std::string& part) {
-    std::string reply;
-    for (int i = 0; i < n; ++i) reply += (i ? "," : "") + part;
-    return reply;
 }
 
 std::vector<std::string> BoxTexts(const platform::RecordingRunHost& host) {

@@ -26,8 +26,7 @@ sim::Profile Mestor(const std::string& rules = "");
 // The same, answering the query of the pattern with the reply.
 sim::Profile Replying(const std::string& queryPattern, const std::string& reply);
 
-// A reply of n comma-separated parts, each `part`.
-std::string Parts(int n, const std::string& part);
+using itemharness::Parts;
 // The message boxes shown so far, their texts.
 std::vector<std::string> BoxTexts(const platform::RecordingRunHost& host);
 
