@@ -54,4 +54,16 @@ private:
     void NextScanChannel(Param& p);
 
     // ---- report lines, charts and dialogs ----
+    // Report lines (LowsuiteReport.cpp).
+    CString TextOf(UINT id) const;   // empty for id 0
+    bool ShowHeader(const Param& p);
+    void ShowSingleChannel(const Param& p, void* meas, const lowsuite::Quantity* results, int count);
+    void ShowOverview(const Param& p, void* meas, int section);
+    void ShowExtremes(const Param& p, const lowsuite::GroupView& g, lowsuite::Quantity q, int k, double bound);
+    void ShowChannels(const Param& p, void* meas, int section);
+
+    // Charts (LowsuiteChart.cpp).
+    CString DescriptionSuffix(Param& p) const;
+    void ShowTraceChart(Param& p, void* meas, bool power);
+    void ShowScanChart(Param& p, void* meas, int chart);
 };
