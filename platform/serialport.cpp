@@ -265,6 +265,9 @@ bool SerialPort::Fill() {
         ssize_t n = ::read(m_fd, chunk, want);
         if (n > 0) {
             m_rx.insert(m_rx.end(), chunk, chunk + n);
+            // Less than asked for is all the device held: asking again at
+            // once would only cost another call that finds nothing.
+            if (static_cast<size_t>(n) < want) return true;
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -293,7 +296,7 @@ bool SerialPort::Purge(DWORD flags) {
     // no such queue; flushing it would throw away what the other end has
     // not read yet.)
     int unsent = 0;
-    if ((flags & PURGE_TXCLEAR) && ::ioctl(m_fd, TIOCOUTQ, &unsent) == 0 && unsent > 0)
+    if ((flags & PURGE_TXCLEAR) && !m_outputDrained && ::ioctl(m_fd, TIOCOUTQ, &unsent) == 0 && unsent > 0)
         ok = ::tcflush(m_fd, TCOFLUSH) == 0;
     if (flags & PURGE_RXCLEAR) {
         ok = ::tcflush(m_fd, TCIFLUSH) == 0 && ok;
@@ -305,8 +308,9 @@ bool SerialPort::Purge(DWORD flags) {
 
 DWORD SerialPort::InputQueue() {
     Fill();
+    // The device holds more only when the queue stopped taking it in.
     int waiting = 0;
-    if (m_failed || ::ioctl(m_fd, FIONREAD, &waiting) != 0) waiting = 0;
+    if (m_failed || m_rx.size() < m_rxCapacity || ::ioctl(m_fd, FIONREAD, &waiting) != 0) waiting = 0;
     return static_cast<DWORD>(m_rx.size()) + static_cast<DWORD>(std::max(waiting, 0));
 }
 
@@ -315,7 +319,8 @@ bool SerialPort::ClearError(DWORD* errors, ComStat* stat) {
     ComStat s;
     s.inQueue = InputQueue();
     int out = 0;
-    if (!m_failed && ::ioctl(m_fd, TIOCOUTQ, &out) == 0 && out > 0) s.outQueue = static_cast<DWORD>(out);
+    if (!m_failed && !m_outputDrained && ::ioctl(m_fd, TIOCOUTQ, &out) == 0 && out > 0)
+        s.outQueue = static_cast<DWORD>(out);
     if (stat) *stat = s;
     return !m_failed;
 }
@@ -342,13 +347,16 @@ bool SerialPort::Write(const void* data, DWORD n, DWORD* written, DWORD timeoutM
     // A write is done when its bytes have left the port, within the same
     // bound. They are looked for at a pace that slows from 20 us to 1 ms:
     // a short command on a fast line has gone long before a millisecond.
+    m_outputDrained = false;
     int unsent = 0;
     auto pace = std::chrono::microseconds(20);
-    while (done == n && !m_failed && ::ioctl(m_fd, TIOCOUTQ, &unsent) == 0 && unsent > 0 &&
+    bool looked = false;
+    while (done == n && !m_failed && (looked = ::ioctl(m_fd, TIOCOUTQ, &unsent) == 0) && unsent > 0 &&
            MsSince(start) < static_cast<int64_t>(timeoutMs)) {
         std::this_thread::sleep_for(pace);
         pace = std::min<std::chrono::microseconds>(2 * pace, std::chrono::milliseconds(1));
     }
+    m_outputDrained = done == n && !m_failed && looked && unsent == 0;
     if (written) *written = done;
     return done == n;
 }
@@ -359,7 +367,8 @@ DWORD SerialPort::WriteTimeoutFor(DWORD n) const {
 }
 
 bool SerialPort::ReadAvailable(void* buffer, DWORD n, DWORD* read) {
-    bool ok = Fill();
+    // The device is asked only when the queue cannot serve the read.
+    bool ok = n > 0 && m_rx.size() >= n ? !m_failed : Fill();
     DWORD got = TakeQueued(static_cast<BYTE*>(buffer), n);
     if (read) *read = got;
     return ok || got > 0;

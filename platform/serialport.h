@@ -114,6 +114,11 @@ public:
     // gets it. One look at the device, so nothing that comes meanwhile is
     // taken in without being part of the answer.
     std::vector<BYTE> Peek();
+    // What the last look at the device took in and no read has taken yet,
+    // without looking again: for a caller that has just looked (PollEvent,
+    // ClearError, InputQueue). Bytes that came since are still with the
+    // device, so a wait for input wakes for them.
+    const std::deque<BYTE>& Queued() const { return m_rx; }
     // The event character of the mode set last (-1: none).
     int EventChar() const { return m_eventChar; }
 
@@ -151,6 +156,9 @@ private:
     size_t m_scanned = 0;         // leading bytes of m_rx already looked at for events
     DWORD m_eventMask = 0;
     DWORD m_pendingEvents = 0;
+    // Every byte written so far has left the port (seen by the last write):
+    // nothing but a write of ours can fill the output queue again.
+    bool m_outputDrained = false;
     bool m_failed = false;
 };
 

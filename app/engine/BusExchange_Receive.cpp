@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -217,10 +218,12 @@ DWORD SequencerThread::QueuedReplyLength(platform::SerialPort& port, DWORD* lead
     if (leading) *leading = 0;
     const int end = port.EventChar();
     if (end < 0) return 0;
-    // One look: bytes taken in from the device after a first count would
+    // What the caller's look (PollEvent, ClearError) took in, without a
+    // second one: bytes taken in from the device after a first count would
     // be in the queue unseen, and the wait for more input would not wake
-    // for them.
-    const std::vector<BYTE> queued = port.Peek();
+    // for them. Bytes that came since are still with the device and wake
+    // the wait.
+    const std::deque<BYTE>& queued = port.Queued();
     size_t first = 0;
     // Bytes already taken belong to this reply: its line ends are its end.
     if (m_app.m_nReceived == 0)
@@ -363,7 +366,7 @@ void SequencerThread::DebugNote(const char* text) {
 void SequencerThread::LogAnswer() {
     if (m_bReplyRefused) return;
     m_bReceiveCounterValid = false;
-    if (m_bPerfCounter) {
+    if (m_bPerfCounter && Traced()) {
         bool counter = platform::QueryPerformanceCounter(&m_liReceiveCounter);
         bool frequency = platform::QueryPerformanceFrequency(&m_liReceiveFrequency);
         m_bReceiveCounterValid =

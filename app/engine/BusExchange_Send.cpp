@@ -85,8 +85,10 @@ void SequencerThread::SendCommands() {
     app.m_nReceived = 0;
     m_bReplyRefused = false;
 
-    // The time stamps are written out only with the trace's lines.
-    bool counter = platform::QueryPerformanceCounter(&m_liSendCounter);
+    // The time stamps are written out only with the trace's lines, and the
+    // counter is read only for them: a clock read costs more than the rest
+    // of a quick step's bookkeeping on some machines.
+    bool counter = !Traced() || platform::QueryPerformanceCounter(&m_liSendCounter);
     bool frequency = platform::QueryPerformanceFrequency(&m_liSendFrequency);
     m_bPerfCounter = counter && frequency;
 

@@ -95,8 +95,10 @@ DWORD SequencerThread::GetMillisecondCounter() {
     return static_cast<DWORD>(Scaled(m_liClockCounter, m_liClockFrequency, 10'000) / 10);
 }
 
+bool SequencerThread::Traced() const { return !m_app.m_pSettings->m_bDemo && m_app.m_DebugLog.is_open(); }
+
 void SequencerThread::TraceSend(const CString& command, const char* prefix) {
-    if (m_app.m_pSettings->m_bDemo || !m_app.m_DebugLog.is_open()) return;
+    if (!Traced()) return;
     FormatTimeStamp(m_szSendTimeStamp, m_bPerfCounter ? m_liSendFrequency : 0, m_liSendCounter);
     const SubModuleLink& link = *m_app.m_pLink;
     m_app.m_DebugLog << bustrace::Line(m_szSendTimeStamp, link.m_nItem, link.m_nStep, m_app.m_nActiveChannel, false,
@@ -105,7 +107,7 @@ void SequencerThread::TraceSend(const CString& command, const char* prefix) {
 }
 
 void SequencerThread::TraceReceive(const std::string& reply, const char* prefix) {
-    if (m_app.m_pSettings->m_bDemo || !m_app.m_DebugLog.is_open()) return;
+    if (!Traced()) return;
     if (m_bPerfCounter)
         FormatTimeStamp(m_szReceiveTimeStamp, m_bReceiveCounterValid ? m_liSendFrequency : 0, m_liSendCounter,
                         &m_liReceiveCounter);

@@ -140,7 +140,8 @@ void SequencerThread::BeginStep() {
     } else {
         SendCommands();
     }
-    m_app.m_dwStepStartTick = platform::GetTickCount();
+    // The step's wait is timed from where it begins: the reply awaited
+    // (PassArmReceive) or the step delay (PassEvaluate).
     m_app.m_nEngineState = SEQ_ARM_RECEIVE;
 }
 

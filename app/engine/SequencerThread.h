@@ -217,9 +217,12 @@ private:
     void ReadNotified(SerialPortConfig& port, bool auxiliary, bool oneReply = false);
     // Bytes of the next reply in the port's queue through its end character,
     // once it is all there (0 before); *leading of them are line ends that
-    // came before its first character (the end of an earlier reply).
+    // came before its first character (the end of an earlier reply). Looks
+    // only at what the port took in at its caller's last look.
     DWORD QueuedReplyLength(platform::SerialPort& port, DWORD* leading = nullptr);
     void RefuseReply();
+    // The bus trace is written (not in demo mode, only while its file is open).
+    bool Traced() const;
     void TraceSend(const CString& command, const char* prefix);
     void TraceReceive(const std::string& reply, const char* prefix);
     void DebugNote(const char* text);

@@ -174,6 +174,36 @@ TEST_F(PortOnLine, EventCharacterCompletesTheReplyAndPurgeForgetsOldBytes) {
     EXPECT_EQ(std::string(buf, got), "12.5\r\n");
 }
 
+// The reply's end is looked for in what the last look took in: bytes that
+// come after it stay with the device until the next look, and reads that
+// the queue can serve leave them there, in order.
+TEST_F(PortOnLine, BytesAfterALookComeWithTheNextOneInOrder) {
+    SerialMode m;
+    ASSERT_TRUE(port->GetMode(&m));
+    m.eventChar = '\n';
+    ASSERT_TRUE(port->SetMode(m));
+    ASSERT_TRUE(port->SetEventMask(EV_RXFLAG | EV_RX80FULL));
+    ASSERT_TRUE(line.Write("12."));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    DWORD events = 0;
+    EXPECT_EQ(port->PollEvent(&events), 0);
+    EXPECT_EQ(std::string(port->Queued().begin(), port->Queued().end()), "12.");
+
+    ASSERT_TRUE(line.Write("5\n7"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(std::string(port->Queued().begin(), port->Queued().end()), "12.");  // no look yet
+    char buf[16];
+    DWORD got = 0;
+    ASSERT_TRUE(port->ReadAvailable(buf, 2, &got));
+    EXPECT_EQ(std::string(buf, got), "12");
+    ASSERT_EQ(PollFor(&events, 1000), 1);
+    EXPECT_EQ(events, EV_RXFLAG);
+    EXPECT_EQ(std::string(port->Queued().begin(), port->Queued().end()), ".5\n7");
+    ASSERT_TRUE(port->ReadAvailable(buf, sizeof buf, &got));
+    EXPECT_EQ(std::string(buf, got), ".5\n7");
+    EXPECT_EQ(port->InputQueue(), 0u);
+}
+
 TEST_F(PortOnLine, FullReceiveQueueIsReportedBeforeTheEnd) {
     SerialMode m;
     ASSERT_TRUE(port->GetMode(&m));
