@@ -55,6 +55,10 @@ for b in find("BM_StationShareOfTestTime"):
     print(f"    run {b['run_ms']:.0f} ms: item waits {b['item_waits_ms']:.0f}, GPIB bus {b['gpib_bus_ms']:.0f}, "
           f"tester answers {b['tester_answers_ms']:.0f}, pseudo-terminal round trips "
           f"{b['pty_round_trips_ms']:.0f}, station {b['station_ms']:.1f}")
+    if b.get('pty_round_trip_us', 0) > 0:
+        print(f"    a bare pseudo-terminal round trip alongside the run: {b['pty_round_trip_us']:.1f} us "
+              f"(harmonic mean of {b['pty_round_trip_bursts']:.0f} bursts; the slowest "
+              f"{b['pty_round_trip_spread']:.1f}x the quickest)")
 for b in find("BM_ClosingTheProgram"):
     ms = b["close_to_end_ms"]
     saved = b["settings_saved_completely"] == 1

@@ -8,9 +8,11 @@
 // bus and instrument would take as well: on the GPIB bus the time the run's
 // calls spend in the simulated driver (the bus, with the instruments'
 // answers); on the pseudo-terminal the tester's answer time and, per query,
-// a bare round trip over a pseudo-terminal pair measured in the same run.
+// a bare round trip over a pseudo-terminal pair measured alongside the
+// run, in short bursts.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 #include "app/engine/SequencerThread.h"
@@ -30,7 +32,8 @@ void BM_StationShareOfTestTime(benchmark::State& state) {
         state.SkipWithError("no start-up folder, sequence, simulated tester or simulated GPIB bus");
         return;
     }
-    const double roundTrip = bus == Bus::Pty ? RawRoundTrip(300) : 0;
+    std::optional<RoundTripsAlongside> bare;
+    if (bus == Bus::Pty) bare.emplace();
     double run = 0, waits = 0, answers = 0, onBus = 0;
     size_t queries = 0;
     for (auto _ : state) {
@@ -43,6 +46,7 @@ void BM_StationShareOfTestTime(benchmark::State& state) {
         queries += station.Queries() - queried;
         waits += static_cast<double>(station.app.m_pSequencerThread->m_nItemWaitsMs) / 1e3;
     }
+    const double roundTrip = bare ? bare->Stop() : 0;
     const double n = static_cast<double>(state.iterations());
     const double roundTrips = static_cast<double>(queries) * roundTrip;
     const SubModuleLink& link = *station.app.m_pLink;
@@ -54,6 +58,9 @@ void BM_StationShareOfTestTime(benchmark::State& state) {
     state.counters["tester_answers_ms"] = 1e3 * answers / n;
     state.counters["gpib_bus_ms"] = 1e3 * onBus / n;
     state.counters["pty_round_trips_ms"] = 1e3 * roundTrips / n;
+    state.counters["pty_round_trip_us"] = 1e6 * roundTrip;
+    state.counters["pty_round_trip_bursts"] = bare ? bare->Bursts() : 0;
+    state.counters["pty_round_trip_spread"] = bare ? bare->Spread() : 0;
     state.counters["station_ms"] = 1e3 * own / n;
     // Goal: at most 1 %.
     state.counters["station_share_percent"] = run > 0 ? 100.0 * own / run : 0;
