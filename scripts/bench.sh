@@ -51,7 +51,11 @@ for b in find("BM_CpuWhileAwaitingAReply"):
     print(f"    polled: {b['polled_cpu_percent']:.3f} %, a bare thread waiting: {b['bare_wait_percent']:.3f} %")
 for b in find("BM_StationShareOfTestTime"):
     s = b["station_share_percent"]
-    line(f"station's share, {b.get('label', b['name'])}", f"{s:.2f} %", "<= 1 %", s <= 1.0)
+    # Below zero the instruments' time taken off exceeds the run: the bare
+    # round trips were not measured closely enough and the figure proves nothing.
+    line(f"station's share, {b.get('label', b['name'])}", f"{s:.2f} %", "<= 1 %", 0 <= s <= 1.0)
+    if s < 0:
+        print("    not resolved: the bare round trips taken off exceed the run; on this load they cannot be measured closely enough")
     print(f"    run {b['run_ms']:.0f} ms: item waits {b['item_waits_ms']:.0f}, GPIB bus {b['gpib_bus_ms']:.0f}, "
           f"tester answers {b['tester_answers_ms']:.0f}, pseudo-terminal round trips "
           f"{b['pty_round_trips_ms']:.0f}, station {b['station_ms']:.1f}")
