@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/memoryfiles.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -55,7 +56,12 @@ bool AtomicFile::Open(std::string_view path) {
     Discard();
     m_failed = false;
     m_error.clear();
-    m_target = FollowLink(ResolvePath(path));
+    m_target = ResolvePath(path);
+    if (memoryfiles::Holds(m_target)) {
+        m_inMemory = true;
+        return true;
+    }
+    m_target = FollowLink(m_target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         m_temp = m_target + ".~" + std::to_string(getpid()) + "-" + std::to_string(g_counter++);
         // 0666 lets the umask decide for a new file, as for any file created.
@@ -73,8 +79,12 @@ bool AtomicFile::Open(std::string_view path) {
 }
 
 bool AtomicFile::Write(const void* data, size_t size) {
-    if (m_fd < 0 || m_failed) return false;
     const char* p = static_cast<const char*>(data);
+    if (m_inMemory) {
+        m_content.append(p, size);
+        return true;
+    }
+    if (m_fd < 0 || m_failed) return false;
     while (size > 0) {
         ssize_t n = write(m_fd, p, size);
         if (n < 0) {
@@ -88,6 +98,11 @@ bool AtomicFile::Write(const void* data, size_t size) {
 }
 
 bool AtomicFile::Commit() {
+    if (m_inMemory) {
+        memoryfiles::Store(m_target, m_content);
+        Discard();
+        return true;
+    }
     if (m_fd < 0) return false;
     if (m_failed) {
         Discard();
@@ -123,6 +138,8 @@ bool AtomicFile::Commit() {
 }
 
 void AtomicFile::Discard() {
+    m_inMemory = false;
+    m_content.clear();
     if (m_fd >= 0) {
         close(m_fd);
         m_fd = -1;

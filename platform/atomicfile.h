@@ -41,6 +41,10 @@ private:
     std::string m_target;
     std::string m_temp;
     int m_fd = -1;
+    // A target in a folder kept in memory (platform/memoryfiles.h): the
+    // content is gathered here and stored by the commit.
+    bool m_inMemory = false;
+    std::string m_content;
     bool m_failed = false;
     std::string m_error;
 };

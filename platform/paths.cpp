@@ -6,6 +6,8 @@
 
 #include <cctype>
 
+#include "platform/memoryfiles.h"
+
 namespace platform {
 namespace {
 
@@ -14,6 +16,7 @@ bool HasDrive(std::string_view path) {
 }
 
 bool Exists(const std::string& path) {
+    if (memoryfiles::Holds(path)) return memoryfiles::Exists(path);
     struct stat st;
     return lstat(path.c_str(), &st) == 0;
 }
@@ -21,6 +24,12 @@ bool Exists(const std::string& path) {
 // The entry of folder whose name equals name without regard to case, or an
 // empty text.
 std::string FindNoCase(const std::string& folder, const std::string& name) {
+    std::string base = folder;
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    if (memoryfiles::Holds(base + "/" + name)) {
+        // A folder in memory holds files only, no folders.
+        return memoryfiles::Holds(base) ? std::string() : memoryfiles::FindNoCase(base, name);
+    }
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
     if (!dir) return std::string();
     std::string best;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
@@ -32,17 +33,22 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && (a.empty() || strncasecmp(a.data(), b.data(), a.size()) == 0);
 }
 
+// Every byte as strncasecmp compares it: A to Z in lower case.
+constexpr std::array<unsigned char, 256> kFoldedCase = [] {
+    std::array<unsigned char, 256> folded{};
+    for (int c = 0; c < 256; ++c) folded[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return folded;
+}();
+
 // A hash on which names EqualNoCase finds equal agree: the letters without
 // regard to case up to the first zero byte (strncasecmp stops there), and
-// the length.
+// the length. Every look-up hashes its names, so the loop folds the case
+// through a table and finds the zero byte beforehand: no branch per letter.
 uint64_t NameHash(std::string_view name) {
+    const void* zero = name.empty() ? nullptr : std::memchr(name.data(), '\0', name.size());
+    const size_t hashed = zero ? static_cast<size_t>(static_cast<const char*>(zero) - name.data()) + 1 : name.size();
     uint64_t h = 14695981039346656037ull;
-    for (char ch : name) {
-        unsigned char c = static_cast<unsigned char>(ch);
-        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
-        h = (h ^ c) * 1099511628211ull;
-        if (c == 0) break;
-    }
+    for (size_t i = 0; i < hashed; ++i) h = (h ^ kFoldedCase[static_cast<unsigned char>(name[i])]) * 1099511628211ull;
     return (h ^ name.size()) * 1099511628211ull;
 }
 
@@ -134,6 +140,7 @@ bool ProfileFile::Load() {
     m_sections.clear();
     m_keys.clear();
     m_sectionNames.clear();
+    m_lastKnown = false;
     m_crlf = false;
     m_bom = false;
     m_readable = true;
@@ -188,6 +195,7 @@ auto PlacesOf(Iterator first, Iterator last, uint64_t hash) {
 }  // namespace
 
 void ProfileFile::Reindex() {
+    m_lastKnown = false;
     m_sections.clear();
     m_keys.clear();
     m_sectionNames.clear();
@@ -205,6 +213,7 @@ void ProfileFile::IndexLine(size_t line, bool sorted) {
     const std::string_view t = Trim(Line(line));
     if (t.empty() || t[0] == ';') return;
     if (t[0] == '[') {
+        m_lastKnown = false;
         const Place place{NameHash(*SectionName(t)), m_sections.size()};
         if (sorted) AddLast(m_sectionNames, m_sectionNames.begin(), m_sectionNames.end(), place);
         else m_sectionNames.push_back(place);
@@ -237,13 +246,18 @@ bool ProfileFile::Save() const {
 }
 
 std::optional<size_t> ProfileFile::FindSection(std::string_view section) const {
+    if (m_lastKnown && section == m_lastAsked) return m_lastFound;
     const std::string_view name = Trim(section);
+    std::optional<size_t> result;
     auto [first, last] = PlacesOf(m_sectionNames.begin(), m_sectionNames.end(), NameHash(name));
-    for (auto it = first; it != last; ++it) {
+    for (auto it = first; it != last && !result; ++it) {
         auto found = SectionName(Line(m_sections[it->at].header));
-        if (found && EqualNoCase(*found, name)) return it->at;
+        if (found && EqualNoCase(*found, name)) result = it->at;
     }
-    return std::nullopt;
+    m_lastAsked.assign(section);
+    m_lastFound = result;
+    m_lastKnown = true;
+    return result;
 }
 
 ProfileFile::Range ProfileFile::RangeOf(size_t section) const {

@@ -118,6 +118,12 @@ private:
     std::vector<Place> m_keys;        // the key lines of every section, section by section
     std::vector<Place> m_sectionNames;
     bool m_bom = false;  // the file began with a UTF-8 byte-order mark
+    // The name last asked for and the section it found: readers and writers
+    // of many keys ask for one section key after key. Forgotten whenever a
+    // section line is indexed; an object is used by one thread at a time.
+    mutable std::string m_lastAsked;
+    mutable std::optional<size_t> m_lastFound;
+    mutable bool m_lastKnown = false;
 };
 
 // The system's private-profile functions. A null section lists the section

@@ -6,10 +6,17 @@
 
 #include <cerrno>
 
+#include "platform/memoryfiles.h"
+
 namespace platform {
 
 bool ReadWholeFile(const std::string& nativePath, std::string& text, size_t room) {
     text.clear();
+    if (memoryfiles::Holds(nativePath)) {
+        if (memoryfiles::Read(nativePath, text, room)) return true;
+        errno = ENOENT;
+        return false;
+    }
     const int fd = open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     // A size the system does not know (0, as for files of /proc) grows.
@@ -32,6 +39,14 @@ bool ReadWholeFile(const std::string& nativePath, std::string& text, size_t room
     text.resize(ok ? used : 0);
     if (!ok) errno = readError;
     return ok;
+}
+
+bool CanOpenForReading(const std::string& nativePath) {
+    if (memoryfiles::Holds(nativePath)) return memoryfiles::Exists(nativePath);
+    const int fd = open(nativePath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
 }
 
 }  // namespace platform

@@ -13,4 +13,7 @@ namespace platform {
 // with errno set when the file cannot be opened or read; text is then empty.
 bool ReadWholeFile(const std::string& nativePath, std::string& text, size_t room = 0);
 
+// Whether the file (or folder) at a native path can be opened for reading.
+bool CanOpenForReading(const std::string& nativePath);
+
 }  // namespace platform

@@ -8,7 +8,10 @@
 # earlier findings and what earlier long runs added to its corpus; then a
 # table gives per target the inputs run, the rate, the coverage, the corpus
 # and the findings, with where each finding was saved. A finding fails the
-# script. FUZZ_JOBS sets the build's jobs (all cores unless set).
+# script. FUZZ_JOBS sets the build's jobs (all cores unless set). FUZZ_CORES
+# names the cores the targets run on ("2-7", "0,2,4"; all unless set): each
+# target has one of its own, and with more targets than cores they run in
+# groups, one after the other.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 all=0
@@ -23,13 +26,24 @@ if [ $all = 0 ]; then
   exit 0
 fi
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+# The freed memory the address sanitizer holds back to catch a use after
+# the free: 64 MB, many times what one input frees (the default of 256 MB
+# makes every allocation touch memory no cache holds, and costs a third of
+# the inputs a second).
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=64}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 runs="$PWD/build-fuzz/fuzz-runs"
-echo "fuzzing every target for $seconds s on $(nproc) cores; load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+cores=()
+for part in $(tr ',' ' ' <<<"${FUZZ_CORES:-0-$(($(nproc) - 1))}"); do
+  cores+=($(seq "${part%-*}" "${part#*-}"))
+done
+fuzzers=(build-fuzz/tests/*_fuzzer)
+groups=$(((${#fuzzers[@]} + ${#cores[@]} - 1) / ${#cores[@]}))
+echo "fuzzing every target for $seconds s on cores ${cores[*]} ($groups group(s));" \
+  "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 pids=()
 targets=()
-for fuzzer in build-fuzz/tests/*_fuzzer; do
+for fuzzer in "${fuzzers[@]}"; do
   name="$(basename "$fuzzer")"
   smoke="build-fuzz/tests/$(sed 's/^reader_fuzzer$/document_fuzz_smoke/; s/_fuzzer$/_fuzz_smoke/' <<<"$name")"
   dir="$runs/$name"
@@ -39,12 +53,18 @@ for fuzzer in build-fuzz/tests/*_fuzzer; do
   kept="tests/fuzz/findings/$name"
   extra=()
   if [ -d "$kept" ]; then extra=("$kept"); fi
+  # A group that fills every core ends before the next begins.
+  if [ ${#pids[@]} = ${#cores[@]} ]; then
+    for pid in "${pids[@]}"; do wait "$pid" || true; done
+    pids=()
+  fi
+  core="${cores[${#pids[@]}]}"
   # The processor time it had, besides the wall-clock time: on a shared
   # machine the inputs per processor second are what one core of its own
   # would run.
   (
     TIMEFORMAT='%U %S'
-    { time "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+    { time taskset -c "$core" "$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$dir/findings/" "$dir/corpus" "${extra[@]}" >"$dir/log" 2>&1; } 2>"$dir/cpu"
   ) &
   pids+=($!)

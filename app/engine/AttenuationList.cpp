@@ -1,8 +1,6 @@
 #include "app/engine/AttenuationList.h"
 
-#include <fcntl.h>
 #include <strings.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -65,14 +63,6 @@ std::vector<std::string> ReadLines(const std::string& text) {
     return lines;
 }
 
-// Whether the path opens for reading, without a stream and its buffer.
-bool CanRead(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    close(fd);
-    return true;
-}
-
 }  // namespace
 
 bool AttenuationList::MigrateLine(std::string& line) {
@@ -101,13 +91,13 @@ void AttenuationList::ResetColumns() {
 
 std::string AttenuationList::FindFile(const char* name) const {
     std::string inAppDir = platform::ResolvePath((m_strAppDir + "\\" + name).str());
-    if (CanRead(inAppDir)) return inAppDir;
+    if (platform::CanOpenForReading(inAppDir)) return inAppDir;
     CString folder = m_strDatabaseDir;
     // A folder with a drive or from the root stands as it is; any other lies
     // under the start-up folder.
     if (folder.Find(':') < 0 && !platform::IsAbsolutePath(folder.str())) folder = m_strAppDir + "\\" + folder;
     std::string inDatabase = platform::ResolvePath((folder + "\\" + name).str());
-    if (CanRead(inDatabase)) return inDatabase;
+    if (platform::CanOpenForReading(inDatabase)) return inDatabase;
     return std::string();
 }
 
@@ -146,7 +136,7 @@ bool AttenuationList::Load() {
         platform::OutputDebugString((std::string("Check for Application Path containing ") + name + "\n").c_str());
         std::string path = FindFile(name);
         if (path.empty()) continue;
-        if (!CanRead(path)) continue;
+        if (!platform::CanOpenForReading(path)) continue;
         found = true;
         platform::OutputDebugString(("Start reading: " + path + "\n").c_str());
         // The companion file's records are not kept, so its lines are not read.

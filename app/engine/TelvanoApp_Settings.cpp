@@ -60,7 +60,8 @@ void CTelvanoApp::LoadSettings() {
         if (value.size() < key.readSize) value.resize(key.readSize);
         file.GetString(key.section.c_str(), key.key.c_str(), key.def.c_str(), value.data(), key.readSize);
         // Only a value the file holds can be unusable; a default never is.
-        if (key.usable && file.Has(key.section, key.key) && !key.usable(value.c_str())) {
+        // (The file is asked last: most values are usable.)
+        if (key.usable && !key.usable(value.c_str()) && file.Has(key.section, key.key)) {
             replaced += "\n[" + key.section + "] " + key.key;
             key.load(target, key.def.c_str());
         } else {

@@ -12,6 +12,7 @@
 #include "app/engine/Archive.h"
 #include "app/engine/TelvanoDoc.h"
 #include "tests/document/ReportFixture.h"
+#include "tests/fuzz/FuzzFolder.h"
 
 namespace {
 
@@ -31,7 +32,9 @@ std::string Int32(uint32_t value) {
 }
 
 void ReadSequence(ReportFixture& f, const std::string& content) {
-    const std::string path = f.Path("input.seq");
+    // The loader opens its file with a stream: a real file, in memory where
+    // the system has it, as a file of the disk is flushed when it is cut.
+    const std::string path = FuzzDiskFolder() + "/input.seq";
     WriteWholeFile(path, content);
     f.app.LoadSequence(path.c_str(), 0);
     FuzzCheck(f.app.m_SequenceNames.GetSize() == f.app.m_SequenceParams.GetSize(), "sequence arrays differ");

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/memoryfiles.h"
 #include "platform/wholefile.h"
 #include "tests/fuzz/FuzzEntry.h"
 
@@ -21,26 +22,40 @@ struct Folder {
             std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();
         std::string pattern = (base / "telvano-fuzz-XXXXXX").string();
         FuzzCheck(mkdtemp(pattern.data()) != nullptr, "no scratch folder");
-        path = pattern;
+        disk = pattern;
+        files = disk + "/files";
+        FuzzCheck(mkdir(files.c_str(), 0700) == 0, "no scratch folder");
+        inMemory = platform::memoryfiles::Serve(files);
     }
     ~Folder() {
         std::error_code ec;
-        std::filesystem::remove_all(path, ec);
+        std::filesystem::remove_all(disk, ec);
     }
-    std::string path;
+    std::string disk;
+    std::string files;
+    bool inMemory = false;
 };
+
+Folder& TheFolder() {
+    static Folder folder;
+    return folder;
+}
 
 }  // namespace
 
-const std::string& FuzzFolder() {
-    static Folder folder;
-    return folder.path;
-}
+const std::string& FuzzFolder() { return TheFolder().files; }
 
-// Plain system calls: an input goes through here several times, and a
-// stream with its buffer costs more than the file.
+const std::string& FuzzDiskFolder() { return TheFolder().disk; }
+
+// Plain system calls where the files are on the disk: an input goes
+// through here several times, and a stream with its buffer costs more than
+// the file.
 std::string FuzzWriteFile(const std::string& name, const std::string& content) {
     const std::string path = FuzzFolder() + "/" + name;
+    if (TheFolder().inMemory) {
+        platform::memoryfiles::Store(path, content);
+        return path;
+    }
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     FuzzCheck(fd >= 0, "a scratch file cannot be written");
     for (size_t done = 0; done < content.size();) {

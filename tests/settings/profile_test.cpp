@@ -247,6 +247,30 @@ TEST(Profile, LookUpsFollowEveryChangeOfTheFile) {
     EXPECT_EQ(ini.Get("fresh", "f"), "10");
 }
 
+// One section asked for again and again, as the settings read key after
+// key, while sections are added, removed and read anew in between.
+TEST(Profile, ASectionAskedForAgainIsFoundAfterEveryChange) {
+    TempDir dir;
+    const std::string file = dir.File("Telvano.ini");
+    dir.Write("Telvano.ini", "[A]\nk=1\n[B]\nk=2\n");
+    ProfileFile ini(file);
+    ASSERT_TRUE(ini.Load());
+    EXPECT_EQ(ini.Get("New", "k"), std::nullopt);  // asked for before it is there
+    ini.Set("New", "k", "3");
+    EXPECT_EQ(ini.Get("New", "k"), "3");
+    EXPECT_EQ(ini.Get("B", "k"), "2");
+    ini.RemoveSection("A");  // the sections behind it move up
+    EXPECT_EQ(ini.Get("B", "k"), "2");
+    EXPECT_EQ(ini.Get("New", "k"), "3");
+    ini.Set("B", "[A]", "4");  // a key that reads as a section of its own
+    EXPECT_EQ(ini.Get("A", "k"), std::nullopt);
+    EXPECT_EQ(ini.Get("New", "k"), "3");
+    dir.Write("Telvano.ini", "[New]\nk=5\n");
+    ASSERT_TRUE(ini.Load());
+    EXPECT_EQ(ini.Get("New", "k"), "5");
+    EXPECT_EQ(ini.Get("B", "k"), std::nullopt);
+}
+
 // A profile held in memory through many writes (a station that keeps its
 // settings open) holds only what its lines say: values written over and
 // over, keys added to a section above others and removed again, a value

@@ -1,0 +1,96 @@
+#include "platform/memoryfiles.h"
+
+#include <strings.h>
+
+#include <map>
+#include <mutex>
+
+namespace platform::memoryfiles {
+
+#ifdef TELVANO_FUZZING_BUILD
+
+namespace {
+
+struct MemoryFolder {
+    std::mutex mutex;
+    std::string folder;  // empty: nothing is served
+    std::map<std::string, std::string, std::less<>> content;
+};
+
+MemoryFolder& TheMemoryFolder() {
+    static MemoryFolder files;
+    return files;
+}
+
+bool IsBelowFolder(std::string_view folder, std::string_view path) {
+    return !folder.empty() && path.size() > folder.size() + 1 && path.starts_with(folder) &&
+           path[folder.size()] == '/';
+}
+
+}  // namespace
+
+bool Serve(const std::string& folder) {
+    MemoryFolder& files = TheMemoryFolder();
+    std::lock_guard<std::mutex> lock(files.mutex);
+    files.folder = folder;
+    files.content.clear();
+    return true;
+}
+
+bool Holds(std::string_view nativePath) {
+    MemoryFolder& files = TheMemoryFolder();
+    std::lock_guard<std::mutex> lock(files.mutex);
+    return IsBelowFolder(files.folder, nativePath);
+}
+
+bool Read(std::string_view nativePath, std::string& text, size_t room) {
+    MemoryFolder& files = TheMemoryFolder();
+    std::lock_guard<std::mutex> lock(files.mutex);
+    auto it = files.content.find(nativePath);
+    if (it == files.content.end()) return false;
+    text.reserve(it->second.size() + room + 1);
+    text.assign(it->second);
+    return true;
+}
+
+bool Exists(std::string_view nativePath) {
+    MemoryFolder& files = TheMemoryFolder();
+    std::lock_guard<std::mutex> lock(files.mutex);
+    return files.content.find(nativePath) != files.content.end();
+}
+
+void Store(std::string_view nativePath, std::string_view content) {
+    MemoryFolder& files = TheMemoryFolder();
+    std::lock_guard<std::mutex> lock(files.mutex);
+    auto it = files.content.find(nativePath);
+    if (it == files.content.end()) files.content.emplace(std::string(nativePath), std::string(content));
+    else it->second.assign(content);
+}
+
+std::string FindNoCase(std::string_view folder, std::string_view name) {
+    MemoryFolder& files = TheMemoryFolder();
+    std::lock_guard<std::mutex> lock(files.mutex);
+    std::string best;
+    const std::string wanted(name);
+    for (const auto& [path, text] : files.content) {
+        if (!IsBelowFolder(folder, path)) continue;
+        const std::string_view entry = std::string_view(path).substr(folder.size() + 1);
+        if (entry.find('/') != std::string_view::npos) continue;
+        if (strcasecmp(std::string(entry).c_str(), wanted.c_str()) != 0) continue;
+        if (best.empty() || best > entry) best = entry;
+    }
+    return best;
+}
+
+#else
+
+bool Serve(const std::string&) { return false; }
+bool Holds(std::string_view) { return false; }
+bool Read(std::string_view, std::string&, size_t) { return false; }
+bool Exists(std::string_view) { return false; }
+void Store(std::string_view, std::string_view) {}
+std::string FindNoCase(std::string_view, std::string_view) { return std::string(); }
+
+#endif
+
+}  // namespace platform::memoryfiles

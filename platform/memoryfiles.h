@@ -1,0 +1,36 @@
+// Files of one folder kept in memory instead of on the disk. Only the
+// fuzzing build has them: there the readers of the program read and replace
+// their files many thousand times a second, and the system calls of each
+// read and replacement would cost more than the reading itself. The
+// platform's file functions (whole-file reads, atomic replacements, the
+// existence checks and the look-ups without regard to case of path
+// resolution) serve a file of that folder from memory and never touch the
+// disk for it. Every other build keeps every file on the disk: Serve
+// refuses and no path is held.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform::memoryfiles {
+
+// From now on every file below folder (a native path, without a trailing
+// "/") lives in memory, and the folder starts empty. False, with nothing
+// changed, in a build without memory files.
+bool Serve(const std::string& folder);
+
+// Whether a native path lies below the served folder.
+bool Holds(std::string_view nativePath);
+
+// A held file's content (room bytes reserved behind it); false when the file
+// does not exist.
+bool Read(std::string_view nativePath, std::string& text, size_t room = 0);
+bool Exists(std::string_view nativePath);
+// Creates or replaces a held file as a whole.
+void Store(std::string_view nativePath, std::string_view content);
+
+// The name of a file directly in folder that equals name without regard to
+// case (the alphabetically first of several), or an empty text.
+std::string FindNoCase(std::string_view folder, std::string_view name);
+
+}  // namespace platform::memoryfiles
