@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -67,9 +68,9 @@ void Store(std::string_view nativePath, std::string_view content) {
     else it->second.assign(content);
 }
 
-std::string FindNoCase(std::string_view folder, std::string_view name) {
-    MemoryFolder& files = TheMemoryFolder();
-    std::lock_guard<std::mutex> lock(files.mutex);
+namespace {
+
+std::string FindNoCaseIn(const MemoryFolder& files, std::string_view folder, std::string_view name) {
     std::string best;
     const std::string wanted(name);
     for (const auto& [path, text] : files.content) {
@@ -82,6 +83,25 @@ std::string FindNoCase(std::string_view folder, std::string_view name) {
     return best;
 }
 
+}  // namespace
+
+std::string FindNoCase(std::string_view folder, std::string_view name) {
+    MemoryFolder& files = TheMemoryFolder();
+    std::lock_guard<std::mutex> lock(files.mutex);
+    return FindNoCaseIn(files, folder, name);
+}
+
+std::string ResolveNoCase(std::string_view nativePath) {
+    MemoryFolder& files = TheMemoryFolder();
+    std::lock_guard<std::mutex> lock(files.mutex);
+    const std::string_view name = nativePath.substr(std::min(nativePath.size(), files.folder.size() + 1));
+    if (!IsBelowFolder(files.folder, nativePath) || name.find('/') != std::string_view::npos ||
+        files.content.find(nativePath) != files.content.end())
+        return std::string(nativePath);
+    const std::string found = FindNoCaseIn(files, files.folder, name);
+    return found.empty() ? std::string(nativePath) : files.folder + "/" + found;
+}
+
 #else
 
 bool Serve(const std::string&) { return false; }
@@ -90,6 +110,7 @@ bool Read(std::string_view, std::string&, size_t) { return false; }
 bool Exists(std::string_view) { return false; }
 void Store(std::string_view, std::string_view) {}
 std::string FindNoCase(std::string_view, std::string_view) { return std::string(); }
+std::string ResolveNoCase(std::string_view nativePath) { return std::string(nativePath); }
 
 #endif
 

@@ -33,4 +33,9 @@ void Store(std::string_view nativePath, std::string_view content);
 // case (the alphabetically first of several), or an empty text.
 std::string FindNoCase(std::string_view folder, std::string_view name);
 
+// A held path as ResolvePathNoCase gives it: the served folder is there as
+// spelled, so only a file directly in it is looked up without regard to
+// case; anything else stays as spelled.
+std::string ResolveNoCase(std::string_view nativePath);
+
 }  // namespace platform::memoryfiles

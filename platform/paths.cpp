@@ -81,6 +81,9 @@ bool IsAbsolutePath(std::string_view path) {
 }
 
 std::string ResolvePathNoCase(std::string_view nativePath) {
+    // A folder kept in memory is there as spelled: no step of the way to it
+    // is looked up on the disk.
+    if (memoryfiles::Holds(nativePath)) return memoryfiles::ResolveNoCase(nativePath);
     // A path that exists as spelled has every folder on its way as spelled.
     if (!nativePath.empty() && Exists(std::string(nativePath))) return std::string(nativePath);
     std::string result;
