@@ -12,15 +12,20 @@ double GeneratorDbm(sim::Instrument& generator) {
     return platform::ParseDouble(generator.Value("POW").value_or("0").c_str());
 }
 
-void CoupleBerToGenerator(Harness& harness, Channel generator, GeneratorDut dut,
-                          std::function<void(const std::string&)> onCommand) {
-    harness.OnTesterCommand([&harness, generator, dut, onCommand](const std::string& command) {
-        if (command.find("INIT:RXQ:BER") != std::string::npos) {
+void CoupleToGenerator(Harness& harness, Channel generator, const std::string& start, const std::string& reading,
+                       GeneratorDut dut, std::function<void(const std::string&)> onCommand) {
+    harness.OnTesterCommand([&harness, generator, start, reading, dut, onCommand](const std::string& command) {
+        if (command.find(start) != std::string::npos) {
             sim::Instrument& g = *harness.AuxInstrument(generator);
-            harness.Tester()->SetValue("BER", dut(GeneratorMhz(g), GeneratorDbm(g)));
+            harness.Tester()->SetValue(reading, dut(GeneratorMhz(g), GeneratorDbm(g)));
         }
         if (onCommand) onCommand(command);
     });
+}
+
+void CoupleBerToGenerator(Harness& harness, Channel generator, GeneratorDut dut,
+                          std::function<void(const std::string&)> onCommand) {
+    CoupleToGenerator(harness, generator, "INIT:RXQ:BER", "BER", std::move(dut), std::move(onCommand));
 }
 
 }  // namespace itemharness

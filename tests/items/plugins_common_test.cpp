@@ -44,6 +44,7 @@
 #include "items/lowenergy/LowThreshold/LowThresholdBlocks.h"
 #include "items/lowenergy/LowLossHunt/LowLossHuntBlocks.h"
 #include "items/combined/Lowsuite/LowsuiteBlocks.h"
+#include "items/lowenergy/LowInterferer/LowInterfererBlocks.h"
 #include "platform/dialog.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/SequenceFile.h"
@@ -1482,6 +1483,64 @@ const PluginCase kMeasurementPlugins[] = {
          r.aGroup[8].adValue[0][2] = 8.25;
          r.adLastValue[0][1] = 250.125;
          r.abLastExecuted[0][0] = 1;
+     }},
+    {"LowInterferer", "Bluetooth Low Energy C/I Performance", 2440, 3688,
+     {"Show Details", "Early Exit", "External Sync", "TC Name", "Skip Test", "Payload", "Device Name", "Limit PER",
+      "Description", "Packets", "Path loss Tavx", "Sensitivity Level", "RX Frequency 1", "RX Frequency 2",
+      "RX Frequency 3", "Image Frequency1", "Image Frequency2", "Image Frequency3", "Channel Counter",
+      "Spur Counter 1", "Spur Counter 2", "Spur Counter 3", "Channel Counter 2", "Spur Counter 12",
+      "Spur Counter 22", "Spur Counter 32", "Channel Flag 1", "Channel Flag 2", "Channel Flag 3", "Meas Channel 1",
+      "Meas Channel 2", "Meas Channel 3", "Tavx Level Offset 1", "Tavx Level Offset 2", "Tavx Level Offset 3",
+      "allow Spurious 1", "allow Spurious 2", "allow Spurious 3", "Last Channel Executed 1",
+      "Last Channel Executed 2", "Last Channel Executed 3", "Flag Channel 1 2.Shot Done",
+      "Flag Channel 2 2.Shot Done", "Flag Channel 3 2.Shot Done", "PayloadLength"},
+     {"PER Ch1", "PER Ch2", "PER Ch3", "PER Ch1 Passed", "PER Ch1 Executed", "PER Ch2 Passed", "PER Ch2 Executed",
+      "PER Ch3 Passed", "PER Ch3 Executed", "Spurious 1", "Spurious 2", "Spurious 3", "PER Ch1 2.Shot",
+      "PER Ch2 2.Shot", "PER Ch3 2.Shot", "PER Ch1 2.Shot Passed", "PER Ch1 2.Shot Executed",
+      "PER Ch2 2.Shot Passed", "PER Ch2 2.Shot Executed", "PER Ch3 2.Shot Passed", "PER Ch3 2.Shot Executed",
+      "Shot1 Failed 1", "Shot1 Failed 2", "Shot1 Failed 3", "Shot2 Failed 1", "Shot2 Failed 2", "Shot2 Failed 3"},
+     [](Block& b) {
+         auto& p = As<LowInterfererParam>(b);
+         p.bShowDetails = 1;
+         p.bEarlyExit = 0;
+         p.bExternalSync = 1;
+         p.bTcName = 1;
+         p.nPayload = 2;
+         std::memset(p.szDeviceName, 0, sizeof p.szDeviceName);
+         std::strcpy(p.szDeviceName, "T<a>&\"b\"");
+         p.dLimitPer = 12.5;
+         std::memset(p.szDescription, 0, sizeof p.szDescription);
+         std::strcpy(p.szDescription, "C/I <LE> & \"image\"");
+         p.dwPackets = 4000000000u;
+         p.dPathLoss = 1.75;
+         p.dSensitivityLevel = -70.5;
+         p.anRxFrequency[1] = 21;
+         p.anImageFrequency[2] = -4;
+         p.nChannelCounter = 83;
+         p.anSpurCounter[0] = 5;
+         p.nChannelCounter2 = 2;
+         p.anClosingCount[0] = 6;
+         p.anClosingCount[2] = 2;
+         p.abChannelFlag[2] = 1;
+         p.anMeasChannel[0][5] = 44;
+         p.anMeasChannel[2][1] = 83;
+         p.anLevelOffset[1][40] = 21;
+         p.abAllowSpurious[2][10] = 1;
+         p.abLastChannelExecuted[0] = 1;
+         p.abShot2Done[2] = 1;
+         p.dwPayloadLength = 251;
+     },
+     [](Block& m) {
+         auto& r = As<LowInterfererMeas>(m);
+         r.adPer[0][0] = 12.25;
+         r.adPer[2][83] = 99.5;
+         r.aSweep[1].abPassed[40] = 1;
+         r.aSweep[2].abExecuted[83] = 0xFF;
+         r.adPer2[1][4] = 3.5;
+         r.aShot[2].abPassed[0] = 1;
+         r.aShot[0].abExecuted[4] = 0xFF;
+         r.abShot1Failed[1] = 1;
+         r.abShot2Failed[2] = 1;
      }},
 };
 

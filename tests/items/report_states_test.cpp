@@ -67,6 +67,7 @@ const ItemCase kItems[] = {
     {"LowDeviation"},
     {"HighrateGatedNeighbour"},
     {"Lowsuite"},
+    {"LowInterferer"},
 };
 
 // Flags that say only whether something happened: never invalid.

@@ -21,8 +21,11 @@ constexpr int kMestorAddress = 20;
 // A Mestor without a PER reading; the bus takes its instruments once per
 // test program, so every test names both.
 constexpr int kNanMestorAddress = 21;
+// The C/I item's generator, at its address in the sample Telvano.ini.
+constexpr int kGeneratorAddress = 28;
 const std::string kInstruments = std::to_string(kMestorAddress) + "=" + MESTOR_PROFILE + ":" +
-                                 std::to_string(kNanMestorAddress) + "=" + RUN_PROFILES + "/run-mestor-per-nan.profile";
+                                 std::to_string(kNanMestorAddress) + "=" + RUN_PROFILES + "/run-mestor-per-nan.profile:" +
+                                 std::to_string(kGeneratorAddress) + "=" + GENERATOR_PROFILE;
 
 class LowEnergyRunTest : public RunTest {
 protected:
@@ -38,6 +41,13 @@ protected:
         s.m_bLEEnable = 1;
         s.m_nLECurrentConfig = 0;
         s.m_LEConfig.m_nControlMode[0] = 1;
+        // Its first auxiliary port, the generator.
+        GpibDeviceConfig& generator = s.m_GpibDevice[1];
+        std::snprintf(generator.m_szName, sizeof generator.m_szName, "%s", "Dorvel");
+        generator.m_bEnable = 1;
+        generator.m_nPrimaryAddress = kGeneratorAddress;
+        generator.m_nEotMode = 1;
+        generator.m_nTimeout = 3;
     }
     ~LowEnergyRunTest() override { ClosePlugins(); }
 
@@ -102,6 +112,7 @@ const std::vector<std::string> kDemoLe = {"Basic Initializing",
                                           "Bluetooth Low Energy Frequency Offset & Drift",
                                           "Bluetooth Low Energy PER Search",
                                           "Bluetooth Low Energy Modulation Characteristics",
+                                          "Bluetooth Low Energy C/I Performance",
                                           "Test End"};
 
 TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
@@ -112,9 +123,9 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
     // The setup's one, the power's six, the test set's 36 on its one
     // channel, the sensitivity's three, the integrity's one, the in-band
     // emissions' five per channel, the frequency offset and drift's fifteen,
-    // the PER search's two entries of its one channel and the modulation's
-    // nine.
-    EXPECT_EQ(app.m_pLink->m_nPassedCount, 52 + 36);
+    // the PER search's two entries of its one channel, the modulation's
+    // nine and the C/I performance's one per channel.
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 52 + 36 + 3);
     const std::vector<std::string> report = Report();
     EXPECT_TRUE(HasLine(report, "Connection to LE-Device:"));
     EXPECT_TRUE(HasLine(report, "Bursts: 1, Payload: PRBS 9, Length: 37 Bytes"));
@@ -173,14 +184,15 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:SPEC:ACP?"), 3);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "3;LEV:MAX 0.6"), commands.end());
     // The sensitivity's three, the integrity's one, and the PER search's
-    // measurement at its start level with its confirmation.
-    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:RXQ:PER?"), 6);
+    // measurement at its start level with its confirmation, and the C/I
+    // performance's 84 interferer frequencies on each of its channels.
+    EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:RXQ:PER?"), 6 + 3 * 84);
     EXPECT_NE(std::find(commands.begin(), commands.end(), "3;CONF:RXQ:PER:RINT ON;*OPC?"), commands.end());
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:MOD:DEV?"), 1 + 3 + 6);
     EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:MOD:DEV:BATH?"), 3);
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
     EXPECT_EQ(app.m_pLink->m_nInvalidCount, 0);
-    EXPECT_EQ(app.m_pLink->m_nPassedCount, 51 + 36);
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 51 + 36 + 3);
     const std::vector<std::string> report = Report();
     // The check ran from step 4 to step 6: two steps of the run's clock.
     EXPECT_TRUE(HasLine(report, "Connection to LE-Device:,duration of connection check: 20 ms"))

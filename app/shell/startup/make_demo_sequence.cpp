@@ -25,6 +25,7 @@
 #include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "items/link/ProfileModes/ProfileModesBlocks.h"
+#include "items/lowenergy/LowInterferer/LowInterfererBlocks.h"
 #include "items/lowenergy/LowLossHunt/LowLossHuntBlocks.h"
 #include "items/utility/Remarks/RemarksBlocks.h"
 #include "kitbase/TestItems.h"
@@ -44,6 +45,7 @@ const std::vector<const char*> kLeSequence = {"Basic Initializing",
                                               "Bluetooth Low Energy Frequency Offset & Drift",
                                               "Bluetooth Low Energy PER Search",
                                               "Bluetooth Low Energy Modulation Characteristics",
+                                              "Bluetooth Low Energy C/I Performance",
                                               "Test End"};
 const std::vector<const char*> kAudioSequence = {"Basic Initializing",
                                                  "Bluetooth Call Setup",
@@ -103,6 +105,11 @@ bool Append(CTelvanoApp& app, TestItems* item, const char* name) {
     if (CString(name) == "Bluetooth Low Energy PER Search" && static_cast<size_t>(size) >= sizeof(LowLossHuntParam)) {
         static_cast<LowLossHuntParam*>(block)->dLimitPer = 2.0;
         static_cast<LowLossHuntParam*>(block)->dThreshold = 2.0;
+    }
+    // The C/I item's generator is the folder's auxiliary GPIB device.
+    if (CString(name) == "Bluetooth Low Energy C/I Performance" && static_cast<size_t>(size) >= sizeof(LowInterfererParam)) {
+        auto* ci = static_cast<LowInterfererParam*>(block);
+        std::snprintf(ci->szDeviceName, sizeof ci->szDeviceName, "%s", "Dorvel");
     }
     // The remark is shown, not asked for.
     if (CString(name) == "Remark" && static_cast<size_t>(size) >= sizeof(RemarksParam))
