@@ -86,3 +86,4 @@ when (?:SOUR[12]?:)?(?:BB:)?DM(?::.*|\s.*)?
 include ../../items/br/JammerResilience/JammerResilience-generator.profile
 include ../../items/br/MixproductResilience/MixproductResilience-generator.profile
 include ../../items/lowenergy/LowInterferer/LowInterferer-generator.profile
+include ../../items/edr/HighrateInterferer/HighrateInterferer-generator.profile

@@ -54,3 +54,4 @@ include ../../items/audio/SoundCheck/SoundCheck.profile
 include ../../items/utility/Wrapup/Wrapup.profile
 include ../../items/edr/HighrateLevelRatio/HighrateLevelRatio.profile
 include ../../items/combined/Lowsuite/Lowsuite.profile
+include ../../items/edr/HighrateInterferer/HighrateInterferer.profile

@@ -37,13 +37,4 @@ void JammerTest::UseInstruments(Dut dut, std::function<void(const std::string&)>
     itemharness::CoupleBerToGenerator(harness, Channel::Aux1, std::move(dut), std::move(onCommand));
 }
 
-std::vector<std::string> Traffic(const itemharness::RunResult& run) {
-    std::vector<std::string> traffic;
-    for (const itemharness::StepRecord& s : run.steps) {
-        const char* tag = s.channel == Channel::Tester ? "T " : s.channel == Channel::Aux1 ? "G " : "? ";
-        for (const std::string& c : s.commands) traffic.push_back(tag + c);
-    }
-    return traffic;
-}
-
 }  // namespace jammertest

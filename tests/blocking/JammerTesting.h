@@ -12,6 +12,7 @@
 #include "items/br/JammerResilience/JammerResilienceBlocks.h"
 #include "tests/itemharness/GeneratorDut.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/itemharness/ItemTesting.h"
 
 namespace jammertest {
 
@@ -47,8 +48,6 @@ struct JammerTest : ::testing::Test {
     sim::Instrument& Generator() { return *harness.AuxInstrument(itemharness::Channel::Aux1); }
 };
 
-// The commands of a run's steps in order, with the channel: "T 1;SIGN:STAT?"
-// for the tester, "G FREQ 30 MHZ" for the generator.
-std::vector<std::string> Traffic(const itemharness::RunResult& run);
+using itemharness::Traffic;
 
 }  // namespace jammertest

@@ -29,6 +29,15 @@ std::vector<int> Steps(const RunResult& run) {
     return steps;
 }
 
+std::vector<std::string> Traffic(const RunResult& run) {
+    std::vector<std::string> traffic;
+    for (const StepRecord& s : run.steps) {
+        const char* tag = s.channel == Channel::Tester ? "T " : s.channel == Channel::Aux1 ? "G " : "? ";
+        for (const std::string& c : s.commands) traffic.push_back(tag + c);
+    }
+    return traffic;
+}
+
 std::string WithoutLine(const std::string& call) {
     const size_t open = call.find('(');
     const size_t comma = call.find(',', open);

@@ -33,6 +33,7 @@
 #include "items/edr/HighrateThreshold/HighrateThresholdBlocks.h"
 #include "items/edr/HighrateLevelRatio/HighrateLevelRatioBlocks.h"
 #include "items/edr/HighrateGatedNeighbour/HighrateGatedNeighbourBlocks.h"
+#include "items/edr/HighrateInterferer/HighrateInterfererBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "items/link/ProfileModes/ProfileModesBlocks.h"
 #include "items/lowenergy/LowCarrierWander/LowCarrierWanderBlocks.h"
@@ -1541,6 +1542,67 @@ const PluginCase kMeasurementPlugins[] = {
          r.aShot[0].abExecuted[4] = 0xFF;
          r.abShot1Failed[1] = 1;
          r.abShot2Failed[2] = 1;
+     }},
+    // The external-sync flag has no key: it travels in binary files only
+    // and is left at its default here.
+    {"HighrateInterferer", "Bluetooth EDR CI Performance", 272, 4368,
+     {"Enable Loopback Delay", "Enable Whitening", "Packet Type", "PatternType", "DeviceName", "Number of Bit",
+      "Description", "Packets", "Reference Sensitivity Level", "RX Frequency 1", "RX Frequency 2", "RX Frequency 3",
+      "TX Frequency 1", "TX Frequency 2", "TX Frequency 3", "Channel Counter", "Pathloss Tavx", "BER Limit",
+      "Flag: Channel", "Enable Show Details", "Spurious Counter 1", "Spurious Counter 2", "Spurious Counter 3",
+      "Channel Counter 2", "Spurious Counter 1_2", "Spurious Counter 2_2", "Spurious Counter 3_2",
+      "Flag Shot 2 Channel 1", "Flag Shot 2 Channel 2", "Flag Shot 2 Channel 3", "Meas Channel 1", "Meas Channel 2",
+      "Meas Channel 3", "Call Start Time", "Image Freqeuncy"},
+     {"BER Channel 1", "BER Channel 2", "BER Channel 3", "BER Channel 1 Passed", "BER Channel 1 Executed",
+      "BER Channel 2 Passed", "BER Channel 2 Executed", "BER Channel 3 Passed", "BER Channel 3 Executed",
+      "Supervision Timeout", "Spurious 1", "Spurious 2", "Spurious 3", "BER Channel 1 2.Shot", "BER Channel 2 2.Shot",
+      "BER Channel 3 2.Shot", "BER Channel 1 2.Shot Passed", "BER Channel 1 2.Shot Executed",
+      "BER Channel 2 2.Shot Passed", "BER Channel 2 2.Shot Executed", "BER Channel 3 2.Shot Passed",
+      "BER Channel 3 2.Shot Executed", "Flag Channel 1 2.Shot Done", "Flag Channel 2 2.Shot Done",
+      "Flag Channel 3 2.Shot Done", "Wrong Spurious 1", "Wrong Spurious 2", "Wrong Spurious 3"},
+     [](Block& b) {
+         auto& p = As<HighrateInterfererParam>(b);
+         p.bLoopbackDelay = 1;
+         p.bWhitening = 0;
+         p.nPacketType = 5;
+         p.nPatternType = 1;
+         std::memset(p.szDeviceName, 0, sizeof p.szDeviceName);
+         std::strcpy(p.szDeviceName, "Tavrin <gpib> & \"2\"");
+         p.dBerLimit = 0.125;
+         p.dwNumberOfBits = 1600928;
+         p.dwPackets = 196;
+         p.dPathloss = 2.5;
+         p.dRefSensitivity = -72.5;
+         p.adwRxFrequency[1] = 40;
+         p.adwTxFrequency[2] = 4000000000u;
+         p.nChannelCounter = 78;
+         p.adwSpuriousCounter[0] = 3;
+         p.nChannelCounter2 = 4;
+         p.anShotCount[1] = -2;
+         p.abShot2[2] = 1;
+         p.adwShotList[0][0] = 12;
+         p.adwShotList[1][4] = 77;
+         p.adwShotList[2][2] = 41;
+         p.nFlagChannel = 2;
+         p.bShowDetails = 1;
+         p.dCallStartTime = 4294967295.0;
+         p.nImageFrequency = -6;
+     },
+     [](Block& m) {
+         auto& r = As<HighrateInterfererMeas>(m);
+         r.adBer[0][0] = 0.5;
+         r.adBer[2][78] = 0.03125;
+         r.aSweep[0].abPassed[78] = 1;
+         r.aSweep[1].abExecuted[40] = 0xFF;
+         r.aSweep[2].abExecuted[99] = 1;
+         r.dSupervisionTimeout = 2000.0;
+         r.adwSpurious[1][0] = 40;
+         r.adwSpurious[2][99] = 12;
+         r.adBerShot[1][4] = 0.25;
+         r.aShot[0].abPassed[2] = 1;
+         r.aShot[2].abExecuted[4] = 0xFF;
+         r.abShotDone[1] = 1;
+         r.abWrongSpurious[2] = 1;
      }},
 };
 

@@ -1,0 +1,161 @@
+// The EDR C/I item when a reading is "NAN" (or no number at all): the
+// interferer channel counts as spurious, the link is looked at after the
+// supervision timeout and a second, and a lost test mode is re-activated
+// and awaited for at most ten seconds; the sweep goes on with the next
+// interferer channel, or the item ends with its message.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "items/edr/HighrateInterferer/HighrateInterfererResources.h"
+#include "tests/edrinterferer/InterfererTesting.h"
+
+namespace interferertest {
+namespace {
+
+using namespace highrateinterferer;
+using itemharness::Block;
+using itemharness::RunEnd;
+using itemharness::RunResult;
+
+// The tester commands with the virtual time they were sent at.
+struct Timeline {
+    std::vector<std::pair<std::string, uint64_t>> sent;
+    std::vector<uint64_t> TimesOf(const std::string& command) const {
+        std::vector<uint64_t> times;
+        for (const auto& [c, t] : sent)
+            if (c == command) times.push_back(t);
+        return times;
+    }
+};
+
+// The steps from the first `from` on, `count` of them.
+std::vector<int> StepsFrom(const RunResult& run, int from, size_t count) {
+    const std::vector<int> steps = Steps(run);
+    auto at = std::find(steps.begin(), steps.end(), from);
+    if (at == steps.end()) return {};
+    return {at, at + static_cast<long>(std::min<size_t>(count, static_cast<size_t>(steps.end() - at)))};
+}
+
+// Interferer 40 of the second channel (wanted 39) reads `reading` once.
+Dut OnceAt40(std::string reading) {
+    auto done = std::make_shared<bool>(false);
+    return [reading, done](int wanted, int interferer, double) {
+        if (wanted == 39 && interferer == 40 && !*done) {
+            *done = true;
+            return reading;
+        }
+        return std::string("0.01");
+    };
+}
+
+TEST_F(InterfererTest, ANanWithTheLinkUpCountsAsSpuriousAndTheSweepGoesOn) {
+    // A reply part that is no number, or no part at all, is as good as "NAN".
+    for (const char* reading : {"NAN", ""}) {
+        SCOPED_TRACE(std::string("reading '") + reading + "'");
+        InterfererBench t;
+        Timeline timeline;
+        t.UseInstruments(OnceAt40(reading),
+                         [&](const std::string& c) { timeline.sent.emplace_back(c, t.harness.Clock().Elapsed()); });
+        const int entry = t.Add(t.Defaults());
+        // Up to the end of the second channel's sweep.
+        itemharness::RunOptions options = InCall();
+        options.maxSteps = 7 + 79 * 6 + 1 + 79 * 6 + 2;
+        const RunResult run = t.harness.Run(options);
+
+        EXPECT_EQ(StepsFrom(run, 100, 3), (std::vector<int>{100, 19, 14}));
+        EXPECT_EQ(Steps(run).back(), 20);
+        const HighrateInterfererParam& p = t.Param(entry);
+        const HighrateInterfererMeas& m = t.Meas(entry);
+        EXPECT_EQ(p.adwSpuriousCounter[1], 1u);
+        EXPECT_EQ(m.adwSpurious[1][0], 40u);
+        EXPECT_EQ(m.aSweep[1].abExecuted[40], 0xFF);
+        EXPECT_EQ(m.aSweep[1].abExecuted[41], 1);
+        EXPECT_EQ(p.nFlagChannel, 2);
+        // The link check waits the supervision timeout (3200 slots) and a second.
+        const std::vector<uint64_t> fetches = timeline.TimesOf("1;FETC:RXQ:BER?");
+        const std::vector<uint64_t> checks = timeline.TimesOf("1;SIGN:STAT?");
+        ASSERT_EQ(checks.size(), 2u);
+        ASSERT_GT(fetches.size(), 79u + 40u);
+        EXPECT_GE(checks[1] - fetches[79 + 40], 3000u);
+        EXPECT_LT(checks[1] - fetches[79 + 40], 3100u);
+        EXPECT_EQ(timeline.TimesOf("1;PROC:SIGN:ACT TEST").size(), 0u);
+        // 40 lies next to the wanted channel: no second shot.
+        EXPECT_EQ(t.Meas(entry).abWrongSpurious[1], 1);
+        EXPECT_EQ(run.passed + run.failed + run.invalid, 0);
+        EXPECT_TRUE(t.Boxes().empty());
+    }
+}
+
+// The link goes with the "NAN"; the re-activated test mode comes back after
+// three looks at it.
+TEST_F(InterfererTest, ALostLinkIsReactivatedAndTheSweepResumes) {
+    int looks = 0;
+    Timeline timeline;
+    UseInstruments(OnceAt40("NAN"), [&](const std::string& c) {
+        timeline.sent.emplace_back(c, harness.Clock().Elapsed());
+        if (c == "1;FETC:RXQ:BER?" && Tester().Value("BER") == "NAN") {
+            Tester().SetValue("SIGN_STATE", "SBY");
+            Tester().SetValue("XST", "SBY");
+        }
+        if (c == "1;PROC:SIGN:ACT TEST") Tester().SetValue("XST", "SBY");
+        // The third look sees the test mode back.
+        if (c == "1;SIGN:XST?" && ++looks == 2) Tester().SetValue("XST", "TEST");
+    });
+    const int entry = Add(Defaults());
+    const RunResult run = harness.Run(InCall());
+
+    EXPECT_EQ(run.end, RunEnd::Completed);
+    EXPECT_EQ(StepsFrom(run, 100, 7), (std::vector<int>{100, 101, 102, 102, 102, 19, 14}));
+    const std::vector<uint64_t> polls = timeline.TimesOf("1;SIGN:XST?");
+    ASSERT_EQ(polls.size(), 3u);
+    EXPECT_GE(polls[1] - polls[0], 200u);
+    EXPECT_LT(polls[1] - polls[0], 250u);
+    EXPECT_EQ(Meas(entry).aSweep[1].abExecuted[40], 0xFF);
+    EXPECT_EQ(Meas(entry).aSweep[1].abExecuted[78], 1);
+    EXPECT_TRUE(Boxes().empty());
+}
+
+// The test mode never comes back: after ten seconds the item ends with its
+// message, also when the tick count wraps in between.
+TEST(InterfererRecovery, ATestModeThatStaysAwayEndsTheItemAfterTenSeconds) {
+    for (const bool wraps : {false, true}) {
+        SCOPED_TRACE(wraps ? "the tick count wraps" : "no wrap");
+        InterfererBench t;
+        Timeline timeline;
+        t.UseInstruments(OnceAt40("NAN"), [&](const std::string& c) {
+            timeline.sent.emplace_back(c, t.harness.Clock().Elapsed());
+            if (c == "1;FETC:RXQ:BER?" && t.Tester().Value("BER") == "NAN") {
+                t.Tester().SetValue("SIGN_STATE", "SBY");
+                t.Tester().SetValue("XST", "SBY");
+                // The tick count wraps about a second after the re-activation.
+                if (wraps) t.harness.Clock().Advance(0xFFFFFFFFu - 5000u - t.harness.Clock().Now());
+            }
+            // The re-activation fails.
+            if (c == "1;PROC:SIGN:ACT TEST") t.Tester().SetValue("XST", "SBY");
+        });
+        const int entry = t.Add(t.Defaults());
+        const RunResult run = t.harness.Run(InCall());
+
+        EXPECT_EQ(t.Boxes(), std::vector<std::string>{t.Text(IDS_CONNECTION_LOST)});
+        EXPECT_EQ(Steps(run).back(), 102);
+        const std::vector<uint64_t> reactivated = timeline.TimesOf("1;PROC:SIGN:ACT TEST");
+        const std::vector<uint64_t> polls = timeline.TimesOf("1;SIGN:XST?");
+        ASSERT_EQ(reactivated.size(), 1u);
+        ASSERT_GE(polls.size(), 40u);
+        EXPECT_GT(polls.back() - reactivated[0], 10000u);
+        EXPECT_LT(polls.back() - reactivated[0], 10400u);
+        EXPECT_LE(polls[polls.size() - 2] - reactivated[0], 10000u);
+        if (wraps) {
+            EXPECT_LT(t.harness.Clock().Now(), 10000u);
+        }
+        EXPECT_EQ(run.passed + run.failed + run.invalid, 0);
+        // The generator stays on; the next run resets it first.
+        EXPECT_EQ(t.Generator().Value("OUTP"), "ON");
+        EXPECT_EQ(GeneratorCommands(run).back().rfind("POW ", 0), 0u);
+        EXPECT_EQ(t.Param(entry).adwSpuriousCounter[1], 1u);
+    }
+}
+
+}  // namespace
+}  // namespace interferertest
