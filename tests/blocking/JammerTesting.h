@@ -48,6 +48,8 @@ struct JammerTest : ::testing::Test {
     sim::Instrument& Generator() { return *harness.AuxInstrument(itemharness::Channel::Aux1); }
 };
 
-using itemharness::Traffic;
+// The commands of a run's steps in order, with the channel: "T 1;SIGN:STAT?"
+// for the tester, "G FREQ 30 MHZ" for the generator.
+inline std::vector<std::string> Traffic(const itemharness::RunResult& run) { return itemharness::ChannelTraffic(run); }
 
 }  // namespace jammertest

@@ -69,7 +69,7 @@ std::vector<std::string> InterfererBench::Boxes() {
 
 std::vector<std::string> GeneratorCommands(const itemharness::RunResult& run) {
     std::vector<std::string> commands;
-    for (const std::string& c : Traffic(run))
+    for (const std::string& c : ChannelTraffic(run))
         if (c.rfind("G ", 0) == 0) commands.push_back(c.substr(2));
     return commands;
 }

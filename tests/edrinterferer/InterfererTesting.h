@@ -29,7 +29,7 @@ Dut FailingAt(int wanted, std::vector<int> interferers);
 
 using itemharness::CommandsOf;
 using itemharness::Steps;
-using itemharness::Traffic;
+using itemharness::ChannelTraffic;
 using itemharness::WithoutLines;
 
 // What the main window was sent: "show <text> <kind>" or "close".

@@ -61,7 +61,7 @@ TEST_F(InterfererTest, ARunWithoutSpuriousFrequenciesSweepsAllThreeChannels) {
     // The second shots pass without a word on the bus.
     EXPECT_EQ(SilentSteps(run, 27, 44), Repeated(27, 44, 1));
 
-    const std::vector<std::string> traffic = Traffic(run);
+    const std::vector<std::string> traffic = ChannelTraffic(run);
     const std::vector<std::string> head(traffic.begin(), traffic.begin() + 35);
     EXPECT_EQ(head, (std::vector<std::string>{
                         "T 1;SIGN:STAT?",
@@ -326,7 +326,7 @@ TEST(InterfererRefusal, RefusalsEndTheItemWithTheirMessage) {
 
         EXPECT_EQ(t.Boxes(), std::vector<std::string>{t.Text(c.message)});
         EXPECT_EQ(Steps(run).back(), c.lastStep);
-        EXPECT_EQ(Traffic(run).size(), c.commands);
+        EXPECT_EQ(ChannelTraffic(run).size(), c.commands);
         ExpectNothingCounted(run);
         EXPECT_EQ(t.Param(entry).adwSpuriousCounter[0], 0u);
     }

@@ -29,7 +29,7 @@ std::vector<int> Steps(const RunResult& run) {
     return steps;
 }
 
-std::vector<std::string> Traffic(const RunResult& run) {
+std::vector<std::string> ChannelTraffic(const RunResult& run) {
     std::vector<std::string> traffic;
     for (const StepRecord& s : run.steps) {
         const char* tag = s.channel == Channel::Tester ? "T " : s.channel == Channel::Aux1 ? "G " : "? ";

@@ -22,7 +22,7 @@ std::vector<int> Steps(const RunResult& run);
 // The commands of a run's steps in order, tagged with their channel:
 // "T 1;SIGN:STAT?" for the tester, "G FREQ 30 MHZ" for the generator on
 // auxiliary channel 1.
-std::vector<std::string> Traffic(const RunResult& run);
+std::vector<std::string> ChannelTraffic(const RunResult& run);
 
 // An exporter call's text without its line index: "ShowResult(false,...)".
 std::string WithoutLine(const std::string& call);
