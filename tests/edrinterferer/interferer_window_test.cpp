@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <wx/dialog.h>
-#include <wx/textctrl.h>
 
 #include "app/engine/TelvanoApp.h"
 #include "app/shell/MainFrm.h"
@@ -27,11 +26,6 @@ protected:
     InterfererWindowTest() : ProgramWindowTest("telvano-edrci") {}
 };
 
-std::string TextOf(wxDialog& dialog, int id) {
-    auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(id));
-    return edit ? edit->GetValue().utf8_string() : "(none)";
-}
-
 TEST_F(InterfererWindowTest, TheSettingsTypedInTheEditorReachTheLastConfiguration) {
     ASSERT_TRUE(windowtest::UsePrivateDisplay());
     ASSERT_TRUE(CopySampleFolder());
@@ -40,18 +34,18 @@ TEST_F(InterfererWindowTest, TheSettingsTypedInTheEditorReachTheLastConfiguratio
     ASSERT_TRUE(PumpUntilStartupWorkDone());
     ConfigureNewItemInEditor(kName, {[](wxDialog& open) {
                                           EXPECT_EQ(open.GetTitle().utf8_string(), "BT EDR C/I Performance");
-                                          EXPECT_EQ(TextOf(open, IDC_PACKETS), "295");
+                                          EXPECT_EQ(operatorhand::EditText(open, IDC_PACKETS), "295");
                                           operatorhand::ChooseEntry(open, IDC_PACKET_TYPE, 5);
                                           return true;
                                       },
                                       [](wxDialog& open) {
-                                          if (TextOf(open, IDC_PACKETS) != "196") return false;
+                                          if (operatorhand::EditText(open, IDC_PACKETS) != "196") return false;
                                           operatorhand::Type(open, IDC_PACKETS, "200");
                                           operatorhand::Type(open, IDC_DEVICE_NAME, "Tavrin");
                                           return true;
                                       },
                                       [](wxDialog& open) {
-                                          if (TextOf(open, IDC_NUMBER_OF_BITS) != "1633600") return false;
+                                          if (operatorhand::EditText(open, IDC_NUMBER_OF_BITS) != "1633600") return false;
                                           operatorhand::ClickButton(open, IDOK);
                                           return true;
                                       }});

@@ -31,6 +31,11 @@ wxDialog* OpenModalDialog() {
     return innermost;
 }
 
+std::string EditText(wxDialog& dialog, int id) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(id));
+    return edit ? edit->GetValue().utf8_string() : "(none)";
+}
+
 void Type(wxDialog& dialog, int id, const char* text) {
     // An edit, or the edit field of a combo box.
     if (auto* edit = dynamic_cast<wxTextEntry*>(dialog.FindWindow(id))) edit->SetValue(wxString::FromUTF8(text));

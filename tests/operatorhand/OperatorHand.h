@@ -26,6 +26,10 @@ wxDialog* OpenModalDialog();
 // What the operator types into an edit of the dialog or a combo box's edit field.
 void Type(wxDialog& dialog, int id, const char* text);
 
+// What an edit of the dialog shows, as the operator reads it; "(none)"
+// without such an edit.
+std::string EditText(wxDialog& dialog, int id);
+
 // A click on the dialog's check box, which turns it over.
 void ClickCheckBox(wxDialog& dialog, int id);
 
