@@ -261,14 +261,18 @@ TEST_F(InterfererTest, TheRelaxedLevelsOfAQpskSecondShot) {
 TEST_F(InterfererTest, MoreThanFiveSpuriousFrequenciesGetNoSecondShot) {
     UseInstruments(FailingAt(3, {10, 20, 30, 40, 50, 60}));
     const int entry = Add(Defaults());
-    const RunResult run = harness.Run(InCall());
+    // The list is made at the end of the first channel's sweep.
+    itemharness::RunOptions options = InCall();
+    options.maxSteps = 7 + 79 * 6 + 1;
+    const RunResult run = harness.Run(options);
 
+    EXPECT_EQ(Steps(run).back(), 13);
     const HighrateInterfererParam& p = Param(entry);
     EXPECT_EQ(p.anShotCount[0], 6);
     EXPECT_EQ(std::vector<uint32_t>(p.adwShotList[0], p.adwShotList[0] + 5),
               (std::vector<uint32_t>{10, 20, 30, 40, 50}));
     EXPECT_EQ(p.abShot2[0], 0);
-    EXPECT_EQ(SilentSteps(run, 27, 44), Repeated(27, 44, 1));
+    EXPECT_EQ(Meas(entry).abWrongSpurious[0], 0);
     ExpectNothingCounted(run);
 }
 
