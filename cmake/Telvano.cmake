@@ -134,3 +134,21 @@ function(telvano_fuzz_target)
     set_tests_properties(${F_FUZZER} PROPERTIES FIXTURES_REQUIRED ${F_FUZZER}_corpus LABELS fuzz)
   endif()
 endfunction()
+
+# A room of the program (see app/CMakeLists.txt): the static library of the
+# folder's sources, named by TELVANO_ROOM, linking the room below it; a room
+# of headers only is an interface library.
+function(telvano_room)
+  cmake_parse_arguments(R "" "" "EXCLUDE" ${ARGN})
+  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(_x ${R_EXCLUDE})
+    list(REMOVE_ITEM _sources ${CMAKE_CURRENT_SOURCE_DIR}/${_x})
+  endforeach()
+  if(_sources)
+    add_library(${TELVANO_ROOM} STATIC ${_sources})
+    target_link_libraries(${TELVANO_ROOM} PUBLIC ${TELVANO_ROOM_BELOW} Kitbase platform)
+  else()
+    add_library(${TELVANO_ROOM} INTERFACE)
+    target_link_libraries(${TELVANO_ROOM} INTERFACE ${TELVANO_ROOM_BELOW} Kitbase platform)
+  endif()
+endfunction()

@@ -14,7 +14,7 @@
 #include <string>
 #include <thread>
 
-#include "app/engine/TelvanoApp.h"
+#include "app/engine/run/TelvanoApp.h"
 #include "kitbase/PluginExports.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"

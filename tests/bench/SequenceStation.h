@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/TelvanoApp.h"
+#include "app/engine/run/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/runhost.h"

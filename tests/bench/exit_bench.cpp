@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "app/engine/SettingsKeys.h"
+#include "app/engine/settings/SettingsKeys.h"
 #include "platform/profile.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/engine/GpibFunctions.h"
-#include "app/engine/SequencerThread.h"
-#include "app/engine/TelvanoApp.h"
+#include "app/engine/bus/GpibFunctions.h"
+#include "app/engine/run/SequencerThread.h"
+#include "app/engine/run/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/runhost.h"

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "app/engine/SequencerThread.h"
+#include "app/engine/run/SequencerThread.h"
 #include "kitbase/SubModuleLink.h"
 #include "tests/bench/PtyRoundTrip.h"
 #include "tests/bench/SequenceStation.h"

@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/engine/TelvanoApp.h"
+#include "app/engine/run/TelvanoApp.h"
 #include "tests/bench/BenchRun.h"
 
 namespace {

@@ -21,10 +21,10 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/AppReplay.h"
-#include "app/shell/ReportLayout.h"
-#include "app/shell/TelvanoView.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/report/AppReplay.h"
+#include "app/shell/report/ReportLayout.h"
+#include "app/shell/report/TelvanoView.h"
 #include "items/br/NeighbourLeak/NeighbourLeakBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "kitbase/SubModuleLink.h"

@@ -13,9 +13,9 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/Telvano.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/frame/Telvano.h"
 #include "items/br/BitErrorHunt/BitErrorHuntBlocks.h"
 #include "items/br/BitErrorHunt/BitErrorHuntResources.h"
 #include "kitbase/TestItems.h"

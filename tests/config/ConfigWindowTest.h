@@ -18,9 +18,9 @@
 #include <wx/timer.h>
 #include <wx/vlbox.h>
 
-#include "app/dialogs/DialogIds.h"
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/ResourceIds.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/toolkit/ResourceIds.h"
 #include "kitbase/TestItems.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"

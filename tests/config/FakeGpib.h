@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/GpibFunctions.h"
+#include "app/engine/bus/GpibFunctions.h"
 
 namespace fakegpib {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/ConfigCommands.h"
-#include "app/shell/WindowConfigDialogs.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/config/ConfigCommands.h"
+#include "app/shell/config/WindowConfigDialogs.h"
 #include "platform/dialog.h"
 #include "platform/module.h"
 #include "platform/runhost.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/DialogIds.h"
-#include "app/dialogs/NonIniSequenceDialog.h"
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/ConfigCommands.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/RunPromptDialogs.h"
-#include "app/shell/WindowConfigDialogs.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/dialogs/sequence/NonIniSequenceDialog.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/config/ConfigCommands.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/run/RunPromptDialogs.h"
+#include "app/shell/config/WindowConfigDialogs.h"
 #include "platform/messages.h"
 #include "platform/module.h"
 #include "platform/runhost.h"

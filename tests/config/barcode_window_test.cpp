@@ -18,11 +18,11 @@
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 
-#include "app/dialogs/DialogIds.h"
-#include "app/engine/RunStatus.h"
-#include "app/shell/ExtToolBar.h"
-#include "app/shell/SEQComboBox.h"
-#include "app/shell/ResourceIds.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/engine/run/RunStatus.h"
+#include "app/shell/frame/ExtToolBar.h"
+#include "app/shell/run/SEQComboBox.h"
+#include "app/shell/toolkit/ResourceIds.h"
 #include "kitbase/SubModuleLink.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"

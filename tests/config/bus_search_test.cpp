@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/PortDialogIds.h"
-#include "app/dialogs/PortDialogStrings.h"
-#include "app/shell/ResourceIds.h"
+#include "app/dialogs/ports/PortDialogIds.h"
+#include "app/dialogs/ports/PortDialogStrings.h"
+#include "app/shell/toolkit/ResourceIds.h"
 #include "tests/config/PortDialogsFixture.h"
 #include "tests/connections/Station.h"
 

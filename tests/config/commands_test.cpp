@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/PasswordPrompt.h"
-#include "app/engine/RunStatus.h"
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/ConfigCommands.h"
-#include "app/shell/ConfigDialogs.h"
-#include "app/shell/ResourceIds.h"
+#include "app/engine/settings/PasswordPrompt.h"
+#include "app/engine/run/RunStatus.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/config/ConfigCommands.h"
+#include "app/shell/config/ConfigDialogs.h"
+#include "app/shell/toolkit/ResourceIds.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/messages.h"
 #include "platform/module.h"

@@ -24,13 +24,13 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
-#include "app/dialogs/DialogIds.h"
-#include "app/dialogs/PortDialogIds.h"
-#include "app/engine/RunStatus.h"
-#include "app/engine/TelvanoApp.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/dialogs/ports/PortDialogIds.h"
+#include "app/engine/run/RunStatus.h"
+#include "app/engine/run/TelvanoApp.h"
 #include "kitbase/TestItems.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/SEQComboBox.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/run/SEQComboBox.h"
 #include "sim/PtyInstrument.h"
 #include "sim/PtyLine.h"
 #include "tests/operatorhand/OperatorHand.h"

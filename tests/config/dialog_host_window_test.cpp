@@ -28,12 +28,12 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
-#include "app/dialogs/DialogIds.h"
-#include "app/dialogs/PortDialogIds.h"
-#include "app/dialogs/ShortCutInputDialog.h"
-#include "app/engine/AppSettings.h"
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/ResourceIds.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/dialogs/ports/PortDialogIds.h"
+#include "app/dialogs/operator/ShortCutInputDialog.h"
+#include "app/engine/settings/AppSettings.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/toolkit/ResourceIds.h"
 #include "platform/dialog.h"
 #include "platform/dlgtemplate.h"
 #include "platform/module.h"

@@ -3,10 +3,10 @@
 // following valid typing, its colour chooser and its checks on OK.
 #include <gtest/gtest.h>
 
-#include "app/dialogs/DefineStyleDialog.h"
-#include "app/dialogs/DialogIds.h"
-#include "app/dialogs/UConfPasswordDialog.h"
-#include "app/dialogs/UEnterPasswordDialog.h"
+#include "app/dialogs/station/DefineStyleDialog.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/dialogs/station/UConfPasswordDialog.h"
+#include "app/dialogs/station/UEnterPasswordDialog.h"
 #include "platform/filedialog.h"
 #include "platform/module.h"
 #include "platform/runhost.h"

@@ -12,13 +12,13 @@
 #include <wx/dialog.h>
 #include <wx/font.h>
 
-#include "app/engine/RunStatus.h"
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/RunControlIds.h"
-#include "app/shell/Telvano.h"
-#include "app/shell/TelvanoView.h"
+#include "app/engine/run/RunStatus.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/run/RunControlIds.h"
+#include "app/shell/frame/Telvano.h"
+#include "app/shell/report/TelvanoView.h"
 #include "items/audio/LoopbackVoice/LoopbackVoiceBlocks.h"
 #include "items/audio/LoopbackVoice/LoopbackVoiceResources.h"
 #include "kitbase/TestItems.h"

@@ -13,9 +13,9 @@
 #include <wx/dialog.h>
 #include <wx/vlbox.h>
 
-#include "app/dialogs/DialogIds.h"
-#include "app/shell/DrawnRows.h"
-#include "app/shell/ResourceIds.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/shell/toolkit/DrawnRows.h"
+#include "app/shell/toolkit/ResourceIds.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "items/br/OutputLevel/OutputLevelResources.h"
 #include "tests/config/ConfigWindowTest.h"

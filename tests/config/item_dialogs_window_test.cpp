@@ -12,8 +12,8 @@
 
 #include <wx/dialog.h>
 
-#include "app/dialogs/DialogIds.h"
-#include "app/shell/ResourceIds.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/shell/toolkit/ResourceIds.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsResources.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"

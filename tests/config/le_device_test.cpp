@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/LeCommandLines.h"
-#include "app/dialogs/PortDialogIds.h"
-#include "app/shell/ResourceIds.h"
+#include "app/dialogs/ports/LeCommandLines.h"
+#include "app/dialogs/ports/PortDialogIds.h"
+#include "app/shell/toolkit/ResourceIds.h"
 #include "platform/filedialog.h"
 #include "tests/config/PortDialogsFixture.h"
 

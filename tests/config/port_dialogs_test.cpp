@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/PortDialogIds.h"
-#include "app/dialogs/PortDialogStrings.h"
-#include "app/dialogs/UConfRemoteDialog.h"
-#include "app/shell/ResourceIds.h"
+#include "app/dialogs/ports/PortDialogIds.h"
+#include "app/dialogs/ports/PortDialogStrings.h"
+#include "app/dialogs/ports/UConfRemoteDialog.h"
+#include "app/shell/toolkit/ResourceIds.h"
 #include "tests/config/FakeGpib.h"
 #include "tests/config/PortDialogsFixture.h"
 

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/dialogs/PortDialogIds.h"
-#include "app/dialogs/UConfRS232AuxDialog.h"
-#include "app/engine/TelvanoApp.h"
+#include "app/dialogs/ports/PortDialogIds.h"
+#include "app/dialogs/ports/UConfRS232AuxDialog.h"
+#include "app/engine/run/TelvanoApp.h"
 #include "platform/module.h"
 #include "platform/runhost.h"
 #include "platform/serialport.h"

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "app/engine/ConfigRecords.h"
-#include "app/engine/PortEncodings.h"
+#include "app/engine/settings/ConfigRecords.h"
+#include "app/engine/settings/PortEncodings.h"
 #include "tests/settings/TempDir.h"
 
 namespace {

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/DialogIds.h"
-#include "app/engine/SettingsKeys.h"
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/ConfigCommands.h"
-#include "app/shell/HeaderPicture.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/WindowConfigDialogs.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/engine/settings/SettingsKeys.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/config/ConfigCommands.h"
+#include "app/engine/files/HeaderPicture.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/config/WindowConfigDialogs.h"
 #include "platform/clipboard.h"
 #include "platform/dialog.h"
 #include "platform/filedialog.h"

@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "app/engine/SequencerThread.h"
-#include "app/engine/TelvanoApp.h"
+#include "app/engine/run/SequencerThread.h"
+#include "app/engine/run/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/runhost.h"
 

@@ -2,8 +2,8 @@
 // the real adapter.
 #include <fstream>
 
-#include "app/engine/BusChannels.h"
-#include "app/engine/ConnectionStringIds.h"
+#include "app/engine/bus/BusChannels.h"
+#include "app/engine/bus/ConnectionStringIds.h"
 #include "platform/messages.h"
 #include "tests/connections/Station.h"
 

@@ -7,8 +7,8 @@
 #include <regex>
 #include <thread>
 
-#include "app/engine/BusChannels.h"
-#include "app/engine/ConnectionStringIds.h"
+#include "app/engine/bus/BusChannels.h"
+#include "app/engine/bus/ConnectionStringIds.h"
 #include "sim/PtyInstrument.h"
 #include "sim/PtyLine.h"
 #include "tests/connections/Station.h"

@@ -2,8 +2,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/engine/BusChannels.h"
-#include "app/engine/BusTrace.h"
+#include "app/engine/bus/BusChannels.h"
+#include "app/engine/run/BusTrace.h"
 #include "tests/connections/Station.h"
 
 using station::Station;

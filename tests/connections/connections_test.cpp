@@ -4,8 +4,8 @@
 #include <fstream>
 #include <thread>
 
-#include "app/engine/BusChannels.h"
-#include "app/engine/ConnectionStringIds.h"
+#include "app/engine/bus/BusChannels.h"
+#include "app/engine/bus/ConnectionStringIds.h"
 #include "platform/serialport.h"
 #include "sim/PtyInstrument.h"
 #include "sim/PtyLine.h"

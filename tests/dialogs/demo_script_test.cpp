@@ -3,8 +3,8 @@
 // the main window's corner.
 #include <gtest/gtest.h>
 
-#include "app/dialogs/DemoScriptDialog.h"
-#include "app/dialogs/DialogIds.h"
+#include "app/dialogs/station/DemoScriptDialog.h"
+#include "app/dialogs/common/DialogIds.h"
 #include "platform/clipboard.h"
 #include "platform/module.h"
 #include "platform/runhost.h"

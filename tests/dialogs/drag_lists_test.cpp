@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/dialogs/DragLists.h"
+#include "app/dialogs/sequence/DragLists.h"
 #include "platform/dialog.h"
 #include "platform/module.h"
 

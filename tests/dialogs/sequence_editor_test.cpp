@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/DialogIds.h"
-#include "app/dialogs/FilterTestsDialog.h"
-#include "app/dialogs/UCommonSettingsDialog.h"
-#include "app/dialogs/UConfTestItemsDialog.h"
-#include "app/engine/TelvanoApp.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/dialogs/sequence/FilterTestsDialog.h"
+#include "app/dialogs/sequence/UCommonSettingsDialog.h"
+#include "app/dialogs/sequence/UConfTestItemsDialog.h"
+#include "app/engine/run/TelvanoApp.h"
 #include "kitbase/TestItems.h"
 #include "platform/clipboard.h"
 #include "platform/filedialog.h"

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/engine/Archive.h"
-#include "app/engine/TelvanoDoc.h"
+#include "app/engine/files/Archive.h"
+#include "app/engine/run/TelvanoDoc.h"
 #include "tests/document/ReportFixture.h"
 #include "tests/fuzz/FuzzFolder.h"
 

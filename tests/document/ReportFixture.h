@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/engine/AppSettings.h"
-#include "app/engine/TelvanoApp.h"
+#include "app/engine/settings/AppSettings.h"
+#include "app/engine/run/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/runhost.h"

@@ -1,4 +1,4 @@
-#include "app/engine/Archive.h"
+#include "app/engine/files/Archive.h"
 
 #include <gtest/gtest.h>
 

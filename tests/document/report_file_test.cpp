@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/Archive.h"
-#include "app/engine/TelvanoDoc.h"
+#include "app/engine/files/Archive.h"
+#include "app/engine/run/TelvanoDoc.h"
 #include "tests/document/ReportFixture.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
-#include "app/dialogs/DialogIds.h"
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/Telvano.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/frame/Telvano.h"
 #include "items/edr/HighrateThreshold/HighrateThresholdBlocks.h"
 #include "items/edr/HighrateThreshold/HighrateThresholdResources.h"
 #include "tests/operatorhand/OperatorHand.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/EndOfRunOutput.h"
-#include "app/engine/TelvanoApp.h"
+#include "app/engine/output/EndOfRunOutput.h"
+#include "app/engine/run/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/atomicfile.h"
 #include "platform/filedialog.h"

@@ -2,7 +2,7 @@
 // names and where they go, the exports, the report file and the history.
 #include "tests/exports/OutputFixture.h"
 
-#include "app/engine/ReportHistory.h"
+#include "app/engine/output/ReportHistory.h"
 
 using Calls = std::vector<std::string>;
 

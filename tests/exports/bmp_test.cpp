@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/BmpFile.h"
+#include "app/engine/files/BmpFile.h"
 #include "tests/settings/TempDir.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/ExportDispatch.h"
+#include "app/engine/output/ExportDispatch.h"
 #include "kitbase/SubModuleLink.h"
 #include "tests/report/recording_exporter.h"
 

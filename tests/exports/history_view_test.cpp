@@ -1,11 +1,11 @@
 // The report history commands and the view options of the report view.
 #include "tests/exports/OutputFixture.h"
 
-#include "app/engine/ChartHit.h"
-#include "app/engine/ReportHistory.h"
-#include "app/engine/RunStatus.h"
-#include "app/engine/ViewFilterDialog.h"
-#include "app/engine/ViewOptions.h"
+#include "app/engine/output/ChartHit.h"
+#include "app/engine/output/ReportHistory.h"
+#include "app/engine/run/RunStatus.h"
+#include "app/engine/output/ViewFilterDialog.h"
+#include "app/engine/output/ViewOptions.h"
 #include "platform/dialog.h"
 #include "platform/messages.h"
 

@@ -8,11 +8,11 @@
 
 #include <wx/menu.h>
 
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/Telvano.h"
-#include "app/shell/TelvanoView.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/frame/Telvano.h"
+#include "app/shell/report/TelvanoView.h"
 #include "platform/filedialog.h"
 #include "tests/exports/OfficeReader.h"
 #include "tests/windowtest/ProgramWindowTest.h"

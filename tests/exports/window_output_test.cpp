@@ -21,12 +21,12 @@
 #include <wx/evtloop.h>
 #include <wx/textctrl.h>
 
-#include "app/engine/TelvanoApp.h"
-#include "app/engine/ViewFilterDialog.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/Telvano.h"
-#include "app/shell/TelvanoView.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/output/ViewFilterDialog.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/frame/Telvano.h"
+#include "app/shell/report/TelvanoView.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/module.h"
 #include "platform/strtable.h"

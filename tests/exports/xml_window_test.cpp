@@ -8,12 +8,12 @@
 
 #include <wx/menu.h>
 
-#include "app/engine/EndOfRunOutput.h"
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/Telvano.h"
-#include "app/shell/TelvanoView.h"
+#include "app/engine/output/EndOfRunOutput.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/frame/Telvano.h"
+#include "app/shell/report/TelvanoView.h"
 #include "platform/numbers.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/AppSettings.h"
-#include "app/shell/SequenceList.h"
-#include "app/shell/SequenceNames.h"
+#include "app/engine/settings/AppSettings.h"
+#include "app/shell/run/SequenceList.h"
+#include "app/shell/run/SequenceNames.h"
 #include "tests/fuzz/FuzzEntry.h"
 #include "tests/fuzz/FuzzFolder.h"
 

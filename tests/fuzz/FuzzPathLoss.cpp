@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/AttenuationList.h"
+#include "app/engine/files/AttenuationList.h"
 #include "tests/fuzz/FuzzEntry.h"
 #include "tests/fuzz/FuzzFolder.h"
 

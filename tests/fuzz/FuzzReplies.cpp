@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/BusChannels.h"
-#include "app/engine/SequencerThread.h"
-#include "app/engine/TelvanoApp.h"
+#include "app/engine/bus/BusChannels.h"
+#include "app/engine/run/SequencerThread.h"
+#include "app/engine/run/TelvanoApp.h"
 #include "kitbase/ItemFrame.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/runhost.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/TelvanoApp.h"
+#include "app/engine/run/TelvanoApp.h"
 #include "platform/runhost.h"
 #include "tests/fuzz/FuzzEntry.h"
 #include "tests/fuzz/FuzzFolder.h"

@@ -9,7 +9,7 @@
 #include <strings.h>
 #include <vector>
 
-#include "app/engine/ShortListFile.h"
+#include "app/engine/files/ShortListFile.h"
 #include "platform/profile.h"
 #include "tests/fuzz/FuzzEntry.h"
 #include "tests/fuzz/FuzzFolder.h"

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/engine/AppSettings.h"
-#include "app/engine/GpibFunctions.h"
-#include "app/engine/GpibStrings.h"
-#include "app/engine/ServiceRequestWait.h"
-#include "app/engine/TelvanoApp.h"
+#include "app/engine/settings/AppSettings.h"
+#include "app/engine/bus/GpibFunctions.h"
+#include "app/engine/bus/GpibStrings.h"
+#include "app/engine/bus/ServiceRequestWait.h"
+#include "app/engine/run/TelvanoApp.h"
 #include "platform/profile.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"

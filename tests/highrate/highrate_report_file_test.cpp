@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/engine/AppSettings.h"
+#include "app/engine/settings/AppSettings.h"
 #include "tests/document/ReportFixture.h"
 #include "tests/highrate/HighrateTesting.h"
 

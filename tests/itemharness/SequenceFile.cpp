@@ -4,7 +4,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "app/engine/TelvanoApp.h"
+#include "app/engine/run/TelvanoApp.h"
 
 namespace itemharness {
 namespace {

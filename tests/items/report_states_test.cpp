@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/AppSettings.h"
+#include "app/engine/settings/AppSettings.h"
 #include "items/br/JammerResilience/JammerResilienceBlocks.h"
 #include "tests/document/ReportFixture.h"
 #include "tests/itemharness/ItemHarness.h"

@@ -8,10 +8,10 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/Telvano.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/frame/Telvano.h"
 #include "items/lowenergy/LowChannelLeakage/LowChannelLeakageBlocks.h"
 #include "items/lowenergy/LowChannelLeakage/LowChannelLeakageResources.h"
 #include "tests/operatorhand/OperatorHand.h"

@@ -17,9 +17,9 @@
 #include <wx/dialog.h>
 #include <wx/timer.h>
 
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/Telvano.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/frame/Telvano.h"
 #include "items/lowenergy/LeCommon/DirtySinglesDialog.h"
 #include "items/lowenergy/LowSoundness/LowSoundnessBlocks.h"
 #include "items/lowenergy/LowSoundness/LowSoundnessResources.h"

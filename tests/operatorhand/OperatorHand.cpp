@@ -13,7 +13,7 @@
 #include <wx/uiaction.h>
 #include <wx/vlbox.h>
 
-#include "app/shell/DrawnRows.h"
+#include "app/shell/toolkit/DrawnRows.h"
 
 namespace operatorhand {
 namespace {

@@ -15,9 +15,9 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
-#include "app/dialogs/DialogIds.h"
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/ResourceIds.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/toolkit/ResourceIds.h"
 #include "items/link/ProfileModes/ProfileModesBlocks.h"
 #include "items/link/ProfileModes/ProfileModesDialogIds.h"
 #include "tests/operatorhand/OperatorHand.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/FailedLoadingDialog.h"
+#include "app/engine/files/FailedLoadingDialog.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/messages.h"

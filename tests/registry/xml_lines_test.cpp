@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "app/engine/TelvanoApp.h"
-#include "app/engine/XmlLines.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/files/XmlLines.h"
 
 TEST(XmlLines, SplitAtLineFeedsDroppingTheUnfinishedRest) {
     std::istringstream in("a\n\nb\r\nrest");

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/engine/EndOfRunOutput.h"
+#include "app/engine/output/EndOfRunOutput.h"
 #include "platform/profile.h"
 #include "sim/PtyInstrument.h"
 #include "tests/run/RunFixture.h"

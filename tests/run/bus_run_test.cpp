@@ -7,7 +7,7 @@
 #include <regex>
 #include <thread>
 
-#include "app/engine/EndOfRunOutput.h"
+#include "app/engine/output/EndOfRunOutput.h"
 #include "platform/profile.h"
 #include "sim/PtyInstrument.h"
 #include "sim/PtyLine.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/engine/EndOfRunOutput.h"
+#include "app/engine/output/EndOfRunOutput.h"
 #include "platform/dialog.h"
 #include "sim/PtyInstrument.h"
 #include "tests/bench/BenchRun.h"

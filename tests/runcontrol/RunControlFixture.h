@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/RunControl.h"
-#include "app/shell/RunPrompts.h"
-#include "app/shell/SequenceList.h"
-#include "app/shell/SequenceLoads.h"
+#include "app/shell/run/RunControl.h"
+#include "app/shell/run/RunPrompts.h"
+#include "app/shell/run/SequenceList.h"
+#include "app/shell/run/SequenceLoads.h"
 #include "tests/run/RunFixture.h"
 
 namespace runctltest {

@@ -2,7 +2,7 @@
 // may be chosen, and Step and Start beginning runs.
 #include "tests/runcontrol/RunControlFixture.h"
 
-#include "app/shell/ResourceIds.h"
+#include "app/shell/toolkit/ResourceIds.h"
 
 using namespace runctltest;
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/AppSettings.h"
-#include "app/shell/SequenceList.h"
-#include "app/shell/SequenceNames.h"
-#include "app/shell/Softkey.h"
+#include "app/engine/settings/AppSettings.h"
+#include "app/shell/run/SequenceList.h"
+#include "app/shell/run/SequenceNames.h"
+#include "app/shell/config/Softkey.h"
 
 namespace {
 

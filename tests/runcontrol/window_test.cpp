@@ -20,14 +20,14 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
-#include "app/shell/ExtToolBar.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/RunControlIds.h"
-#include "app/shell/SEQComboBox.h"
-#include "app/shell/SoftkeyButton.h"
-#include "app/shell/SoftkeyDefinitionDialog.h"
-#include "app/shell/Telvano.h"
+#include "app/shell/frame/ExtToolBar.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/run/RunControlIds.h"
+#include "app/shell/run/SEQComboBox.h"
+#include "app/shell/config/SoftkeyButton.h"
+#include "app/shell/config/SoftkeyDefinitionDialog.h"
+#include "app/shell/frame/Telvano.h"
 #include "items/utility/Remarks/RemarksBlocks.h"
 #include "items/utility/Remarks/RemarksResources.h"
 #include "kitbase/SubModuleLink.h"

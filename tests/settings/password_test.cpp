@@ -1,6 +1,6 @@
 #include <deque>
 
-#include "app/engine/PasswordPrompt.h"
+#include "app/engine/settings/PasswordPrompt.h"
 #include "platform/module.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "app/engine/AttenuationList.h"
+#include "app/engine/files/AttenuationList.h"
 #include "tests/settings/SettingsFixture.h"
 
 namespace {

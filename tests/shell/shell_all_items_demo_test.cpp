@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/RunStatus.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/Telvano.h"
+#include "app/engine/run/RunStatus.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/frame/Telvano.h"
 #include "kitbase/SubModuleLink.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"

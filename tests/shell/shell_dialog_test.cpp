@@ -27,10 +27,10 @@
 #include <wx/tglbtn.h>
 #include <wx/vlbox.h>
 
-#include "app/engine/FailedLoadingDialog.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/Telvano.h"
-#include "app/shell/WxDialogHost.h"
+#include "app/engine/files/FailedLoadingDialog.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/frame/Telvano.h"
+#include "app/shell/toolkit/WxDialogHost.h"
 #include "platform/dialog.h"
 #include "platform/dlgtemplate.h"
 #include "platform/module.h"

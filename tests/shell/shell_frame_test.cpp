@@ -17,12 +17,12 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
-#include "app/engine/RunStatus.h"
-#include "app/shell/GraphicsCopyDialog.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/SoftkeyButton.h"
-#include "app/shell/Telvano.h"
-#include "app/shell/TelvanoView.h"
+#include "app/engine/run/RunStatus.h"
+#include "app/shell/report/GraphicsCopyDialog.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/config/SoftkeyButton.h"
+#include "app/shell/frame/Telvano.h"
+#include "app/shell/report/TelvanoView.h"
 #include "kitbase/SubModuleLink.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"

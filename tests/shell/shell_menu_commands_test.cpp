@@ -16,12 +16,12 @@
 #include <wx/menu.h>
 #include <wx/timer.h>
 
-#include "app/engine/AppSettings.h"
-#include "app/engine/SequenceFileStrings.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/ShellStrings.h"
-#include "app/shell/Telvano.h"
+#include "app/engine/settings/AppSettings.h"
+#include "app/engine/files/SequenceFileStrings.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/toolkit/ShellStrings.h"
+#include "app/shell/frame/Telvano.h"
 #include "platform/filedialog.h"
 #include "platform/messages.h"
 #include "platform/strtable.h"

@@ -19,12 +19,12 @@
 #include <wx/evtloop.h>
 #include <wx/menu.h>
 
-#include "app/engine/TelvanoApp.h"
-#include "app/engine/TelvanoDoc.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/RecentFileList.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/Telvano.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/run/TelvanoDoc.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/run/RecentFileList.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/frame/Telvano.h"
 #include "platform/module.h"
 #include "platform/profile.h"
 #include "platform/strtable.h"

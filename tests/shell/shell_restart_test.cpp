@@ -21,11 +21,11 @@
 #include <wx/modalhook.h>
 #include <wx/timer.h>
 
-#include "app/shell/ResourceIds.h"
-#include "app/shell/Restart.h"
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/Telvano.h"
-#include "app/shell/TelvanoView.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/frame/Restart.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/frame/Telvano.h"
+#include "app/shell/report/TelvanoView.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
 #include "tests/windowtest/ProgramWindowTest.h"

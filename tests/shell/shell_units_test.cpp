@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/AppSettings.h"
-#include "app/shell/CommandLine.h"
-#include "app/shell/FileVersion.h"
-#include "app/shell/NonModalMessage.h"
-#include "app/shell/ReportLayout.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/Restart.h"
-#include "app/shell/SectionMemo.h"
-#include "app/shell/SequencePaths.h"
+#include "app/engine/settings/AppSettings.h"
+#include "app/shell/frame/CommandLine.h"
+#include "app/shell/frame/FileVersion.h"
+#include "app/shell/toolkit/NonModalMessage.h"
+#include "app/shell/report/ReportLayout.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/frame/Restart.h"
+#include "app/shell/report/SectionMemo.h"
+#include "app/shell/run/SequencePaths.h"
 #include "kitbase/SubModuleLink.h"
 
 namespace {

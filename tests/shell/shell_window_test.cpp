@@ -23,13 +23,13 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include "app/engine/GpibStrings.h"
-#include "app/shell/BMPHintDialog.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/NonModalMessage.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/Telvano.h"
-#include "app/shell/TelvanoView.h"
+#include "app/engine/bus/GpibStrings.h"
+#include "app/shell/frame/BMPHintDialog.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/toolkit/NonModalMessage.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/frame/Telvano.h"
+#include "app/shell/report/TelvanoView.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/messages.h"
 #include "platform/module.h"

@@ -26,11 +26,11 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/Telvano.h"
-#include "app/shell/TelvanoView.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/frame/Telvano.h"
+#include "app/shell/report/TelvanoView.h"
 #include "kitbase/SubModuleLink.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"

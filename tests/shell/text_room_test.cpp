@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/TextRoom.h"
+#include "app/shell/toolkit/TextRoom.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/DialogIds.h"
-#include "app/dialogs/ShortCutInputDialog.h"
-#include "app/dialogs/ShortcutKeypad.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/dialogs/operator/ShortCutInputDialog.h"
+#include "app/dialogs/operator/ShortcutKeypad.h"
 #include "platform/module.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/ShortListFile.h"
+#include "app/engine/files/ShortListFile.h"
 #include "tests/settings/TempDir.h"
 
 namespace {

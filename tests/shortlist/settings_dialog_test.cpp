@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/DialogIds.h"
-#include "app/dialogs/ListBoxConfigDialog.h"
-#include "app/dialogs/SelectFileDialog.h"
-#include "app/engine/ShortListFile.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/dialogs/operator/ListBoxConfigDialog.h"
+#include "app/dialogs/sequence/SelectFileDialog.h"
+#include "app/engine/files/ShortListFile.h"
 #include "platform/messages.h"
 #include "platform/module.h"
 #include "platform/runhost.h"

@@ -15,14 +15,14 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
-#include "app/dialogs/DialogIds.h"
-#include "app/dialogs/ShortcutKeypad.h"
-#include "app/engine/AppSettings.h"
-#include "app/engine/RunStatus.h"
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/ExtToolBar.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/SEQComboBox.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/dialogs/operator/ShortcutKeypad.h"
+#include "app/engine/settings/AppSettings.h"
+#include "app/engine/run/RunStatus.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/frame/ExtToolBar.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/run/SEQComboBox.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 

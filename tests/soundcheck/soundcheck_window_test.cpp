@@ -20,11 +20,11 @@
 #include <wx/uiaction.h>
 #include <wx/vlbox.h>
 
-#include "app/dialogs/DialogIds.h"
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/ResourceIds.h"
-#include "app/shell/Telvano.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/frame/Telvano.h"
 #include "items/audio/SoundCheck/SoundCheckBlocks.h"
 #include "items/audio/SoundCheck/SoundCheckResources.h"
 #include "tests/operatorhand/OperatorHand.h"

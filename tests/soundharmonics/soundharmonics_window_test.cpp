@@ -14,9 +14,9 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/Telvano.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/frame/Telvano.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsResources.h"
 #include "kitbase/TestItems.h"

@@ -17,8 +17,8 @@
 #include <wx/evtloop.h>
 #include <wx/timer.h>
 
-#include "app/dialogs/DialogIds.h"
-#include "app/shell/ResourceIds.h"
+#include "app/dialogs/common/DialogIds.h"
+#include "app/shell/toolkit/ResourceIds.h"
 #include "platform/module.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "platform/runhost.h"

@@ -13,10 +13,10 @@
 
 #include <wx/image.h>
 
-#include "app/shell/MainFrm.h"
+#include "app/shell/frame/MainFrm.h"
 
 class wxDialog;
-#include "app/shell/Telvano.h"
+#include "app/shell/frame/Telvano.h"
 
 namespace windowtest {
 

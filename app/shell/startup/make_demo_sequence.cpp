@@ -21,7 +21,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/engine/TelvanoApp.h"
+#include "app/engine/run/TelvanoApp.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "items/link/ProfileModes/ProfileModesBlocks.h"

@@ -1,0 +1,56 @@
+// The end-of-run output: what the main window does when the end-of-sequence
+// item asks for it (WM_TV_AUTO_SAVE_REPORT), as the report settings say:
+// print the report, save it under a generated name into the autosave folder
+// as an export and/or a report file, and put it first in the report history.
+#pragma once
+
+#include "app/engine/output/ExportDispatch.h"
+#include "platform/mfc.h"
+
+class CTelvanoApp;
+
+// Bits of AppSettings::m_dwReportSetting.
+enum ReportSetting : DWORD {
+    REPORT_USE_DUT_NAME = 0x2,
+    REPORT_USE_DUT_ADDRESS = 0x4,
+    REPORT_STOP_ON_FAIL = 0x8,
+    REPORT_SAVE_AS_TEXT = 0x10,
+    REPORT_AUTOSAVE = 0x20,
+    REPORT_AUTOPRINT = 0x40,
+    REPORT_PRINT_SUMMARY = 0x80,
+    REPORT_PRINT_FAILED_TESTS = 0x100,
+    REPORT_PRINT_NO_ANNEX = 0x200,
+    REPORT_SAVE_AS_XML = 0x400,
+    REPORT_SAVE_AS_HTML = 0x800,
+    REPORT_PRINT_IF_FAILED = 0x1000,
+    REPORT_PRINT_IF_PASSED = 0x2000,
+    REPORT_ALSO_SAVE_REPORT = 0x4000,
+    REPORT_HISTORY_WITHOUT_FILE = 0x8000,
+};
+
+// What the main window does for the output.
+class EndOfRunOutput {
+public:
+    enum class SaveResult { NoDocument, Saved, Failed };
+
+    virtual ~EndOfRunOutput() = default;
+    // Prints the report without the print dialog in the view the report
+    // options give; returns when printing has ended.
+    virtual void PrintReport() = 0;
+    // Runs the export command of the target (text, XML or HTML) with
+    // CTelvanoApp::m_strExportFile set; false when the export dispatch
+    // exported nothing.
+    virtual bool ExportReport(ExportTarget target) = 0;
+    // Saves the report shown to path; a failed save has told the operator why.
+    virtual SaveResult SaveReport(const CString& path) = 0;
+    virtual void AddToRecentFiles(const CString& path) = 0;
+    // The history has a new entry: check its files and redraw its toolbar.
+    virtual void ReportHistoryChanged() = 0;
+};
+
+// The DUT of the run has failed: a failed result, or an invalid one when
+// invalid results count as failures.
+bool DutFailed(const CTelvanoApp& app);
+
+// The whole output, in the order print, save, history.
+void RunEndOfRunOutput(CTelvanoApp& app, EndOfRunOutput& output);

@@ -1,0 +1,80 @@
+#include "app/engine/output/ReportHistory.h"
+
+#include <cstring>
+#include <sys/stat.h>
+
+#include "app/engine/output/OutputStrings.h"
+#include "app/engine/run/RunStatus.h"
+#include "platform/messages.h"
+#include "platform/paths.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+
+namespace {
+
+// Stored with "/", as the file dialogs and every later reader expect.
+void CopyPath(char (&field)[260], const char* path) {
+    std::strncpy(field, platform::WithSlashes(path ? path : "").c_str(), sizeof field - 1);
+    field[sizeof field - 1] = '\0';
+}
+
+}  // namespace
+
+bool ReportFileExists(const char* path) {
+    if (!path || !*path) return false;
+    struct stat st {};
+    return ::stat(platform::ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void AddReportHistoryEntry(AppSettings& settings, const char* path, BYTE passed, BYTE fileNotFound) {
+    ReportHistoryEntry* h = settings.m_ReportHistory;
+    for (int i = kReportHistorySize - 1; i > 0; --i) h[i] = h[i - 1];
+    CopyPath(h[0].m_szReportPath, path);
+    h[0].m_bPassed = passed;
+    h[0].m_bExecuted = 1;
+    h[0].m_bFileNotFound = fileNotFound;
+}
+
+void CheckReportHistoryFiles(AppSettings& settings, int (&images)[kReportHistorySize]) {
+    for (int i = 0; i < kReportHistorySize; ++i) {
+        ReportHistoryEntry& e = settings.m_ReportHistory[i];
+        e.m_bFileNotFound = ReportFileExists(e.m_szReportPath) ? 0 : 1;
+        if (!e.m_bExecuted)
+            images[i] = HISTORY_FAILED;
+        else if (e.m_bFileNotFound)
+            images[i] = e.m_bPassed ? HISTORY_PASSED_MISSING : HISTORY_FAILED_MISSING;
+        else
+            images[i] = e.m_bPassed ? HISTORY_PASSED : HISTORY_FAILED;
+    }
+}
+
+bool PrepareReportHistoryOpen(AppSettings& settings, int index) {
+    if (index < 0 || index >= kReportHistorySize) return false;
+    ReportHistoryEntry& e = settings.m_ReportHistory[index];
+    if (!ReportFileExists(e.m_szReportPath)) {
+        e.m_bFileNotFound = 1;
+        platform::SendToMainWindow(WM_TV_CHECK_REPORT_HISTORY);
+        return false;
+    }
+    if (e.m_bFileNotFound) {
+        e.m_bFileNotFound = 0;
+        platform::SendToMainWindow(WM_TV_CHECK_REPORT_HISTORY);
+    }
+    return true;
+}
+
+CString ReportHistoryMenuText(const AppSettings& settings, int index) {
+    const ReportHistoryEntry& e = settings.m_ReportHistory[index];
+    const UINT id = !e.m_bExecuted ? outputstr::IDS_HISTORY_EMPTY
+                    : e.m_bPassed  ? outputstr::IDS_HISTORY_PASSED
+                                   : outputstr::IDS_HISTORY_FAILED;
+    // The table's text read into 80 characters, as the menu holds it.
+    CString format = platform::LoadString(platform::AppInstance(), id).Left(79);
+    CString text;
+    text.Format(format, index + 1);
+    return text;
+}
+
+bool ReportHistoryEnabled(const AppSettings& settings, int index, int runStatus) {
+    return runStatus == RUN_IDLE && settings.m_ReportHistory[index].m_bExecuted == 1;
+}

@@ -1,0 +1,304 @@
+// The sending side of the bus exchange: one step's command list to the
+// active channel, and whether the step awaits a reply.
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "app/engine/bus/BusChannels.h"
+#include "app/engine/run/BusTrace.h"
+#include "app/engine/bus/ConnectionStringIds.h"
+#include "app/engine/bus/GpibFunctions.h"
+#include "app/engine/run/SequencerThread.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "kitbase/SubModuleLink.h"
+#include "platform/clock.h"
+#include "platform/messages.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+
+using namespace connstr;
+
+namespace {
+
+// A binary transfer holds at most this many bytes per command.
+constexpr size_t MAX_BINARY_BYTES = 80;
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The bytes of a hexadecimal command, two digits a byte, high half first; a
+// last single digit is ignored. False for a character that is no hex digit
+// and for more than MAX_BINARY_BYTES bytes.
+bool HexToBytes(const CString& text, std::vector<BYTE>* bytes) {
+    const std::string& s = text.str();
+    if (s.size() / 2 > MAX_BINARY_BYTES) return false;
+    for (char c : s)
+        if (HexValue(c) < 0) return false;
+    bytes->clear();
+    for (size_t i = 0; i + 1 < s.size(); i += 2)
+        bytes->push_back(static_cast<BYTE>(HexValue(s[i]) << 4 | HexValue(s[i + 1])));
+    return true;
+}
+
+// What ends a text command on a serial port, by its termination mode.
+std::string CommandEnd(int termination, bool auxiliary) {
+    switch (termination) {
+        case 10: return "\n";
+        case 13: return "\r";
+        case TERMINATION_CRLF: return "\r\n";
+        case TERMINATION_MODEM: return auxiliary ? "\r" : "";
+        default: return "";
+    }
+}
+
+void SendDemoCommand(const CString& command) {
+    CString copy = command;
+    platform::SendToMainWindow(WM_TV_DEMO_COMMAND, reinterpret_cast<WPARAM>(&copy), 0);
+}
+
+}  // namespace
+
+void SequencerThread::ShowMessage(UINT id, const char* argument) {
+    CString text = platform::LoadString(platform::AppInstance(), id);
+    if (argument) {
+        CString format = text;
+        text.Format(format, argument);
+    }
+    platform::MessageBox(text.str(), "Telvano", platform::MB_OK);
+}
+
+void SequencerThread::StopRun(UINT id, const char* argument) {
+    m_app.m_nRunStatus = RUN_STOP_REQUEST;
+    ShowMessage(id, argument);
+}
+
+void SequencerThread::SendCommands() {
+    CTelvanoApp& app = m_app;
+    std::memset(app.m_pReceiveBuffer.get(), 0, m_nReceiveDirty < 0 ? RECEIVE_BUFFER_SIZE : m_nReceiveDirty);
+    m_nReceiveDirty = 0;
+    app.m_nReceived = 0;
+    m_bReplyRefused = false;
+
+    // The time stamps are written out only with the trace's lines, and the
+    // counter is read only for them: a clock read costs more than the rest
+    // of a quick step's bookkeeping on some machines.
+    bool counter = !Traced() || platform::QueryPerformanceCounter(&m_liSendCounter);
+    bool frequency = platform::QueryPerformanceFrequency(&m_liSendFrequency);
+    m_bPerfCounter = counter && frequency;
+
+    CString last;
+    switch (app.m_nActiveChannel) {
+        case CHANNEL_MAIN_GPIB: SendMainGpib(&last); break;
+        case CHANNEL_MAIN_RS232: SendMainSerial(&last); break;
+        case CHANNEL_AUX1_GPIB: SendAuxGpib(1, &last); break;
+        case CHANNEL_AUX2_GPIB: SendAuxGpib(2, &last); break;
+        case CHANNEL_AUX_RS232: SendAuxSerial(&last); break;
+        default: break;
+    }
+    app.m_bAnswerExpected = AnswerExpected(last) ? 1 : 0;
+    m_nRepliesAwaited = app.m_bAnswerExpected ? 1 : 0;
+    if (app.m_bAnswerExpected && app.m_nActiveChannel == CHANNEL_MAIN_RS232 && !app.m_pSettings->m_bDemo) {
+        const CStringArray& commands = app.m_pLink->m_saTesterCommands;
+        m_nRepliesAwaited = 0;
+        for (int i = 0; i < commands.GetSize(); ++i) m_nRepliesAwaited += commands[i].Find('?') >= 0 ? 1 : 0;
+    }
+}
+
+bool SequencerThread::AnswerExpected(const CString& last) {
+    if (m_app.m_nActiveChannel == CHANNEL_AUX_RS232) {
+        const int termination = m_app.m_pSettings->m_AuxSerial.m_nTermination;
+        const DWORD mode = m_app.m_pLink->m_dwAuxSerialMode;
+        if (termination == TERMINATION_MODEM) return !last.IsEmpty() && !(mode & AUX_SERIAL_NO_REPLY_MODEM);
+        if (termination == TERMINATION_HCI) return true;
+        if (mode & AUX_SERIAL_AWAIT_REPLY) return true;
+    }
+    return last.Find('?') >= 0;
+}
+
+void SequencerThread::SendMainGpib(CString* last) {
+    SubModuleLink& link = *m_app.m_pLink;
+    AppSettings& s = *m_app.m_pSettings;
+    for (int i = 0; i < link.m_saTesterCommands.GetSize(); ++i) {
+        const CString& command = link.m_saTesterCommands[i];
+        *last = command;
+        link.m_nTesterSendIndex = i;
+        link.m_nTesterBytesSent = command.GetLength();
+        TraceSend(command, "");
+        if (s.m_bDemo) {
+            SendDemoCommand(command);
+            continue;
+        }
+        if (!g_Gpib.Usable() ||
+            (g_Gpib.ibwrt(s.m_GpibDevice[0].m_nDevice, command.c_str(), command.GetLength()),
+             g_Gpib.ThreadIbsta() & GPIB_STATUS_ERROR)) {
+            StopRun(IDS_GPIB_WRITE_MESTOR);
+            return;
+        }
+    }
+}
+
+void SequencerThread::SendAuxGpib(int which, CString* last) {
+    SubModuleLink& link = *m_app.m_pLink;
+    AppSettings& s = *m_app.m_pSettings;
+    CStringArray& commands = which == 1 ? link.m_saAux1Commands : link.m_saAux2Commands;
+    int& sendIndex = which == 1 ? link.m_nAux1SendIndex : link.m_nAux2SendIndex;
+    int& bytesSent = which == 1 ? link.m_nAux1BytesSent : link.m_nAux2BytesSent;
+    const CString& deviceName = which == 1 ? link.m_strAux1Device : link.m_strAux2Device;
+    int32_t& device = which == 1 ? s.m_nAux1Device : s.m_nAux2Device;
+
+    for (int i = 0; i < commands.GetSize(); ++i) {
+        const CString& command = commands[i];
+        *last = command;
+        sendIndex = i;
+        bytesSent = command.GetLength();
+        TraceSend(command, "");
+        int port = 0;
+        for (int n = 1; n < kGpibDeviceCount && port == 0; ++n)
+            if (deviceName.CompareNoCase(s.m_GpibDevice[n].m_szName) == 0) port = n;
+        if (port == 0) {
+            StopRun(IDS_AUX_DEVICE_UNKNOWN, deviceName);
+            return;
+        }
+        device = port;
+        if (!s.m_GpibDevice[port].m_bEnable) {
+            StopRun(IDS_AUX_DEVICE_DISABLED, deviceName);
+            return;
+        }
+        if (s.m_bDemo) {
+            SendDemoCommand(command);
+            continue;
+        }
+        if (!g_Gpib.Usable() ||
+            (g_Gpib.ibwrt(s.m_GpibDevice[port].m_nDevice, command.c_str(), command.GetLength()),
+             g_Gpib.ThreadIbsta() & GPIB_STATUS_ERROR)) {
+            StopRun(which == 1 ? IDS_GPIB_WRITE_AUX1 : IDS_GPIB_WRITE_AUX2);
+            return;
+        }
+    }
+}
+
+void SequencerThread::PrepareSerialWrite(SerialPortConfig& port, int* bytesSent, bool purgeReceived) {
+    *bytesSent = 0;
+    if (port.m_hPort) {
+        port.m_hPort->Purge(platform::PURGE_TXCLEAR);
+        if (purgeReceived) port.m_hPort->Purge(platform::PURGE_RXCLEAR);
+    }
+    m_app.m_nReceived = 0;
+}
+
+void SequencerThread::WriteNotified(SerialPortConfig& port, const std::string& bytes, int* bytesSent) {
+    platform::SerialPort* p = port.m_hPort;
+    if (!p) return;
+    // The reply notification counts from here: the event character, or a
+    // receive queue filling up.
+    p->SetEventMask(platform::EV_RXFLAG | platform::EV_RX80FULL);
+    DWORD written = 0;
+    p->Write(bytes.data(), static_cast<DWORD>(bytes.size()), &written, static_cast<DWORD>(port.m_nTimeout) * 1000u);
+    *bytesSent = static_cast<int>(written);
+}
+
+bool SequencerThread::WritePlain(SerialPortConfig& port, const BYTE* bytes, size_t count, int* bytesSent) {
+    platform::SerialPort* p = port.m_hPort;
+    if (!p) return true;
+    AppSettings& s = *m_app.m_pSettings;
+    DWORD written = 0;
+    if (!(s.m_dwOptions & OPT_AUX_BYTE_DELAY)) {
+        p->Write(bytes, static_cast<DWORD>(count), &written, p->WriteTimeoutFor(static_cast<DWORD>(count)));
+        *bytesSent = static_cast<int>(written);
+        return true;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        if (p->Write(bytes + i, 1, &written, p->WriteTimeoutFor(1))) ++*bytesSent;
+        ByteDelay();
+        if (m_app.m_nRunStatus == RUN_STOP_REQUEST) return false;
+    }
+    return true;
+}
+
+void SequencerThread::ByteDelay() {
+    const DWORD delay = static_cast<DWORD>(std::max<int32_t>(m_app.m_pSettings->m_nAuxTransmitByteDelay, 0));
+    auto now = [this] { return m_bPerfCounter ? GetMillisecondCounter() : platform::GetTickCount(); };
+    const DWORD start = now();
+    // The wall clock bounds the wait as well, so a clock that stands still
+    // (a test's) cannot hold the sending forever.
+    const auto wallEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(delay);
+    while (now() - start < delay && std::chrono::steady_clock::now() < wallEnd)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
+void SequencerThread::SendMainSerial(CString* last) {
+    SubModuleLink& link = *m_app.m_pLink;
+    AppSettings& s = *m_app.m_pSettings;
+    for (int i = 0; i < link.m_saTesterCommands.GetSize(); ++i) {
+        const CString command = link.m_saTesterCommands[i];
+        *last = command;
+        link.m_nTesterSendIndex = i;
+        TraceSend(command, "");
+        if (s.m_bDemo) {
+            SendDemoCommand(command);
+            continue;
+        }
+        // What is left of earlier steps goes before the first command; the
+        // replies to the step's own queries are kept, one for each.
+        PrepareSerialWrite(s.m_Remote, &link.m_nTesterBytesSent, i == 0);
+        WriteNotified(s.m_Remote, command.str() + CommandEnd(s.m_Remote.m_nTermination, false),
+                      &link.m_nTesterBytesSent);
+    }
+}
+
+void SequencerThread::SendAuxSerial(CString* last) {
+    SubModuleLink& link = *m_app.m_pLink;
+    AppSettings& s = *m_app.m_pSettings;
+    SerialPortConfig& aux = s.m_AuxSerial;
+    if (!s.m_bDemo) {
+        if ((s.m_dwOptions & OPT_AUX_OPEN_ON_USE) && !aux.m_hPort && aux.m_bEnable) {
+            bool opened = (s.m_dwOptions & OPT_AUX_SEARCH) ? m_app.SearchAuxSerialPort() : m_app.OpenSerialPort(&aux);
+            if (!opened) platform::MessageBox(m_app.SerialOpenMessage(IDS_SERIAL_INIT_AUX), "Telvano", platform::MB_OK);
+        }
+        if (!aux.m_hPort) {
+            StopRun(IDS_SERIAL_NOT_ENABLED);
+            return;
+        }
+    }
+    const bool binary = (link.m_dwAuxSerialMode & AUX_SERIAL_HCI) != 0;
+    const int termination = aux.m_nTermination;
+    const bool byteWise = termination == TERMINATION_MODEM || termination == TERMINATION_HCI;
+    for (int i = 0; i < link.m_saAuxSerialCommands.GetSize(); ++i) {
+        const CString command = link.m_saAuxSerialCommands[i];
+        *last = command;
+        link.m_nAuxSerialSendIndex = i;
+        TraceSend(command, binary ? bustrace::BINARY_PREFIX : "");
+        if (s.m_bDemo) {
+            if (binary) SendDemoCommand("*** binary data on AUXRS232 ***");
+            SendDemoCommand(command);
+            continue;
+        }
+        PrepareSerialWrite(aux, &link.m_nAuxSerialBytesSent);
+        if (binary) {
+            std::vector<BYTE> bytes;
+            if (!HexToBytes(command, &bytes)) {
+                StopRun(IDS_BINARY_COMMAND_INVALID, command);
+                return;
+            }
+            if (!byteWise) {
+                StopRun(IDS_BINARY_NEEDS_MODEM_OR_HCI);
+                return;
+            }
+            if (!WritePlain(aux, bytes.data(), bytes.size(), &link.m_nAuxSerialBytesSent)) return;
+            continue;
+        }
+        const std::string text = command.str() + CommandEnd(termination, true);
+        if (byteWise) {
+            if (!WritePlain(aux, reinterpret_cast<const BYTE*>(text.data()), text.size(), &link.m_nAuxSerialBytesSent))
+                return;
+        } else {
+            WriteNotified(aux, text, &link.m_nAuxSerialBytesSent);
+        }
+    }
+}

@@ -1,0 +1,271 @@
+// The sequencer's thread and its loop: one pass per state handler, until the
+// run status is RUN_IDLE at the end of a pass. Passes that only wait block
+// on what they wait for, never longer than the time left: a reply wakes
+// them through the port, a change of the run status through its wake-up,
+// and a step delay is slept exactly.
+#include "app/engine/run/SequencerThread.h"
+
+#include <chrono>
+#include <mutex>
+
+#include "app/engine/settings/AppSettings.h"
+#include "app/engine/run/RunStrings.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "kitbase/SubModuleLink.h"
+#include "platform/clock.h"
+#include "platform/debugout.h"
+#include "platform/messages.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+
+namespace {
+
+// Bits of the settings that end-of-run processing looks at.
+constexpr DWORD kBarcodeWaitForCode = 0x1;
+constexpr DWORD kOptionWaitForUserInput = 0x40;
+
+// A paused run waits for a change of the run status, which wakes it; the
+// bound only keeps the wait finite.
+constexpr int64_t kPausedWaitMs = 250;
+
+}  // namespace
+
+SequencerThread::SequencerThread(CTelvanoApp& app) : m_app(app), m_srq(app.m_nRunStatus.Wake()) {}
+
+SequencerThread::~SequencerThread() { Join(); }
+
+void SequencerThread::Start() {
+    m_thread = std::thread([this] { Run(); });
+}
+
+void SequencerThread::Join() {
+    if (m_thread.joinable()) m_thread.join();
+}
+
+int SequencerThread::Run() {
+    m_app.m_nEngineState = SEQ_PREPARE_SEND;
+    do {
+        RunPass();
+    } while (m_app.m_nRunStatus != RUN_IDLE);
+
+    if (m_app.m_pSettings->m_nAutostartState == 2 && m_app.m_nRunStatus == RUN_IDLE)
+        platform::PostToMainWindow(WM_CLOSE);
+    return 0;
+}
+
+void SequencerThread::RunPass() {
+    switch (m_app.m_nEngineState) {
+        case SEQ_PREPARE_SEND: PassPrepareSend(); break;
+        case SEQ_ARM_RECEIVE: PassArmReceive(); break;
+        case SEQ_POLL: PassPoll(); break;
+        case SEQ_READ: PassRead(); break;
+        case SEQ_EVALUATE: PassEvaluate(); break;
+        case SEQ_DELAY: PassDelay(); break;
+        case SEQ_TIMEOUT:
+            // The time-out may send the step on to its evaluation instead.
+            m_app.m_nEngineState = SEQ_PREPARE_SEND;
+            HandleReplyTimeout();
+            break;
+        default: m_app.m_nEngineState = SEQ_PREPARE_SEND; break;
+    }
+}
+
+void SequencerThread::PassPrepareSend() {
+    int status = m_app.m_nRunStatus;
+    switch (status) {
+        case RUN_PAUSE_REQUEST:
+            // A poll loop under way counts its time afresh after the pause.
+            {
+                std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
+                Link().m_bStatusPolling = 0;
+            }
+            platform::RefreshMainWindow();
+            // A Stop given meanwhile wins over the pause.
+            m_app.m_nRunStatus.compare_exchange_strong(status, RUN_PAUSED);
+            return;
+        case RUN_STOP_REQUEST:
+            EndOfRun();
+            return;
+        case RUN_CONNECTION_ERROR:
+            m_app.m_nRunStatus.compare_exchange_strong(status, RUN_IDLE);
+            return;
+        case RUN_PAUSED:
+            m_app.m_nRunStatus.Wake().Wait(kPausedWaitMs);
+            return;
+        case RUN_IDLE:
+            return;
+        case RUN_SINGLE_STEP:
+            if (!m_app.m_nRunStatus.compare_exchange_strong(status, RUN_PAUSE_REQUEST)) return;
+            break;
+        default:
+            break;
+    }
+    BeginStep();
+}
+
+void SequencerThread::BeginStep() {
+    SubModuleLink& link = Link();
+    const AppSettings& settings = *m_app.m_pSettings;
+    bool prepared;
+    {
+        std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
+        link.m_nStepAction = STEP_CONTINUE;
+        link.m_bFinished = 1;
+        link.m_dwAuxSerialMode = 0;
+
+        const bool liveUpdate = link.m_dwReportOptions & RPT_LIVE_UPDATE;
+        if (!liveUpdate && settings.m_bAutoscrollActive && link.m_nStep == 0) {
+            platform::RefreshMainWindow();
+        } else if (!liveUpdate && settings.m_bOnTheFlyUpdate && !settings.m_bHighUpdateRate) {
+            platform::RefreshMainWindow();
+            platform::OutputDebugString("Event On the fly update (HighUpdate == false!)\n");
+        }
+        prepared = PrepareStep();
+    }
+    if (!prepared) {
+        m_app.m_nRunStatus = RUN_STOP_REQUEST;
+        return;
+    }
+    if (!DispatchLowEnergy()) {
+        platform::MessageBox(platform::LoadString(platform::AppInstance(), runstr::IDS_LE_DEVICE_ERROR).str());
+        m_app.m_nRunStatus = RUN_STOP_REQUEST;
+        return;
+    }
+    if (ChannelGone()) {
+        m_app.m_bAnswerExpected = false;
+    } else if (m_app.m_pSettings->m_bJumpToWrapup && LineGone()) {
+        // Nothing can go out on a line the device has closed (see PassPoll).
+        m_app.m_nEngineState = SEQ_TIMEOUT;
+        return;
+    } else {
+        SendCommands();
+    }
+    // The step's wait is timed from where it begins: the reply awaited
+    // (PassArmReceive) or the step delay (PassEvaluate).
+    m_app.m_nEngineState = SEQ_ARM_RECEIVE;
+}
+
+void SequencerThread::PassArmReceive() {
+    if (!m_app.m_bAnswerExpected) {
+        m_app.m_nEngineState = SEQ_EVALUATE;
+        return;
+    }
+    m_app.m_dwStepStartTick = platform::GetTickCount();
+    m_dwPollPaceMs = kFirstPollPaceMs;
+    if (!m_app.m_pSettings->m_bDemo) ArmReceive();
+    m_app.m_nEngineState = SEQ_POLL;
+}
+
+void SequencerThread::PassPoll() {
+    const int status = m_app.m_nRunStatus;
+    if (status == RUN_STOP_REQUEST || status == RUN_IDLE) {
+        EndReplyWait();
+        m_app.m_nEngineState = SEQ_PREPARE_SEND;
+        return;
+    }
+    m_app.m_dwStepElapsed = platform::GetTickCount() - m_app.m_dwStepStartTick;
+    if (m_app.m_dwStepElapsed > m_app.m_dwAnswerTimeout) {
+        EndReplyWait();
+        m_app.m_nEngineState = SEQ_TIMEOUT;
+    } else if (m_app.m_pSettings->m_bDemo || PollReply()) {
+        EndReplyWait();
+        // A serial line that the device has closed brings no reply, ever:
+        // with "Jump To Wrapup" it is taken as the time-out it would end in,
+        // so the run goes on to its end item; otherwise the read reports it.
+        m_app.m_nEngineState =
+            m_app.m_pSettings->m_bJumpToWrapup && !m_app.m_pSettings->m_bDemo && LineGone() ? SEQ_TIMEOUT : SEQ_READ;
+    } else {
+        // The timeout is passed once more than its milliseconds have gone.
+        WaitForReply(m_app.m_dwAnswerTimeout - m_app.m_dwStepElapsed + 1);
+    }
+}
+
+bool SequencerThread::LineGone() const {
+    const AppSettings& s = *m_app.m_pSettings;
+    const platform::SerialPort* port = m_app.m_nActiveChannel == CHANNEL_MAIN_RS232  ? s.m_Remote.m_hPort
+                                       : m_app.m_nActiveChannel == CHANNEL_AUX_RS232 ? s.m_AuxSerial.m_hPort
+                                                                                     : nullptr;
+    return port && port->Failed();
+}
+
+void SequencerThread::PassRead() {
+    if (!m_app.m_pSettings->m_bDemo) {
+        ReadReply();
+        LogAnswer();
+        // The next reply of the step, with a time-out of its own.
+        if (NextReplyAwaited()) {
+            m_app.m_nEngineState = SEQ_ARM_RECEIVE;
+            return;
+        }
+    }
+    m_app.m_nEngineState = SEQ_EVALUATE;
+}
+
+void SequencerThread::PassEvaluate() {
+    if (m_app.m_nRunStatus == RUN_STOP_REQUEST) {
+        m_app.m_nEngineState = SEQ_PREPARE_SEND;
+        return;
+    }
+    SubModuleLink& link = Link();
+    const AppSettings& settings = *m_app.m_pSettings;
+    bool outputRequested;
+    {
+        std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
+        EvaluateStep();
+        // A status poll loop that the tester never ended: the step is a
+        // reply time-out.
+        if (link.m_bStatusPollExpired) {
+            m_app.m_nEngineState = SEQ_TIMEOUT;
+            return;
+        }
+        if (!(link.m_dwReportOptions & RPT_LIVE_UPDATE) && settings.m_bOnTheFlyUpdate && settings.m_bHighUpdateRate) {
+            platform::RefreshMainWindow();
+            platform::OutputDebugString("Event On the fly update (HighUpdate == true!)\n");
+        }
+        link.m_dwReportOptions &= ~static_cast<DWORD>(RPT_LIVE_UPDATE);
+        outputRequested = link.m_bUpdateRequest;
+        link.m_bUpdateRequest = 0;
+    }
+    // The end-of-sequence output runs on the user-interface thread and reads
+    // the document: the lock is not held meanwhile.
+    if (outputRequested) platform::SendToMainWindow(WM_TV_AUTO_SAVE_REPORT);
+
+    DWORD delay;
+    {
+        std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
+        if (outputRequested && settings.m_nAutostartState == 2) link.m_bFinished = 1;
+        FinishStep();
+        delay = link.m_dwStepDelay;
+    }
+    m_nItemWaitsMs += delay;
+    if (delay > 0) {
+        m_app.m_dwStepStartTick = platform::GetTickCount();
+        m_app.m_nEngineState = SEQ_DELAY;
+    } else {
+        m_app.m_nEngineState = SEQ_PREPARE_SEND;
+    }
+}
+
+// The run status is not looked at here: a delay is always waited out.
+void SequencerThread::PassDelay() {
+    SubModuleLink& link = Link();
+    m_app.m_dwStepElapsed = platform::GetTickCount() - m_app.m_dwStepStartTick;
+    if (m_app.m_dwStepElapsed >= link.m_dwStepDelay) {
+        link.m_dwStepDelay = 0;
+        m_app.m_nEngineState = SEQ_PREPARE_SEND;
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(link.m_dwStepDelay - m_app.m_dwStepElapsed));
+    }
+}
+
+void SequencerThread::EndOfRun() {
+    const AppSettings& settings = *m_app.m_pSettings;
+    platform::RefreshMainWindow();
+    m_app.CloseConnections();
+    platform::SendToMainWindow(WM_TV_CLOSE_OPERATOR_MESSAGE);
+    platform::SendToMainWindow(WM_TV_SHOW_HINT_PICTURE, 0, 0);
+    ShowDeviceGoneMessage();
+    if ((settings.m_dwBarcodeOptions & kBarcodeWaitForCode) || (settings.m_dwOptions & kOptionWaitForUserInput))
+        platform::PostToMainWindow(WM_TV_RESTART_WHEN_IDLE);
+    m_app.m_nRunStatus = RUN_IDLE;
+}

@@ -1,0 +1,236 @@
+// The sequencer: the thread that carries out one run. Its loop walks the
+// loaded sequence step by step (prepare a step through the item's test item,
+// serve an LE device request, send the commands, wait for the reply, read
+// it, let the test item evaluate it, decide what comes next) until the run
+// status says the run is over. The user interface steers it only through
+// the run status; it reports back through the run host (refresh, message
+// boxes, messages to the main window).
+//
+// Run start creates one object per run and starts its thread; the thread
+// ends with the run and is joined by the next run start or by the
+// application object. Each area keeps its members in its own block and its
+// functions in its own source file.
+#pragma once
+
+#include <cstdint>
+#include <thread>
+
+#include "app/engine/bus/ServiceRequestWait.h"
+#include "platform/mfc.h"
+#include "platform/serialport.h"
+
+class CTelvanoApp;
+class CTelvanoDoc;
+struct SerialPortConfig;
+class SubModuleLink;
+class TestItems;
+
+class SequencerThread {
+public:
+    explicit SequencerThread(CTelvanoApp& app);
+    ~SequencerThread();
+    SequencerThread(const SequencerThread&) = delete;
+    SequencerThread& operator=(const SequencerThread&) = delete;
+
+    // ---- the thread and its loop (SequencerThread.cpp) ----
+
+    // Starts the thread, which runs Run().
+    void Start();
+    // Waits until the thread has ended (nothing when it never started).
+    void Join();
+    // The loop: passes until the run status is RUN_IDLE at the end of one.
+    int Run();
+    // One pass of the loop: the handler of the current state, once.
+    void RunPass();
+
+    // ---- step preparation, evaluation and jumps (StepPreparation.cpp) ----
+
+    // Runs the current item's ExecuteTest and chooses the channel and the
+    // reply timeout; false when no item is left.
+    bool PrepareStep();
+    // Runs the current item's EvaluateResult (DemoResult in demo mode) and
+    // applies the stop-on-failure rule.
+    bool EvaluateStep();
+    // What the finished flag, the step action and the jump target make of the
+    // step that was just evaluated.
+    void FinishStep();
+    // A reply that did not come in time: the jump to the end item, or a pause
+    // with the channel's timeout message.
+    void HandleReplyTimeout();
+    // Continues at the first end item at or after the current item.
+    void JumpToEndItem();
+    int FindItemBackward(const CString& name, int start);
+    int FindEndItem(int start);
+    int FindItemForward(const CString& name, int start);
+    void ShowTimeoutMessage();
+    // The timeout message of a channel; empty for a channel without one.
+    static CString TimeoutText(int channel);
+    // The device of the step's channel stopped answering in the end item:
+    // the step is not sent there.
+    bool ChannelGone() const;
+    // At the end of a run whose device stopped answering: which one, and
+    // that the run was recorded as failed.
+    void ShowDeviceGoneMessage();
+    // The serial line of the active channel has been closed by the device.
+    bool LineGone() const;
+    // The run reached the end item by a reply time-out; the channel whose
+    // device then did not answer in the end item either (0: none).
+    bool m_bJumpedOnTimeout = false;
+    int m_nSilentChannel = 0;
+
+    // ---- LE device dispatch (LeDispatch.cpp) ----
+
+    // Serves the pending LE request; false when serving it failed.
+    bool DispatchLowEnergy();
+    // The first character that is not one of codes 1 to 32.
+    static const char* SkipBlanks(const char* text);
+    // How long each of the two waits for the external program lasts.
+    DWORD m_dwLeProgramWaitMs = 10000;
+
+    // ---- bus exchange (its own source files) ----
+
+    // Sends the active channel's command list and sets whether a reply is
+    // awaited.
+    void SendCommands();
+    // SEQ_ARM_RECEIVE with a reply awaited, outside demo mode: arms the
+    // receive of the active channel (a failure shows its message and sets
+    // RUN_STOP_REQUEST); on a GPIB channel whose replies are polled for, the
+    // notification of the device's service request, where the driver has it.
+    void ArmReceive();
+    // SEQ_POLL outside demo mode: polls the active channel once; true when
+    // the reply is there. Never blocks for long: the loop calls it again.
+    bool PollReply();
+    // SEQ_POLL after a poll without the reply: waits until the active
+    // channel may have it (bytes on the serial port; a GPIB device's service
+    // request, or the next serial poll, at a pace that slows from 1 to 48 ms
+    // unless the device is known to request service), a change of the run
+    // status, or at most ms.
+    void WaitForReply(DWORD ms);
+    // The step delays the items asked for in this run, in milliseconds:
+    // the part of the run's time that is the items' own (the benchmarks set
+    // the station's share of a run against it).
+    uint64_t m_nItemWaitsMs = 0;
+    // Leaving SEQ_POLL: no notification stays armed.
+    void EndReplyWait() { m_srq.Disarm(); }
+    // A quick reply is seen within a millisecond or two; one that keeps the
+    // loop waiting is polled about 20 times a second, since on a virtual
+    // machine every timed wake-up costs tens of microseconds. A station
+    // that cannot spare the late sight of a slow reply turns polling off:
+    // the read then waits inside the driver and returns with the reply.
+    static constexpr DWORD kFirstPollPaceMs = 1;
+    static constexpr DWORD kLastPollPaceMs = 48;
+    DWORD m_dwPollPaceMs = kFirstPollPaceMs;
+    // A device known to request service is still polled once after this
+    // long without its request, in case it has stopped requesting service
+    // (it was switched off and on); that poll shows it and unlearns it.
+    static constexpr DWORD kRequestBackstopMs = 1000;
+    bool m_bStatusPollDue = false;
+    // The GPIB device whose reply is awaited, until its notification is
+    // armed; -1 when there is none to arm.
+    int32_t m_nAwaitedGpibDevice = -1;
+    int32_t AwaitedGpibDevice() const;
+    // SEQ_READ outside demo mode: reads the reply of the active channel into
+    // the receive buffer.
+    void ReadReply();
+    // Replies the step still awaits on the tester's serial line: one per
+    // query it sent there, read in order, each within the reply time-out;
+    // the last one is the step's reply. (On GPIB the step reads one reply,
+    // after its last command.)
+    int m_nRepliesAwaited = 0;
+    // After a reply was logged: true when the step awaits another one, and
+    // the receive buffer is ready for it.
+    bool NextReplyAwaited();
+    // Traces the reply and appends it to the channel's reply list, or
+    // reports the read error.
+    void LogAnswer();
+    // Completion of a byte-wise serial reply in the receive buffer.
+    bool IsModemReplyComplete();
+    bool IsHciPacketComplete();
+    // The trace's time stamp of a counter reading (send form), or, with a
+    // later reading, of that one with the delay since the first (receive
+    // form). out must hold TIME_STAMP_SIZE characters.
+    static constexpr size_t TIME_STAMP_SIZE = 64;
+    static void FormatTimeStamp(char* out, int64_t frequency, int64_t counter, const int64_t* later = nullptr);
+    // The performance counter in milliseconds; 0 when it cannot be read.
+    DWORD GetMillisecondCounter();
+
+    // The receive buffer's leading bytes that may hold a reply since it
+    // was last cleared (-1: all of them). Only these are cleared before a
+    // step is sent: the whole buffer is 64 KB, a reply mostly a few bytes.
+    int32_t m_nReceiveDirty = -1;
+    void NoteReceived(int32_t bytes) {
+        if (m_nReceiveDirty >= 0 && bytes > m_nReceiveDirty) m_nReceiveDirty = bytes;
+    }
+
+    // Scratch state of the exchange, per step.
+    char m_cPollStatus = 0;            // status byte of the last GPIB serial poll
+    DWORD m_dwEventMask = 0;           // events of the last serial notification
+    platform::ComStat m_ComStat;       // queue counts of the last port status query
+    DWORD m_dwErrors = 0;              // line errors of that query
+    int64_t m_liSendCounter = 0, m_liReceiveCounter = 0, m_liClockCounter = 0;
+    int64_t m_liSendFrequency = 0, m_liReceiveFrequency = 0, m_liClockFrequency = 0;
+    BYTE m_bPerfCounter = 0;           // the performance counter could be read at the send
+    bool m_bReceiveCounterValid = false;  // and at the receive, at the same frequency
+    bool m_bReplyRefused = false;      // the reply was refused (too long); nothing is logged
+    char m_szSendTimeStamp[TIME_STAMP_SIZE] = {};
+    char m_szReceiveTimeStamp[TIME_STAMP_SIZE] = {};
+
+private:
+    // Step data and document, reached through the application object.
+    SubModuleLink& Link();
+    CTelvanoDoc& Doc();
+    TestItems* CurrentTestItem();
+    void EmptyCommandLists(bool emptyAuxDeviceNames);
+    void EmptyReplyLists();
+
+    // The handlers of the loop's states.
+    void PassPrepareSend();
+    void PassArmReceive();
+    void PassPoll();
+    void PassRead();
+    void PassEvaluate();
+    void PassDelay();
+    void EndOfRun();
+    void BeginStep();
+
+    // The bus exchange's own steps (BusExchange_*.cpp, BusTrace.cpp).
+    bool AnswerExpected(const CString& lastCommand);
+    void SendMainGpib(CString* last);
+    void SendMainSerial(CString* last);
+    void SendAuxGpib(int which, CString* last);
+    void SendAuxSerial(CString* last);
+    void PrepareSerialWrite(SerialPortConfig& port, int* bytesSent, bool purgeReceived = true);
+    void WriteNotified(SerialPortConfig& port, const std::string& bytes, int* bytesSent);
+    // False when a stop request ended the sending during the byte delay.
+    bool WritePlain(SerialPortConfig& port, const BYTE* bytes, size_t count, int* bytesSent);
+    void ByteDelay();
+    bool PollGpib(int32_t device);
+    bool PollNotified(SerialPortConfig& port);
+    bool PollByteWise(SerialPortConfig& port, bool hci);
+    // Moves count received bytes into the receive buffer; false (the reply
+    // refused) when they do not fit.
+    bool TakeQueued(platform::SerialPort& port, DWORD count);
+    void ReadGpib(int32_t device);
+    // Reads the reply into the receive buffer: all that has come (the port's
+    // receive queue is emptied after it), or with oneReply only the next
+    // reply through its end character (what follows stays queued).
+    void ReadNotified(SerialPortConfig& port, bool auxiliary, bool oneReply = false);
+    // Bytes of the next reply in the port's queue through its end character,
+    // once it is all there (0 before); *leading of them are line ends that
+    // came before its first character (the end of an earlier reply). Looks
+    // only at what the port took in at its caller's last look.
+    DWORD QueuedReplyLength(platform::SerialPort& port, DWORD* leading = nullptr);
+    void RefuseReply();
+    // The bus trace is written (not in demo mode, only while its file is open).
+    bool Traced() const;
+    void TraceSend(const CString& command, const char* prefix);
+    void TraceReceive(const std::string& reply, const char* prefix);
+    void DebugNote(const char* text);
+    void ShowMessage(UINT id, const char* argument = nullptr);
+    void StopRun(UINT id, const char* argument = nullptr);
+    void PauseRun(UINT id);
+
+    CTelvanoApp& m_app;
+    std::thread m_thread;
+    ServiceRequestWait m_srq;  // of the GPIB device whose reply is awaited
+};

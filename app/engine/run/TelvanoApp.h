@@ -1,0 +1,239 @@
+// The application model: everything the program keeps for a session
+// (settings, plug-in registry, loaded sequence, connections, run state).
+// The GUI's application object owns one and forwards to it.
+#pragma once
+
+#include <atomic>
+#include <fstream>
+#include <istream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/engine/settings/AppSettings.h"
+#include "app/engine/files/PathLossRecord.h"
+#include "app/engine/run/RunDataLock.h"
+#include "app/engine/run/RunStatusCell.h"
+#include "app/engine/run/RunStatus.h"
+#include "app/engine/run/SequencerThread.h"
+#include "app/engine/run/TelvanoDoc.h"
+#include "platform/mfc.h"
+
+class FailedLoadingPrompt;
+class SubModuleLink;
+class TestItems;
+class PasswordPrompt;
+struct WIN32_FIND_DATA;
+
+class CTelvanoApp {
+public:
+    CTelvanoApp();
+    ~CTelvanoApp();
+    CTelvanoApp(const CTelvanoApp&) = delete;
+    CTelvanoApp& operator=(const CTelvanoApp&) = delete;
+
+    // Each area below keeps its members in its own block, in the order its
+    // source file defines them.
+
+    // ---- start-up folder and link object ----
+    SubModuleLink* m_pLink = nullptr;   // the one link object
+
+    // ---- settings (Telvano.ini, TestHistory.ini, path-loss tables) ----
+    std::unique_ptr<AppSettings> m_pSettings = std::make_unique<AppSettings>();
+    CStringArray m_TestItemFilter;          // names the sequence editor hides from its list
+    BYTE m_bPasswordUnlocked = 0;           // unlocked until the next run start
+    PasswordPrompt* m_pPasswordPrompt = nullptr;  // the password prompt (the window's dialog)
+
+    // Telvano.ini, then the report history (at start-up, after the start-up
+    // folder is known; missing file or key: the default).
+    void LoadSettings();
+    // Telvano.ini, then the report history (at exit and after a password change).
+    void SaveSettings();
+    void LoadReportHistory();
+    void SaveReportHistory();
+    // The stored form of a password (output of kPasswordFieldSize bytes): the
+    // no-password marker when protect is false. False when it cannot be made.
+    bool EncodePassword(char* output, const char* password, bool protect);
+    // True when a password-protected configuration command may go on.
+    bool CheckPassword();
+    // The device of serial port COM<comNumber> ([Serial Port Devices] of
+    // Telvano.ini, default /dev/ttyS<comNumber - 1>); empty for numbers below 1.
+    CString GetSerialDevicePath(int comNumber) const;
+    // Maps COM<number> to a device in Telvano.ini at once, so the next
+    // opening of the port uses it; false when the file could not be written.
+    bool SetSerialDevicePaths(const std::map<int, CString>& devices);
+    // A file of the start-up folder ("Telvano.ini" → "<folder>\Telvano.ini").
+    CString AppFilePath(const char* name) const;
+    // The run's path-loss record: the last data line of DEFAULT.TXT, else zeros.
+    PathLossRecord BuildAttenuationTable();
+
+    // ---- GPIB adapter binding ----
+    // The loaded GPIB adapter module (its functions are in g_Gpib), or null.
+    HINSTANCE m_hGpibAdapter = nullptr;
+
+    // Loads an adapter module (a bare file name is taken from the start-up
+    // folder) and binds its sixteen functions; true when all are bound. The
+    // adapter loaded before is unloaded first.
+    bool LoadGpibAdapter(const char* adapterFile);
+    void UnloadGpibAdapter();
+    // At start-up: binds the adapter of the card setting; when Busadapt2
+    // fails Busadapt1 is tried, when that fails too GPIB is switched off.
+    void LoadGpibAdapterAtStartup();
+    // After the remote-port dialog's OK: binds the chosen card's adapter
+    // unless it is the one set already; on failure GPIB is switched off.
+    void ChangeGpibCard(bool siclCard);
+
+    // ---- test-item registry ----
+    // Filled once at start-up; entry i of the three arrays belongs to the
+    // same plug-in, in the order the scan accepted them.
+    CPtrArray m_TestItems;              // TestItems*, owned by their plug-ins
+    CStringArray m_TestItemNames;       // what each item's GetName gave
+    CStringArray m_TestItemVersions;    // version text of each plug-in's file
+    void ScanTestItems();
+    bool LoadTestItem(const char* fileName, const WIN32_FIND_DATA* found);
+    TestItems* FindTestItem(const char* name) const;
+
+    // ---- sequence and configuration files ----
+    CStringArray m_SequenceNames;       // test-item name of each step
+    CPtrArray m_SequenceParams;         // malloc'd parameter block of each step
+    FailedLoadingPrompt* m_pFailedLoadingPrompt = nullptr;  // none: answered No
+    // False when a named file is there but holds no step: the sequence
+    // loaded before stays, and the operator has been told. (A missing file
+    // empties the sequence, which run start refuses with its own message.)
+    bool LoadSequence(const char* path, BYTE select);
+    void LoadSequenceXml(std::istream& in, BYTE select);
+    // selection: indices of the steps to write (null: all).
+    void SaveSequence(const char* path, const std::vector<int>* selection);
+    void SaveSequenceXml(const char* path, const std::vector<int>* selection);
+    void FreeSequence();
+    // Reads a sequence file into a list of its own (emptied first) with the
+    // loader's checks and its question on changed items; the application's
+    // sequence, its last-sequence record and the file it came from stay as
+    // they are.
+    void ReadSequenceList(const char* path, CStringArray& names, CPtrArray& params);
+    // Writes the listed steps of the sequence (in sequence order) to a file
+    // that is not the application's sequence file: the last-sequence name and
+    // its modified mark stay as they are.
+    void SaveSequenceSelection(const char* path, const std::vector<int>& selection);
+    static bool ParseXmlLine(CString& tag, CString& value, const CString& line, BYTE& complete);
+    // The menu's Load Sequence and Save Sequence: a file dialog, then the
+    // chosen file loaded or the whole sequence saved to it.
+    void OnLoadSequence();
+    void OnSaveSequence();
+    // The operator changed the loaded sequence: from now on it may be saved
+    // over the file it came from, also when that file held records that
+    // were not loaded.
+    void SequenceChanged();
+private:
+    // Where and why reading a sequence file stopped before its end, and the
+    // records it left out, for the list of deleted items.
+    struct LoadStop {
+        int record = 0;      // counted from 1; 0: read to its end
+        CString reason;
+        CString unloaded;    // one entry a line, each ended by CR LF
+        int listed = 0;      // the entries in unloaded
+        int more = 0;        // records left out beyond those listed
+        bool told = false;   // the reader has shown its own message
+    };
+    LoadStop m_loadStop;
+    // A file read into a list of its own, or a selection written: it is not
+    // the application's sequence file.
+    bool m_bOwnListFile = false;
+    // The file (as opened) of the loaded sequence when it held records that
+    // were not loaded and the operator did not agree to drop them: no save
+    // replaces it until the sequence changes.
+    std::string m_strPartlyLoadedFile;
+    void StopLoading(int record, const CString& reason, const CString& entry);
+    void ListUnloaded(const CString& entry);
+    CString UnloadedRecords() const;
+    void ListFollowingRecords(std::istream& in, std::streamoff fileSize, uint32_t skip, int record);
+    void ListUnloadedXmlRecords(const std::vector<std::string>& lines, size_t from);
+    CString SequenceFilePath(const char* path) const;
+    void ReadBinarySteps(std::istream& in, CString& modified, CString& deleted);
+    void FinishSave(const char* path, bool ok, const std::string& content);
+    bool XmlFilesChosen() const;
+    void ForgetLastSequence();
+public:
+
+    // ---- instrument connections and bus exchange ----
+    std::ofstream m_DebugLog;           // the bus trace TvoDebug.txt while a run writes it
+    int m_nIbsta = 0;                   // status word, count and error of the last GPIB read
+    int m_nIbcntl = 0;
+    int m_nIberr = 0;
+    DWORD m_dwCommError = 0;            // COMM_READ_FAILED after a failed serial read
+    int m_nReceived = 0;                // bytes in the receive buffer from a serial port
+    std::unique_ptr<BYTE[]> m_pReceiveBuffer{new BYTE[65535]()};  // the reply of the step
+
+    // Opens the trace file and every connection the settings enable; a
+    // failure sets RUN_CONNECTION_ERROR and shows its message.
+    void OpenConnections();
+    // Closes whatever is open (twice in a row is harmless).
+    void CloseConnections();
+    // Opens and configures one serial port; true when its handle is open.
+    // A failure leaves its port and reason in m_strSerialOpenError.
+    bool OpenSerialPort(SerialPortConfig* port);
+    // Why the last serial port could not be opened: "COM5 (/dev/ttyUSB0):
+    // No such file or directory"; empty after a success.
+    std::string m_strSerialOpenError;
+    // The message of a serial port that could not be opened (string id),
+    // followed by the port and the reason when one is known.
+    std::string SerialOpenMessage(UINT id) const;
+    // Probes the system's serial ports for the auxiliary device; true when
+    // found (the port is then open and its number kept).
+    bool SearchAuxSerialPort();
+    // The index-th serial port of the system: "COM<n>" when the port map
+    // gives it a number, else its device path. False past the last port or
+    // when the name does not fit (size counts the closing zero).
+    bool GetSerialPortName(char* name, int size, int index);
+    // Moves the Mestor's GPIB device to another primary address.
+    bool ReopenInstrument(int primaryAddress);
+    WORD GetInstrumentAddress();
+
+    // ---- document and report replay ----
+    CTelvanoDoc m_Document{*this};      // the report being shown
+
+    // Replays section `section` of step `step`'s results (or of its charts
+    // in the annex); lines receives the number of report lines it produced.
+    // True when the step has no further section.
+    bool DisplayItemResult(int step, int section, int& lines);
+    bool DisplayItemGraphic(int step, int section, int& lines);
+    // Whether step `step` (from 0) passes the report's step filter.
+    bool IsItemShown(int step);
+    // The entry and its own section number of a global report section.
+    void MapReportLine(int globalSection, int& entry, int& section);
+    // Hands the two attenuations to the item of the document's step.
+    void ApplyCommonSettings(int step, double inputAttenuation, double outputAttenuation);
+
+    // ---- the window ----
+    BYTE m_bStartupPending = 1;         // the main frame's timer has its start-up work still to do
+
+    // ---- exports and end-of-run output ----
+    CString m_strExportFile;            // target of the next automatic export; the export dispatch empties it
+
+    // ---- run ----
+    // Run status and loop state are written by the user interface and the
+    // sequencer thread alike.
+    RunStatusCell m_nRunStatus{RUN_IDLE};                // RunStatus
+    std::atomic<int> m_nEngineState{SEQ_PREPARE_SEND};   // SequencerState
+    BYTE m_bAnswerExpected = 0;         // the step awaits a reply (set by the sender)
+    DWORD m_dwAnswerTimeout = 0;        // reply timeout of the step, ms
+    DWORD m_dwStepStartTick = 0;        // tick count when the current wait began
+    DWORD m_dwStepElapsed = 0;          // ms since then
+    int m_nActiveChannel = 0;           // ChannelBits of the step, or 0
+    // Guards the document's blocks and the link's step data between the
+    // sequencer and the report replay.
+    RunDataLock m_RunLock;
+    // Stands in front of the run host while a run goes on.
+    LockReleasingRunHost m_ReleasingHost{m_RunLock};
+    std::unique_ptr<SequencerThread> m_pSequencerThread;
+
+    // Starts a run of the loaded sequence (user-interface thread), with the
+    // device address a barcode gave, if any. The caller has set the run
+    // status (running or single step).
+    void StartRun(const char* dutAddress = nullptr);
+    // Waits until the sequencer thread of the last run has ended.
+    void WaitForRunEnd();
+    // RUN_PAUSE_REQUEST, unless the run is already stopping or over.
+    void RequestPause();
+};

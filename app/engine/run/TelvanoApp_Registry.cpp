@@ -1,0 +1,86 @@
+// The registry of test-item plug-ins: every library of the start-up folder
+// that creates a test item of our Kitbase is registered under the name the
+// item gives, with the version text of its file.
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <string>
+
+#include "app/engine/run/TelvanoApp.h"
+#include "kitbase/PluginExports.h"
+#include "platform/findfile.h"
+#include "platform/module.h"
+#include "platform/moduleversion.h"
+#include "platform/paths.h"
+
+namespace {
+
+constexpr int kTextBuffer = 80;
+
+CString VersionText(const platform::Module* module, const WIN32_FIND_DATA* found) {
+    platform::ModuleVersion v{};
+    if (!platform::GetModuleVersion(module, &v)) return "-.-.-.-";
+    CString text;
+    if (v.build >= 1000) {
+        text.Format("%i.%i.%i", v.major, v.minor, v.release);
+        return text;
+    }
+    text.Format("%i.%i.%i Build %03i - ", v.major, v.minor, v.release, v.build);
+    if (found) {
+        time_t written = found->ftLastWriteTime;
+        struct tm local {};
+        char stamp[128];
+        if (localtime_r(&written, &local) && strftime(stamp, sizeof(stamp), "%c", &local) > 0) text += stamp;
+    }
+    return text;
+}
+
+}  // namespace
+
+void CTelvanoApp::ScanTestItems() {
+    m_TestItems.RemoveAll();
+    m_TestItemNames.RemoveAll();
+    m_TestItemVersions.RemoveAll();
+    for (const WIN32_FIND_DATA& found : platform::FindFiles(m_pSettings->m_szAppDirectory, "*.so"))
+        LoadTestItem(found.cFileName, &found);
+}
+
+bool CTelvanoApp::LoadTestItem(const char* fileName, const WIN32_FIND_DATA* found) {
+    if (!fileName || !*fileName) return false;
+    // Plug-ins are opened from the start-up folder only, by absolute path,
+    // so no library search can put a library from elsewhere in their place.
+    const std::string path = fileName[0] == '/' ? std::string(fileName) : platform::ResolvePath(AppFilePath(fileName).str());
+    // Libraries are never unloaded, plug-ins or not: the program may link
+    // some of them itself.
+    platform::Module* module = platform::Module::Open(path);
+    if (!module) return false;
+    auto init = reinterpret_cast<InitTestItemProc>(module->Symbol("InitTestItem"));
+    if (!init) return false;
+
+    TestItems* item = nullptr;
+    char name[kTextBuffer] = {};
+    try {
+        item = init();
+        if (!item) return false;
+        char text[kTextBuffer] = {};
+        item->GetVerificationString(text, kTextBuffer);
+        if (std::memcmp(text, kVerificationText, sizeof(kVerificationText)) != 0) return false;
+        item->m_hInstance = module;
+        item->GetName(name, kTextBuffer);
+        name[kTextBuffer - 1] = '\0';
+    } catch (const std::exception&) {
+        return false;
+    }
+
+    m_TestItemVersions.Add(VersionText(module, found));
+    m_TestItems.Add(item);
+    m_TestItemNames.Add(name);
+    return true;
+}
+
+TestItems* CTelvanoApp::FindTestItem(const char* name) const {
+    if (!name) return nullptr;
+    for (int i = 0; i < m_TestItemNames.GetSize(); ++i)
+        if (m_TestItemNames[i] == name) return static_cast<TestItems*>(m_TestItems[i]);
+    return nullptr;
+}

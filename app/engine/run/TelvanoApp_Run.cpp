@@ -1,0 +1,214 @@
+// Run start: opens the connections, resets the link object for a new run,
+// renews the document with a run copy of every item's parameter block and a
+// zeroed measurement block per item, refuses sequences that cannot run, and
+// starts the sequencer thread.
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "app/engine/settings/AppSettings.h"
+#include "app/engine/run/RunStrings.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "kitbase/SubModuleLink.h"
+#include "kitbase/TestItems.h"
+#include "platform/clock.h"
+#include "platform/messagebox.h"
+#include "platform/messages.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+
+namespace {
+
+CString AppString(UINT id) { return platform::LoadString(platform::AppInstance(), id); }
+
+// Copies a settings text into a link field, cut to the field and terminated.
+template <size_t N>
+void CopyText(char (&target)[N], const char* source) {
+    const size_t length = strnlen(source, N - 1);
+    std::memcpy(target, source, length);
+    target[length] = '\0';
+}
+
+// The blocks of one run, made before the document is touched, so a failed
+// allocation leaves nothing half-copied.
+struct RunBlocks {
+    std::vector<void*> params, meas;
+    std::vector<size_t> paramSizes, measSizes;
+    ~RunBlocks() {
+        for (void* block : params) std::free(block);
+        for (void* block : meas) std::free(block);
+    }
+};
+
+// malloc(0) may give null: every block gets at least one byte.
+void* AllocateBlock(size_t size) { return std::malloc(size ? size : 1); }
+
+size_t BlockSize(LONG size) { return size > 0 ? static_cast<size_t>(size) : 0; }
+
+}  // namespace
+
+void CTelvanoApp::WaitForRunEnd() {
+    if (m_pSequencerThread) m_pSequencerThread->Join();
+    m_ReleasingHost.Uninstall();
+}
+
+void CTelvanoApp::RequestPause() {
+    int status = m_nRunStatus;
+    while (status != RUN_STOP_REQUEST && status != RUN_IDLE && status != RUN_CONNECTION_ERROR &&
+           !m_nRunStatus.compare_exchange_weak(status, RUN_PAUSE_REQUEST)) {
+    }
+}
+
+void CTelvanoApp::StartRun(const char* dutAddress) {
+    // The thread of the last run has ended its loop (a run starts from idle).
+    WaitForRunEnd();
+    m_pSequencerThread.reset();
+
+    AppSettings& settings = *m_pSettings;
+    SubModuleLink& link = *m_pLink;
+    CTelvanoDoc& doc = m_Document;
+
+    platform::SendToMainWindow(WM_TV_CLOSE_OPERATOR_MESSAGE);
+    // A failure has set RUN_CONNECTION_ERROR, which ends the run at once.
+    OpenConnections();
+
+    {
+        std::lock_guard<RunDataLock> lock(m_RunLock);
+        link.m_nItem = 0;
+        link.m_nItemCount = 0;
+        link.m_nStep = 0;
+        link.m_saTesterReplies.RemoveAll();
+        link.m_nTesterReplyLength = 0;
+        link.m_nTesterReplyCount = 0;
+        link.m_saTesterCommands.RemoveAll();
+        link.m_nTesterBytesSent = 0;
+        link.m_nTesterSendIndex = 0;
+        link.m_nInstrumentState = 0;
+        link.m_saAux1Replies.RemoveAll();
+        link.m_nAux1ReplyCount = 0;
+        link.m_saAux1Commands.RemoveAll();
+        link.m_nAux1BytesSent = 0;
+        link.m_nAux1SendIndex = 0;
+        link.m_saAux2Replies.RemoveAll();
+        link.m_nAux2ReplyCount = 0;
+        link.m_saAux2Commands.RemoveAll();
+        link.m_nAux2BytesSent = 0;
+        link.m_nAux2SendIndex = 0;
+        link.m_saAuxSerialReplies.RemoveAll();
+        link.m_nAuxSerialReplyCount = 0;
+        link.m_saAuxSerialCommands.RemoveAll();
+        link.m_nAuxSerialBytesSent = 0;
+        link.m_nAuxSerialSendIndex = 0;
+        link.m_saLeReplies.RemoveAll();
+        link.m_nLeReplyCount = 0;
+        link.m_bLeRequestPending = 0;
+        link.m_bFinished = 0;
+        link.m_nFailedCount = 0;
+        link.m_nPassedCount = 0;
+        link.m_nInvalidCount = 0;
+        CopyText(link.m_szOperator, settings.m_szOperator);
+        CopyText(link.m_szComment, settings.m_szComment);
+        CopyText(link.m_szHeaderBitmap, settings.m_szHeaderBitmap);
+        link.m_bExportWord = 0;
+        link.m_bExportExcel = 0;
+        link.m_nAudioState = -1;
+        link.m_nSignallingState = -1;
+        link.m_nLeState = -1;
+        link.m_bLeEnabled = settings.m_bLEEnable;
+        const PathLossRecord attenuation = BuildAttenuationTable();
+        std::memcpy(link.m_Attenuation, &attenuation, sizeof link.m_Attenuation);
+        link.m_dwStepDelay = 0;
+        link.m_bUpdateRequest = 0;
+        link.m_strDutName.Empty();
+        link.m_strDutSerial.Empty();
+        link.m_dwRunStartTick = platform::GetTickCount();
+        link.m_bDutAddressGiven = 0;
+        link.m_strDutAddress.Empty();
+        link.m_bStatusPolling = 0;
+        link.m_bStatusPollExpired = 0;
+    }
+
+    if (settings.m_bDemo) platform::SendToMainWindow(WM_TV_SHOW_DEMO_SCRIPT);
+    m_bPasswordUnlocked = 0;
+
+    {
+        std::lock_guard<RunDataLock> lock(m_RunLock);
+        doc.OnNewDocument();
+        doc.SetTitle(AppString(runstr::IDS_UNTITLED));
+        for (int i = 0; i < m_SequenceNames.GetSize(); ++i) doc.m_ItemNames.Add(m_SequenceNames[i]);
+    }
+
+    if (m_SequenceNames.GetSize() == 0) {
+        m_nRunStatus = RUN_IDLE;
+        CloseConnections();
+        platform::AppMessageBox(runstr::IDS_SEQUENCE_EMPTY);
+        return;
+    }
+
+    auto refuse = [&](UINT message) {
+        platform::AppMessageBox(message);
+        m_nRunStatus = RUN_IDLE;
+        CloseConnections();
+        std::lock_guard<RunDataLock> lock(m_RunLock);
+        doc.m_ItemNames.RemoveAll();
+    };
+
+    char name[80] = {};
+    if (TestItems* first = FindTestItem(m_SequenceNames[0])) first->GetName(name, sizeof name);
+    name[sizeof name - 1] = '\0';
+    if (!std::strstr(name, AppString(runstr::IDS_INIT_MARK))) {
+        refuse(runstr::IDS_NO_INITIALISATION);
+        return;
+    }
+
+    // The loader keeps only installed items; one that has gone since, or a
+    // block that cannot be had, refuses the run as a whole.
+    RunBlocks blocks;
+    for (int i = 0; i < m_SequenceNames.GetSize(); ++i) {
+        TestItems* item = FindTestItem(m_SequenceNames[i]);
+        void* param = item ? AllocateBlock(BlockSize(item->GetInitParamSize())) : nullptr;
+        if (!param) {
+            refuse(runstr::IDS_ALLOCATION_ERROR);
+            return;
+        }
+        blocks.params.push_back(param);
+        blocks.paramSizes.push_back(BlockSize(item->GetInitParamSize()));
+        std::memcpy(param, m_SequenceParams[i], blocks.paramSizes.back());
+    }
+    for (int i = 0; i < m_SequenceNames.GetSize(); ++i) {
+        TestItems* item = FindTestItem(m_SequenceNames[i]);
+        const size_t size = BlockSize(item->GetMeasDataSize(blocks.params[i]));
+        void* meas = AllocateBlock(size);
+        if (!meas) {
+            refuse(runstr::IDS_ALLOCATION_ERROR);
+            return;
+        }
+        std::memset(meas, 0, size);
+        blocks.meas.push_back(meas);
+        blocks.measSizes.push_back(size);
+    }
+    {
+        std::lock_guard<RunDataLock> lock(m_RunLock);
+        for (size_t i = 0; i < blocks.params.size(); ++i) doc.AddParamBlock(blocks.params[i], blocks.paramSizes[i]);
+        for (size_t i = 0; i < blocks.meas.size(); ++i) doc.AddMeasBlock(blocks.meas[i], blocks.measSizes[i]);
+        blocks.params.clear();
+        blocks.meas.clear();
+        // The address a barcode gave is in place before the thread runs.
+        if (dutAddress) {
+            link.m_bDutAddressGiven = 1;
+            link.m_strDutAddress = dutAddress;
+        }
+    }
+
+    settings.m_bAutoscrollActive = settings.m_bAutoscroll;
+    m_nActiveChannel = 0;
+    // While the sequencer holds the run data lock, a test item's message box
+    // or sent message must not keep the window from drawing the report.
+    m_ReleasingHost.Install();
+    m_pSequencerThread = std::make_unique<SequencerThread>(*this);
+    m_pSequencerThread->Start();
+
+    settings.m_bViewResetPending = 1;
+    platform::RefreshMainWindow();
+}

@@ -1,0 +1,193 @@
+// The settings of the application object: Telvano.ini, the report history in
+// TestHistory.ini, the password gate and the serial-port device names.
+#include <cstring>
+#include <set>
+#include <strings.h>
+
+#include "app/engine/settings/PasswordHash.h"
+#include "app/engine/settings/PasswordPrompt.h"
+#include "app/engine/settings/SettingsKeys.h"
+#include "app/engine/settings/SettingsStrings.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "kitbase/SubModuleLink.h"
+#include "platform/messagebox.h"
+#include "platform/numbers.h"
+#include "platform/paths.h"
+#include "platform/profile.h"
+#include "platform/strtable.h"
+
+namespace {
+
+constexpr const char* kSettingsFile = "Telvano.ini";
+constexpr const char* kHistoryFile = "TestHistory.ini";
+constexpr const char* kHistorySection = "Test Report History";
+constexpr const char* kFilterCountKey = "Valid Element Count";
+constexpr const char* kFilterElementPrefix = "Element at Index ";
+
+std::string FilterKey(int index) { return kFilterElementPrefix + std::to_string(index); }
+
+// The indexes below count whose "Element at Index %i" key the section holds,
+// in ascending order. Only keys that are there can give an entry, so a count
+// written by hand as some billions costs nothing.
+std::set<int32_t> FilterIndexes(const platform::ProfileFile& file, int32_t count) {
+    std::set<int32_t> indexes;
+    const size_t prefix = strlen(kFilterElementPrefix);
+    for (const std::string& key : file.KeyNames(kFilterSection)) {
+        if (key.size() <= prefix || strncasecmp(key.c_str(), kFilterElementPrefix, prefix) != 0) continue;
+        int32_t index = platform::ParseInt(key.c_str() + prefix);
+        if (index >= 0 && index < count && FilterKey(index) == kFilterElementPrefix + key.substr(prefix))
+            indexes.insert(index);
+    }
+    return indexes;
+}
+
+}  // namespace
+
+CString CTelvanoApp::AppFilePath(const char* name) const {
+    return platform::JoinPath(m_pSettings->m_szAppDirectory, name).c_str();
+}
+
+void CTelvanoApp::LoadSettings() {
+    AppSettings& s = *m_pSettings;
+    platform::ProfileFile file(AppFilePath(kSettingsFile).str());
+    file.Load();  // a missing or unreadable file gives every default
+
+    SettingsTarget target{s, *m_pLink};
+    std::string replaced;  // "[section] key" of each value that gave way to its default
+    // One buffer for every key, each read with its own size.
+    std::string value;
+    for (const SettingKey& key : SettingsKeys()) {
+        if (value.size() < key.readSize) value.resize(key.readSize);
+        file.GetString(key.section.c_str(), key.key.c_str(), key.def.c_str(), value.data(), key.readSize);
+        // Only a value the file holds can be unusable; a default never is.
+        // (The file is asked last: most values are usable.)
+        if (key.usable && !key.usable(value.c_str()) && file.Has(key.section, key.key)) {
+            replaced += "\n[" + key.section + "] " + key.key;
+            key.load(target, key.def.c_str());
+        } else {
+            key.load(target, value.c_str());
+        }
+    }
+    if (!replaced.empty()) {
+        CString text;
+        text.Format(platform::LoadString(platform::AppInstance(), settingsstr::IDS_SETTINGS_REPLACED).c_str(),
+                    file.Path().c_str());
+        platform::MessageBox(text.str() + replaced);
+    }
+    s.m_bPasswordProtection = std::strcmp(s.m_szPassword, kNoPasswordForm) != 0 ? 1 : 0;
+
+    // Fixed values of the Mestor's ports.
+    std::strcpy(s.m_Remote.m_szName, "Mestor");
+    s.m_Remote.m_bEnable = 1;
+    GpibDeviceConfig& mestor = s.m_GpibDevice[0];
+    std::strcpy(mestor.m_szName, "Mestor");
+    mestor.m_bEnable = 1;
+    mestor.m_nSecondaryAddress = 0x60;
+    mestor.m_nEotMode = 1;
+    mestor.m_nEosChar = 0;
+    mestor.m_nTimeout = s.m_Remote.m_nTimeout;
+
+    m_TestItemFilter.RemoveAll();
+    int32_t count = platform::ParseInt(file.GetString(kFilterSection, kFilterCountKey, "0").c_str());
+    for (int32_t index : FilterIndexes(file, count)) {
+        char name[255];
+        file.GetString(kFilterSection, FilterKey(index).c_str(), "", name, sizeof name);
+        if (name[0] == '\0') continue;
+        bool known = false;
+        for (const CString& entry : m_TestItemFilter) known = known || entry == name;
+        if (!known) m_TestItemFilter.Add(name);
+    }
+
+    LoadReportHistory();
+}
+
+void CTelvanoApp::SaveSettings() {
+    platform::ProfileFile file(AppFilePath(kSettingsFile).str());
+    if (file.Load()) {
+        SettingsTarget target{*m_pSettings, *m_pLink};
+        for (const SettingKey& key : SettingsKeys())
+            if (key.save) file.Set(key.section, key.key, key.save(target));
+        file.Set(kFilterSection, kFilterCountKey, std::to_string(m_TestItemFilter.GetSize()));
+        for (int i = 0; i < m_TestItemFilter.GetSize(); ++i)
+            file.Set(kFilterSection, FilterKey(i), m_TestItemFilter[i].str());
+        file.Save();
+    }
+    SaveReportHistory();
+}
+
+void CTelvanoApp::LoadReportHistory() {
+    platform::ProfileFile file(AppFilePath(kHistoryFile).str());
+    file.Load();
+    for (int i = 0; i < kReportHistorySize; ++i) {
+        ReportHistoryEntry& entry = m_pSettings->m_ReportHistory[i];
+        char path[255];
+        file.GetString(kHistorySection, platform::FormatCString("Entry No.%i Filename", i).c_str(), "", path,
+                       sizeof path);
+        std::strcpy(entry.m_szReportPath, path);
+        auto flag = [&](const char* format) -> BYTE {
+            std::string key = platform::FormatCString(format, i);
+            return platform::ParseInt(file.GetString(kHistorySection, key, "0").c_str()) != 0 ? 1 : 0;
+        };
+        entry.m_bPassed = flag("No.%i Passed");
+        entry.m_bExecuted = flag("No.%i Executed");
+        entry.m_bFileNotFound = flag("No.%i File Not Found");
+    }
+}
+
+void CTelvanoApp::SaveReportHistory() {
+    platform::ProfileFile file(AppFilePath(kHistoryFile).str());
+    if (!file.Load()) return;
+    for (int i = 0; i < kReportHistorySize; ++i) {
+        const ReportHistoryEntry& entry = m_pSettings->m_ReportHistory[i];
+        auto key = [i](const char* format) { return platform::FormatCString(format, i); };
+        file.Set(kHistorySection, key("Entry No.%i Filename"),
+                 std::string(entry.m_szReportPath, strnlen(entry.m_szReportPath, sizeof entry.m_szReportPath)));
+        file.Set(kHistorySection, key("No.%i Passed"), std::to_string(entry.m_bPassed));
+        file.Set(kHistorySection, key("No.%i Executed"), std::to_string(entry.m_bExecuted));
+        file.Set(kHistorySection, key("No.%i File Not Found"), std::to_string(entry.m_bFileNotFound));
+    }
+    file.Save();
+}
+
+bool CTelvanoApp::EncodePassword(char* output, const char* password, bool protect) {
+    if (!protect) {
+        std::strcpy(output, kNoPasswordForm);
+        return true;
+    }
+    return HashPassword(PasswordCompareText(password), output, kPasswordFieldSize);
+}
+
+bool CTelvanoApp::CheckPassword() {
+    AppSettings& s = *m_pSettings;
+    if (!s.m_bPasswordProtection || m_bPasswordUnlocked) return true;
+    CString entry;
+    int keepProtected = (s.m_dwOptions & OPT_KEEP_PASSWORD) ? 1 : 0;
+    if (!m_pPasswordPrompt || !m_pPasswordPrompt->Run(entry, keepProtected)) return false;
+    if (keepProtected) s.m_dwOptions |= OPT_KEEP_PASSWORD;
+    else s.m_dwOptions &= ~OPT_KEEP_PASSWORD;
+    if (VerifyPassword(s.m_szPassword, PasswordCompareText(entry))) {
+        m_bPasswordUnlocked = keepProtected ? 0 : 1;
+        return true;
+    }
+    platform::MessageBox(platform::LoadString(platform::AppInstance(), settingsstr::IDS_PASSWORD_INVALID).str());
+    return false;
+}
+
+bool CTelvanoApp::SetSerialDevicePaths(const std::map<int, CString>& devices) {
+    bool written = true;
+    for (const auto& [number, device] : devices)
+        if (number >= 1)
+            written = platform::WritePrivateProfileString(kSerialDeviceSection, ("COM" + std::to_string(number)).c_str(),
+                                                          device.c_str(), AppFilePath(kSettingsFile)) &&
+                      written;
+    return written;
+}
+
+CString CTelvanoApp::GetSerialDevicePath(int comNumber) const {
+    if (comNumber < 1) return CString();
+    char path[260];
+    std::string def = "/dev/ttyS" + std::to_string(comNumber - 1);
+    platform::GetPrivateProfileString(kSerialDeviceSection, ("COM" + std::to_string(comNumber)).c_str(),
+                                      def.c_str(), path, sizeof path, AppFilePath(kSettingsFile));
+    return CString(path);
+}

@@ -1,0 +1,420 @@
+#include "app/engine/run/TelvanoDoc.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/engine/settings/AppSettings.h"
+#include "app/engine/files/Archive.h"
+#include "app/engine/run/ReportStrings.h"
+#include "app/engine/run/RunStrings.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/files/XmlLines.h"
+#include "kitbase/SubModuleLink.h"
+#include "kitbase/TestItems.h"
+#include "platform/atomicfile.h"
+#include "platform/messagebox.h"
+#include "platform/paths.h"
+#include "platform/strtable.h"
+
+namespace {
+
+// A zero-filled block; malloc(0) may give null, so an empty block is one byte.
+void* AllocZeroed(size_t size) {
+    void* block = std::malloc(size ? size : 1);
+    if (block) std::memset(block, 0, size ? size : 1);
+    return block;
+}
+
+// Lines end at a line feed, which is not kept; a last line without one
+// still counts.
+std::vector<std::string> SplitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The folder part of a path: the text before its last separator ("\" as
+// the program spells paths, "/" as the system does).
+CString FolderOf(const CString& path) {
+    const int cut = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
+    return cut < 0 ? CString() : path.Left(cut);
+}
+
+}  // namespace
+
+CTelvanoDoc::~CTelvanoDoc() { DeleteContents(); }
+
+void CTelvanoDoc::DeleteContents() {
+    for (void* block : m_ItemMeasData) std::free(block);
+    m_ItemMeasData.RemoveAll();
+    m_ItemMeasSizes.RemoveAll();
+    for (void* block : m_ItemParams) std::free(block);
+    m_ItemParams.RemoveAll();
+    m_ItemParamSizes.RemoveAll();
+    m_ItemNames.RemoveAll();
+}
+
+BOOL CTelvanoDoc::OnNewDocument() {
+    DeleteContents();
+    m_strTitle.Empty();
+    return TRUE;
+}
+
+void CTelvanoDoc::AddStep(const CString& name, void* param, size_t paramSize, void* meas, size_t measSize) {
+    m_ItemNames.Add(name);
+    AddParamBlock(param, paramSize);
+    AddMeasBlock(meas, measSize);
+}
+
+void CTelvanoDoc::AddParamBlock(void* block, size_t size) {
+    m_ItemParams.Add(block);
+    m_ItemParamSizes.Add(static_cast<DWORD>(size));
+}
+
+void CTelvanoDoc::AddMeasBlock(void* block, size_t size) {
+    m_ItemMeasData.Add(block);
+    m_ItemMeasSizes.Add(static_cast<DWORD>(size));
+}
+
+BOOL CTelvanoDoc::OnOpenDocument(const char* path) {
+    std::ifstream in(platform::ResolvePath(path), std::ios::binary);
+    if (!in) {
+        platform::MessageBox(std::string("Cannot open the report file ") + path + ".");
+        return FALSE;
+    }
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        platform::MessageBox(std::string("Cannot read the report file ") + path + ".");
+        return FALSE;
+    }
+    DeleteContents();
+    CArchive ar(CArchive::load, path, std::move(content));
+    Serialize(ar);
+    return TRUE;
+}
+
+BOOL CTelvanoDoc::OnSaveDocument(const char* path) {
+    CArchive ar(CArchive::store, path);
+    Serialize(ar);
+    std::string error;
+    if (!platform::WriteFileAtomic(path, ar.Content(), &error)) {
+        platform::MessageBox(std::string("Cannot save the report file ") + path + ": " + error);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CTelvanoDoc::Serialize(CArchive& ar) {
+    AppSettings& settings = *m_app.m_pSettings;
+    // Stored with "/": the file dialogs open in it.
+    const CString folder = CString(platform::WithSlashes(FolderOf(ar.GetFilePath()).str()).c_str())
+                               .Left(static_cast<int>(sizeof(settings.m_szLastReportDirectory)) - 1);
+    std::memcpy(settings.m_szLastReportDirectory, folder.c_str(), static_cast<size_t>(folder.GetLength()) + 1);
+
+    if (ar.IsStoring()) {
+        if (settings.m_dwOptions & OPT_XML_FILES)
+            StoreXml(ar);
+        else
+            StoreBinary(ar);
+        return;
+    }
+
+    m_loadOutcome = LoadOutcome::NotAReport;
+    CString first;
+    if (!ar.ReadString(first)) return;
+    const bool binary = first == kReportFileHeader;
+    ar.SeekToBegin();
+    if (binary)
+        LoadBinary(ar);
+    else
+        LoadXml(ar);
+    // Reading that stopped before the end of the file for any reason (a cut,
+    // an unknown item, a bad size, a damaged element) leaves the view with
+    // less than the file holds: the operator is told, as when the arrays of
+    // an XML report differed.
+    if (m_loadOutcome == LoadOutcome::Incomplete) platform::AppMessageBox(docstr::IDS_REPORT_INCOMPLETE);
+}
+
+void CTelvanoDoc::StoreBinary(CArchive& ar) {
+    ar.WriteString(kReportFileHeader);
+    for (int i = 0; i < GetStepCount(); ++i) {
+        const CString& name = m_ItemNames[i];
+        const uint32_t paramSize = static_cast<uint32_t>(ParamBlockSize(i));
+        const uint32_t measSize = static_cast<uint32_t>(MeasBlockSize(i));
+        ar.WriteInt32(static_cast<uint32_t>(name.GetLength()));
+        ar.WriteString(name);
+        ar.WriteInt32(paramSize);
+        ar.Write(m_ItemParams[i], paramSize);
+        ar.WriteInt32(measSize);
+        ar.Write(m_ItemMeasData[i], measSize);
+    }
+}
+
+void CTelvanoDoc::StoreXml(CArchive& ar) {
+    SubModuleLink* link = m_app.m_pLink;
+    XmlLineWriter xml;
+    auto writeStore = [&]() {
+        for (int k = 0; k < link->m_saParamKeys.GetSize() && k < link->m_saParamValues.GetSize(); ++k)
+            xml.Element(link->m_saParamKeys[k].str(), link->m_saParamValues[k].str());
+    };
+
+    xml.Line(kXmlDeclaration);
+    xml.Line("<root>");
+    xml.Element("header", kXmlReportHeaderText);
+    xml.Line("<data>");
+    for (int i = 0; i < GetStepCount(); ++i) {
+        // A step of an item that is no longer registered keeps its place and
+        // name; its values cannot be written without the item.
+        TestItems* item = m_app.FindTestItem(m_ItemNames[i]);
+        link->m_saParamKeys.RemoveAll();
+        link->m_saParamValues.RemoveAll();
+        if (item) item->SaveParameter(link, m_ItemParams[i]);
+        xml.Line("<test_item>");
+        xml.Element("number", std::to_string(i));
+        xml.Element("ident", m_ItemNames[i].str());
+        xml.Line("<parameter>");
+        writeStore();
+        xml.Line("</parameter>");
+        link->m_saParamKeys.RemoveAll();
+        link->m_saParamValues.RemoveAll();
+        if (item) item->SaveMeasdata(link, m_ItemParams[i], m_ItemMeasData[i]);
+        xml.Line("<measvalues>");
+        writeStore();
+        xml.Line("</measvalues>");
+        xml.Line("</test_item>");
+    }
+    xml.Line("</data>");
+    xml.Line("</root>");
+    ar.Write(xml.Text().data(), xml.Text().size());
+}
+
+void* CTelvanoDoc::AdaptBlock(void* block, uint32_t stored, int64_t current, size_t& size, bool& allocFailed) {
+    size = stored;
+    if (current == static_cast<int64_t>(stored)) return block;
+    if (current < static_cast<int64_t>(stored)) {
+        std::free(block);
+        return nullptr;
+    }
+    void* grown = AllocZeroed(static_cast<size_t>(current));
+    if (!grown) {
+        std::free(block);
+        allocFailed = true;
+        return nullptr;
+    }
+    std::memcpy(grown, block, stored);
+    std::free(block);
+    size = static_cast<size_t>(current);
+    return grown;
+}
+
+void CTelvanoDoc::LoadBinary(CArchive& ar) {
+    CString header;
+    if (!ar.ReadString(header) || header != kReportFileHeader) return;
+    m_loadOutcome = LoadOutcome::Complete;
+    auto stoppedShort = [&]() {
+        m_loadOutcome = LoadOutcome::Incomplete;
+        m_app.m_pSettings->m_bViewResetPending = 1;
+    };
+
+    // Reads one stored block; sizes are checked against what is left of the
+    // file before anything is allocated, so a damaged size ends the loading
+    // like the end of the file.
+    auto readBlock = [&](uint32_t& size, void*& block, bool& allocFailed) {
+        if (!ar.ReadInt32(size) || size > ar.Remaining()) return false;
+        block = std::malloc(size ? size : 1);
+        if (!block) {
+            allocFailed = true;
+            return false;
+        }
+        ar.Read(block, size);
+        return true;
+    };
+
+    for (;;) {
+        uint32_t storedNameLength = 0;
+        CString name;
+        if (ar.Remaining() == 0) break;  // the end of the file
+        if (!ar.ReadInt32(storedNameLength) || !ar.ReadString(name)) {
+            stoppedShort();
+            return;
+        }
+
+        bool allocFailed = false;
+        uint32_t paramStored = 0;
+        uint32_t measStored = 0;
+        void* param = nullptr;
+        void* meas = nullptr;
+        if (!readBlock(paramStored, param, allocFailed) || !readBlock(measStored, meas, allocFailed)) {
+            std::free(param);
+            if (allocFailed) {
+                platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
+                return;
+            }
+            stoppedShort();
+            return;
+        }
+
+        TestItems* item = m_app.FindTestItem(name);
+        if (!item) {
+            std::free(param);
+            std::free(meas);
+            stoppedShort();
+            return;
+        }
+
+        size_t paramSize = 0;
+        param = AdaptBlock(param, paramStored, item->GetInitParamSize(), paramSize, allocFailed);
+        if (!param) {
+            std::free(meas);
+            if (allocFailed) {
+                platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
+                return;
+            }
+            continue;
+        }
+        size_t measSize = 0;
+        meas = AdaptBlock(meas, measStored, item->GetMeasDataSize(param), measSize, allocFailed);
+        if (!meas) {
+            std::free(param);
+            if (allocFailed) {
+                platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
+                return;
+            }
+            continue;
+        }
+        AddStep(name, param, paramSize, meas, measSize);
+    }
+    m_app.m_pSettings->m_bViewResetPending = 1;
+}
+
+void CTelvanoDoc::LoadXml(CArchive& ar) {
+    SubModuleLink* link = m_app.m_pLink;
+    link->m_bUseDefaults = 1;
+    const std::vector<std::string> lines = SplitLines(ar.Rest());
+    if (lines.empty() || lines[0].find("<?xml") == std::string::npos) return;
+
+    auto emptyStore = [&]() {
+        link->m_saParamKeys.RemoveAll();
+        link->m_saParamValues.RemoveAll();
+    };
+
+    // The step being read. Name and blocks join the arrays together when its
+    // parameter group is complete, so the three arrays never differ in length
+    // and a name never pairs with another step's blocks.
+    struct PendingStep {
+        CString name;
+        TestItems* item = nullptr;
+        void* param = nullptr;
+        size_t paramSize = 0;
+    } pending;
+    // The step of the current test_item element once it joined the arrays:
+    // its measured values are read into its measurement block.
+    int currentStep = -1;
+    TestItems* currentItem = nullptr;
+    auto dropPending = [&]() {
+        const bool had = pending.param != nullptr;
+        std::free(pending.param);
+        pending = PendingStep();
+        return had;
+    };
+
+    std::vector<CString> open;
+    bool accepted = false;
+    bool mismatched = false;
+    bool stopped = false;   // an unknown item or a failed allocation
+    bool rootClosed = false;
+    for (size_t i = 1; i < lines.size() && !rootClosed; ++i) {
+        CString tag;
+        CString value;
+        BYTE complete = 0;
+        if (!CTelvanoApp::ParseXmlLine(tag, value, lines[i], complete)) continue;
+        bool stop = false;
+        if (!complete) {
+            if (!tag.IsEmpty() && tag[0] == '/') {
+                if (open.empty() || tag.Find(open.back()) < 0) {
+                    mismatched = true;
+                    break;
+                }
+                if (open.size() == 4 && open[3] == "parameter" && pending.param) {
+                    pending.item->LoadParameter(link, pending.param);
+                    const LONG measSize = pending.item->GetMeasDataSize(pending.param);
+                    void* meas = measSize >= 0 ? AllocZeroed(static_cast<size_t>(measSize)) : nullptr;
+                    if (!meas) {
+                        platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
+                        stop = true;
+                    } else {
+                        AddStep(pending.name, pending.param, pending.paramSize, meas, static_cast<size_t>(measSize));
+                        currentStep = GetStepCount() - 1;
+                        currentItem = pending.item;
+                        pending = PendingStep();
+                        emptyStore();
+                    }
+                } else if (open.size() == 4 && open[3] == "measvalues" && currentStep >= 0) {
+                    currentItem->LoadMeasdata(link, m_ItemParams[currentStep], m_ItemMeasData[currentStep]);
+                }
+                if (stop) {
+                    stopped = true;
+                    break;
+                }
+                open.pop_back();
+                rootClosed = open.empty();
+            } else {
+                open.push_back(tag);
+            }
+        }
+
+        if (open.size() == 1 && open[0] == "root" && tag == "header") {
+            if (value == kXmlReportHeaderText) {
+                accepted = true;
+                m_loadOutcome = LoadOutcome::Complete;
+            }
+        } else if (open.size() == 3 && open[2] == "test_item" && tag == "ident" && accepted) {
+            dropPending();
+            currentStep = -1;
+            currentItem = nullptr;
+            TestItems* item = m_app.FindTestItem(value);
+            if (!item) {
+                stopped = true;
+                break;
+            }
+            const LONG size = item->GetInitParamSize();
+            void* block = size >= 0 ? AllocZeroed(static_cast<size_t>(size)) : nullptr;
+            if (!block) {
+                platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
+                stopped = true;
+                break;
+            }
+            item->LoadDefaults(block);
+            pending.name = value;
+            pending.item = item;
+            pending.param = block;
+            pending.paramSize = static_cast<size_t>(size);
+            emptyStore();
+        } else if (open.size() == 4 && (open[3] == "parameter" || open[3] == "measvalues") && accepted &&
+                   !value.IsEmpty()) {
+            link->m_saParamKeys.Add(tag);
+            link->m_saParamValues.Add(value);
+        }
+    }
+
+    // A step whose parameter group never ended is a step the arrays could not
+    // hold completely: the report stays without it.
+    const bool incomplete = dropPending();
+    // A report that stopped short of its closing root element holds less
+    // than the file, or the file itself was cut.
+    if (accepted && (mismatched || stopped || incomplete || !rootClosed)) m_loadOutcome = LoadOutcome::Incomplete;
+    if (mismatched) return;
+    m_app.m_pSettings->m_bViewResetPending = 1;
+}

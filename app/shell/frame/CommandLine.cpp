@@ -1,0 +1,96 @@
+#include "app/shell/frame/CommandLine.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "app/engine/settings/AppSettings.h"
+
+namespace {
+
+std::string Lower(const char* text) {
+    std::string s(text);
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+void CopyField(char* field, size_t size, const std::string& value) {
+    const size_t n = std::min(value.size(), size - 1);
+    std::memcpy(field, value.data(), n);
+    field[n] = '\0';
+}
+
+bool IsFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+// Switch names are matched without regard to case; the values keep their
+// case, since file names on this system are case-sensitive.
+void CTelvanoCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL /*bLast*/) {
+    if (!bFlag) {
+        ParseStandard(pszParam, bFlag);
+        return;
+    }
+    const std::string original(pszParam);
+    const std::string lower = Lower(pszParam);
+    const size_t o = lower.find("o=");
+    const size_t seq = o == std::string::npos ? std::string::npos : lower.find(".seq", o + 2);
+    if (seq != std::string::npos) {
+        m_strSequenceFile = original.substr(o + 2, seq - (o + 2));
+    } else if (const size_t p = lower.find("p="); p != std::string::npos) {
+        m_strAutoSavePath = original.substr(p + 2);
+    } else if (lower.find("autostart") != std::string::npos) {
+        m_bAutostart = 1;
+    } else {
+        ParseStandard(pszParam, bFlag);
+    }
+}
+
+void CTelvanoCommandLineInfo::ParseStandard(const char* pszParam, BOOL bFlag) {
+    if (bFlag) {
+        const std::string lower = Lower(pszParam);
+        if (lower == "regserver" || lower == "unregserver") m_bRegistrationSwitch = 1;
+        return;
+    }
+    if (m_strFileName.IsEmpty()) m_strFileName = pszParam;
+}
+
+void CTelvanoCommandLineInfo::ParseCommandLine(const std::vector<std::string>& args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const BOOL last = i + 1 == args.size();
+        // A switch begins with "-" or "/"; an absolute path of an existing
+        // file begins with "/" too and stays a file argument.
+        const bool flag = !arg.empty() && (arg[0] == '-' || (arg[0] == '/' && !IsFile(arg)));
+        if (flag) {
+            size_t skip = 1;
+            if (arg.size() > 1 && arg[1] == '-') skip = 2;  // "--TelvanoRestart"
+            ParseParam(arg.c_str() + skip, TRUE, last);
+        } else {
+            ParseParam(arg.c_str(), FALSE, last);
+        }
+    }
+}
+
+void CTelvanoCommandLineInfo::Apply(AppSettings& settings) const {
+    if (!m_strSequenceFile.IsEmpty()) {
+        settings.m_bLastSequenceDirty = 0;
+        const std::string path = m_strSequenceFile.str();
+        const size_t cut = path.find_last_of("\\/");
+        const std::string directory = cut == std::string::npos ? std::string() : path.substr(0, cut);
+        const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+        CopyField(settings.m_szLastSequenceDirectory, sizeof(settings.m_szLastSequenceDirectory), directory);
+        CopyField(settings.m_szLastSequenceLoaded, sizeof(settings.m_szLastSequenceLoaded), name);
+    }
+    if (!m_strAutoSavePath.IsEmpty()) {
+        std::string path = m_strAutoSavePath.str();
+        if (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+        CopyField(settings.m_szAutoSavePath, sizeof(settings.m_szAutoSavePath), path);
+    }
+    if (m_bAutostart == 1) settings.m_nAutostartState = 1;
+}

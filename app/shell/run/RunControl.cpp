@@ -1,0 +1,171 @@
+#include "app/shell/run/RunControl.h"
+
+#include <cstdio>
+
+#include "app/dialogs/operator/ShortcutKeypad.h"
+#include "app/engine/settings/AppSettings.h"
+#include "app/engine/run/RunStatus.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "app/dialogs/operator/RunControlStrings.h"
+#include "app/shell/run/RunPrompts.h"
+#include "app/shell/run/SequenceLoads.h"
+#include "app/shell/run/SequenceNames.h"
+#include "platform/messages.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+
+namespace {
+
+constexpr int kBarcodeTextMax = 255;
+
+}  // namespace
+
+bool RunControl::IsEnabled(UINT command, int runStatus) {
+    switch (command) {
+        case ID_RUN_START: return runStatus == RUN_IDLE;
+        case ID_RUN_STOP:
+        case ID_RUN_PAUSE: return runStatus == RUN_RUNNING || runStatus == RUN_PAUSED;
+        case ID_RUN_STEP: return runStatus == RUN_IDLE || runStatus == RUN_PAUSED;
+        default: return false;
+    }
+}
+
+// The sequencer writes the run status too: every change below is made only
+// on the status it was decided on, so no end of run is overwritten and no
+// status is left that no thread will ever change again.
+
+void RunControl::OnRunStop() {
+    int status = m_app.m_nRunStatus;
+    while (status != RUN_IDLE && !m_app.m_nRunStatus.compare_exchange_weak(status, RUN_STOP_REQUEST)) {
+    }
+}
+
+void RunControl::OnRunPause() {
+    int status = m_app.m_nRunStatus;
+    for (;;) {
+        // A run that is over or ending is not brought back.
+        if (status == RUN_IDLE || status == RUN_STOP_REQUEST || status == RUN_CONNECTION_ERROR) return;
+        const int next = status == RUN_RUNNING ? RUN_PAUSE_REQUEST : RUN_RUNNING;
+        if (m_app.m_nRunStatus.compare_exchange_weak(status, next)) return;
+    }
+}
+
+void RunControl::OnRunStep() {
+    int status = m_app.m_nRunStatus;
+    for (;;) {
+        if (status == RUN_STOP_REQUEST || status == RUN_CONNECTION_ERROR) return;
+        if (m_app.m_nRunStatus.compare_exchange_weak(status, RUN_SINGLE_STEP)) break;
+    }
+    // From idle a run begins with the loaded sequence, without a prompt; the
+    // sequencer makes the single step a pause after one step.
+    if (status == RUN_IDLE) m_app.StartRun();
+}
+
+void RunControl::OnRunStart() {
+    int idle = RUN_IDLE;
+    if (!m_app.m_nRunStatus.compare_exchange_strong(idle, RUN_RUNNING)) return;  // a run goes on
+    AppSettings& settings = *m_app.m_pSettings;
+    settings.m_szBarcodeText[0] = '\0';
+
+    bool begin = true;
+    CString dutAddress;
+    bool addressGiven = false;
+    if (settings.m_dwBarcodeOptions & BARCODE_WAIT)
+        begin = StartWithBarcode(dutAddress, addressGiven);
+    else if (settings.m_dwOptions & OPT_WAIT_USER_INPUT)
+        begin = StartWithShortList();
+    if (!begin) {
+        m_app.m_nRunStatus = RUN_IDLE;
+        return;
+    }
+    // The address is handed over by run start, so it is in place before the
+    // sequencer thread runs.
+    m_app.StartRun(addressGiven ? dutAddress.c_str() : nullptr);
+}
+
+bool RunControl::StartWithBarcode(CString& dutAddress, bool& addressGiven) {
+    AppSettings& settings = *m_app.m_pSettings;
+    const DWORD options = settings.m_dwBarcodeOptions;
+
+    ScannerInputRequest scan;
+    scan.m_strTitle = settings.m_szBarcodeDialogTitle;
+    if (m_prompts.ScannerInput(scan) != IDOK) return false;
+    const CString code = scan.m_strText.Left(kBarcodeTextMax);
+    std::snprintf(settings.m_szBarcodeText, sizeof settings.m_szBarcodeText, "%s", code.c_str());
+    const CString part = seqnames::CodePart(code, settings.m_nBarcodeSeqStart, settings.m_nBarcodeSeqLength);
+
+    if (options & BARCODE_SHORTCUT) return LoadShortcut((options & BARCODE_PART_SHORTCUT) ? part : code, CString());
+
+    if (options & BARCODE_ADDRESS) {
+        // The loaded sequence runs for the device the code names.
+        const DWORD anyPart = BARCODE_PART_ADDRESS | BARCODE_PART_SEQUENCE | BARCODE_PART_SHORTCUT;
+        dutAddress = (options & anyPart) ? part : code;
+        addressGiven = true;
+        return true;
+    }
+
+    CString name;
+    if (!SequenceNameOf((options & BARCODE_PART_SEQUENCE) ? part : code, name)) return false;
+    const CString fileName = name + ".SEQ";
+    // A file that gives no sequence must not start a run with the one loaded
+    // before: the DUT would be tested by another sequence than its code says.
+    return platform::SendToMainWindow(WM_TV_LOAD_SEQUENCE_FILE, reinterpret_cast<WPARAM>(&fileName), 0) != 0;
+}
+
+bool RunControl::SequenceNameOf(const CString& code, CString& name) {
+    const AppSettings& settings = *m_app.m_pSettings;
+    if (!(settings.m_dwBarcodeOptions & BARCODE_SEQUENCE_INI)) {
+        name = code;
+        return seqloads::CheckFileName(name);
+    }
+    if (!seqloads::CheckIniKey(code)) return false;
+    name = seqnames::LookUpSequence(settings, code);
+    if (!name.IsEmpty()) return seqloads::CheckFileName(name);
+
+    // A code that the list does not know yet: the operator assigns a
+    // sequence, which the list keeps for the next scan of the same code.
+    NonIniSequenceRequest choice;
+    choice.m_strFolder = seqnames::SequenceFolder(settings);
+    choice.m_strScannedCode = code;
+    choice.m_nSection = settings.m_nActiveIniSection;
+    if (m_prompts.NonIniSequence(choice) != IDOK) return false;
+    name = choice.m_strSequence;
+    if (!seqloads::CheckFileName(name)) return false;
+    if (!seqnames::LearnSequence(settings, code, name))
+        platform::MessageBox(platform::LoadString(platform::AppInstance(), runctlstr::IDS_SEQUENCE_INI_WRITE_ERROR).str(),
+                             "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    return true;
+}
+
+bool RunControl::StartWithShortList() {
+    const AppSettings& settings = *m_app.m_pSettings;
+    CStringArray entries;
+    CStringArray companions;
+    const LRESULT selection = platform::SendToMainWindow(WM_TV_GET_SEQUENCE_SELECTION, reinterpret_cast<WPARAM>(&entries),
+                                                         reinterpret_cast<LPARAM>(&companions));
+
+    ShortCutInputRequest choice;
+    choice.m_strAttenuationDbDir = settings.m_szAttenuationDbDir;
+    choice.m_pEntries = &entries;
+    choice.m_pCompanions = &companions;
+    choice.m_nSelection = static_cast<int>(selection);
+    choice.m_strTitle = settings.m_szBarcodeDialogTitle2;
+    choice.m_nFontSize = keypad::FontHeight(settings.m_nUserDialogFontSize);
+    choice.m_nSequenceListMode = settings.m_nSequenceListMode;
+    for (int level = 0; level < 3; ++level) choice.m_strLevelTitle[level] = settings.m_szShortcutLevelTitle[level];
+    if (m_prompts.ShortCutInput(choice) != IDOK) return false;
+    return LoadShortcut(choice.m_strEntry, choice.m_strCompanion);
+}
+
+bool RunControl::LoadShortcut(const CString& entry, const CString& companion) {
+    const AppSettings& settings = *m_app.m_pSettings;
+    // In short-list mode the entry is a key of Shortcut.ini, else the name of
+    // a sequence file; either way the name it gives must be a plain one.
+    if (settings.m_nSequenceListMode == 1 ? !seqloads::CheckIniKey(entry) : !seqloads::CheckFileName(entry)) return false;
+    if (!seqloads::CheckFileName(seqnames::ShortcutSequenceName(settings, entry))) return false;
+    platform::SendToMainWindow(WM_TV_SELECT_SEQUENCE_ENTRY, reinterpret_cast<WPARAM>(&entry),
+                               reinterpret_cast<LPARAM>(&companion));
+    return platform::SendToMainWindow(WM_TV_LOAD_SHORTCUT_SEQUENCE, reinterpret_cast<WPARAM>(&entry),
+                                      reinterpret_cast<LPARAM>(&companion)) != 0;
+}

@@ -1,0 +1,75 @@
+#include "app/shell/run/SequenceLoads.h"
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "app/engine/settings/AppSettings.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/dialogs/operator/RunControlStrings.h"
+#include "app/shell/run/SequenceNames.h"
+#include "platform/paths.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+
+namespace seqloads {
+
+namespace {
+
+void ShowRefusal(UINT id, const CString& name) {
+    CString text;
+    text.Format(platform::AppString(id).c_str(), name.c_str());
+    platform::MessageBox(text.str(), "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
+}  // namespace
+
+bool CheckFileName(const CString& name) {
+    if (name.IsEmpty()) {
+        ShowRefusal(runctlstr::IDS_NO_SEQUENCE_NAME, name);
+        return false;
+    }
+    if (seqnames::IsPlainFileName(name)) return true;
+    ShowRefusal(runctlstr::IDS_NOT_A_SEQUENCE_NAME, name);
+    return false;
+}
+
+bool CheckIniKey(const CString& key) {
+    if (key.IsEmpty()) {
+        ShowRefusal(runctlstr::IDS_NO_SEQUENCE_NAME, key);
+        return false;
+    }
+    if (seqnames::IsPlainIniKey(key)) return true;
+    ShowRefusal(runctlstr::IDS_NOT_A_SEQUENCE_KEY, key);
+    return false;
+}
+
+bool MayReplaceSequence(const AppSettings& settings) {
+    if (settings.m_bLastSequenceDirty != 1) return true;
+    return platform::MessageBox(platform::AppString(runctlstr::IDS_PROCEED_UNSAVED).str(), "Telvano",
+                                platform::MB_YESNO | platform::MB_ICONQUESTION) == IDYES;
+}
+
+Load LoadSequenceFile(CTelvanoApp& app, const CString& fileName) {
+    const AppSettings& settings = *app.m_pSettings;
+    if (!CheckFileName(fileName) || !MayReplaceSequence(settings)) return Load::Declined;
+    const CString path = seqnames::SequenceFolder(settings) + "\\" + fileName;
+    // A mis-scanned code names a file that is not there: the load below
+    // still leaves no sequence loaded, but the operator learns which file
+    // was missing rather than only that the sequence is empty.
+    const std::string native = platform::ResolvePath(path.str());
+    struct stat st {};
+    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) ShowRefusal(runctlstr::IDS_SEQUENCE_FILE_MISSING, native.c_str());
+    return app.LoadSequence(path.c_str(), 0) ? Load::Done : Load::Failed;
+}
+
+Load LoadShortcutSequence(CTelvanoApp& app, const CString& entry) {
+    const AppSettings& settings = *app.m_pSettings;
+    if (!MayReplaceSequence(settings)) return Load::Declined;
+    if (settings.m_nSequenceListMode == 1 && !CheckIniKey(entry)) return Load::Declined;
+    const CString name = seqnames::ShortcutSequenceName(settings, entry);
+    if (!CheckFileName(name)) return Load::Declined;
+    return app.LoadSequence(seqnames::SequencePath(settings, name).c_str(), 1) ? Load::Done : Load::Failed;
+}
+
+}  // namespace seqloads

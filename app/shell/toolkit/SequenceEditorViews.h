@@ -1,0 +1,23 @@
+// The sequence editor's two drag lists on screen: the Available list and
+// the Selected list (with its number and description columns) drawn by the
+// program from the editor's model, worked with the mouse through the
+// toolkit's drag and drop (a data format of our own, so nothing outside
+// the editor takes or gives rows). Every click, drag step and drop goes to
+// the plain drag lists of the editor (app/dialogs/sequence/DragLists.h).
+#pragma once
+
+#include "app/shell/toolkit/WxDialogHost.h"
+
+class UConfTestItemsDialog;
+
+class SequenceEditorViews : public wxdialoghost::CustomViews {
+public:
+    explicit SequenceEditorViews(UConfTestItemsDialog& editor) : m_editor(editor) {}
+
+    wxWindow* CreateView(wxWindow* parent, const platform::DialogControls::Control& control, const wxPoint& pos,
+                         const wxSize& size) override;
+    void ShowState(wxWindow* view, const platform::DialogControls::Control& control) override;
+
+private:
+    UConfTestItemsDialog& m_editor;
+};

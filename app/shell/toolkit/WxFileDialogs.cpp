@@ -1,0 +1,69 @@
+#include "app/shell/toolkit/WxFileDialogs.h"
+
+#include "app/shell/toolkit/WxDialogHost.h"
+#include "platform/paths.h"
+
+#include <wx/colordlg.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+
+namespace {
+
+// "Description|pattern|…||" as a wildcard of wxWidgets; a pair without a
+// pattern takes the initial name's.
+wxString Wildcard(const platform::FileDialogRequest& request) {
+    wxString filter = wxString::FromUTF8(request.filter.c_str());
+    while (filter.EndsWith("|")) filter.RemoveLast();
+    wxArrayString parts = wxSplit(filter, '|', '\0');
+    const wxString fallback = request.fileName.empty() ? wxString("*") : wxString::FromUTF8(request.fileName.c_str());
+    wxString wildcard;
+    for (size_t i = 0; i < parts.size(); i += 2) {
+        const wxString pattern = i + 1 < parts.size() && !parts[i + 1].empty() ? parts[i + 1] : fallback;
+        if (!wildcard.empty()) wildcard += '|';
+        wildcard += parts[i] + '|' + pattern;
+    }
+    return wildcard.empty() ? fallback + '|' + fallback : wildcard;
+}
+
+}  // namespace
+
+bool WxFileDialogHost::Run(const platform::FileDialogRequest& request, std::string& path) {
+    long style = request.save ? wxFD_SAVE : wxFD_OPEN;
+    if (request.save && (request.flags & platform::OFN_OVERWRITEPROMPT)) style |= wxFD_OVERWRITE_PROMPT;
+    if (!request.save && (request.flags & platform::OFN_FILEMUSTEXIST)) style |= wxFD_FILE_MUST_EXIST;
+    // Never wxFD_CHANGE_DIR, whatever the request says: the working directory
+    // is the start-up folder, which every relative path, the settings and a
+    // restart go by.
+    const wxString initial = request.fileName.find_first_of("*?") == std::string::npos
+                                 ? wxString::FromUTF8(request.fileName.c_str())
+                                 : wxString();
+    // A folder stored the way the settings keep folders.
+    const wxString folder =
+        request.initialFolder.empty() ? wxString() : wxString::FromUTF8(platform::ResolvePath(request.initialFolder).c_str());
+    wxFileDialog dialog(wxdialoghost::InnermostWindow(m_parent), wxFileSelectorPromptStr, folder, initial, Wildcard(request), style);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    wxFileName chosen(dialog.GetPath());
+    if (!chosen.HasExt() && !request.defaultExtension.empty())
+        chosen.SetExt(wxString::FromUTF8(request.defaultExtension.c_str()));
+    path = chosen.GetFullPath().utf8_string();
+    return true;
+}
+
+bool WxFileDialogHost::ChooseColour(COLORREF& colour) {
+    wxColourData data;
+    data.SetColour(wxColour(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    wxColourDialog dialog(wxdialoghost::InnermostWindow(m_parent), &data);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    const wxColour chosen = dialog.GetColourData().GetColour();
+    colour = RGB(chosen.Red(), chosen.Green(), chosen.Blue());
+    return true;
+}
+
+bool WxFileDialogHost::ChooseFolder(const platform::FolderDialogRequest& request, std::string& folder) {
+    wxDirDialog dialog(wxdialoghost::InnermostWindow(m_parent), wxString::FromUTF8(request.title.c_str()),
+                       wxString::FromUTF8(request.initialFolder.c_str()), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    folder = dialog.GetPath().utf8_string();
+    return true;
+}
