@@ -7,9 +7,9 @@
 
 #include <wx/dialog.h>
 
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/Telvano.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/frame/Telvano.h"
 #include "items/edr/HighrateInterferer/HighrateInterfererBlocks.h"
 #include "items/edr/HighrateInterferer/HighrateInterfererResources.h"
 #include "tests/operatorhand/OperatorHand.h"

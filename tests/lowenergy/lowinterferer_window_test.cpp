@@ -8,9 +8,9 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
-#include "app/engine/TelvanoApp.h"
-#include "app/shell/MainFrm.h"
-#include "app/shell/Telvano.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/frame/Telvano.h"
 #include "items/lowenergy/LowInterferer/LowInterfererBlocks.h"
 #include "items/lowenergy/LowInterferer/LowInterfererResources.h"
 #include "tests/operatorhand/OperatorHand.h"
