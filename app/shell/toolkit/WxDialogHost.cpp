@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -578,6 +579,29 @@ private:
         if (this->IsShown() != place.shown) this->Show(place.shown);
     }
 
+    // A list box's entries onto the screen; whether it has any. A list that
+    // only grew since (a log the dialog appends to, such as the demo
+    // script's commands) gets just its new rows: setting every row anew
+    // makes the toolkit measure each one again, which made a long run's log
+    // cost time in the square of its length.
+    bool ShowListEntries(size_t index, const DialogControls::Control& c, wxListBox* list) {
+        std::vector<CString>& shown = m_shownEntries[index];
+        if (shown == c.entries) return !shown.empty();
+        const bool grew =
+            c.entries.size() > shown.size() && std::equal(shown.begin(), shown.end(), c.entries.begin());
+        if (grew) {
+            wxArrayString added;
+            for (size_t row = shown.size(); row < c.entries.size(); ++row)
+                added.Add(ListEntryView(c, c.entries[row], list));
+            list->Append(added);
+            shown.insert(shown.end(), c.entries.begin() + static_cast<std::ptrdiff_t>(shown.size()), c.entries.end());
+        } else {
+            list->Set(EntryViews(c, list));
+            shown = c.entries;
+        }
+        return !shown.empty();
+    }
+
     void ShowControls() {
         if constexpr (kIsDialog) {
             const wxString caption = ToWx(m_controls.Caption());
@@ -622,8 +646,7 @@ private:
                 }
                 case ControlKind::ListBox: {
                     auto* list = static_cast<wxListBox*>(view);
-                    const wxArrayString entries = EntryViews(c, list);
-                    if (list->GetStrings() != entries) list->Set(entries);
+                    const bool hasEntries = ShowListEntries(i, c, list);
                     if (m_controls.IsMultiSelect(c.def->id)) {
                         for (size_t row = 0; row < c.rowSelected.size(); ++row)
                             if (list->IsSelected(static_cast<int>(row)) != c.rowSelected[row]) {
@@ -632,7 +655,7 @@ private:
                                 else
                                     list->Deselect(static_cast<int>(row));
                             }
-                        if (!entries.empty() && list->GetTopItem() != c.topRow) list->SetFirstItem(c.topRow);
+                        if (hasEntries && list->GetTopItem() != c.topRow) list->SetFirstItem(c.topRow);
                         break;
                     }
                     if (list->GetSelection() != c.selection) {
@@ -932,6 +955,7 @@ private:
     template <class>
     friend class ControlsWindow;
     std::set<size_t> m_builtInViews;     // custom controls whose views the host built
+    std::map<size_t, std::vector<CString>> m_shownEntries;  // a list box's entries as last put on screen
     std::set<wxWindow*> m_ownBackground; // views showing a background of their own
     std::set<wxWindow*> m_ownFont;       // views showing a font of their own
     std::vector<wxWindow*> m_views;  // in template order, one for each control
