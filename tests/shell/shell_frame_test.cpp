@@ -8,10 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/display.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/toolbar.h>
@@ -24,6 +26,7 @@
 #include "app/shell/frame/Telvano.h"
 #include "app/shell/report/TelvanoView.h"
 #include "kitbase/SubModuleLink.h"
+#include "platform/messages.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
@@ -149,6 +152,41 @@ TEST_F(FrameTest, TheDemoScriptListLeavesTheToolbarFreeAndKeepsTheOperatorsPlace
     ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, 5000));
     Pump(500);
     EXPECT_EQ(list->GetPosition(), moved);
+}
+
+// The demo script list shows every command sent, in order, as it grows
+// row by row during a run, and only the new run's commands after it is
+// cleared for that run.
+TEST_F(FrameTest, TheDemoScriptListShowsEveryCommandInOrderAsItGrowsAndAfterAClear) {
+    StartManaged("[Remote]\nDemo=0\nInstalled GPIB Card=0\n");
+    const auto send = [&](const std::string& command) {
+        const CString text(command.c_str());
+        m_frame->OnFrameMessage(WM_TV_DEMO_COMMAND, reinterpret_cast<WPARAM>(&text), 0);
+    };
+    const auto shown = [&] {
+        std::vector<std::string> rows;
+        for (wxWindow* window : wxTopLevelWindows) {
+            if (window == m_frame || window->GetParent() != m_frame) continue;
+            for (wxWindow* child : window->GetChildren())
+                if (auto* list = dynamic_cast<wxListBox*>(child))
+                    for (const wxString& row : list->GetStrings()) rows.push_back(row.utf8_string());
+        }
+        return rows;
+    };
+    std::vector<std::string> sent;
+    for (int i = 0; i < 300; ++i) {
+        sent.push_back("CONF:RXQ:BER:TSET1:LEV -" + std::to_string(i));
+        send(sent.back());
+        if (i % 50 == 0) Pump(20);
+    }
+    Pump(200);
+    EXPECT_EQ(shown(), sent);
+
+    m_frame->OnFrameMessage(WM_TV_SHOW_DEMO_SCRIPT, 0, 0);
+    send("*RST");
+    send("SIGN:STAT?");
+    Pump(200);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"*RST", "SIGN:STAT?"}));
 }
 
 // The pointer on a toolbar button or a menu entry shows the command's
