@@ -211,6 +211,9 @@ TEST_F(SerialStationWindowTest, AComNumberMappedToATerminalInTheRemotePortReache
     const std::string devices = Section(windowtest::ReadFile(m_folder / "Telvano.ini"), "Serial Port Devices");
     EXPECT_NE(devices.find("\nCOM3=" + tester.DevicePath()), std::string::npos) << devices;
 
+    // A loaded machine may still be at the frame's start-up work, which a
+    // run's start waits for.
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
     operatorhand::OperatorHand hand(IDOK);  // the run's end dialogs
     ChooseCommand(ID_RUN_START);
     EXPECT_TRUE(PumpUntil([&] { return tester.Received().size() >= 3; }, 60000)) << "the run sent nothing to COM 3";
