@@ -6,9 +6,9 @@
 #pragma once
 
 #include "items/br/NeighbourLeak/NeighbourLeakBlocks.h"
-#include "kitbase/ItemFrame.h"
+#include "items/br/NeighbourLeak/NeighbourWalkFrame.h"
 
-class myTestItem : public kitbase::ItemFrame<NeighbourLeakLayout> {
+class myTestItem : public kitbase::ItemFrame<NeighbourLeakLayout, neighbourleak::WalkFrame> {
 public:
     LONG GetMeasDataSize(void* pParam) override;
     void GetName(char* buffer, int length) override;
@@ -26,9 +26,7 @@ private:
     // operations that receive it start.
     static Meas& MeasWithReferences(void* pMeas);
 
-    // Commands of one transmit channel's steps.
-    void QueueDutChannel(const Param& p, int channel);
-    void QueueMeasurement(const char* offsets, int centreChannel);
+    void QueuePacketType(const char* mode, int32_t packetType) override;
 
     // Evaluation.
     void CentreMeasurement(const Param& p, Meas& m, int channel);
@@ -36,9 +34,7 @@ private:
     // Stores part `part` of the split reply at `slot`: false for "NAN" or a
     // missing part (Executed 0xFF, value kept).
     bool StoreReading(NeighbourLeakRecord& r, int slot, int part);
-    // The rule for |M-N| >= 3, with the transmit channel's exception budget.
-    void JudgeFar(const Param& p, NeighbourLeakRecord& r, int slot);
-    void JudgeUpTo(double limit, NeighbourLeakRecord& r, int slot);
+    static neighbourleak::FarLimits FarLimitsOf(const Param& p);
 
     // Report pieces.
     void ShowOffsetRows(const Param& p, const NeighbourLeakRecord& r);

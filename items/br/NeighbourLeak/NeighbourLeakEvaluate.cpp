@@ -22,27 +22,11 @@ constexpr int kCentrePart = 18;
 // channel: -3, -2, -1, carrier, +1, +2, +3.
 constexpr int kCentrePartOfSlot[kOffsetSlots] = {12, 13, 14, 18, 15, 16, 17};
 constexpr int kCarrierSlot = 3;
-constexpr DWORD kFirstPollDelayMs = 100;
-constexpr DWORD kPollDelayMs = 250;
-// Left in the slots that a transmit channel's values move out of, until the
-// walk overwrites them.
-constexpr double kVacatedValue = -999.0;
 
 // "NAN", a part that is not one number, or none: no value.
 bool IsNan(const char* part) { return !kitbase::ReplyNumber(part); }
 
 bool InArray(int64_t slot) { return slot >= 0 && slot < kAcpSlots; }
-
-void MoveValues(NeighbourLeakRecord& r, int to) {
-    for (int i = kOffsetSlots - 1; i >= 0; --i) {
-        r.adPower[to + i] = r.adPower[i];
-        r.abPassed[to + i] = r.abPassed[i];
-        r.abExcepted[to + i] = r.abExcepted[i];
-        r.abExecuted[to + i] = r.abExecuted[i];
-        r.adPower[i] = kVacatedValue;
-        r.abPassed[i] = r.abExcepted[i] = r.abExecuted[i] = 0;
-    }
-}
 
 }  // namespace
 
@@ -57,31 +41,13 @@ bool myTestItem::StoreReading(NeighbourLeakRecord& r, int slot, int part) {
     return true;
 }
 
-void myTestItem::JudgeUpTo(double limit, NeighbourLeakRecord& r, int slot) {
-    const bool passed = r.adPower[slot] <= limit;
-    r.abPassed[slot] = passed ? 1 : 0;
-    ++(passed ? m_pLink->m_nPassedCount : m_pLink->m_nFailedCount);
-}
-
-void myTestItem::JudgeFar(const Param& p, NeighbourLeakRecord& r, int slot) {
-    const double value = r.adPower[slot];
-    if (value <= p.dLimitChannels3) {
-        r.abPassed[slot] = 1;
-        ++m_pLink->m_nPassedCount;
-    } else if (value <= p.dLimitChannels2 && r.nExceptions < p.nLimitExceptions) {
-        // First come, first served, until the transmit channel's budget is used up.
-        r.abExcepted[slot] = 1;
-        ++r.nExceptions;
-        r.abPassed[slot] = 1;
-        ++m_pLink->m_nPassedCount;
-    } else {
-        r.abPassed[slot] = 0;
-        ++m_pLink->m_nFailedCount;
-    }
+FarLimits myTestItem::FarLimitsOf(const Param& p) {
+    return {p.dLimitChannels3, p.dLimitChannels2, p.nLimitExceptions};
 }
 
 void myTestItem::CentreMeasurement(const Param& p, Meas& m, int c) {
     NeighbourLeakRecord& r = m.aRecord[c];
+    const FarLimits far = FarLimitsOf(p);
     SplitLastReply();
     // Every value is stored as read; a part without a value reads as 0.
     for (int slot = 0; slot < kOffsetSlots; ++slot) {
@@ -90,7 +56,7 @@ void myTestItem::CentreMeasurement(const Param& p, Meas& m, int c) {
         r.abExecuted[slot] = value ? 1 : 0xFF;
     }
     if (IsNan(ReplyPart(kFirstOffsetPart))) ++m_pLink->m_nInvalidCount;
-    else JudgeFar(p, r, 0);
+    else JudgeFar(far, r, 0);
     JudgeUpTo(p.dLimitChannels2, r, 1);
     for (int slot : {2, 4}) {
         // The neighbours at +-1 are shown without a limit, but one that was
@@ -104,8 +70,8 @@ void myTestItem::CentreMeasurement(const Param& p, Meas& m, int c) {
     }
     r.abPassed[kCarrierSlot] = 1;
     JudgeUpTo(p.dLimitChannels2, r, 5);
-    JudgeFar(p, r, 6);
-    if (p.bAllChannels && c > 0) MoveValues(r, kCentreSlotInBand[c]);
+    JudgeFar(far, r, 6);
+    if (p.bAllChannels && c > 0) MoveToBand(r, r.abExecuted, kCentreSlotInBand[c]);
 }
 
 void myTestItem::WalkSweep(Param& p, Meas& m, int c) {
@@ -121,44 +87,27 @@ void myTestItem::WalkSweep(Param& p, Meas& m, int c) {
     for (int i : sweep.judgingOrder) {
         if (!InArray(sweep.slots[i])) continue;
         const int slot = static_cast<int>(sweep.slots[i]);
-        if (measured[i]) {
-            JudgeFar(p, r, slot);
-        } else {
-            r.abPassed[slot] = 0;
-            ++m_pLink->m_nFailedCount;
-        }
+        if (measured[i]) JudgeFar(FarLimitsOf(p), r, slot);
+        else Fail(r, slot);
     }
-    // The host's step increment leads back to the walk's configure step.
-    if (AdvanceWalk(c, p.dwCounterCenter)) m_pLink->m_nStep = StepOf(c, Phase::CentreFetch);
+    NextSweep(c, p.dwCounterCenter);
 }
 
 bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
     Meas& m = MeasWithReferences(pMeas);
-    const int step = link.m_nStep;
-
-    if (step == kConnection) {
+    switch (EvaluateWalkStep(link.m_nStep, p.bAllChannels != 0)) {
+    case WalkReply::Connection:
         RefuseUnlessConnected(IDS_CONNECTION_LOST);
-        return true;
-    }
-    if (!IsChannelStep(step)) return true;
-    const int c = ChannelOf(step);
-    const bool walk = p.bAllChannels != 0;
-    switch (PhaseOf(step)) {
-    case Phase::CentrePoll:
-        PollUntilReady(step == StepOf(0, Phase::CentrePoll) ? kFirstPollDelayMs : kPollDelayMs);
         break;
-    case Phase::CentreFetch:
-        CentreMeasurement(p, m, c);
+    case WalkReply::Centre:
+        CentreMeasurement(p, m, ChannelOf(link.m_nStep));
         break;
-    case Phase::WalkPoll:
-        if (walk) PollUntilReady(kPollDelayMs);
+    case WalkReply::Sweep:
+        WalkSweep(p, m, ChannelOf(link.m_nStep));
         break;
-    case Phase::WalkFetch:
-        if (walk) WalkSweep(p, m, c);
-        break;
-    default:
+    case WalkReply::None:
         break;
     }
     return true;

@@ -1,6 +1,7 @@
 // Ids of the adjacent channel power item's strings, dialog and controls.
 #pragma once
 
+#include "items/br/NeighbourLeak/NeighbourWalkControls.h"
 #include "platform/wintypes.h"
 
 namespace neighbourleak {
@@ -26,24 +27,14 @@ constexpr UINT IDS_ROW_CAPTION = 56;
 
 constexpr UINT IDD_CONFIGURATION = 9000;
 constexpr int IDC_PICTURE = 9002;
-constexpr int IDC_SCENARIO = 7001;
-constexpr int IDC_HOPPING = 7002;
-constexpr int IDC_PACKET_TYPE = 7003;
 constexpr int IDC_SWEEP_CHOICE = 7004;
-constexpr int IDC_TX_FREQUENCY_1 = 7007;
-constexpr int IDC_RX_FREQUENCY_1 = 7008;
-constexpr int IDC_TX_FREQUENCY_2 = 7009;
-constexpr int IDC_RX_FREQUENCY_2 = 7010;
-constexpr int IDC_TX_LEVEL = 7011;
-constexpr int IDC_TX_FREQUENCY_3 = 7013;
-constexpr int IDC_RX_FREQUENCY_3 = 7014;
-constexpr int IDC_LIMIT_2 = 7015;
-constexpr int IDC_LIMIT_3 = 7016;
-constexpr int IDC_LIMIT_EXCEPTIONS = 7018;
-constexpr int IDC_DESCRIPTION = 9019;
-constexpr int IDC_BURSTS = 9043;
+constexpr int IDC_TX_FREQUENCY_1 = IDC_TX_FREQUENCY[0];
+constexpr int IDC_RX_FREQUENCY_1 = IDC_RX_FREQUENCY[0];
+constexpr int IDC_TX_FREQUENCY_2 = IDC_TX_FREQUENCY[1];
+constexpr int IDC_RX_FREQUENCY_2 = IDC_RX_FREQUENCY[1];
+constexpr int IDC_TX_FREQUENCY_3 = IDC_TX_FREQUENCY[2];
+constexpr int IDC_RX_FREQUENCY_3 = IDC_RX_FREQUENCY[2];
 constexpr int IDC_SWEEP_TIME = 9044;
-constexpr int IDC_GRAPHICS = 1003;
-constexpr int IDC_ALL_CHANNELS = 1004;
+// The other controls: NeighbourWalkControls.h.
 
 }  // namespace neighbourleak

@@ -12,18 +12,9 @@
 
 using namespace gatedneighbour;
 using namespace neighbourleak::steps;
-using neighbourleak::AdvanceWalk;
 using neighbourleak::kDefaultRxChannels;
 using neighbourleak::kDefaultTxChannels;
 using neighbourleak::kWalkStart;
-using neighbourleak::SweepPlan;
-using neighbourleak::SweepPlanAt;
-
-namespace {
-
-constexpr char kCentreOffsets[] = "-3,-2,-1,1,2,3";
-
-}  // namespace
 
 LONG myTestItem::GetMeasDataSize(void* pParam) {
     return ParamOf(pParam).bGraphics ? static_cast<LONG>(sizeof(HighrateGatedNeighbourMeasWithGraph))
@@ -86,91 +77,17 @@ void myTestItem::CheckStart(Param& p) {
         Refuse(IDS_SWEEP_CHANNELS_REFUSED);
 }
 
-void myTestItem::QueueDutChannel(const Param& p, int c) {
-    const int tx = static_cast<int>(p.adwTxFrequency[c]);
-    QueueTester("PROC:SIGN:FREQ:UNIT CH");
-    if (p.nScenario == 0) QueueTesterF("PROC:SSIG:TXT:FREQ %i;*OPC?", tx);
-    else if (p.nScenario == 1) QueueTesterF("PROC:SSIG:LBT:FREQ %i,%i", tx, static_cast<int>(p.adwRxFrequency[c]));
-}
-
-void myTestItem::QueueMeasurement(const char* offsets, int centreChannel) {
-    QueueTesterF("CONF:SPEC:ACP:MCH:REL %s", offsets);
-    QueueTesterF("CONF:SPEC:ACP:CCH %i", centreChannel);
-    QueueTester("INIT:SPEC:ACP");
+void myTestItem::QueuePacketType(const char* mode, int32_t packetType) {
+    if (packetType < 0 || packetType >= edr::kPacketTypes) return;
+    QueueTester(edr::PacketTypeCommand(mode, packetType));
+    QueueTester(edr::PacketLengthCommand(mode, packetType, edr::kPacket[packetType].maxPayload, false));
 }
 
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
-    const int step = link.m_nStep;
-
-    if (step == kCheck) {
-        CheckStart(p);
-        return true;
-    }
-    if (step > kAbort) return true;   // the finished flag stays set: the item ends
-    link.m_bFinished = 0;
-
-    switch (step) {
-    case kConnection:
-        QueueTester("SIGN:STAT?");
-        return true;
-    case kPacketSetup: {
-        QueueTesterF("CONF:MSIG:TXL %3.1f", p.dTxLevel);
-        const char* mode = edr::TestModeWord(p.nScenario);
-        if (mode && p.nPacketType >= 0 && p.nPacketType < edr::kPacketTypes) {
-            QueueTester(edr::PacketTypeCommand(mode, p.nPacketType));
-            QueueTester(edr::PacketLengthCommand(mode, p.nPacketType, edr::kPacket[p.nPacketType].maxPayload, false));
-        }
-        QueueHoppingScheme(p.nHoppingScheme);
-        return true;
-    }
-    case kTestMode:
-        QueueDutTestMode(p.nScenario);
-        return true;
-    case kAbort:
-        QueueTester("ABOR:SPEC:ACP");
-        return true;
-    default:
-        break;
-    }
-
-    const int c = ChannelOf(step);
-    const bool sweep = p.bAllChannels != 0;
-    switch (PhaseOf(step)) {
-    case Phase::DutChannel:
-        QueueDutChannel(p, c);
-        if (c == 2) p.dwCounterCenter = kWalkStart[2];
-        break;
-    case Phase::CentreSetup:
-        if (c == 0) {
-            // The gated measurement's settings hold for the whole item.
-            QueueTester("CONF:SPEC:ACP:GAT ON");
-            QueueTester("CONF:SPEC:ACP:CONT:REP SING,NONE,NONE");
-            QueueTesterF("CONF:SPEC:ACP:CONT:STAT %i", static_cast<int>(p.dwBursts));
-            QueueTester("CONF:SPEC:ACP:DMOD AVG");
-            QueueTester("CONF:SPEC:ACP:LUN ABS");
-        }
-        QueueMeasurement(kCentreOffsets, static_cast<int>(p.adwTxFrequency[c]));
-        break;
-    case Phase::CentrePoll:
-    case Phase::WalkPoll:
-        if (PhaseOf(step) == Phase::CentrePoll || sweep) QueueTester("FETC:SPEC:ACP:STAT?");
-        break;
-    case Phase::CentreFetch:
-        QueueTester("FETC:SPEC:ACP?");
-        if (c == 1) p.dwCounterCenter = kWalkStart[1];
-        break;
-    case Phase::WalkSetup:
-        if (sweep) {
-            const SweepPlan group = SweepPlanAt(c, p.dwCounterCenter);
-            QueueMeasurement(group.offsets.c_str(), group.centreChannel);
-        }
-        break;
-    case Phase::WalkFetch:
-        if (sweep) QueueTester("FETC:SPEC:ACP?");
-        break;
-    }
+    if (link.m_nStep == kCheck) CheckStart(p);
+    else QueueWalkStep(link, neighbourleak::WalkBlockOf(p), "CONF:SPEC:ACP:GAT ON");
     return true;
 }
 

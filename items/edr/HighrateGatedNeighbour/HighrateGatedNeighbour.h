@@ -8,9 +8,9 @@
 #pragma once
 
 #include "items/edr/HighrateGatedNeighbour/HighrateGatedNeighbourBlocks.h"
-#include "kitbase/ItemFrame.h"
+#include "items/br/NeighbourLeak/NeighbourWalkFrame.h"
 
-class myTestItem : public kitbase::ItemFrame<HighrateGatedNeighbourLayout> {
+class myTestItem : public kitbase::ItemFrame<HighrateGatedNeighbourLayout, neighbourleak::WalkFrame> {
 public:
     LONG GetMeasDataSize(void* pParam) override;
     void GetName(char* buffer, int length) override;
@@ -30,18 +30,13 @@ private:
 
     // Step 0: state, option and, for the sweep, the transmit channels.
     void CheckStart(Param& p);
-    // Commands of one measured channel's steps.
-    void QueueDutChannel(const Param& p, int channel);
-    void QueueMeasurement(const char* offsets, int centreChannel);
+    void QueuePacketType(const char* mode, int32_t packetType) override;
 
     // Evaluation.
     void Preset(const Param& p, Meas& m);
     void CentreMeasurement(const Param& p, Meas& m, int channel);
     void SweepGroup(Param& p, Meas& m, int channel);
-    // The rule for |M-N| >= 3, with the measured channel's exception budget.
-    void JudgeFar(const Param& p, GatedNeighbourRecord& r, int position);
-    void JudgeUpTo(double limit, GatedNeighbourRecord& r, int position);
-    void Fail(GatedNeighbourRecord& r, int position);
+    static neighbourleak::FarLimits FarLimitsOf(const Param& p);
 
     // Report pieces.
     void ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r);

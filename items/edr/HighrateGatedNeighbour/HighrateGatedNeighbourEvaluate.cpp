@@ -23,61 +23,21 @@ constexpr int kPtxrefPart = 31;
 constexpr int kCarrierPosition = 3;
 // The parts of a sweep group's six channels.
 constexpr int kFirstGroupPart = 12;
-constexpr DWORD kFirstPollDelayMs = 100;
-constexpr DWORD kPollDelayMs = 250;
-// What a position holds until it is measured.
-constexpr double kNotMeasured = -999.0;
 
 bool InBand(int64_t position) { return position >= 0 && position < kBandChannels; }
 
-// The measurement around a transmit channel moves from positions 0..6 to
-// the channel's place in the band.
-void MoveToBand(GatedNeighbourRecord& r, uint8_t* sweepExecuted, int to) {
-    for (int i = kOffsetPositions - 1; i >= 0; --i) {
-        r.adPower[to + i] = r.adPower[i];
-        r.abPassed[to + i] = r.abPassed[i];
-        r.abExcepted[to + i] = r.abExcepted[i];
-        sweepExecuted[to + i] = sweepExecuted[i];
-        r.adPower[i] = kNotMeasured;
-        r.abPassed[i] = r.abExcepted[i] = sweepExecuted[i] = 0;
-    }
-}
-
 }  // namespace
 
-void myTestItem::JudgeUpTo(double limit, GatedNeighbourRecord& r, int position) {
-    const bool passed = r.adPower[position] <= limit;
-    r.abPassed[position] = passed ? 1 : 0;
-    ++(passed ? m_pLink->m_nPassedCount : m_pLink->m_nFailedCount);
-}
-
-void myTestItem::Fail(GatedNeighbourRecord& r, int position) {
-    r.abPassed[position] = 0;
-    ++m_pLink->m_nFailedCount;
-}
-
-void myTestItem::JudgeFar(const Param& p, GatedNeighbourRecord& r, int position) {
-    const double value = r.adPower[position];
-    if (value <= p.dLimit3) {
-        r.abPassed[position] = 1;
-        ++m_pLink->m_nPassedCount;
-    } else if (value <= p.dLimit2 && r.nExceptions < p.nLimitExceptions) {
-        // First come, first served, until the measured channel's budget is used up.
-        r.abExcepted[position] = 1;
-        ++r.nExceptions;
-        r.abPassed[position] = 1;
-        ++m_pLink->m_nPassedCount;
-    } else {
-        Fail(r, position);
-    }
+neighbourleak::FarLimits myTestItem::FarLimitsOf(const Param& p) {
+    return {p.dLimit3, p.dLimit2, p.nLimitExceptions};
 }
 
 void myTestItem::Preset(const Param& p, Meas& m) {
     for (int c = 0; c < kMeasuredChannels; ++c) {
-        std::fill_n(m.aRecord[c].adPower, kBandChannels, kNotMeasured);
+        std::fill_n(m.aRecord[c].adPower, kBandChannels, neighbourleak::kNotMeasured);
         if (p.bGraphics)
             std::fill_n(reinterpret_cast<HighrateGatedNeighbourMeasWithGraph&>(m).adGraph[c], kBandChannels,
-                        kNotMeasured);
+                        neighbourleak::kNotMeasured);
     }
 }
 
@@ -96,7 +56,7 @@ void myTestItem::CentreMeasurement(const Param& p, Meas& m, int c) {
         ++m_pLink->m_nInvalidCount;
     } else {
         r.bExecuted = 1;
-        JudgeFar(p, r, 0);
+        JudgeFar(FarLimitsOf(p), r, 0);
     }
     JudgeUpTo(p.dLimit2, r, 1);
     for (int position : {2, 4}) {
@@ -106,12 +66,12 @@ void myTestItem::CentreMeasurement(const Param& p, Meas& m, int c) {
     }
     r.abPassed[kCarrierPosition] = 1;
     JudgeUpTo(p.dLimit2, r, 5);
-    JudgeFar(p, r, 6);
+    JudgeFar(FarLimitsOf(p), r, 6);
 
     if (!p.bAllChannels) return;
     uint8_t* sweepExecuted = m.abSweepExecuted[c];
     std::fill_n(sweepExecuted, kOffsetPositions, r.bExecuted);
-    if (c > 0) MoveToBand(r, sweepExecuted, neighbourleak::kCentreSlotInBand[c]);
+    if (c > 0) neighbourleak::MoveToBand(r, sweepExecuted, neighbourleak::kCentreSlotInBand[c]);
 }
 
 void myTestItem::SweepGroup(Param& p, Meas& m, int c) {
@@ -133,40 +93,27 @@ void myTestItem::SweepGroup(Param& p, Meas& m, int c) {
         }
         r.adPower[position] = *value;
         sweepExecuted[position] = 1;
-        JudgeFar(p, r, position);
+        JudgeFar(FarLimitsOf(p), r, position);
     }
-    // The host's step increment leads back to the group's configure step.
-    if (neighbourleak::AdvanceWalk(c, p.dwCounterCenter)) m_pLink->m_nStep = StepOf(c, Phase::CentreFetch);
+    NextSweep(c, p.dwCounterCenter);
 }
 
 bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
     Meas& m = MeasWithPointers(pMeas);
-    const int step = link.m_nStep;
-
-    if (step == kConnection) {
+    switch (EvaluateWalkStep(link.m_nStep, p.bAllChannels != 0)) {
+    case neighbourleak::WalkReply::Connection:
         RefuseUnlessConnected(IDS_CONNECTION_LOST);
         Preset(p, m);
-        return true;
-    }
-    if (!IsChannelStep(step)) return true;
-    const int c = ChannelOf(step);
-    const bool sweep = p.bAllChannels != 0;
-    switch (PhaseOf(step)) {
-    case Phase::CentrePoll:
-        PollUntilReady(step == StepOf(0, Phase::CentrePoll) ? kFirstPollDelayMs : kPollDelayMs);
         break;
-    case Phase::CentreFetch:
-        CentreMeasurement(p, m, c);
+    case neighbourleak::WalkReply::Centre:
+        CentreMeasurement(p, m, ChannelOf(link.m_nStep));
         break;
-    case Phase::WalkPoll:
-        if (sweep) PollUntilReady(kPollDelayMs);
+    case neighbourleak::WalkReply::Sweep:
+        SweepGroup(p, m, ChannelOf(link.m_nStep));
         break;
-    case Phase::WalkFetch:
-        if (sweep) SweepGroup(p, m, c);
-        break;
-    default:
+    case neighbourleak::WalkReply::None:
         break;
     }
     return true;

@@ -1,6 +1,7 @@
 // Ids of the gated adjacent channel power item's strings, dialog and controls.
 #pragma once
 
+#include "items/br/NeighbourLeak/NeighbourWalkControls.h"
 #include "platform/wintypes.h"
 
 namespace gatedneighbour {
@@ -29,19 +30,20 @@ constexpr UINT IDS_PACKET[6] = {32, 33, 34, 35, 37, 36};
 
 constexpr UINT IDD_CONFIGURATION = 9000;
 constexpr int IDC_PICTURE = 9002;
-constexpr int IDC_SCENARIO = 7001;
-constexpr int IDC_HOPPING = 7002;
-constexpr int IDC_PACKET_TYPE = 7003;
-constexpr int IDC_TX_FREQUENCY[3] = {7007, 7009, 7013};
-constexpr int IDC_RX_FREQUENCY[3] = {7008, 7010, 7014};
-constexpr int IDC_TX_LEVEL = 7011;
-constexpr int IDC_BURSTS = 9043;
-constexpr int IDC_ALL_CHANNELS = 1004;
-constexpr int IDC_GRAPHICS = 1003;
 constexpr int IDC_LIMIT_1 = 7017;
-constexpr int IDC_LIMIT_2 = 7015;
-constexpr int IDC_LIMIT_3 = 7016;
-constexpr int IDC_LIMIT_EXCEPTIONS = 7018;
-constexpr int IDC_DESCRIPTION = 9019;
+// The controls the adjacent channel power items' dialogs share.
+using neighbourleak::IDC_ALL_CHANNELS;
+using neighbourleak::IDC_BURSTS;
+using neighbourleak::IDC_DESCRIPTION;
+using neighbourleak::IDC_GRAPHICS;
+using neighbourleak::IDC_HOPPING;
+using neighbourleak::IDC_LIMIT_2;
+using neighbourleak::IDC_LIMIT_3;
+using neighbourleak::IDC_LIMIT_EXCEPTIONS;
+using neighbourleak::IDC_PACKET_TYPE;
+using neighbourleak::IDC_RX_FREQUENCY;
+using neighbourleak::IDC_SCENARIO;
+using neighbourleak::IDC_TX_FREQUENCY;
+using neighbourleak::IDC_TX_LEVEL;
 
 }  // namespace gatedneighbour
