@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "items/br/BitErrorCheck/BitErrorCheckBlocks.h"
+#include "items/br/DirtyTransmitter/LoopbackFrame.h"
 #include "items/combined/ScanCurves/ScanCurves.h"
-#include "kitbase/ItemFrame.h"
 
-class myTestItem : public kitbase::ItemFrame<BitErrorCheckLayout> {
+class myTestItem : public kitbase::ItemFrame<BitErrorCheckLayout, dirtytx::LoopbackFrame> {
 public:
     LONG GetMeasDataSize(void* pParam) override;
     void GetName(char* buffer, int length) override;
@@ -29,12 +29,7 @@ public:
 
 private:
     // ---- steps ----
-    // Step 0: false when the item refused.
-    bool CheckStart(Param& p);
-    void QueuePacketCommands(const Param& p);
-    void QueueAll(const std::vector<std::string>& commands);
     void Fetch(Param& p, Meas& m);
-    void NextScanChannel(Param& p);
 
     // ---- report ----
     void ShowHeader(const Param& p);

@@ -66,8 +66,8 @@ void myTestItem::ShowHeader(const Param& p) {
     SubModuleLink& link = *m_pLink;
     const UINT hoppingId = HoppingTextId(p.nHoppingScheme);
     const CString hopping = hoppingId ? String(hoppingId) : CString();
-    const PacketType* packet = PacketOf(p.nPacketType);
-    const CString packetText = packet ? String(packet->textId) : CString();
+    const UINT packetId = PacketTextId(p.nPacketType);
+    const CString packetText = packetId ? String(packetId) : CString();
     const int length = static_cast<int>(p.dwLength);
     const int tx = static_cast<int>(p.dwTxFrequency);
     CString line;

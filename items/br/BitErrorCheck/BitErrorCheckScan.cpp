@@ -5,18 +5,11 @@
 #include "items/br/BitErrorCheck/BitErrorCheckResources.h"
 
 namespace biterrorcheck {
-namespace {
 
-constexpr PacketType kPackets[kPacketTypes] = {
-    {"DH1", "DH1P", IDS_DH1, 27},     {"DH3", "DH3P", IDS_DH3, 183},    {"DH5", "DH5P", IDS_DH5, 339},
-    {"E21P", "E21P", IDS_2DH1, 54},   {"E23P", "E23P", IDS_2DH3, 367},  {"E25P", "E25P", IDS_2DH5, 679},
-    {"E31P", "E31P", IDS_3DH1, 83},   {"E33P", "E33P", IDS_3DH3, 552},  {"E35P", "E35P", IDS_3DH5, 1021},
-};
-
-}  // namespace
-
-const PacketType* PacketOf(int32_t packetType) {
-    return packetType >= 0 && packetType < kPacketTypes ? &kPackets[packetType] : nullptr;
+UINT PacketTextId(int32_t packetType) {
+    static constexpr UINT kTexts[dirtytx::kPacketTypes] = {IDS_DH1,  IDS_DH3,  IDS_DH5,  IDS_2DH1, IDS_2DH3,
+                                                           IDS_2DH5, IDS_3DH1, IDS_3DH3, IDS_3DH5};
+    return packetType >= 0 && packetType < dirtytx::kPacketTypes ? kTexts[packetType] : 0;
 }
 
 uint32_t ScanLength(const BitErrorCheckParam& p) {

@@ -33,68 +33,33 @@ enum Step {
 };
 
 constexpr const char* kTestSetPrefix = "CONF:RXQ:BER:TSET1";
-constexpr const char* kLoopbackPrefix = "PROC:SSIG:TMOD:LBT";
 constexpr DWORD kPollDelayMs = 50;
 constexpr uint8_t kMeasured = 1;
 constexpr uint8_t kInvalid = 0xFF;
 
-const char* OnOff(uint8_t flag) { return flag ? "ON" : "OFF"; }
-
 }  // namespace
-
-// The channel a result is stored under must have its place in the result
-// arrays; so must the last channel of a scan, which must not lie below the
-// first.
-bool myTestItem::CheckStart(Param& p) {
-    if (!CheckInstrumentState(m_pLink->m_nSignallingState, IDS_STATE_REFUSED)) return false;
-    if (IsEdrPacket(p.nPacketType) && !CheckOption("J83", IDS_OPTION_MISSING)) return false;
-    if (!dirtytx::ChannelsHeld(p.dwStartChannel, p.dwStopChannel, p.bScanEnable != 0, ScanRuns(p))) {
-        Refuse(IDS_CHANNEL_RANGE);
-        return false;
-    }
-    // A second pass in the same run (a loop back) scans from the start again.
-    p.dwChannelCount = p.dwStartChannel;
-    return true;
-}
-
-void myTestItem::QueuePacketCommands(const Param& p) {
-    const PacketType* packet = PacketOf(p.nPacketType);
-    if (!packet) return;
-    QueueAll(dirtytx::PacketCommands(kTestSetPrefix, packet->testerWord, packet->lengthWord, p.dwLength));
-}
-
-void myTestItem::QueueAll(const std::vector<std::string>& commands) {
-    for (const std::string& command : commands) QueueTester(command.c_str());
-}
 
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
     const int step = link.m_nStep;
     if (step == kCheck) {
-        CheckStart(p);
+        CheckLoopbackStart(p, {IDS_STATE_REFUSED, IDS_OPTION_MISSING, IDS_CHANNEL_RANGE});
         return true;
     }
-    if (step < kCheck || step > kEnd) return true;
-    if (step != kEnd) link.m_bFinished = 0;
+    if (!BeginLoopbackStep(link, kEnd)) return true;
 
     switch (step) {
     case kConnection: QueueTester("SIGN:STAT?"); break;
     case kTestMode:
         QueueTester("PROC:SSIG:TMOD:TMTY LBT");
         QueueTesterF("%s:LEV %3.1f", kTestSetPrefix, p.dTxLevel);
-        QueuePacketCommands(p);
+        QueuePacketCommands(kTestSetPrefix, p);
         break;
     case kHopping: QueueAll(dirtytx::HoppingCommands(kTestSetPrefix, p.nHoppingScheme)); break;
-    case kLoopback: {
-        QueueTesterF("%s:DEL %s", kTestSetPrefix, OnOff(p.bLoopbackDelay));
-        QueueTesterF("%s:WHIT %s", kTestSetPrefix, OnOff(p.bWhitening));
-        QueueTesterF("%s:WHIT %s", kLoopbackPrefix, OnOff(p.bWhitening));
-        const char* pattern = p.nPatternType == 1 ? "DPRS" : "SPRS";
-        QueueTesterF("%s:PATT %s", kTestSetPrefix, pattern);
-        QueueTesterF("%s:PATT %s", kLoopbackPrefix, pattern);
+    case kLoopback:
+        QueueAll(dirtytx::LoopbackSettingCommands(kTestSetPrefix, p.bLoopbackDelay, p.bWhitening, p.nPatternType, true));
         break;
-    }
     case kDirtyTransmitter:
         QueueAll(dirtytx::Commands(p.nDirtyTxMode, IsEdrPacket(p.nPacketType), p.basicRate, p.edr));
         break;
@@ -154,14 +119,7 @@ void myTestItem::Fetch(Param& p, Meas& m) {
         if (p.dwSelectedTests & kPerTest)
             JudgeUpper(link, per.has_value(), m.adPer[ch], p.dPerLimit, m.abPerPassed[ch], m.abPerExecuted[ch]);
     }
-    NextScanChannel(p);
-}
-
-void myTestItem::NextScanChannel(Param& p) {
-    if (!ScanRuns(p)) return;
-    p.dwChannelCount += 1;
-    // Steps 7 to 10 again for the next channel.
-    if (p.dwChannelCount <= p.dwStopChannel) m_pLink->m_nStep = kChannelPair - 1;
+    NextScanChannel(p, kChannelPair);
 }
 
 bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "items/br/BitErrorHunt/BitErrorHuntBlocks.h"
+#include "items/br/DirtyTransmitter/LoopbackFrame.h"
 #include "items/combined/ScanCurves/ScanCurves.h"
-#include "kitbase/ItemFrame.h"
 
-class myTestItem : public kitbase::ItemFrame<BitErrorHuntLayout> {
+class myTestItem : public kitbase::ItemFrame<BitErrorHuntLayout, dirtytx::LoopbackFrame> {
 public:
     // The search counts no failed results, so neither do its refusals.
     myTestItem() { CountNothingForRefusals(); }
@@ -33,13 +33,8 @@ public:
 
 private:
     // ---- steps ----
-    // Step 0: false when the item refused.
-    bool CheckStart(Param& p);
-    void QueuePacketCommands(const Param& p);
-    void QueueAll(const std::vector<std::string>& commands);
     void CheckLevels(const Param& p);
     void Fetch(Param& p, Meas& m);
-    void NextScanChannel(Param& p);
 
     // ---- report ----
     void ShowHeader(const Param& p);

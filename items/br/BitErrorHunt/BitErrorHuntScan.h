@@ -14,21 +14,14 @@
 
 namespace biterrorhunt {
 
-struct PacketType {
-    const char* testerWord;    // the tester's packet type
-    const char* lengthWord;    // the tester's word of its payload length
-    UINT textId;               // its name in the report
-    uint32_t maxLength;        // payload bytes
-};
-constexpr int kPacketTypes = 9;
-constexpr int32_t kFirstEdrPacket = 3;
-// The packet type of "Packet Type", or null outside 0..8.
-const PacketType* PacketOf(int32_t packetType);
-constexpr bool IsEdrPacket(int32_t packetType) { return packetType >= kFirstEdrPacket && packetType < kPacketTypes; }
-
-constexpr int32_t kSingleFrequency = 2;
-// The scan runs only on a single frequency pair.
-inline bool ScanRuns(const BitErrorHuntParam& p) { return p.bScanEnable && p.nHoppingScheme == kSingleFrequency; }
+// The packet types and when the scan runs: the bit error rate items' own.
+using PacketType = dirtytx::LoopbackPacket;
+using dirtytx::IsEdrPacket;
+using dirtytx::kSingleFrequency;
+using dirtytx::PacketOf;
+using dirtytx::ScanRuns;
+// The report text of "Packet Type", or 0 outside 0..8.
+UINT PacketTextId(int32_t packetType);
 
 // The channels of the scan that the result arrays hold.
 using dirtytx::ChannelSpan;

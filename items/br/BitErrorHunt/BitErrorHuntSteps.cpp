@@ -34,69 +34,35 @@ enum Step {
 };
 
 constexpr const char* kSearchPrefix = "CONF:RXQ:SBER";
-constexpr const char* kLoopbackPrefix = "PROC:SSIG:TMOD:LBT";
 constexpr DWORD kPollDelayMs = 100;
 // The read-back may differ from the level sent by this much (dB); the
 // margin absorbs the binary form of decimal levels, so 0.1 itself passes.
 constexpr double kLevelTolerance = 0.1 + 1e-9;
 constexpr double kPercent = 0.01;
 
-const char* OnOff(uint8_t flag) { return flag ? "ON" : "OFF"; }
-
 }  // namespace
-
-// The channel a result is stored under must have its place in the result
-// arrays; so must the last channel of a scan, which must not lie below the
-// first.
-bool myTestItem::CheckStart(Param& p) {
-    if (!CheckInstrumentState(m_pLink->m_nSignallingState, IDS_STATE_REFUSED)) return false;
-    if (IsEdrPacket(p.nPacketType) && !CheckOption("J83", IDS_OPTION_MISSING)) return false;
-    if (!dirtytx::ChannelsHeld(p.dwStartChannel, p.dwStopChannel, p.bScanEnable != 0, ScanRuns(p))) {
-        Refuse(IDS_CHANNEL_RANGE);
-        return false;
-    }
-    // A second pass in the same run (a loop back) scans from the start again.
-    p.dwChannelCount = p.dwStartChannel;
-    return true;
-}
-
-void myTestItem::QueuePacketCommands(const Param& p) {
-    const PacketType* packet = PacketOf(p.nPacketType);
-    if (!packet) return;
-    QueueAll(dirtytx::PacketCommands(kSearchPrefix, packet->testerWord, packet->lengthWord, p.dwLength));
-}
-
-void myTestItem::QueueAll(const std::vector<std::string>& commands) {
-    for (const std::string& command : commands) QueueTester(command.c_str());
-}
 
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
     const int step = link.m_nStep;
     if (step == kCheck) {
-        CheckStart(p);
+        CheckLoopbackStart(p, {IDS_STATE_REFUSED, IDS_OPTION_MISSING, IDS_CHANNEL_RANGE});
         return true;
     }
-    if (step < kCheck || step > kEnd) return true;
-    if (step != kEnd) link.m_bFinished = 0;
+    if (!BeginLoopbackStep(link, kEnd)) return true;
 
     switch (step) {
     case kConnection: QueueTester("SIGN:STAT?"); break;
     case kLevels:
-        QueuePacketCommands(p);
+        QueuePacketCommands(kSearchPrefix, p);
         QueueTesterF("%s:LEV %3.1f,%3.1f", kSearchPrefix, p.dLowerLevel, p.dUpperLevel);
         QueueTesterF("%s:LEV?", kSearchPrefix);
         break;
     case kHopping: QueueAll(dirtytx::HoppingCommands(kSearchPrefix, p.nHoppingScheme)); break;
-    case kLoopback: {
-        QueueTesterF("%s:DEL %s", kSearchPrefix, OnOff(p.bLoopbackDelay));
-        QueueTesterF("%s:WHIT %s", kSearchPrefix, OnOff(p.bWhitening));
-        const char* pattern = p.nPatternType == 1 ? "DPRS" : "SPRS";
-        QueueTesterF("%s:PATT %s", kSearchPrefix, pattern);
-        QueueTesterF("%s:PATT %s", kLoopbackPrefix, pattern);
+    case kLoopback:
+        QueueAll(dirtytx::LoopbackSettingCommands(kSearchPrefix, p.bLoopbackDelay, p.bWhitening, p.nPatternType, false));
         break;
-    }
     case kStatistics:
         QueueTesterF("%s:CONT:STAT %i,%3.3f,%i", kSearchPrefix, static_cast<int>(p.dwPackets), p.dSearchValue,
                      static_cast<int>(p.dwSearchCycles));
@@ -152,14 +118,7 @@ void myTestItem::Fetch(Param& p, Meas& m) {
         store(1, 1.0, kPerTest, m.adPer[ch], m.abPerPassed[ch], m.abPerExecuted[ch]);
         store(4, 1.0, kSearchResultTest, m.adResult[ch], m.abResultPassed[ch], m.abResultExecuted[ch]);
     }
-    NextScanChannel(p);
-}
-
-void myTestItem::NextScanChannel(Param& p) {
-    if (!ScanRuns(p)) return;
-    p.dwChannelCount += 1;
-    // Steps 6 to 10 again for the next channel.
-    if (p.dwChannelCount <= p.dwStopChannel) m_pLink->m_nStep = kDirtyTransmitter - 1;
+    NextScanChannel(p, kDirtyTransmitter);
 }
 
 bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {

@@ -10,6 +10,13 @@ namespace {
 constexpr const char* kLoopbackPrefix = "PROC:SSIG:TMOD:LBT";
 constexpr uint32_t kLastChannel = 78;
 
+constexpr LoopbackPacket kLoopbackPackets[kPacketTypes] = {
+    {"DH1", "DH1P", 27},   {"DH3", "DH3P", 183},  {"DH5", "DH5P", 339},  {"E21P", "E21P", 54},  {"E23P", "E23P", 367},
+    {"E25P", "E25P", 679}, {"E31P", "E31P", 83},  {"E33P", "E33P", 552}, {"E35P", "E35P", 1021},
+};
+
+const char* OnOff(bool flag) { return flag ? "ON" : "OFF"; }
+
 std::string Formatted(const char* format, auto... args) {
     CString text;
     text.Format(format, args...);
@@ -71,6 +78,21 @@ ChannelSpan HeldChannels(uint32_t startChannel, uint32_t stopChannel) {
     span.last = last;
     span.count = static_cast<int>(last - startChannel + 1);
     return span;
+}
+
+const LoopbackPacket* PacketOf(int32_t packetType) {
+    return packetType >= 0 && packetType < kPacketTypes ? &kLoopbackPackets[packetType] : nullptr;
+}
+
+std::vector<std::string> LoopbackSettingCommands(const char* measurementPrefix, bool loopbackDelay, bool whitening,
+                                                 int32_t patternType, bool dutWhitening) {
+    std::vector<std::string> commands = {Formatted("%s:DEL %s", measurementPrefix, OnOff(loopbackDelay)),
+                                         Formatted("%s:WHIT %s", measurementPrefix, OnOff(whitening))};
+    if (dutWhitening) commands.push_back(Formatted("%s:WHIT %s", kLoopbackPrefix, OnOff(whitening)));
+    const char* pattern = patternType == 1 ? "DPRS" : "SPRS";
+    commands.push_back(Formatted("%s:PATT %s", measurementPrefix, pattern));
+    commands.push_back(Formatted("%s:PATT %s", kLoopbackPrefix, pattern));
+    return commands;
 }
 
 }  // namespace dirtytx

@@ -1,6 +1,7 @@
 // The loopback test set-up both bit error rate items send alike, each with
 // its own measurement's command prefix: the packet type and payload length
-// for the measurement and for the DUT's loopback, and the hopping scheme.
+// for the measurement and for the DUT's loopback, the hopping scheme and the
+// loopback settings. Their packet types and when their scan runs.
 // The channel pair of a single frequency. And the RX channels of a block that
 // the result arrays hold.
 #pragma once
@@ -45,5 +46,31 @@ struct ChannelSpan {
     int count = 0;
 };
 ChannelSpan HeldChannels(uint32_t startChannel, uint32_t stopChannel);
+
+// "Packet Type": 0..2 DH1, DH3, DH5; 3..8 2-DH1 .. 3-DH5.
+struct LoopbackPacket {
+    const char* testerWord;    // the tester's packet type
+    const char* lengthWord;    // the tester's word of its payload length
+    uint32_t maxLength;        // payload bytes
+};
+constexpr int kPacketTypes = 9;
+constexpr int32_t kFirstEdrPacket = 3;
+// The packet type of "Packet Type", or null outside 0..8.
+const LoopbackPacket* PacketOf(int32_t packetType);
+constexpr bool IsEdrPacket(int32_t packetType) { return packetType >= kFirstEdrPacket && packetType < kPacketTypes; }
+
+// "Hopping Scheme" of a single frequency pair; the scan runs only there.
+constexpr int32_t kSingleFrequency = 2;
+template <class P>
+bool ScanRuns(const P& p) {
+    return p.bScanEnable && p.nHoppingScheme == kSingleFrequency;
+}
+
+// The loopback settings for the measurement (measurementPrefix) and the
+// DUT: loopback delay and whitening of the measurement, the whitening of
+// the DUT's loopback where dutWhitening, then the pattern ("Pattern Type" 1
+// DPRS, else SPRS) of both.
+std::vector<std::string> LoopbackSettingCommands(const char* measurementPrefix, bool loopbackDelay, bool whitening,
+                                                 int32_t patternType, bool dutWhitening);
 
 }  // namespace dirtytx

@@ -1,12 +1,10 @@
 #include "items/br/DirtyTransmitter/LoopbackDialog.h"
 
+#include "items/br/DirtyTransmitter/LoopbackCommands.h"
 #include "platform/numbers.h"
 
 namespace dirtytx {
 namespace {
-
-constexpr int kSingleFrequency = 2;
-constexpr int kFirstEdrPacket = 3;
 
 // The whole text must be the number, as for the exchange.
 std::optional<double> TypedNumber(const platform::DialogControls& c, int id) {
