@@ -1,8 +1,5 @@
 #include "tests/biterrorcheck/BitErrorCheckTesting.h"
 
-#include <stdexcept>
-
-
 namespace biterrorchecktest {
 
 itemharness::RunOptions InCall() {
@@ -14,18 +11,8 @@ itemharness::RunOptions InCall() {
 }
 
 sim::Profile Tester(const std::string& rules, const std::string& values) {
-    const std::string text = rules + "include ../../tests/biterrorcheck/profiles/in_call.profile\n" + values;
-    std::string error;
-    std::optional<sim::Profile> profile =
-        sim::Profile::Parse(text, "biterrorcheck", itemharness::SourcePath("sim/profiles"), &error);
-    if (!profile) throw std::runtime_error(error);
-    return std::move(*profile);
-}
-
-int BitErrorCheckTest::AddSized(itemharness::Block param) {
-    const int entry = harness.Add(item, param);
-    harness.Meas(entry).assign(static_cast<size_t>(item.Item().GetMeasDataSize(param.data())), 0);
-    return entry;
+    return itemharness::ProfileAround(rules, "../../tests/biterrorcheck/profiles/in_call.profile", values,
+                                      "biterrorcheck");
 }
 
 }  // namespace biterrorchecktest

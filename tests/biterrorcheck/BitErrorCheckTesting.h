@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "items/br/BitErrorCheck/BitErrorCheckBlocks.h"
+#include "tests/itemharness/ItemFixture.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/ItemTesting.h"
 
@@ -27,20 +28,8 @@ using itemharness::Steps;
 using itemharness::WithoutLine;
 using itemharness::WithoutLines;
 
-struct BitErrorCheckTest : ::testing::Test {
-    itemharness::Harness harness;
-    const itemharness::LoadedItem& item = itemharness::LoadedItem::Get("BitErrorCheck");
-
-    itemharness::Block Defaults() const { return item.Defaults(); }
-    static BitErrorCheckParam& P(itemharness::Block& b) { return *reinterpret_cast<BitErrorCheckParam*>(b.data()); }
-    static BitErrorCheckMeas& M(itemharness::Block& b) { return *reinterpret_cast<BitErrorCheckMeas*>(b.data()); }
-    BitErrorCheckParam& Param(int entry) { return harness.ParamAs<BitErrorCheckParam>(entry); }
-    BitErrorCheckMeas& Meas(int entry) { return harness.MeasAs<BitErrorCheckMeas>(entry); }
-
-    // An entry with this parameter block and a zeroed measurement block of
-    // the size the item asks for.
-    int AddSized(itemharness::Block param);
-    ExportedSection Section(int entry, int section) { return itemharness::ExportSection(harness, item, entry, section); }
+struct BitErrorCheckTest : itemharness::ItemFixture<BitErrorCheckParam, BitErrorCheckMeas> {
+    BitErrorCheckTest() : ItemFixture("BitErrorCheck") {}
 };
 
 // The item's operations called one by one, on its own blocks.

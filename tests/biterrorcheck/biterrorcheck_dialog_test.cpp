@@ -17,15 +17,7 @@ using namespace biterrorcheck;
 using itemharness::Block;
 using Script = std::function<void(platform::Dialog&)>;
 
-struct BitErrorCheckDialogTest : BitErrorCheckTest {
-    itemharness::ScriptedConfiguration dialogs;
-    platform::RecordingRunHost& host = dialogs.host;
-
-    void Configure(Block& param, Script actions, std::vector<Script> then = {}) {
-        dialogs.Configure(item, param, std::move(actions), std::move(then));
-    }
-    std::vector<std::string> Boxes() const { return dialogs.Boxes(); }
-};
+struct BitErrorCheckDialogTest : itemharness::DialogFixture<BitErrorCheckTest> {};
 
 TEST_F(BitErrorCheckDialogTest, OkStoresTheSettingsAndLeavesWhatTheDialogDoesNotShow) {
     Block param = Defaults();

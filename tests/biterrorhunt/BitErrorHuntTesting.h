@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "items/br/BitErrorHunt/BitErrorHuntBlocks.h"
+#include "tests/itemharness/ItemFixture.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/ItemTesting.h"
 
@@ -27,21 +28,9 @@ using itemharness::Steps;
 using itemharness::WithoutLine;
 using itemharness::WithoutLines;
 
-struct BitErrorHuntTest : ::testing::Test {
-    itemharness::Harness harness;
-    const itemharness::LoadedItem& item = itemharness::LoadedItem::Get("BitErrorHunt");
-
-    itemharness::Block Defaults() const { return item.Defaults(); }
-    static BitErrorHuntParam& P(itemharness::Block& b) { return *reinterpret_cast<BitErrorHuntParam*>(b.data()); }
-    static BitErrorHuntMeas& M(itemharness::Block& b) { return *reinterpret_cast<BitErrorHuntMeas*>(b.data()); }
-    BitErrorHuntParam& Param(int entry) { return harness.ParamAs<BitErrorHuntParam>(entry); }
-    BitErrorHuntMeas& Meas(int entry) { return harness.MeasAs<BitErrorHuntMeas>(entry); }
+struct BitErrorHuntTest : itemharness::ItemFixture<BitErrorHuntParam, BitErrorHuntMeas> {
+    BitErrorHuntTest() : ItemFixture("BitErrorHunt") {}
     std::string Text(UINT id) const;
-
-    // An entry with this parameter block and a zeroed measurement block of
-    // the size the item asks for.
-    int AddSized(itemharness::Block param);
-    ExportedSection Section(int entry, int section) { return itemharness::ExportSection(harness, item, entry, section); }
 };
 
 // A scan of RX channels first..last on a single frequency pair, TX on 40.

@@ -77,16 +77,10 @@ void BitErrorCheckDialog::To(BitErrorCheckParam& p) const {
 }
 
 void BitErrorCheckDialog::DoDataExchange(platform::DataExchange& dx) {
-    platform::DialogControls& c = Controls();
-    // A stored list value the list does not offer stays until the operator
-    // chooses an entry.
-    const auto list = [&](int id, int& value) {
-        if (!dx.m_bSaveAndValidate || c.GetCurSel(id) >= 0) dx.ListIndex(id, value);
-    };
     dx.Check(IDC_BER, m_bBer);
     dx.Check(IDC_PER, m_bPer);
-    list(IDC_HOPPING, m_nHoppingScheme);
-    list(IDC_PACKET_TYPE, m_nPacketType);
+    ExchangeList(dx, IDC_HOPPING, m_nHoppingScheme);
+    ExchangeList(dx, IDC_PACKET_TYPE, m_nPacketType);
     dx.Text(IDC_DESCRIPTION, m_strDescription);
     dx.Text(IDC_LENGTH, m_dwLength);
     dx.Text(IDC_RX_FREQUENCY, m_dwRxFrequency);
@@ -99,19 +93,10 @@ void BitErrorCheckDialog::DoDataExchange(platform::DataExchange& dx) {
     dx.Text(IDC_STOP_CHANNEL, m_dwStopChannel);
     dx.Check(IDC_SCAN, m_bScanEnable);
     dx.Check(IDC_LOOPBACK_DELAY, m_bLoopbackDelay);
-    list(IDC_DIRTY_TX, m_nDirtyTxMode);
+    ExchangeList(dx, IDC_DIRTY_TX, m_nDirtyTxMode);
     dx.Text(IDC_NUMBER_OF_BIT, m_dNumberOfBit);
     dx.Check(IDC_WHITENING, m_bWhitening);
-    list(IDC_PATTERN, m_nPatternType);
+    ExchangeList(dx, IDC_PATTERN, m_nPatternType);
     dx.Check(IDC_DETAILED_VALUES, m_bShowDetailedValues);
-    if (!dx.m_bSaveAndValidate) return;
-    if (const PacketType* packet = PacketOf(m_nPacketType)) {
-        const int length = static_cast<int>(std::min<UINT>(m_dwLength, INT_MAX));
-        dx.MinMax(IDC_LENGTH, length, 0, static_cast<int>(packet->maxLength));
-    }
-}
-
-std::optional<uint32_t> BitErrorCheckDialog::MaxLength(int packetType) const {
-    const PacketType* packet = PacketOf(packetType);
-    return packet ? std::optional<uint32_t>(packet->maxLength) : std::nullopt;
+    CheckLength(dx, m_dwLength);
 }

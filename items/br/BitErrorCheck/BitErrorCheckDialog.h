@@ -39,5 +39,4 @@ public:
 
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
-    std::optional<uint32_t> MaxLength(int packetType) const override;
 };

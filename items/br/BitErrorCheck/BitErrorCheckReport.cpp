@@ -34,14 +34,13 @@ uint8_t StateAtStop(const uint8_t* executed, const BitErrorCheckParam& p) {
     return p.dwStopChannel <= kLastChannel ? executed[p.dwStopChannel] : 0;
 }
 
-UINT HoppingTextId(int32_t scheme) {
-    switch (scheme) {
-    case 0: return IDS_HOPPING_EUROPE;
-    case 1: return IDS_HOPPING_FRANCE;
-    case 2: return IDS_HOPPING_SINGLE;
-    default: return 0;
-    }
-}
+const dirtytx::PacketHeaderTexts kHeaderTexts = {
+    {IDS_HOPPING_EUROPE, IDS_HOPPING_FRANCE, IDS_HOPPING_SINGLE},
+    {IDS_DH1, IDS_DH3, IDS_DH5, IDS_2DH1, IDS_2DH3, IDS_2DH5, IDS_3DH1, IDS_3DH3, IDS_3DH5},
+    IDS_HEADER_SINGLE,
+    IDS_HEADER_SCAN,
+    IDS_HEADER_HOPPING,
+};
 
 // The value axis of a chart from 0 over the highest value, a tenth of room
 // above it; the steps follow the height.
@@ -64,20 +63,7 @@ graphaxis ValueAxis(double top, bool per) {
 
 void myTestItem::ShowHeader(const Param& p) {
     SubModuleLink& link = *m_pLink;
-    const UINT hoppingId = HoppingTextId(p.nHoppingScheme);
-    const CString hopping = hoppingId ? String(hoppingId) : CString();
-    const UINT packetId = PacketTextId(p.nPacketType);
-    const CString packetText = packetId ? String(packetId) : CString();
-    const int length = static_cast<int>(p.dwLength);
-    const int tx = static_cast<int>(p.dwTxFrequency);
-    CString line;
-    if (p.nHoppingScheme == kSingleFrequency && !p.bScanEnable)
-        line.Format(String(IDS_HEADER_SINGLE), hopping.c_str(), packetText.c_str(), length, tx,
-                    static_cast<int>(p.dwRxFrequency));
-    else if (p.nHoppingScheme == kSingleFrequency)
-        line.Format(String(IDS_HEADER_SCAN), hopping.c_str(), packetText.c_str(), length, tx);
-    else
-        line.Format(String(IDS_HEADER_HOPPING), hopping.c_str(), packetText.c_str(), length);
+    CString line = PacketHeaderLine(p, kHeaderTexts);
     link.ShowTestSetHeader(line, true);
 
     CString packets;

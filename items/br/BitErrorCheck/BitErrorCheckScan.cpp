@@ -6,12 +6,6 @@
 
 namespace biterrorcheck {
 
-UINT PacketTextId(int32_t packetType) {
-    static constexpr UINT kTexts[dirtytx::kPacketTypes] = {IDS_DH1,  IDS_DH3,  IDS_DH5,  IDS_2DH1, IDS_2DH3,
-                                                           IDS_2DH5, IDS_3DH1, IDS_3DH3, IDS_3DH5};
-    return packetType >= 0 && packetType < dirtytx::kPacketTypes ? kTexts[packetType] : 0;
-}
-
 uint32_t ScanLength(const BitErrorCheckParam& p) {
     const int64_t n = static_cast<int64_t>(p.dwStopChannel) - static_cast<int64_t>(p.dwStartChannel) + 1;
     return static_cast<uint32_t>(std::clamp<int64_t>(n, 0, kChannels));

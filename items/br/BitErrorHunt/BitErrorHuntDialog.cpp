@@ -88,12 +88,6 @@ void BitErrorHuntDialog::To(BitErrorHuntParam& p) const {
 }
 
 void BitErrorHuntDialog::DoDataExchange(platform::DataExchange& dx) {
-    platform::DialogControls& c = Controls();
-    // A stored list value the list does not offer stays until the operator
-    // chooses an entry.
-    const auto list = [&](int id, int& value) {
-        if (!dx.m_bSaveAndValidate || c.GetCurSel(id) >= 0) dx.ListIndex(id, value);
-    };
     const auto channel = [&](int id, UINT& value) {
         dx.Text(id, value);
         dx.MinMax(id, AsChecked(value), 0, kLastDialogChannel);
@@ -101,8 +95,8 @@ void BitErrorHuntDialog::DoDataExchange(platform::DataExchange& dx) {
     dx.Check(IDC_BER, m_bBer);
     dx.Check(IDC_PER, m_bPer);
     dx.Check(IDC_SEARCH_RESULT, m_bSearchResult);
-    list(IDC_HOPPING, m_nHoppingScheme);
-    list(IDC_PACKET_TYPE, m_nPacketType);
+    ExchangeList(dx, IDC_HOPPING, m_nHoppingScheme);
+    ExchangeList(dx, IDC_PACKET_TYPE, m_nPacketType);
     dx.Text(IDC_PACKETS, m_dwPackets);
     dx.MinMax(IDC_PACKETS, AsChecked(m_dwPackets), 1, 40000);
     dx.Text(IDC_DESCRIPTION, m_strDescription);
@@ -120,16 +114,9 @@ void BitErrorHuntDialog::DoDataExchange(platform::DataExchange& dx) {
     dx.Check(IDC_SCAN, m_bScanEnable);
     dx.Check(IDC_LOOPBACK_DELAY, m_bLoopbackDelay);
     dx.Check(IDC_WHITENING, m_bWhitening);
-    list(IDC_PATTERN, m_nPatternType);
+    ExchangeList(dx, IDC_PATTERN, m_nPatternType);
     dx.Text(IDC_NUMBER_OF_BIT, m_dNumberOfBit);
     dx.Check(IDC_DETAILED_VALUES, m_bShowDetailedValues);
-    list(IDC_DIRTY_TX, m_nDirtyTxMode);
-    if (!dx.m_bSaveAndValidate) return;
-    if (const PacketType* packet = PacketOf(m_nPacketType))
-        dx.MinMax(IDC_LENGTH, AsChecked(m_dwLength), 0, static_cast<int>(packet->maxLength));
-}
-
-std::optional<uint32_t> BitErrorHuntDialog::MaxLength(int packetType) const {
-    const PacketType* packet = PacketOf(packetType);
-    return packet ? std::optional<uint32_t>(packet->maxLength) : std::nullopt;
+    ExchangeList(dx, IDC_DIRTY_TX, m_nDirtyTxMode);
+    CheckLength(dx, m_dwLength);
 }

@@ -42,5 +42,4 @@ public:
 
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
-    std::optional<uint32_t> MaxLength(int packetType) const override;
 };

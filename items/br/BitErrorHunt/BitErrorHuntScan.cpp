@@ -6,12 +6,6 @@
 
 namespace biterrorhunt {
 
-UINT PacketTextId(int32_t packetType) {
-    static constexpr UINT kTexts[dirtytx::kPacketTypes] = {IDS_DH1,  IDS_DH3,  IDS_DH5,  IDS_2DH1, IDS_2DH3,
-                                                           IDS_2DH5, IDS_3DH1, IDS_3DH3, IDS_3DH5};
-    return packetType >= 0 && packetType < dirtytx::kPacketTypes ? kTexts[packetType] : 0;
-}
-
 ScanLayout ScanLayoutOf(const BitErrorHuntParam& p) {
     ScanLayout layout;
     if (!p.bScanEnable || !p.bSearchResultSelected) return layout;

@@ -20,8 +20,6 @@ using dirtytx::IsEdrPacket;
 using dirtytx::kSingleFrequency;
 using dirtytx::PacketOf;
 using dirtytx::ScanRuns;
-// The report text of "Packet Type", or 0 outside 0..8.
-UINT PacketTextId(int32_t packetType);
 
 // The channels of the scan that the result arrays hold.
 using dirtytx::ChannelSpan;

@@ -1,5 +1,8 @@
 #include "items/br/DirtyTransmitter/LoopbackDialog.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "items/br/DirtyTransmitter/LoopbackCommands.h"
 #include "platform/numbers.h"
 
@@ -14,6 +17,12 @@ std::optional<double> TypedNumber(const platform::DialogControls& c, int id) {
     const double number = platform::ParseDouble(text.c_str(), &end);
     if (end == text.c_str() || *end != '\0') return std::nullopt;
     return number;
+}
+
+// The maximum payload of a packet type (bytes), none outside the list.
+std::optional<uint32_t> MaxLength(int packetType) {
+    const LoopbackPacket* packet = PacketOf(packetType);
+    return packet ? std::optional<uint32_t>(packet->maxLength) : std::nullopt;
 }
 
 }  // namespace
@@ -91,6 +100,16 @@ void LoopbackDialog::OnPacketTypeChosen() {
     if (!maximum) return;
     Controls().SetText(m_ids.length, platform::FormatCString("%u", *maximum).c_str());
     Invalidate();
+}
+
+void LoopbackDialog::ExchangeList(platform::DataExchange& dx, int id, int& value) {
+    if (!dx.m_bSaveAndValidate || Controls().GetCurSel(id) >= 0) dx.ListIndex(id, value);
+}
+
+void LoopbackDialog::CheckLength(platform::DataExchange& dx, UINT length) {
+    if (!dx.m_bSaveAndValidate) return;
+    if (const std::optional<uint32_t> maximum = MaxLength(m_nPacketType))
+        dx.MinMax(m_ids.length, static_cast<int>(std::min<UINT>(length, INT_MAX)), 0, static_cast<int>(*maximum));
 }
 
 }  // namespace dirtytx

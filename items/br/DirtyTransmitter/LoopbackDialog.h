@@ -42,8 +42,11 @@ public:
     Editors m_editors;
 
 protected:
-    // The maximum payload of a packet type (bytes), none outside the list.
-    virtual std::optional<uint32_t> MaxLength(int packetType) const = 0;
+    // A stored list value the list does not offer stays until the operator
+    // chooses an entry.
+    void ExchangeList(platform::DataExchange& dx, int id, int& value);
+    // On OK, last: the payload length within the chosen packet type's maximum.
+    void CheckLength(platform::DataExchange& dx, UINT length);
 
     void OnPaint() override;
     void OnCommand(int id) override;

@@ -5,6 +5,8 @@
 // derives from kitbase::ItemFrame<Layout, dirtytx::LoopbackFrame>.
 #pragma once
 
+#include <optional>
+
 #include "items/br/DirtyTransmitter/LoopbackCommands.h"
 #include "kitbase/ItemFrame.h"
 
@@ -15,6 +17,15 @@ struct StartMessages {
     UINT state;           // the tester is not in the call
     UINT option;          // an EDR packet without the tester's EDR option
     UINT channelRange;    // channels the result arrays do not hold
+};
+
+// The report texts of the settings' first line.
+struct PacketHeaderTexts {
+    UINT hopping[3];                  // by "Hopping Scheme"
+    UINT packets[kPacketTypes];       // by "Packet Type"
+    UINT singleFrequency;             // hopping, packet, length, TX and RX channel
+    UINT scan;                        // hopping, packet, length, TX channel
+    UINT hopped;                      // hopping, packet, length
 };
 
 class LoopbackFrame : public kitbase::ItemFrameBase {
@@ -58,6 +69,19 @@ protected:
         p.dwChannelCount += 1;
         if (p.dwChannelCount <= p.dwStopChannel) m_pLink->m_nStep = firstRepeatedStep - 1;
     }
+
+    // The first line of the report's settings: the hopping scheme, the
+    // packet type and its length, and on a single frequency pair the TX
+    // channel, with the RX channel too when the scan is off.
+    template <class P>
+    CString PacketHeaderLine(const P& p, const PacketHeaderTexts& texts) const {
+        return HeaderLine(p.nHoppingScheme, p.nPacketType, p.dwLength, p.dwTxFrequency,
+                          p.bScanEnable ? std::nullopt : std::optional<uint32_t>(p.dwRxFrequency), texts);
+    }
+
+private:
+    CString HeaderLine(int32_t hoppingScheme, int32_t packetType, uint32_t length, uint32_t txChannel,
+                       std::optional<uint32_t> rxChannel, const PacketHeaderTexts& texts) const;
 };
 
 }  // namespace dirtytx
