@@ -28,24 +28,14 @@ constexpr const char* kHoppingCommands[] = {
 constexpr const char* kPowerSpans[] = {"0.0625", "0.125", "0.25", "0.5", "1", "3", "5"};
 constexpr const char* kModulationSpans[] = {"0.0625", "0.125", "0.25", "0.5", "1"};
 
+// The combined measurement, in the tester's commands.
+constexpr const char* kMeasurement = "POW:MPR";
+
 using combined::Entry;
 
 int Int(uint32_t value) { return static_cast<int>(value); }
 
 }  // namespace
-
-LONG myTestItem::GetMeasDataSize(void* pParam) {
-    return pParam ? static_cast<LONG>(MeasDataSize(ParamOf(pParam))) : static_cast<LONG>(kFixedSize);
-}
-
-LONG myTestItem::GetInitParamSize() { return static_cast<LONG>(sizeof(Param)); }
-
-void myTestItem::GetName(char* buffer, int length) { NameFromString(buffer, length, IDS_NAME); }
-
-char* myTestItem::GetDescription(void* pParam) {
-    Param& p = ParamOf(pParam);
-    return DescriptionOrNull(p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
-}
 
 // Every field of the block; its padding keeps what it held.
 void myTestItem::LoadDefaults(void* pParam) {
@@ -122,28 +112,6 @@ void myTestItem::ConfigureTest(void* pParam) {
     if (dlg.DoModal() == IDOK) dlg.To(p);
 }
 
-void myTestItem::LoadParameter(void* pLink, void* pParam) {
-    kitbase::LoadFields(UseLink(pLink), pParam, BasicsuiteParamFields::kFields);
-}
-
-void myTestItem::SaveParameter(void* pLink, void* pParam) {
-    kitbase::SaveFields(UseLink(pLink), pParam, BasicsuiteParamFields::kFields);
-}
-
-void myTestItem::LoadMeasdata(void* pLink, void* pParam, void* pMeas) {
-    SubModuleLink& link = UseLink(pLink);
-    const Param& p = ParamOf(pParam);
-    ApplyLayout(p, pMeas);
-    LoadResults(link, p, pMeas);
-}
-
-void myTestItem::SaveMeasdata(void* pLink, void* pParam, void* pMeas) {
-    SubModuleLink& link = UseLink(pLink);
-    const Param& p = ParamOf(pParam);
-    ApplyLayout(p, pMeas);
-    SaveResults(link, p, pMeas);
-}
-
 // ---- commands ----
 
 void myTestItem::CheckStart(Param& p) {
@@ -184,29 +152,9 @@ void myTestItem::QueueChannel(const Param& p) {
         QueueTesterF("PROC:SSIG:LBT:FREQ %i,%i", tx, Int(p.dwRxFrequency));
         QueueTesterF("PROC:SSIG:TXT:FREQ %i", tx);
     }
-    auto single = [this](uint32_t channel) {
-        QueueTester("CONF:POW:MPR:MMOD SING");
-        QueueTester("CONF:POW:MPR:MFR:UNIT CH");
-        QueueTesterF("CONF:POW:MPR:MFR %i", Int(channel));
-    };
+    auto single = [this](uint32_t channel) { QueueSingleChannel(kMeasurement, Int(channel), ""); };
     if (p.nMeasureMode == 1 && !scan) single(p.dwDisplayChannel);
     if (scan && !singleFrequency) single(p.dwChannelCount);
-}
-
-void myTestItem::QueuePowerTrace(const Param& p) {
-    QueueTester("CONF:POW:TIME:CONT:RMOD ARR");
-    QueueTester("CONF:POW:TIME:MMOD ALL");
-    if (const char* span = Entry(kPowerSpans, p.nSpanPower))
-        QueueTesterF("CONF:POW:TIME:MRAN %f,%s", p.dStartPointPower, span);
-    QueueTester("READ:ARR:POW:TIME:CURR?");
-}
-
-void myTestItem::QueueModulationSetup(const Param& p) {
-    QueueTester("CONF:MOD:DEV:CONT:RMOD ARR");
-    QueueTester("CONF:MOD:DEV:MMOD ALL");
-    QueueTester("CONF:MOD:DEV:CONT:REP SING,NONE,NONE");
-    if (const char* span = Entry(kModulationSpans, p.nSpanModulation))
-        QueueTesterF("CONF:MOD:DEV:MRAN %f,%s", p.dStartPointModulation, span);
 }
 
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
@@ -239,10 +187,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTestPattern(p.nTestModeType, p.nDataPatternType);
         break;
     case kMeasurementSetup:
-        QueueTester("CONF:POW:MPR:CONT:REP SING,NONE,NONE");
-        QueueTesterF("CONF:POW:MPR:CONT:STAT %i", Int(p.dwAveraging));
-        QueueTester("PROC:SIGN:FREQ:UNIT CH");
-        QueueTester("CONF:POW:MPR:MMOD ALL");
+        QueueMeasurementSetup(kMeasurement, p.dwAveraging);
         break;
     case kChannel:
         QueueChannel(p);
@@ -255,13 +200,14 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTester("ABOR:POW:MPR");
         break;
     case kPowerTrace:
-        QueuePowerTrace(p);
+        QueueTraceSetup("POW:TIME", false, p.dStartPointPower, Entry(kPowerSpans, p.nSpanPower));
+        QueueTester("READ:ARR:POW:TIME:CURR?");
         break;
     case kAbortPower:
         QueueTester("ABOR:POW:TIME");
         break;
     case kModulationSetup:
-        QueueModulationSetup(p);
+        QueueTraceSetup("MOD:DEV", true, p.dStartPointModulation, Entry(kModulationSpans, p.nSpanModulation));
         break;
     case kModulationTrace:
         QueueTester("READ:ARR:MOD:DEV:CURR?");

@@ -7,17 +7,33 @@
 // frequency-deviation trace fetched once after the last channel.
 #pragma once
 
+#include <span>
+
 #include "items/combined/Basicsuite/BasicsuiteBlocks.h"
+#include "items/combined/Basicsuite/BasicsuiteLayout.h"
+#include "items/combined/Basicsuite/BasicsuiteResources.h"
+#include "items/combined/Basicsuite/BasicsuiteStore.h"
 #include "items/combined/ScanCurves/CombinedFrame.h"
+#include "items/combined/ScanCurves/SuiteFrame.h"
 
-class myTestItem : public combined::CombinedFrame {
-public:
+// The frame's block layout. The measurement keys depend on the parameter
+// block (BasicsuiteStore.h), so they are not a field table of their own.
+struct BasicsuiteLayout {
     using Param = BasicsuiteParams;
+    using Meas = BasicsuiteResults;
+    static constexpr std::span<const kitbase::BlockField> kParamFields{BasicsuiteParamFields::kFields};
+    static constexpr std::span<const kitbase::BlockField> kMeasFields{};
+    static constexpr uint32_t kFixedSize = basicsuite::kFixedSize;
+    static constexpr UINT kNameId = basicsuite::IDS_NAME;
+    static constexpr UINT kDescriptionId = basicsuite::IDS_DEFAULT_DESCRIPTION;
+    static uint32_t MeasDataSize(const Param& p) { return basicsuite::MeasDataSize(p); }
+    static void ApplyLayout(const Param& p, void* meas) { basicsuite::ApplyLayout(p, meas); }
+    static void LoadResults(SubModuleLink& link, const Param& p, void* meas) { basicsuite::LoadResults(link, p, meas); }
+    static void SaveResults(SubModuleLink& link, const Param& p, void* meas) { basicsuite::SaveResults(link, p, meas); }
+};
 
-    LONG GetMeasDataSize(void* pParam) override;
-    LONG GetInitParamSize() override;
-    void GetName(char* buffer, int length) override;
-    char* GetDescription(void* pParam) override;
+class myTestItem : public combined::SuiteFrame<BasicsuiteLayout, combined::CombinedFrame> {
+public:
     void LoadDefaults(void* pParam) override;
     void ConfigureTest(void* pParam) override;
     bool ExecuteTest(void* pLink, void* pParam) override;
@@ -25,20 +41,12 @@ public:
     bool DemoResult(void* pLink, void* pParam, void* pMeas) override;
     bool DisplayResult(void* pLink, void* pParam, void* pMeas, int section) override;
     bool DisplayGraphic(void* pLink, void* pParam, void* pMeas, int section) override;
-    void LoadParameter(void* pLink, void* pParam) override;
-    void SaveParameter(void* pLink, void* pParam) override;
-    void LoadMeasdata(void* pLink, void* pParam, void* pMeas) override;
-    void SaveMeasdata(void* pLink, void* pParam, void* pMeas) override;
 
 private:
-    static Param& ParamOf(void* pParam) { return *static_cast<Param*>(pParam); }
-
     // Commands.
     void CheckStart(Param& p);
     void QueuePacketSetup(const Param& p);
     void QueueChannel(const Param& p);
-    void QueuePowerTrace(const Param& p);
-    void QueueModulationSetup(const Param& p);
 
     // Evaluation.
     void Measurement(Param& p, void* meas);

@@ -30,24 +30,14 @@ constexpr const char* kHoppingCommands[] = {
 constexpr const char* kPowerSpans[] = {"6.25E-3", "0.125", "0.25", "0.5", "1", "3", "5"};
 constexpr const char* kModulationSpans[] = {"0.0625", "0.125", "0.25", "0.5", "1", "3", "5"};
 
+// The combined power and modulation measurement, in the tester's commands.
+constexpr const char* kMeasurement = "POW:MPE";
+
 using combined::Entry;
 
 int Int(uint32_t value) { return static_cast<int>(value); }
 
 }  // namespace
-
-LONG myTestItem::GetMeasDataSize(void* pParam) {
-    return pParam ? static_cast<LONG>(MeasDataSize(ParamOf(pParam))) : static_cast<LONG>(kFixedSize);
-}
-
-LONG myTestItem::GetInitParamSize() { return static_cast<LONG>(sizeof(Param)); }
-
-void myTestItem::GetName(char* buffer, int length) { NameFromString(buffer, length, IDS_NAME); }
-
-char* myTestItem::GetDescription(void* pParam) {
-    Param& p = ParamOf(pParam);
-    return DescriptionOrNull(p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
-}
 
 // Every field of the block; its padding keeps what it held.
 void myTestItem::LoadDefaults(void* pParam) {
@@ -112,28 +102,6 @@ void myTestItem::ConfigureTest(void* pParam) {
     if (dlg.DoModal() == IDOK) dlg.To(p);
 }
 
-void myTestItem::LoadParameter(void* pLink, void* pParam) {
-    kitbase::LoadFields(UseLink(pLink), pParam, HighrateParamFields::kFields);
-}
-
-void myTestItem::SaveParameter(void* pLink, void* pParam) {
-    kitbase::SaveFields(UseLink(pLink), pParam, HighrateParamFields::kFields);
-}
-
-void myTestItem::LoadMeasdata(void* pLink, void* pParam, void* pMeas) {
-    SubModuleLink& link = UseLink(pLink);
-    const Param& p = ParamOf(pParam);
-    ApplyLayout(p, pMeas);
-    LoadResults(link, p, pMeas);
-}
-
-void myTestItem::SaveMeasdata(void* pLink, void* pParam, void* pMeas) {
-    SubModuleLink& link = UseLink(pLink);
-    const Param& p = ParamOf(pParam);
-    ApplyLayout(p, pMeas);
-    SaveResults(link, p, pMeas);
-}
-
 // ---- commands ----
 
 bool myTestItem::CheckStart(Param& p) {
@@ -174,9 +142,7 @@ void myTestItem::QueueChannel(const Param& p) {
     if (p.nMeasureMode != 0 && !scan) measured = Int(p.dwDisplayChannel);
     else if (scan && p.nHoppingScheme != kSingleFrequencyHopping) measured = Int(p.dwChannelCount);
     if (measured < 0) return;
-    QueueTester("CONF:POW:MPE:MMOD SING");
-    QueueTester("CONF:POW:MPE:MFR:UNIT CH");
-    QueueTesterF("CONF:POW:MPE:MFR %i;*OPC?", measured);
+    QueueSingleChannel(kMeasurement, measured, ";*OPC?");
 }
 
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
@@ -209,10 +175,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTestPattern(p.nTestModeType, p.nDataPatternType);
         break;
     case kMeasurementSetup:
-        QueueTester("CONF:POW:MPE:CONT:REP SING,NONE,NONE");
-        QueueTesterF("CONF:POW:MPE:CONT:STAT %i", Int(p.dwAveraging));
-        QueueTester("PROC:SIGN:FREQ:UNIT CH");
-        QueueTester("CONF:POW:MPE:MMOD ALL");
+        QueueMeasurementSetup(kMeasurement, p.dwAveraging);
         break;
     case kChannel:
         QueueChannel(p);
@@ -225,10 +188,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTester("ABOR:POW:MPE");
         break;
     case kPowerGraphic:
-        QueueTester("CONF:POW:REL:CONT:RMOD ARR");
-        QueueTester("CONF:POW:REL:MMOD ALL");
-        if (const char* span = Entry(kPowerSpans, p.nSpanPower))
-            QueueTesterF("CONF:POW:REL:MRAN %f,%s", p.dStartPointPower, span);
+        QueueTraceSetup("POW:REL", false, p.dStartPointPower, Entry(kPowerSpans, p.nSpanPower));
         QueueTester("READ:ARR:POW:REL:CURR?");
         break;
     case kAbortPower:
@@ -236,11 +196,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         break;
     case kModulationSetup:
         if (!graphics) break;
-        QueueTester("CONF:MOD:DPSK:CONT:RMOD ARR");
-        QueueTester("CONF:MOD:DPSK:MMOD ALL");
-        QueueTester("CONF:MOD:DPSK:CONT:REP SING,NONE,NONE");
-        if (const char* span = Entry(kModulationSpans, p.nSpanModulation))
-            QueueTesterF("CONF:MOD:DPSK:MRAN %f,%s", p.dStartPointModulation, span);
+        QueueTraceSetup("MOD:DPSK", true, p.dStartPointModulation, Entry(kModulationSpans, p.nSpanModulation));
         break;
     case kModulationGraphic:
         if (graphics) QueueTester("READ:ARR:MOD:DPSK:CURR?");

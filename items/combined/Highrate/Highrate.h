@@ -7,18 +7,33 @@
 // modulation graphic fetched once after the last channel.
 #pragma once
 
+#include <span>
+
 #include "items/combined/Highrate/HighrateBlocks.h"
 #include "items/combined/Highrate/HighrateLayout.h"
+#include "items/combined/Highrate/HighrateResources.h"
+#include "items/combined/Highrate/HighrateStore.h"
 #include "items/combined/ScanCurves/CombinedFrame.h"
+#include "items/combined/ScanCurves/SuiteFrame.h"
 
-class myTestItem : public combined::CombinedFrame {
-public:
+// The frame's block layout. The measurement keys depend on the parameter
+// block (HighrateStore.h), so they are not a field table of their own.
+struct HighrateLayout {
     using Param = HighrateParams;
+    using Meas = HighrateResults;
+    static constexpr std::span<const kitbase::BlockField> kParamFields{HighrateParamFields::kFields};
+    static constexpr std::span<const kitbase::BlockField> kMeasFields{};
+    static constexpr uint32_t kFixedSize = highrate::kFixedSize;
+    static constexpr UINT kNameId = highrate::IDS_NAME;
+    static constexpr UINT kDescriptionId = highrate::IDS_DEFAULT_DESCRIPTION;
+    static uint32_t MeasDataSize(const Param& p) { return highrate::MeasDataSize(p); }
+    static void ApplyLayout(const Param& p, void* meas) { highrate::ApplyLayout(p, meas); }
+    static void LoadResults(SubModuleLink& link, const Param& p, void* meas) { highrate::LoadResults(link, p, meas); }
+    static void SaveResults(SubModuleLink& link, const Param& p, void* meas) { highrate::SaveResults(link, p, meas); }
+};
 
-    LONG GetMeasDataSize(void* pParam) override;
-    LONG GetInitParamSize() override;
-    void GetName(char* buffer, int length) override;
-    char* GetDescription(void* pParam) override;
+class myTestItem : public combined::SuiteFrame<HighrateLayout, combined::CombinedFrame> {
+public:
     void LoadDefaults(void* pParam) override;
     void ConfigureTest(void* pParam) override;
     bool ExecuteTest(void* pLink, void* pParam) override;
@@ -26,14 +41,8 @@ public:
     bool DemoResult(void* pLink, void* pParam, void* pMeas) override;
     bool DisplayResult(void* pLink, void* pParam, void* pMeas, int section) override;
     bool DisplayGraphic(void* pLink, void* pParam, void* pMeas, int section) override;
-    void LoadParameter(void* pLink, void* pParam) override;
-    void SaveParameter(void* pLink, void* pParam) override;
-    void LoadMeasdata(void* pLink, void* pParam, void* pMeas) override;
-    void SaveMeasdata(void* pLink, void* pParam, void* pMeas) override;
 
 private:
-    static Param& ParamOf(void* pParam) { return *static_cast<Param*>(pParam); }
-
     // Commands.
     bool CheckStart(Param& p);
     void QueuePacketSetup(const Param& p);

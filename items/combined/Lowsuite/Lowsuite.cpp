@@ -7,17 +7,6 @@
 
 using namespace lowsuite;
 
-LONG myTestItem::GetMeasDataSize(void* pParam) {
-    return pParam ? static_cast<LONG>(MeasDataSize(ParamOf(pParam))) : static_cast<LONG>(kFixedSize);
-}
-
-void myTestItem::GetName(char* buffer, int length) { NameFromString(buffer, length, IDS_NAME); }
-
-char* myTestItem::GetDescription(void* pParam) {
-    Param& p = ParamOf(pParam);
-    return DescriptionOrNull(p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
-}
-
 // The configuration fields; run state, derived fields and gaps keep what
 // they hold.
 void myTestItem::LoadDefaults(void* pParam) {
@@ -76,20 +65,6 @@ void myTestItem::LoadDefaults(void* pParam) {
     p.nLengthMod = 4;
     p.nPowerElements = kTracePoints;
     p.nModElements = kTracePoints;
-}
-
-void myTestItem::LoadMeasdata(void* pLink, void* pParam, void* pMeas) {
-    SubModuleLink& link = UseLink(pLink);
-    const Param& p = ParamOf(pParam);
-    ApplyLayout(p, pMeas);
-    LoadResults(link, p, pMeas);
-}
-
-void myTestItem::SaveMeasdata(void* pLink, void* pParam, void* pMeas) {
-    SubModuleLink& link = UseLink(pLink);
-    const Param& p = ParamOf(pParam);
-    ApplyLayout(p, pMeas);
-    SaveResults(link, p, pMeas);
 }
 
 TV_TEST_ITEM_EXPORTS(myTestItem)

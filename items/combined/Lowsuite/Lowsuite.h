@@ -12,22 +12,29 @@
 
 #include "items/combined/Lowsuite/LowsuiteBlocks.h"
 #include "items/combined/Lowsuite/LowsuiteLayout.h"
+#include "items/combined/Lowsuite/LowsuiteResources.h"
+#include "items/combined/Lowsuite/LowsuiteStore.h"
+#include "items/combined/ScanCurves/SuiteFrame.h"
 #include "items/lowenergy/LeCommon/LowEnergyFrame.h"
 
 // The frame's block layout. The measurement keys depend on the parameter
-// block (LowsuiteStore.h), so the item keeps its own Load/SaveMeasdata.
+// block (LowsuiteStore.h), so they are not a field table of their own.
 struct LowsuiteLayout {
     using Param = LowsuiteParams;
     using Meas = LowsuiteResults;
     static constexpr std::span<const kitbase::BlockField> kParamFields{LowsuiteParamFields::kFields};
     static constexpr std::span<const kitbase::BlockField> kMeasFields{};
+    static constexpr uint32_t kFixedSize = lowsuite::kFixedSize;
+    static constexpr UINT kNameId = lowsuite::IDS_NAME;
+    static constexpr UINT kDescriptionId = lowsuite::IDS_DEFAULT_DESCRIPTION;
+    static uint32_t MeasDataSize(const Param& p) { return lowsuite::MeasDataSize(p); }
+    static void ApplyLayout(const Param& p, void* meas) { lowsuite::ApplyLayout(p, meas); }
+    static void LoadResults(SubModuleLink& link, const Param& p, void* meas) { lowsuite::LoadResults(link, p, meas); }
+    static void SaveResults(SubModuleLink& link, const Param& p, void* meas) { lowsuite::SaveResults(link, p, meas); }
 };
 
-class myTestItem : public kitbase::ItemFrame<LowsuiteLayout, lowenergy::LowEnergyFrame> {
+class myTestItem : public combined::SuiteFrame<LowsuiteLayout, lowenergy::LowEnergyFrame> {
 public:
-    LONG GetMeasDataSize(void* pParam) override;
-    void GetName(char* buffer, int length) override;
-    char* GetDescription(void* pParam) override;
     void LoadDefaults(void* pParam) override;
     void ConfigureTest(void* pParam) override;
     bool ExecuteTest(void* pLink, void* pParam) override;
@@ -35,8 +42,6 @@ public:
     bool DemoResult(void* pLink, void* pParam, void* pMeas) override;
     bool DisplayResult(void* pLink, void* pParam, void* pMeas, int section) override;
     bool DisplayGraphic(void* pLink, void* pParam, void* pMeas, int section) override;
-    void LoadMeasdata(void* pLink, void* pParam, void* pMeas) override;
-    void SaveMeasdata(void* pLink, void* pParam, void* pMeas) override;
 
 private:
     // Steps (LowsuiteSteps.cpp).

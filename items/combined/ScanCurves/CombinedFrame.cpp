@@ -20,6 +20,26 @@ void CombinedFrame::QueueTestPattern(int32_t testModeType, int32_t dataPatternTy
     QueueTester(loopback ? "PROC:SSIG:TMOD:TMTY LBT;*OPC?" : "PROC:SSIG:TMOD:TMTY TXT;*OPC?");
 }
 
+void CombinedFrame::QueueMeasurementSetup(const char* measurement, uint32_t averaging) {
+    QueueTesterF("CONF:%s:CONT:REP SING,NONE,NONE", measurement);
+    QueueTesterF("CONF:%s:CONT:STAT %i", measurement, static_cast<int>(averaging));
+    QueueTester("PROC:SIGN:FREQ:UNIT CH");
+    QueueTesterF("CONF:%s:MMOD ALL", measurement);
+}
+
+void CombinedFrame::QueueSingleChannel(const char* measurement, int channel, const char* suffix) {
+    QueueTesterF("CONF:%s:MMOD SING", measurement);
+    QueueTesterF("CONF:%s:MFR:UNIT CH", measurement);
+    QueueTesterF("CONF:%s:MFR %i%s", measurement, channel, suffix);
+}
+
+void CombinedFrame::QueueTraceSetup(const char* trace, bool singleShot, double start, const char* span) {
+    QueueTesterF("CONF:%s:CONT:RMOD ARR", trace);
+    QueueTesterF("CONF:%s:MMOD ALL", trace);
+    if (singleShot) QueueTesterF("CONF:%s:CONT:REP SING,NONE,NONE", trace);
+    if (span) QueueTesterF("CONF:%s:MRAN %f,%s", trace, start, span);
+}
+
 bool CombinedFrame::TraceReply(CStringArray& parts, int points, UINT tooFewMessageId) {
     const CString reply(LastReply() ? LastReply() : "");
     SeparateParts(&parts, &reply);

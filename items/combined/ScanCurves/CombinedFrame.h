@@ -31,6 +31,19 @@ protected:
     // test, which cannot send the dynamic PRBS; a pattern outside the list
     // sends no pattern command.
     void QueueTestPattern(int32_t testModeType, int32_t dataPatternType);
+    // The combined measurement's settings before the first channel: single
+    // shot over `averaging` bursts, channels given as channel numbers, all
+    // channels measured. `measurement` is its name in the tester's commands
+    // ("POW:MPR").
+    void QueueMeasurementSetup(const char* measurement, uint32_t averaging);
+    // The combined measurement narrowed to one channel; `suffix` ends the
+    // last command (";*OPC?" where the item awaits completion, else "").
+    void QueueSingleChannel(const char* measurement, int channel, const char* suffix);
+    // A trace read as one array over all channels, with the single-shot
+    // setting where `singleShot`, then its range from `start` over `span`
+    // slots (a null span sends no range). `trace` is its name in the
+    // tester's commands ("POW:TIME").
+    void QueueTraceSetup(const char* trace, bool singleShot, double start, const char* span);
     // Splits the step's reply into parts. False, after a refusal with the
     // message, when it holds fewer than `points` parts; false without a
     // refusal when the settings give no point count (0).
