@@ -1,5 +1,7 @@
 #include "kitbase/ResultExporter.h"
 
+#include "platform/numbers.h"
+
 namespace {
 
 ResultField Field(bool) { return {}; }
@@ -9,10 +11,24 @@ ResultField Field(const char* text) { return text; }
 
 }  // namespace
 
+std::optional<std::string> ResultFieldText(const ResultField& field, int numberWidth) {
+    if (const int* number = std::get_if<int>(&field)) return platform::FormatCString("%i", *number);
+    if (const double* real = std::get_if<double>(&field)) return platform::FormatCString("%*.2f", numberWidth, *real);
+    if (const char* const* text = std::get_if<const char*>(&field)) return std::string(*text ? *text : "");
+    return std::nullopt;
+}
+
 ResultExporter::Outcome ResultExporter::OutcomeOf(BYTE verdict, BYTE state) const {
     if (state == 1)
         return {!(m_dwFlags & EXPORT_ONLY_PF), verdict == 1 ? &m_strPassed : verdict == 0 ? &m_strFailed : nullptr};
     return {false, state == 0xFF ? &m_strNan : &m_strNotExecuted};
+}
+
+void ResultExporter::PutOutcome(CString& valueText, CString& statusText, const CString& value, BYTE verdict,
+                                BYTE state) const {
+    const Outcome outcome = OutcomeOf(verdict, state);
+    if (outcome.showValue) valueText = value;
+    if (outcome.status) statusText = *outcome.status;
 }
 
 void ResultExporter::ShowResult(uint32_t line, const char* lower, const char* upper, double value, const char* unit,

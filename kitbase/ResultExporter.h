@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "kitbase/ExportData.h"
@@ -15,6 +17,12 @@
 // A limit or measured value of a result call: empty for a bool, else the
 // number or the text as given (a text is borrowed for the call).
 using ResultField = std::variant<std::monostate, int, double, const char*>;
+
+// A field as an exporter's file shows it: a whole number as it is, a number
+// with two decimals right-aligned in at least numberWidth characters (each
+// exporter keeps the width its files always had), a text as given (none:
+// empty); nothing for an empty field, which leaves its column as it was.
+std::optional<std::string> ResultFieldText(const ResultField& field, int numberWidth);
 
 class ResultExporter : public ExportData {
 public:
@@ -74,6 +82,9 @@ protected:
         const CString* status;
     };
     Outcome OutcomeOf(BYTE verdict, BYTE state) const;
+    // The outcome written into the value and status texts of a line.
+    void PutOutcome(CString& valueText, CString& statusText, const CString& value, BYTE verdict,
+                    BYTE state) const;
 
     virtual void StoreResult(uint32_t line, const ResultField& lower, const ResultField& upper,
                              const ResultField& value, const char* unit, BYTE verdict, BYTE state) = 0;

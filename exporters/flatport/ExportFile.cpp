@@ -10,7 +10,6 @@
 #include "platform/filedialog.h"
 #include "platform/messages.h"
 #include "platform/module.h"
-#include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
@@ -22,11 +21,12 @@ std::string Own(UINT id) { return static_cast<const char*>(platform::LoadString(
 // Report texts may carry bytes from older reports or a device that are not
 // UTF-8; the file is always UTF-8.
 std::string Cell(const char* text) { return text ? kitbase::ReportTextUtf8(text) : ""; }
-// A bool in a limit or value position: no limit, or a status-only result.
-std::string Cell(bool) { return {}; }
-std::string Cell(int value) { return platform::FormatCString("%i", value); }
-// The report's own forms of a number.
-std::string Cell(double value) { return platform::FormatCString("%1.2f", value); }
+// A limit or value: a bool (no limit, or a status-only result) leaves the
+// cell empty; numbers in the report's own forms.
+std::string Cell(const ResultField& field) {
+    if (const char* const* text = std::get_if<const char*>(&field)) return Cell(*text);
+    return ResultFieldText(field, 1).value_or("");
+}
 
 std::string Replace(std::string text, const std::string& what, const std::string& with) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
@@ -113,44 +113,8 @@ void ExportFile::Result(uint32_t line, std::string lower, std::string upper, std
 void ExportFile::ShowResult(uint32_t line, const char* text, BYTE verdict, BYTE state) {
     Result(line, {}, {}, Cell(text), nullptr, verdict, state);
 }
-void ExportFile::ShowResult(uint32_t line, const char* lower, const char* upper, double value, const char* unit,
-                            BYTE verdict, BYTE state) {
-    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
-}
-void ExportFile::ShowResult(uint32_t line, bool lower, bool upper, bool value, const char* unit, BYTE verdict,
-                            BYTE state) {
-    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
-}
-void ExportFile::ShowResult(uint32_t line, bool lower, bool upper, int value, const char* unit, BYTE verdict,
-                            BYTE state) {
-    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
-}
-void ExportFile::ShowResult(uint32_t line, bool lower, bool upper, double value, const char* unit, BYTE verdict,
-                            BYTE state) {
-    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
-}
-void ExportFile::ShowResult(uint32_t line, int lower, bool upper, int value, const char* unit, BYTE verdict,
-                            BYTE state) {
-    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
-}
-void ExportFile::ShowResult(uint32_t line, double lower, bool upper, double value, const char* unit, BYTE verdict,
-                            BYTE state) {
-    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
-}
-void ExportFile::ShowResult(uint32_t line, bool lower, int upper, int value, const char* unit, BYTE verdict,
-                            BYTE state) {
-    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
-}
-void ExportFile::ShowResult(uint32_t line, bool lower, double upper, double value, const char* unit, BYTE verdict,
-                            BYTE state) {
-    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
-}
-void ExportFile::ShowResult(uint32_t line, int lower, int upper, int value, const char* unit, BYTE verdict,
-                            BYTE state) {
-    Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
-}
-void ExportFile::ShowResult(uint32_t line, double lower, double upper, double value, const char* unit,
-                            BYTE verdict, BYTE state) {
+void ExportFile::StoreResult(uint32_t line, const ResultField& lower, const ResultField& upper,
+                             const ResultField& value, const char* unit, BYTE verdict, BYTE state) {
     Result(line, Cell(lower), Cell(upper), Cell(value), unit, verdict, state);
 }
 

@@ -11,10 +11,10 @@
 
 #include "exporters/flatport/FlatportSettings.h"
 #include "exporters/flatport/TextLayout.h"
-#include "kitbase/ExportData.h"
+#include "kitbase/ResultExporter.h"
 #include "platform/moduleversion.h"
 
-class ExportFile : public ExportData {
+class ExportFile : public ResultExporter {
 public:
     // The version of this library, as the About box shows it.
     static platform::ModuleVersion LibraryVersion();
@@ -27,28 +27,8 @@ public:
     void ExportStart(uint32_t flags) override;
     void ExportEnd() override;
 
+    using ResultExporter::ShowResult;
     void ShowResult(uint32_t line, const char* text, BYTE verdict, BYTE state) override;
-    void ShowResult(uint32_t line, const char* lower, const char* upper, double value, const char* unit,
-                    BYTE verdict, BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, bool upper, bool value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, bool upper, int value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, bool upper, double value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, int lower, bool upper, int value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, double lower, bool upper, double value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, int upper, int value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, double upper, double value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, int lower, int upper, int value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, double lower, double upper, double value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    using ExportData::ShowResult;
 
     void ShowInvalid(uint32_t line) override;
     void ShowHeaderEntry(uint32_t line, const char* caption, const char* text) override;
@@ -64,6 +44,8 @@ public:
 private:
     void Result(uint32_t line, std::string lower, std::string upper, std::string value, const char* unit,
                 BYTE verdict, BYTE state);
+    void StoreResult(uint32_t line, const ResultField& lower, const ResultField& upper, const ResultField& value,
+                     const char* unit, BYTE verdict, BYTE state) override;
     bool ChooseFile(std::string& path) const;
     bool Write(const std::string& path, const std::string& text) const;
 

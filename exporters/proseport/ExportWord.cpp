@@ -5,7 +5,6 @@
 #include <climits>
 
 #include "kitbase/ExportStringIds.h"
-#include "platform/numbers.h"
 #include "platform/strtable.h"
 
 namespace {
@@ -15,12 +14,7 @@ CString AppText(UINT id) { return platform::LoadString(platform::AppInstance(), 
 CString Text(const char* text) { return CString(text ? text : ""); }
 
 // A number as the document shows it; no number (a bool) is an empty text.
-CString Text(const ResultField& field) {
-    if (const int* number = std::get_if<int>(&field)) return CString(platform::FormatCString("%i", *number));
-    if (const double* real = std::get_if<double>(&field)) return CString(platform::FormatCString("%4.2f", *real));
-    if (const char* const* text = std::get_if<const char*>(&field)) return Text(*text);
-    return {};
-}
+CString Text(const ResultField& field) { return CString(ResultFieldText(field, 4).value_or("")); }
 
 }  // namespace
 
@@ -38,9 +32,7 @@ bool ExportWord::AdjustArrays(uint32_t line) {
 }
 
 void ExportWord::StoreOutcome(int line, const CString& value, BYTE verdict, BYTE state) {
-    const Outcome outcome = OutcomeOf(verdict, state);
-    if (outcome.showValue) m_saValue[line] = value;
-    if (outcome.status) m_saStatus[line] = *outcome.status;
+    PutOutcome(m_saValue[line], m_saStatus[line], value, verdict, state);
 }
 
 // Limits go without either flag; the unit stays without limits. The kind of

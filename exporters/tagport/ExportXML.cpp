@@ -1,19 +1,15 @@
 // The line operations of the XML exporter: they fill the line store.
 #include "exporters/tagport/ExportXML.h"
 
-#include <type_traits>
-
 #include "exporters/tagport/TagportStringIds.h"
-#include "platform/numbers.h"
 #include "platform/strtable.h"
 
 namespace {
 
 CString Text(const char* text) { return CString(text); }
-CString Text(int value) { return CString(platform::FormatCString("%i", value)); }
-CString Text(double value) { return CString(platform::FormatCString("%3.2f", value)); }
-// A bool measured value has no number: its line shows the status only.
-CString Text(bool) { return {}; }
+// Numbers in the file's own form; a bool measured value has no number: its
+// line shows the status only.
+CString Text(const ResultField& field) { return CString(ResultFieldText(field, 3).value_or("")); }
 
 }  // namespace
 
@@ -28,30 +24,17 @@ void ExportXML::AdjustArrays(uint32_t line) {
     if (m_waLineKind.GetSize() < size) m_waLineKind.SetSize(size);
 }
 
-void ExportXML::StoreOutcome(int line, const CString& value, BYTE verdict, BYTE state) {
-    if (state == 1) {
-        if (!(m_dwFlags & EXPORT_ONLY_PF)) m_saValue[line] = value;
-        if (verdict == 1) m_saStatus[line] = m_strPassed;
-        if (verdict == 0) m_saStatus[line] = m_strFailed;
-    } else if (state == 0xFF) {
-        m_saStatus[line] = m_strNan;
-    } else {
-        m_saStatus[line] = m_strNotExecuted;
-    }
-}
-
 // A bool limit is no limit: its column is left as it is.
-template <typename Lower, typename Upper, typename Value>
-void ExportXML::StoreResult(uint32_t line, Lower lower, Upper upper, Value value, const char* unit, BYTE verdict,
-                            BYTE state) {
+void ExportXML::StoreResult(uint32_t line, const ResultField& lower, const ResultField& upper,
+                            const ResultField& value, const char* unit, BYTE verdict, BYTE state) {
     AdjustArrays(line);
     const int n = static_cast<int>(line);
     if (!(m_dwFlags & (EXPORT_ONLY_PF | EXPORT_NO_LIMITS))) {
-        if constexpr (!std::is_same_v<Lower, bool>) m_saLowLimit[n] = Text(lower);
-        if constexpr (!std::is_same_v<Upper, bool>) m_saHighLimit[n] = Text(upper);
+        if (const auto text = ResultFieldText(lower, 3)) m_saLowLimit[n] = CString(*text);
+        if (const auto text = ResultFieldText(upper, 3)) m_saHighLimit[n] = CString(*text);
         m_saUnit[n] = Text(unit);
     }
-    StoreOutcome(n, Text(value), verdict, state);
+    PutOutcome(m_saValue[n], m_saStatus[n], Text(value), verdict, state);
     m_waLineKind[n] = LINE_RESULT;
 }
 
@@ -59,91 +42,8 @@ void ExportXML::StoreResult(uint32_t line, Lower lower, Upper upper, Value value
 // its own.
 void ExportXML::ShowResult(uint32_t line, const char* text, BYTE verdict, BYTE state) {
     AdjustArrays(line);
-    StoreOutcome(static_cast<int>(line), Text(text), verdict, state);
-}
-
-void ExportXML::ShowResult(uint32_t line, const char* lower, const char* upper, double value, const char* unit,
-                           BYTE verdict, BYTE state) {
-    StoreResult(line, lower, upper, value, unit, verdict, state);
-}
-void ExportXML::ShowResult(uint32_t line, bool lower, bool upper, bool value, const char* unit, BYTE verdict,
-                           BYTE state) {
-    StoreResult(line, lower, upper, value, unit, verdict, state);
-}
-void ExportXML::ShowResult(uint32_t line, bool lower, bool upper, int value, const char* unit, BYTE verdict,
-                           BYTE state) {
-    StoreResult(line, lower, upper, value, unit, verdict, state);
-}
-void ExportXML::ShowResult(uint32_t line, bool lower, bool upper, double value, const char* unit, BYTE verdict,
-                           BYTE state) {
-    StoreResult(line, lower, upper, value, unit, verdict, state);
-}
-void ExportXML::ShowResult(uint32_t line, int lower, bool upper, int value, const char* unit, BYTE verdict,
-                           BYTE state) {
-    StoreResult(line, lower, upper, value, unit, verdict, state);
-}
-void ExportXML::ShowResult(uint32_t line, double lower, bool upper, double value, const char* unit, BYTE verdict,
-                           BYTE state) {
-    StoreResult(line, lower, upper, value, unit, verdict, state);
-}
-void ExportXML::ShowResult(uint32_t line, bool lower, int upper, int value, const char* unit, BYTE verdict,
-                           BYTE state) {
-    StoreResult(line, lower, upper, value, unit, verdict, state);
-}
-void ExportXML::ShowResult(uint32_t line, bool lower, double upper, double value, const char* unit, BYTE verdict,
-                           BYTE state) {
-    StoreResult(line, lower, upper, value, unit, verdict, state);
-}
-void ExportXML::ShowResult(uint32_t line, int lower, int upper, int value, const char* unit, BYTE verdict,
-                           BYTE state) {
-    StoreResult(line, lower, upper, value, unit, verdict, state);
-}
-void ExportXML::ShowResult(uint32_t line, double lower, double upper, double value, const char* unit, BYTE verdict,
-                           BYTE state) {
-    StoreResult(line, lower, upper, value, unit, verdict, state);
-}
-
-// The bool-verdict forms call the byte forms virtually, so a class derived
-// from this one sees every result in one place.
-void ExportXML::ShowResult(uint32_t line, const char* lower, const char* upper, double value, const char* unit,
-                           bool verdict, BYTE state) {
-    ShowResult(line, lower, upper, value, unit, BYTE{verdict}, state);
-}
-void ExportXML::ShowResult(uint32_t line, bool lower, bool upper, bool value, const char* unit, bool verdict,
-                           BYTE state) {
-    ShowResult(line, lower, upper, value, unit, BYTE{verdict}, state);
-}
-void ExportXML::ShowResult(uint32_t line, bool lower, bool upper, int value, const char* unit, bool verdict,
-                           BYTE state) {
-    ShowResult(line, lower, upper, value, unit, BYTE{verdict}, state);
-}
-void ExportXML::ShowResult(uint32_t line, bool lower, bool upper, double value, const char* unit, bool verdict,
-                           BYTE state) {
-    ShowResult(line, lower, upper, value, unit, BYTE{verdict}, state);
-}
-void ExportXML::ShowResult(uint32_t line, int lower, bool upper, int value, const char* unit, bool verdict,
-                           BYTE state) {
-    ShowResult(line, lower, upper, value, unit, BYTE{verdict}, state);
-}
-void ExportXML::ShowResult(uint32_t line, double lower, bool upper, double value, const char* unit, bool verdict,
-                           BYTE state) {
-    ShowResult(line, lower, upper, value, unit, BYTE{verdict}, state);
-}
-void ExportXML::ShowResult(uint32_t line, bool lower, int upper, int value, const char* unit, bool verdict,
-                           BYTE state) {
-    ShowResult(line, lower, upper, value, unit, BYTE{verdict}, state);
-}
-void ExportXML::ShowResult(uint32_t line, bool lower, double upper, double value, const char* unit, bool verdict,
-                           BYTE state) {
-    ShowResult(line, lower, upper, value, unit, BYTE{verdict}, state);
-}
-void ExportXML::ShowResult(uint32_t line, int lower, int upper, int value, const char* unit, bool verdict,
-                           BYTE state) {
-    ShowResult(line, lower, upper, value, unit, BYTE{verdict}, state);
-}
-void ExportXML::ShowResult(uint32_t line, double lower, double upper, double value, const char* unit, bool verdict,
-                           BYTE state) {
-    ShowResult(line, lower, upper, value, unit, BYTE{verdict}, state);
+    const int n = static_cast<int>(line);
+    PutOutcome(m_saValue[n], m_saStatus[n], Text(text), verdict, state);
 }
 
 void ExportXML::ShowInvalid(uint32_t line) {

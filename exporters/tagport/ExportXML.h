@@ -9,10 +9,10 @@
 
 #include <string>
 
-#include "kitbase/ExportData.h"
+#include "kitbase/ResultExporter.h"
 #include "platform/moduleversion.h"
 
-class ExportXML : public ExportData {
+class ExportXML : public ResultExporter {
 public:
     // The version of this library, as the About box shows it.
     static platform::ModuleVersion LibraryVersion();
@@ -33,49 +33,9 @@ public:
     void ExportStart(uint32_t flags) override;
     void ExportEnd() override;
 
+    using ResultExporter::ShowResult;
+    // A text-only result completes a test name on its line.
     void ShowResult(uint32_t line, const char* text, BYTE verdict, BYTE state) override;
-    void ShowResult(uint32_t line, const char* lower, const char* upper, double value, const char* unit,
-                    BYTE verdict, BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, bool upper, bool value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, bool upper, int value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, bool upper, double value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, int lower, bool upper, int value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, double lower, bool upper, double value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, int upper, int value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, double upper, double value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, int lower, int upper, int value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, double lower, double upper, double value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-
-    // The bool verdict as 1 (true) or 0 (false) through the byte forms above.
-    void ShowResult(uint32_t line, const char* lower, const char* upper, double value, const char* unit,
-                    bool verdict, BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, bool upper, bool value, const char* unit, bool verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, bool upper, int value, const char* unit, bool verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, bool upper, double value, const char* unit, bool verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, int lower, bool upper, int value, const char* unit, bool verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, double lower, bool upper, double value, const char* unit, bool verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, int upper, int value, const char* unit, bool verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, double upper, double value, const char* unit, bool verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, int lower, int upper, int value, const char* unit, bool verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, double lower, double upper, double value, const char* unit, bool verdict,
-                    BYTE state) override;
 
     void ShowInvalid(uint32_t line) override;
     void ShowHeaderEntry(uint32_t line, const char* caption, const char* text) override;
@@ -102,8 +62,6 @@ public:
 private:
     // Grows every array of the store to hold the line.
     void AdjustArrays(uint32_t line);
-    template <typename Lower, typename Upper, typename Value>
-    void StoreResult(uint32_t line, Lower lower, Upper upper, Value value, const char* unit, BYTE verdict,
-                     BYTE state);
-    void StoreOutcome(int line, const CString& value, BYTE verdict, BYTE state);
+    void StoreResult(uint32_t line, const ResultField& lower, const ResultField& upper, const ResultField& value,
+                     const char* unit, BYTE verdict, BYTE state) override;
 };

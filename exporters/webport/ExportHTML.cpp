@@ -5,7 +5,6 @@
 #include "exporters/webport/WebportStringIds.h"
 #include "platform/filedialog.h"
 #include "platform/messages.h"
-#include "platform/numbers.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
 
@@ -16,17 +15,11 @@ CString AppString(UINT id) { return platform::LoadString(platform::AppInstance()
 CString Text(const char* text) { return text ? CString(text) : CString(); }
 
 // A limit: its text, or nothing for a bool (a side without a limit).
-std::optional<CString> Limit(const char* text) { return Text(text); }
-std::optional<CString> Limit(bool) { return std::nullopt; }
-std::optional<CString> Limit(int value) { return CString(platform::FormatCString("%i", value).c_str()); }
-std::optional<CString> Limit(double value) { return CString(platform::FormatCString("%3.2f", value).c_str()); }
-
-// A measured value; a bool one is a status-only result and shows nothing.
-CString Value(bool) { return CString(); }
-CString Value(int value) { return *Limit(value); }
-CString Value(double value) { return *Limit(value); }
-
-BYTE VerdictByte(bool verdict) { return verdict ? 1 : 0; }
+std::optional<CString> Limit(const ResultField& field) {
+    const std::optional<std::string> text = ResultFieldText(field, 3);
+    if (!text) return std::nullopt;
+    return CString(*text);
+}
 
 }  // namespace
 
@@ -66,100 +59,17 @@ void ExportHTML::Result(uint32_t line, const std::optional<CString>& lower, cons
         if (upper) m_saHighLimit[at] = *upper;
         if (unit) m_saUnit[at] = unit;
     }
-    if (state == 1) {
-        if (!(m_dwFlags & EXPORT_ONLY_PF)) m_saValue[at] = value;
-        if (verdict == 1) m_saStatus[at] = m_strPassed;
-        if (verdict == 0) m_saStatus[at] = m_strFailed;
-    } else {
-        m_saStatus[at] = state == 0xFF ? m_strNan : m_strNotExecuted;
-    }
+    PutOutcome(m_saValue[at], m_saStatus[at], value, verdict, state);
+}
+
+// A bool measured value is a status-only result and shows nothing.
+void ExportHTML::StoreResult(uint32_t line, const ResultField& lower, const ResultField& upper,
+                             const ResultField& value, const char* unit, BYTE verdict, BYTE state) {
+    Result(line, Limit(lower), Limit(upper), Limit(value).value_or(CString()), unit, verdict, state);
 }
 
 void ExportHTML::ShowResult(uint32_t line, const char* text, BYTE verdict, BYTE state) {
     Result(line, std::nullopt, std::nullopt, Text(text), nullptr, verdict, state);
-}
-void ExportHTML::ShowResult(uint32_t line, const char* lower, const char* upper, double value, const char* unit,
-                            BYTE verdict, BYTE state) {
-    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
-}
-void ExportHTML::ShowResult(uint32_t line, bool lower, bool upper, bool value, const char* unit, BYTE verdict,
-                            BYTE state) {
-    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
-}
-void ExportHTML::ShowResult(uint32_t line, bool lower, bool upper, int value, const char* unit, BYTE verdict,
-                            BYTE state) {
-    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
-}
-void ExportHTML::ShowResult(uint32_t line, bool lower, bool upper, double value, const char* unit, BYTE verdict,
-                            BYTE state) {
-    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
-}
-void ExportHTML::ShowResult(uint32_t line, int lower, bool upper, int value, const char* unit, BYTE verdict,
-                            BYTE state) {
-    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
-}
-void ExportHTML::ShowResult(uint32_t line, double lower, bool upper, double value, const char* unit, BYTE verdict,
-                            BYTE state) {
-    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
-}
-void ExportHTML::ShowResult(uint32_t line, bool lower, int upper, int value, const char* unit, BYTE verdict,
-                            BYTE state) {
-    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
-}
-void ExportHTML::ShowResult(uint32_t line, bool lower, double upper, double value, const char* unit, BYTE verdict,
-                            BYTE state) {
-    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
-}
-void ExportHTML::ShowResult(uint32_t line, int lower, int upper, int value, const char* unit, BYTE verdict,
-                            BYTE state) {
-    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
-}
-void ExportHTML::ShowResult(uint32_t line, double lower, double upper, double value, const char* unit,
-                            BYTE verdict, BYTE state) {
-    Result(line, Limit(lower), Limit(upper), Value(value), unit, verdict, state);
-}
-
-// The bool-verdict forms go through the virtual table, as the byte forms
-// would be reached by any caller.
-void ExportHTML::ShowResult(uint32_t line, const char* lower, const char* upper, double value, const char* unit,
-                            bool verdict, BYTE state) {
-    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
-}
-void ExportHTML::ShowResult(uint32_t line, bool lower, bool upper, bool value, const char* unit, bool verdict,
-                            BYTE state) {
-    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
-}
-void ExportHTML::ShowResult(uint32_t line, bool lower, bool upper, int value, const char* unit, bool verdict,
-                            BYTE state) {
-    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
-}
-void ExportHTML::ShowResult(uint32_t line, bool lower, bool upper, double value, const char* unit, bool verdict,
-                            BYTE state) {
-    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
-}
-void ExportHTML::ShowResult(uint32_t line, int lower, bool upper, int value, const char* unit, bool verdict,
-                            BYTE state) {
-    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
-}
-void ExportHTML::ShowResult(uint32_t line, double lower, bool upper, double value, const char* unit, bool verdict,
-                            BYTE state) {
-    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
-}
-void ExportHTML::ShowResult(uint32_t line, bool lower, int upper, int value, const char* unit, bool verdict,
-                            BYTE state) {
-    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
-}
-void ExportHTML::ShowResult(uint32_t line, bool lower, double upper, double value, const char* unit, bool verdict,
-                            BYTE state) {
-    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
-}
-void ExportHTML::ShowResult(uint32_t line, int lower, int upper, int value, const char* unit, bool verdict,
-                            BYTE state) {
-    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
-}
-void ExportHTML::ShowResult(uint32_t line, double lower, double upper, double value, const char* unit,
-                            bool verdict, BYTE state) {
-    ShowResult(line, lower, upper, value, unit, VerdictByte(verdict), state);
 }
 
 void ExportHTML::ShowInvalid(uint32_t line) {

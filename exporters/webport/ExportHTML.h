@@ -16,7 +16,7 @@
 #include <ostream>
 #include <string>
 
-#include "kitbase/ExportData.h"
+#include "kitbase/ResultExporter.h"
 #include "platform/moduleversion.h"
 
 // What a report line is written as.
@@ -28,7 +28,7 @@ enum HtmlLineKind : WORD {
     HTML_LINE_TITLE = 5,             // the page heading (line 0)
 };
 
-class ExportHTML : public ExportData {
+class ExportHTML : public ResultExporter {
 public:
     // The version of this library, as the About box shows it.
     static platform::ModuleVersion LibraryVersion();
@@ -38,49 +38,8 @@ public:
     void ExportStart(uint32_t flags) override;
     void ExportEnd() override;
 
+    using ResultExporter::ShowResult;
     void ShowResult(uint32_t line, const char* text, BYTE verdict, BYTE state) override;
-    void ShowResult(uint32_t line, const char* lower, const char* upper, double value, const char* unit,
-                    BYTE verdict, BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, bool upper, bool value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, bool upper, int value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, bool upper, double value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, int lower, bool upper, int value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, double lower, bool upper, double value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, int upper, int value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, double upper, double value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, int lower, int upper, int value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, double lower, double upper, double value, const char* unit, BYTE verdict,
-                    BYTE state) override;
-
-    // A bool verdict counts as verdict 1 (true) or 0 (false).
-    void ShowResult(uint32_t line, const char* lower, const char* upper, double value, const char* unit,
-                    bool verdict, BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, bool upper, bool value, const char* unit, bool verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, bool upper, int value, const char* unit, bool verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, bool upper, double value, const char* unit, bool verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, int lower, bool upper, int value, const char* unit, bool verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, double lower, bool upper, double value, const char* unit, bool verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, int upper, int value, const char* unit, bool verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, bool lower, double upper, double value, const char* unit, bool verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, int lower, int upper, int value, const char* unit, bool verdict,
-                    BYTE state) override;
-    void ShowResult(uint32_t line, double lower, double upper, double value, const char* unit, bool verdict,
-                    BYTE state) override;
 
     void ShowInvalid(uint32_t line) override;
     void ShowHeaderEntry(uint32_t line, const char* caption, const char* text) override;
@@ -120,6 +79,8 @@ private:
     // no unit (null).
     void Result(uint32_t line, const std::optional<CString>& lower, const std::optional<CString>& upper,
                 const CString& value, const char* unit, BYTE verdict, BYTE state);
+    void StoreResult(uint32_t line, const ResultField& lower, const ResultField& upper, const ResultField& value,
+                     const char* unit, BYTE verdict, BYTE state) override;
 
     CStringArray m_saDescription;
     CStringArray m_saSpecifier;

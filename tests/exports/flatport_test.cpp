@@ -284,6 +284,23 @@ TEST_F(FlatportTest, ValuesTakeTheReportsForms) {
               "Drift\t\t25.00\t-0.13\tkHz\tPassed\n");
 }
 
+// A result given with a bool verdict is written as with the byte: true
+// passed, false failed (such results were once left out of the file).
+TEST_F(FlatportTest, ABoolVerdictIsWrittenLikeTheByte) {
+    ExportFile e(Settings('\t'));
+    e.ExportStart(0);
+    e.ShowTestName(0, "Power", nullptr, nullptr);
+    e.ShowResult(0, -1.0, 5.0, 3.900814844, "dBm", true, BYTE{1});
+    e.ShowTestName(1, "Packets", nullptr, nullptr);
+    e.ShowResult(1, 1, false, 317, "", false, BYTE{1});
+    e.ShowTestName(2, "Link", nullptr, nullptr);
+    e.ShowResult(2, false, false, true, "", true, BYTE{0xFF});
+    EXPECT_EQ(e.Text(),
+              "Power\t-1.00\t5.00\t3.90\tdBm\tPassed\n"
+              "Packets\t1\t\t317\t\tFailed\n"
+              "Link\t\t\tNAN\t\t\n");
+}
+
 // Texts of older reports or devices may hold Windows-1252 bytes; a cut in
 // the monospaced view may fall inside a character. The file stays UTF-8 and
 // columns count characters.
