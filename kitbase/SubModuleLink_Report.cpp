@@ -198,6 +198,28 @@ void DrawResult(SubModuleLink& link, const LimitCell& lower, const LimitCell& up
     DrawCells(link, lower, upper, text, colour, picture.get());
 }
 
+// A side of a typed result: a bool is no limit, a number its cell.
+LimitCell LimitOf(bool, const char*) { return NoLimit(); }
+LimitCell LimitOf(int value, const char* unit) { return Limit(value, unit); }
+LimitCell LimitOf(double value, const char* unit) { return Limit(value, unit); }
+
+void FormatValue(char (&out)[kCellTextSize], int value, const char* unit) { FormatInt(out, value, unit); }
+void FormatValue(char (&out)[kCellTextSize], double value, const char* unit) { FormatDouble(out, value, unit); }
+
+// The full forms with a measured number and numeric or absent limits: the
+// exporter gets the values as given, the screen their cells.
+template <typename Lower, typename Upper, typename Value>
+void ShowTypedResult(SubModuleLink& link, Lower lower, Upper upper, Value value, const char* unit, BYTE verdict,
+                     BYTE state) {
+    if (!OpenResultLine(link, verdict, [&](ExportData& e, uint32_t line) {
+            e.ShowResult(line, lower, upper, value, unit, verdict, state);
+        }))
+        return;
+    char text[kCellTextSize];
+    FormatValue(text, value, unit);
+    DrawResult(link, LimitOf(lower, unit), LimitOf(upper, unit), text, verdict, state);
+}
+
 }  // namespace
 
 // ---- the twelve full forms ----
@@ -233,87 +255,44 @@ void SubModuleLink::ShowResult(bool lower, bool upper, bool value, const char* u
     DrawResult(*this, NoLimit(), NoLimit(), "", verdict, state, ValueLook{kGrey, true});
 }
 
-void SubModuleLink::ShowResult(bool lower, bool upper, int value, const char* unit, BYTE verdict, BYTE state) {
-    if (!OpenResultLine(*this, verdict, [&](ExportData& e, uint32_t line) {
-            e.ShowResult(line, lower, upper, value, unit, verdict, state);
-        }))
-        return;
-    char text[kCellTextSize];
-    FormatInt(text, value, unit);
-    DrawResult(*this, NoLimit(), NoLimit(), text, verdict, state);
+void SubModuleLink::ShowResult(bool lower, bool upper, int value, const char* unit, BYTE verdict,
+                               BYTE state) {
+    ShowTypedResult(*this, lower, upper, value, unit, verdict, state);
 }
 
-void SubModuleLink::ShowResult(bool lower, bool upper, double value, const char* unit, BYTE verdict, BYTE state) {
-    if (!OpenResultLine(*this, verdict, [&](ExportData& e, uint32_t line) {
-            e.ShowResult(line, lower, upper, value, unit, verdict, state);
-        }))
-        return;
-    char text[kCellTextSize];
-    FormatDouble(text, value, unit);
-    DrawResult(*this, NoLimit(), NoLimit(), text, verdict, state);
+void SubModuleLink::ShowResult(bool lower, bool upper, double value, const char* unit, BYTE verdict,
+                               BYTE state) {
+    ShowTypedResult(*this, lower, upper, value, unit, verdict, state);
 }
 
-void SubModuleLink::ShowResult(int lower, bool upper, int value, const char* unit, BYTE verdict, BYTE state) {
-    if (!OpenResultLine(*this, verdict, [&](ExportData& e, uint32_t line) {
-            e.ShowResult(line, lower, upper, value, unit, verdict, state);
-        }))
-        return;
-    char text[kCellTextSize];
-    FormatInt(text, value, unit);
-    DrawResult(*this, Limit(lower, unit), NoLimit(), text, verdict, state);
+void SubModuleLink::ShowResult(int lower, bool upper, int value, const char* unit, BYTE verdict,
+                               BYTE state) {
+    ShowTypedResult(*this, lower, upper, value, unit, verdict, state);
 }
 
 void SubModuleLink::ShowResult(double lower, bool upper, double value, const char* unit, BYTE verdict,
                                BYTE state) {
-    if (!OpenResultLine(*this, verdict, [&](ExportData& e, uint32_t line) {
-            e.ShowResult(line, lower, upper, value, unit, verdict, state);
-        }))
-        return;
-    char text[kCellTextSize];
-    FormatDouble(text, value, unit);
-    DrawResult(*this, Limit(lower, unit), NoLimit(), text, verdict, state);
+    ShowTypedResult(*this, lower, upper, value, unit, verdict, state);
 }
 
-void SubModuleLink::ShowResult(bool lower, int upper, int value, const char* unit, BYTE verdict, BYTE state) {
-    if (!OpenResultLine(*this, verdict, [&](ExportData& e, uint32_t line) {
-            e.ShowResult(line, lower, upper, value, unit, verdict, state);
-        }))
-        return;
-    char text[kCellTextSize];
-    FormatInt(text, value, unit);
-    DrawResult(*this, NoLimit(), Limit(upper, unit), text, verdict, state);
+void SubModuleLink::ShowResult(bool lower, int upper, int value, const char* unit, BYTE verdict,
+                               BYTE state) {
+    ShowTypedResult(*this, lower, upper, value, unit, verdict, state);
 }
 
 void SubModuleLink::ShowResult(bool lower, double upper, double value, const char* unit, BYTE verdict,
                                BYTE state) {
-    if (!OpenResultLine(*this, verdict, [&](ExportData& e, uint32_t line) {
-            e.ShowResult(line, lower, upper, value, unit, verdict, state);
-        }))
-        return;
-    char text[kCellTextSize];
-    FormatDouble(text, value, unit);
-    DrawResult(*this, NoLimit(), Limit(upper, unit), text, verdict, state);
+    ShowTypedResult(*this, lower, upper, value, unit, verdict, state);
 }
 
-void SubModuleLink::ShowResult(int lower, int upper, int value, const char* unit, BYTE verdict, BYTE state) {
-    if (!OpenResultLine(*this, verdict, [&](ExportData& e, uint32_t line) {
-            e.ShowResult(line, lower, upper, value, unit, verdict, state);
-        }))
-        return;
-    char text[kCellTextSize];
-    FormatInt(text, value, unit);
-    DrawResult(*this, Limit(lower, unit), Limit(upper, unit), text, verdict, state);
+void SubModuleLink::ShowResult(int lower, int upper, int value, const char* unit, BYTE verdict,
+                               BYTE state) {
+    ShowTypedResult(*this, lower, upper, value, unit, verdict, state);
 }
 
 void SubModuleLink::ShowResult(double lower, double upper, double value, const char* unit, BYTE verdict,
                                BYTE state) {
-    if (!OpenResultLine(*this, verdict, [&](ExportData& e, uint32_t line) {
-            e.ShowResult(line, lower, upper, value, unit, verdict, state);
-        }))
-        return;
-    char text[kCellTextSize];
-    FormatDouble(text, value, unit);
-    DrawResult(*this, Limit(lower, unit), Limit(upper, unit), text, verdict, state);
+    ShowTypedResult(*this, lower, upper, value, unit, verdict, state);
 }
 
 // The exporter gets the unrounded values; the decimals only shape the cells.
