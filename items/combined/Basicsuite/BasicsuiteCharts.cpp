@@ -16,9 +16,7 @@ constexpr int kLastChartSection = 9;
 constexpr int kPowerSection = 0;
 constexpr int kModulationSection = 1;
 constexpr int kFirstScanSection = 2;
-constexpr int kChartLines = 21;
-constexpr COLORREF kMinimumColour = RGB(0, 128, 0);
-constexpr COLORREF kMaximumColour = RGB(128, 0, 0);
+using scancurves::kChartLines;
 
 // By scan index: the value labels of the scan chart and the band its value
 // axis starts from.
@@ -58,18 +56,12 @@ void myTestItem::ShowScanChart(Param& p, void* meas, int f) {
     graphaxis y = scancurves::ValueAxis(range, kScanLooks[f].format);
     CString channels;
     channels.Format(String(IDS_SCAN_CHANNELS), static_cast<int>(p.dwStartChannel), static_cast<int>(p.dwStopChannel));
-    CRect plot;
-    if (!link.ShowGraphicGrid(plot, kChartLines, &x, &y, ChartCaption(p, TextsOf(q).label), channels)) return;
-    double* average = scancurves::ArrayAt(meas, ScanReferenceOffset(f, Average));
-    if (!average) return;
-    const int samples = static_cast<int>(ScanLength(p));
-    if (p.bAverageIncluded) link.ShowGraphicCurve(plot, average, samples, &y);
-    if (p.bMinimumIncluded)
-        link.ShowGraphicCurve(plot, scancurves::ArrayAt(meas, ScanReferenceOffset(f, Minimum)), samples, &y,
-                              kMinimumColour);
-    if (p.bMaximumIncluded)
-        link.ShowGraphicCurve(plot, scancurves::ArrayAt(meas, ScanReferenceOffset(f, Maximum)), samples, &y,
-                              kMaximumColour);
+    double* const curves[] = {scancurves::ArrayAt(meas, ScanReferenceOffset(f, Average)),
+                              scancurves::ArrayAt(meas, ScanReferenceOffset(f, Minimum)),
+                              scancurves::ArrayAt(meas, ScanReferenceOffset(f, Maximum))};
+    const bool included[] = {p.bAverageIncluded != 0, p.bMinimumIncluded != 0, p.bMaximumIncluded != 0};
+    scancurves::ShowScanChart(link, x, y, ChartCaption(p, TextsOf(q).label), channels, curves, included,
+                              static_cast<int>(ScanLength(p)));
 }
 
 void myTestItem::ShowTraceChart(Param& p, void* meas, bool power) {

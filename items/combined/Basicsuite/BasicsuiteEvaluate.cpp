@@ -160,12 +160,7 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
             for (int i = 0; i < 3; ++i) bursts[i] = link.Randomize(p.dFrequencyAccuracyLow, p.dFrequencyAccuracyHigh);
             for (int q = 0; q < kQuantities; ++q) {
                 if (!Selected(p, static_cast<Quantity>(q))) continue;
-                const scancurves::GroupView g = Group(pMeas, static_cast<Quantity>(q));
-                for (int s = 0; s < kStatistics; ++s) {
-                    g.Passed(c, s) = 1;
-                    ++link.m_nPassedCount;
-                    g.Executed(c, s) = 1;
-                }
+                link.m_nPassedCount += scancurves::PassEveryStatistic(Group(pMeas, static_cast<Quantity>(q)), c);
             }
         }
         link.m_bFinished = 0;

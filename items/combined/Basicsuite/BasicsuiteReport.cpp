@@ -16,10 +16,7 @@ constexpr int kLastSection = 47;
 constexpr int kFirstDetailSection = 2;
 constexpr int kLastDetailSection = 43;
 constexpr int kFirstSingleSection = 46;
-// A scan of more channels than this lists them in two sections.
-constexpr uint32_t kOneSectionSpan = 39;
-// A line shown without a verdict.
-constexpr BYTE kNoVerdict = 0xFF;
+using combined::kNoVerdict;
 // "Testmode Type Index" from which the single-frequency header names both
 // channels.
 constexpr int32_t kBothChannelsTestmode = 6;
@@ -142,7 +139,6 @@ bool myTestItem::ShowSingleChannel(const Param& p, void* meas, int section) {
 // Sections 2 to 43: two per quantity and statistic; a long scan is split
 // at its middle channel.
 void myTestItem::ShowDetails(const Param& p, void* meas, int section) {
-    SubModuleLink& link = *m_pLink;
     const int index = section - kFirstDetailSection;
     const Quantity q = kDetailOrder[index / 6];
     const int s = index % 6 / 2;
@@ -150,20 +146,8 @@ void myTestItem::ShowDetails(const Param& p, void* meas, int section) {
     const scancurves::GroupView g = Group(meas, q);
     const bool listed = p.bShowDetailedValues && ScanShowable(p) && Selected(p, q) && Included(p, s) &&
                         g.Executed(p.dwStopChannel, s) != 0;
-    if (listed) {
-        const uint32_t span = p.dwStopChannel - p.dwStartChannel;
-        const uint32_t middle = span > kOneSectionSpan ? p.dwStartChannel + span / 2 : p.dwStopChannel;
-        const uint32_t first = secondHalf ? middle + 1 : p.dwStartChannel;
-        const uint32_t last = secondHalf ? p.dwStopChannel : middle;
-        const CString detail = String(DetailTextId(q, s));
-        for (uint32_t c = first; c <= last; ++c) {
-            CString text;
-            text.Format(detail, static_cast<int>(c));
-            link.ShowTestName(m_hInstance, static_cast<int>(TextsOf(q).label), text, nullptr);
-            link.ShowResult(false, false, g.Value(c, s), TextsOf(q).unit, kNoVerdict, g.Executed(c, s));
-        }
-    }
-    link.ShowSingleLine();
+    if (listed) ShowChannelRows(p, g, s, secondHalf, String(DetailTextId(q, s)), TextsOf(q).label, TextsOf(q).unit);
+    m_pLink->ShowSingleLine();
 }
 
 bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int section) {

@@ -14,9 +14,7 @@ namespace {
 constexpr int kLastChartSection = 10;
 constexpr int kPowerSection = 9;
 constexpr int kModulationSection = 10;
-constexpr int kChartLines = 21;
-constexpr COLORREF kMinimumColour = RGB(0, 128, 0);
-constexpr COLORREF kMaximumColour = RGB(128, 0, 0);
+using scancurves::kChartLines;
 
 graphaxis Axis(double min, double max, double step, const char* format) {
     graphaxis a;
@@ -43,16 +41,12 @@ void myTestItem::ShowScanChart(Param& p, void* meas, Quantity q, bool lastChart)
     graphaxis y = scancurves::ValueAxis(range, TextsOf(q).axisFormat);
     CString channels;
     channels.Format(String(IDS_SCAN_CHANNELS), static_cast<int>(p.dwStartChannel), static_cast<int>(p.dwStopChannel));
-    CRect plot;
-    if (!link.ShowGraphicGrid(plot, kChartLines, &x, &y, ChartCaption(p, TextsOf(q).label), channels)) return;
-    double* average = ArrayAt(meas, ScanReferenceOffset(q, Average));
-    if (!average) return;
-    const int samples = static_cast<int>(ScanLength(p));
-    if (p.bAverageIncluded) link.ShowGraphicCurve(plot, average, samples, &y);
-    if (p.bMinimumIncluded)
-        link.ShowGraphicCurve(plot, ArrayAt(meas, ScanReferenceOffset(q, Minimum)), samples, &y, kMinimumColour);
-    if (p.bMaximumIncluded)
-        link.ShowGraphicCurve(plot, ArrayAt(meas, ScanReferenceOffset(q, Maximum)), samples, &y, kMaximumColour);
+    double* const curves[] = {ArrayAt(meas, ScanReferenceOffset(q, Average)),
+                              ArrayAt(meas, ScanReferenceOffset(q, Minimum)),
+                              ArrayAt(meas, ScanReferenceOffset(q, Maximum))};
+    const bool included[] = {p.bAverageIncluded != 0, p.bMinimumIncluded != 0, p.bMaximumIncluded != 0};
+    scancurves::ShowScanChart(link, x, y, ChartCaption(p, TextsOf(q).label), channels, curves, included,
+                              static_cast<int>(ScanLength(p)));
 }
 
 void myTestItem::ShowTimeChart(Param& p, void* meas, bool power) {

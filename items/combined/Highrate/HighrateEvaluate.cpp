@@ -201,12 +201,7 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
         }
         for (Quantity q : kEvaluationOrder) {
             if (!Enabled(p, q)) continue;
-            const GroupView g(pMeas, q);
-            for (int s = 0; s < kStatistics; ++s) {
-                g.Passed(c, s) = 1;
-                ++link.m_nPassedCount;
-                g.Executed(c, s) = 1;
-            }
+            link.m_nPassedCount += scancurves::PassEveryStatistic(GroupView(pMeas, q), c);
         }
     }
     NextScanChannel(p, pMeas);

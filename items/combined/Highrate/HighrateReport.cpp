@@ -13,10 +13,7 @@ namespace {
 
 constexpr int kLastSection = 59;
 constexpr int kFirstDetailSection = 6;
-// A scan of more channels than this lists them in two sections.
-constexpr uint32_t kOneSectionSpan = 39;
-// A line shown without a verdict.
-constexpr BYTE kNoVerdict = 0xFF;
+using combined::kNoVerdict;
 
 // The quantities of the summary sections 1 to 3 and of the single-channel
 // sections 4 and 5.
@@ -138,28 +135,16 @@ bool myTestItem::ShowSingleChannel(const Param& p, void* meas, int section) {
 // Sections 6 to 59: two per quantity and statistic, in the order of the
 // scan area; a long scan is split at its middle channel.
 void myTestItem::ShowDetails(const Param& p, void* meas, int section) {
-    SubModuleLink& link = *m_pLink;
     const int index = section - kFirstDetailSection;
     const Quantity q = kScanAreaOrder[index / 6];
     const int s = index % 6 / 2;
     const bool secondHalf = index % 2 != 0;
     const bool listed = p.bShowDetailedValues && ScanLength(p) != 0 && Enabled(p, q) && Included(p, s) &&
                         ExecutedAt(meas, q, p.dwStopChannel, s) != 0;
-    if (listed) {
-        const uint32_t span = p.dwStopChannel - p.dwStartChannel;
-        const uint32_t middle = span > kOneSectionSpan ? p.dwStartChannel + span / 2 : p.dwStopChannel;
-        const uint32_t first = secondHalf ? middle + 1 : p.dwStartChannel;
-        const uint32_t last = secondHalf ? p.dwStopChannel : middle;
-        const GroupView g(meas, q);
-        const CString detail = String(IDS_DETAIL_FIRST + static_cast<UINT>(s));
-        for (uint32_t c = first; c <= last; ++c) {
-            CString text;
-            text.Format(detail, static_cast<int>(c));
-            link.ShowTestName(m_hInstance, static_cast<int>(TextsOf(q).label), text, nullptr);
-            link.ShowResult(false, false, g.Value(c, s), TextsOf(q).unit, kNoVerdict, g.Executed(c, s));
-        }
-    }
-    link.ShowSingleLine();
+    if (listed)
+        ShowChannelRows(p, GroupView(meas, q), s, secondHalf, String(IDS_DETAIL_FIRST + static_cast<UINT>(s)),
+                        TextsOf(q).label, TextsOf(q).unit);
+    m_pLink->ShowSingleLine();
 }
 
 bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int section) {

@@ -18,9 +18,7 @@ constexpr int kLastChartSection = 11;
 constexpr int kPowerSection = 0;
 constexpr int kModulationSection = 1;
 constexpr int kFirstScanSection = 2;
-constexpr int kChartLines = 21;
-constexpr COLORREF kMinimumColour = RGB(0, 128, 0);
-constexpr COLORREF kMaximumColour = RGB(128, 0, 0);
+using scancurves::kChartLines;
 // An empty caption: what the caption helper gives for it is the
 // description suffix alone.
 constexpr UINT kNoCaption = 0;
@@ -97,12 +95,8 @@ void myTestItem::ShowScanChart(Param& p, void* meas, int chart) {
     const CString caption = String(TextsOf(q).label) + suffix;
     CString mode;
     mode.Format(String(IDS_CHART_MODE_SCAN), static_cast<int>(p.dwChannelStart), static_cast<int>(p.dwChannelStop));
-    CRect plot;
-    if (!m_pLink->ShowGraphicGrid(plot, kChartLines, &x, &y, caption, mode) || !curves[Average]) return;
-    const int n = static_cast<int>(ChannelSlots(p));
-    if (p.bAverage) m_pLink->ShowGraphicCurve(plot, curves[Average], n, &y);
-    if (p.bMinimum) m_pLink->ShowGraphicCurve(plot, curves[Minimum], n, &y, kMinimumColour);
-    if (p.bMaximum) m_pLink->ShowGraphicCurve(plot, curves[Maximum], n, &y, kMaximumColour);
+    const bool included[] = {p.bAverage != 0, p.bMinimum != 0, p.bMaximum != 0};
+    scancurves::ShowScanChart(*m_pLink, x, y, caption, mode, curves, included, static_cast<int>(ChannelSlots(p)));
 }
 
 bool myTestItem::DisplayGraphic(void* pLink, void* pParam, void* pMeas, int section) {

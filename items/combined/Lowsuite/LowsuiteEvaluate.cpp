@@ -8,6 +8,7 @@
 #include "items/combined/Lowsuite/Lowsuite.h"
 #include "items/combined/Lowsuite/LowsuiteResources.h"
 #include "items/combined/Lowsuite/LowsuiteSteps.h"
+#include "items/combined/ScanCurves/ResultGroup.h"
 #include "kitbase/ReplyNumber.h"
 #include "kitbase/graphaxis.h"
 
@@ -169,11 +170,7 @@ void myTestItem::DemoGroups(const Param& p, void* meas, std::span<const Quantity
         g.Value(c, Average) = average;
         g.Value(c, Minimum) = link.Randomize(low, average);
         g.Value(c, Maximum) = link.Randomize(average, high);
-        for (int k = 0; k < kStatistics; ++k) {
-            g.Passed(c, k) = 1;
-            g.Executed(c, k) = 1;
-        }
-        link.m_nPassedCount += kStatistics;
+        link.m_nPassedCount += scancurves::PassEveryStatistic(g, c);
     }
 }
 

@@ -1,10 +1,15 @@
 #include "items/combined/ScanCurves/CombinedFrame.h"
 
+#include "items/combined/ScanCurves/ResultGroup.h"
+
 namespace combined {
 
 using namespace testsetids;
 
 namespace {
+
+// A scan of more channels than this lists them in two sections.
+constexpr uint32_t kOneSectionSpan = 39;
 
 // By "Data Pattern Type": all zeros, all ones, 1010, 11110000, static and
 // dynamic PRBS.
@@ -68,6 +73,22 @@ CString CombinedFrame::PatternText(int32_t dataPatternType) const {
 
 CString CombinedFrame::MeasureModeText(int32_t measureMode) const {
     return TextOf(measureMode == 0 ? IDS_MODE_ALL : measureMode == 1 ? IDS_MODE_SINGLE : 0);
+}
+
+void CombinedFrame::ShowChannelLines(const scancurves::GroupView& g, int s, uint32_t startChannel,
+                                     uint32_t stopChannel, bool secondHalf, const CString& detailFormat,
+                                     UINT labelId, const char* unit) {
+    SubModuleLink& link = *m_pLink;
+    const uint32_t span = stopChannel - startChannel;
+    const uint32_t middle = span > kOneSectionSpan ? startChannel + span / 2 : stopChannel;
+    const uint32_t first = secondHalf ? middle + 1 : startChannel;
+    const uint32_t last = secondHalf ? stopChannel : middle;
+    for (uint32_t c = first; c <= last; ++c) {
+        CString text;
+        text.Format(detailFormat, static_cast<int>(c));
+        link.ShowTestName(m_hInstance, static_cast<int>(labelId), text, nullptr);
+        link.ShowResult(false, false, g.Value(c, s), unit, kNoVerdict, g.Executed(c, s));
+    }
 }
 
 void CombinedFrame::ShowHeaderTailLines(double txLevel, uint32_t averaging, int32_t measureMode,

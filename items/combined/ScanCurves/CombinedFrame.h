@@ -10,7 +10,14 @@
 #include "items/combined/ScanCurves/TestSetIds.h"
 #include "kitbase/ItemFrame.h"
 
+namespace scancurves {
+class GroupView;
+}
+
 namespace combined {
+
+// A report line shown without a verdict.
+constexpr BYTE kNoVerdict = 0xFF;
 
 // "Data Pattern Type": the static and the dynamic PRBS, which the
 // transmitter test cannot send.
@@ -49,6 +56,16 @@ protected:
     // refusal when the settings give no point count (0).
     bool TraceReply(CStringArray& parts, int points, UINT tooFewMessageId);
 
+    // One statistic of a quantity over the scan, a line per channel named by
+    // `detailFormat` with the channel number, without a verdict. A scan of
+    // more than 40 channels is listed in two sections split at its middle
+    // channel; `secondHalf` lists the channels after it.
+    template <class Params>
+    void ShowChannelRows(const Params& p, const scancurves::GroupView& g, int s, bool secondHalf,
+                         const CString& detailFormat, UINT labelId, const char* unit) {
+        ShowChannelLines(g, s, p.dwStartChannel, p.dwStopChannel, secondHalf, detailFormat, labelId, unit);
+    }
+
     // ---- texts ----
     // A string of the item's table; empty for id 0, the text of a setting
     // outside its list.
@@ -76,6 +93,8 @@ protected:
     }
 
 private:
+    void ShowChannelLines(const scancurves::GroupView& g, int s, uint32_t startChannel, uint32_t stopChannel,
+                          bool secondHalf, const CString& detailFormat, UINT labelId, const char* unit);
     void ShowHeaderTailLines(double txLevel, uint32_t averaging, int32_t measureMode, uint32_t displayChannel,
                              UINT levelId, const CString& mode, int32_t testModeType, int32_t dataPatternType,
                              uint32_t length);

@@ -67,6 +67,18 @@ struct StoredColumns {
     }
 };
 
+// A demo run's verdict on one channel of a selected quantity: every
+// statistic passed and measured. Gives the number of results passed, for
+// the link's count. View gives Passed and Executed of (c, s).
+template <class View>
+int PassEveryStatistic(const View& g, uint32_t c) {
+    for (int s = 0; s < kStatistics; ++s) {
+        g.Passed(c, s) = 1;
+        g.Executed(c, s) = 1;
+    }
+    return kStatistics;
+}
+
 // A 4-byte reference to an array inside the same measurement block, kept
 // as the array's offset from the block start (0: no array), so a block read
 // raw from a file or moved in memory never holds an address. The layout

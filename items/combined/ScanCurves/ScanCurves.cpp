@@ -2,10 +2,15 @@
 
 #include <cmath>
 
+#include "kitbase/SubModuleLink.h"
+
 namespace scancurves {
 namespace {
 
 double RoundUpToTenths(double v) { return std::ceil(v * 10.0) / 10.0; }
+
+constexpr COLORREF kMinimumColour = RGB(0, 128, 0);
+constexpr COLORREF kMaximumColour = RGB(128, 0, 0);
 
 }  // namespace
 
@@ -74,6 +79,15 @@ graphaxis LevelAxis(double lowest, double highest) {
     else y.step = y.max - y.min < 20.0 ? 1.0 : 5.0;
     y.format = "%3.1f dBm";
     return y;
+}
+
+void ShowScanChart(SubModuleLink& link, graphaxis& x, graphaxis& y, const CString& caption, const CString& channels,
+                   double* const (&curves)[kStatistics], const bool (&included)[kStatistics], int samples) {
+    CRect plot;
+    if (!link.ShowGraphicGrid(plot, kChartLines, &x, &y, caption, channels) || !curves[0]) return;
+    if (included[0]) link.ShowGraphicCurve(plot, curves[0], samples, &y);
+    if (included[1]) link.ShowGraphicCurve(plot, curves[1], samples, &y, kMinimumColour);
+    if (included[2]) link.ShowGraphicCurve(plot, curves[2], samples, &y, kMaximumColour);
 }
 
 }  // namespace scancurves

@@ -12,6 +12,9 @@
 #include <cstdint>
 
 #include "kitbase/graphaxis.h"
+#include "platform/cstring.h"
+
+class SubModuleLink;
 
 namespace scancurves {
 
@@ -75,5 +78,14 @@ graphaxis ValueAxis(const ValueRange& range, const char* format);
 // the levels (fine steps for levels close together), and only beyond 10 dB
 // of spread the axis height. Labels "%3.1f dBm".
 graphaxis LevelAxis(double lowest, double highest);
+
+// The grid lines of the combined test sets' charts.
+constexpr int kChartLines = 21;
+
+// A scan chart: the grid with its caption and channel line, then the curve
+// of each included statistic over `samples` channels (Average, Minimum in
+// green, Maximum in red). Without the average's array only the grid shows.
+void ShowScanChart(SubModuleLink& link, graphaxis& x, graphaxis& y, const CString& caption, const CString& channels,
+                   double* const (&curves)[kStatistics], const bool (&included)[kStatistics], int samples);
 
 }  // namespace scancurves
