@@ -26,6 +26,4 @@ std::string MprReply(const std::map<int, std::string>& replaced) {
     return itemharness::JoinParts(kParts, replaced);
 }
 
-int BasicsuiteTest::AddSized(itemharness::Block param) { return itemharness::AddSized(harness, item, param); }
-
 }  // namespace basicsuitetest

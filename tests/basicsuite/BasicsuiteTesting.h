@@ -3,7 +3,6 @@
 // its blocks.
 #pragma once
 
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "items/combined/Basicsuite/BasicsuiteBlocks.h"
+#include "tests/combinedsuites/SuiteTesting.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/ItemTesting.h"
 
@@ -34,34 +34,16 @@ const char* const kChannelsRefused =
     "The channels of this testitem must lie between 0 and 78, and the Stop Channel must not lie below the Start "
     "Channel !";
 
-struct BasicsuiteTest : ::testing::Test {
-    itemharness::Harness harness;
-    const itemharness::LoadedItem& item = itemharness::LoadedItem::Get("Basicsuite");
-
-    itemharness::Block Defaults() const { return item.Defaults(); }
-    static BasicsuiteParams& P(itemharness::Block& b) { return *reinterpret_cast<BasicsuiteParams*>(b.data()); }
-    BasicsuiteParams& Param(int entry) { return harness.ParamAs<BasicsuiteParams>(entry); }
-    itemharness::Block& Meas(int entry) { return harness.Meas(entry); }
-
-    // An entry with this parameter block and a zeroed measurement block of
-    // the size the item asks for.
-    int AddSized(itemharness::Block param);
-    itemharness::ExportedSection Section(int entry, int section) {
-        return itemharness::ExportSection(harness, item, entry, section);
+struct BasicsuiteTest : suitetesting::SuiteFixture<BasicsuiteParams, BasicsuiteResults> {
+    BasicsuiteTest() : SuiteFixture("Basicsuite") {}
+    // One entry with this block, run in a call on a harness of its own.
+    itemharness::RunResult RunAlone(const itemharness::Block& param) const {
+        return suitetesting::RunAlone(item, param, Tester(), InCall());
     }
 };
 
-// A value of a block at a byte offset.
-template <class T>
-T At(const itemharness::Block& b, size_t offset) {
-    T value;
-    std::memcpy(&value, b.data() + offset, sizeof value);
-    return value;
-}
-template <class T>
-void PutAt(itemharness::Block& b, size_t offset, T value) {
-    std::memcpy(b.data() + offset, &value, sizeof value);
-}
+using suitetesting::At;
+using suitetesting::PutAt;
 
 // Result group g (in block order), channel c, statistic s.
 inline size_t ValueAt(int g, int c, int s) { return 2376 * g + 24 * c + 8 * s; }
@@ -71,11 +53,6 @@ constexpr size_t kBursts = 23760;
 constexpr size_t kPowerTrace = 24760;
 constexpr size_t kModulationTrace = 44760;
 
-// The item's operations called one by one, on its own blocks, for the
-// evaluation of single replies.
-struct DirectItem : itemharness::DirectItem {
-    using itemharness::DirectItem::DirectItem;
-    BasicsuiteParams& P() { return *reinterpret_cast<BasicsuiteParams*>(param.data()); }
-};
+using DirectItem = suitetesting::SuiteDirectItem<BasicsuiteParams>;
 
 }  // namespace basicsuitetest

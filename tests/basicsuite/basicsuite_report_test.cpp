@@ -15,12 +15,7 @@ using itemharness::ExportedSection;
 using itemharness::WithoutLine;
 using itemharness::WithoutLines;
 
-std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& prefix) {
-    std::vector<std::string> found;
-    for (const std::string& l : lines)
-        if (l.rfind(prefix, 0) == 0) found.push_back(l);
-    return found;
-}
+using suitetesting::Starting;
 
 Block Scan(Block param, uint32_t start, uint32_t stop, bool details) {
     BasicsuiteParams& p = *reinterpret_cast<BasicsuiteParams*>(param.data());
@@ -62,13 +57,7 @@ TEST_F(BasicsuiteTest, TheHeaderFollowsHoppingTestModeIndexScanAndMeasureMode) {
         P(param).bChannelScan = c.scan ? 1 : 0;
         P(param).nPacketType = 1;
         P(param).dwDisplayChannel = 39;
-        const ExportedSection header = Section(AddSized(param), 0);
-        EXPECT_FALSE(header.last);
-        ASSERT_EQ(header.calls.size(), 3u);
-        EXPECT_EQ(WithoutLine(header.calls[0]), std::string("ShowTestSetHeader(") + c.first + ")");
-        if (c.second) {
-            EXPECT_EQ(WithoutLine(header.calls[1]), std::string("ShowTestSetHeader(") + c.second + ")");
-        }
+        suitetesting::ExpectHeader(Section(AddSized(param), 0), c.first, c.second);
     }
     Block param = Defaults();
     P(param).nTestModeType = 1;

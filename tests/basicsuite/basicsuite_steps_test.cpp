@@ -80,14 +80,11 @@ TEST_F(BasicsuiteTest, PacketSetupSendsTheTypeAndBothLengths) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.packetType);
-        Harness h;
-        h.UseTester(Tester());
         Block param = Defaults();
         P(param).nPacketType = c.packetType;
         P(param).nTestModeType = c.testMode;
         P(param).dwSequenceTestLength = c.length;
-        h.Add(item, param);
-        EXPECT_EQ(CommandsOf(h.Run(InCall()), 2), c.commands);
+        EXPECT_EQ(CommandsOf(RunAlone(param), 2), c.commands);
     }
 }
 
@@ -108,14 +105,11 @@ TEST_F(BasicsuiteTest, HoppingAndTestModeFollowTheirTables) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hopping << "/" << c.testMode << "/" << c.pattern);
-        Harness h;
-        h.UseTester(Tester());
         Block param = Defaults();
         P(param).nHoppingScheme = c.hopping;
         P(param).nTestModeType = c.testMode;
         P(param).nDataPatternType = c.pattern;
-        h.Add(item, param);
-        const RunResult run = h.Run(InCall());
+        const RunResult run = RunAlone(param);
         EXPECT_EQ(CommandsOf(run, 3), c.step3);
         EXPECT_EQ(CommandsOf(run, 4), c.step4);
         EXPECT_EQ(run.timeouts, 0);
@@ -137,16 +131,13 @@ TEST_F(BasicsuiteTest, TheChannelStepSetsTheDutAndTheMeasuredFrequency) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hopping << "/" << c.measureMode);
-        Harness h;
-        h.UseTester(Tester());
         Block param = Defaults();
         P(param).nHoppingScheme = c.hopping;
         P(param).nMeasureMode = c.measureMode;
         P(param).dwTxFrequency = 12;
         P(param).dwRxFrequency = 70;
         P(param).dwDisplayChannel = 44;
-        h.Add(item, param);
-        const RunResult run = h.Run(InCall());
+        const RunResult run = RunAlone(param);
         EXPECT_EQ(CommandsOf(run, 6), c.commands);
         EXPECT_EQ(run.passed, 10);
     }
@@ -244,14 +235,11 @@ TEST_F(BasicsuiteTest, TheSpanCommandsFollowTheirIndex) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.span);
-        Harness h;
-        h.UseTester(Tester());
         Block param = Defaults();
         P(param).bIncludingGraphics = 1;
         P(param).nSpanPower = c.span;
         P(param).nSpanModulation = c.span;
-        h.Add(item, param);
-        const RunResult run = h.Run(InCall());
+        const RunResult run = RunAlone(param);
         const Commands power = CommandsOf(run, 9), modulation = CommandsOf(run, 11);
         ASSERT_EQ(power.size(), c.power ? 4u : 3u);
         ASSERT_EQ(modulation.size(), c.modulation ? 4u : 3u);

@@ -29,6 +29,4 @@ std::string MpeReply(const std::map<int, std::string>& replaced) {
     return itemharness::JoinParts(kParts, replaced);
 }
 
-int HighrateTest::AddSized(itemharness::Block param) { return itemharness::AddSized(harness, item, param); }
-
 }  // namespace highratetest

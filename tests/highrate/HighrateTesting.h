@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "items/combined/Highrate/HighrateBlocks.h"
+#include "tests/combinedsuites/SuiteTesting.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/ItemTesting.h"
 
@@ -29,32 +30,16 @@ using itemharness::Parts;   // a reply of n comma-separated parts, each `part`
 
 using itemharness::ExportedSection;
 
-struct HighrateTest : ::testing::Test {
-    itemharness::Harness harness;
-    const itemharness::LoadedItem& item = itemharness::LoadedItem::Get("Highrate");
-
-    itemharness::Block Defaults() const { return item.Defaults(); }
-    static HighrateParams& P(itemharness::Block& b) { return *reinterpret_cast<HighrateParams*>(b.data()); }
-    HighrateParams& Param(int entry) { return harness.ParamAs<HighrateParams>(entry); }
-    itemharness::Block& Meas(int entry) { return harness.Meas(entry); }
-
-    // An entry with this parameter block and a zeroed measurement block of
-    // the size the item asks for.
-    int AddSized(itemharness::Block param);
-    ExportedSection Section(int entry, int section) { return itemharness::ExportSection(harness, item, entry, section); }
+struct HighrateTest : suitetesting::SuiteFixture<HighrateParams, HighrateResults> {
+    HighrateTest() : SuiteFixture("Highrate") {}
+    // One entry with this block, run in a call on a harness of its own.
+    itemharness::RunResult RunAlone(const itemharness::Block& param) const {
+        return suitetesting::RunAlone(item, param, Tester(), InCall());
+    }
 };
 
-// A value of a measurement block at a byte offset.
-template <class T>
-T At(const itemharness::Block& b, size_t offset) {
-    T value;
-    std::memcpy(&value, b.data() + offset, sizeof value);
-    return value;
-}
-template <class T>
-void PutAt(itemharness::Block& b, size_t offset, T value) {
-    std::memcpy(b.data() + offset, &value, sizeof value);
-}
+using suitetesting::At;
+using suitetesting::PutAt;
 
 // Result group g (in block order), channel c, statistic s.
 constexpr size_t kGroupOffsets[9] = {0, 2376, 4752, 7128, 9504, 11880, 14256, 16632, 19984};
@@ -62,11 +47,6 @@ inline size_t ValueAt(int g, int c, int s) { return kGroupOffsets[g] + 24 * c + 
 inline size_t PassedAt(int g, int c, int s) { return kGroupOffsets[g] + 1896 + 3 * c + s; }
 inline size_t ExecutedAt(int g, int c, int s) { return kGroupOffsets[g] + 2133 + 3 * c + s; }
 
-// The item's operations called one by one, on its own blocks, for the
-// evaluation of single replies.
-struct DirectItem : itemharness::DirectItem {
-    using itemharness::DirectItem::DirectItem;
-    HighrateParams& P() { return *reinterpret_cast<HighrateParams*>(param.data()); }
-};
+using DirectItem = suitetesting::SuiteDirectItem<HighrateParams>;
 
 }  // namespace highratetest

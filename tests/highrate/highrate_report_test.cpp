@@ -16,12 +16,7 @@ namespace {
 
 using itemharness::Block;
 
-std::vector<std::string> Starting(const std::vector<std::string>& lines, const std::string& prefix) {
-    std::vector<std::string> found;
-    for (const std::string& l : lines)
-        if (l.rfind(prefix, 0) == 0) found.push_back(l);
-    return found;
-}
+using suitetesting::Starting;
 
 using itemharness::WithoutLine;
 using itemharness::WithoutLines;
@@ -77,13 +72,7 @@ TEST_F(HighrateTest, TheHeaderFollowsHoppingTestModeScanAndMeasureMode) {
         P(param).dwTxFrequency = 5;
         P(param).dwRxFrequency = 70;
         P(param).dwDisplayChannel = 12;
-        const ExportedSection header = Section(AddSized(param), 0);
-        EXPECT_FALSE(header.last);
-        ASSERT_EQ(header.calls.size(), 3u);
-        EXPECT_EQ(WithoutLine(header.calls[0]), std::string("ShowTestSetHeader(") + c.first + ")");
-        if (c.second) {
-            EXPECT_EQ(WithoutLine(header.calls[1]), std::string("ShowTestSetHeader(") + c.second + ")");
-        }
+        suitetesting::ExpectHeader(Section(AddSized(param), 0), c.first, c.second);
     }
 
     Block param = Defaults();

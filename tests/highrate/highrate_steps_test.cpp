@@ -79,14 +79,11 @@ TEST_F(HighrateTest, PacketSetupSendsTheTypeAndBothLengths) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.packetType);
-        Harness h;
-        h.UseTester(Tester());
         Block param = Defaults();
         P(param).nPacketType = c.packetType;
         P(param).nTestModeType = c.testMode;
         P(param).dwSequenceTestLength = c.length;
-        h.Add(item, param);
-        EXPECT_EQ(CommandsOf(h.Run(InCall()), 2), c.commands);
+        EXPECT_EQ(CommandsOf(RunAlone(param), 2), c.commands);
     }
 }
 
@@ -107,14 +104,11 @@ TEST_F(HighrateTest, HoppingAndTestModeFollowTheirTables) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hopping << "/" << c.testMode << "/" << c.pattern);
-        Harness h;
-        h.UseTester(Tester());
         Block param = Defaults();
         P(param).nHoppingScheme = c.hopping;
         P(param).nTestModeType = c.testMode;
         P(param).nDataPatternType = c.pattern;
-        h.Add(item, param);
-        const RunResult run = h.Run(InCall());
+        const RunResult run = RunAlone(param);
         EXPECT_EQ(CommandsOf(run, 3), c.step3);
         EXPECT_EQ(CommandsOf(run, 4), c.step4);
         EXPECT_EQ(run.passed, 24) << "the step goes on whatever it sent";
@@ -135,16 +129,13 @@ TEST_F(HighrateTest, TheChannelStepSetsTheDutAndTheMeasuredFrequency) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.hopping << "/" << c.measureMode);
-        Harness h;
-        h.UseTester(Tester());
         Block param = Defaults();
         P(param).nHoppingScheme = c.hopping;
         P(param).nMeasureMode = c.measureMode;
         P(param).dwTxFrequency = 12;
         P(param).dwRxFrequency = 70;
         P(param).dwDisplayChannel = 44;
-        h.Add(item, param);
-        const RunResult run = h.Run(InCall());
+        const RunResult run = RunAlone(param);
         EXPECT_EQ(CommandsOf(run, 6), c.commands);
         EXPECT_EQ(run.passed, 24);
     }
@@ -232,14 +223,11 @@ TEST_F(HighrateTest, TheSpanCommandsFollowTheirIndex) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.span);
-        Harness h;
-        h.UseTester(Tester());
         Block param = Defaults();
         P(param).bIncludingGraphics = 1;
         P(param).nSpanPower = c.span;
         P(param).nSpanModulation = c.span;
-        h.Add(item, param);
-        const RunResult run = h.Run(InCall());
+        const RunResult run = RunAlone(param);
         const std::vector<std::string> power = CommandsOf(run, 9), modulation = CommandsOf(run, 11);
         EXPECT_EQ(power.size(), c.power ? 4u : 3u);
         EXPECT_EQ(modulation.size(), c.modulation ? 4u : 3u);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "items/combined/Lowsuite/LowsuiteBlocks.h"
+#include "tests/combinedsuites/SuiteTesting.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/ItemTesting.h"
 #include "tests/itemharness/LeDevice.h"
@@ -40,16 +41,8 @@ constexpr size_t kFirstCurveSlot = 15364;
 constexpr size_t kPowerTrace = 15488;
 constexpr size_t kModulationTrace = 35488;
 
-template <class T>
-T At(const itemharness::Block& b, size_t offset) {
-    T value;
-    std::memcpy(&value, b.data() + offset, sizeof value);
-    return value;
-}
-template <class T>
-void PutAt(itemharness::Block& b, size_t offset, T value) {
-    std::memcpy(b.data() + offset, &value, sizeof value);
-}
+using suitetesting::At;
+using suitetesting::PutAt;
 
 struct LowsuiteTest : ::testing::Test {
     itemharness::Harness harness;
