@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "items/lowenergy/LeCommon/ChannelSteps.h"
 #include "platform/runhost.h"
 
 namespace lowenergy {
@@ -27,6 +28,46 @@ void LowEnergyFrame::QueuePacketSetup(uint32_t payloadLength) {
     QueueTester("CONF:EUTS:SYNC:RFTP \"71764129\"");
     QueueTester("CONF:EUTS:FREQ:UNIT CH");
     QueueTesterF("CONF:EUTS:LOTS:RFTP %d", static_cast<int>(payloadLength));
+}
+
+bool LowEnergyFrame::QueueTransmitterStep(int step, const TransmitterSteps& s, bool skipTest, UINT stateMessage,
+                                          const uint32_t* channels, uint32_t payloadLength) {
+    using namespace steps;
+    if (step == kCheck) {
+        AcceptStepZero(skipTest, stateMessage, kitbase::RefusalWay::Application);
+        return false;
+    }
+    if (step == kEnd) {
+        // The finished flag stays set: the item ends.
+        QueueTesterF("ABOR:%s", s.measurement);
+        QueueTesterF("FETC:%s:STAT?", s.measurement);
+        return false;
+    }
+    if (step > kEnd) return false;
+    m_pLink->m_bFinished = 0;
+    if (step == kPacketSetup) {
+        QueuePacketSetup(payloadLength);
+        QueueTesterF("CONF:EUTS:PATT %s", s.testerPattern);
+        return false;
+    }
+    if (step == kMeasurementSetup) return true;
+    const int channel = static_cast<int>(channels[ChannelOf(step)]);
+    switch (PhaseOf(step)) {
+    case Phase::DutTest:
+        m_pLink->BTLETransmitterTest(channel, s.payloadPattern, static_cast<int>(payloadLength));
+        break;
+    case Phase::Tune:
+        QueueTesterF("CONF:EUTS:FREQ %d", channel);
+        break;
+    case Phase::Measure:
+        QueueTesterF("INIT:%s", s.measurement);
+        QueueTesterF("FETC:%s?", s.measurement);
+        break;
+    case Phase::TestEnd:
+        m_pLink->BTLEWrapup();
+        break;
+    }
+    return false;
 }
 
 void LowEnergyFrame::ClampPayloadLength(uint32_t& payloadLength, UINT firmwareMessage) {

@@ -36,6 +36,15 @@ enum PayloadPattern : int {
 // The name of a payload pattern code ("PRBS 9"); an empty text outside 0..7.
 const char* PayloadPatternName(int code);
 
+// What sets a transmitter item measuring on three channels apart: its
+// measurement's name in the tester's commands ("MOD:DEV"), the payload
+// pattern the DUT sends and the tester's word for it ("P11").
+struct TransmitterSteps {
+    const char* measurement;
+    int payloadPattern;
+    const char* testerPattern;
+};
+
 class LowEnergyFrame : public kitbase::ItemFrameBase {
 protected:
     // Step 0 of a measuring item. Skip Test: nothing happens and the item
@@ -48,6 +57,14 @@ protected:
     // channel numbers as the frequency unit, payload length); the payload
     // pattern is the item's own.
     void QueuePacketSetup(uint32_t payloadLength);
+
+    // The steps of a transmitter item measuring on three channels
+    // (ChannelSteps.h), but for its measurement's own settings: true at
+    // step 2, which the item then queues. Step 0 checks the state, the last
+    // step stops the measurement and reads its state; it and any step after
+    // it leave the finished flag set.
+    bool QueueTransmitterStep(int step, const TransmitterSteps& steps, bool skipTest, UINT stateMessage,
+                              const uint32_t* channels, uint32_t payloadLength);
 
     // The evaluation of step 0: with firmware below 6.00 a payload length
     // above 37 is set back to 37 in the run's block, with the firmware

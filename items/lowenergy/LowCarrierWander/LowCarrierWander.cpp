@@ -50,51 +50,18 @@ void myTestItem::ConfigureTest(void* pParam) { Configure<LowCarrierWanderDialog>
 
 // ---- steps ----
 
-void myTestItem::QueueChannelStep(const Param& p, int step) {
-    const int channel = static_cast<int>(p.adwTxFrequency[ChannelOf(step)]);
-    switch (PhaseOf(step)) {
-    case Phase::DutTest:
-        m_pLink->BTLETransmitterTest(channel, lowenergy::PATTERN_10101010, static_cast<int>(p.dwPayloadLength));
-        break;
-    case Phase::Tune:
-        QueueTesterF("CONF:EUTS:FREQ %d", channel);
-        break;
-    case Phase::Measure:
-        QueueTester("INIT:MOD:DEV");
-        QueueTester("FETC:MOD:DEV?");
-        break;
-    case Phase::TestEnd:
-        m_pLink->BTLEWrapup();
-        break;
-    }
-}
+// The DUT sends 10101010; the modulation deviation is measured.
+constexpr lowenergy::TransmitterSteps kSteps = {"MOD:DEV", lowenergy::PATTERN_10101010, "P11"};
 
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     SubModuleLink& link = UseLink(pLink);
     const Param& p = ParamOf(pParam);
-    const int step = link.m_nStep;
-    if (step == kCheck) {
-        AcceptStepZero(p.bSkipTest != 0, IDS_STATE_REFUSED, kitbase::RefusalWay::Application);
-        return true;
-    }
-    if (step == kEnd) {
-        // The finished flag stays set: the item ends.
-        QueueTester("ABOR:MOD:DEV");
-        QueueTester("FETC:MOD:DEV:STAT?");
-        return true;
-    }
-    if (step > kEnd) return true;
-    link.m_bFinished = 0;
-    if (step == kPacketSetup) {
-        QueuePacketSetup(p.dwPayloadLength);
-        QueueTester("CONF:EUTS:PATT P11");
-    } else if (step == kMeasurementSetup) {
+    if (QueueTransmitterStep(link.m_nStep, kSteps, p.bSkipTest != 0, IDS_STATE_REFUSED, p.adwTxFrequency,
+                             p.dwPayloadLength)) {
         QueueTester("CONF:MOD:DEV:CONT:REP SING,NONE,NONE");
         QueueTesterF("CONF:MOD:DEV:CONT SCAL,%d,SING,NONE,NONE", static_cast<int>(p.dwBursts));
         QueueTester("CONF:MOD:DEV:CONT:RMOD SCAL;*OPC?");
         link.BTLEWrapup();
-    } else {
-        QueueChannelStep(p, step);
     }
     return true;
 }

@@ -42,49 +42,16 @@ void myTestItem::ConfigureTest(void* pParam) { Configure<LowOutputLevelDialog>(P
 
 // ---- steps ----
 
-void myTestItem::QueueChannelStep(const Param& p, int step) {
-    const int channel = static_cast<int>(p.adwChannel[ChannelOf(step)]);
-    switch (PhaseOf(step)) {
-    case Phase::DutTest:
-        m_pLink->BTLETransmitterTest(channel, lowenergy::PATTERN_PRBS9, static_cast<int>(p.dwPayloadLength));
-        break;
-    case Phase::Tune:
-        QueueTesterF("CONF:EUTS:FREQ %d", channel);
-        break;
-    case Phase::Measure:
-        QueueTester("INIT:POW:TIME");
-        QueueTester("FETC:POW:TIME?");
-        break;
-    case Phase::TestEnd:
-        m_pLink->BTLEWrapup();
-        break;
-    }
-}
+// The DUT sends PRBS 9; the power versus time is measured.
+constexpr lowenergy::TransmitterSteps kSteps = {"POW:TIME", lowenergy::PATTERN_PRBS9, "OTH"};
 
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     SubModuleLink& link = UseLink(pLink);
     const Param& p = ParamOf(pParam);
-    const int step = link.m_nStep;
-    if (step == kCheck) {
-        AcceptStepZero(p.bSkipTest != 0, IDS_STATE_REFUSED, kitbase::RefusalWay::Application);
-        return true;
-    }
-    if (step == kEnd) {
-        // The finished flag stays set: the item ends.
-        QueueTester("ABOR:POW:TIME");
-        QueueTester("FETC:POW:TIME:STAT?");
-        return true;
-    }
-    if (step > kEnd) return true;
-    link.m_bFinished = 0;
-    if (step == kPacketSetup) {
-        QueuePacketSetup(p.dwPayloadLength);
-        QueueTester("CONF:EUTS:PATT OTH");
-    } else if (step == kMeasurementSetup) {
+    if (QueueTransmitterStep(link.m_nStep, kSteps, p.bSkipTest != 0, IDS_STATE_REFUSED, p.adwChannel,
+                             p.dwPayloadLength)) {
         QueueTesterF("CONF:POW:TIME:CONT SCAL,%d,SING,NONE,NONE;*OPC?", static_cast<int>(p.dwBursts));
         link.BTLEWrapup();
-    } else {
-        QueueChannelStep(p, step);
     }
     return true;
 }

@@ -19,7 +19,6 @@ public:
     bool DisplayResult(void* pLink, void* pParam, void* pMeas, int section) override;
 
 private:
-    void QueueChannelStep(const Param& p, int step);
     void JudgeChannel(const Param& p, Meas& m, int c);
     void ShowChannelSection(const Param& p, const Meas& m, int c);
 };
