@@ -34,16 +34,6 @@ enum Step {
 // How long the tester is given before the next poll of a running measurement.
 constexpr DWORD kPollDelayMs = 100;
 
-struct PacketCommands {
-    const char* type;
-    const char* length;
-};
-// By "Packet Type"; %s is the test-mode word ("TXT" or "LBT").
-constexpr PacketCommands kPacketCommands[] = {
-    {"PROC:SSIG:TMOD:%s:PTYP DH1", "PROC:SSIG:TMOD:%s:LOTS:DH1P 27"},
-    {"PROC:SSIG:TMOD:%s:PTYP DH3", "PROC:SSIG:TMOD:%s:LOTS:DH3P 183"},
-    {"PROC:SSIG:TMOD:%s:PTYP DH5", "PROC:SSIG:TMOD:%s:LOTS:DH5P 339"},
-};
 
 }  // namespace
 
@@ -158,14 +148,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTester("SIGN:STAT?");
         break;
     case kPacketSetup:
-        QueueTesterF("CONF:MSIG:TXL %3.1f", p.dTxLevel);
-        if ((p.nScenario == 0 || p.nScenario == 1) && p.nPacketType >= 0 &&
-            p.nPacketType < static_cast<int32_t>(std::size(kPacketCommands))) {
-            const char* mode = p.nScenario == 0 ? "TXT" : "LBT";
-            QueueTesterF(kPacketCommands[p.nPacketType].type, mode);
-            QueueTesterF(kPacketCommands[p.nPacketType].length, mode);
-        }
-        QueueHoppingScheme(p.nHoppingScheme);
+        QueuePacketStep(p.dTxLevel, p.nScenario, p.nPacketType, p.nHoppingScheme);
         break;
     case kTestMode:
         QueueDutTestMode(p.nScenario);

@@ -6,9 +6,10 @@
 #pragma once
 
 #include "items/br/BandEdges/BandEdgesBlocks.h"
+#include "items/br/SpectrumFrame/SpectrumFrame.h"
 #include "kitbase/ItemFrame.h"
 
-class myTestItem : public kitbase::ItemFrame<BandEdgesLayout> {
+class myTestItem : public kitbase::ItemFrame<BandEdgesLayout, spectrum::SpectrumFrame> {
 public:
     LONG GetMeasDataSize(void* pParam) override;
     void GetName(char* buffer, int length) override;

@@ -1,23 +1,20 @@
 // Ids of the frequency range item's strings, dialog and controls.
 #pragma once
 
+#include "items/br/SpectrumFrame/SpectrumFrame.h"
 #include "platform/wintypes.h"
 
 namespace bandedges {
+
+// The strings of the settings lines, which the two spectrum items have alike.
+using namespace spectrum::ids;
 
 constexpr UINT IDS_NAME = 1;
 constexpr UINT IDS_STATE_REFUSED = 2;
 constexpr UINT IDS_CONNECTION_LOST = 3;
 constexpr UINT IDS_TOO_FEW_VALUES = 4;
-constexpr UINT IDS_TX_TEST = 9;
 constexpr UINT IDS_CHANNEL = 10;
 constexpr UINT IDS_DEFAULT_DESCRIPTION = 23;
-constexpr UINT IDS_HEADER_SETTINGS = 24;
-constexpr UINT IDS_HEADER_MEASUREMENT = 25;
-constexpr UINT IDS_EUROPE_USA = 26;
-constexpr UINT IDS_RXTX_SINGLE = 31;
-constexpr UINT IDS_PACKET_TYPE_FIRST = 32;    // DH1, DH3, DH5
-constexpr UINT IDS_LOOPBACK = 41;
 constexpr UINT IDS_CHART_TITLE = 46;
 constexpr UINT IDS_CHART_LOWER = 47;
 constexpr UINT IDS_CHART_UPPER = 48;

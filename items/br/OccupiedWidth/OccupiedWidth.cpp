@@ -23,16 +23,6 @@ constexpr int kHighField = 10;
 constexpr int kWidthField = 11;
 constexpr double kHzPerKHz = 1000.0;
 
-struct PacketCommands {
-    const char* type;
-    const char* length;
-};
-// By "Packet Type"; %s is the test-mode word ("TXT" or "LBT").
-constexpr PacketCommands kPacketCommands[] = {
-    {"PROC:SSIG:TMOD:%s:PTYP DH1", "PROC:SSIG:TMOD:%s:LOTS:DH1P 27"},
-    {"PROC:SSIG:TMOD:%s:PTYP DH3", "PROC:SSIG:TMOD:%s:LOTS:DH3P 183"},
-    {"PROC:SSIG:TMOD:%s:PTYP DH5", "PROC:SSIG:TMOD:%s:LOTS:DH5P 339"},
-};
 
 
 }  // namespace
@@ -179,14 +169,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTester("SIGN:STAT?");
         return true;
     case kPacketSetup:
-        QueueTesterF("CONF:MSIG:TXL %3.1f", p.dTxLevel);
-        if ((p.nScenario == 0 || p.nScenario == 1) && p.nPacketType >= 0 &&
-            p.nPacketType < static_cast<int32_t>(std::size(kPacketCommands))) {
-            const char* mode = p.nScenario == 0 ? "TXT" : "LBT";
-            QueueTesterF(kPacketCommands[p.nPacketType].type, mode);
-            QueueTesterF(kPacketCommands[p.nPacketType].length, mode);
-        }
-        QueueHoppingScheme(p.nHoppingScheme);
+        QueuePacketStep(p.dTxLevel, p.nScenario, p.nPacketType, p.nHoppingScheme);
         return true;
     case kTestMode:
         QueueDutTestMode(p.nScenario);

@@ -6,9 +6,10 @@
 #pragma once
 
 #include "items/br/OccupiedWidth/OccupiedWidthBlocks.h"
+#include "items/br/SpectrumFrame/SpectrumFrame.h"
 #include "kitbase/ItemFrame.h"
 
-class myTestItem : public kitbase::ItemFrame<OccupiedWidthLayout> {
+class myTestItem : public kitbase::ItemFrame<OccupiedWidthLayout, spectrum::SpectrumFrame> {
 public:
     LONG GetMeasDataSize(void* pParam) override;
     void GetName(char* buffer, int length) override;

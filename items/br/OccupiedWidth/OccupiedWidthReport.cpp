@@ -18,9 +18,6 @@ constexpr COLORREF kMarkerColour = RGB(128, 128, 128);
 constexpr double kLevelTop = 5.0;
 constexpr double kLevelBottom = -60.0;
 
-// The payload of each packet type, which the header shows and writes into
-// the block.
-constexpr uint32_t kPayloadLength[] = {27, 183, 339};
 
 }  // namespace
 
@@ -29,24 +26,10 @@ bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int secti
     Param& p = ParamOf(pParam);
     const Meas& m = MeasOf(pMeas);
 
-    // Values outside the lists have no text.
-    const CString hopping = p.nHoppingScheme == 0   ? String(IDS_EUROPE_USA)
-                            : p.nHoppingScheme == 1 ? String(IDS_RXTX_SINGLE)
-                                                    : CString();
-    CString packet;
-    if (p.nPacketType >= 0 && p.nPacketType < static_cast<int32_t>(std::size(kPayloadLength))) {
-        packet = String(IDS_PACKET_TYPE_FIRST + static_cast<UINT>(p.nPacketType));
-        p.dwPayloadLength = kPayloadLength[p.nPacketType];
-    }
-    const CString mode = p.nScenario == 0 ? String(IDS_TX_TEST) : p.nScenario == 1 ? String(IDS_LOOPBACK) : CString();
-
+    FollowPacketType(p.nPacketType, p.dwPayloadLength);
     if (section == 0) {
-        CString line;
-        line.Format(String(IDS_HEADER_SETTINGS), hopping.c_str(), packet.c_str(), static_cast<int>(p.dwPayloadLength),
-                    mode.c_str());
-        link.ShowTestSetHeader(line, true);
-        line.Format(String(IDS_HEADER_MEASUREMENT), static_cast<int>(p.dwBursts), p.dDetectionLevel, p.dTxLevel);
-        link.ShowTestSetHeader(line, true);
+        ShowSettingsHeader(p.nHoppingScheme, p.nPacketType, p.dwPayloadLength, p.nScenario, p.dwBursts, p.dDetectionLevel,
+                           p.dTxLevel);
         return false;
     }
     if (section > kLastSection) return false;
