@@ -42,14 +42,7 @@ void myTestItem::LoadDefaults(void* pParam) {
 void myTestItem::ConfigureTest(void* pParam) {
     Param& p = ParamOf(pParam);
     CarrierWanderDialog dlg(m_hInstance);
-    dlg.m_nScenario = p.nScenario;
-    dlg.m_nHoppingScheme = p.nHoppingScheme;
-    for (int c = 0; c < kDriftChannels; ++c) {
-        dlg.m_adwTxFrequency[c] = p.adwTxFrequency[c];
-        dlg.m_adwRxFrequency[c] = p.adwRxFrequency[c];
-    }
-    dlg.m_dTxLevel = p.dTxLevel;
-    dlg.m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    SharedToDialog(p, dlg);
     for (int k = 0; k < kDriftPacketTypes; ++k) {
         dlg.m_abPacketSelected[k] = p.abPacketSelected[k] ? 1 : 0;
         dlg.m_adDriftLow[k] = p.aDriftLimit[k].dLow;
@@ -60,14 +53,7 @@ void myTestItem::ConfigureTest(void* pParam) {
     dlg.m_dRateUpp = p.rateLimit.dUpp;
     if (dlg.DoModal() != IDOK) return;
 
-    p.nScenario = dlg.m_nScenario;
-    p.nHoppingScheme = dlg.m_nHoppingScheme;
-    for (int c = 0; c < kDriftChannels; ++c) {
-        p.adwTxFrequency[c] = dlg.m_adwTxFrequency[c];
-        p.adwRxFrequency[c] = dlg.m_adwRxFrequency[c];
-    }
-    p.dTxLevel = dlg.m_dTxLevel;
-    kitbase::CopyToField(p.szDescription, sizeof p.szDescription, dlg.m_strDescription);
+    SharedFromDialog(dlg, p);
     for (int k = 0; k < kDriftPacketTypes; ++k) {
         p.abPacketSelected[k] = dlg.m_abPacketSelected[k] ? 1 : 0;
         p.aDriftLimit[k] = {dlg.m_adDriftLow[k], dlg.m_adDriftUpp[k]};

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "items/br/CarrierWander/ModDeviationDialog.h"
 #include "kitbase/ItemFrame.h"
 #include "platform/numbers.h"
 
@@ -36,6 +37,29 @@ template <class Layout>
 class ModDeviationItem : public kitbase::ItemFrame<Layout> {
 protected:
     using Param = typename Layout::Param;
+
+    // The settings of the dialog part both items share, into the dialog,
+    // and back into the block after OK.
+    static void SharedToDialog(const Param& p, ModDeviationDialog& dlg) {
+        dlg.m_nScenario = p.nScenario;
+        dlg.m_nHoppingScheme = p.nHoppingScheme;
+        for (size_t c = 0; c < std::size(dlg.m_adwTxFrequency); ++c) {
+            dlg.m_adwTxFrequency[c] = p.adwTxFrequency[c];
+            dlg.m_adwRxFrequency[c] = p.adwRxFrequency[c];
+        }
+        dlg.m_dTxLevel = p.dTxLevel;
+        dlg.m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    }
+    static void SharedFromDialog(const ModDeviationDialog& dlg, Param& p) {
+        p.nScenario = dlg.m_nScenario;
+        p.nHoppingScheme = dlg.m_nHoppingScheme;
+        for (size_t c = 0; c < std::size(dlg.m_adwTxFrequency); ++c) {
+            p.adwTxFrequency[c] = dlg.m_adwTxFrequency[c];
+            p.adwRxFrequency[c] = dlg.m_adwRxFrequency[c];
+        }
+        p.dTxLevel = dlg.m_dTxLevel;
+        kitbase::CopyToField(p.szDescription, sizeof p.szDescription, dlg.m_strDescription);
+    }
 
     // The test-mode word of the DUT's commands; null for a scenario that
     // has none, whose commands are then left out.

@@ -40,33 +40,19 @@ void myTestItem::LoadDefaults(void* pParam) {
 void myTestItem::ConfigureTest(void* pParam) {
     Param& p = ParamOf(pParam);
     InitialCarrierTolDialog dlg(m_hInstance);
-    dlg.m_nScenario = p.nScenario;
-    dlg.m_nHoppingScheme = p.nHoppingScheme;
+    SharedToDialog(p, dlg);
     dlg.m_nPacketType = p.nPacketType;
-    for (int c = 0; c < kToleranceChannels; ++c) {
-        dlg.m_adwTxFrequency[c] = p.adwTxFrequency[c];
-        dlg.m_adwRxFrequency[c] = p.adwRxFrequency[c];
-    }
-    dlg.m_dTxLevel = p.dTxLevel;
     dlg.m_dBursts = p.dwBursts;
     dlg.m_dLimitLow = p.dLimitLow;
     dlg.m_dLimitUpp = p.dLimitUpp;
-    dlg.m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
     if (dlg.DoModal() != IDOK) return;
 
-    p.nScenario = dlg.m_nScenario;
-    p.nHoppingScheme = dlg.m_nHoppingScheme;
+    SharedFromDialog(dlg, p);
     p.nPacketType = dlg.m_nPacketType;
-    for (int c = 0; c < kToleranceChannels; ++c) {
-        p.adwTxFrequency[c] = dlg.m_adwTxFrequency[c];
-        p.adwRxFrequency[c] = dlg.m_adwRxFrequency[c];
-    }
-    p.dTxLevel = dlg.m_dTxLevel;
     // The dialog keeps the number within the field's range.
     p.dwBursts = static_cast<uint32_t>(std::trunc(dlg.m_dBursts));
     p.dLimitLow = dlg.m_dLimitLow;
     p.dLimitUpp = dlg.m_dLimitUpp;
-    kitbase::CopyToField(p.szDescription, sizeof p.szDescription, dlg.m_strDescription);
 }
 
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
