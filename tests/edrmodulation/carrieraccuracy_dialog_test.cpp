@@ -17,26 +17,9 @@ namespace {
 using namespace carrieraccuracy;
 using itemharness::Block;
 
-struct CarrierAccuracyDialogTest : ::testing::Test {
-    platform::RecordingRunHost host;
-    platform::ScopedRunHost scope{&host};
-    const itemharness::LoadedItem& item = itemharness::LoadedItem::Get("HighrateCarrierAccuracy");
-
-    static HighrateCarrierAccuracyParam& P(Block& b) { return *reinterpret_cast<HighrateCarrierAccuracyParam*>(b.data()); }
-    void Configure(Block& param, std::function<void(platform::Dialog&)> actions) {
-        host.QueueDialog(std::move(actions));
-        item.Item().ConfigureTest(param.data());
-    }
-    template <size_t N>
-    static std::vector<bool> Enabled(platform::Dialog& d, const int (&ids)[N]) {
-        std::vector<bool> enabled;
-        for (int id : ids) enabled.push_back(d.Controls().IsEnabled(id));
-        return enabled;
-    }
+struct CarrierAccuracyDialogTest : EdrDialogFixture<HighrateCarrierAccuracyParam> {
+    CarrierAccuracyDialogTest() : EdrDialogFixture("HighrateCarrierAccuracy") {}
 };
-
-const std::vector<bool> kAll3(3, true);
-const std::vector<bool> kNone3(3, false);
 
 TEST_F(CarrierAccuracyDialogTest, ChannelEditsFollowHoppingAndTestMode) {
     Block param = item.Defaults();

@@ -10,27 +10,8 @@ namespace {
 
 using itemharness::Block;
 
-struct CarrierAccuracyReportTest : ::testing::Test {
-    itemharness::Harness harness;
-    const itemharness::LoadedItem& item = itemharness::LoadedItem::Get("HighrateCarrierAccuracy");
-
-    static HighrateCarrierAccuracyParam& P(Block& b) { return *reinterpret_cast<HighrateCarrierAccuracyParam*>(b.data()); }
-    HighrateCarrierAccuracyMeas& Meas(int entry) { return harness.MeasAs<HighrateCarrierAccuracyMeas>(entry); }
-    // An entry with a zeroed measurement block, as a report before the run.
-    int Entry(const Block& param) {
-        const int entry = harness.Add(item, param);
-        harness.Meas(entry).assign(sizeof(HighrateCarrierAccuracyMeas), 0);
-        return entry;
-    }
-    // Writes one section; gives the report lines it took.
-    int Section(int entry, int section, bool* last = nullptr) {
-        SubModuleLink& link = harness.Link();
-        const int line = link.m_Draw.m_nLine;
-        const bool result =
-            item.Item().DisplayResult(&link, harness.Param(entry).data(), harness.Meas(entry).data(), section);
-        if (last) *last = result;
-        return link.m_Draw.m_nLine - line;
-    }
+struct CarrierAccuracyReportTest : EdrReportFixture<HighrateCarrierAccuracyParam, HighrateCarrierAccuracyMeas> {
+    CarrierAccuracyReportTest() : EdrReportFixture("HighrateCarrierAccuracy") {}
 };
 
 TEST_F(CarrierAccuracyReportTest, ShowsSixLinesPerPacketTypeAndChannel) {

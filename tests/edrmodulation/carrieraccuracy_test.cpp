@@ -16,24 +16,8 @@ namespace {
 using itemharness::Block;
 using itemharness::RunResult;
 
-template <class T>
-void Put(Block& b, size_t offset, T value) {
-    std::memcpy(b.data() + offset, &value, sizeof value);
-}
-
-struct CarrierAccuracyTest : ::testing::Test {
-    itemharness::Harness harness;
-    const itemharness::LoadedItem& item = itemharness::LoadedItem::Get("HighrateCarrierAccuracy");
-
-    static HighrateCarrierAccuracyParam& P(Block& b) { return *reinterpret_cast<HighrateCarrierAccuracyParam*>(b.data()); }
-    HighrateCarrierAccuracyMeas& Meas(int entry) { return harness.MeasAs<HighrateCarrierAccuracyMeas>(entry); }
-    // Only 3-DH5 (8DPSK) at the first channel: one measurement.
-    Block OneMeasurement() const {
-        Block b = item.Defaults();
-        P(b).nHoppingScheme = 0;
-        P(b).abSelected[2] = 0;
-        return b;
-    }
+struct CarrierAccuracyTest : EdrItemFixture<HighrateCarrierAccuracyParam, HighrateCarrierAccuracyMeas> {
+    CarrierAccuracyTest() : EdrItemFixture("HighrateCarrierAccuracy") {}
 };
 
 TEST_F(CarrierAccuracyTest, DefaultBlockIsByteExact) {

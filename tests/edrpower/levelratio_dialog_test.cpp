@@ -17,25 +17,9 @@ namespace {
 using namespace levelratio;
 using itemharness::Block;
 
-struct LevelRatioDialogTest : ::testing::Test {
-    platform::RecordingRunHost host;
-    platform::ScopedRunHost scope{&host};
-    const itemharness::LoadedItem& item = itemharness::LoadedItem::Get("HighrateLevelRatio");
-
-    static HighrateLevelRatioParam& P(Block& b) { return *reinterpret_cast<HighrateLevelRatioParam*>(b.data()); }
-    void Configure(Block& param, std::function<void(platform::Dialog&)> actions) {
-        host.QueueDialog(std::move(actions));
-        item.Item().ConfigureTest(param.data());
-    }
-    static std::vector<bool> Enabled(platform::Dialog& d, const int (&ids)[3]) {
-        std::vector<bool> enabled;
-        for (int id : ids) enabled.push_back(d.Controls().IsEnabled(id));
-        return enabled;
-    }
+struct LevelRatioDialogTest : EdrDialogFixture<HighrateLevelRatioParam> {
+    LevelRatioDialogTest() : EdrDialogFixture("HighrateLevelRatio") {}
 };
-
-const std::vector<bool> kAll3(3, true);
-const std::vector<bool> kNone3(3, false);
 
 TEST_F(LevelRatioDialogTest, ChannelEditsFollowHoppingAndTestMode) {
     Block param = item.Defaults();

@@ -11,27 +11,8 @@ namespace {
 using namespace levelratio;
 using itemharness::Block;
 
-struct LevelRatioReportTest : ::testing::Test {
-    itemharness::Harness harness;
-    const itemharness::LoadedItem& item = itemharness::LoadedItem::Get("HighrateLevelRatio");
-
-    static HighrateLevelRatioParam& P(Block& b) { return *reinterpret_cast<HighrateLevelRatioParam*>(b.data()); }
-    HighrateLevelRatioMeas& Meas(int entry) { return harness.MeasAs<HighrateLevelRatioMeas>(entry); }
-    // An entry with a zeroed measurement block, as a report before the run.
-    int Entry(const Block& param) {
-        const int entry = harness.Add(item, param);
-        harness.Meas(entry).assign(sizeof(HighrateLevelRatioMeas), 0);
-        return entry;
-    }
-    // Writes one section; gives the report lines it took.
-    int Section(int entry, int section, bool* last = nullptr) {
-        SubModuleLink& link = harness.Link();
-        const int line = link.m_Draw.m_nLine;
-        const bool result =
-            item.Item().DisplayResult(&link, harness.Param(entry).data(), harness.Meas(entry).data(), section);
-        if (last) *last = result;
-        return link.m_Draw.m_nLine - line;
-    }
+struct LevelRatioReportTest : EdrReportFixture<HighrateLevelRatioParam, HighrateLevelRatioMeas> {
+    LevelRatioReportTest() : EdrReportFixture("HighrateLevelRatio") {}
 };
 
 TEST_F(LevelRatioReportTest, ShowsThreeLinesPerPacketTypeAndChannel) {

@@ -19,11 +19,6 @@ using namespace levelratio;
 using itemharness::Block;
 using itemharness::RunResult;
 
-template <class T>
-void Put(Block& b, size_t offset, T value) {
-    std::memcpy(b.data() + offset, &value, sizeof value);
-}
-
 bool Has(const std::vector<std::string>& commands, const std::string& command) {
     return std::find(commands.begin(), commands.end(), command) != commands.end();
 }
@@ -39,19 +34,8 @@ std::vector<int> PowerSteps(const RunResult& run) {
     return steps;
 }
 
-struct LevelRatioTest : ::testing::Test {
-    itemharness::Harness harness;
-    const itemharness::LoadedItem& item = itemharness::LoadedItem::Get("HighrateLevelRatio");
-
-    static HighrateLevelRatioParam& P(Block& b) { return *reinterpret_cast<HighrateLevelRatioParam*>(b.data()); }
-    HighrateLevelRatioMeas& Meas(int entry) { return harness.MeasAs<HighrateLevelRatioMeas>(entry); }
-    // Only 3-DH5 at the first channel: one measurement per pass.
-    Block OneMeasurement() const {
-        Block b = item.Defaults();
-        P(b).nHoppingScheme = 0;
-        P(b).abSelected[2] = 0;
-        return b;
-    }
+struct LevelRatioTest : EdrItemFixture<HighrateLevelRatioParam, HighrateLevelRatioMeas> {
+    LevelRatioTest() : EdrItemFixture("HighrateLevelRatio") {}
     // The same with the minimum-power pass.
     Block MinimumPower(bool maxLevelControl = false, int32_t stepDelay = 300) const {
         Block b = OneMeasurement();
