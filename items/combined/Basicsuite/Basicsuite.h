@@ -7,8 +7,6 @@
 // frequency-deviation trace fetched once after the last channel.
 #pragma once
 
-#include <span>
-
 #include "items/combined/Basicsuite/BasicsuiteBlocks.h"
 #include "items/combined/Basicsuite/BasicsuiteLayout.h"
 #include "items/combined/Basicsuite/BasicsuiteResources.h"
@@ -16,21 +14,11 @@
 #include "items/combined/ScanCurves/CombinedFrame.h"
 #include "items/combined/ScanCurves/SuiteFrame.h"
 
-// The frame's block layout. The measurement keys depend on the parameter
-// block (BasicsuiteStore.h), so they are not a field table of their own.
-struct BasicsuiteLayout {
-    using Param = BasicsuiteParams;
-    using Meas = BasicsuiteResults;
-    static constexpr std::span<const kitbase::BlockField> kParamFields{BasicsuiteParamFields::kFields};
-    static constexpr std::span<const kitbase::BlockField> kMeasFields{};
-    static constexpr uint32_t kFixedSize = basicsuite::kFixedSize;
-    static constexpr UINT kNameId = basicsuite::IDS_NAME;
-    static constexpr UINT kDescriptionId = basicsuite::IDS_DEFAULT_DESCRIPTION;
-    static uint32_t MeasDataSize(const Param& p) { return basicsuite::MeasDataSize(p); }
-    static void ApplyLayout(const Param& p, void* meas) { basicsuite::ApplyLayout(p, meas); }
-    static void LoadResults(SubModuleLink& link, const Param& p, void* meas) { basicsuite::LoadResults(link, p, meas); }
-    static void SaveResults(SubModuleLink& link, const Param& p, void* meas) { basicsuite::SaveResults(link, p, meas); }
-};
+// The frame's block layout.
+using BasicsuiteLayout =
+    combined::SuiteLayout<BasicsuiteParams, BasicsuiteResults, BasicsuiteParamFields::kFields, basicsuite::kFixedSize,
+                          basicsuite::IDS_NAME, basicsuite::IDS_DEFAULT_DESCRIPTION, basicsuite::MeasDataSize,
+                          basicsuite::ApplyLayout, basicsuite::LoadResults, basicsuite::SaveResults>;
 
 class myTestItem : public combined::SuiteFrame<BasicsuiteLayout, combined::CombinedFrame> {
 public:

@@ -7,8 +7,6 @@
 // modulation graphic fetched once after the last channel.
 #pragma once
 
-#include <span>
-
 #include "items/combined/Highrate/HighrateBlocks.h"
 #include "items/combined/Highrate/HighrateLayout.h"
 #include "items/combined/Highrate/HighrateResources.h"
@@ -16,21 +14,11 @@
 #include "items/combined/ScanCurves/CombinedFrame.h"
 #include "items/combined/ScanCurves/SuiteFrame.h"
 
-// The frame's block layout. The measurement keys depend on the parameter
-// block (HighrateStore.h), so they are not a field table of their own.
-struct HighrateLayout {
-    using Param = HighrateParams;
-    using Meas = HighrateResults;
-    static constexpr std::span<const kitbase::BlockField> kParamFields{HighrateParamFields::kFields};
-    static constexpr std::span<const kitbase::BlockField> kMeasFields{};
-    static constexpr uint32_t kFixedSize = highrate::kFixedSize;
-    static constexpr UINT kNameId = highrate::IDS_NAME;
-    static constexpr UINT kDescriptionId = highrate::IDS_DEFAULT_DESCRIPTION;
-    static uint32_t MeasDataSize(const Param& p) { return highrate::MeasDataSize(p); }
-    static void ApplyLayout(const Param& p, void* meas) { highrate::ApplyLayout(p, meas); }
-    static void LoadResults(SubModuleLink& link, const Param& p, void* meas) { highrate::LoadResults(link, p, meas); }
-    static void SaveResults(SubModuleLink& link, const Param& p, void* meas) { highrate::SaveResults(link, p, meas); }
-};
+// The frame's block layout.
+using HighrateLayout =
+    combined::SuiteLayout<HighrateParams, HighrateResults, HighrateParamFields::kFields, highrate::kFixedSize,
+                          highrate::IDS_NAME, highrate::IDS_DEFAULT_DESCRIPTION, highrate::MeasDataSize,
+                          highrate::ApplyLayout, highrate::LoadResults, highrate::SaveResults>;
 
 class myTestItem : public combined::SuiteFrame<HighrateLayout, combined::CombinedFrame> {
 public:

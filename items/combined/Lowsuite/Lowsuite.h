@@ -8,8 +8,6 @@
 // power and modulation traces.
 #pragma once
 
-#include <span>
-
 #include "items/combined/Lowsuite/LowsuiteBlocks.h"
 #include "items/combined/Lowsuite/LowsuiteLayout.h"
 #include "items/combined/Lowsuite/LowsuiteResources.h"
@@ -17,21 +15,11 @@
 #include "items/combined/ScanCurves/SuiteFrame.h"
 #include "items/lowenergy/LeCommon/LowEnergyFrame.h"
 
-// The frame's block layout. The measurement keys depend on the parameter
-// block (LowsuiteStore.h), so they are not a field table of their own.
-struct LowsuiteLayout {
-    using Param = LowsuiteParams;
-    using Meas = LowsuiteResults;
-    static constexpr std::span<const kitbase::BlockField> kParamFields{LowsuiteParamFields::kFields};
-    static constexpr std::span<const kitbase::BlockField> kMeasFields{};
-    static constexpr uint32_t kFixedSize = lowsuite::kFixedSize;
-    static constexpr UINT kNameId = lowsuite::IDS_NAME;
-    static constexpr UINT kDescriptionId = lowsuite::IDS_DEFAULT_DESCRIPTION;
-    static uint32_t MeasDataSize(const Param& p) { return lowsuite::MeasDataSize(p); }
-    static void ApplyLayout(const Param& p, void* meas) { lowsuite::ApplyLayout(p, meas); }
-    static void LoadResults(SubModuleLink& link, const Param& p, void* meas) { lowsuite::LoadResults(link, p, meas); }
-    static void SaveResults(SubModuleLink& link, const Param& p, void* meas) { lowsuite::SaveResults(link, p, meas); }
-};
+// The frame's block layout.
+using LowsuiteLayout =
+    combined::SuiteLayout<LowsuiteParams, LowsuiteResults, LowsuiteParamFields::kFields, lowsuite::kFixedSize,
+                          lowsuite::IDS_NAME, lowsuite::IDS_DEFAULT_DESCRIPTION, lowsuite::MeasDataSize,
+                          lowsuite::ApplyLayout, lowsuite::LoadResults, lowsuite::SaveResults>;
 
 class myTestItem : public combined::SuiteFrame<LowsuiteLayout, lowenergy::LowEnergyFrame> {
 public:

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "kitbase/ItemFrame.h"
 
@@ -13,14 +14,30 @@ class SubModuleLink;
 
 namespace combined {
 
-// Suite: the block layout kitbase::ItemFrame takes, and besides
-//   static constexpr uint32_t kFixedSize;      the block without its arrays
-//   static constexpr UINT kNameId, kDescriptionId;
-//   static uint32_t MeasDataSize(const Param&);
-//   static void ApplyLayout(const Param&, void* meas);
-//   static void LoadResults(SubModuleLink&, const Param&, void* meas);
-//   static void SaveResults(SubModuleLink&, const Param&, void* meas);
-// Base: the family's frame the item's steps and report build on.
+// A set's block layout as kitbase::ItemFrame takes it, with what the shared
+// entry points need besides: the fixed part of the measurement block, the
+// name and default description strings, the block's size and layout rule,
+// and the measurement keys, which follow the parameter block and so are no
+// field table of their own.
+template <class P, class M, const auto& ParamFields, uint32_t FixedSize, UINT NameId, UINT DescriptionId,
+          uint32_t (*Size)(const P&), void (*Apply)(const P&, void*),
+          void (*Load)(SubModuleLink&, const P&, void*), void (*Save)(SubModuleLink&, const P&, void*)>
+struct SuiteLayout {
+    using Param = P;
+    using Meas = M;
+    static constexpr std::span<const kitbase::BlockField> kParamFields{ParamFields};
+    static constexpr std::span<const kitbase::BlockField> kMeasFields{};
+    static constexpr uint32_t kFixedSize = FixedSize;
+    static constexpr UINT kNameId = NameId;
+    static constexpr UINT kDescriptionId = DescriptionId;
+    static uint32_t MeasDataSize(const Param& p) { return Size(p); }
+    static void ApplyLayout(const Param& p, void* meas) { Apply(p, meas); }
+    static void LoadResults(SubModuleLink& link, const Param& p, void* meas) { Load(link, p, meas); }
+    static void SaveResults(SubModuleLink& link, const Param& p, void* meas) { Save(link, p, meas); }
+};
+
+// Suite: a SuiteLayout. Base: the family's frame the item's steps and
+// report build on.
 template <class Suite, class Base>
 class SuiteFrame : public kitbase::ItemFrame<Suite, Base> {
     using Frame = kitbase::ItemFrame<Suite, Base>;
