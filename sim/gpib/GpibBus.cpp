@@ -129,6 +129,13 @@ std::optional<uint8_t> GpibBus::SerialPoll(int pad) {
     return status;
 }
 
+bool GpibBus::RequestsService(int pad) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Instrument* in = Find(pad);
+    auto request = in ? in->PendingRequest() : std::nullopt;
+    return request && request->at <= Clock::now();
+}
+
 bool GpibBus::Clear(int pad) {
     std::lock_guard<std::mutex> lock(m_mutex);
     Instrument* in = Find(pad);

@@ -49,6 +49,10 @@ public:
     // The instrument's status byte (message available: 0x10; requesting
     // service: 0x40, which this poll serves).
     std::optional<uint8_t> SerialPoll(int pad);
+    // Whether the instrument at pad requests service now, its request not
+    // served yet: what the board's automatic serial polling has found, and
+    // a driver's device calls show in their status word.
+    bool RequestsService(int pad) const;
 
     // Calls the handler on the bus's own thread for every service request
     // of the instrument at pad, once each (a request made before counts),

@@ -172,8 +172,12 @@ int ibwrt(int ud, const void* data, long count) {
     if (!device) return Fail(ni::EDVR);
     if (count < 0 || (count > 0 && !data)) return Fail(ni::EARG);
     std::string message(static_cast<const char*>(data), static_cast<size_t>(count));
-    switch (GpibBus::Instance().Write(device->pad, message)) {
-        case GpibBus::Result::Ok: return Done(count);
+    GpibBus& bus = GpibBus::Instance();
+    switch (bus.Write(device->pad, message)) {
+        case GpibBus::Result::Ok:
+            // A reply the instrument has at once requests service before the
+            // write returns; the write's status word shows it.
+            return Finish(ni::CMPL | (bus.RequestsService(device->pad) ? ni::RQS : 0), 0, count);
         case GpibBus::Result::NoListener: return Fail(ni::ENOL);
         default: return Fail(ni::EABO);
     }

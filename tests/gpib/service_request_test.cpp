@@ -71,6 +71,7 @@ TEST_P(ServiceRequest, AHeldReplyIsReadAfterTheRequestWithNoPollBefore) {
     ASSERT_TRUE(Arm(ud, requests));
     const size_t mark = Bench::Get().Log().size();
     ASSERT_TRUE(adapter->Write(ud, "SLOW?"));  // held back 300 ms
+    EXPECT_EQ(adapter->ThreadIbsta() & kGpibRqs, 0) << "the write's status shows no request yet";
     ASSERT_TRUE(requests.WaitFor(1));
     EXPECT_EQ(requests.ud, ud);
     EXPECT_EQ(requests.status & kGpibRqs, kGpibRqs);
@@ -91,6 +92,27 @@ TEST_P(ServiceRequest, AHeldReplyIsReadAfterTheRequestWithNoPollBefore) {
     EXPECT_EQ(adapter->Read(ud), "slow\n");
     EXPECT_EQ(requests.Count(), 1) << "one request, one call: the result 0 disarmed it";
     adapter->ibonl(ud, 0);
+}
+
+// Where the driver polls the devices itself, the status word of a write
+// shows a request the device made before the write returned (a reply it has
+// at once); a device that makes none, or an interface whose status word has
+// no such bit, shows none.
+TEST_P(ServiceRequest, AWritesStatusShowsARequestMadeBeforeItReturned) {
+    const bool statusShowsRequests = std::string(GetParam()) == "Busadapt1";
+    const struct {
+        int pad;
+        bool requests;
+    } cases[] = {{kRequesting, true}, {kInstrument, false}};
+    for (const auto& c : cases) {
+        const int ud = Open(c.pad);
+        ASSERT_TRUE(adapter->Write(ud, "LEVEL?")) << c.pad;
+        EXPECT_EQ((adapter->ThreadIbsta() & kGpibRqs) != 0, c.requests && statusShowsRequests) << c.pad;
+        EXPECT_EQ(adapter->Read(ud), "-10.0\n") << c.pad;
+        char status = 0;
+        adapter->ibrsp(ud, &status);  // the request, if any, is served
+        adapter->ibonl(ud, 0);
+    }
 }
 
 TEST_P(ServiceRequest, ACallbackThatArmsAgainIsCalledForTheNextRequest) {

@@ -158,7 +158,9 @@ TEST_F(BusRunTest, EveryQuickReplyOnTheSerialPortIsSeen) {
     std::atomic<bool> done{false};
     std::thread tester([&] {
         while (!done) {
-            if (line.ReadUntil('\n', 50).empty()) continue;
+            // A setting brings no reply: one sent for it would come in while
+            // the next step clears the line, cut in two.
+            if (line.ReadUntil('\n', 50).find('?') == std::string::npos) continue;
             for (char c : std::string("-3.5\r\n")) line.Write(std::string(1, c));
         }
     });
@@ -318,4 +320,28 @@ TEST_F(BusRunTest, AHeldReplyIsAskedForOnlyOnceTheTesterRequestsService) {
     ASSERT_NE(poll, std::string::npos) << traffic;
     EXPECT_GT(poll, request) << "no poll before the request:\n" << traffic.substr(sent);
     EXPECT_EQ(traffic.compare(poll, 27, "bus ! serial poll 27: 0x50\n"), 0) << traffic.substr(sent);
+}
+
+// A reply the tester has at once has requested service by the time the
+// write returns, which the write's status word shows: it is asked for with
+// the one poll that the request calls for, without waiting for the driver
+// to tell of the request on its own thread.
+TEST_F(BusRunTest, AReplyThereWhenTheWriteReturnsIsPolledOnceWithoutWaitingForTheNotification) {
+    UseGpib(0);
+    const size_t mark = station::GpibTraffic().size();
+    RunToEnd();
+    EXPECT_TRUE(host.Boxes().empty()) << host.Boxes()[0].text;
+    EXPECT_EQ(GpibCommandsSince(mark), (std::vector<std::string>{"*IDN?", "0;POW:SET 5", "0;POW?", "0;POW?"}));
+    EXPECT_EQ(Meas(2, 0), -35);
+
+    const std::string traffic = station::GpibTraffic().substr(mark);
+    auto count = [&](const std::string& text) {
+        size_t n = 0;
+        for (size_t at = traffic.find(text); at != std::string::npos; at = traffic.find(text, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count("bus ! SRQ 20\n"), 0u) << traffic;
+    // One poll per reply, each finding it and the request.
+    EXPECT_EQ(count("bus ! serial poll 20"), 3u) << traffic;
+    EXPECT_EQ(count("bus ! serial poll 20: 0x50\n"), 3u) << traffic;
 }

@@ -13,12 +13,22 @@ bool ServiceRequestWait::Arm(int32_t device) {
 }
 
 void ServiceRequestWait::Disarm() {
+    m_shownRequest = false;
     if (!Armed()) return;
     if (g_Gpib.Usable() && g_Gpib.ibnotify) g_Gpib.ibnotify(m_armedDevice, 0, nullptr, nullptr);
     m_armedDevice = -1;
 }
 
+void ServiceRequestWait::Requested() {
+    Disarm();
+    m_shownRequest = true;
+}
+
 bool ServiceRequestWait::TakeRequest() {
+    if (m_shownRequest) {
+        m_shownRequest = false;
+        return true;
+    }
     if (!Armed() || !m_requested.exchange(false)) return false;
     // The callback's result has disarmed the notification already.
     m_armedDevice = -1;

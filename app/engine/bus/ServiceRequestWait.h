@@ -28,9 +28,15 @@ public:
     void Disarm();
     bool Armed() const { return m_armedDevice >= 0; }
 
-    // Takes the request noted since the arming; the notification is then
-    // disarmed (arm again to wait for the next request).
+    // Takes the request noted since the arming, or shown by a call's status
+    // word; the notification is then disarmed (arm again to wait for the
+    // next request).
     bool TakeRequest();
+    // A request that the status word of a call to the device showed (the
+    // board's automatic serial polling had found it): noted as the
+    // notification would note it, with nothing armed, so it is taken
+    // without waiting for the driver's thread to tell it. Disarming drops it.
+    void Requested();
 
     // What a serial poll of the device showed: with a message available, it
     // tells whether the device requests service for its messages.
@@ -45,6 +51,7 @@ private:
 
     platform::WakeEvent& m_wake;
     std::atomic<bool> m_requested{false};
+    bool m_shownRequest = false;  // by a status word, on the sequencer's thread
     int32_t m_armedDevice = -1;
     std::set<int32_t> m_requesting;  // descriptors seen requesting service
 };

@@ -87,8 +87,18 @@ void SequencerThread::ArmReceive() {
             // A device known to request service is waited for from here on;
             // any other is armed only when its reply keeps the loop waiting,
             // so that a quick reply costs no more than the poll that finds it.
+            // A request that the write's status word showed already is taken
+            // at once: a reply there when the write returns does not wait for
+            // the driver's thread to tell of it.
             m_nAwaitedGpibDevice = AwaitedGpibDevice();
-            if (m_srq.RequestsService(m_nAwaitedGpibDevice)) m_srq.Arm(m_nAwaitedGpibDevice);
+            if (m_srq.RequestsService(m_nAwaitedGpibDevice)) {
+                if (m_nRequestAtWrite == m_nAwaitedGpibDevice) {
+                    m_srq.Requested();
+                } else {
+                    m_srq.Arm(m_nAwaitedGpibDevice);
+                }
+            }
+            m_nRequestAtWrite = -1;  // the next reply of the step has no write of its own
             break;
         case CHANNEL_MAIN_RS232:
             if (!armed(s.m_Remote)) StopRun(IDS_SERIAL_READ_MESTOR);

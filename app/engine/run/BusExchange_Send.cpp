@@ -84,6 +84,7 @@ void SequencerThread::SendCommands() {
     m_nReceiveDirty = 0;
     app.m_nReceived = 0;
     m_bReplyRefused = false;
+    m_nRequestAtWrite = -1;
 
     // The time stamps are written out only with the trace's lines, and the
     // counter is read only for them: a clock read costs more than the rest
@@ -134,13 +135,22 @@ void SequencerThread::SendMainGpib(CString* last) {
             SendDemoCommand(command);
             continue;
         }
-        if (!g_Gpib.Usable() ||
-            (g_Gpib.ibwrt(s.m_GpibDevice[0].m_nDevice, command.c_str(), command.GetLength()),
-             g_Gpib.ThreadIbsta() & GPIB_STATUS_ERROR)) {
+        if (!WriteGpib(s.m_GpibDevice[0].m_nDevice, command)) {
             StopRun(IDS_GPIB_WRITE_MESTOR);
             return;
         }
     }
+}
+
+bool SequencerThread::WriteGpib(int32_t device, const CString& command) {
+    if (!g_Gpib.Usable()) return false;
+    g_Gpib.ibwrt(device, command.c_str(), command.GetLength());
+    const int32_t status = g_Gpib.ThreadIbsta();
+    if (status & GPIB_STATUS_ERROR) return false;
+    // Where the driver polls the devices itself, the write's status word
+    // shows a request for service the device made before the write returned.
+    m_nRequestAtWrite = status & kGpibRqs ? device : -1;
+    return true;
 }
 
 void SequencerThread::SendAuxGpib(int which, CString* last) {
@@ -174,9 +184,7 @@ void SequencerThread::SendAuxGpib(int which, CString* last) {
             SendDemoCommand(command);
             continue;
         }
-        if (!g_Gpib.Usable() ||
-            (g_Gpib.ibwrt(s.m_GpibDevice[port].m_nDevice, command.c_str(), command.GetLength()),
-             g_Gpib.ThreadIbsta() & GPIB_STATUS_ERROR)) {
+        if (!WriteGpib(s.m_GpibDevice[port].m_nDevice, command)) {
             StopRun(which == 1 ? IDS_GPIB_WRITE_AUX1 : IDS_GPIB_WRITE_AUX2);
             return;
         }

@@ -128,6 +128,12 @@ public:
     // The GPIB device whose reply is awaited, until its notification is
     // armed; -1 when there is none to arm.
     int32_t m_nAwaitedGpibDevice = -1;
+    // The GPIB device whose last write of the step showed in its status
+    // word that the device requests service already: a reply there when the
+    // write returns. -1 when none did.
+    int32_t m_nRequestAtWrite = -1;
+    // Writes one command to a GPIB device; false when the write failed.
+    bool WriteGpib(int32_t device, const CString& command);
     int32_t AwaitedGpibDevice() const;
     // SEQ_READ outside demo mode: reads the reply of the active channel into
     // the receive buffer.
