@@ -383,6 +383,9 @@ void SequencerThread::LogAnswer() {
             counter && frequency && m_liReceiveFrequency != 0 && m_liReceiveFrequency == m_liSendFrequency;
     }
 
+    // The trace's copy of a reply is made only while the trace is written:
+    // a sweep logs tens of thousands of replies, microseconds apart.
+    const bool traced = Traced();
     SubModuleLink& link = *m_app.m_pLink;
     BYTE* buffer = m_app.m_pReceiveBuffer.get();
     const char* text = reinterpret_cast<const char*>(buffer);
@@ -392,7 +395,7 @@ void SequencerThread::LogAnswer() {
                 PauseRun(IDS_GPIB_READ_MESTOR);
                 return;
             }
-            TraceReceive(bustrace::WithoutLineEnd(text), "");
+            if (traced) TraceReceive(bustrace::WithoutLineEnd(text), "");
             const int count = m_app.m_nIbcntl;
             link.m_nTesterReplyLength = count;
             if (count > 1 && (buffer[count - 1] == 0x0A || buffer[count - 1] == 0x0C)) {
@@ -408,7 +411,7 @@ void SequencerThread::LogAnswer() {
                 PauseRun(IDS_SERIAL_READ_MESTOR);
                 return;
             }
-            TraceReceive(text, "");
+            if (traced) TraceReceive(text, "");
             const int received = m_app.m_nReceived;
             // A leading control character (a line end left over from an
             // earlier reply) is not part of the reply.
@@ -431,7 +434,7 @@ void SequencerThread::LogAnswer() {
             }
             // The reply is stored as read, with its line end; the trace
             // leaves the line end out, as for the Mestor.
-            TraceReceive(bustrace::WithoutLineEnd(text), "");
+            if (traced) TraceReceive(bustrace::WithoutLineEnd(text), "");
             (first ? link.m_saAux1Replies : link.m_saAux2Replies).Add(CString(text));
             ++(first ? link.m_nAux1ReplyCount : link.m_nAux2ReplyCount);
             break;

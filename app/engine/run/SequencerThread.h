@@ -186,6 +186,12 @@ private:
     SubModuleLink& Link();
     CTelvanoDoc& Doc();
     TestItems* CurrentTestItem();
+    // The item last looked up in this run, by its place in the sequence and
+    // its name: every step looks its item up twice, and a sweep is tens of
+    // thousands of steps of one item.
+    int m_nLookedUpItem = -1;
+    CString m_strLookedUpName;
+    TestItems* m_pLookedUpItem = nullptr;
     void EmptyCommandLists(bool emptyAuxDeviceNames);
     void EmptyReplyLists();
 

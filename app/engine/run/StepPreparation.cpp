@@ -34,7 +34,13 @@ CTelvanoDoc& SequencerThread::Doc() { return m_app.m_Document; }
 TestItems* SequencerThread::CurrentTestItem() {
     const int item = Link().m_nItem;
     if (item < 0 || item >= Doc().m_ItemNames.GetSize()) return nullptr;
-    return m_app.FindTestItem(Doc().m_ItemNames[item]);
+    const CString& name = Doc().m_ItemNames[item];
+    if (item != m_nLookedUpItem || name != m_strLookedUpName) {
+        m_pLookedUpItem = m_app.FindTestItem(name);
+        m_nLookedUpItem = item;
+        m_strLookedUpName = name;
+    }
+    return m_pLookedUpItem;
 }
 
 void SequencerThread::EmptyCommandLists(bool emptyAuxDeviceNames) {
