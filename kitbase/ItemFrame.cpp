@@ -136,6 +136,13 @@ void ItemFrameBase::QueueTesterWithState(int stateNumber, const char* command) {
     m_pLink->m_saTesterCommands.Add(text);
 }
 
+void ItemFrameBase::QueueGeneratorTo(const CString& device, const char* command) {
+    m_pLink->m_strAux1Device = device;
+    m_pLink->m_saAux1Commands.Add(CString(command));
+}
+
+CString ItemFrameBase::FormatGeneratorCommand(const char* format, va_list args) { return FormatCommand(format, args); }
+
 void ItemFrameBase::QueueHoppingScheme(int32_t scheme) {
     if (scheme == 0) QueueTester("PROC:SIGN:HSCH EUSA;*OPC?");
     else if (scheme == 1) QueueTester("PROC:SIGN:HSCH RXTX;*OPC?");

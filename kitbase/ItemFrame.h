@@ -8,8 +8,11 @@
 // behaviour is: strings, steps, commands, evaluation specifics, report.
 #pragma once
 
+#include <cstdarg>
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "kitbase/BlockLayout.h"
 #include "kitbase/Refusal.h"
@@ -103,6 +106,23 @@ protected:
     // other value.
     void QueueDutTestMode(int32_t scenario, const char* pattern = "SPRS");
 
+    // ---- the auxiliary generator ----
+    // Appends a command for the generator on auxiliary channel 1, named as
+    // the block's Device Name field names it. The program clears the name
+    // after every step, so every command names the device again.
+    void QueueGeneratorTo(const CString& device, const char* command);
+    template <class P>
+    void QueueGenerator(const P& p, const char* command) {
+        QueueGeneratorTo(FieldText(p.szDeviceName, sizeof p.szDeviceName), command);
+    }
+    template <class P>
+    void QueueGenerator(const P& p, const std::vector<std::string>& commands) {
+        for (const std::string& command : commands) QueueGenerator(p, command.c_str());
+    }
+    // The same with a printf form for the command text (C locale numbers).
+    template <class P>
+    void QueueGeneratorF(const P& p, const char* format, ...) TV_PRINTF(3, 4);
+
     // ---- replies ----
     // The reply to the step's last query, or null when the reply list has
     // none (a short or empty list is never read past).
@@ -148,8 +168,19 @@ protected:
     void DemoValue(double low, double high, double& value, uint8_t& passed, uint8_t& executed);
 
 private:
+    static CString FormatGeneratorCommand(const char* format, va_list args);
+
     RefusalCount m_refusalCount = RefusalCount::OneFailure;
 };
+
+template <class P>
+void ItemFrameBase::QueueGeneratorF(const P& p, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const CString command = FormatGeneratorCommand(format, args);
+    va_end(args);
+    QueueGenerator(p, command.c_str());
+}
 
 // The block layout a plug-in gives: its two structs and their field tables.
 //   struct Layout {

@@ -21,6 +21,10 @@ value OUTP2 OFF
 when \*RST
   set OUTP OFF
   set OUTP2 OFF
+# The interferer items clear the status and reset in one message.
+when \*CLS;\*RST
+  set OUTP OFF
+  set OUTP2 OFF
 when \*CLS
 when \*IDN\?
   reply ${IDN}
@@ -85,5 +89,3 @@ when (?:SOUR[12]?:)?(?:BB:)?DM(?::.*|\s.*)?
 
 include ../../items/br/JammerResilience/JammerResilience-generator.profile
 include ../../items/br/MixproductResilience/MixproductResilience-generator.profile
-include ../../items/lowenergy/LowInterferer/LowInterferer-generator.profile
-include ../../items/edr/HighrateInterferer/HighrateInterferer-generator.profile

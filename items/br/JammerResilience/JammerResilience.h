@@ -27,8 +27,6 @@ private:
     // Refuses a block that the configuration dialog would not have let
     // through: false when the item refused.
     bool CheckStoredSettings(const Param& p);
-    void QueueGenerator(const Param& p, const char* command);
-    void QueueGeneratorF(const Param& p, const char* format, ...) TV_PRINTF(3, 4);
     void QueueTestSetSetup(const Param& p);
     void QueueFrequencySteps(const Param& p, int phase, uint32_t frequency, double level);
 

@@ -2,7 +2,6 @@
 // generator's reset, the loopback BER test set-up, the walk of the
 // interferer over the ranges and the lists of the later runs, the
 // generator off at the end, and the re-activation of a lost test mode.
-#include <cstdarg>
 #include <iterator>
 
 #include "items/br/DirtyTransmitter/LoopbackCommands.h"
@@ -10,6 +9,7 @@
 #include "items/br/JammerResilience/JammerResilienceResources.h"
 #include "items/br/JammerResilience/JammerResilienceRules.h"
 #include "items/br/JammerResilience/JammerResilienceSteps.h"
+#include "kitbase/GeneratorCommands.h"
 #include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/numbers.h"
@@ -21,7 +21,6 @@ using namespace jammerresilience::steps;
 namespace {
 
 constexpr const char* kTestSet = "CONF:RXQ:BER:TSET1";
-constexpr const char* kLoopback = "PROC:SSIG:TMOD:LBT";
 
 // Generators whose low-pass filter is switched in with the output.
 bool HasLowPassFilter(const char* name) {
@@ -30,20 +29,6 @@ bool HasLowPassFilter(const char* name) {
 }
 
 }  // namespace
-
-void myTestItem::QueueGenerator(const Param& p, const char* command) {
-    m_pLink->m_strAux1Device = kitbase::FieldText(p.szDeviceName, sizeof p.szDeviceName);
-    m_pLink->m_saAux1Commands.Add(CString(command));
-}
-
-void myTestItem::QueueGeneratorF(const Param& p, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    char command[256];
-    platform::FormatCV(command, sizeof command, format, args);
-    va_end(args);
-    QueueGenerator(p, command);
-}
 
 bool myTestItem::CheckStoredSettings(const Param& p) {
     bool anyRange = false;
@@ -72,13 +57,9 @@ void myTestItem::QueueTestSetSetup(const Param& p) {
     QueueTesterF("%s:HSCH RXTX", kTestSet);
     QueueTester("PROC:SIGN:HSCH RXTX");
     QueueTester("PROC:SSIG:TMOD:TMTY LBT");
-    QueueTesterF("%s:DEL %s", kTestSet, p.bLoopbackDelay ? "ON" : "OFF");
-    const char* whitening = p.bWhitening ? "ON" : "OFF";
-    QueueTesterF("%s:WHIT %s", kTestSet, whitening);
-    QueueTesterF("%s:WHIT %s", kLoopback, whitening);
-    const char* pattern = p.nPatternType == 1 ? "DPRS" : "SPRS";
-    QueueTesterF("%s:PATT %s", kTestSet, pattern);
-    QueueTesterF("%s:PATT %s", kLoopback, pattern);
+    for (const std::string& command :
+         dirtytx::LoopbackSettingCommands(kTestSet, p.bLoopbackDelay, p.bWhitening, p.nPatternType, true))
+        QueueTester(command.c_str());
     for (const std::string& command : dirtytx::PacketTypeCommands(kTestSet, p.nPacketType)) QueueTester(command.c_str());
     QueueTesterF("%s:CONT:REP SING,NONE,NONE", kTestSet);
     QueueTester("CONF:RXQ:BER:TSET T1");
@@ -95,8 +76,8 @@ void myTestItem::QueueTestSetSetup(const Param& p) {
 void myTestItem::QueueFrequencySteps(const Param& p, int phase, uint32_t frequency, double level) {
     switch (static_cast<Phase>(phase)) {
     case Phase::Generator:
-        QueueGeneratorF(p, "FREQ %i MHZ", static_cast<int>(frequency));
-        QueueGeneratorF(p, "POW %3.1f;*OPC?", level);
+        QueueGenerator(p, {kitbase::InterfererFrequencyCommand(static_cast<int>(frequency)),
+                           kitbase::InterfererLevelCommand(level)});
         break;
     case Phase::ConnectionCheck: QueueTester("SIGN:STAT?"); break;
     case Phase::Start: QueueTester("INIT:RXQ:BER"); break;

@@ -26,11 +26,9 @@ private:
     // ---- steps ----
     void QueueAll(const std::vector<std::string>& commands);
     void QueueGenerator1(const Param& p, const char* command);
-    void QueueGenerator1F(const Param& p, const char* format, ...) TV_PRINTF(3, 4);
     // The CW: generator 1's second source ("SOUR2:"/"OUTP2:" before the
     // command), or the second device with the command as it stands.
     void QueueCw(const Param& p, const char* command);
-    void QueueCwF(const Param& p, const char* format, ...) TV_PRINTF(3, 4);
     void QueueDevice2(const Param& p, const char* command);
     void QueueReset(const Param& p, void (myTestItem::*queue)(const Param&, const char*));
     void QueueTestSetSetup(const Param& p);

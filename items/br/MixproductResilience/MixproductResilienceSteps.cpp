@@ -2,7 +2,6 @@
 // the generators' reset, the loopback BER test set-up, the channels of each
 // pair, generator 1 and the CW below and above the RX channel, the BER
 // measurements, and both interferers off at the end.
-#include <cstdarg>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "items/br/MixproductResilience/MixproductResilienceResources.h"
 #include "items/br/MixproductResilience/MixproductResilienceRules.h"
 #include "items/br/MixproductResilience/MixproductResilienceSteps.h"
+#include "kitbase/GeneratorCommands.h"
 #include "platform/numbers.h"
 
 using namespace mixproductresilience;
@@ -23,9 +23,6 @@ namespace {
 constexpr const char* kTestSet = "CONF:RXQ:BER:TSET1";
 constexpr const char* kLoopback = "PROC:SSIG:TMOD:LBT";
 
-// The generator that takes the DM command set; every other name (another
-// case or a longer name too) takes the baseband's.
-constexpr char kDmDialect[] = "Tavrin";
 const char* const kDmCommands[] = {"DM:SOUR PRBS", "DM:PRBS 15", "DM:STAN BLU", "DM:STAT ON"};
 
 // The output of source 1; the second source's is "OUTP2:".
@@ -36,17 +33,7 @@ CString DeviceName(const char* field, size_t width) { return kitbase::FieldText(
 }  // namespace
 
 void myTestItem::QueueGenerator1(const Param& p, const char* command) {
-    m_pLink->m_strAux1Device = DeviceName(p.szDeviceName1, sizeof p.szDeviceName1);
-    m_pLink->m_saAux1Commands.Add(CString(command));
-}
-
-void myTestItem::QueueGenerator1F(const Param& p, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    char command[256];
-    platform::FormatCV(command, sizeof command, format, args);
-    va_end(args);
-    QueueGenerator1(p, command);
+    QueueGeneratorTo(DeviceName(p.szDeviceName1, sizeof p.szDeviceName1), command);
 }
 
 void myTestItem::QueueDevice2(const Param& p, const char* command) {
@@ -65,19 +52,9 @@ void myTestItem::QueueCw(const Param& p, const char* command) {
     QueueGenerator1(p, second.c_str());
 }
 
-void myTestItem::QueueCwF(const Param& p, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    char command[256];
-    platform::FormatCV(command, sizeof command, format, args);
-    va_end(args);
-    QueueCw(p, command);
-}
-
 void myTestItem::QueueReset(const Param& p, void (myTestItem::*queue)(const Param&, const char*)) {
-    (this->*queue)(p, "*CLS;*RST");
-    if (p.bExternalSync) (this->*queue)(p, "SOUR:ROSC:SOUR EXT");
-    (this->*queue)(p, "*IDN?");
+    for (const std::string& command : kitbase::GeneratorResetCommands(p.bExternalSync != 0))
+        (this->*queue)(p, command.c_str());
 }
 
 void myTestItem::QueueAll(const std::vector<std::string>& commands) {
@@ -102,8 +79,8 @@ void myTestItem::QueueTestSetSetup(const Param& p) {
 void myTestItem::QueueGenerator1On(const Param& p) {
     QueueGenerator1(p, "FREQ:MODE FIX");
     QueueGenerator1(p, "POW:MODE FIX");
-    const bool dm = DeviceName(p.szDeviceName1, sizeof p.szDeviceName1) == kDmDialect;
-    for (const char* command : kDmCommands) QueueGenerator1F(p, "%s%s", dm ? "" : "BB:", command);
+    const bool dm = kitbase::SpeaksDm(DeviceName(p.szDeviceName1, sizeof p.szDeviceName1));
+    for (const char* command : kDmCommands) QueueGenerator1(p, (kitbase::DmPrefix(dm) + std::string(command)).c_str());
     QueueGenerator1(p, "OUTP:STAT ON;*STB?");
 }
 
@@ -148,12 +125,12 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueCw(p, "OUTP:STAT ON;*OPC?");
         break;
     case Action::Generator1Frequency:
-        QueueGenerator1F(p, "FREQ %i MHZ", static_cast<int>(f.modulated));
-        QueueGenerator1F(p, "POW %3.1f;*OPC?", p.dGeneratorLevel1 + p.dPathloss1);
+        QueueGenerator1(p, kitbase::InterfererFrequencyCommand(static_cast<int>(f.modulated)).c_str());
+        QueueGenerator1(p, kitbase::InterfererLevelCommand(p.dGeneratorLevel1 + p.dPathloss1).c_str());
         break;
     case Action::CwFrequency:
-        QueueCwF(p, "FREQ %i MHZ", static_cast<int>(f.cw));
-        QueueCwF(p, "POW %3.1f;*OPC?", p.dGeneratorLevel2 + p.dPathloss2);
+        QueueCw(p, kitbase::InterfererFrequencyCommand(static_cast<int>(f.cw)).c_str());
+        QueueCw(p, kitbase::InterfererLevelCommand(p.dGeneratorLevel2 + p.dPathloss2).c_str());
         break;
     case Action::WantedLevel: QueueTesterF("%s:LEV %3.1f", kTestSet, p.dRefSensitivity + 6.0); break;
     case Action::Start: QueueTester("INIT:RXQ:BER"); break;

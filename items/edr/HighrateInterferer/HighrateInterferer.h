@@ -30,7 +30,6 @@ private:
     // ---- steps ----
     // Step 0: the run state, then the checks. False after a refusal.
     bool CheckStart(Param& p);
-    void QueueGenerator(const Param& p, const std::vector<std::string>& commands);
     void QueueTestSetSetup(const Param& p);
     void QueueChannelPair(const Param& p, int n);
     void QueueSweepStep(const Param& p, int n, int phase);

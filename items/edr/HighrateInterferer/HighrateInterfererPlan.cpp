@@ -78,18 +78,11 @@ std::optional<InterfererPlan> SecondShotPlan(const HighrateInterfererParam& p, u
 }
 
 bool SpeaksDm(const HighrateInterfererParam& p) {
-    return kitbase::FieldText(p.szDeviceName, sizeof p.szDeviceName) == "Tavrin";
-}
-
-std::vector<std::string> GeneratorResetCommands(bool externalSync) {
-    std::vector<std::string> commands{"*CLS;*RST"};
-    if (externalSync) commands.emplace_back("SOUR:ROSC:SOUR EXT");
-    commands.emplace_back("*IDN?");
-    return commands;
+    return kitbase::SpeaksDm(kitbase::FieldText(p.szDeviceName, sizeof p.szDeviceName));
 }
 
 std::vector<std::string> SourceSetupCommands(bool dm) {
-    const char* prefix = dm ? "" : "BB:";
+    const char* prefix = kitbase::DmPrefix(dm);
     return {"FREQ:MODE FIX",
             "POW:MODE FIX",
             platform::FormatCString("%sDM:SOUR PRBS", prefix),
@@ -100,8 +93,9 @@ std::vector<std::string> SourceSetupCommands(bool dm) {
 
 std::vector<std::string> InterfererCommands(bool dm, uint32_t interferer, bool edrModulation, bool eightDpsk,
                                             double generatorLevel) {
-    const char* prefix = dm ? "" : "BB:";
-    std::vector<std::string> commands{platform::FormatCString("FREQ %i MHZ", kFirstChannelMhz + static_cast<int>(interferer))};
+    const char* prefix = kitbase::DmPrefix(dm);
+    std::vector<std::string> commands{
+        kitbase::InterfererFrequencyCommand(kFirstChannelMhz + static_cast<int>(interferer))};
     if (edrModulation) {
         commands.push_back(platform::FormatCString("%sDM:FORM %s", prefix, eightDpsk ? "PSK8" : "P4DQ"));
         commands.push_back(platform::FormatCString("%sDM:SRAT 1.0 MHZ", prefix));
@@ -112,7 +106,7 @@ std::vector<std::string> InterfererCommands(bool dm, uint32_t interferer, bool e
     } else {
         commands.push_back(platform::FormatCString("%sDM:STAN BLU", prefix));
     }
-    commands.push_back(platform::FormatCString("POW %3.1f;*OPC?", generatorLevel));
+    commands.push_back(kitbase::InterfererLevelCommand(generatorLevel));
     return commands;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "items/edr/HighrateInterferer/HighrateInterfererBlocks.h"
+#include "kitbase/GeneratorCommands.h"
 
 namespace highrateinterferer {
 
@@ -47,9 +48,10 @@ std::optional<InterfererPlan> SecondShotPlan(const HighrateInterfererParam& p, u
 // other name gets the BB:DM set.
 bool SpeaksDm(const HighrateInterfererParam& p);
 
-// Generator commands. Reset and identification; the source set-up that
-// ends by switching the output on and asking for the status byte.
-std::vector<std::string> GeneratorResetCommands(bool externalSync);
+// Generator commands. Reset and identification (the interferer items'
+// shared reset); the source set-up that ends by switching the output on and
+// asking for the status byte.
+using kitbase::GeneratorResetCommands;
 std::vector<std::string> SourceSetupCommands(bool dm);
 // One interferer channel: frequency, modulation, level awaiting completion.
 // The co-channel interferer carries the EDR modulation of the packet type,

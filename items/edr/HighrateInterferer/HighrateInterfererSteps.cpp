@@ -38,11 +38,6 @@ bool myTestItem::CheckStart(Param& p) {
     return true;
 }
 
-void myTestItem::QueueGenerator(const Param& p, const std::vector<std::string>& commands) {
-    m_pLink->m_strAux1Device = kitbase::FieldText(p.szDeviceName, sizeof p.szDeviceName);
-    for (const std::string& command : commands) m_pLink->m_saAux1Commands.Add(CString(command.c_str()));
-}
-
 void myTestItem::QueueTestSetSetup(const Param& p) {
     QueueTesterF("%s:HSCH RXTX", kTestSetPrefix);
     QueueTester("PROC:SIGN:HSCH RXTX");

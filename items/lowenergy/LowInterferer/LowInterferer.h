@@ -31,8 +31,6 @@ public:
 
 private:
     // ---- steps ----
-    void QueueGenerator(const Param& p, const char* command);
-    void QueueGeneratorF(const Param& p, const char* format, ...) TV_PRINTF(3, 4);
     void ResetRunState(Param& p);
     void QueueSetupStep(const Param& p, int step);
     void QueueInterferer(const Param& p, int32_t index, double level);

@@ -3,12 +3,11 @@
 // generator's modulation and output, per channel the walk of the interferer
 // over the band and the 2. Shot of its excusable frequencies, and the
 // generator off at the end.
-#include <cstdarg>
-
 #include "items/lowenergy/LowInterferer/LowInterferer.h"
 #include "items/lowenergy/LowInterferer/LowInterfererResources.h"
 #include "items/lowenergy/LowInterferer/LowInterfererSteps.h"
 #include "items/lowenergy/LowInterferer/LowInterfererTable.h"
+#include "kitbase/GeneratorCommands.h"
 #include "platform/numbers.h"
 
 using namespace lowinterferer;
@@ -16,28 +15,9 @@ using namespace lowinterferer::steps;
 
 namespace {
 
-// The generator whose modulation is set through its own DM commands; any
-// other takes them through its baseband (BB:DM).
-constexpr char kDmGenerator[] = "Tavrin";
-
 constexpr const char* kModulation[] = {"SOUR PRBS", "PRBS 15", "STAN BLU", "FSK:DEV 250khz", "STAT ON"};
 
 }  // namespace
-
-void myTestItem::QueueGenerator(const Param& p, const char* command) {
-    // The program clears the device name after every step.
-    m_pLink->m_strAux1Device = kitbase::FieldText(p.szDeviceName, sizeof p.szDeviceName);
-    m_pLink->m_saAux1Commands.Add(CString(command));
-}
-
-void myTestItem::QueueGeneratorF(const Param& p, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    char command[256];
-    platform::FormatCV(command, sizeof command, format, args);
-    va_end(args);
-    QueueGenerator(p, command);
-}
 
 void myTestItem::ResetRunState(Param& p) {
     for (int c = 0; c < kChannels; ++c) {
@@ -56,9 +36,7 @@ void myTestItem::ResetRunState(Param& p) {
 void myTestItem::QueueSetupStep(const Param& p, int step) {
     switch (step) {
     case kGeneratorReset:
-        QueueGenerator(p, "*CLS;*RST");
-        if (p.bExternalSync) QueueGenerator(p, "SOUR:ROSC:SOUR EXT");
-        QueueGenerator(p, "*IDN?");
+        QueueGenerator(p, kitbase::GeneratorResetCommands(p.bExternalSync != 0));
         break;
     case kPacketSetup:
         QueueTesterF("CONF:RXQ:RQG:LEV %3.1f", p.dSensitivityLevel);
@@ -76,11 +54,10 @@ void myTestItem::QueueSetupStep(const Param& p, int step) {
         PostTestEnd();
         break;
     case kGeneratorOn: {
-        // The name as the program knows the device, case and blanks included.
-        const bool dm = kitbase::FieldText(p.szDeviceName, sizeof p.szDeviceName) == kDmGenerator;
+        const bool dm = kitbase::SpeaksDm(kitbase::FieldText(p.szDeviceName, sizeof p.szDeviceName));
         QueueGenerator(p, "FREQ:MODE FIX");
         QueueGenerator(p, "POW:MODE FIX");
-        for (const char* setting : kModulation) QueueGeneratorF(p, "%sDM:%s", dm ? "" : "BB:", setting);
+        for (const char* setting : kModulation) QueueGeneratorF(p, "%sDM:%s", kitbase::DmPrefix(dm), setting);
         QueueGenerator(p, "OUTP:STAT ON;*STB?");
         break;
     }
@@ -92,8 +69,8 @@ void myTestItem::QueueSetupStep(const Param& p, int step) {
 // one) sends nothing.
 void myTestItem::QueueInterferer(const Param& p, int32_t index, double level) {
     if (!IsIndex(index, kInterferers)) return;
-    QueueGeneratorF(p, "FREQ %i MHZ", kLowestInterfererMhz + index);
-    QueueGeneratorF(p, "POW %3.1f;*OPC?", level);
+    QueueGenerator(p, {kitbase::InterfererFrequencyCommand(kLowestInterfererMhz + index),
+                       kitbase::InterfererLevelCommand(level)});
 }
 
 void myTestItem::QueueBlockStep(Param& p, int step) {
