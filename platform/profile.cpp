@@ -123,6 +123,16 @@ bool NeedsQuotes(std::string_view value) {
     return quoted || Trim(value).size() != value.size();
 }
 
+// Whether a key's line already is what writing value to it would make of it
+// ("key=value", quotes only where the value needs them, the line's own line
+// end): most writes of a settings save give a key the value it has.
+bool WrittenAsItStands(std::string_view line, std::string_view key, std::string_view value) {
+    const bool cr = line.ends_with('\r');
+    return key.data() == line.data() && line.size() == key.size() + 1 + value.size() + (cr ? 1 : 0) &&
+           line[key.size()] == '=' && line.substr(key.size() + 1, value.size()) == value &&
+           value.find_first_of("\r\n") == std::string_view::npos && !NeedsQuotes(value);
+}
+
 // One writer at a time: a write is a read, a change and a replacement.
 std::mutex& WriteMutex() {
     static std::mutex m;
@@ -269,14 +279,14 @@ size_t ProfileFile::KeysEnd(size_t section) const {
     return section + 1 < m_sections.size() ? m_sections[section + 1].firstKey : m_keys.size();
 }
 
-std::optional<size_t> ProfileFile::FindKey(size_t section, std::string_view key) const {
+std::optional<ProfileFile::Entry> ProfileFile::FindKey(size_t section, std::string_view key) const {
     const std::string_view name = Trim(key);
     const Section& s = m_sections[section];
     auto [first, last] = PlacesOf(m_keys.begin() + static_cast<ptrdiff_t>(s.firstKey),
                                   m_keys.begin() + static_cast<ptrdiff_t>(KeysEnd(section)), NameHash(name));
     for (auto it = first; it != last; ++it) {
         std::string_view k, v;
-        if (SplitEntry(Line(s.header + it->at), k, v) && EqualNoCase(k, name)) return s.header + it->at;
+        if (SplitEntry(Line(s.header + it->at), k, v) && EqualNoCase(k, name)) return Entry{s.header + it->at, k, v};
     }
     return std::nullopt;
 }
@@ -284,11 +294,9 @@ std::optional<size_t> ProfileFile::FindKey(size_t section, std::string_view key)
 std::optional<std::string_view> ProfileFile::Value(std::string_view section, std::string_view key) const {
     auto at = FindSection(section);
     if (!at) return std::nullopt;
-    auto line = FindKey(*at, key);
-    if (!line) return std::nullopt;
-    std::string_view k, v;
-    SplitEntry(Line(*line), k, v);
-    return Unquote(v);
+    auto entry = FindKey(*at, key);
+    if (!entry) return std::nullopt;
+    return Unquote(entry->value);
 }
 
 std::optional<std::string> ProfileFile::Get(std::string_view section, std::string_view key) const {
@@ -369,19 +377,19 @@ void ProfileFile::Set(std::string_view section, std::string_view key, std::strin
         IndexLine(m_lines.size() - 1, true);
         return;
     }
-    if (auto line = FindKey(*at, key)) {
+    if (auto entry = FindKey(*at, key)) {
         // The key keeps the spelling the file gives it, so the line stays
         // the same key's line and the index holds. A line that would be
         // written as it stands stays.
-        std::string_view k, v;
-        SplitEntry(Line(*line), k, v);
-        const Span old = m_lines[*line];
-        const Span changed = AppendEntry(k, value, Line(*line).ends_with('\r'));
-        if (std::string_view(m_text).substr(changed.at, changed.size) == Line(*line)) {
+        const size_t line = entry->line;
+        if (WrittenAsItStands(Line(line), entry->key, value)) return;
+        const Span old = m_lines[line];
+        const Span changed = AppendEntry(entry->key, value, Line(line).ends_with('\r'));
+        if (std::string_view(m_text).substr(changed.at, changed.size) == Line(line)) {
             m_text.resize(changed.at);
             return;
         }
-        m_lines[*line] = changed;
+        m_lines[line] = changed;
         Drop(old.size);
         return;
     }
@@ -412,9 +420,9 @@ void ProfileFile::Set(std::string_view section, std::string_view key, std::strin
 void ProfileFile::RemoveKey(std::string_view section, std::string_view key) {
     auto at = FindSection(section);
     if (!at) return;
-    if (auto line = FindKey(*at, key)) {
-        const size_t dropped = m_lines[*line].size;
-        m_lines.erase(m_lines.begin() + static_cast<ptrdiff_t>(*line));
+    if (auto entry = FindKey(*at, key)) {
+        const size_t dropped = m_lines[entry->line].size;
+        m_lines.erase(m_lines.begin() + static_cast<ptrdiff_t>(entry->line));
         Drop(dropped);
         Reindex();
     }

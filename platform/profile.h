@@ -90,8 +90,14 @@ private:
     std::optional<size_t> FindSection(std::string_view section) const;
     Range RangeOf(size_t section) const;
     size_t KeysEnd(size_t section) const;
+    // A key's line, with its name and raw value as they stand in it.
+    struct Entry {
+        size_t line;
+        std::string_view key;
+        std::string_view value;
+    };
     // The line of the key in that section.
-    std::optional<size_t> FindKey(size_t section, std::string_view key) const;
+    std::optional<Entry> FindKey(size_t section, std::string_view key) const;
     // The value of the key as the file holds it, without its quotes.
     std::optional<std::string_view> Value(std::string_view section, std::string_view key) const;
     // A line put behind the text, in the room Set made for it: "key=value"

@@ -168,6 +168,41 @@ TEST(Profile, EveryWrittenValueReadsBackAsWritten) {
     }
 }
 
+// A write of the value a key's line already holds keeps the line byte for
+// byte; a line spelled otherwise (blanks, a value that needs quotes, a line
+// break in the value) is written anew, as every other write is.
+TEST(Profile, AValueWrittenAgainKeepsItsLineOnlyWhenItIsSpelledAsWritten) {
+    TempDir dir;
+    const std::string file = dir.File("Telvano.ini");
+    struct Case {
+        const char* line;  // as the file holds it, without its line end
+        const char* value;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"k=19200", "19200", "k=19200"},
+        {"K=19200", "19200", "K=19200"},
+        {"k=19200", "1920", "k=1920"},
+        {"k=1920", "19200", "k=19200"},
+        {"k = 19200", "19200", "k=19200"},
+        {" k=19200", "19200", "k=19200"},
+        {"k=19200 ", "19200", "k=19200"},
+        {"k=\"  a \"", "  a ", "k=\"  a \""},
+        {"k=  a ", "  a ", "k=\"  a \""},
+        {"k=a b", "a\nb", "k=a b"},
+        {"k=a\rb", "a\rb", "k=a b"},
+        {"k=", "", "k="},
+    };
+    for (const char* end : {"\n", "\r\n"}) {
+        for (const Case& c : cases) {
+            dir.Write("Telvano.ini", std::string("[S]") + end + c.line + end + "[T]" + end + "x=1" + end);
+            ASSERT_TRUE(WritePrivateProfileString("S", "k", c.value, file.c_str()));
+            EXPECT_EQ(dir.Read("Telvano.ini"), std::string("[S]") + end + c.written + end + "[T]" + end + "x=1" + end)
+                << c.line << " <- " << c.value;
+        }
+    }
+}
+
 TEST(Profile, AFileThatCannotBeReadIsNotWrittenOver) {
     if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
     TempDir dir;

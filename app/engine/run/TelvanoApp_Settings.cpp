@@ -26,6 +26,11 @@ constexpr const char* kFilterElementPrefix = "Element at Index ";
 
 std::string FilterKey(int index) { return kFilterElementPrefix + std::to_string(index); }
 
+// A key of the report history's entry: "Entry No.3 Filename", "No.3 Passed".
+std::string HistoryKey(const char* before, int entry, const char* after) {
+    return before + std::to_string(entry) + after;
+}
+
 // The indexes below count whose "Element at Index %i" key the section holds,
 // in ascending order. Only keys that are there can give an entry, so a count
 // written by hand as some billions costs nothing.
@@ -121,16 +126,15 @@ void CTelvanoApp::LoadReportHistory() {
     for (int i = 0; i < kReportHistorySize; ++i) {
         ReportHistoryEntry& entry = m_pSettings->m_ReportHistory[i];
         char path[255];
-        file.GetString(kHistorySection, platform::FormatCString("Entry No.%i Filename", i).c_str(), "", path,
-                       sizeof path);
+        file.GetString(kHistorySection, HistoryKey("Entry No.", i, " Filename").c_str(), "", path, sizeof path);
         std::strcpy(entry.m_szReportPath, path);
-        auto flag = [&](const char* format) -> BYTE {
-            std::string key = platform::FormatCString(format, i);
+        auto flag = [&](const char* name) -> BYTE {
+            const std::string key = HistoryKey("No.", i, name);
             return platform::ParseInt(file.GetString(kHistorySection, key, "0").c_str()) != 0 ? 1 : 0;
         };
-        entry.m_bPassed = flag("No.%i Passed");
-        entry.m_bExecuted = flag("No.%i Executed");
-        entry.m_bFileNotFound = flag("No.%i File Not Found");
+        entry.m_bPassed = flag(" Passed");
+        entry.m_bExecuted = flag(" Executed");
+        entry.m_bFileNotFound = flag(" File Not Found");
     }
 }
 
@@ -139,12 +143,11 @@ void CTelvanoApp::SaveReportHistory() {
     if (!file.Load()) return;
     for (int i = 0; i < kReportHistorySize; ++i) {
         const ReportHistoryEntry& entry = m_pSettings->m_ReportHistory[i];
-        auto key = [i](const char* format) { return platform::FormatCString(format, i); };
-        file.Set(kHistorySection, key("Entry No.%i Filename"),
-                 std::string(entry.m_szReportPath, strnlen(entry.m_szReportPath, sizeof entry.m_szReportPath)));
-        file.Set(kHistorySection, key("No.%i Passed"), std::to_string(entry.m_bPassed));
-        file.Set(kHistorySection, key("No.%i Executed"), std::to_string(entry.m_bExecuted));
-        file.Set(kHistorySection, key("No.%i File Not Found"), std::to_string(entry.m_bFileNotFound));
+        file.Set(kHistorySection, HistoryKey("Entry No.", i, " Filename"),
+                 std::string_view(entry.m_szReportPath, strnlen(entry.m_szReportPath, sizeof entry.m_szReportPath)));
+        file.Set(kHistorySection, HistoryKey("No.", i, " Passed"), std::to_string(entry.m_bPassed));
+        file.Set(kHistorySection, HistoryKey("No.", i, " Executed"), std::to_string(entry.m_bExecuted));
+        file.Set(kHistorySection, HistoryKey("No.", i, " File Not Found"), std::to_string(entry.m_bFileNotFound));
     }
     file.Save();
 }

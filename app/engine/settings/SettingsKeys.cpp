@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <type_traits>
 
 #include "app/engine/settings/AppSettings.h"
@@ -57,7 +58,7 @@ SettingKey Number(const char* section, std::string key, const char* def, Field f
                       [field](SettingsTarget& t) {
                           // Written as a 32-bit signed number ("%i", "%li"), so every bit
                           // pattern of an unsigned field comes back as it was.
-                          return platform::FormatCString("%i", static_cast<int32_t>(field(t)));
+                          return std::to_string(static_cast<int32_t>(field(t)));
                       },
                       [](const char* value) {
                           int64_t number = 0;
