@@ -18,14 +18,18 @@
 namespace platform {
 namespace {
 
-constexpr const char* kBlanks = " \t\r";
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Without blanks at either end. Every look-up trims its names and the line
+// it finds, so this is a plain loop, not a search for any of a set.
 std::string_view Trim(std::string_view s) {
-    size_t first = s.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    size_t last = s.find_last_not_of(kBlanks);
-    return s.substr(first, last - first + 1);
+    const char* first = s.data();
+    const char* last = first + s.size();
+    while (first != last && IsBlank(*first)) ++first;
+    while (last != first && IsBlank(last[-1])) --last;
+    return {first, static_cast<size_t>(last - first)};
 }
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
@@ -69,11 +73,12 @@ bool IsComment(std::string_view line) {
 
 // Key and raw value of a "key=value" line.
 bool SplitEntry(std::string_view line, std::string_view& key, std::string_view& value) {
-    if (IsComment(line)) return false;
-    size_t eq = line.find('=');
+    const std::string_view t = Trim(line);
+    if (t.empty() || t[0] == ';') return false;
+    const size_t eq = t.find('=');
     if (eq == std::string_view::npos) return false;
-    key = Trim(line.substr(0, eq));
-    value = Trim(line.substr(eq + 1));
+    key = Trim(t.substr(0, eq));
+    value = Trim(t.substr(eq + 1));
     return !key.empty();
 }
 

@@ -24,9 +24,18 @@ Station& TheStation() {
     return station;
 }
 
-void LoadAndSave(CTelvanoApp& app) {
-    app.LoadSettings();
-    app.SaveSettings();
+// The file of the input goes through its own load and save: Telvano.ini
+// through the settings block, TestHistory.ini through the report history.
+// The two share nothing, so the other file (empty) would only give the same
+// defaults on every input, at the cost of a third of the time or more.
+void LoadAndSave(CTelvanoApp& app, bool history) {
+    if (history) {
+        app.LoadReportHistory();
+        app.SaveReportHistory();
+    } else {
+        app.LoadSettingsFile();
+        app.SaveSettingsFile();
+    }
 }
 
 #ifdef TELVANO_FUZZ_PLANTED
@@ -59,11 +68,11 @@ void FuzzFeed(const uint8_t* data, size_t size) {
     FuzzWriteFile("Telvano.ini", history ? std::string() : content);
     FuzzWriteFile("TestHistory.ini", history ? content : std::string());
 
-    LoadAndSave(station.app);
+    LoadAndSave(station.app, history);
     const std::string settings = FuzzReadFile("Telvano.ini");
     const std::string reports = FuzzReadFile("TestHistory.ini");
     Plant(content);
-    LoadAndSave(station.app);
+    LoadAndSave(station.app, history);
     FuzzCheck(FuzzReadFile("Telvano.ini") == settings, "saved settings read back changed");
     FuzzCheck(FuzzReadFile("TestHistory.ini") == reports, "saved report history read back changed");
 }
@@ -73,7 +82,8 @@ std::vector<std::string> FuzzSeeds() {
     Station& station = TheStation();
     FuzzWriteFile("Telvano.ini", "");
     FuzzWriteFile("TestHistory.ini", "");
-    LoadAndSave(station.app);
+    station.app.LoadSettings();
+    station.app.SaveSettings();
     std::vector<std::string> seeds = {
         std::string(1, '\0') + FuzzReadFile("Telvano.ini"),
         std::string(1, '\1') + FuzzReadFile("TestHistory.ini"),

@@ -50,6 +50,9 @@ public:
     void LoadSettings();
     // Telvano.ini, then the report history (at exit and after a password change).
     void SaveSettings();
+    // Each file alone: Telvano.ini, and the report history in TestHistory.ini.
+    void LoadSettingsFile();
+    void SaveSettingsFile();
     void LoadReportHistory();
     void SaveReportHistory();
     // The stored form of a password (output of kPasswordFieldSize bytes): the

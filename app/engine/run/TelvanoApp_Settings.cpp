@@ -53,6 +53,16 @@ CString CTelvanoApp::AppFilePath(const char* name) const {
 }
 
 void CTelvanoApp::LoadSettings() {
+    LoadSettingsFile();
+    LoadReportHistory();
+}
+
+void CTelvanoApp::SaveSettings() {
+    SaveSettingsFile();
+    SaveReportHistory();
+}
+
+void CTelvanoApp::LoadSettingsFile() {
     AppSettings& s = *m_pSettings;
     platform::ProfileFile file(AppFilePath(kSettingsFile).str());
     file.Load();  // a missing or unreadable file gives every default
@@ -102,11 +112,9 @@ void CTelvanoApp::LoadSettings() {
         for (const CString& entry : m_TestItemFilter) known = known || entry == name;
         if (!known) m_TestItemFilter.Add(name);
     }
-
-    LoadReportHistory();
 }
 
-void CTelvanoApp::SaveSettings() {
+void CTelvanoApp::SaveSettingsFile() {
     platform::ProfileFile file(AppFilePath(kSettingsFile).str());
     if (file.Load()) {
         SettingsTarget target{*m_pSettings, *m_pLink};
@@ -117,7 +125,6 @@ void CTelvanoApp::SaveSettings() {
             file.Set(kFilterSection, FilterKey(i), m_TestItemFilter[i].str());
         file.Save();
     }
-    SaveReportHistory();
 }
 
 void CTelvanoApp::LoadReportHistory() {
