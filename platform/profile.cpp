@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
@@ -37,23 +36,38 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && (a.empty() || strncasecmp(a.data(), b.data(), a.size()) == 0);
 }
 
-// Every byte as strncasecmp compares it: A to Z in lower case.
-constexpr std::array<unsigned char, 256> kFoldedCase = [] {
-    std::array<unsigned char, 256> folded{};
-    for (int c = 0; c < 256; ++c) folded[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    return folded;
-}();
+// Eight bytes of a name (fewer at its end, the rest zero) with A to Z in
+// lower case, as strncasecmp compares them.
+uint64_t FoldedWord(const char* bytes, size_t count) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    uint64_t word = 0;
+    std::memcpy(&word, bytes, count);
+    // Per byte, without carries between them: the high bit is set where the
+    // low seven bits are at least 'A', and where they are beyond 'Z'.
+    const uint64_t low = word & (kOnes * 0x7f);
+    const uint64_t fromA = low + kOnes * (0x80 - 'A');
+    const uint64_t beyondZ = low + kOnes * (0x80 - 'Z' - 1);
+    const uint64_t upper = fromA & ~beyondZ & ~word & (kOnes * 0x80);
+    return word | (upper >> 2);  // 0x80 >> 2 is the case bit 0x20
+}
+
+uint64_t Mix(uint64_t h, uint64_t word) {
+    h = (h ^ word) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+}
 
 // A hash on which names EqualNoCase finds equal agree: the letters without
 // regard to case up to the first zero byte (strncasecmp stops there), and
-// the length. Every look-up hashes its names, so the loop folds the case
-// through a table and finds the zero byte beforehand: no branch per letter.
+// the length. Every look-up hashes its names, so they are taken eight bytes
+// at a time.
 uint64_t NameHash(std::string_view name) {
     const void* zero = name.empty() ? nullptr : std::memchr(name.data(), '\0', name.size());
     const size_t hashed = zero ? static_cast<size_t>(static_cast<const char*>(zero) - name.data()) + 1 : name.size();
     uint64_t h = 14695981039346656037ull;
-    for (size_t i = 0; i < hashed; ++i) h = (h ^ kFoldedCase[static_cast<unsigned char>(name[i])]) * 1099511628211ull;
-    return (h ^ name.size()) * 1099511628211ull;
+    size_t at = 0;
+    for (; at + 8 <= hashed; at += 8) h = Mix(h, FoldedWord(name.data() + at, 8));
+    if (at < hashed) h = Mix(h, FoldedWord(name.data() + at, hashed - at));
+    return Mix(h, name.size());
 }
 
 // The name of a section line ("[name]"), or nothing for any other line.
@@ -170,7 +184,10 @@ bool ProfileFile::Load() {
     size_t pos = 0;
     m_bom = std::string_view(m_text).starts_with(kUtf8Bom);
     if (m_bom) pos = kUtf8Bom.size();
-    m_lines.reserve(static_cast<size_t>(std::count(m_text.begin() + static_cast<ptrdiff_t>(pos), m_text.end(), '\n')) + 1);
+    // Room for a line in every 16 bytes, a guess that needs no pass over
+    // the text (the settings files' lines are some 17 bytes long); a file of
+    // shorter lines makes the list grow.
+    m_lines.reserve(m_text.size() / 16 + 1);
     while (pos < m_text.size()) {
         const void* found = std::memchr(m_text.data() + pos, '\n', m_text.size() - pos);
         const size_t nl = found ? static_cast<size_t>(static_cast<const char*>(found) - m_text.data()) : m_text.size();
