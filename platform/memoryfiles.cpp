@@ -12,10 +12,16 @@ namespace platform::memoryfiles {
 
 namespace {
 
+struct MemoryFile {
+    std::string content;
+    uint64_t generation;
+};
+
 struct MemoryFolder {
     std::mutex mutex;
     std::string folder;  // empty: nothing is served
-    std::map<std::string, std::string, std::less<>> content;
+    std::map<std::string, MemoryFile, std::less<>> content;
+    uint64_t stores = 0;  // never reset: a generation is never given twice
 };
 
 MemoryFolder& TheMemoryFolder() {
@@ -49,8 +55,8 @@ bool Read(std::string_view nativePath, std::string& text, size_t room) {
     std::lock_guard<std::mutex> lock(files.mutex);
     auto it = files.content.find(nativePath);
     if (it == files.content.end()) return false;
-    text.reserve(it->second.size() + room + 1);
-    text.assign(it->second);
+    text.reserve(it->second.content.size() + room + 1);
+    text.assign(it->second.content);
     return true;
 }
 
@@ -63,9 +69,23 @@ bool Exists(std::string_view nativePath) {
 void Store(std::string_view nativePath, std::string_view content) {
     MemoryFolder& files = TheMemoryFolder();
     std::lock_guard<std::mutex> lock(files.mutex);
+    const uint64_t generation = ++files.stores;
     auto it = files.content.find(nativePath);
-    if (it == files.content.end()) files.content.emplace(std::string(nativePath), std::string(content));
-    else it->second.assign(content);
+    if (it == files.content.end()) {
+        files.content.emplace(std::string(nativePath), MemoryFile{std::string(content), generation});
+    } else {
+        it->second.content.assign(content);
+        it->second.generation = generation;
+    }
+}
+
+bool Generation(std::string_view nativePath, uint64_t& generation) {
+    MemoryFolder& files = TheMemoryFolder();
+    std::lock_guard<std::mutex> lock(files.mutex);
+    auto it = files.content.find(nativePath);
+    if (it == files.content.end()) return false;
+    generation = it->second.generation;
+    return true;
 }
 
 namespace {
@@ -73,7 +93,7 @@ namespace {
 std::string FindNoCaseIn(const MemoryFolder& files, std::string_view folder, std::string_view name) {
     std::string best;
     const std::string wanted(name);
-    for (const auto& [path, text] : files.content) {
+    for (const auto& [path, file] : files.content) {
         if (!IsBelowFolder(folder, path)) continue;
         const std::string_view entry = std::string_view(path).substr(folder.size() + 1);
         if (entry.find('/') != std::string_view::npos) continue;
@@ -109,6 +129,7 @@ bool Holds(std::string_view) { return false; }
 bool Read(std::string_view, std::string&, size_t) { return false; }
 bool Exists(std::string_view) { return false; }
 void Store(std::string_view, std::string_view) {}
+bool Generation(std::string_view, uint64_t&) { return false; }
 std::string FindNoCase(std::string_view, std::string_view) { return std::string(); }
 std::string ResolveNoCase(std::string_view nativePath) { return std::string(nativePath); }
 

@@ -9,6 +9,7 @@
 // refuses and no path is held.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,10 @@ bool Read(std::string_view nativePath, std::string& text, size_t room = 0);
 bool Exists(std::string_view nativePath);
 // Creates or replaces a held file as a whole.
 void Store(std::string_view nativePath, std::string_view content);
+// A number that changes with every Store of the file and is never given to
+// another content (readers keep what they made of a file by it); false
+// when the file is not held or does not exist.
+bool Generation(std::string_view nativePath, uint64_t& generation);
 
 // The name of a file directly in folder that equals name without regard to
 // case (the alphabetically first of several), or an empty text.

@@ -7,9 +7,12 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <mutex>
+#include <utility>
 
 #include "platform/atomicfile.h"
+#include "platform/memoryfiles.h"
 #include "platform/numbers.h"
 #include "platform/paths.h"
 #include "platform/wholefile.h"
@@ -493,25 +496,60 @@ std::vector<std::string> ProfileFile::SectionEntries(std::string_view section) c
     return entries;
 }
 
+namespace {
+
+// What read gives of the file. A file kept in memory (platform/memoryfiles.h)
+// is read and indexed once for each content it has, as callers that read a
+// file key by key through the functions below read it as many times over;
+// a file on the disk is read at every call, as another program may change
+// it at any time.
+template <typename Read>
+auto ReadProfile(const char* file, Read read) {
+    ProfileFile profile(file ? file : "");
+    uint64_t generation = 0;
+    if (memoryfiles::Generation(profile.Path(), generation)) {
+        struct Parsed {
+            uint64_t generation;
+            ProfileFile profile;
+        };
+        static std::mutex mutex;
+        static std::map<std::string, Parsed, std::less<>> parsed;
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = parsed.find(profile.Path());
+        if (it == parsed.end() || it->second.generation != generation) {
+            // The generation was taken before the read: a content stored in
+            // between is newer than its number, and read again next time.
+            profile.Load();
+            const std::string path = profile.Path();
+            it = parsed.insert_or_assign(path, Parsed{generation, std::move(profile)}).first;
+        }
+        return read(std::as_const(it->second.profile));
+    }
+    profile.Load();
+    return read(std::as_const(profile));
+}
+
+}  // namespace
+
 DWORD GetPrivateProfileString(const char* section, const char* key, const char* def, char* buffer, DWORD size,
                               const char* file) {
-    ProfileFile profile(file ? file : "");
-    profile.Load();
-    return profile.GetString(section, key, def, buffer, size);
+    return ReadProfile(file, [&](const ProfileFile& profile) {
+        return profile.GetString(section, key, def, buffer, size);
+    });
 }
 
 UINT GetPrivateProfileInt(const char* section, const char* key, int def, const char* file) {
     if (!section || !key) return static_cast<UINT>(def);
-    ProfileFile profile(file ? file : "");
-    profile.Load();
-    auto value = profile.Get(section, key);
-    return static_cast<UINT>(value ? ParseInt(value->c_str()) : def);
+    return ReadProfile(file, [&](const ProfileFile& profile) {
+        auto value = profile.Get(section, key);
+        return static_cast<UINT>(value ? ParseInt(value->c_str()) : def);
+    });
 }
 
 DWORD GetPrivateProfileSection(const char* section, char* buffer, DWORD size, const char* file) {
-    ProfileFile profile(file ? file : "");
-    profile.Load();
-    return CopyList(section ? profile.SectionEntries(section) : std::vector<std::string>(), buffer, size);
+    return ReadProfile(file, [&](const ProfileFile& profile) {
+        return CopyList(section ? profile.SectionEntries(section) : std::vector<std::string>(), buffer, size);
+    });
 }
 
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file) {

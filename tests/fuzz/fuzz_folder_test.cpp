@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "platform/atomicfile.h"
 #include "platform/memoryfiles.h"
@@ -63,4 +66,76 @@ TEST(FuzzFolder, FilesReadBackThroughEveryFileFunction) {
     EXPECT_EQ(std::filesystem::exists(InFolder("Telvano.ini")), !inMemory);
     EXPECT_EQ(std::filesystem::exists(created), !inMemory);
     if (inMemory) EXPECT_TRUE(std::filesystem::is_empty(FuzzFolder()));
+}
+
+// Readers that go through the private-profile functions key by key see
+// every content the file is given, however it was written: in memory a
+// file is read once for each content it has.
+TEST(FuzzFolder, ProfileReadsFollowEveryReplacementOfTheFile) {
+    const std::string path = InFolder("Follow.ini");
+    auto read = [&] {
+        char value[16] = {};
+        platform::GetPrivateProfileString("S", "k", "none", value, sizeof value, path.c_str());
+        char section[32] = {};
+        platform::GetPrivateProfileSection("S", section, sizeof section, path.c_str());
+        return std::string(value) + " " + section + " " +
+               std::to_string(static_cast<int>(platform::GetPrivateProfileInt("S", "n", -1, path.c_str())));
+    };
+    struct Step {
+        const char* how;
+        std::function<void()> write;
+        const char* reads;
+    };
+    const Step steps[] = {
+        {"stored", [&] { FuzzWriteFile("Follow.ini", "[S]\nk=a\nn=1\n"); }, "a k=a 1"},
+        // The same length and another content, then the same content again.
+        {"stored again", [&] { FuzzWriteFile("Follow.ini", "[S]\nk=b\nn=2\n"); }, "b k=b 2"},
+        {"stored as before", [&] { FuzzWriteFile("Follow.ini", "[S]\nk=a\nn=1\n"); }, "a k=a 1"},
+        {"one key written", [&] { platform::WritePrivateProfileString("S", "k", "c", path.c_str()); }, "c k=c 1"},
+        {"profile saved",
+         [&] {
+             platform::ProfileFile file(path);
+             ASSERT_TRUE(file.Load());
+             file.Set("S", "n", "3");
+             ASSERT_TRUE(file.Save());
+         },
+         "c k=c 3"},
+        {"replaced atomically",
+         [&] {
+             platform::AtomicFile file;
+             ASSERT_TRUE(file.Open(path));
+             ASSERT_TRUE(file.Write(std::string_view("[S]\nk=d\n")));
+             ASSERT_TRUE(file.Commit());
+         },
+         "d k=d -1"},
+        {"emptied", [&] { FuzzWriteFile("Follow.ini", ""); }, "none  -1"},
+    };
+    for (const Step& step : steps) {
+        step.write();
+        // Read twice: the second read is the one a kept reading would serve.
+        EXPECT_EQ(read(), step.reads) << step.how;
+        EXPECT_EQ(read(), step.reads) << step.how;
+    }
+}
+
+// In memory, a file's generation changes with every store, even of the
+// same content, and a missing file has none.
+TEST(FuzzFolder, EveryStoreGivesTheFileANewGeneration) {
+    const std::string path = InFolder("Generation.ini");
+    uint64_t first = 0, second = 0, third = 0;
+    FuzzWriteFile("Generation.ini", "[S]\nk=1\n");
+    if (!platform::memoryfiles::Holds(path)) {
+        EXPECT_FALSE(platform::memoryfiles::Generation(path, first));
+        return;
+    }
+    ASSERT_TRUE(platform::memoryfiles::Generation(path, first));
+    FuzzWriteFile("Generation.ini", "[S]\nk=1\n");
+    ASSERT_TRUE(platform::memoryfiles::Generation(path, second));
+    FuzzWriteFile("Other.ini", "");
+    FuzzWriteFile("Generation.ini", "[S]\nk=2\n");
+    ASSERT_TRUE(platform::memoryfiles::Generation(path, third));
+    EXPECT_NE(first, second);
+    EXPECT_NE(second, third);
+    EXPECT_NE(first, third);
+    EXPECT_FALSE(platform::memoryfiles::Generation(InFolder("Never.ini"), first));
 }
