@@ -65,7 +65,9 @@ TEST(FuzzFolder, FilesReadBackThroughEveryFileFunction) {
     const bool inMemory = platform::memoryfiles::Holds(InFolder("Telvano.ini"));
     EXPECT_EQ(std::filesystem::exists(InFolder("Telvano.ini")), !inMemory);
     EXPECT_EQ(std::filesystem::exists(created), !inMemory);
-    if (inMemory) EXPECT_TRUE(std::filesystem::is_empty(FuzzFolder()));
+    if (inMemory) {
+        EXPECT_TRUE(std::filesystem::is_empty(FuzzFolder()));
+    }
 }
 
 // Readers that go through the private-profile functions key by key see
