@@ -87,7 +87,11 @@ void FuzzFeed(const uint8_t* data, size_t size) {
     std::string expected = written;
     for (char& c : expected)
         if (c == '\r' || c == '\n') c = ' ';
-    FuzzCheck(after.count(where) && after[where] == expected, "a written value reads back changed");
+    // Read back as a reader asks for it: the file may spell the section or
+    // key in another case (the write then goes to that spelling).
+    platform::ProfileFile reread(path);
+    FuzzCheck(reread.Load(), "file not readable");
+    FuzzCheck(reread.Get(where.first, where.second) == expected, "a written value reads back changed");
     // Names are compared without regard to case: every spelling of the
     // written key is that key.
     Values others = before;
