@@ -108,6 +108,10 @@ void CTelvanoApp::LoadSettingsFile() {
         char name[255];
         file.GetString(kFilterSection, FilterKey(index).c_str(), "", name, sizeof name);
         if (name[0] == '\0') continue;
+        // A carriage return inside a hand-edited line is saved as a blank;
+        // taken as such here, two names that a save would make one are one.
+        for (char* c = name; *c; ++c)
+            if (*c == '\r') *c = ' ';
         bool known = false;
         for (const CString& entry : m_TestItemFilter) known = known || entry == name;
         if (!known) m_TestItemFilter.Add(name);
