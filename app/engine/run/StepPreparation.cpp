@@ -8,6 +8,8 @@
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/SequencerThread.h"
+
+#include "app/engine/run/ChannelLists.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
@@ -45,36 +47,19 @@ TestItems* SequencerThread::CurrentTestItem() {
 
 void SequencerThread::EmptyCommandLists(bool emptyAuxDeviceNames) {
     SubModuleLink& link = Link();
-    link.m_saTesterCommands.RemoveAll();
-    link.m_nTesterSendIndex = 0;
-    link.m_nTesterBytesSent = 0;
-    link.m_saAux1Commands.RemoveAll();
-    link.m_nAux1SendIndex = 0;
-    link.m_nAux1BytesSent = 0;
-    if (emptyAuxDeviceNames) link.m_strAux1Device.Empty();
-    link.m_saAux2Commands.RemoveAll();
-    link.m_nAux2SendIndex = 0;
-    link.m_nAux2BytesSent = 0;
-    if (emptyAuxDeviceNames) link.m_strAux2Device.Empty();
-    link.m_saAuxSerialCommands.RemoveAll();
-    link.m_nAuxSerialSendIndex = 0;
-    link.m_nAuxSerialBytesSent = 0;
+    EmptyChannelCommands(link);
+    if (emptyAuxDeviceNames) {
+        link.m_strAux1Device.Empty();
+        link.m_strAux2Device.Empty();
+    }
 }
 
 // The LE result list is not among them: it lives for the whole run.
 void SequencerThread::EmptyReplyLists() {
     SubModuleLink& link = Link();
-    link.m_saTesterReplies.RemoveAll();
-    link.m_nTesterReplyCount = 0;
-    link.m_nTesterReplyLength = 0;
-    link.m_saAux1Replies.RemoveAll();
-    link.m_nAux1ReplyCount = 0;
+    EmptyChannelReplies(link);
     link.m_strAux1Device.Empty();
-    link.m_saAux2Replies.RemoveAll();
-    link.m_nAux2ReplyCount = 0;
     link.m_strAux2Device.Empty();
-    link.m_saAuxSerialReplies.RemoveAll();
-    link.m_nAuxSerialReplyCount = 0;
 }
 
 bool SequencerThread::PrepareStep() {

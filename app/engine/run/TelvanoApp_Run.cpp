@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/engine/settings/AppSettings.h"
+#include "app/engine/run/ChannelLists.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
@@ -78,28 +79,9 @@ void CTelvanoApp::StartRun(const char* dutAddress) {
         link.m_nItem = 0;
         link.m_nItemCount = 0;
         link.m_nStep = 0;
-        link.m_saTesterReplies.RemoveAll();
-        link.m_nTesterReplyLength = 0;
-        link.m_nTesterReplyCount = 0;
-        link.m_saTesterCommands.RemoveAll();
-        link.m_nTesterBytesSent = 0;
-        link.m_nTesterSendIndex = 0;
+        EmptyChannelReplies(link);
+        EmptyChannelCommands(link);
         link.m_nInstrumentState = 0;
-        link.m_saAux1Replies.RemoveAll();
-        link.m_nAux1ReplyCount = 0;
-        link.m_saAux1Commands.RemoveAll();
-        link.m_nAux1BytesSent = 0;
-        link.m_nAux1SendIndex = 0;
-        link.m_saAux2Replies.RemoveAll();
-        link.m_nAux2ReplyCount = 0;
-        link.m_saAux2Commands.RemoveAll();
-        link.m_nAux2BytesSent = 0;
-        link.m_nAux2SendIndex = 0;
-        link.m_saAuxSerialReplies.RemoveAll();
-        link.m_nAuxSerialReplyCount = 0;
-        link.m_saAuxSerialCommands.RemoveAll();
-        link.m_nAuxSerialBytesSent = 0;
-        link.m_nAuxSerialSendIndex = 0;
         link.m_saLeReplies.RemoveAll();
         link.m_nLeReplyCount = 0;
         link.m_bLeRequestPending = 0;
