@@ -100,6 +100,31 @@ TEST(SequenceList, SortsWithoutRegardToCaseAndMovesTheCompanionsAlong) {
     EXPECT_EQ(Texts(shortEntries), (std::vector<std::string>{"x", ""}));
 }
 
+// Lines that compare equal without regard to case end up where the
+// combo box has always put them (the order of its pairwise exchanges, not
+// the order they came in), whatever way the sort gets there.
+TEST(SequenceList, LinesEqualWithoutRegardToCaseKeepTheirFormerPlaces) {
+    struct Case {
+        std::vector<const char*> entries, companions, sortedEntries, sortedCompanions;
+    };
+    const Case cases[] = {
+        {{"b", "A", "a", "B", "a", "c", "C"}, {"", "", "", "", "", "", ""},
+         {"A", "a", "a", "B", "b", "c", "C"}, {"", "", "", "", "", "", ""}},
+        {{"k", "K", "j", "k", "J", "K"}, {"", "", "", "1", "", ""},
+         {"j", "J", "k", "K", "K", "k"}, {"", "", "", "", "", "1"}},
+        {{"Z", "z", "y", "Y", "x", "X", "Z"}, {"2", "2", "", "", "1", "1", ""},
+         {"x", "X", "y", "Y", "Z", "z", "Z"}, {"1", "1", "", "", "", "2", "2"}},
+    };
+    for (const Case& c : cases) {
+        CStringArray entries, companions;
+        for (const char* t : c.entries) entries.Add(t);
+        for (const char* t : c.companions) companions.Add(t);
+        seqlist::SortEntries(entries, companions);
+        EXPECT_EQ(Texts(entries), std::vector<std::string>(c.sortedEntries.begin(), c.sortedEntries.end()));
+        EXPECT_EQ(Texts(companions), std::vector<std::string>(c.sortedCompanions.begin(), c.sortedCompanions.end()));
+    }
+}
+
 TEST(SequenceList, LineTextPlacesTheCompanionAtTheRightEdge) {
     // Client width 100, widest companion 20, blank 4, entry with its blank 24:
     // (100 - 20 - 24) / 4 = 14 blanks, of which 12 are used.

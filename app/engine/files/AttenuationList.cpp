@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 
 #include "platform/debugout.h"
 #include "platform/paths.h"
@@ -16,26 +17,42 @@ namespace {
 constexpr size_t kMaxLineLength = 2047;
 constexpr size_t kMigratedTabs = 78;
 
-bool IsOldHandlingField(const std::string& field) {
-    static const char* const kForms[] = {"yes", "YES", "no", "NO", "REQUIRED", "required"};
-    return std::any_of(std::begin(kForms), std::end(kForms), [&](const char* f) { return field == f; });
+bool IsOldHandlingField(std::string_view field) {
+    static constexpr std::string_view kForms[] = {"yes", "YES", "no", "NO", "REQUIRED", "required"};
+    return std::any_of(std::begin(kForms), std::end(kForms), [&](std::string_view f) { return field == f; });
 }
 
-bool SaysHandlingRequired(const std::string& field) {
-    static const char* const kForms[] = {"1", "YES", "yes", "REQUIRED", "required"};
+bool SaysHandlingRequired(std::string_view field) {
+    static constexpr std::string_view kForms[] = {"1", "YES", "yes", "REQUIRED", "required"};
     return std::any_of(std::begin(kForms), std::end(kForms),
-                       [&](const char* f) { return field.find(f) != std::string::npos; });
+                       [&](std::string_view f) { return field.find(f) != std::string_view::npos; });
 }
 
-std::vector<std::string> SplitFields(const std::string& line) {
-    std::vector<std::string> fields;
-    size_t pos = 0;
-    for (;;) {
-        size_t tab = line.find('\t', pos);
-        std::string field = line.substr(pos, tab == std::string::npos ? std::string::npos : tab - pos);
-        std::replace(field.begin(), field.end(), ',', '.');  // decimal commas
-        fields.push_back(std::move(field));
-        if (tab == std::string::npos) return fields;
+// A field as a C string sees it (up to a zero byte) equals name without
+// regard to case.
+bool IsColumnName(std::string_view field, std::string_view name) {
+    field = field.substr(0, field.find('\0'));
+    return field.size() == name.size() && strncasecmp(field.data(), name.data(), name.size()) == 0;
+}
+
+// Whether word (letters, its first one in lower case) stands in text
+// without regard to case.
+bool ContainsNoCase(std::string_view text, std::string_view word) {
+    for (size_t at = 0; at + word.size() <= text.size(); ++at)
+        if ((text[at] | 0x20) == word[0] && strncasecmp(text.data() + at, word.data(), word.size()) == 0) return true;
+    return false;
+}
+
+// Calls take(column, field) for each tab-separated field of line, where it
+// stands in the line: every line has some 79 fields, of which a data line
+// keeps two.
+template <typename Take>
+void ForEachField(std::string_view line, Take take) {
+    int column = 0;
+    for (size_t pos = 0;; ++column) {
+        const size_t tab = line.find('\t', pos);
+        take(column, line.substr(pos, tab == std::string_view::npos ? std::string_view::npos : tab - pos));
+        if (tab == std::string_view::npos) return;
         pos = tab + 1;
     }
 }
@@ -44,30 +61,26 @@ std::vector<std::string> SplitFields(const std::string& line) {
 // end, each line without its line feed, long lines in pieces.
 std::vector<std::string> ReadLines(const std::string& text) {
     std::vector<std::string> lines;
-    std::string line;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        if (c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-            continue;
-        }
-        line += c;
-        if (line.size() == kMaxLineLength) {
-            lines.push_back(std::move(line));
-            line.clear();
-        }
+    for (size_t pos = 0; pos < text.size();) {
+        const void* found = std::memchr(text.data() + pos, '\n', text.size() - pos);
+        const size_t newline = found ? static_cast<size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+        size_t end = newline;
+        if (found && end > pos && text[end - 1] == '\r') --end;
+        size_t at = pos;
+        for (; end - at >= kMaxLineLength; at += kMaxLineLength) lines.emplace_back(text, at, kMaxLineLength);
+        // A line feed ends the line even when nothing is left of it.
+        if (found || at < end) lines.emplace_back(text, at, end - at);
+        pos = newline + 1;
     }
-    if (!line.empty()) lines.push_back(std::move(line));
     return lines;
 }
 
 }  // namespace
 
 bool AttenuationList::MigrateLine(std::string& line) {
-    size_t lastTab = line.rfind('\t');
-    std::string last = lastTab == std::string::npos ? line : line.substr(lastTab + 1);
+    const size_t lastTab = line.rfind('\t');
+    const std::string_view last = lastTab == std::string::npos ? std::string_view(line)
+                                                                : std::string_view(line).substr(lastTab + 1);
     if (last == "RequiresHandling") line += "\tSelectedBands";
     else if (IsOldHandlingField(last)) line += "\t60";
 
@@ -76,9 +89,12 @@ bool AttenuationList::MigrateLine(std::string& line) {
     if (tabs >= kMigratedTabs) return true;
     size_t cut = line.size();
     for (int i = 0; i < 4; ++i) cut = line.rfind('\t', cut - 1);
-    std::string filler;
-    for (size_t i = tabs; i < kMigratedTabs; ++i) filler += "\t0.0";
-    line = line.substr(0, cut) + filler + line.substr(cut);
+    std::string migrated;
+    migrated.reserve(line.size() + 4 * (kMigratedTabs - tabs));
+    migrated.append(line, 0, cut);
+    for (size_t i = tabs; i < kMigratedTabs; ++i) migrated += "\t0.0";
+    migrated.append(line, cut);
+    line = std::move(migrated);
     return true;
 }
 
@@ -102,29 +118,27 @@ std::string AttenuationList::FindFile(const char* name) const {
 }
 
 void AttenuationList::ParseLine(const std::string& line, bool keepRecord) {
-    std::vector<std::string> fields = SplitFields(line);
-    CString upper(line);
-    upper.MakeUpper();
-    if (upper.Find("MOBILETYPE") >= 0) {
-        for (size_t i = 0; i < fields.size(); ++i) {
-            const char* f = fields[i].c_str();
-            int column = static_cast<int>(i);
-            if (strcasecmp(f, "MobileType") == 0) m_nMobileTypeColumn = column;
-            else if (strcasecmp(f, "Position") == 0) m_nPositionColumn = column;
-            else if (strcasecmp(f, "Picturefile") == 0) m_nPictureFileColumn = column;
-            else if (strcasecmp(f, "RequiresHandling") == 0) m_nHandlingColumn = column;
-        }
+    if (ContainsNoCase(line, "mobiletype")) {
+        ForEachField(line, [&](int column, std::string_view f) {
+            if (IsColumnName(f, "MobileType")) m_nMobileTypeColumn = column;
+            else if (IsColumnName(f, "Position")) m_nPositionColumn = column;
+            else if (IsColumnName(f, "Picturefile")) m_nPictureFileColumn = column;
+            else if (IsColumnName(f, "RequiresHandling")) m_nHandlingColumn = column;
+        });
         return;
     }
     if (!keepRecord) return;
-    auto field = [&](int column) {
-        return column >= 0 && static_cast<size_t>(column) < fields.size() ? fields[column] : std::string();
-    };
+    std::string_view name, handling;
+    ForEachField(line, [&](int column, std::string_view f) {
+        if (column == m_nMobileTypeColumn) name = f;
+        if (column == m_nHandlingColumn) handling = f;
+    });
     PathLossRecord record;
     std::memset(&record, 0, sizeof record);
-    std::string name = field(m_nMobileTypeColumn);
-    std::memcpy(record.m_szMobileType, name.data(), std::min(name.size(), sizeof record.m_szMobileType - 1));
-    record.m_bHandlingRequired = SaysHandlingRequired(field(m_nHandlingColumn)) ? 1 : 0;
+    const size_t length = std::min(name.size(), sizeof record.m_szMobileType - 1);
+    if (length > 0) std::memcpy(record.m_szMobileType, name.data(), length);
+    std::replace(record.m_szMobileType, record.m_szMobileType + length, ',', '.');  // decimal commas
+    record.m_bHandlingRequired = SaysHandlingRequired(handling) ? 1 : 0;
     m_Records.push_back(record);
 }
 

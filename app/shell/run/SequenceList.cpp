@@ -1,6 +1,9 @@
 #include "app/shell/run/SequenceList.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/files/SequenceFiles.h"
@@ -39,13 +42,40 @@ void PadLists(CStringArray& entries, CStringArray& companions) {
 
 void SortEntries(CStringArray& entries, CStringArray& companions) {
     const int count = static_cast<int>(entries.GetSize());
+    if (count < 2) return;
+    // Each line's key made once and ranked once (lines that compare equal
+    // share a rank). The order is the one the exchange below has always
+    // given: lines of equal rank keep the places its swaps give them, so it
+    // runs on the ranks alone, and only when two lines share one.
+    std::vector<CString> keys;
+    keys.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) keys.push_back(SortKey(entries[i], companions[i]));
+    std::vector<int> byKey(static_cast<size_t>(count));
+    std::iota(byKey.begin(), byKey.end(), 0);
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [&](int a, int b) { return keys[a].CompareNoCase(keys[b]) < 0; });
+    std::vector<int> rank(static_cast<size_t>(count));
+    bool shared = false;
+    for (int i = 1; i < count; ++i) {
+        const bool same = keys[byKey[i - 1]].CompareNoCase(keys[byKey[i]]) == 0;
+        shared = shared || same;
+        rank[byKey[i]] = same ? rank[byKey[i - 1]] : i;
+    }
+    std::vector<int> order = byKey;
+    if (shared) {
+        std::iota(order.begin(), order.end(), 0);
+        for (int i = 0; i < count; ++i)
+            for (int j = i + 1; j < count; ++j)
+                if (rank[order[i]] > rank[order[j]]) std::swap(order[i], order[j]);
+    }
+    CStringArray sortedEntries, sortedCompanions;
     for (int i = 0; i < count; ++i) {
-        for (int j = i + 1; j < count; ++j) {
-            if (SortKey(entries[i], companions[i]).CompareNoCase(SortKey(entries[j], companions[j])) > 0) {
-                std::swap(entries[i], entries[j]);
-                std::swap(companions[i], companions[j]);
-            }
-        }
+        sortedEntries.Add(entries[order[i]]);
+        sortedCompanions.Add(companions[order[i]]);
+    }
+    for (int i = 0; i < count; ++i) {
+        entries[i] = std::move(sortedEntries[i]);
+        companions[i] = std::move(sortedCompanions[i]);
     }
 }
 
