@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -498,38 +499,73 @@ std::vector<std::string> ProfileFile::SectionEntries(std::string_view section) c
 
 namespace {
 
-// What read gives of the file. A file kept in memory (platform/memoryfiles.h)
-// is read and indexed once for each content it has, as callers that read a
-// file key by key through the functions below read it as many times over;
-// a file on the disk is read at every call, as another program may change
-// it at any time.
+// What the reading functions made of the files kept in memory
+// (platform/memoryfiles.h), by path, with the generation of the content
+// each was made of.
+struct KeptReadings {
+    struct Parsed {
+        uint64_t generation;
+        ProfileFile profile;
+    };
+    std::mutex mutex;
+    std::map<std::string, Parsed, std::less<>> parsed;
+};
+
+KeptReadings& TheKeptReadings() {
+    static KeptReadings kept;
+    return kept;
+}
+
+// What read gives of the file. A file kept in memory is read and indexed
+// once for each content it has, as callers that read a file key by key
+// through the functions below read it as many times over; a file on the
+// disk is read at every call, as another program may change it at any time.
 template <typename Read>
 auto ReadProfile(const char* file, Read read) {
-    ProfileFile profile(file ? file : "");
+    // A file kept in memory that has a generation exists as spelled, so its
+    // path needs no look-up without regard to case (which every call would
+    // otherwise make).
+    const std::string native = NativePath(file ? file : "");
     uint64_t generation = 0;
-    if (memoryfiles::Generation(profile.Path(), generation)) {
-        struct Parsed {
-            uint64_t generation;
-            ProfileFile profile;
-        };
-        static std::mutex mutex;
-        static std::map<std::string, Parsed, std::less<>> parsed;
-        std::lock_guard<std::mutex> lock(mutex);
-        auto it = parsed.find(profile.Path());
-        if (it == parsed.end() || it->second.generation != generation) {
+    if (memoryfiles::Generation(native, generation)) {
+        KeptReadings& kept = TheKeptReadings();
+        std::lock_guard<std::mutex> lock(kept.mutex);
+        auto it = kept.parsed.find(native);
+        if (it == kept.parsed.end() || it->second.generation != generation) {
             // The generation was taken before the read: a content stored in
             // between is newer than its number, and read again next time.
+            ProfileFile profile(native);
             profile.Load();
-            const std::string path = profile.Path();
-            it = parsed.insert_or_assign(path, Parsed{generation, std::move(profile)}).first;
+            it = kept.parsed.insert_or_assign(native, KeptReadings::Parsed{generation, std::move(profile)}).first;
         }
         return read(std::as_const(it->second.profile));
     }
+    ProfileFile profile(file ? file : "");
     profile.Load();
     return read(std::as_const(profile));
 }
 
+// Load for a writer: a file kept in memory whose content was read before
+// is taken from that reading, the same lines and index a read would give.
+bool LoadForWriting(ProfileFile& profile) {
+    uint64_t generation = 0;
+    if (memoryfiles::Generation(profile.Path(), generation)) {
+        KeptReadings& kept = TheKeptReadings();
+        std::lock_guard<std::mutex> lock(kept.mutex);
+        auto it = kept.parsed.find(profile.Path());
+        if (it != kept.parsed.end() && it->second.generation == generation) {
+            profile = it->second.profile;
+            return true;
+        }
+    }
+    return profile.Load();
+}
+
 }  // namespace
+
+void ReadProfileFile(const char* file, const std::function<void(const ProfileFile&)>& read) {
+    ReadProfile(file, read);
+}
 
 DWORD GetPrivateProfileString(const char* section, const char* key, const char* def, char* buffer, DWORD size,
                               const char* file) {
@@ -556,7 +592,7 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     if (!section || !file) return FALSE;
     std::lock_guard<std::mutex> lock(WriteMutex());
     ProfileFile profile(file);
-    if (!profile.Load()) return FALSE;
+    if (!LoadForWriting(profile)) return FALSE;
     if (!key) profile.RemoveSection(section);
     else if (!value) profile.RemoveKey(section, key);
     else profile.Set(section, key, value);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -131,6 +132,12 @@ private:
     mutable std::optional<size_t> m_lastFound;
     mutable bool m_lastKnown = false;
 };
+
+// Calls read with the file as the private-profile functions below read it
+// (a missing or unreadable file is an empty profile), for readers of a whole
+// section: a file kept in memory is read and indexed once for each content
+// it has, a file on the disk at every call.
+void ReadProfileFile(const char* file, const std::function<void(const ProfileFile&)>& read);
 
 // The system's private-profile functions. A null section lists the section
 // names, a null key the keys of the section (each terminated, the list ended

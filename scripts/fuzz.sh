@@ -29,8 +29,12 @@ fi
 # The freed memory the address sanitizer holds back to catch a use after
 # the free: 64 MB, many times what one input frees (the default of 256 MB
 # makes every allocation touch memory no cache holds, and costs a third of
-# the inputs a second).
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=64}"
+# the inputs a second). The memory it takes back from the quarantine stays
+# with the process instead of going back to the system every few seconds:
+# each input would otherwise fault those pages in again, zero-filled, which
+# took a fifth to a third of the list targets' time (the checks are the
+# same either way; the process keeps some 15 MB more).
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=64:allocator_release_to_os_interval_ms=-1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 runs="$PWD/build-fuzz/fuzz-runs"
 cores=()

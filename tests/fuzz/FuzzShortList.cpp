@@ -6,6 +6,7 @@
 // changes nothing more.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <strings.h>
 #include <vector>
 
@@ -27,7 +28,7 @@ bool LinesKeptInOrder(const std::string& longer, const std::string& shorter) {
     for (size_t start = 0; start < shorter.size();) {
         const size_t end = shorter.find('\n', start);
         const size_t next = end == std::string::npos ? shorter.size() : end + 1;
-        const std::string line = shorter.substr(start, next - start);
+        const std::string_view line(shorter.data() + start, next - start);
         bool found = false;
         while (at < longer.size()) {
             const size_t lend = longer.find('\n', at);
@@ -60,8 +61,18 @@ void FuzzFeed(const uint8_t* data, size_t size) {
     const int list = 1 + (data[0] & 3);
     const std::string content(reinterpret_cast<const char*>(data + 1), size - 1);
     const CString path = FuzzWriteFile("Shortcut.ini", content).c_str();
-    platform::ProfileFile before(path.str());
-    before.Load();
+    // Every section but the list's, as the profile functions read the file
+    // (the reading the list's own reads then take up).
+    const std::string listSection = shortlist::SectionName(list).str();
+    std::vector<std::string> otherSections;
+    std::vector<std::vector<std::string>> otherEntries;
+    platform::ReadProfileFile(path.c_str(), [&](const platform::ProfileFile& before) {
+        for (const std::string& section : before.SectionNames()) {
+            if (SameNoCase(section, listSection)) continue;
+            otherSections.push_back(section);
+            otherEntries.push_back(before.SectionEntries(section));
+        }
+    });
 
     const std::vector<std::string> keys = Keys(path, list);
     std::vector<std::string> sequences;
@@ -80,13 +91,10 @@ void FuzzFeed(const uint8_t* data, size_t size) {
     FuzzCheck(LinesKeptInOrder(content, after), "the rewrite changed or moved a line");
 
     // Every section but the list's reads back as before.
-    platform::ProfileFile rewritten(path.str());
-    rewritten.Load();
-    const std::string listSection = shortlist::SectionName(list).str();
-    for (const std::string& section : before.SectionNames()) {
-        if (SameNoCase(section, listSection)) continue;
-        FuzzCheck(before.SectionEntries(section) == rewritten.SectionEntries(section), "another section changed");
-    }
+    platform::ReadProfileFile(path.c_str(), [&](const platform::ProfileFile& rewritten) {
+        for (size_t i = 0; i < otherSections.size(); ++i)
+            FuzzCheck(rewritten.SectionEntries(otherSections[i]) == otherEntries[i], "another section changed");
+    });
 
     // The list: the other keys stay, in their order, with their sequences.
     const std::vector<std::string> left = Keys(path, list);

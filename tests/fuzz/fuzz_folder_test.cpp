@@ -120,6 +120,47 @@ TEST(FuzzFolder, ProfileReadsFollowEveryReplacementOfTheFile) {
     }
 }
 
+// A write after a read (which, in memory, starts from what the read kept)
+// changes the file as a write after no read does: the same lines kept, the
+// same line ends, the mark of the file kept.
+TEST(FuzzFolder, AWriteAfterAReadChangesTheFileAsAnyWriteDoes) {
+    const std::string path = InFolder("Written.ini");
+    struct Case {
+        const char* content;
+        const char* section;
+        const char* key;    // null: the section goes
+        const char* value;  // null: the key goes
+        const char* written;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF[S]\r\nk=1\r\n; c\r\n[T]\r\nx=2\r\n", "s", "K", "two words ",
+         "\xEF\xBB\xBF[S]\r\nk=\"two words \"\r\n; c\r\n[T]\r\nx=2\r\n"},
+        {"\xEF\xBB\xBF[S]\r\nk=1\r\n; c\r\n[T]\r\nx=2\r\n", "T", "new", "v",
+         "\xEF\xBB\xBF[S]\r\nk=1\r\n; c\r\n[T]\r\nx=2\r\nnew=v\r\n"},
+        {"[S]\nk=1\n[S]\nk=2\n", "S", "k", nullptr, "[S]\n[S]\nk=2\n"},
+        {"[S]\nk=1\n[U]\n", "S", nullptr, nullptr, "[U]\n"},
+        {"[S]\nk=1\n", "U", "a", "b", "[S]\nk=1\n[U]\na=b\n"},
+        {"[S]\nk=1\n", "S", "k", "1", "[S]\nk=1\n"},
+    };
+    for (const Case& c : cases) {
+        for (const bool readFirst : {false, true}) {
+            FuzzWriteFile("Written.ini", c.content);
+            if (readFirst) {
+                char value[8] = {};
+                platform::GetPrivateProfileString("S", "k", "", value, sizeof value, path.c_str());
+            }
+            ASSERT_TRUE(platform::WritePrivateProfileString(c.section, c.key, c.value, path.c_str()));
+            EXPECT_EQ(FuzzReadFile("Written.ini"), c.written) << c.content << (readFirst ? " (read first)" : "");
+            // A second write starts from the file the first one left, and
+            // adds its lines with the line end of the file's first line.
+            ASSERT_TRUE(platform::WritePrivateProfileString("Z", "z", "1", path.c_str()));
+            const bool crlf = std::string(c.written).find("\r\n") != std::string::npos;
+            EXPECT_EQ(FuzzReadFile("Written.ini"), std::string(c.written) + (crlf ? "[Z]\r\nz=1\r\n" : "[Z]\nz=1\n"))
+                << c.content;
+        }
+    }
+}
+
 // In memory, a file's generation changes with every store, even of the
 // same content, and a missing file has none.
 TEST(FuzzFolder, EveryStoreGivesTheFileANewGeneration) {

@@ -43,6 +43,14 @@ bool ContainsNoCase(std::string_view text, std::string_view word) {
     return false;
 }
 
+// Every line is counted when read and again when migrated: a search, not a
+// look at every character.
+size_t CountTabs(std::string_view line) {
+    size_t tabs = 0;
+    for (size_t at = line.find('\t'); at != std::string_view::npos; at = line.find('\t', at + 1)) ++tabs;
+    return tabs;
+}
+
 // Calls take(column, field) for each tab-separated field of line, where it
 // stands in the line: every line has some 79 fields, of which a data line
 // keeps two.
@@ -84,17 +92,17 @@ bool AttenuationList::MigrateLine(std::string& line) {
     if (last == "RequiresHandling") line += "\tSelectedBands";
     else if (IsOldHandlingField(last)) line += "\t60";
 
-    size_t tabs = static_cast<size_t>(std::count(line.begin(), line.end(), '\t'));
+    const size_t tabs = CountTabs(line);
     if (tabs < 4) return false;
     if (tabs >= kMigratedTabs) return true;
     size_t cut = line.size();
     for (int i = 0; i < 4; ++i) cut = line.rfind('\t', cut - 1);
-    std::string migrated;
-    migrated.reserve(line.size() + 4 * (kMigratedTabs - tabs));
-    migrated.append(line, 0, cut);
-    for (size_t i = tabs; i < kMigratedTabs; ++i) migrated += "\t0.0";
-    migrated.append(line, cut);
-    line = std::move(migrated);
+    static const std::string kFiller = [] {
+        std::string filler;
+        for (size_t i = 0; i < kMigratedTabs; ++i) filler += "\t0.0";
+        return filler;
+    }();
+    line.insert(cut, kFiller, 0, 4 * (kMigratedTabs - tabs));
     return true;
 }
 
@@ -159,8 +167,15 @@ bool AttenuationList::Load() {
             std::string text;
             platform::ReadWholeFile(path, text);
             ResetColumns();
-            for (std::string& line : ReadLines(text))
-                if (MigrateLine(line)) ParseLine(line, true);
+            std::vector<std::string> lines = ReadLines(text);
+            // The lines migrated first, so the records (large ones) have
+            // their room before the first is added.
+            std::vector<bool> migrated(lines.size());
+            size_t count = 0;
+            for (size_t i = 0; i < lines.size(); ++i) count += (migrated[i] = MigrateLine(lines[i])) ? 1 : 0;
+            m_Records.reserve(count);
+            for (size_t i = 0; i < lines.size(); ++i)
+                if (migrated[i]) ParseLine(lines[i], true);
         }
         platform::OutputDebugString((std::string("End reading ") + name + "\n").c_str());
     }

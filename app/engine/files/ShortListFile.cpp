@@ -44,9 +44,11 @@ CString SectionName(int list) {
 
 std::vector<CString> ListKeys(const CString& path, int list) {
     std::vector<CString> keys;
-    platform::ProfileFile file(path.str());
-    if (!file.Load()) return keys;
-    for (const std::string& entry : file.SectionEntries(SectionName(list).str())) {
+    std::vector<std::string> entries;
+    platform::ReadProfileFile(path.c_str(), [&](const platform::ProfileFile& file) {
+        entries = file.SectionEntries(SectionName(list).str());
+    });
+    for (const std::string& entry : entries) {
         const size_t equals = entry.find('=');
         if (equals == std::string::npos) continue;
         // The key as the profile functions look it up: a C string (the part
