@@ -4,6 +4,8 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -55,6 +57,19 @@ using Clock = std::chrono::steady_clock;
 
 int64_t MsSince(Clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
+}
+
+// How long a look that took in all the device held may stand for a count:
+// about the time one call of the port takes itself, so a count served from
+// it is as current as one that looked.
+constexpr auto kFreshLook = std::chrono::microseconds(500);
+
+// The device ends of pseudo-terminals (the current kind and the old one).
+bool IsPseudoTerminal(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISCHR(st.st_mode)) return false;
+    const unsigned kind = major(st.st_rdev);
+    return (kind >= 136 && kind <= 143) || kind == 3;
 }
 
 // Waits for the descriptor, at most ms (negative: without limit).
@@ -161,7 +176,7 @@ std::unique_ptr<SerialPort> SerialPort::Open(const std::string& path, std::strin
         ::close(fd);
         return fail(why);
     }
-    return std::unique_ptr<SerialPort>(new SerialPort(fd, path));
+    return std::unique_ptr<SerialPort>(new SerialPort(fd, path, IsPseudoTerminal(fd)));
 }
 
 SerialPort::~SerialPort() {
@@ -244,6 +259,7 @@ bool SerialPort::SetMode(const SerialMode& mode, std::string* error) {
     if (mode.baudRate == 0) return fail("baud rate 0");
     ::cfsetispeed(&tio, code);
     ::cfsetospeed(&tio, code);
+    m_lookFresh = false;
     if (::tcsetattr(m_fd, TCSANOW, &tio) != 0) return fail(ErrnoText("setting the mode"));
     if (custom && !detail::SetCustomBaud(m_fd, mode.baudRate))
         return fail("baud rate " + std::to_string(mode.baudRate) + " not supported");
@@ -258,8 +274,14 @@ bool SerialPort::SetMode(const SerialMode& mode, std::string* error) {
 void SerialPort::SetInputQueueSize(DWORD bytes) { m_rxCapacity = std::max<DWORD>(bytes, 16); }
 
 bool SerialPort::Fill() {
+    m_lookFresh = false;
     if (m_failed) return false;
     BYTE chunk[4096];
+    auto emptied = [this] {
+        m_lookFresh = true;
+        m_lookedAt = Clock::now();
+        return true;
+    };
     while (m_rx.size() < m_rxCapacity) {
         size_t want = std::min(sizeof chunk, m_rxCapacity - m_rx.size());
         ssize_t n = ::read(m_fd, chunk, want);
@@ -267,17 +289,24 @@ bool SerialPort::Fill() {
             m_rx.insert(m_rx.end(), chunk, chunk + n);
             // Less than asked for is all the device held: asking again at
             // once would only cost another call that finds nothing.
-            if (static_cast<size_t>(n) < want) return true;
+            if (static_cast<size_t>(n) < want) return emptied();
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return emptied();
         // End of file or an I/O error: the line is gone (hang-up, unplugged,
         // the other end of a pseudo-terminal closed).
         m_failed = true;
         return false;
     }
+    // The queue is full: the device may hold more.
     return true;
+}
+
+bool SerialPort::TakeFreshLook() {
+    const bool fresh = m_lookFresh && !m_failed && Clock::now() - m_lookedAt < kFreshLook;
+    m_lookFresh = false;
+    return fresh;
 }
 
 DWORD SerialPort::TakeQueued(BYTE* out, DWORD n) {
@@ -296,21 +325,29 @@ bool SerialPort::Purge(DWORD flags) {
     // no such queue; flushing it would throw away what the other end has
     // not read yet.)
     int unsent = 0;
-    if ((flags & PURGE_TXCLEAR) && !m_outputDrained && ::ioctl(m_fd, TIOCOUTQ, &unsent) == 0 && unsent > 0)
+    if ((flags & PURGE_TXCLEAR) && !m_sendsAtOnce && !m_outputDrained && ::ioctl(m_fd, TIOCOUTQ, &unsent) == 0 &&
+        unsent > 0)
         ok = ::tcflush(m_fd, TCOFLUSH) == 0;
     if (flags & PURGE_RXCLEAR) {
-        ok = ::tcflush(m_fd, TCIFLUSH) == 0 && ok;
+        const bool flushed = ::tcflush(m_fd, TCIFLUSH) == 0;
+        ok = flushed && ok;
         m_rx.clear();
         m_scanned = 0;
+        // The device holds nothing now, as after a look that took it all.
+        m_lookFresh = flushed;
+        m_lookedAt = Clock::now();
     }
     return ok;
 }
 
 DWORD SerialPort::InputQueue() {
-    Fill();
+    // A fresh look left nothing with the device.
+    const bool fresh = TakeFreshLook();
+    if (!fresh) Fill();
+    m_lookFresh = false;  // one count from a look: the next one looks again
     // The device holds more only when the queue stopped taking it in.
     int waiting = 0;
-    if (m_failed || m_rx.size() < m_rxCapacity || ::ioctl(m_fd, FIONREAD, &waiting) != 0) waiting = 0;
+    if (fresh || m_failed || m_rx.size() < m_rxCapacity || ::ioctl(m_fd, FIONREAD, &waiting) != 0) waiting = 0;
     return static_cast<DWORD>(m_rx.size()) + static_cast<DWORD>(std::max(waiting, 0));
 }
 
@@ -328,6 +365,7 @@ bool SerialPort::ClearError(DWORD* errors, ComStat* stat) {
 bool SerialPort::Write(const void* data, DWORD n, DWORD* written, DWORD timeoutMs) {
     const BYTE* p = static_cast<const BYTE*>(data);
     DWORD done = 0;
+    m_lookFresh = false;  // the answer may be on its way
     auto start = Clock::now();
     while (done < n && !m_failed) {
         ssize_t k = ::write(m_fd, p + done, n - done);
@@ -348,6 +386,12 @@ bool SerialPort::Write(const void* data, DWORD n, DWORD* written, DWORD timeoutM
     // bound. They are looked for at a pace that slows from 20 us to 1 ms:
     // a short command on a fast line has gone long before a millisecond.
     m_outputDrained = false;
+    if (m_sendsAtOnce) {
+        // What the device took is with the other end already.
+        m_outputDrained = done == n && !m_failed;
+        if (written) *written = done;
+        return done == n;
+    }
     int unsent = 0;
     auto pace = std::chrono::microseconds(20);
     bool looked = false;
@@ -412,6 +456,7 @@ bool SerialPort::Read(void* buffer, DWORD n, DWORD* read) {
         }
         WaitFor(m_fd, POLLIN, wait);
     }
+    m_lookFresh = false;
     if (read) *read = got;
     return ok;
 }
@@ -419,7 +464,7 @@ bool SerialPort::Read(void* buffer, DWORD n, DWORD* read) {
 bool SerialPort::SetEventMask(DWORD mask) {
     m_eventMask = mask;
     m_pendingEvents = 0;
-    bool ok = Fill();
+    bool ok = TakeFreshLook() || Fill();
     // Only what arrives from now on raises an event.
     m_scanned = m_rx.size();
     return ok;
@@ -433,7 +478,10 @@ void SerialPort::MarkEventsIn(size_t from) {
     if (m_rx.size() * 10 >= m_rxCapacity * 8) m_pendingEvents |= EV_RX80FULL;
 }
 
-bool SerialPort::WaitForInput(WakeEvent& wake, int64_t ms) { return WaitForInputOrWake(m_fd, wake, ms); }
+bool SerialPort::WaitForInput(WakeEvent& wake, int64_t ms) {
+    m_lookFresh = false;
+    return WaitForInputOrWake(m_fd, wake, ms);
+}
 
 int SerialPort::PollEvent(DWORD* events) {
     bool ok = Fill();

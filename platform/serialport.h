@@ -4,6 +4,7 @@
 // USB adapters and pseudo-terminals alike.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -94,7 +95,11 @@ public:
     bool Purge(DWORD flags);
     // Counts of both queues; *errors gets the line errors since the last
     // call (none are detected on a pseudo-terminal). False when the port
-    // has failed.
+    // has failed. A count right after a look at the device that took in all
+    // it held (PollEvent, Peek, a read, a purge of received bytes) takes
+    // that look's count instead of looking again: bytes that came since are
+    // still with the device, so a wait for input wakes for them and the
+    // next look takes them in. One count is served so; the next looks.
     bool ClearError(DWORD* errors, ComStat* stat);
     DWORD InputQueue();
 
@@ -126,7 +131,9 @@ public:
     // waiting, whether the event character has arrived since (EV_RXFLAG) or
     // the receive queue has filled to 80 % (EV_RX80FULL). It returns 1 with
     // the bits in *events and forgets them, 0 while nothing has happened,
-    // -1 when the port has failed.
+    // -1 when the port has failed. The mask is the port's own (no kernel
+    // keeps one); SetEventMask right after a look that took in all the
+    // device held, as ClearError, counts from that look.
     bool SetEventMask(DWORD mask);
     DWORD GetEventMask() const { return m_eventMask; }
     int PollEvent(DWORD* events);
@@ -140,10 +147,14 @@ public:
     bool Failed() const { return m_failed; }
 
 private:
-    SerialPort(int fd, std::string path) : m_fd(fd), m_path(std::move(path)) {}
+    SerialPort(int fd, std::string path, bool sendsAtOnce)
+        : m_fd(fd), m_path(std::move(path)), m_sendsAtOnce(sendsAtOnce) {}
     // Moves what the device holds into the receive queue, up to its size.
     // False when the device has failed.
     bool Fill();
+    // Whether the last look at the device took in all it held, so recently
+    // that a count may stand on it; forgets that look either way.
+    bool TakeFreshLook();
     DWORD TakeQueued(BYTE* out, DWORD n);
     void MarkEventsIn(size_t from);
 
@@ -156,9 +167,16 @@ private:
     size_t m_scanned = 0;         // leading bytes of m_rx already looked at for events
     DWORD m_eventMask = 0;
     DWORD m_pendingEvents = 0;
+    // A pseudo-terminal hands what is written straight to its other end:
+    // it has no output queue to wait for, ask about or clear.
+    bool m_sendsAtOnce = false;
     // Every byte written so far has left the port (seen by the last write):
     // nothing but a write of ours can fill the output queue again.
     bool m_outputDrained = false;
+    // The last look at the device (or a purge of what it had received) left
+    // nothing with it, at m_lookedAt, and no write or wait came since.
+    bool m_lookFresh = false;
+    std::chrono::steady_clock::time_point m_lookedAt;
     bool m_failed = false;
 };
 

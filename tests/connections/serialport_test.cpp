@@ -204,6 +204,88 @@ TEST_F(PortOnLine, BytesAfterALookComeWithTheNextOneInOrder) {
     EXPECT_EQ(port->InputQueue(), 0u);
 }
 
+// A count may stand on the look just before it, but never hides what came
+// after that look from the next count, a count made later, or a purge.
+TEST_F(PortOnLine, CountsAndPurgesAfterALookSeeWhatCameSince) {
+    struct Case {
+        const char* what;
+        void (*between)(SerialPort&);  // after the far end has sent "abc"
+        DWORD count;                   // the count then seen
+    };
+    const Case cases[] = {
+        {"a second count looks again", [](SerialPort& p) { p.InputQueue(); }, 3},
+        {"a count long after the look", [](SerialPort&) {}, 3},
+        {"an output purge between", [](SerialPort& p) { ASSERT_TRUE(p.Purge(PURGE_TXCLEAR)); }, 3},
+        {"a purge discards it", [](SerialPort& p) { ASSERT_TRUE(p.Purge(PURGE_RXCLEAR)); }, 0},  // last
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(port->Purge(PURGE_RXCLEAR));
+        DWORD events = 0;
+        ASSERT_EQ(port->PollEvent(&events), 0);  // a look that finds nothing
+        ASSERT_TRUE(line.Write("abc"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        c.between(*port);
+        ComStat stat;
+        ASSERT_TRUE(port->ClearError(nullptr, &stat));
+        EXPECT_EQ(stat.inQueue, c.count);
+        EXPECT_EQ(port->InputQueue(), c.count);
+    }
+    // What a purge let through is the far end's next bytes alone.
+    ASSERT_TRUE(line.Write("new"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    char buf[8];
+    DWORD got = 0;
+    ASSERT_TRUE(port->ReadAvailable(buf, sizeof buf, &got));
+    EXPECT_EQ(std::string(buf, got), "new");
+}
+
+// The event mask counts from when it is set, also right after a purge:
+// bytes that came in between raise no event, later ones do.
+TEST_F(PortOnLine, EventMaskAfterAPurgeCountsOnlyLaterBytes) {
+    SerialMode m;
+    ASSERT_TRUE(port->GetMode(&m));
+    m.eventChar = '\n';
+    ASSERT_TRUE(port->SetMode(m));
+    for (bool writeBetween : {false, true}) {
+        SCOPED_TRACE(writeBetween ? "a write between" : "a pause between");
+        ASSERT_TRUE(port->Purge(PURGE_TXCLEAR | PURGE_RXCLEAR));
+        ASSERT_TRUE(line.Write("old\n"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        DWORD written = 0;
+        if (writeBetween) ASSERT_TRUE(port->Write("q?\n", 3, &written, 1000));
+        ASSERT_TRUE(port->SetEventMask(EV_RXFLAG | EV_RX80FULL));
+        DWORD events = 0;
+        EXPECT_EQ(port->PollEvent(&events), 0);
+        EXPECT_EQ(std::string(port->Queued().begin(), port->Queued().end()), "old\n");
+        ASSERT_TRUE(line.Write("1\n"));
+        ASSERT_EQ(PollFor(&events, 1000), 1);
+        EXPECT_EQ(events, EV_RXFLAG);
+        if (writeBetween) EXPECT_EQ(line.Read(16, 1000), "q?\n");
+    }
+}
+
+// A pseudo-terminal has no output queue: a write is done once the device
+// has taken it, and a purge of the output never takes back what the far
+// end has not read yet, also after a write that did not all go.
+TEST_F(PortOnLine, WrittenBytesReachTheFarEndAndStayThere) {
+    DWORD written = 0;
+    ASSERT_TRUE(port->Write("*IDN?\n", 6, &written, 1000));
+    ComStat stat;
+    ASSERT_TRUE(port->ClearError(nullptr, &stat));
+    EXPECT_EQ(stat.outQueue, 0u);
+    ASSERT_TRUE(port->Purge(PURGE_TXCLEAR));
+    EXPECT_EQ(line.Read(16, 1000), "*IDN?\n");
+
+    const std::string big(1 << 20, 'z');
+    EXPECT_FALSE(port->Write(big.data(), static_cast<DWORD>(big.size()), &written, 10));
+    ASSERT_GT(written, 0u);
+    ASSERT_TRUE(port->Purge(PURGE_TXCLEAR));
+    size_t arrived = 0;
+    for (std::string part; (part = line.Read(1 << 16, 200)).size() > 0;) arrived += part.size();
+    EXPECT_EQ(arrived, written);
+}
+
 TEST_F(PortOnLine, FullReceiveQueueIsReportedBeforeTheEnd) {
     SerialMode m;
     ASSERT_TRUE(port->GetMode(&m));
