@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -35,6 +34,22 @@ std::string_view Trim(std::string_view s) {
     return {first, static_cast<size_t>(last - first)};
 }
 
+// The two halves of Trim, for the parts of a trimmed line: the text before
+// its '=' has no blanks to lose at its start, the text after it none at its
+// end.
+std::string_view TrimEnd(std::string_view s) {
+    const char* last = s.data() + s.size();
+    while (last != s.data() && IsBlank(last[-1])) --last;
+    return {s.data(), static_cast<size_t>(last - s.data())};
+}
+
+std::string_view TrimStart(std::string_view s) {
+    const char* first = s.data();
+    const char* last = first + s.size();
+    while (first != last && IsBlank(*first)) ++first;
+    return {first, static_cast<size_t>(last - first)};
+}
+
 bool EqualNoCase(std::string_view a, std::string_view b) {
     // An empty name ("[]") may have no characters to point at.
     return a.size() == b.size() && (a.empty() || strncasecmp(a.data(), b.data(), a.size()) == 0);
@@ -42,7 +57,7 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 
 // Eight bytes of a name (fewer at its end, the rest zero) with A to Z in
 // lower case, as strncasecmp compares them.
-uint64_t FoldedWord(const char* bytes, size_t count) {
+TELVANO_NOT_TRACED uint64_t FoldedWord(const char* bytes, size_t count) {
     constexpr uint64_t kOnes = 0x0101010101010101ull;
     uint64_t word = 0;
     std::memcpy(&word, bytes, count);
@@ -55,7 +70,7 @@ uint64_t FoldedWord(const char* bytes, size_t count) {
     return word | (upper >> 2);  // 0x80 >> 2 is the case bit 0x20
 }
 
-uint64_t Mix(uint64_t h, uint64_t word) {
+TELVANO_NOT_TRACED uint64_t Mix(uint64_t h, uint64_t word) {
     h = (h ^ word) * 0x9E3779B97F4A7C15ull;
     return h ^ (h >> 29);
 }
@@ -64,7 +79,7 @@ uint64_t Mix(uint64_t h, uint64_t word) {
 // regard to case up to the first zero byte (strncasecmp stops there), and
 // the length. Every look-up hashes its names, so they are taken eight bytes
 // at a time.
-uint64_t NameHash(std::string_view name) {
+TELVANO_NOT_TRACED uint64_t NameHash(std::string_view name) {
     const void* zero = name.empty() ? nullptr : std::memchr(name.data(), '\0', name.size());
     const size_t hashed = zero ? static_cast<size_t>(static_cast<const char*>(zero) - name.data()) + 1 : name.size();
     uint64_t h = 14695981039346656037ull;
@@ -95,8 +110,8 @@ bool SplitEntry(std::string_view line, std::string_view& key, std::string_view& 
     if (t.empty() || t[0] == ';') return false;
     const size_t eq = t.find('=');
     if (eq == std::string_view::npos) return false;
-    key = Trim(t.substr(0, eq));
-    value = Trim(t.substr(eq + 1));
+    key = TrimEnd(t.substr(0, eq));
+    value = TrimStart(t.substr(eq + 1));
     return !key.empty();
 }
 
@@ -171,8 +186,6 @@ bool ProfileFile::Load() {
     m_lines.clear();
     m_dropped = 0;
     m_sections.clear();
-    m_keys.clear();
-    m_sectionNames.clear();
     m_lastKnown = false;
     m_crlf = false;
     m_bom = false;
@@ -192,6 +205,7 @@ bool ProfileFile::Load() {
     // the text (the settings files' lines are some 17 bytes long); a file of
     // shorter lines makes the list grow.
     m_lines.reserve(m_text.size() / 16 + 1);
+    m_sections.reserve(16);
     while (pos < m_text.size()) {
         const void* found = std::memchr(m_text.data() + pos, '\n', m_text.size() - pos);
         const size_t nl = found ? static_cast<size_t>(static_cast<const char*>(found) - m_text.data()) : m_text.size();
@@ -205,66 +219,39 @@ bool ProfileFile::Load() {
 
 namespace {
 
-// The places of ProfileFile's index (see Place in profile.h).
-template <typename Place>
-bool PlaceBefore(const Place& a, const Place& b) {
-    return a.hash != b.hash ? a.hash < b.hash : a.at < b.at;
-}
-
-// Adds a place behind every place of its hash among first to last (its
-// place is the last yet); where it went.
-template <typename Place>
-auto AddLast(std::vector<Place>& places, typename std::vector<Place>::iterator first,
-             typename std::vector<Place>::iterator last, Place place) {
-    auto after = std::upper_bound(first, last, place.hash, [](uint64_t hash, const Place& p) { return hash < p.hash; });
-    return places.insert(after, place);
-}
-
-// The places of that hash among first to last, first place first.
-template <typename Iterator>
-auto PlacesOf(Iterator first, Iterator last, uint64_t hash) {
-    using Place = typename std::iterator_traits<Iterator>::value_type;
-    return std::equal_range(first, last, Place{hash, 0},
-                            [](const Place& a, const Place& b) { return a.hash < b.hash; });
-}
+// A key's hash in the index: its name's and its section's, so that keys of
+// one name in several sections lie apart.
+uint64_t KeyHash(uint64_t name, uint32_t section) { return Mix(name, section); }
 
 }  // namespace
 
 void ProfileFile::Reindex() {
     m_lastKnown = false;
     m_sections.clear();
-    m_keys.clear();
-    m_sectionNames.clear();
-    m_keys.reserve(m_lines.size());
-    for (size_t i = 0; i < m_lines.size(); ++i) IndexLine(i, false);
-    std::sort(m_sectionNames.begin(), m_sectionNames.end(), PlaceBefore<Place>);
-    for (size_t s = 0; s < m_sections.size(); ++s)
-        std::sort(m_keys.begin() + static_cast<ptrdiff_t>(m_sections[s].firstKey),
-                  m_keys.begin() + static_cast<ptrdiff_t>(KeysEnd(s)), PlaceBefore<Place>);
+    m_sectionNames.Reset(16);
+    m_keys.Reset(m_lines.size());
+    for (size_t i = 0; i < m_lines.size(); ++i) IndexLine(i);
 }
 
-void ProfileFile::IndexLine(size_t line, bool sorted) {
+void ProfileFile::IndexLine(size_t line) {
     // As SectionName and SplitEntry see the line, with one trim: every line
     // of the file goes through here on each read.
     const std::string_view t = Trim(Line(line));
     if (t.empty() || t[0] == ';') return;
     if (t[0] == '[') {
         m_lastKnown = false;
-        const Place place{NameHash(*SectionName(t)), m_sections.size()};
-        if (sorted) AddLast(m_sectionNames, m_sectionNames.begin(), m_sectionNames.end(), place);
-        else m_sectionNames.push_back(place);
-        m_sections.push_back(Section{line, m_keys.size()});
+        m_sectionNames.Add(NameHash(*SectionName(t)), 0, static_cast<uint32_t>(m_sections.size()));
+        m_sections.push_back(Section{line, 0});
         return;
     }
     const size_t eq = t.find('=');
     if (m_sections.empty() || eq == std::string_view::npos) return;
-    const std::string_view k = Trim(t.substr(0, eq));
+    const std::string_view k = TrimEnd(t.substr(0, eq));
     if (k.empty()) return;
-    const Place place{NameHash(k), line - m_sections.back().header};
-    if (sorted)
-        AddLast(m_keys, m_keys.begin() + static_cast<ptrdiff_t>(m_sections.back().firstKey), m_keys.end(), place);
-    else
-        m_keys.push_back(place);
+    const uint32_t section = static_cast<uint32_t>(m_sections.size() - 1);
+    Section& s = m_sections.back();
+    s.lastKey = line - s.header;
+    m_keys.Add(KeyHash(NameHash(k), section), section, static_cast<uint32_t>(s.lastKey));
 }
 
 bool ProfileFile::Save() const {
@@ -285,10 +272,11 @@ std::optional<size_t> ProfileFile::FindSection(std::string_view section) const {
     if (m_lastKnown && section == m_lastAsked) return m_lastFound;
     const std::string_view name = Trim(section);
     std::optional<size_t> result;
-    auto [first, last] = PlacesOf(m_sectionNames.begin(), m_sectionNames.end(), NameHash(name));
-    for (auto it = first; it != last && !result; ++it) {
-        auto found = SectionName(Line(m_sections[it->at].header));
-        if (found && EqualNoCase(*found, name)) result = it->at;
+    const uint64_t hash = NameHash(name);
+    uint32_t place = 0;
+    for (size_t at = m_sectionNames.Start(hash); !result && m_sectionNames.Next(hash, 0, at, place);) {
+        auto found = SectionName(Line(m_sections[place].header));
+        if (found && EqualNoCase(*found, name)) result = place;
     }
     m_lastAsked.assign(section);
     m_lastFound = result;
@@ -301,18 +289,15 @@ ProfileFile::Range ProfileFile::RangeOf(size_t section) const {
     return Range{m_sections[section].header, end};
 }
 
-size_t ProfileFile::KeysEnd(size_t section) const {
-    return section + 1 < m_sections.size() ? m_sections[section + 1].firstKey : m_keys.size();
-}
-
 std::optional<ProfileFile::Entry> ProfileFile::FindKey(size_t section, std::string_view key) const {
     const std::string_view name = Trim(key);
-    const Section& s = m_sections[section];
-    auto [first, last] = PlacesOf(m_keys.begin() + static_cast<ptrdiff_t>(s.firstKey),
-                                  m_keys.begin() + static_cast<ptrdiff_t>(KeysEnd(section)), NameHash(name));
-    for (auto it = first; it != last; ++it) {
+    const size_t header = m_sections[section].header;
+    const uint32_t owner = static_cast<uint32_t>(section);
+    const uint64_t hash = KeyHash(NameHash(name), owner);
+    uint32_t offset = 0;
+    for (size_t at = m_keys.Start(hash); m_keys.Next(hash, owner, at, offset);) {
         std::string_view k, v;
-        if (SplitEntry(Line(s.header + it->at), k, v) && EqualNoCase(k, name)) return Entry{s.header + it->at, k, v};
+        if (SplitEntry(Line(header + offset), k, v) && EqualNoCase(k, name)) return Entry{header + offset, k, v};
     }
     return std::nullopt;
 }
@@ -398,9 +383,9 @@ void ProfileFile::Set(std::string_view section, std::string_view key, std::strin
     auto at = FindSection(section);
     if (!at) {
         m_lines.push_back(AppendSectionLine(section));
-        IndexLine(m_lines.size() - 1, true);
+        IndexLine(m_lines.size() - 1);
         m_lines.push_back(AppendEntry(Trim(key), value, m_crlf));
-        IndexLine(m_lines.size() - 1, true);
+        IndexLine(m_lines.size() - 1);
         return;
     }
     if (auto entry = FindKey(*at, key)) {
@@ -420,9 +405,7 @@ void ProfileFile::Set(std::string_view section, std::string_view key, std::strin
         return;
     }
     // Behind the last key line of the section: every key line is indexed.
-    size_t insertAt = m_sections[*at].header + 1;
-    for (size_t p = m_sections[*at].firstKey; p < KeysEnd(*at); ++p)
-        insertAt = std::max(insertAt, m_sections[*at].header + m_keys[p].at + 1);
+    const size_t insertAt = m_sections[*at].header + m_sections[*at].lastKey + 1;
     m_lines.insert(m_lines.begin() + static_cast<ptrdiff_t>(insertAt), AppendEntry(Trim(key), value, m_crlf));
     // A key spelled as a section line ("[x") starts a section of its own.
     if (SectionName(Line(insertAt))) {
@@ -431,16 +414,14 @@ void ProfileFile::Set(std::string_view section, std::string_view key, std::strin
     }
     // The line goes after every key line of its section: only the sections
     // below move down.
+    for (size_t s = *at + 1; s < m_sections.size(); ++s) ++m_sections[s].header;
     std::string_view k, v;
-    const bool indexed = SplitEntry(Line(insertAt), k, v);
-    const size_t keysEnd = KeysEnd(*at);
-    for (size_t s = *at + 1; s < m_sections.size(); ++s) {
-        ++m_sections[s].header;
-        if (indexed) ++m_sections[s].firstKey;
+    if (SplitEntry(Line(insertAt), k, v)) {
+        const uint32_t section = static_cast<uint32_t>(*at);
+        Section& s = m_sections[*at];
+        s.lastKey = insertAt - s.header;
+        m_keys.Add(KeyHash(NameHash(k), section), section, static_cast<uint32_t>(s.lastKey));
     }
-    if (indexed)
-        AddLast(m_keys, m_keys.begin() + static_cast<ptrdiff_t>(m_sections[*at].firstKey),
-                m_keys.begin() + static_cast<ptrdiff_t>(keysEnd), Place{NameHash(k), insertAt - m_sections[*at].header});
 }
 
 void ProfileFile::RemoveKey(std::string_view section, std::string_view key) {

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/nameindex.h"
 #include "platform/wintypes.h"
 
 namespace platform {
@@ -71,26 +72,17 @@ private:
         size_t header;  // index of the section line
         size_t end;     // index after its last line
     };
-    // A section or key name's hash and where it stands (a section's place
-    // in m_sections, a key line's offset from its section line), kept in
-    // order of hash and place: the first of several entries of one name is
-    // the first of its hash that is that name.
-    struct Place {
-        uint64_t hash;
-        size_t at;
-    };
-    // A section line and the first of its keys' places in m_keys (its keys
-    // end where the next section's begin).
+    // A section line and the offset of its last key line from it (0: it has
+    // none yet), behind which a new key goes.
     struct Section {
         size_t header;
-        size_t firstKey;
+        size_t lastKey;
     };
 
     std::string_view Line(size_t line) const { return {m_text.data() + m_lines[line].at, m_lines[line].size}; }
     // The first section of that name, as its place in m_sections.
     std::optional<size_t> FindSection(std::string_view section) const;
     Range RangeOf(size_t section) const;
-    size_t KeysEnd(size_t section) const;
     // A key's line, with its name and raw value as they stand in it.
     struct Entry {
         size_t line;
@@ -109,9 +101,9 @@ private:
     // it outweighs the rest, the text is rebuilt from the lines.
     void Drop(size_t bytes);
     void Reindex();
-    // Adds a line to the index that comes after every line indexed so far
-    // (sorted: true) or that is sorted in later by Reindex.
-    void IndexLine(size_t line, bool sorted);
+    // Adds a line to the index that comes after every line of its section
+    // indexed so far.
+    void IndexLine(size_t line);
 
     std::string m_path;
     // The text of every line, without '\n' (a CR of a CR LF line stays);
@@ -122,8 +114,8 @@ private:
     bool m_crlf = false;   // line end of lines added
     bool m_readable = true;
     std::vector<Section> m_sections;  // every section line, in order
-    std::vector<Place> m_keys;        // the key lines of every section, section by section
-    std::vector<Place> m_sectionNames;
+    NameIndex m_sectionNames;         // a section's number by its name
+    NameIndex m_keys;                 // a key line's offset from its section line by section and name
     bool m_bom = false;  // the file began with a UTF-8 byte-order mark
     // The name last asked for and the section it found: readers and writers
     // of many keys ask for one section key after key. Forgotten whenever a

@@ -75,6 +75,12 @@ void FuzzFeed(const uint8_t* data, size_t size) {
     LoadAndSave(station.app, history);
     FuzzCheck(FuzzReadFile("Telvano.ini") == settings, "saved settings read back changed");
     FuzzCheck(FuzzReadFile("TestHistory.ini") == reports, "saved report history read back changed");
+    // What the input left in the station (the filter names, the messages
+    // shown) goes with it: libFuzzer runs an input again, and then looks
+    // for leaks, whenever it allocated more than it freed, so an input that
+    // frees all it allocated is run once, and one that leaks is still caught.
+    station.app.m_TestItemFilter.RemoveAll();
+    station.host.Clear();
 }
 
 std::vector<std::string> FuzzSeeds() {

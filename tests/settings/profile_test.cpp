@@ -383,3 +383,38 @@ TEST(Paths, FileNamesAreFoundWithoutRegardToCase) {
     EXPECT_EQ(dir.Read("telvano.INI"), "[Remote]\nBaudrate=9600\nDatabits=8\n");
     EXPECT_FALSE(dir.Exists("Telvano.ini"));
 }
+
+// A profile that grows far beyond the file it was read from (hundreds of
+// keys and sections added one by one) still finds the first line of a name
+// that stands twice, tells one key name in several sections apart, and
+// reads back from its saved file as it was.
+TEST(Profile, AProfileGrownByManyWritesFindsEveryKeyAsBefore) {
+    TempDir dir;
+    const std::string file = dir.File("Telvano.ini");
+    dir.Write("Telvano.ini", "[S]\nd=first\nD=second\n[T]\nd=t\n");
+    ProfileFile ini(file);
+    ASSERT_TRUE(ini.Load());
+    for (int i = 0; i < 300; ++i) {
+        ini.Set("S", "key " + std::to_string(i), std::to_string(i));
+        if (i % 6 == 0) ini.Set("N" + std::to_string(i), "d", "n" + std::to_string(i));
+    }
+    ini.Set("s", "D", "changed");  // the first "d" of [S] takes the write
+    const auto check = [](const ProfileFile& profile) {
+        EXPECT_EQ(profile.Get("S", "d"), "changed");
+        EXPECT_EQ(profile.Get("T", "D"), "t");
+        for (int i = 0; i < 300; ++i) {
+            EXPECT_EQ(profile.Get("s", "KEY " + std::to_string(i)), std::to_string(i));
+            EXPECT_EQ(profile.Get("T", "key " + std::to_string(i)), std::nullopt);
+            if (i % 6 == 0) {
+                EXPECT_EQ(profile.Get("n" + std::to_string(i), "D"), "n" + std::to_string(i));
+            }
+        }
+    };
+    check(ini);
+    ASSERT_TRUE(ini.Save());
+    ProfileFile again(file);
+    ASSERT_TRUE(again.Load());
+    check(again);
+    ini.RemoveKey("S", "d");  // the second "d" of [S] comes forward
+    EXPECT_EQ(ini.Get("S", "d"), "second");
+}
