@@ -505,8 +505,11 @@ template <typename Read>
 auto ReadProfile(const char* file, Read read) {
     // A file kept in memory that has a generation exists as spelled, so its
     // path needs no look-up without regard to case (which every call would
-    // otherwise make).
-    const std::string native = NativePath(file ? file : "");
+    // otherwise make); a path without a backslash or a drive is native already.
+    const std::string_view spelled = file ? file : "";
+    std::string converted;
+    std::string_view native = spelled;
+    if (spelled.find_first_of("\\:") != std::string_view::npos) native = converted = NativePath(spelled);
     uint64_t generation = 0;
     if (memoryfiles::Generation(native, generation)) {
         KeptReadings& kept = TheKeptReadings();
@@ -517,7 +520,8 @@ auto ReadProfile(const char* file, Read read) {
             // between is newer than its number, and read again next time.
             ProfileFile profile(native);
             profile.Load();
-            it = kept.parsed.insert_or_assign(native, KeptReadings::Parsed{generation, std::move(profile)}).first;
+            it = kept.parsed.insert_or_assign(std::string(native), KeptReadings::Parsed{generation, std::move(profile)})
+                     .first;
         }
         return read(std::as_const(it->second.profile));
     }

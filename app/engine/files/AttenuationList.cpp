@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <iterator>
 #include <string_view>
@@ -35,11 +36,19 @@ bool IsColumnName(std::string_view field, std::string_view name) {
     return field.size() == name.size() && strncasecmp(field.data(), name.data(), name.size()) == 0;
 }
 
-// Whether word (letters, its first one in lower case) stands in text
-// without regard to case.
+// Whether word (letters) stands in text without regard to case. Most lines
+// of a table are data lines some 300 characters long: only the places of
+// the word's first letter are compared.
 bool ContainsNoCase(std::string_view text, std::string_view word) {
-    for (size_t at = 0; at + word.size() <= text.size(); ++at)
-        if ((text[at] | 0x20) == word[0] && strncasecmp(text.data() + at, word.data(), word.size()) == 0) return true;
+    const char* end = text.data() + text.size();
+    for (const char first : {static_cast<char>(std::tolower(word[0])), static_cast<char>(std::toupper(word[0]))}) {
+        for (const char* at = text.data(); at != end; ++at) {
+            at = static_cast<const char*>(std::memchr(at, first, static_cast<size_t>(end - at)));
+            if (!at) break;
+            if (static_cast<size_t>(end - at) >= word.size() && strncasecmp(at, word.data(), word.size()) == 0)
+                return true;
+        }
+    }
     return false;
 }
 
@@ -52,14 +61,14 @@ size_t CountTabs(std::string_view line) {
 }
 
 // Calls take(column, field) for each tab-separated field of line, where it
-// stands in the line: every line has some 79 fields, of which a data line
-// keeps two.
+// stands in the line, until take gives false: every line has some 79
+// fields, of which a data line keeps two.
 template <typename Take>
 void ForEachField(std::string_view line, Take take) {
     int column = 0;
     for (size_t pos = 0;; ++column) {
         const size_t tab = line.find('\t', pos);
-        take(column, line.substr(pos, tab == std::string_view::npos ? std::string_view::npos : tab - pos));
+        if (!take(column, line.substr(pos, tab == std::string_view::npos ? std::string_view::npos : tab - pos))) return;
         if (tab == std::string_view::npos) return;
         pos = tab + 1;
     }
@@ -126,20 +135,23 @@ std::string AttenuationList::FindFile(const char* name) const {
 }
 
 void AttenuationList::ParseLine(const std::string& line, bool keepRecord) {
-    if (ContainsNoCase(line, "mobiletype")) {
+    if (ContainsNoCase(line, "MobileType")) {
         ForEachField(line, [&](int column, std::string_view f) {
             if (IsColumnName(f, "MobileType")) m_nMobileTypeColumn = column;
             else if (IsColumnName(f, "Position")) m_nPositionColumn = column;
             else if (IsColumnName(f, "Picturefile")) m_nPictureFileColumn = column;
             else if (IsColumnName(f, "RequiresHandling")) m_nHandlingColumn = column;
+            return true;
         });
         return;
     }
     if (!keepRecord) return;
     std::string_view name, handling;
+    const int lastKept = std::max(m_nMobileTypeColumn, m_nHandlingColumn);
     ForEachField(line, [&](int column, std::string_view f) {
         if (column == m_nMobileTypeColumn) name = f;
         if (column == m_nHandlingColumn) handling = f;
+        return column < lastKept;
     });
     PathLossRecord record;
     std::memset(&record, 0, sizeof record);
