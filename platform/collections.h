@@ -4,15 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/cstring.h"
+#include "platform/reusedblocks.h"
 
 [[noreturn]] void TvThrowIndexError(const char* what, long index, long size);
 
-template <typename T, typename ArgT = const T&>
+template <typename T, typename ArgT = const T&, typename Store = std::vector<T>>
 class CArrayOf {
 public:
     int GetSize() const { return static_cast<int>(m_v.size()); }
@@ -36,6 +40,14 @@ public:
         m_v[static_cast<size_t>(i)] = v;
     }
     int Add(ArgT v) { m_v.push_back(v); return GetSize() - 1; }
+    // A temporary is moved in rather than copied: a sweep adds tens of
+    // thousands of replies, each a string of its own.
+    int Add(T&& v)
+        requires(!std::is_same_v<ArgT, T>)
+    {
+        m_v.push_back(std::move(v));
+        return GetSize() - 1;
+    }
     void InsertAt(int i, ArgT v, int count = 1) {
         if (i < 0 || i > GetSize()) TvThrowIndexError("InsertAt", i, GetSize());
         m_v.insert(m_v.begin() + i, static_cast<size_t>(count < 0 ? 0 : count), v);
@@ -56,18 +68,21 @@ public:
     auto end() { return m_v.end(); }
     auto begin() const { return m_v.begin(); }
     auto end() const { return m_v.end(); }
-    const std::vector<T>& vec() const { return m_v; }
+    const Store& vec() const { return m_v; }
 
 private:
     size_t Check(int i) const {
         if (i < 0 || i >= GetSize()) TvThrowIndexError("array index", i, GetSize());
         return static_cast<size_t>(i);
     }
-    std::vector<T> m_v;
+    Store m_v;
 };
 
 // Classes rather than aliases, so other headers can declare them ahead.
-class CStringArray : public CArrayOf<CString> {};
+// The strings are kept in blocks that are reused once let go: the reply
+// lists of a run grow to tens of thousands of strings without moving the
+// ones they hold, and once emptied they fill again in memory already used.
+class CStringArray : public CArrayOf<CString, const CString&, std::deque<CString, platform::ReusingAllocator<CString>>> {};
 class CWordArray : public CArrayOf<uint16_t, uint16_t> {};
 class CDWordArray : public CArrayOf<uint32_t, uint32_t> {};
 class CPtrArray : public CArrayOf<void*, void*> {};
