@@ -1,6 +1,8 @@
 #include "kitbase/GeneratorCommands.h"
 
-#include "platform/numbers.h"
+#include <charconv>
+#include <cstddef>
+
 
 namespace kitbase {
 
@@ -15,8 +17,25 @@ std::vector<std::string> GeneratorResetCommands(bool externalSync) {
     return commands;
 }
 
-std::string InterfererFrequencyCommand(int megahertz) { return platform::FormatCString("FREQ %i MHZ", megahertz); }
+// Both are sent once per frequency of a sweep, so they are put together
+// without a format; the numbers read as "%i" and "%3.1f" write them.
+std::string InterfererFrequencyCommand(int megahertz) {
+    char number[16];
+    const char* end = std::to_chars(number, number + sizeof number, megahertz).ptr;
+    std::string command = "FREQ ";
+    command.append(number, static_cast<size_t>(end - number)).append(" MHZ");
+    return command;
+}
 
-std::string InterfererLevelCommand(double level) { return platform::FormatCString("POW %3.1f;*OPC?", level); }
+std::string InterfererLevelCommand(double level) {
+    // Room for the whole digits of the largest double.
+    char number[320];
+    const char* end = std::to_chars(number, number + sizeof number, level, std::chars_format::fixed, 1).ptr;
+    constexpr std::ptrdiff_t kWidth = 3;
+    std::string command = "POW ";
+    if (end - number < kWidth) command.append(static_cast<size_t>(kWidth - (end - number)), ' ');
+    command.append(number, static_cast<size_t>(end - number)).append(";*OPC?");
+    return command;
+}
 
 }  // namespace kitbase

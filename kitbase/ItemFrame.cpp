@@ -1,8 +1,11 @@
 #include "kitbase/ItemFrame.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "kitbase/ReplyNumber.h"
 #include "kitbase/SplitParts.h"
@@ -130,10 +133,17 @@ void ItemFrameBase::QueueTesterWithStateF(int stateNumber, const char* format, .
     QueueTesterWithState(stateNumber, command);
 }
 
+// "<state>;<command>", put together without a format: a sweep queues tens
+// of thousands of commands, microseconds apart.
 void ItemFrameBase::QueueTesterWithState(int stateNumber, const char* command) {
-    CString text;
-    text.Format("%i;%s", stateNumber, command);
-    m_pLink->m_saTesterCommands.Add(text);
+    char number[16];
+    const auto end = std::to_chars(number, number + sizeof number, stateNumber).ptr;
+    const size_t length = command ? std::strlen(command) : 0;
+    std::string text;
+    text.reserve(static_cast<size_t>(end - number) + 1 + length);
+    text.append(number, end).append(1, ';');
+    if (command) text.append(command, length);
+    m_pLink->m_saTesterCommands.Add(CString(std::move(text)));
 }
 
 void ItemFrameBase::QueueGeneratorTo(const CString& device, const char* command) {

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "items/edr/HighrateInterferer/HighrateInterfererPlan.h"
+#include "kitbase/GeneratorCommands.h"
 
 namespace highrateinterferer {
 namespace {
@@ -151,6 +155,27 @@ TEST(InterfererPlan, TheSecondShotListKeepsFiveChannelsTwoOrMoreAway) {
         EXPECT_EQ(std::vector<uint32_t>(list.entries, list.entries + std::min(list.count, 5)), c.entries);
         EXPECT_EQ(list.wrong, c.wrong);
         EXPECT_EQ(list.Due(), c.due);
+    }
+}
+
+// The frequency and level commands go out of every step of a sweep, put
+// together without a format: they read exactly as the printf forms
+// "FREQ %i MHZ" and "POW %3.1f;*OPC?" write them, rounding ties and the
+// numbers that are no numbers included.
+TEST(InterfererPlan, InterfererFrequencyAndLevelReadAsTheirPrintfForms) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const double levels[] = {-73.0, -81.25, -0.04, 0.04, 0.05, 0.25, 2.25, -12.35, 7.0,   123.456,
+                             -1e6,  1e22,   0.0,   -0.0, 9.95, 99.95, -kInfinity, kInfinity,
+                             std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::max()};
+    for (const double level : levels) {
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "POW %3.1f;*OPC?", level);
+        EXPECT_EQ(kitbase::InterfererLevelCommand(level), expected) << level;
+    }
+    for (const int megahertz : {0, 7, 2402, 2480, -5, INT_MAX, INT_MIN}) {
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "FREQ %i MHZ", megahertz);
+        EXPECT_EQ(kitbase::InterfererFrequencyCommand(megahertz), expected) << megahertz;
     }
 }
 

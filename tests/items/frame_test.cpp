@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstring>
+#include <utility>
 
 #include "kitbase/ItemFrame.h"
 #include "platform/module.h"
@@ -160,6 +161,7 @@ public:
     using ItemFrameBase::NameFromString;
     using ItemFrameBase::QueueTester;
     using ItemFrameBase::QueueTesterF;
+    using ItemFrameBase::QueueTesterWithState;
     using ItemFrameBase::ReplyPart;
     using ItemFrameBase::SplitLastReply;
 
@@ -291,6 +293,24 @@ TEST_F(FrameTest, TesterCommandsCarryTheStateNumber) {
     ASSERT_EQ(item.link.m_saTesterCommands.GetSize(), 2);
     EXPECT_EQ(item.link.m_saTesterCommands[0], "2;SIGN:STAT?");
     EXPECT_EQ(item.link.m_saTesterCommands[1], "2;LEV -12.2;*OPC?");
+}
+
+TEST_F(FrameTest, EveryStateNumberLeadsItsCommand) {
+    const std::pair<int, const char*> cases[] = {{0, "0;SIGN:STAT?"},
+                                                 {-1, "-1;SIGN:STAT?"},
+                                                 {12345, "12345;SIGN:STAT?"},
+                                                 {INT_MAX, "2147483647;SIGN:STAT?"},
+                                                 {INT_MIN, "-2147483648;SIGN:STAT?"}};
+    for (const auto& [state, expected] : cases) {
+        item.link.m_saTesterCommands.RemoveAll();
+        item.link.m_nInstrumentState = state;
+        item.QueueTester("SIGN:STAT?");
+        ASSERT_EQ(item.link.m_saTesterCommands.GetSize(), 1);
+        EXPECT_EQ(item.link.m_saTesterCommands[0], expected) << state;
+    }
+    item.link.m_saTesterCommands.RemoveAll();
+    item.QueueTesterWithState(4, "");
+    EXPECT_EQ(item.link.m_saTesterCommands[0], "4;");
 }
 
 TEST_F(FrameTest, NameIsCutToTheCallersBufferWithoutTerminator) {
