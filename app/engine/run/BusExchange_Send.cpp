@@ -122,12 +122,15 @@ bool SequencerThread::AnswerExpected(const CString& last) {
     return last.Find('?') >= 0;
 }
 
+// The last command sent or tried is copied out once, after the loop: the
+// commands of a sweep's steps are longer than a string keeps in place.
 void SequencerThread::SendMainGpib(CString* last) {
     SubModuleLink& link = *m_app.m_pLink;
     AppSettings& s = *m_app.m_pSettings;
-    for (int i = 0; i < link.m_saTesterCommands.GetSize(); ++i) {
-        const CString& command = link.m_saTesterCommands[i];
-        *last = command;
+    const CStringArray& commands = link.m_saTesterCommands;
+    int i = 0;
+    for (; i < commands.GetSize(); ++i) {
+        const CString& command = commands[i];
         link.m_nTesterSendIndex = i;
         link.m_nTesterBytesSent = command.GetLength();
         TraceSend(command, "");
@@ -137,9 +140,10 @@ void SequencerThread::SendMainGpib(CString* last) {
         }
         if (!WriteGpib(s.m_GpibDevice[0].m_nDevice, command)) {
             StopRun(IDS_GPIB_WRITE_MESTOR);
-            return;
+            break;
         }
     }
+    if (!commands.IsEmpty()) *last = commands[std::min(i, commands.GetSize() - 1)];
 }
 
 bool SequencerThread::WriteGpib(int32_t device, const CString& command) {
@@ -162,9 +166,9 @@ void SequencerThread::SendAuxGpib(int which, CString* last) {
     const CString& deviceName = which == 1 ? link.m_strAux1Device : link.m_strAux2Device;
     int32_t& device = which == 1 ? s.m_nAux1Device : s.m_nAux2Device;
 
-    for (int i = 0; i < commands.GetSize(); ++i) {
+    int i = 0;
+    for (; i < commands.GetSize(); ++i) {
         const CString& command = commands[i];
-        *last = command;
         sendIndex = i;
         bytesSent = command.GetLength();
         TraceSend(command, "");
@@ -173,12 +177,12 @@ void SequencerThread::SendAuxGpib(int which, CString* last) {
             if (deviceName.CompareNoCase(s.m_GpibDevice[n].m_szName) == 0) port = n;
         if (port == 0) {
             StopRun(IDS_AUX_DEVICE_UNKNOWN, deviceName);
-            return;
+            break;
         }
         device = port;
         if (!s.m_GpibDevice[port].m_bEnable) {
             StopRun(IDS_AUX_DEVICE_DISABLED, deviceName);
-            return;
+            break;
         }
         if (s.m_bDemo) {
             SendDemoCommand(command);
@@ -186,9 +190,10 @@ void SequencerThread::SendAuxGpib(int which, CString* last) {
         }
         if (!WriteGpib(s.m_GpibDevice[port].m_nDevice, command)) {
             StopRun(which == 1 ? IDS_GPIB_WRITE_AUX1 : IDS_GPIB_WRITE_AUX2);
-            return;
+            break;
         }
     }
+    if (!commands.IsEmpty()) *last = commands[std::min(i, commands.GetSize() - 1)];
 }
 
 void SequencerThread::PrepareSerialWrite(SerialPortConfig& port, int* bytesSent, bool purgeReceived) {

@@ -1,22 +1,28 @@
 #include "app/engine/run/RunDataLock.h"
 
+// The owner is only ever compared with the calling thread's own id, and a
+// thread always reads back its own last store: no ordering beyond the
+// mutex's is needed, so the stores cost no fence (the sequencer turns the
+// lock twice a step, tens of thousands of times in a sweep).
 void RunDataLock::lock() {
     m_mutex.lock();
-    m_owner = std::this_thread::get_id();
+    m_owner.store(std::this_thread::get_id(), std::memory_order_relaxed);
 }
 
 void RunDataLock::unlock() {
-    m_owner = std::thread::id();
+    m_owner.store(std::thread::id(), std::memory_order_relaxed);
     m_mutex.unlock();
 }
 
 bool RunDataLock::try_lock() {
     if (!m_mutex.try_lock()) return false;
-    m_owner = std::this_thread::get_id();
+    m_owner.store(std::this_thread::get_id(), std::memory_order_relaxed);
     return true;
 }
 
-bool RunDataLock::HeldByThisThread() const { return m_owner == std::this_thread::get_id(); }
+bool RunDataLock::HeldByThisThread() const {
+    return m_owner.load(std::memory_order_relaxed) == std::this_thread::get_id();
+}
 
 namespace {
 

@@ -107,6 +107,7 @@ void SequencerThread::BeginStep() {
     SubModuleLink& link = Link();
     const AppSettings& settings = *m_app.m_pSettings;
     bool prepared;
+    bool lowEnergyRequest;
     {
         std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
         link.m_nStepAction = STEP_CONTINUE;
@@ -121,12 +122,15 @@ void SequencerThread::BeginStep() {
             platform::OutputDebugString("Event On the fly update (HighUpdate == false!)\n");
         }
         prepared = PrepareStep();
+        // Only the item's preparation sets a request, so the lock need not
+        // be taken again to see whether there is one.
+        lowEnergyRequest = link.m_bLeRequestPending != 0;
     }
     if (!prepared) {
         m_app.m_nRunStatus = RUN_STOP_REQUEST;
         return;
     }
-    if (!DispatchLowEnergy()) {
+    if (lowEnergyRequest && !DispatchLowEnergy()) {
         platform::MessageBox(platform::LoadString(platform::AppInstance(), runstr::IDS_LE_DEVICE_ERROR).str());
         m_app.m_nRunStatus = RUN_STOP_REQUEST;
         return;
@@ -151,6 +155,8 @@ void SequencerThread::PassArmReceive() {
         return;
     }
     m_app.m_dwStepStartTick = platform::GetTickCount();
+    m_app.m_dwStepElapsed = 0;
+    m_bFirstPoll = true;
     m_dwPollPaceMs = kFirstPollPaceMs;
     if (!m_app.m_pSettings->m_bDemo) ArmReceive();
     m_app.m_nEngineState = SEQ_POLL;
@@ -163,7 +169,8 @@ void SequencerThread::PassPoll() {
         m_app.m_nEngineState = SEQ_PREPARE_SEND;
         return;
     }
-    m_app.m_dwStepElapsed = platform::GetTickCount() - m_app.m_dwStepStartTick;
+    if (!m_bFirstPoll) m_app.m_dwStepElapsed = platform::GetTickCount() - m_app.m_dwStepStartTick;
+    m_bFirstPoll = false;
     if (m_app.m_dwStepElapsed > m_app.m_dwAnswerTimeout) {
         EndReplyWait();
         m_app.m_nEngineState = SEQ_TIMEOUT;
@@ -209,6 +216,7 @@ void SequencerThread::PassEvaluate() {
     SubModuleLink& link = Link();
     const AppSettings& settings = *m_app.m_pSettings;
     bool outputRequested;
+    DWORD delay = 0;
     {
         std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
         EvaluateStep();
@@ -225,15 +233,19 @@ void SequencerThread::PassEvaluate() {
         link.m_dwReportOptions &= ~static_cast<DWORD>(RPT_LIVE_UPDATE);
         outputRequested = link.m_bUpdateRequest;
         link.m_bUpdateRequest = 0;
+        // Without the output in between, the step ends under the same turn
+        // of the lock.
+        if (!outputRequested) {
+            FinishStep();
+            delay = link.m_dwStepDelay;
+        }
     }
-    // The end-of-sequence output runs on the user-interface thread and reads
-    // the document: the lock is not held meanwhile.
-    if (outputRequested) platform::SendToMainWindow(WM_TV_AUTO_SAVE_REPORT);
-
-    DWORD delay;
-    {
+    if (outputRequested) {
+        // The end-of-sequence output runs on the user-interface thread and
+        // reads the document: the lock is not held meanwhile.
+        platform::SendToMainWindow(WM_TV_AUTO_SAVE_REPORT);
         std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
-        if (outputRequested && settings.m_nAutostartState == 2) link.m_bFinished = 1;
+        if (settings.m_nAutostartState == 2) link.m_bFinished = 1;
         FinishStep();
         delay = link.m_dwStepDelay;
     }

@@ -120,6 +120,10 @@ public:
     static constexpr DWORD kFirstPollPaceMs = 1;
     static constexpr DWORD kLastPollPaceMs = 48;
     DWORD m_dwPollPaceMs = kFirstPollPaceMs;
+    // The first poll of a reply comes straight after the clock was read for
+    // the start of its wait: it takes no second reading, as no time-out can
+    // have passed in between.
+    bool m_bFirstPoll = false;
     // A device known to request service is still polled once after this
     // long without its request, in case it has stopped requesting service
     // (it was switched off and on); that poll shows it and unlearns it.
