@@ -1,17 +1,40 @@
 #include "platform/nameindex.h"
 
+#include <algorithm>
+
 namespace platform {
+
+NameIndex& NameIndex::operator=(const NameIndex& other) {
+    if (this == &other) return *this;
+    m_slots.reset(other.m_size ? new Entry[other.m_size] : nullptr);
+    if (other.m_size) std::copy_n(other.m_slots.get(), other.m_size, m_slots.get());
+    m_size = other.m_size;
+    m_mask = other.m_mask;
+    m_used = other.m_used;
+    return *this;
+}
+
+NameIndex& NameIndex::operator=(NameIndex&& other) noexcept {
+    if (this == &other) return *this;
+    m_slots = std::move(other.m_slots);
+    m_size = std::exchange(other.m_size, 0);
+    m_mask = std::exchange(other.m_mask, 0);
+    m_used = std::exchange(other.m_used, 0);
+    return *this;
+}
 
 void NameIndex::Reset(size_t expected) {
     size_t size = 16;
     while (size < 2 * expected) size *= 2;
-    m_slots.assign(size, Entry{0, 0, kEmpty});
+    if (size != m_size) m_slots.reset(new Entry[size]);
+    for (size_t i = 0; i < size; ++i) m_slots[i].place = kEmpty;
+    m_size = size;
     m_mask = size - 1;
     m_used = 0;
 }
 
 void NameIndex::Add(uint64_t hash, uint32_t owner, uint32_t place) {
-    if (2 * (m_used + 1) > m_slots.size()) Grow();
+    if (2 * (m_used + 1) > m_size) Grow();
     size_t at = Home(hash);
     while (m_slots[at].place != kEmpty) at = (at + 1) & m_mask;
     m_slots[at] = Entry{hash, owner, place};
@@ -19,7 +42,7 @@ void NameIndex::Add(uint64_t hash, uint32_t owner, uint32_t place) {
 }
 
 bool NameIndex::Next(uint64_t hash, uint32_t owner, size_t& at, uint32_t& place) const {
-    if (m_slots.empty()) return false;
+    if (m_size == 0) return false;
     for (;; at = (at + 1) & m_mask) {
         const Entry& e = m_slots[at];
         if (e.place == kEmpty) return false;
@@ -35,15 +58,15 @@ void NameIndex::Grow() {
     // Entries of one hash stand in one run of used slots, in the order they
     // were added. Taking the old slots from just behind a free one, run by
     // run, adds them anew in that order.
-    std::vector<Entry> old;
-    old.swap(m_slots);
-    const size_t oldUsed = m_used;
-    Reset(oldUsed + 1);
-    if (old.empty()) return;
+    std::unique_ptr<Entry[]> old = std::move(m_slots);
+    const size_t oldSize = m_size;
+    m_size = 0;
+    Reset(m_used + 1);
+    if (oldSize == 0) return;
     size_t start = 0;
     while (old[start].place != kEmpty) ++start;  // at most half are used
-    for (size_t i = 1; i <= old.size(); ++i) {
-        const Entry& e = old[(start + i) & (old.size() - 1)];
+    for (size_t i = 1; i <= oldSize; ++i) {
+        const Entry& e = old[(start + i) & (oldSize - 1)];
         if (e.place != kEmpty) Add(e.hash, e.owner, e.place);
     }
 }

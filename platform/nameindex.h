@@ -8,7 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <utility>
 
 // Code that does an index's bookkeeping (hashing, probing) rather than
 // reading a file's text: the fuzzing build leaves its comparisons
@@ -24,6 +25,12 @@ namespace platform {
 
 class NameIndex {
 public:
+    NameIndex() = default;
+    NameIndex(const NameIndex& other) { *this = other; }
+    NameIndex& operator=(const NameIndex& other);
+    NameIndex(NameIndex&& other) noexcept { *this = std::move(other); }
+    NameIndex& operator=(NameIndex&& other) noexcept;  // leaves other empty
+
     // Empty, with room for about expected entries before the table grows.
     TELVANO_NOT_TRACED void Reset(size_t expected);
     TELVANO_NOT_TRACED void Add(uint64_t hash, uint32_t owner, uint32_t place);
@@ -43,7 +50,10 @@ private:
     size_t Home(uint64_t hash) const { return static_cast<size_t>(hash ^ (hash >> 29)) & m_mask; }
     TELVANO_NOT_TRACED void Grow();
 
-    std::vector<Entry> m_slots;  // a power of two of them, at most half used
+    // A power of two of them, at most half used; marked free by a loop of
+    // our own, as the standard library's fill of a new table is traced.
+    std::unique_ptr<Entry[]> m_slots;
+    size_t m_size = 0;
     size_t m_mask = 0;
     size_t m_used = 0;
 };

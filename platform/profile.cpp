@@ -60,7 +60,11 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 TELVANO_NOT_TRACED uint64_t FoldedWord(const char* bytes, size_t count) {
     constexpr uint64_t kOnes = 0x0101010101010101ull;
     uint64_t word = 0;
-    std::memcpy(&word, bytes, count);
+    // A whole word is one load; the bytes of a short one are put in one by
+    // one, as a copy of a varying length goes through the sanitizer.
+    if (count == 8) std::memcpy(&word, bytes, 8);
+    else
+        for (size_t i = 0; i < count; ++i) word |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
     // Per byte, without carries between them: the high bit is set where the
     // low seven bits are at least 'A', and where they are beyond 'Z'.
     const uint64_t low = word & (kOnes * 0x7f);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <set>
 #include <strings.h>
+#include <vector>
 
 #include "app/engine/settings/PasswordHash.h"
 #include "app/engine/settings/PasswordPrompt.h"
@@ -26,9 +27,24 @@ constexpr const char* kFilterElementPrefix = "Element at Index ";
 
 std::string FilterKey(int index) { return kFilterElementPrefix + std::to_string(index); }
 
-// A key of the report history's entry: "Entry No.3 Filename", "No.3 Passed".
-std::string HistoryKey(const char* before, int entry, const char* after) {
-    return before + std::to_string(entry) + after;
+// The keys of the report history's entries ("Entry No.3 Filename", "No.3
+// Passed"), made once: every load and save of the history asks for all of
+// them.
+struct HistoryKeys {
+    std::string filename, passed, executed, fileNotFound;
+};
+
+const HistoryKeys& HistoryKeysOf(int entry) {
+    static const std::vector<HistoryKeys> keys = [] {
+        std::vector<HistoryKeys> made;
+        for (int i = 0; i < kReportHistorySize; ++i) {
+            const std::string number = std::to_string(i);
+            made.push_back({"Entry No." + number + " Filename", "No." + number + " Passed",
+                            "No." + number + " Executed", "No." + number + " File Not Found"});
+        }
+        return made;
+    }();
+    return keys[static_cast<size_t>(entry)];
 }
 
 // The indexes below count whose "Element at Index %i" key the section holds,
@@ -136,16 +152,16 @@ void CTelvanoApp::LoadReportHistory() {
     file.Load();
     for (int i = 0; i < kReportHistorySize; ++i) {
         ReportHistoryEntry& entry = m_pSettings->m_ReportHistory[i];
+        const HistoryKeys& keys = HistoryKeysOf(i);
         char path[255];
-        file.GetString(kHistorySection, HistoryKey("Entry No.", i, " Filename").c_str(), "", path, sizeof path);
+        file.GetString(kHistorySection, keys.filename.c_str(), "", path, sizeof path);
         std::strcpy(entry.m_szReportPath, path);
-        auto flag = [&](const char* name) -> BYTE {
-            const std::string key = HistoryKey("No.", i, name);
+        auto flag = [&](const std::string& key) -> BYTE {
             return platform::ParseInt(file.GetString(kHistorySection, key, "0").c_str()) != 0 ? 1 : 0;
         };
-        entry.m_bPassed = flag(" Passed");
-        entry.m_bExecuted = flag(" Executed");
-        entry.m_bFileNotFound = flag(" File Not Found");
+        entry.m_bPassed = flag(keys.passed);
+        entry.m_bExecuted = flag(keys.executed);
+        entry.m_bFileNotFound = flag(keys.fileNotFound);
     }
 }
 
@@ -154,11 +170,12 @@ void CTelvanoApp::SaveReportHistory() {
     if (!file.Load()) return;
     for (int i = 0; i < kReportHistorySize; ++i) {
         const ReportHistoryEntry& entry = m_pSettings->m_ReportHistory[i];
-        file.Set(kHistorySection, HistoryKey("Entry No.", i, " Filename"),
+        const HistoryKeys& keys = HistoryKeysOf(i);
+        file.Set(kHistorySection, keys.filename,
                  std::string_view(entry.m_szReportPath, strnlen(entry.m_szReportPath, sizeof entry.m_szReportPath)));
-        file.Set(kHistorySection, HistoryKey("No.", i, " Passed"), std::to_string(entry.m_bPassed));
-        file.Set(kHistorySection, HistoryKey("No.", i, " Executed"), std::to_string(entry.m_bExecuted));
-        file.Set(kHistorySection, HistoryKey("No.", i, " File Not Found"), std::to_string(entry.m_bFileNotFound));
+        file.Set(kHistorySection, keys.passed, std::to_string(entry.m_bPassed));
+        file.Set(kHistorySection, keys.executed, std::to_string(entry.m_bExecuted));
+        file.Set(kHistorySection, keys.fileNotFound, std::to_string(entry.m_bFileNotFound));
     }
     file.Save();
 }
