@@ -32,6 +32,15 @@ if(TELVANO_FUZZ)
   # Optimised as fuzzing is done (the sanitizers check as at -O0, the
   # assertions of the Debug build stay): several times the inputs a second.
   add_compile_options(-O1)
+  # The undefined-behaviour checks make every small helper (a line of a
+  # profile reading, an element of a table) cost more than the optimiser's
+  # limit for inlining, so each stays a call of its own, with its coverage
+  # counter, its stack-depth bookkeeping and its own checks of the object
+  # it is called on; an untraced function that calls one is traced there.
+  # A higher limit puts them back where they are called, as without the
+  # checks; every check is the same (1.1 to 1.4 times the inputs a second;
+  # a higher limit gained nothing more).
+  add_compile_options("SHELL:-mllvm -inline-threshold=600")
 endif()
 # The LLVM linker where it is installed: several times quicker than the
 # default one on the large objects of a sanitizer build.
