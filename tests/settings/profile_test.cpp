@@ -232,6 +232,74 @@ TEST(Profile, ListsOfSectionsKeysAndEntries) {
     EXPECT_EQ(List(buffer, 8), "Phone ||");
 }
 
+// Every list through a buffer of every size up to past its whole length:
+// the buffer is filled up to the size asked for and never past it, a cut
+// list ends in two zero bytes and gives size - 2, a list that fits gives
+// its length without the last zero byte.
+TEST(Profile, ListsCutByEveryBufferSize) {
+    TempDir dir;
+    dir.Write("Lists.ini", "[A]\nk=1\n; note\n  Key 2 = x \nplain line\n[Bc]\n[Empty]\n");
+    const std::string file = dir.File("Lists.ini");
+    enum class Kind { Sections, Keys, Entries };
+    struct Case {
+        Kind kind;
+        const char* section;
+        DWORD size;
+        DWORD count;
+        std::string bytes;  // the buffer as far as size, "#" where untouched
+    } cases[] = {
+        {Kind::Sections, nullptr, 0, 0, ""},
+        {Kind::Sections, nullptr, 1, 0, std::string(1, '\0')},
+        {Kind::Sections, nullptr, 2, 0, std::string(2, '\0')},
+        {Kind::Sections, nullptr, 3, 1, std::string("A\0\0", 3)},
+        {Kind::Sections, nullptr, 4, 2, std::string("A\0\0\0", 4)},
+        {Kind::Sections, nullptr, 5, 3, std::string("A\0B\0\0", 5)},
+        {Kind::Sections, nullptr, 6, 4, std::string("A\0Bc\0\0", 6)},
+        {Kind::Sections, nullptr, 11, 9, std::string("A\0Bc\0Empt\0\0", 11)},
+        {Kind::Sections, nullptr, 12, 11, std::string("A\0Bc\0Empty\0\0", 12)},
+        {Kind::Sections, nullptr, 13, 11, std::string("A\0Bc\0Empty\0\0#", 13)},
+        {Kind::Keys, "a", 0, 0, ""},
+        {Kind::Keys, "a", 1, 0, std::string(1, '\0')},
+        {Kind::Keys, "a", 2, 0, std::string(2, '\0')},
+        {Kind::Keys, "a", 3, 1, std::string("k\0\0", 3)},
+        {Kind::Keys, "a", 5, 3, std::string("k\0K\0\0", 5)},
+        {Kind::Keys, "a", 8, 6, std::string("k\0Key \0\0", 8)},
+        {Kind::Keys, "a", 9, 8, std::string("k\0Key 2\0\0", 9)},
+        {Kind::Keys, "a", 10, 8, std::string("k\0Key 2\0\0#", 10)},
+        {Kind::Keys, "Empty", 0, 0, ""},
+        {Kind::Keys, "Empty", 1, 0, std::string(1, '\0')},
+        {Kind::Keys, "Empty", 2, 0, std::string("\0#", 2)},
+        {Kind::Keys, "Missing", 3, 0, std::string("\0##", 3)},
+        {Kind::Entries, "A", 0, 0, ""},
+        {Kind::Entries, "A", 1, 0, std::string(1, '\0')},
+        {Kind::Entries, "A", 4, 2, std::string("k=\0\0", 4)},
+        {Kind::Entries, "A", 5, 3, std::string("k=1\0\0", 5)},
+        {Kind::Entries, "A", 6, 4, std::string("k=1\0\0\0", 6)},
+        {Kind::Entries, "A", 16, 14, std::string("k=1\0Key 2 = x\0\0\0", 16)},
+        {Kind::Entries, "A", 25, 23, std::string("k=1\0Key 2 = x\0plain lin\0\0", 25)},
+        {Kind::Entries, "A", 26, 25, std::string("k=1\0Key 2 = x\0plain line\0\0", 26)},
+        {Kind::Entries, "A", 27, 25, std::string("k=1\0Key 2 = x\0plain line\0\0#", 27)},
+        {Kind::Entries, "Empty", 2, 0, std::string("\0#", 2)},
+        {Kind::Entries, nullptr, 2, 0, std::string("\0#", 2)},
+        {Kind::Entries, "Missing", 1, 0, std::string(1, '\0')},
+    };
+    for (const Case& c : cases) {
+        std::string buffer(c.size + 4, '#');
+        DWORD n = 0;
+        if (c.kind == Kind::Entries) n = GetPrivateProfileSection(c.section, buffer.data(), c.size, file.c_str());
+        else n = GetPrivateProfileString(c.kind == Kind::Sections ? nullptr : c.section, nullptr, "def",
+                                         buffer.data(), c.size, file.c_str());
+        const std::string where = std::string(c.section ? c.section : "(none)") + " size " + std::to_string(c.size);
+        EXPECT_EQ(n, c.count) << where;
+        EXPECT_EQ(buffer.substr(0, c.size), c.bytes) << where;
+        EXPECT_EQ(buffer.substr(c.size), "####") << where << ": written past the buffer";
+    }
+    // No buffer at all: nothing is copied.
+    EXPECT_EQ(GetPrivateProfileString(nullptr, nullptr, "", nullptr, 64, file.c_str()), 0u);
+    EXPECT_EQ(GetPrivateProfileString("A", nullptr, "", nullptr, 64, file.c_str()), 0u);
+    EXPECT_EQ(GetPrivateProfileSection("A", nullptr, 64, file.c_str()), 0u);
+}
+
 // Look-ups go through an index of sections and keys that every change
 // keeps up to date: after lines are added above them, removed or spelled
 // like sections, every key is still found where a reader of the text would
