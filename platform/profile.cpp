@@ -133,30 +133,48 @@ DWORD CopyCut(std::string_view text, char* buffer, DWORD size) {
     return static_cast<DWORD>(n);
 }
 
-// A list of terminated texts ended by a second zero byte; a cut list ends in
-// two zero bytes and gives size - 2.
-DWORD CopyList(const std::vector<std::string>& items, char* buffer, DWORD size) {
-    if (!buffer || size == 0) return 0;
-    if (size == 1) {
-        buffer[0] = '\0';
-        return 0;
-    }
-    size_t pos = 0;
-    for (const std::string& item : items) {
-        if (pos + item.size() + 2 > size) {
-            size_t room = size - 2 > pos ? size - 2 - pos : 0;
-            std::memcpy(buffer + pos, item.data(), room);
-            buffer[size - 2] = '\0';
-            buffer[size - 1] = '\0';
-            return size - 2;
+// A list of terminated texts ended by a second zero byte, filled text by
+// text as the file is gone through, so that no list is gathered first (a
+// reader of a section key by key asks for its key list or entries with each
+// key); a cut list ends in two zero bytes and gives size - 2.
+class ListCopy {
+public:
+    ListCopy(char* buffer, DWORD size) : m_buffer(buffer), m_size(size) {
+        if (!buffer || size == 0) m_full = true;
+        else if (size == 1) {
+            buffer[0] = '\0';
+            m_full = true;
         }
-        std::memcpy(buffer + pos, item.data(), item.size());
-        pos += item.size();
-        buffer[pos++] = '\0';
     }
-    buffer[pos] = '\0';
-    return static_cast<DWORD>(pos);
-}
+    // False once the list is cut: nothing more goes in.
+    bool Add(std::string_view item) {
+        if (m_full) return false;
+        if (m_pos + item.size() + 2 > m_size) {
+            const size_t room = m_size - 2 > m_pos ? m_size - 2 - m_pos : 0;
+            if (room > 0) std::memcpy(m_buffer + m_pos, item.data(), room);
+            m_buffer[m_size - 2] = '\0';
+            m_buffer[m_size - 1] = '\0';
+            m_pos = m_size - 2;
+            m_full = true;
+            return false;
+        }
+        if (!item.empty()) std::memcpy(m_buffer + m_pos, item.data(), item.size());
+        m_pos += item.size();
+        m_buffer[m_pos++] = '\0';
+        return true;
+    }
+    // The count of characters copied, the last zero byte not counted.
+    DWORD Finish() {
+        if (!m_full) m_buffer[m_pos] = '\0';
+        return static_cast<DWORD>(m_pos);
+    }
+
+private:
+    char* m_buffer;
+    size_t m_size;
+    size_t m_pos = 0;
+    bool m_full = false;  // cut, or no room for any text
+};
 
 // Whether a value must be written in quotes to read back as it is: blanks
 // at either end, or matching quotes around it, would be taken off by a read.
@@ -324,10 +342,42 @@ bool ProfileFile::Has(std::string_view section, std::string_view key) const {
     return Value(section, key).has_value();
 }
 
+template <typename Take>
+void ProfileFile::ForEachSectionName(Take take) const {
+    for (const Section& section : m_sections)
+        if (!take(*SectionName(Line(section.header)))) return;
+}
+
+template <typename Take>
+void ProfileFile::ForEachKeyName(std::string_view section, Take take) const {
+    auto at = FindSection(section);
+    if (!at) return;
+    const Range range = RangeOf(*at);
+    for (size_t i = range.header + 1; i < range.end; ++i) {
+        std::string_view k, v;
+        if (SplitEntry(Line(i), k, v) && !take(k)) return;
+    }
+}
+
+template <typename Take>
+void ProfileFile::ForEachEntry(std::string_view section, Take take) const {
+    auto at = FindSection(section);
+    if (!at) return;
+    const Range range = RangeOf(*at);
+    for (size_t i = range.header + 1; i < range.end; ++i) {
+        std::string_view t = Trim(Line(i));
+        if (!t.empty() && !IsComment(t) && !take(t)) return;
+    }
+}
+
 DWORD ProfileFile::GetString(const char* section, const char* key, const char* def, char* buffer,
                              DWORD size) const {
-    if (!section) return CopyList(SectionNames(), buffer, size);
-    if (!key) return CopyList(KeyNames(section), buffer, size);
+    if (!section || !key) {
+        ListCopy list(buffer, size);
+        if (!section) ForEachSectionName([&](std::string_view name) { return list.Add(name); });
+        else ForEachKeyName(section, [&](std::string_view name) { return list.Add(name); });
+        return list.Finish();
+    }
     if (auto value = Value(section, key)) return CopyCut(*value, buffer, size);
     std::string_view d = def ? def : "";
     size_t last = d.find_last_not_of(' ');
@@ -454,32 +504,35 @@ void ProfileFile::RemoveSection(std::string_view section) {
 std::vector<std::string> ProfileFile::SectionNames() const {
     std::vector<std::string> names;
     names.reserve(m_sections.size());
-    for (const Section& section : m_sections) names.emplace_back(*SectionName(Line(section.header)));
+    ForEachSectionName([&](std::string_view name) {
+        names.emplace_back(name);
+        return true;
+    });
     return names;
 }
 
 std::vector<std::string> ProfileFile::KeyNames(std::string_view section) const {
     std::vector<std::string> names;
-    auto at = FindSection(section);
-    if (!at) return names;
-    const Range range = RangeOf(*at);
-    for (size_t i = range.header + 1; i < range.end; ++i) {
-        std::string_view k, v;
-        if (SplitEntry(Line(i), k, v)) names.emplace_back(k);
-    }
+    ForEachKeyName(section, [&](std::string_view name) {
+        names.emplace_back(name);
+        return true;
+    });
     return names;
 }
 
 std::vector<std::string> ProfileFile::SectionEntries(std::string_view section) const {
     std::vector<std::string> entries;
-    auto at = FindSection(section);
-    if (!at) return entries;
-    const Range range = RangeOf(*at);
-    for (size_t i = range.header + 1; i < range.end; ++i) {
-        std::string_view t = Trim(Line(i));
-        if (!t.empty() && !IsComment(t)) entries.emplace_back(t);
-    }
+    ForEachEntry(section, [&](std::string_view entry) {
+        entries.emplace_back(entry);
+        return true;
+    });
     return entries;
+}
+
+DWORD ProfileFile::GetSection(const char* section, char* buffer, DWORD size) const {
+    ListCopy list(buffer, size);
+    if (section) ForEachEntry(section, [&](std::string_view entry) { return list.Add(entry); });
+    return list.Finish();
 }
 
 namespace {
@@ -573,7 +626,7 @@ UINT GetPrivateProfileInt(const char* section, const char* key, int def, const c
 
 DWORD GetPrivateProfileSection(const char* section, char* buffer, DWORD size, const char* file) {
     return ReadProfile(file, [&](const ProfileFile& profile) {
-        return CopyList(section ? profile.SectionEntries(section) : std::vector<std::string>(), buffer, size);
+        return profile.GetSection(section, buffer, size);
     });
 }
 

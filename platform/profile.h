@@ -59,6 +59,9 @@ public:
     // The entries of a section as they stand ("key=value"), without blank and
     // comment lines.
     std::vector<std::string> SectionEntries(std::string_view section) const;
+    // GetPrivateProfileSection on this file: the entries, each terminated,
+    // cut to the buffer as the lists of GetString are.
+    DWORD GetSection(const char* section, char* buffer, DWORD size) const;
 
     const std::string& Path() const { return m_path; }
 
@@ -78,6 +81,15 @@ private:
         size_t header;
         size_t lastKey;
     };
+
+    // Call take with each section name, key name of a section or entry of a
+    // section in file order, until it gives false.
+    template <typename Take>
+    void ForEachSectionName(Take take) const;
+    template <typename Take>
+    void ForEachKeyName(std::string_view section, Take take) const;
+    template <typename Take>
+    void ForEachEntry(std::string_view section, Take take) const;
 
     std::string_view Line(size_t line) const { return {m_text.data() + m_lines[line].at, m_lines[line].size}; }
     // The first section of that name, as its place in m_sections.
