@@ -97,7 +97,9 @@ std::string FindNoCaseIn(const MemoryFolder& files, std::string_view folder, std
         if (!IsBelowFolder(folder, path)) continue;
         const std::string_view entry = std::string_view(path).substr(folder.size() + 1);
         if (entry.find('/') != std::string_view::npos) continue;
-        if (strcasecmp(std::string(entry).c_str(), wanted.c_str()) != 0) continue;
+        // The entry runs to the end of the path: its text is terminated
+        // there already, and needs no copy of its own for the comparison.
+        if (strcasecmp(path.c_str() + folder.size() + 1, wanted.c_str()) != 0) continue;
         if (best.empty() || best > entry) best = entry;
     }
     return best;

@@ -566,7 +566,10 @@ auto ReadProfile(const char* file, Read read) {
     const std::string_view spelled = file ? file : "";
     std::string converted;
     std::string_view native = spelled;
-    if (spelled.find_first_of("\\:") != std::string_view::npos) native = converted = NativePath(spelled);
+    // Two searches for one character each: the path is looked at on every
+    // call, and a search for any of a set goes character by character.
+    if (spelled.find('\\') != std::string_view::npos || spelled.find(':') != std::string_view::npos)
+        native = converted = NativePath(spelled);
     uint64_t generation = 0;
     if (memoryfiles::Generation(native, generation)) {
         KeptReadings& kept = TheKeptReadings();

@@ -1,7 +1,6 @@
 // The path-loss table reader and its migration of older layouts on an
 // arbitrary DEFAULT.TXT: every record holds a terminated name and a handling
 // flag of 0 or 1, and a migrated line stays as it is when migrated again.
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,6 +8,18 @@
 #include "app/engine/files/AttenuationList.h"
 #include "tests/fuzz/FuzzEntry.h"
 #include "tests/fuzz/FuzzFolder.h"
+
+namespace {
+
+// Every line is counted: a search for each tab, not a comparison of every
+// character (which the fuzzing build traces one by one).
+size_t Tabs(const std::string& line) {
+    size_t tabs = 0;
+    for (size_t at = line.find('\t'); at != std::string::npos; at = line.find('\t', at + 1)) ++tabs;
+    return tabs;
+}
+
+}  // namespace
 
 void FuzzFeed(const uint8_t* data, size_t size) {
     const std::string content(reinterpret_cast<const char*>(data), size);
@@ -29,7 +40,7 @@ void FuzzFeed(const uint8_t* data, size_t size) {
         if (end == std::string::npos) end = content.size();
         std::string line = content.substr(start, end - start);
         if (AttenuationList::MigrateLine(line)) {
-            FuzzCheck(std::count(line.begin(), line.end(), '\t') >= 78, "a migrated line is short of fields");
+            FuzzCheck(Tabs(line) >= 78, "a migrated line is short of fields");
             std::string again = line;
             FuzzCheck(AttenuationList::MigrateLine(again) && again == line, "a migrated line migrates again");
         }

@@ -33,6 +33,25 @@ Values ReadAll(const std::string& path) {
     return values;
 }
 
+// Whether both hold the same keys with the same values, every spelling of
+// the written key left out: names are compared without regard to case, so
+// each of them is that key. Both are walked side by side instead of copied
+// and thinned out, as a file may have many keys.
+bool SameBesides(const Values& a, const Values& b, const std::pair<std::string, std::string>& written) {
+    const auto isWritten = [&](const Values::value_type& entry) {
+        return strcasecmp(entry.first.first.c_str(), written.first.c_str()) == 0 &&
+               strcasecmp(entry.first.second.c_str(), written.second.c_str()) == 0;
+    };
+    auto i = a.begin();
+    auto j = b.begin();
+    for (;; ++i, ++j) {
+        while (i != a.end() && isWritten(*i)) ++i;
+        while (j != b.end() && isWritten(*j)) ++j;
+        if (i == a.end() || j == b.end()) return i == a.end() && j == b.end();
+        if (*i != *j) return false;
+    }
+}
+
 // The C functions through a buffer of exactly size bytes, so a write past
 // it is seen by the address sanitizer.
 void ReadThroughBuffers(const std::string& path, const Values& values, DWORD size) {
@@ -83,7 +102,7 @@ void FuzzFeed(const uint8_t* data, size_t size) {
     FuzzCheck(platform::WritePrivateProfileString(where.first.c_str(), where.second.c_str(), written.c_str(),
                                                   path.c_str()),
               "write failed");
-    Values after = ReadAll(path);
+    const Values after = ReadAll(path);
     std::string expected = written;
     for (char& c : expected)
         if (c == '\r' || c == '\n') c = ' ';
@@ -92,15 +111,7 @@ void FuzzFeed(const uint8_t* data, size_t size) {
     platform::ProfileFile reread(path);
     FuzzCheck(reread.Load(), "file not readable");
     FuzzCheck(reread.Get(where.first, where.second) == expected, "a written value reads back changed");
-    // Names are compared without regard to case: every spelling of the
-    // written key is that key.
-    Values others = before;
-    for (Values* v : {&after, &others})
-        std::erase_if(*v, [&](const auto& entry) {
-            return strcasecmp(entry.first.first.c_str(), where.first.c_str()) == 0 &&
-                   strcasecmp(entry.first.second.c_str(), where.second.c_str()) == 0;
-        });
-    FuzzCheck(after == others, "a write changed another key");
+    FuzzCheck(SameBesides(after, before, where), "a write changed another key");
 }
 
 std::vector<std::string> FuzzSeeds() {
