@@ -34,14 +34,18 @@ void FuzzFeed(const uint8_t* data, size_t size) {
         FuzzCheck(record.m_bHandlingRequired <= 1, "a handling flag other than 0 or 1");
     }
 
+    // One buffer for the lines and one for their second migration, instead
+    // of a few of each line's own: a table may have hundreds of lines.
+    std::string line;
+    std::string again;
     size_t start = 0;
     while (start <= content.size()) {
         size_t end = content.find('\n', start);
         if (end == std::string::npos) end = content.size();
-        std::string line = content.substr(start, end - start);
+        line.assign(content, start, end - start);
         if (AttenuationList::MigrateLine(line)) {
             FuzzCheck(Tabs(line) >= 78, "a migrated line is short of fields");
-            std::string again = line;
+            again = line;
             FuzzCheck(AttenuationList::MigrateLine(again) && again == line, "a migrated line migrates again");
         }
         start = end + 1;

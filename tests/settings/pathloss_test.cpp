@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "app/engine/files/AttenuationList.h"
@@ -92,6 +93,12 @@ TEST_F(PathLossTest, TheHandlingFlagFollowsTheFileRules) {
         else EXPECT_EQ(std::string(table.m_szMobileType), std::string(39, 'L'));
         EXPECT_EQ(table.m_bHandlingRequired, c.flag) << c.file;
         EXPECT_TRUE(std::all_of(std::begin(table.m_Values), std::end(table.m_Values), [](uint8_t b) { return b == 0; }));
+        // Every byte the reader does not fill is zero: the record is handed on
+        // as it stands, the bytes behind the name's end and the reserved ones too.
+        PathLossRecord rest = table;
+        std::fill_n(rest.m_szMobileType, std::strlen(rest.m_szMobileType), '\0');
+        rest.m_bHandlingRequired = 0;
+        EXPECT_TRUE(AllZero(rest)) << c.file;
     }
 }
 

@@ -153,13 +153,13 @@ void AttenuationList::ParseLine(const std::string& line, bool keepRecord) {
         if (column == m_nHandlingColumn) handling = f;
         return column < lastKept;
     });
-    PathLossRecord record;
-    std::memset(&record, 0, sizeof record);
+    // Made where it stays, zeroed by its value-initialisation, instead of
+    // made aside and copied in: a record is 960 bytes.
+    PathLossRecord& record = m_Records.emplace_back();
     const size_t length = std::min(name.size(), sizeof record.m_szMobileType - 1);
     if (length > 0) std::memcpy(record.m_szMobileType, name.data(), length);
     std::replace(record.m_szMobileType, record.m_szMobileType + length, ',', '.');  // decimal commas
     record.m_bHandlingRequired = SaysHandlingRequired(handling) ? 1 : 0;
-    m_Records.push_back(record);
 }
 
 bool AttenuationList::Load() {
