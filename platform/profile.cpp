@@ -349,25 +349,28 @@ void ProfileFile::ForEachSectionName(Take take) const {
 }
 
 template <typename Take>
-void ProfileFile::ForEachKeyName(std::string_view section, Take take) const {
+void ProfileFile::ForEachLineOf(std::string_view section, Take take) const {
     auto at = FindSection(section);
     if (!at) return;
     const Range range = RangeOf(*at);
-    for (size_t i = range.header + 1; i < range.end; ++i) {
+    for (size_t i = range.header + 1; i < range.end; ++i)
+        if (!take(Line(i))) return;
+}
+
+template <typename Take>
+void ProfileFile::ForEachKeyName(std::string_view section, Take take) const {
+    ForEachLineOf(section, [&](std::string_view line) {
         std::string_view k, v;
-        if (SplitEntry(Line(i), k, v) && !take(k)) return;
-    }
+        return !SplitEntry(line, k, v) || take(k);
+    });
 }
 
 template <typename Take>
 void ProfileFile::ForEachEntry(std::string_view section, Take take) const {
-    auto at = FindSection(section);
-    if (!at) return;
-    const Range range = RangeOf(*at);
-    for (size_t i = range.header + 1; i < range.end; ++i) {
-        std::string_view t = Trim(Line(i));
-        if (!t.empty() && !IsComment(t) && !take(t)) return;
-    }
+    ForEachLineOf(section, [&](std::string_view line) {
+        const std::string_view t = Trim(line);
+        return t.empty() || IsComment(t) || take(t);
+    });
 }
 
 DWORD ProfileFile::GetString(const char* section, const char* key, const char* def, char* buffer,

@@ -90,6 +90,9 @@ private:
     void ForEachKeyName(std::string_view section, Take take) const;
     template <typename Take>
     void ForEachEntry(std::string_view section, Take take) const;
+    // Every line below a section's line up to the next section's.
+    template <typename Take>
+    void ForEachLineOf(std::string_view section, Take take) const;
 
     std::string_view Line(size_t line) const { return {m_text.data() + m_lines[line].at, m_lines[line].size}; }
     // The first section of that name, as its place in m_sections.
