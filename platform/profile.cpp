@@ -99,7 +99,7 @@ std::optional<std::string_view> SectionName(std::string_view line) {
     if (t.empty() || t[0] != '[') return std::nullopt;
     t.remove_prefix(1);
     size_t close = t.find(']');
-    if (close != std::string_view::npos) t = t.substr(0, close);
+    if (close != std::string_view::npos) t = std::string_view(t.data(), close);
     return Trim(t);
 }
 
@@ -114,8 +114,10 @@ bool SplitEntry(std::string_view line, std::string_view& key, std::string_view& 
     if (t.empty() || t[0] == ';') return false;
     const size_t eq = t.find('=');
     if (eq == std::string_view::npos) return false;
-    key = TrimEnd(t.substr(0, eq));
-    value = TrimStart(t.substr(eq + 1));
+    // eq stands within t: its two parts are taken without the checks of
+    // substr, as every look-up splits the line it finds.
+    key = TrimEnd(std::string_view(t.data(), eq));
+    value = TrimStart(std::string_view(t.data() + eq + 1, t.size() - eq - 1));
     return !key.empty();
 }
 
@@ -268,7 +270,7 @@ void ProfileFile::IndexLine(size_t line) {
     }
     const size_t eq = t.find('=');
     if (m_sections.empty() || eq == std::string_view::npos) return;
-    const std::string_view k = TrimEnd(t.substr(0, eq));
+    const std::string_view k = TrimEnd(std::string_view(t.data(), eq));
     if (k.empty()) return;
     const uint32_t section = static_cast<uint32_t>(m_sections.size() - 1);
     Section& s = m_sections.back();

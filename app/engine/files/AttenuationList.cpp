@@ -68,7 +68,9 @@ void ForEachField(std::string_view line, Take take) {
     int column = 0;
     for (size_t pos = 0;; ++column) {
         const size_t tab = line.find('\t', pos);
-        if (!take(column, line.substr(pos, tab == std::string_view::npos ? std::string_view::npos : tab - pos))) return;
+        // pos stands within the line: the field needs no checked substr.
+        const size_t end = tab == std::string_view::npos ? line.size() : tab;
+        if (!take(column, std::string_view(line.data() + pos, end - pos))) return;
         if (tab == std::string_view::npos) return;
         pos = tab + 1;
     }
