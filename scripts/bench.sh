@@ -51,18 +51,24 @@ for b in find("BM_CpuWhileAwaitingAReply"):
     print(f"    polled: {b['polled_cpu_percent']:.3f} %, a bare thread waiting: {b['bare_wait_percent']:.3f} %")
 for b in find("BM_StationShareOfTestTime"):
     s = b["station_share_percent"]
-    # Below zero the instruments' time taken off exceeds the run: the bare
-    # round trips were not measured closely enough and the figure proves nothing.
+    # Below zero the instruments' time taken off exceeds the run: the figure proves nothing.
     line(f"station's share, {b.get('label', b['name'])}", f"{s:.2f} %", "<= 1 %", 0 <= s <= 1.0)
-    if s < 0:
-        print("    not resolved: the bare round trips taken off exceed the run; on this load they cannot be measured closely enough")
     print(f"    run {b['run_ms']:.0f} ms: item waits {b['item_waits_ms']:.0f}, GPIB bus {b['gpib_bus_ms']:.0f}, "
-          f"tester answers {b['tester_answers_ms']:.0f}, pseudo-terminal round trips "
-          f"{b['pty_round_trips_ms']:.0f}, station {b['station_ms']:.1f}")
-    if b.get('pty_round_trip_us', 0) > 0:
-        print(f"    a bare pseudo-terminal round trip alongside the run: {b['pty_round_trip_us']:.1f} us "
-              f"(harmonic mean of {b['pty_round_trip_bursts']:.0f} bursts; the slowest "
-              f"{b['pty_round_trip_spread']:.1f}x the quickest)")
+          f"tester answers {b['tester_answers_ms']:.0f}, station {b['station_ms']:.1f}")
+for b in find("BM_StationShareOnAPseudoTerminal"):
+    s = b["station_share_percent"]
+    line(f"station's share, {b.get('label', b['name'])} on a pseudo-terminal", f"{s:.2f} %", "<= 1 %",
+         0 <= s <= 1.0)
+    print(f"    {b['duts_measured']:.0f} DUTs from {b['lowest_dut_share_percent']:.2f} to "
+          f"{b['highest_dut_share_percent']:.2f} %; the first after start-up {b['first_dut_share_percent']:.2f} %")
+    print(f"    run {b['run_ms']:.0f} ms: item waits {b['item_waits_ms']:.0f}, GPIB bus {b['gpib_bus_ms']:.0f}, "
+          f"waits for the tester's replies {b['reply_waits_ms']:.0f} ({b['reply_wait_per_query_us']:.0f} us a query, "
+          f"its answer {b['tester_answer_per_query_us']:.0f}), station {b['station_ms']:.1f} "
+          f"({b['station_per_command_us']:.2f} us a command)")
+    print(f"    on the port: {b['writes']:.0f} writes of {b['write_us']:.1f} us, {b['data_reads']:.0f} reads of "
+          f"{b['data_read_us']:.1f} us, {b['waits']:.0f} waits; beyond a bare round trip "
+          f"{b['empty_reads']:.0f} empty reads of {b['empty_read_us']:.1f} us and {b['purges']:.0f} purges of "
+          f"{b['purge_us']:.1f} us")
 for b in find("BM_ClosingTheProgram"):
     ms = b["close_to_end_ms"]
     saved = b["settings_saved_completely"] == 1

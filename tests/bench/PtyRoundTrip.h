@@ -1,7 +1,6 @@
 // A bare round trip over a pseudo-terminal pair, what the run's serial
-// exchange is set against: the benchmarks of reply latency and of the
-// station's own share of a run on a pseudo-terminal measure it in the same
-// run.
+// exchange is set against: the benchmark of reply latency measures it in
+// the same run.
 #pragma once
 
 #include <fcntl.h>
@@ -10,11 +9,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 #include <thread>
 
 namespace benchrun {
@@ -75,61 +71,5 @@ inline double RawRoundTrip(int count) {
     ::close(master);
     return seconds;
 }
-
-// Bare round trips measured alongside a run, in short bursts at a slow
-// pace: on a shared machine the time of a round trip drifts with the load,
-// so one measured only before or after a run of half a minute may be far
-// from what the run met. A burst keeps its two threads busy for a few
-// milliseconds every quarter second.
-class RoundTripsAlongside {
-public:
-    RoundTripsAlongside() : m_thread([this] { Sample(); }) {}
-    ~RoundTripsAlongside() { Stop(); }
-    RoundTripsAlongside(const RoundTripsAlongside&) = delete;
-    RoundTripsAlongside& operator=(const RoundTripsAlongside&) = delete;
-
-    // Ends the sampling; the round trip the run met on average, in seconds.
-    // That is the bursts' harmonic mean: a burst stands for a stretch of
-    // the run's time, and in a stretch where round trips are slow the run
-    // makes fewer of them.
-    double Stop() {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_stop = true;
-        }
-        m_changed.notify_all();
-        if (m_thread.joinable()) m_thread.join();
-        return m_inverseSum > 0 ? m_bursts / m_inverseSum : 0;
-    }
-    int Bursts() const { return m_bursts; }
-    // The slowest burst's round trip against the quickest one's.
-    double Spread() const { return m_quickest > 0 ? m_slowest / m_quickest : 0; }
-
-private:
-    static constexpr int kTripsPerBurst = 20;
-
-    void Sample() {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        while (!m_stop) {
-            lock.unlock();
-            const double trip = RawRoundTrip(kTripsPerBurst);
-            lock.lock();
-            if (trip > 0) {
-                m_inverseSum += 1 / trip;
-                ++m_bursts;
-                m_slowest = std::max(m_slowest, trip);
-                m_quickest = m_quickest > 0 ? std::min(m_quickest, trip) : trip;
-            }
-            m_changed.wait_for(lock, std::chrono::milliseconds(250), [this] { return m_stop; });
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_stop = false;
-    double m_inverseSum = 0, m_slowest = 0, m_quickest = 0;
-    int m_bursts = 0;
-    std::thread m_thread;
-};
 
 }  // namespace benchrun
