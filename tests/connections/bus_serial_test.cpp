@@ -473,3 +473,98 @@ TEST_F(SerialStation, TraceLinesOfASerialExchange) {
         "\\d{3,}:\\d{2}:\\d{2}\\.\\d{3}\\.\\d \\( {0,8}\\d+\\.\\d{2}\\) - 3 \\(1\\) RS232 - Mestor:  << 12\\.5\r\n");
     EXPECT_TRUE(std::regex_match(trace, expected)) << trace;
 }
+
+// The sequencer's own passes, from the arming of the receive: the first poll
+// of a reply asks the device nothing, and the wait after it takes each reply
+// wherever it waits (with the device already, in the port's queue with an
+// earlier reply, still on its way); what came after a step's last reply is
+// no part of the next step's reply; a line that drops is a read error, not a
+// time-out.
+TEST_F(SerialStation, TheRunsPassesTakeEachReplyWhereverItWaits) {
+    enum class Answer { AfterTheWaitBegins, BeforeTheFirstPoll, TwoInOnePiece, JunkAfterTheReply, LineDrops };
+    struct Case {
+        const char* name;
+        Answer answer;
+        std::vector<std::string> commands;
+        std::vector<std::string> replies;  // logged, in order
+        bool readError;
+    };
+    const Case cases[] = {
+        {"the reply comes while the run waits", Answer::AfterTheWaitBegins, {"MEAS?"}, {"7"}, false},
+        {"the reply is with the device before the first poll", Answer::BeforeTheFirstPoll, {"MEAS?"}, {"7"}, false},
+        {"a second reply came with the first", Answer::TwoInOnePiece, {"A?", "B?"}, {"1", "2"}, false},
+        {"bytes after a step's reply", Answer::JunkAfterTheReply, {"MEAS?"}, {"7", "8"}, false},
+        {"the line drops while the run waits", Answer::LineDrops, {"MEAS?"}, {}, true},
+    };
+    // Runs the passes of one step's replies; the state they end in.
+    auto passes = [this] {
+        app.m_dwAnswerTimeout = 2000;
+        app.m_nEngineState = SEQ_ARM_RECEIVE;
+        while (app.m_nEngineState == SEQ_ARM_RECEIVE || app.m_nEngineState == SEQ_POLL ||
+               app.m_nEngineState == SEQ_READ)
+            seq.RunPass();
+        return static_cast<int>(app.m_nEngineState);
+    };
+    auto send = [this](const std::vector<std::string>& commands) {
+        Link().m_saTesterCommands.RemoveAll();
+        for (const std::string& c : commands) Link().m_saTesterCommands.Add(c.c_str());
+        seq.SendCommands();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::PtyLine line;
+        MestorOnLine(line, 10);
+        host.Clear();
+        app.m_nRunStatus = RUN_RUNNING;
+        Link().m_saTesterReplies.RemoveAll();
+        send(c.commands);
+        std::thread tester;
+        switch (c.answer) {
+            case Answer::AfterTheWaitBegins:
+                tester = std::thread([&] {
+                    line.ReadUntil('\n', 1000);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    line.Write("7\r\n");
+                });
+                break;
+            case Answer::BeforeTheFirstPoll:
+            case Answer::JunkAfterTheReply:
+                line.ReadUntil('\n', 1000);
+                line.Write("7\r\n");
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                break;
+            case Answer::TwoInOnePiece:
+                line.ReadUntil('\n', 1000);
+                line.ReadUntil('\n', 1000);
+                line.Write("1\r\n2\r\n");
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                break;
+            case Answer::LineDrops:
+                tester = std::thread([&] {
+                    line.ReadUntil('\n', 1000);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    line.Drop();
+                });
+                break;
+        }
+        const int end = passes();
+        if (tester.joinable()) tester.join();
+        EXPECT_EQ(end, SEQ_EVALUATE);
+        if (c.answer == Answer::JunkAfterTheReply) {
+            // The far end goes on after the reply; the next step's reply is its own.
+            ASSERT_TRUE(line.Write("junk\r\n"));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            send({"MEAS?"});
+            ASSERT_EQ(line.ReadUntil('\n', 1000), "MEAS?\n");
+            ASSERT_TRUE(line.Write("8\r\n"));
+            EXPECT_EQ(passes(), SEQ_EVALUATE);
+        }
+        std::vector<std::string> replies;
+        for (int i = 0; i < Link().m_saTesterReplies.GetSize(); ++i) replies.push_back(Link().m_saTesterReplies[i].str());
+        EXPECT_EQ(replies, c.replies);
+        EXPECT_EQ(app.m_nRunStatus == RUN_PAUSE_REQUEST, c.readError);
+        EXPECT_EQ(Boxes(), c.readError ? std::vector<std::string>{station::Text(IDS_SERIAL_READ_MESTOR)}
+                                       : std::vector<std::string>{});
+        app.CloseConnections();
+    }
+}

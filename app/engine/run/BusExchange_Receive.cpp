@@ -125,7 +125,7 @@ int32_t SequencerThread::AwaitedGpibDevice() const {
     }
 }
 
-bool SequencerThread::PollReply() {
+bool SequencerThread::PollReply(bool firstPoll) {
     AppSettings& s = *m_app.m_pSettings;
     if (s.m_bDemo) return true;
     switch (m_app.m_nActiveChannel) {
@@ -138,12 +138,12 @@ bool SequencerThread::PollReply() {
             if (port < 1 || port >= kGpibDeviceCount) return false;
             return PollGpib(s.m_GpibDevice[port].m_nDevice);
         }
-        case CHANNEL_MAIN_RS232: return PollNotified(s.m_Remote);
+        case CHANNEL_MAIN_RS232: return PollNotified(s.m_Remote, firstPoll);
         case CHANNEL_AUX_RS232:
             switch (s.m_AuxSerial.m_nTermination) {
                 case TERMINATION_MODEM: return PollByteWise(s.m_AuxSerial, false);
                 case TERMINATION_HCI: return PollByteWise(s.m_AuxSerial, true);
-                default: return PollNotified(s.m_AuxSerial);
+                default: return PollNotified(s.m_AuxSerial, firstPoll);
             }
         default: return false;
     }
@@ -209,9 +209,12 @@ bool SequencerThread::PollGpib(int32_t device) {
 // the queue rather than taken from the notification alone: replies to
 // several queries may come in one piece, and a line end left of an earlier
 // reply ends none.
-bool SequencerThread::PollNotified(SerialPortConfig& port) {
+bool SequencerThread::PollNotified(SerialPortConfig& port, bool firstPoll) {
     platform::SerialPort* p = port.m_hPort;
     if (!p) return false;
+    // A line that is gone is read at once (the read reports it); a reply the
+    // port took in with an earlier one is there.
+    if (firstPoll) return p->Failed() || QueuedReplyLength(*p) > 0;
     const int event = p->PollEvent(&m_dwEventMask);
     if (event < 0) return true;  // the line is gone: the read reports it
     if (QueuedReplyLength(*p) > 0) return true;
@@ -355,7 +358,10 @@ void SequencerThread::ReadNotified(SerialPortConfig& port, bool auxiliary, bool 
         m_app.m_dwCommError = 0;
     } else if (ok) {
         if (!TakeQueued(*p, m_ComStat.inQueue)) return;
-        p->Purge(platform::PURGE_RXCLEAR);
+        // What came after the reply is dropped by the purge before the
+        // port's next command, which comes before anything reads the port
+        // again (or the port is closed): a purge here as well would drop
+        // nothing that one does not, and cost a call of the system.
         m_app.m_dwCommError = 0;
     } else {
         m_app.m_dwCommError = COMM_READ_FAILED;

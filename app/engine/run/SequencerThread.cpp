@@ -169,12 +169,13 @@ void SequencerThread::PassPoll() {
         m_app.m_nEngineState = SEQ_PREPARE_SEND;
         return;
     }
-    if (!m_bFirstPoll) m_app.m_dwStepElapsed = platform::GetTickCount() - m_app.m_dwStepStartTick;
+    const bool firstPoll = m_bFirstPoll;
     m_bFirstPoll = false;
+    if (!firstPoll) m_app.m_dwStepElapsed = platform::GetTickCount() - m_app.m_dwStepStartTick;
     if (m_app.m_dwStepElapsed > m_app.m_dwAnswerTimeout) {
         EndReplyWait();
         m_app.m_nEngineState = SEQ_TIMEOUT;
-    } else if (m_app.m_pSettings->m_bDemo || PollReply()) {
+    } else if (m_app.m_pSettings->m_bDemo || PollReply(firstPoll)) {
         EndReplyWait();
         // A serial line that the device has closed brings no reply, ever:
         // with "Jump To Wrapup" it is taken as the time-out it would end in,

@@ -99,7 +99,12 @@ public:
     void ArmReceive();
     // SEQ_POLL outside demo mode: polls the active channel once; true when
     // the reply is there. Never blocks for long: the loop calls it again.
-    bool PollReply();
+    // The first poll of a reply (firstPoll) on a serial port in character
+    // mode looks only at what the port has taken in already: the device is
+    // asked once the wait that follows says it has bytes (it returns at
+    // once for bytes already there), so a look that would only find the
+    // reply still on its way costs no call.
+    bool PollReply(bool firstPoll = false);
     // SEQ_POLL after a poll without the reply: waits until the active
     // channel may have it (bytes on the serial port; a GPIB device's service
     // request, or the next serial poll, at a pace that slows from 1 to 48 ms
@@ -221,7 +226,7 @@ private:
     bool WritePlain(SerialPortConfig& port, const BYTE* bytes, size_t count, int* bytesSent);
     void ByteDelay();
     bool PollGpib(int32_t device);
-    bool PollNotified(SerialPortConfig& port);
+    bool PollNotified(SerialPortConfig& port, bool firstPoll);
     bool PollByteWise(SerialPortConfig& port, bool hci);
     // Moves count received bytes into the receive buffer; false (the reply
     // refused) when they do not fit.
