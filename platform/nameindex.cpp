@@ -27,7 +27,10 @@ void NameIndex::Reset(size_t expected) {
     size_t size = 16;
     while (size < 2 * expected) size *= 2;
     if (size != m_size) m_slots.reset(new Entry[size]);
-    for (size_t i = 0; i < size; ++i) m_slots[i].place = kEmpty;
+    // Through the plain pointer: the smart pointer's operator[] is a call of
+    // its own in the fuzzing build, traced, on every slot.
+    Entry* const slots = m_slots.get();
+    for (size_t i = 0; i < size; ++i) slots[i].place = kEmpty;
     m_size = size;
     m_mask = size - 1;
     m_used = 0;
@@ -35,16 +38,18 @@ void NameIndex::Reset(size_t expected) {
 
 void NameIndex::Add(uint64_t hash, uint32_t owner, uint32_t place) {
     if (2 * (m_used + 1) > m_size) Grow();
+    Entry* const slots = m_slots.get();
     size_t at = Home(hash);
-    while (m_slots[at].place != kEmpty) at = (at + 1) & m_mask;
-    m_slots[at] = Entry{hash, owner, place};
+    while (slots[at].place != kEmpty) at = (at + 1) & m_mask;
+    slots[at] = Entry{hash, owner, place};
     ++m_used;
 }
 
 bool NameIndex::Next(uint64_t hash, uint32_t owner, size_t& at, uint32_t& place) const {
     if (m_size == 0) return false;
+    const Entry* const slots = m_slots.get();
     for (;; at = (at + 1) & m_mask) {
-        const Entry& e = m_slots[at];
+        const Entry& e = slots[at];
         if (e.place == kEmpty) return false;
         if (e.hash == hash && e.owner == owner) {
             place = e.place;
@@ -58,7 +63,8 @@ void NameIndex::Grow() {
     // Entries of one hash stand in one run of used slots, in the order they
     // were added. Taking the old slots from just behind a free one, run by
     // run, adds them anew in that order.
-    std::unique_ptr<Entry[]> old = std::move(m_slots);
+    const std::unique_ptr<Entry[]> kept = std::move(m_slots);
+    const Entry* const old = kept.get();
     const size_t oldSize = m_size;
     m_size = 0;
     Reset(m_used + 1);
