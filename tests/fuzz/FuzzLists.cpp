@@ -1,7 +1,8 @@
 // The sequence lists on arbitrary Shortcut.ini and Sequence.ini files: the
 // short list of the active PHONELIST section, the sequence name of each of
 // its entries, their order and line texts; then every entry that may be a
-// key learned into Sequence.ini, which must give back the name learned.
+// key learned into Sequence.ini, which must give back the name learned last
+// for its letters (tests/fuzz/LearnedNames.h).
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/shell/run/SequenceNames.h"
 #include "tests/fuzz/FuzzEntry.h"
 #include "tests/fuzz/FuzzFolder.h"
+#include "tests/fuzz/LearnedNames.h"
 
 namespace {
 
@@ -55,13 +57,18 @@ void FuzzFeed(const uint8_t* data, size_t size) {
         FuzzCheck(seqlist::FindEntry(entries, companions, entries[i], companions[i]) >= 0, "a line not found");
     }
 
+    // Every key is read back once, after the last write: a read after each
+    // write would read and index the file anew each time.
+    LearnedNames learned;
     for (int i = 0; i < static_cast<int>(names.size()) && i < 8; ++i) {
         const CString key = entries[i];
         const CString name = names[i].Left(79);
         if (!seqnames::IsPlainIniKey(key) || !seqnames::IsPlainFileName(name)) continue;
         FuzzCheck(seqnames::LearnSequence(s, key, name), "learning failed");
-        FuzzCheck(seqnames::LookUpSequence(s, key) == name, "a learned name reads back changed");
+        learned.Learn(key, name);
     }
+    FuzzCheck(!learned.FirstMisread([&](const CString& key) { return seqnames::LookUpSequence(s, key); }),
+              "a learned name reads back changed");
 }
 
 std::vector<std::string> FuzzSeeds() {
