@@ -131,6 +131,25 @@ TEST(SequenceList, LineTextPlacesTheCompanionAtTheRightEdge) {
     EXPECT_EQ(seqlist::LineText("Headset", "A1", 100, 20, 4, 24), CString("Headset") + CString(std::string(12, ' ')) + "A1");
     EXPECT_EQ(seqlist::LineText("Headset", "", 100, 20, 4, 24), "Headset");
     EXPECT_EQ(seqlist::LineText("Headset", "A1", 50, 20, 4, 24), "HeadsetA1");
+
+    // Client width, widest companion, blank, entry: blanks used, two fewer than fit.
+    struct Row {
+        int client, widest, blank, entry;
+        int blanks;
+    } rows[] = {
+        {36, 20, 4, 8, 0},       // two fit: none used
+        {40, 20, 4, 8, 1},       // three fit
+        {43, 20, 4, 8, 1},       // the rest of a blank is not one
+        {1000, 0, 1, 0, 998},    // a wide box
+        {100, 20, 0, 24, 0},     // no width of a blank known
+        {10, 20, 4, 24, 0},      // no room at all
+        {100, 20, -4, 24, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.client);
+        EXPECT_EQ(seqlist::LineText("E", "C", r.client, r.widest, r.blank, r.entry),
+                  CString("E") + CString(std::string(static_cast<size_t>(r.blanks), ' ')) + "C");
+    }
 }
 
 TEST(SequenceList, FindsEntriesAndKeepsTheSelectionOnlyWhereItWas) {
@@ -139,6 +158,21 @@ TEST(SequenceList, FindsEntriesAndKeepsTheSelectionOnlyWhereItWas) {
     EXPECT_EQ(seqlist::FindEntry(entries, companions, "LINE2", "b"), 2);
     EXPECT_EQ(seqlist::FindEntry(entries, companions, "line2", ""), -1);
     EXPECT_EQ(seqlist::FindEntry(entries, companions, "LINE2", ""), 1);
+    // Only lines both lists have are searched.
+    struct Row {
+        std::initializer_list<const char*> entries, companions;
+        int found;
+    } rows[] = {
+        {{"A", "B", "C"}, {"", "x"}, 1},
+        {{"A", "B"}, {"", "y", "x"}, -1},
+        {{"A", "B", "B"}, {"", "x", "x"}, 1},
+        {{}, {"x"}, -1},
+        {{"B"}, {}, -1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.found);
+        EXPECT_EQ(seqlist::FindEntry(Array(r.entries), Array(r.companions), "B", "x"), r.found);
+    }
 
     EXPECT_EQ(seqlist::KeptSelection(1, "LINE2", entries), 1);
     // A file added in front moved the line: the selection is lost.

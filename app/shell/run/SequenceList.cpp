@@ -84,14 +84,19 @@ CString LineText(const CString& entry, const CString& companion, int clientWidth
     if (companion.IsEmpty()) return entry;
     const int blanks = blankWidth > 0 ? (clientWidth - widestCompanion - entryWidth) / blankWidth : 0;
     CString line = entry;
-    for (int i = 0; i < blanks - 2; ++i) line += ' ';
+    // The blanks at once: a wide box takes hundreds of them.
+    if (blanks > 2) line += CString(' ', blanks - 2);
     return line + companion;
 }
 
 int FindEntry(const CStringArray& entries, const CStringArray& companions, const CString& entry,
               const CString& companion) {
-    for (int i = 0; i < entries.GetSize() && i < companions.GetSize(); ++i)
-        if (entries[i] == entry && companions[i] == companion) return i;
+    // Both lists walked side by side rather than indexed: a look-up by
+    // index into their blocks costs a division per line.
+    auto e = entries.begin();
+    auto c = companions.begin();
+    for (int i = 0; e != entries.end() && c != companions.end(); ++i, ++e, ++c)
+        if (*e == entry && *c == companion) return i;
     return -1;
 }
 
