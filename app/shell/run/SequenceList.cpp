@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -83,10 +84,14 @@ CString LineText(const CString& entry, const CString& companion, int clientWidth
                  int entryWidth) {
     if (companion.IsEmpty()) return entry;
     const int blanks = blankWidth > 0 ? (clientWidth - widestCompanion - entryWidth) / blankWidth : 0;
-    CString line = entry;
-    // The blanks at once: a wide box takes hundreds of them.
-    if (blanks > 2) line += CString(' ', blanks - 2);
-    return line + companion;
+    // Put together at once: a wide box takes hundreds of blanks.
+    const size_t padding = blanks > 2 ? static_cast<size_t>(blanks - 2) : 0;
+    std::string line;
+    line.reserve(entry.str().size() + padding + companion.str().size());
+    line += entry.str();
+    line.append(padding, ' ');
+    line += companion.str();
+    return CString(std::move(line));
 }
 
 int FindEntry(const CStringArray& entries, const CStringArray& companions, const CString& entry,
