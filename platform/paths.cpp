@@ -45,8 +45,10 @@ std::string FindNoCase(const std::string& folder, const std::string& name) {
 
 std::string WithSlashes(std::string_view path) {
     std::string result(path);
-    for (char& c : result)
-        if (c == '\\') c = '/';
+    // From backslash to backslash: every look-up of a file turns its path,
+    // and a byte-by-byte loop is a traced comparison per byte in the
+    // fuzzing build.
+    for (size_t at = result.find('\\'); at != std::string::npos; at = result.find('\\', at + 1)) result[at] = '/';
     return result;
 }
 
