@@ -88,6 +88,15 @@ bool Generation(std::string_view nativePath, uint64_t& generation) {
     return true;
 }
 
+bool GenerationOf(std::string_view nativePath, std::string_view content, uint64_t& generation) {
+    MemoryFolder& files = TheMemoryFolder();
+    std::lock_guard<std::mutex> lock(files.mutex);
+    auto it = files.content.find(nativePath);
+    if (it == files.content.end() || it->second.content != content) return false;
+    generation = it->second.generation;
+    return true;
+}
+
 namespace {
 
 std::string FindNoCaseIn(const MemoryFolder& files, std::string_view folder, std::string_view name) {
@@ -132,6 +141,7 @@ bool Read(std::string_view, std::string&, size_t) { return false; }
 bool Exists(std::string_view) { return false; }
 void Store(std::string_view, std::string_view) {}
 bool Generation(std::string_view, uint64_t&) { return false; }
+bool GenerationOf(std::string_view, std::string_view, uint64_t&) { return false; }
 std::string FindNoCase(std::string_view, std::string_view) { return std::string(); }
 std::string ResolveNoCase(std::string_view nativePath) { return std::string(nativePath); }
 

@@ -33,6 +33,9 @@ void Store(std::string_view nativePath, std::string_view content);
 // another content (readers keep what they made of a file by it); false
 // when the file is not held or does not exist.
 bool Generation(std::string_view nativePath, uint64_t& generation);
+// The same, only while the file holds exactly content: false as well when
+// another content was stored since.
+bool GenerationOf(std::string_view nativePath, std::string_view content, uint64_t& generation);
 
 // The name of a file directly in folder that equals name without regard to
 // case (the alphabetically first of several), or an empty text.

@@ -280,6 +280,10 @@ void ProfileFile::IndexLine(size_t line) {
 
 bool ProfileFile::Save() const {
     if (!m_readable) return false;
+    return WriteFileAtomic(m_path, Text());
+}
+
+std::string ProfileFile::Text() const {
     size_t size = m_bom ? kUtf8Bom.size() : 0;
     for (const Span& line : m_lines) size += line.size + 1;
     std::string text;
@@ -289,7 +293,7 @@ bool ProfileFile::Save() const {
         text += Line(i);
         text += '\n';
     }
-    return WriteFileAtomic(m_path, text);
+    return text;
 }
 
 std::optional<size_t> ProfileFile::FindSection(std::string_view section) const {
@@ -595,11 +599,48 @@ auto ReadProfile(const char* file, Read read) {
     return read(std::as_const(profile));
 }
 
-// Load for a writer: a file kept in memory whose content was read before
-// is taken from that reading, the same lines and index a read would give.
+// The last write of a file kept in memory, with the generation its save
+// gave the file: writers of several keys in turn (the sequence lists) would
+// otherwise read and index the file they have just saved for every key.
+// Only a write that changed or added one key's line is kept, with a section
+// and key without line breaks: then its lines and index are those a read of
+// the saved text gives (the removals change the first line, from which a
+// read takes the line end of lines to come). Reads never take it: a read
+// after a write reads what the save stored. Used under WriteMutex only.
+struct LastWrite {
+    uint64_t generation = 0;
+    std::optional<ProfileFile> profile;
+};
+
+LastWrite& TheLastWrite() {
+    static LastWrite last;
+    return last;
+}
+
+void KeepWrite(ProfileFile&& profile) {
+    LastWrite& last = TheLastWrite();
+    last.profile.reset();
+    uint64_t generation = 0;
+    // The text is put together again only for a file kept in memory.
+    if (!memoryfiles::Generation(profile.Path(), generation) ||
+        !memoryfiles::GenerationOf(profile.Path(), profile.Text(), generation))
+        return;
+    last.generation = generation;
+    last.profile.emplace(std::move(profile));
+}
+
+// Load for a writer: a file kept in memory that the last write left as it
+// is starts from that write; one whose content was read before is taken
+// from that reading, the same lines and index a read would give.
 bool LoadForWriting(ProfileFile& profile) {
     uint64_t generation = 0;
     if (memoryfiles::Generation(profile.Path(), generation)) {
+        LastWrite& last = TheLastWrite();
+        if (last.profile && last.generation == generation && last.profile->Path() == profile.Path()) {
+            profile = std::move(*last.profile);
+            last.profile.reset();
+            return true;
+        }
         KeptReadings& kept = TheKeptReadings();
         std::lock_guard<std::mutex> lock(kept.mutex);
         auto it = kept.parsed.find(profile.Path());
@@ -646,7 +687,9 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     if (!key) profile.RemoveSection(section);
     else if (!value) profile.RemoveKey(section, key);
     else profile.Set(section, key, value);
-    return profile.Save() ? TRUE : FALSE;
+    if (!profile.Save()) return FALSE;
+    if (key && value && !std::strchr(section, '\n') && !std::strchr(key, '\n')) KeepWrite(std::move(profile));
+    return TRUE;
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/atomicfile.h"
 #include "platform/memoryfiles.h"
@@ -161,6 +162,48 @@ TEST(FuzzFolder, AWriteAfterAReadChangesTheFileAsAnyWriteDoes) {
     }
 }
 
+// Keys written in turn change the file as writes that each read the file
+// anew do (in memory a write may start from the one before it), whatever
+// the writes before it were: removals, names with line breaks, a key
+// spelled as a section line.
+TEST(FuzzFolder, WritesInTurnChangeTheFileAsWritesThatReadItAnew) {
+    const std::string path = InFolder("Turns.ini");
+    struct Write {
+        const char* section;
+        const char* key;    // null: the section goes
+        const char* value;  // null: the key goes
+    };
+    struct Case {
+        const char* content;
+        std::vector<Write> writes;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF[S]\r\nk=1\r\n; c\r\n[T]\r\nx=2\r\n",
+         {{"S", "K", "2"}, {"S", "new", "n"}, {"T", "y", "3"}, {"U", "u", " u "}, {"s", "NEW", "m"}},
+         "\xEF\xBB\xBF[S]\r\nk=2\r\nnew=m\r\n; c\r\n[T]\r\nx=2\r\ny=3\r\n[U]\r\nu=\" u \"\r\n"},
+        {"", {{"P", "a", "1"}, {"P", "A", "2"}, {"P", "b", "3"}}, "[P]\na=2\nb=3\n"},
+        {"[A]\r\nk=1\r\n[B]\nx=2\n", {{"A", nullptr, nullptr}, {"B", "y", "3"}}, "[B]\nx=2\ny=3\n"},
+        {"[S]\r\nk=1\r\nj=2\r\n", {{"S", "k", nullptr}, {"S", "n", "3"}}, "[S]\r\nj=2\r\nn=3\r\n"},
+        {"[S]\nk=1\n", {{"S", "a\nb", "v"}, {"S", "b", "w"}}, "[S]\nk=1\na\nb=w\n"},
+        {"", {{"S\n[T", "k", "1"}, {"T", "j", "2"}}, "[S\n[T]\nk=1\nj=2\n"},
+        {"[S]\nk=1\n", {{"S", "[x", "1"}, {"S", "k", "2"}, {"S", "m", "3"}}, "[S]\nk=2\nm=3\n[x=1\n"},
+    };
+    for (const Case& c : cases) {
+        for (const bool readAnew : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.content << (readAnew ? " (read anew)" : ""));
+            FuzzWriteFile("Turns.ini", c.content);
+            for (const Write& w : c.writes) {
+                // The same content stored again: the next write has nothing
+                // of its own to start from.
+                if (readAnew) FuzzWriteFile("Turns.ini", FuzzReadFile("Turns.ini"));
+                ASSERT_TRUE(platform::WritePrivateProfileString(w.section, w.key, w.value, path.c_str()));
+            }
+            EXPECT_EQ(FuzzReadFile("Turns.ini"), c.written);
+        }
+    }
+}
+
 // In memory, a file's generation changes with every store, even of the
 // same content, and a missing file has none.
 TEST(FuzzFolder, EveryStoreGivesTheFileANewGeneration) {
@@ -181,4 +224,12 @@ TEST(FuzzFolder, EveryStoreGivesTheFileANewGeneration) {
     EXPECT_NE(second, third);
     EXPECT_NE(first, third);
     EXPECT_FALSE(platform::memoryfiles::Generation(InFolder("Never.ini"), first));
+
+    // Asked with the content it should hold: only while it holds exactly that.
+    uint64_t of = 0;
+    EXPECT_TRUE(platform::memoryfiles::GenerationOf(path, "[S]\nk=2\n", of));
+    EXPECT_EQ(of, third);
+    EXPECT_FALSE(platform::memoryfiles::GenerationOf(path, "[S]\nk=1\n", of));
+    EXPECT_FALSE(platform::memoryfiles::GenerationOf(path, "[S]\nk=2", of));
+    EXPECT_FALSE(platform::memoryfiles::GenerationOf(InFolder("Never.ini"), "", of));
 }
