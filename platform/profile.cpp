@@ -279,21 +279,22 @@ void ProfileFile::IndexLine(size_t line) {
 }
 
 bool ProfileFile::Save() const {
-    if (!m_readable) return false;
-    return WriteFileAtomic(m_path, Text());
+    std::string text;
+    return Save(text);
 }
 
-std::string ProfileFile::Text() const {
+bool ProfileFile::Save(std::string& text) const {
+    text.clear();
+    if (!m_readable) return false;
     size_t size = m_bom ? kUtf8Bom.size() : 0;
     for (const Span& line : m_lines) size += line.size + 1;
-    std::string text;
     text.reserve(size);
     if (m_bom) text += kUtf8Bom;
     for (size_t i = 0; i < m_lines.size(); ++i) {
         text += Line(i);
         text += '\n';
     }
-    return text;
+    return WriteFileAtomic(m_path, text);
 }
 
 std::optional<size_t> ProfileFile::FindSection(std::string_view section) const {
@@ -617,14 +618,12 @@ LastWrite& TheLastWrite() {
     return last;
 }
 
-void KeepWrite(ProfileFile&& profile) {
+// The profile a save has just written text of.
+void KeepWrite(ProfileFile&& profile, std::string_view text) {
     LastWrite& last = TheLastWrite();
     last.profile.reset();
     uint64_t generation = 0;
-    // The text is put together again only for a file kept in memory.
-    if (!memoryfiles::Generation(profile.Path(), generation) ||
-        !memoryfiles::GenerationOf(profile.Path(), profile.Text(), generation))
-        return;
+    if (!memoryfiles::GenerationOf(profile.Path(), text, generation)) return;
     last.generation = generation;
     last.profile.emplace(std::move(profile));
 }
@@ -687,8 +686,9 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     if (!key) profile.RemoveSection(section);
     else if (!value) profile.RemoveKey(section, key);
     else profile.Set(section, key, value);
-    if (!profile.Save()) return FALSE;
-    if (key && value && !std::strchr(section, '\n') && !std::strchr(key, '\n')) KeepWrite(std::move(profile));
+    std::string text;
+    if (!profile.Save(text)) return FALSE;
+    if (key && value && !std::strchr(section, '\n') && !std::strchr(key, '\n')) KeepWrite(std::move(profile), text);
     return TRUE;
 }
 

@@ -36,8 +36,8 @@ public:
     // nothing is written over it.
     bool Load();
     bool Save() const;
-    // The file's text as Save writes it.
-    std::string Text() const;
+    // The same, with the text written left in text.
+    bool Save(std::string& text) const;
 
     // The value of key in section, or nothing when either is missing.
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
