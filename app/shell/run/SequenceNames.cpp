@@ -1,5 +1,10 @@
 #include "app/shell/run/SequenceNames.h"
 
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/files/ShortListFile.h"
 #include "platform/profile.h"
@@ -18,9 +23,26 @@ CString SequenceFolder(const AppSettings& settings) {
 
 CString ListSection(const AppSettings& settings) { return shortlist::SectionName(settings.m_nActiveIniSection); }
 
-CString SequenceIniPath(const AppSettings& settings) { return SequenceFolder(settings) + "\\Sequence.ini"; }
+namespace {
 
-CString ShortcutIniPath(const AppSettings& settings) { return SequenceFolder(settings) + "\\Shortcut.ini"; }
+// "<sequence folder>\<name>", put together at once: the lists look a
+// file up through its path once per entry.
+CString InSequenceFolder(const AppSettings& settings, std::string_view name) {
+    const char* folder = settings.m_szSequenceDirectory[0] ? settings.m_szSequenceDirectory : settings.m_szAppDirectory;
+    const size_t length = std::strlen(folder);
+    std::string path;
+    path.reserve(length + 1 + name.size());
+    path.append(folder, length);
+    path += '\\';
+    path += name;
+    return CString(std::move(path));
+}
+
+}  // namespace
+
+CString SequenceIniPath(const AppSettings& settings) { return InSequenceFolder(settings, "Sequence.ini"); }
+
+CString ShortcutIniPath(const AppSettings& settings) { return InSequenceFolder(settings, "Shortcut.ini"); }
 
 CString LookUpSequence(const AppSettings& settings, const CString& key) {
     char value[80] = {};
