@@ -53,6 +53,8 @@ for b in find("BM_StationShareOfTestTime"):
     s = b["station_share_percent"]
     # Below zero the instruments' time taken off exceeds the run: the figure proves nothing.
     line(f"station's share, {b.get('label', b['name'])}", f"{s:.2f} %", "<= 1 %", 0 <= s <= 1.0)
+    print(f"    per DUT after the first ({b.get('duts_measured', 1):.0f} measured); the first DUT after start-up: "
+          f"{b.get('first_dut_share_percent', 0):.2f} % ({b.get('first_dut_station_ms', 0):.1f} ms)")
     print(f"    run {b['run_ms']:.0f} ms: item waits {b['item_waits_ms']:.0f}, GPIB bus {b['gpib_bus_ms']:.0f}, "
           f"tester answers {b['tester_answers_ms']:.0f}, station {b['station_ms']:.1f}")
 for b in find("BM_StationShareOnAPseudoTerminal"):
