@@ -25,7 +25,12 @@ public:
     bool IsEmpty() const { return m_v.empty(); }
 
     void SetSize(int size) { m_v.resize(size < 0 ? 0 : static_cast<size_t>(size)); }
-    void RemoveAll() { m_v.clear(); }
+    // An empty array is left alone: a step empties every channel's lists,
+    // most of them empty, tens of thousands of times in a sweep, and a
+    // deque's clear walks its nodes even when it holds nothing.
+    void RemoveAll() {
+        if (!m_v.empty()) m_v.clear();
+    }
 
     const T& GetAt(int i) const { return m_v[Check(i)]; }
     T& ElementAt(int i) { return m_v[Check(i)]; }
