@@ -186,8 +186,9 @@ int ItemFrameBase::SplitLastReply() {
         m_pLink->m_saParts.RemoveAll();
         return 0;
     }
-    const CString text(reply);
-    SeparateParts(&m_pLink->m_saParts, &text);
+    // The reply lies in its own list, never among the parts: it is split
+    // where it lies, up to its first NUL as a copy of it would be.
+    SplitPartsOfText(m_pLink->m_saParts, reply);
     return m_pLink->m_saParts.GetSize();
 }
 
