@@ -1,6 +1,7 @@
 #include "platform/numbers.h"
 
 #include <cctype>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -76,16 +77,20 @@ double ParseDouble(const char* text, const char** end) {
             p = q;
         }
     }
-    // Only the validated span is converted, so strtod cannot see words or
-    // hexadecimal forms.
-    std::string number(start, p);
-    double value;
-    {
-        CLocaleScope scope;
-        value = std::strtod(number.c_str(), nullptr);
-    }
     if (end) *end = p;
-    return value;
+    // Only the validated span is converted, so neither conversion can see
+    // words or hexadecimal forms. from_chars reads it as strtod does in the
+    // C locale (both round correctly), without a copy or a switch of the
+    // thread's locale: every number of a sweep's replies comes through here.
+    // It takes no "+", and a value out of range is left to strtod, which
+    // gives the infinity or zero it has always given.
+    double value = 0.0;
+    const char* first = *start == '+' ? start + 1 : start;
+    const auto [stop, error] = std::from_chars(first, p, value);
+    if (error == std::errc() && stop == p) return value;
+    std::string number(start, p);
+    CLocaleScope scope;
+    return std::strtod(number.c_str(), nullptr);
 }
 
 int32_t ParseInt(const char* text) {

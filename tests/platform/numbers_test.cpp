@@ -1,4 +1,9 @@
+#include <bit>
 #include <clocale>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +26,44 @@ TEST(Numbers, LeadingDecimalNumber) {
         EXPECT_EQ(end - c.text, c.consumed) << c.text;
     }
     EXPECT_DOUBLE_EQ(platform::ParseDouble(nullptr), 0.0);
+}
+
+// Every value is the one strtod gives in the C locale, to the bit (the sign
+// of a zero included): at the ends of the range, where it rounds to zero or
+// infinity, at halfway cases and for more digits than a double holds, and
+// for numbers of random digits and exponents.
+TEST(Numbers, ValuesAreThoseOfStrtodToTheBit) {
+    auto expectLikeStrtod = [](const std::string& text) {
+        const char* end = nullptr;
+        const double value = platform::ParseDouble(text.c_str(), &end);
+        const double expected = std::strtod(text.c_str(), nullptr);
+        EXPECT_EQ(std::bit_cast<uint64_t>(value), std::bit_cast<uint64_t>(expected))
+            << text << ": " << value << " against " << expected;
+        EXPECT_EQ(end, text.c_str() + text.size()) << text;
+    };
+    const char* const edges[] = {
+        "0", "-0", "+0.0", "-0.0e5", "0.1", "+7.", "-.5e1", "1e-400", "-1e-400", "1e309", "-1e309",
+        "4.9406564584124654e-324", "2.4703282292062327e-324", "2.4703282292062328e-324",
+        "2.2250738585072011e-308", "2.2250738585072012e-308", "1.7976931348623157e308",
+        "1.7976931348623158e308", "1.7976931348623159e308", "9007199254740993", "9007199254740995",
+        "123456789012345678901234567890e-10", "0.000000000000000000000000000000000000001e-290",
+        "1000000000000000000000000000000000000000e270", "2.5E-3", "1E+2",
+    };
+    for (const char* text : edges) expectLikeStrtod(text);
+    expectLikeStrtod("1." + std::string(800, '9'));
+    expectLikeStrtod("0." + std::string(400, '0') + "1e100");
+
+    std::mt19937 random(20261214);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text = random() % 3 == 0 ? "-" : random() % 2 ? "+" : "";
+        const int whole = static_cast<int>(random() % 20);
+        const int fraction = static_cast<int>(random() % 20);
+        for (int d = 0; d < whole; ++d) text += static_cast<char>('0' + random() % 10);
+        if (fraction > 0 || whole == 0) text += '.';
+        for (int d = 0; d < fraction || (whole == 0 && d == 0); ++d) text += static_cast<char>('0' + random() % 10);
+        if (random() % 2) text += "e" + std::to_string(static_cast<int>(random() % 700) - 350);
+        expectLikeStrtod(text);
+    }
 }
 
 TEST(Numbers, ParsingIgnoresTheLocale) {
