@@ -115,9 +115,11 @@ protected:
     void QueueGenerator(const P& p, const char* command) {
         QueueGeneratorTo(FieldText(p.szDeviceName, sizeof p.szDeviceName), command);
     }
+    // The name is read from the block once for all the commands of one call.
     template <class P>
     void QueueGenerator(const P& p, const std::vector<std::string>& commands) {
-        for (const std::string& command : commands) QueueGenerator(p, command.c_str());
+        const CString device = FieldText(p.szDeviceName, sizeof p.szDeviceName);
+        for (const std::string& command : commands) QueueGeneratorTo(device, command.c_str());
     }
     // The same with a printf form for the command text (C locale numbers).
     template <class P>
