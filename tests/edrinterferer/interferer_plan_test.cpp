@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 #include "items/edr/HighrateInterferer/HighrateInterfererPlan.h"
 #include "kitbase/GeneratorCommands.h"
@@ -176,6 +180,32 @@ TEST(InterfererPlan, InterfererFrequencyAndLevelReadAsTheirPrintfForms) {
         char expected[40];
         std::snprintf(expected, sizeof expected, "FREQ %i MHZ", megahertz);
         EXPECT_EQ(kitbase::InterfererFrequencyCommand(megahertz), expected) << megahertz;
+    }
+}
+
+// The level's digits are counted in tenths where the value allows it: ties
+// of every hundredth and twentieth, values a rounding step either side of
+// them, the bounds of that way and random doubles of every size read as the
+// printf form writes them.
+TEST(InterfererPlan, LevelsOfEverySizeReadAsThePrintfForm) {
+    std::vector<double> levels;
+    for (int hundredths = -20000; hundredths <= 20000; ++hundredths) {
+        const double level = hundredths / 100.0;
+        levels.insert(levels.end(), {level, std::nextafter(level, -1e300), std::nextafter(level, 1e300),
+                                     hundredths / 20.0, hundredths / 100.0 + 1e9});
+    }
+    for (const double bound : {1e14, 99999999999999.95, 99999999999999.94, 4503599627370496.0, 1e-320, 5e-324})
+        levels.insert(levels.end(), {bound, -bound, std::nextafter(bound, 0.0), -std::nextafter(bound, 0.0)});
+    std::mt19937_64 random(60);
+    for (int i = 0; i < 100000; ++i) {
+        double level = std::bit_cast<double>(random());
+        if (i % 2) level = std::ldexp(static_cast<double>(random() >> 11), -static_cast<int>(random() % 60));
+        levels.push_back(i % 4 < 2 ? level : -level);
+    }
+    for (const double level : levels) {
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "POW %3.1f;*OPC?", level);
+        ASSERT_EQ(kitbase::InterfererLevelCommand(level), expected) << std::hexfloat << level;
     }
 }
 
