@@ -135,14 +135,15 @@ void ItemFrameBase::QueueTesterWithStateF(int stateNumber, const char* format, .
 
 // "<state>;<command>", put together without a format: a sweep queues tens
 // of thousands of commands, microseconds apart.
+// The text is made at its full length once and written in place.
 void ItemFrameBase::QueueTesterWithState(int stateNumber, const char* command) {
     char number[16];
     const auto end = std::to_chars(number, number + sizeof number, stateNumber).ptr;
+    const size_t digits = static_cast<size_t>(end - number);
     const size_t length = command ? std::strlen(command) : 0;
-    std::string text;
-    text.reserve(static_cast<size_t>(end - number) + 1 + length);
-    text.append(number, end).append(1, ';');
-    if (command) text.append(command, length);
+    std::string text(digits + 1 + length, ';');
+    std::memcpy(text.data(), number, digits);
+    if (length > 0) std::memcpy(text.data() + digits + 1, command, length);
     m_pLink->m_saTesterCommands.Add(CString(std::move(text)));
 }
 
