@@ -323,9 +323,8 @@ void SequencerThread::ReadGpib(int32_t device) {
         return;
     }
     g_Gpib.ibrd(device, buffer, MAX_REPLY_BYTES);
-    // The count and the status word are all a read is judged by; its error
-    // number is not asked for (a read that fails is reported by its status).
     m_app.m_nIbcntl = g_Gpib.ThreadIbcntl();
+    m_app.m_nIberr = g_Gpib.ThreadIberr();
     m_app.m_nIbsta = g_Gpib.ThreadIbsta();
     if (m_app.m_nIbcntl < 0 || m_app.m_nIbcntl > MAX_REPLY_BYTES) {
         // A count the driver cannot have read: it may have written anywhere.

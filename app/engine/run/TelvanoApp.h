@@ -161,8 +161,9 @@ public:
 
     // ---- instrument connections and bus exchange ----
     std::ofstream m_DebugLog;           // the bus trace TvoDebug.txt while a run writes it
-    int m_nIbsta = 0;                   // status word and count of the last GPIB read
+    int m_nIbsta = 0;                   // status word, count and error of the last GPIB read
     int m_nIbcntl = 0;
+    int m_nIberr = 0;
     DWORD m_dwCommError = 0;            // COMM_READ_FAILED after a failed serial read
     int m_nReceived = 0;                // bytes in the receive buffer from a serial port
     std::unique_ptr<BYTE[]> m_pReceiveBuffer{new BYTE[65535]()};  // the reply of the step
