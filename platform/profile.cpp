@@ -628,10 +628,14 @@ void KeepWrite(ProfileFile&& profile, std::string_view text) {
     last.profile.emplace(std::move(profile));
 }
 
-// Load for a writer: a file kept in memory that the last write left as it
-// is starts from that write; one whose content was read before is taken
-// from that reading, the same lines and index a read would give.
-bool LoadForWriting(ProfileFile& profile) {
+}  // namespace
+
+// A file kept in memory that the last write left as it is starts from that
+// write; one whose content was read before is taken from that reading, the
+// same lines and index a read would give. The reading goes with the writer
+// instead of being copied: the writer's save stores a new content, after
+// which no reader could take it.
+bool LoadProfileForWriting(ProfileFile& profile) {
     uint64_t generation = 0;
     if (memoryfiles::Generation(profile.Path(), generation)) {
         LastWrite& last = TheLastWrite();
@@ -644,14 +648,13 @@ bool LoadForWriting(ProfileFile& profile) {
         std::lock_guard<std::mutex> lock(kept.mutex);
         auto it = kept.parsed.find(profile.Path());
         if (it != kept.parsed.end() && it->second.generation == generation) {
-            profile = it->second.profile;
+            profile = std::move(it->second.profile);
+            kept.parsed.erase(it);
             return true;
         }
     }
     return profile.Load();
 }
-
-}  // namespace
 
 void ReadProfileFile(const char* file, const std::function<void(const ProfileFile&)>& read) {
     ReadProfile(file, read);
@@ -682,7 +685,7 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     if (!section || !file) return FALSE;
     std::lock_guard<std::mutex> lock(WriteMutex());
     ProfileFile profile(file);
-    if (!LoadForWriting(profile)) return FALSE;
+    if (!LoadProfileForWriting(profile)) return FALSE;
     if (!key) profile.RemoveSection(section);
     else if (!value) profile.RemoveKey(section, key);
     else profile.Set(section, key, value);

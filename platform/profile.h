@@ -148,6 +148,13 @@ private:
 // it has, a file on the disk at every call.
 void ReadProfileFile(const char* file, const std::function<void(const ProfileFile&)>& read);
 
+// Load for a writer of a whole file that was just read (the settings: read
+// through ReadProfileFile, then saved key by key): a file kept in memory
+// whose content was read since it last changed starts from that reading, a
+// file on the disk is read. The reading is taken, as the save gives the file
+// a new content anyway; a read after it reads the file anew.
+bool LoadProfileForWriting(ProfileFile& profile);
+
 // The system's private-profile functions. A null section lists the section
 // names, a null key the keys of the section (each terminated, the list ended
 // by a second zero byte; cut lists end in two zero bytes and give size - 2).

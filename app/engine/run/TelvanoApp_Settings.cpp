@@ -80,29 +80,47 @@ void CTelvanoApp::SaveSettings() {
 
 void CTelvanoApp::LoadSettingsFile() {
     AppSettings& s = *m_pSettings;
-    platform::ProfileFile file(AppFilePath(kSettingsFile).str());
-    file.Load();  // a missing or unreadable file gives every default
-
-    SettingsTarget target{s, *m_pLink};
     std::string replaced;  // "[section] key" of each value that gave way to its default
-    // One buffer for every key, each read with its own size.
-    std::string value;
-    for (const SettingKey& key : SettingsKeys()) {
-        if (value.size() < key.readSize) value.resize(key.readSize);
-        file.GetString(key.section.c_str(), key.key.c_str(), key.def.c_str(), value.data(), key.readSize);
-        // Only a value the file holds can be unusable; a default never is.
-        // (The file is asked last: most values are usable.)
-        if (key.usable && !key.usable(value.c_str()) && file.Has(key.section, key.key)) {
-            replaced += "\n[" + key.section + "] " + key.key;
-            key.load(target, key.def.c_str());
-        } else {
-            key.load(target, value.c_str());
+    std::string path;
+    // Read as the private-profile functions read it (a missing or unreadable
+    // file gives every default), so that the save that follows a load can
+    // start from this reading where the file is kept in memory.
+    platform::ReadProfileFile(AppFilePath(kSettingsFile).c_str(), [&](const platform::ProfileFile& file) {
+        path = file.Path();
+        SettingsTarget target{s, *m_pLink};
+        // One buffer for every key, each read with its own size.
+        std::string value;
+        for (const SettingKey& key : SettingsKeys()) {
+            if (value.size() < key.readSize) value.resize(key.readSize);
+            file.GetString(key.section.c_str(), key.key.c_str(), key.def.c_str(), value.data(), key.readSize);
+            // Only a value the file holds can be unusable; a default never is.
+            // (The file is asked last: most values are usable.)
+            if (key.usable && !key.usable(value.c_str()) && file.Has(key.section, key.key)) {
+                replaced += "\n[" + key.section + "] " + key.key;
+                key.load(target, key.def.c_str());
+            } else {
+                key.load(target, value.c_str());
+            }
         }
-    }
+        m_TestItemFilter.RemoveAll();
+        int32_t count = platform::ParseInt(file.GetString(kFilterSection, kFilterCountKey, "0").c_str());
+        for (int32_t index : FilterIndexes(file, count)) {
+            char name[255];
+            file.GetString(kFilterSection, FilterKey(index).c_str(), "", name, sizeof name);
+            if (name[0] == '\0') continue;
+            // A carriage return inside a hand-edited line is saved as a blank;
+            // taken as such here, two names that a save would make one are one.
+            for (char* c = name; *c; ++c)
+                if (*c == '\r') *c = ' ';
+            bool known = false;
+            for (const CString& entry : m_TestItemFilter) known = known || entry == name;
+            if (!known) m_TestItemFilter.Add(name);
+        }
+    });
     if (!replaced.empty()) {
         CString text;
         text.Format(platform::LoadString(platform::AppInstance(), settingsstr::IDS_SETTINGS_REPLACED).c_str(),
-                    file.Path().c_str());
+                    path.c_str());
         platform::MessageBox(text.str() + replaced);
     }
     s.m_bPasswordProtection = std::strcmp(s.m_szPassword, kNoPasswordForm) != 0 ? 1 : 0;
@@ -117,26 +135,11 @@ void CTelvanoApp::LoadSettingsFile() {
     mestor.m_nEotMode = 1;
     mestor.m_nEosChar = 0;
     mestor.m_nTimeout = s.m_Remote.m_nTimeout;
-
-    m_TestItemFilter.RemoveAll();
-    int32_t count = platform::ParseInt(file.GetString(kFilterSection, kFilterCountKey, "0").c_str());
-    for (int32_t index : FilterIndexes(file, count)) {
-        char name[255];
-        file.GetString(kFilterSection, FilterKey(index).c_str(), "", name, sizeof name);
-        if (name[0] == '\0') continue;
-        // A carriage return inside a hand-edited line is saved as a blank;
-        // taken as such here, two names that a save would make one are one.
-        for (char* c = name; *c; ++c)
-            if (*c == '\r') *c = ' ';
-        bool known = false;
-        for (const CString& entry : m_TestItemFilter) known = known || entry == name;
-        if (!known) m_TestItemFilter.Add(name);
-    }
 }
 
 void CTelvanoApp::SaveSettingsFile() {
     platform::ProfileFile file(AppFilePath(kSettingsFile).str());
-    if (file.Load()) {
+    if (platform::LoadProfileForWriting(file)) {
         SettingsTarget target{*m_pSettings, *m_pLink};
         for (const SettingKey& key : SettingsKeys())
             if (key.save) file.Set(key.section, key.key, key.save(target));
@@ -148,26 +151,27 @@ void CTelvanoApp::SaveSettingsFile() {
 }
 
 void CTelvanoApp::LoadReportHistory() {
-    platform::ProfileFile file(AppFilePath(kHistoryFile).str());
-    file.Load();
-    for (int i = 0; i < kReportHistorySize; ++i) {
-        ReportHistoryEntry& entry = m_pSettings->m_ReportHistory[i];
-        const HistoryKeys& keys = HistoryKeysOf(i);
-        char path[255];
-        file.GetString(kHistorySection, keys.filename.c_str(), "", path, sizeof path);
-        std::strcpy(entry.m_szReportPath, path);
-        auto flag = [&](const std::string& key) -> BYTE {
-            return platform::ParseInt(file.GetString(kHistorySection, key, "0").c_str()) != 0 ? 1 : 0;
-        };
-        entry.m_bPassed = flag(keys.passed);
-        entry.m_bExecuted = flag(keys.executed);
-        entry.m_bFileNotFound = flag(keys.fileNotFound);
-    }
+    // As the settings: a save that follows can start from this reading.
+    platform::ReadProfileFile(AppFilePath(kHistoryFile).c_str(), [&](const platform::ProfileFile& file) {
+        for (int i = 0; i < kReportHistorySize; ++i) {
+            ReportHistoryEntry& entry = m_pSettings->m_ReportHistory[i];
+            const HistoryKeys& keys = HistoryKeysOf(i);
+            char path[255];
+            file.GetString(kHistorySection, keys.filename.c_str(), "", path, sizeof path);
+            std::strcpy(entry.m_szReportPath, path);
+            auto flag = [&](const std::string& key) -> BYTE {
+                return platform::ParseInt(file.GetString(kHistorySection, key, "0").c_str()) != 0 ? 1 : 0;
+            };
+            entry.m_bPassed = flag(keys.passed);
+            entry.m_bExecuted = flag(keys.executed);
+            entry.m_bFileNotFound = flag(keys.fileNotFound);
+        }
+    });
 }
 
 void CTelvanoApp::SaveReportHistory() {
     platform::ProfileFile file(AppFilePath(kHistoryFile).str());
-    if (!file.Load()) return;
+    if (!platform::LoadProfileForWriting(file)) return;
     for (int i = 0; i < kReportHistorySize; ++i) {
         const ReportHistoryEntry& entry = m_pSettings->m_ReportHistory[i];
         const HistoryKeys& keys = HistoryKeysOf(i);
