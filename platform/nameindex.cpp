@@ -37,7 +37,7 @@ void NameIndex::Reset(size_t expected) {
 }
 
 void NameIndex::Add(uint64_t hash, uint32_t owner, uint32_t place) {
-    if (2 * (m_used + 1) > m_size) Grow();
+    if (2 * (m_used + 1) > m_size) Grow(m_used + 1);
     Entry* const slots = m_slots.get();
     size_t at = Home(hash);
     while (slots[at].place != kEmpty) at = (at + 1) & m_mask;
@@ -59,7 +59,11 @@ bool NameIndex::Next(uint64_t hash, uint32_t owner, size_t& at, uint32_t& place)
     }
 }
 
-void NameIndex::Grow() {
+void NameIndex::Reserve(size_t count) {
+    if (count > m_used && 2 * count > m_size) Grow(count);
+}
+
+void NameIndex::Grow(size_t expected) {
     // Entries of one hash stand in one run of used slots, in the order they
     // were added. Taking the old slots from just behind a free one, run by
     // run, adds them anew in that order.
@@ -67,7 +71,7 @@ void NameIndex::Grow() {
     const Entry* const old = kept.get();
     const size_t oldSize = m_size;
     m_size = 0;
-    Reset(m_used + 1);
+    Reset(expected);
     if (oldSize == 0) return;
     size_t start = 0;
     while (old[start].place != kEmpty) ++start;  // at most half are used

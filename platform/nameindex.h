@@ -34,6 +34,9 @@ public:
     // Empty, with room for about expected entries before the table grows.
     TELVANO_NOT_TRACED void Reset(size_t expected);
     TELVANO_NOT_TRACED void Add(uint64_t hash, uint32_t owner, uint32_t place);
+    // Room for count entries in all, made at once: a writer that adds many
+    // keys would otherwise make the table grow step by step.
+    TELVANO_NOT_TRACED void Reserve(size_t count);
 
     // The entries of a hash and owner, first added first:
     //   for (auto at = index.Start(hash); index.Next(hash, owner, at, place);) ...
@@ -48,7 +51,8 @@ private:
     };
     static constexpr uint32_t kEmpty = UINT32_MAX;
     size_t Home(uint64_t hash) const { return static_cast<size_t>(hash ^ (hash >> 29)) & m_mask; }
-    TELVANO_NOT_TRACED void Grow();
+    // Room for expected entries in all.
+    TELVANO_NOT_TRACED void Grow(size_t expected);
 
     // A power of two of them, at most half used; marked free by a loop of
     // our own, as the standard library's fill of a new table is traced.

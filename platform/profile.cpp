@@ -488,6 +488,12 @@ void ProfileFile::Set(std::string_view section, std::string_view key, std::strin
     }
 }
 
+void ProfileFile::Reserve(size_t lines, size_t bytes) {
+    m_text.reserve(bytes);
+    m_lines.reserve(lines);
+    m_keys.Reserve(lines);
+}
+
 void ProfileFile::RemoveKey(std::string_view section, std::string_view key) {
     auto at = FindSection(section);
     if (!at) return;

@@ -54,6 +54,11 @@ public:
     // quotes, so it reads back as it was.
     void Set(std::string_view section, std::string_view key, std::string_view value);
     void RemoveKey(std::string_view section, std::string_view key);
+    // Room for a file of about lines lines and bytes of text in all, for a
+    // writer that may add many keys (the settings' save adds every key a
+    // file lacks): made once, instead of growing line by line. A file that
+    // is that large already is left as it is.
+    void Reserve(size_t lines, size_t bytes);
     void RemoveSection(std::string_view section);
 
     std::vector<std::string> SectionNames() const;

@@ -233,3 +233,50 @@ TEST(FuzzFolder, EveryStoreGivesTheFileANewGeneration) {
     EXPECT_FALSE(platform::memoryfiles::GenerationOf(path, "[S]\nk=2", of));
     EXPECT_FALSE(platform::memoryfiles::GenerationOf(InFolder("Never.ini"), "", of));
 }
+
+// A writer of a whole file that follows a read (in memory it starts from
+// that reading) changes the content the file has when it loads, never one
+// an earlier read saw, however the file changed in between; a read after
+// it, and a second writer, find the file as the first one left it.
+TEST(FuzzFolder, AWriterAfterAReadStartsFromTheFileAsItIsThen) {
+    const std::string path = InFolder("Whole.ini");
+    auto readK = [&] {
+        std::string value;
+        platform::ReadProfileFile(path.c_str(), [&](const platform::ProfileFile& file) {
+            value = file.GetString("S", "k", "none");
+        });
+        return value;
+    };
+    auto write = [&](const char* key, const char* value) {
+        platform::ProfileFile file(path);
+        ASSERT_TRUE(platform::LoadProfileForWriting(file));
+        file.Set("S", key, value);
+        ASSERT_TRUE(file.Save());
+    };
+    struct Step {
+        const char* how;
+        std::function<void()> between;  // after the read, before the write
+        const char* written;
+        const char* readAfter;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, "[S]\nk=1\nw=x\n", "1"},
+        {"stored anew", [] { FuzzWriteFile("Whole.ini", "[S]\nk=2\n"); }, "[S]\nk=2\nw=x\n", "2"},
+        {"stored as before", [] { FuzzWriteFile("Whole.ini", "[S]\nk=1\n"); }, "[S]\nk=1\nw=x\n", "1"},
+        {"one key written", [&] { platform::WritePrivateProfileString("S", "k", "3", path.c_str()); },
+         "[S]\nk=3\nw=x\n", "3"},
+        {"removed", [] { FuzzWriteFile("Whole.ini", ""); }, "[S]\nw=x\n", "none"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.how);
+        FuzzWriteFile("Whole.ini", "[S]\nk=1\n");
+        EXPECT_EQ(readK(), "1");
+        step.between();
+        write("w", "x");
+        EXPECT_EQ(FuzzReadFile("Whole.ini"), step.written);
+        EXPECT_EQ(readK(), step.readAfter);
+        // A second writer, with no reading left to take, reads the file.
+        write("v", "y");
+        EXPECT_EQ(FuzzReadFile("Whole.ini"), std::string(step.written) + "v=y\n");
+    }
+}

@@ -486,3 +486,49 @@ TEST(Profile, AProfileGrownByManyWritesFindsEveryKeyAsBefore) {
     ini.RemoveKey("S", "d");  // the second "d" of [S] comes forward
     EXPECT_EQ(ini.Get("S", "d"), "second");
 }
+
+// Room made ahead for a writer (more or fewer lines than the file has, or
+// none) changes nothing it writes: the same text saved and every key found
+// as in a profile that grew line by line.
+TEST(Profile, RoomMadeAheadChangesNothingAWriterDoes) {
+    TempDir dir;
+    const std::string file = dir.File("Telvano.ini");
+    const char* contents[] = {"", "[S]\r\nk=1\r\nk=2\r\n; c\r\n[T]\r\nx=3\r\n", "\xEF\xBB\xBF[T]\nx=1\n[S]\n"};
+    struct Room {
+        size_t lines;
+        size_t bytes;
+    } rooms[] = {{0, 0}, {1, 1}, {4, 16}, {300, 24 * 300}, {5000, 1}};
+    auto writeAll = [](ProfileFile& ini) {
+        for (int i = 0; i < 200; ++i) {
+            ini.Set(i % 3 ? "S" : "T", "key " + std::to_string(i), std::string(static_cast<size_t>(i % 40), 'v'));
+            if (i % 50 == 0) ini.Set("N" + std::to_string(i), "k", " n ");
+        }
+        ini.Set("s", "K", "changed");
+    };
+    for (const char* content : contents) {
+        dir.Write("Telvano.ini", content);
+        ProfileFile grown(file);
+        ASSERT_TRUE(grown.Load());
+        writeAll(grown);
+        std::string expected;
+        ASSERT_TRUE(grown.Save(expected));
+        for (const Room& room : rooms) {
+            SCOPED_TRACE(testing::Message() << content << " room " << room.lines << "/" << room.bytes);
+            dir.Write("Telvano.ini", content);
+            ProfileFile ini(file);
+            ASSERT_TRUE(ini.Load());
+            ini.Reserve(room.lines, room.bytes);
+            writeAll(ini);
+            std::string text;
+            ASSERT_TRUE(ini.Save(text));
+            EXPECT_EQ(text, expected);
+            EXPECT_EQ(ini.Get("S", "k"), "changed");
+            EXPECT_EQ(ini.Get("T", "x"), grown.Get("T", "x"));
+            for (int i = 0; i < 200; ++i) {
+                const std::string key = "KEY " + std::to_string(i);
+                EXPECT_EQ(ini.Get(i % 3 ? "s" : "t", key), std::string(static_cast<size_t>(i % 40), 'v'));
+                EXPECT_EQ(ini.Get(i % 3 ? "t" : "s", key), std::nullopt);
+            }
+        }
+    }
+}

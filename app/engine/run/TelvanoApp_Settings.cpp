@@ -140,6 +140,10 @@ void CTelvanoApp::LoadSettingsFile() {
 void CTelvanoApp::SaveSettingsFile() {
     platform::ProfileFile file(AppFilePath(kSettingsFile).str());
     if (platform::LoadProfileForWriting(file)) {
+        // A file that lacks most keys (a new one) receives them all: room
+        // for a file of every key, at some 24 bytes a line, is made once.
+        const size_t lines = SettingsKeys().size() + 1 + static_cast<size_t>(m_TestItemFilter.GetSize());
+        file.Reserve(lines, 24 * lines);
         SettingsTarget target{*m_pSettings, *m_pLink};
         for (const SettingKey& key : SettingsKeys())
             if (key.save) file.Set(key.section, key.key, key.save(target));
