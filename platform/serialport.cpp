@@ -366,7 +366,19 @@ bool SerialPort::Write(const void* data, DWORD n, DWORD* written, DWORD timeoutM
     const BYTE* p = static_cast<const BYTE*>(data);
     DWORD done = 0;
     m_lookFresh = false;  // the answer may be on its way
-    auto start = Clock::now();
+    // The bound's clock is read only once the device makes the write wait,
+    // or the bytes are to be seen leaving the port: most writes take their
+    // bytes at once and need none. The calls before cannot block, so the
+    // bound starts later only by the little they took.
+    Clock::time_point start;
+    bool started = false;
+    auto since = [&] {
+        if (!started) {
+            start = Clock::now();
+            started = true;
+        }
+        return MsSince(start);
+    };
     while (done < n && !m_failed) {
         ssize_t k = ::write(m_fd, p + done, n - done);
         if (k > 0) {
@@ -375,7 +387,7 @@ bool SerialPort::Write(const void* data, DWORD n, DWORD* written, DWORD timeoutM
         }
         if (k < 0 && errno == EINTR) continue;
         if (k < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            int64_t left = static_cast<int64_t>(timeoutMs) - MsSince(start);
+            int64_t left = static_cast<int64_t>(timeoutMs) - since();
             if (left <= 0) break;
             WaitFor(m_fd, POLLOUT, left);
             continue;
@@ -396,7 +408,7 @@ bool SerialPort::Write(const void* data, DWORD n, DWORD* written, DWORD timeoutM
     auto pace = std::chrono::microseconds(20);
     bool looked = false;
     while (done == n && !m_failed && (looked = ::ioctl(m_fd, TIOCOUTQ, &unsent) == 0) && unsent > 0 &&
-           MsSince(start) < static_cast<int64_t>(timeoutMs)) {
+           since() < static_cast<int64_t>(timeoutMs)) {
         std::this_thread::sleep_for(pace);
         pace = std::min<std::chrono::microseconds>(2 * pace, std::chrono::milliseconds(1));
     }

@@ -85,12 +85,15 @@ TEST_F(SerialStation, MestorQueryReplyIsStoredWithoutLineEnd) {
     EXPECT_TRUE(Boxes().empty());
 }
 
+// Every command of a step is written with its own end, a shorter one after
+// a longer one as much as the first.
 TEST_F(SerialStation, TerminationModesEndTheCommand) {
     struct Case {
         int termination;
         const char* written;
     };
-    for (const Case& c : {Case{10, "Q?\n"}, Case{13, "Q?\r"}, Case{TERMINATION_CRLF, "Q?\r\n"}, Case{0, "Q?"}}) {
+    for (const Case& c : {Case{10, "LEVEL -20.5\nQ?\n"}, Case{13, "LEVEL -20.5\rQ?\r"},
+                          Case{TERMINATION_CRLF, "LEVEL -20.5\r\nQ?\r\n"}, Case{0, "LEVEL -20.5Q?"}}) {
         sim::PtyLine line;
         ASSERT_TRUE(line.Open());
         MapComPort(3, line.DevicePath());
@@ -98,9 +101,10 @@ TEST_F(SerialStation, TerminationModesEndTheCommand) {
         ASSERT_TRUE(app.OpenSerialPort(&Settings().m_Remote));
         app.m_nActiveChannel = CHANNEL_MAIN_RS232;
         Link().m_saTesterCommands.RemoveAll();
+        Link().m_saTesterCommands.Add("LEVEL -20.5");
         Link().m_saTesterCommands.Add("Q?");
         seq.SendCommands();
-        EXPECT_EQ(line.Read(16, 500), c.written) << c.termination;
+        EXPECT_EQ(line.Read(64, 500, 50), c.written) << c.termination;
         // The reply ends with the event character of the mode (NUL for 0).
         const std::string end = c.termination == 13 ? "\r" : c.termination == 0 ? std::string(1, '\0') : "\n";
         line.Write("5" + end);

@@ -47,7 +47,7 @@ bool HexToBytes(const CString& text, std::vector<BYTE>* bytes) {
 }
 
 // What ends a text command on a serial port, by its termination mode.
-std::string CommandEnd(int termination, bool auxiliary) {
+const char* CommandEnd(int termination, bool auxiliary) {
     switch (termination) {
         case 10: return "\n";
         case 13: return "\r";
@@ -245,12 +245,13 @@ void SequencerThread::ByteDelay() {
         std::this_thread::sleep_for(std::chrono::microseconds(100));
 }
 
+// As on the GPIB bus, the last command is copied out once, after the loop.
 void SequencerThread::SendMainSerial(CString* last) {
     SubModuleLink& link = *m_app.m_pLink;
     AppSettings& s = *m_app.m_pSettings;
-    for (int i = 0; i < link.m_saTesterCommands.GetSize(); ++i) {
-        const CString command = link.m_saTesterCommands[i];
-        *last = command;
+    const CStringArray& commands = link.m_saTesterCommands;
+    for (int i = 0; i < commands.GetSize(); ++i) {
+        const CString& command = commands[i];
         link.m_nTesterSendIndex = i;
         TraceSend(command, "");
         if (s.m_bDemo) {
@@ -260,9 +261,15 @@ void SequencerThread::SendMainSerial(CString* last) {
         // What is left of earlier steps goes before the first command; the
         // replies to the step's own queries are kept, one for each.
         PrepareSerialWrite(s.m_Remote, &link.m_nTesterBytesSent, i == 0);
-        WriteNotified(s.m_Remote, command.str() + CommandEnd(s.m_Remote.m_nTermination, false),
-                      &link.m_nTesterBytesSent);
+        WriteNotified(s.m_Remote, SerialLine(command, s.m_Remote.m_nTermination, false), &link.m_nTesterBytesSent);
     }
+    if (!commands.IsEmpty()) *last = commands[commands.GetSize() - 1];
+}
+
+const std::string& SequencerThread::SerialLine(const CString& command, int termination, bool auxiliary) {
+    m_serialLine.assign(command.str());
+    m_serialLine.append(CommandEnd(termination, auxiliary));
+    return m_serialLine;
 }
 
 void SequencerThread::SendAuxSerial(CString* last) {
@@ -306,7 +313,7 @@ void SequencerThread::SendAuxSerial(CString* last) {
             if (!WritePlain(aux, bytes.data(), bytes.size(), &link.m_nAuxSerialBytesSent)) return;
             continue;
         }
-        const std::string text = command.str() + CommandEnd(termination, true);
+        const std::string& text = SerialLine(command, termination, true);
         if (byteWise) {
             if (!WritePlain(aux, reinterpret_cast<const BYTE*>(text.data()), text.size(), &link.m_nAuxSerialBytesSent))
                 return;

@@ -222,6 +222,11 @@ private:
     void SendAuxSerial(CString* last);
     void PrepareSerialWrite(SerialPortConfig& port, int* bytesSent, bool purgeReceived = true);
     void WriteNotified(SerialPortConfig& port, const std::string& bytes, int* bytesSent);
+    // A text command with its line end, as one write sends it. The text is
+    // kept for the next command, so a step's line is put together in place
+    // instead of in a new string every time.
+    const std::string& SerialLine(const CString& command, int termination, bool auxiliary);
+    std::string m_serialLine;
     // False when a stop request ended the sending during the byte delay.
     bool WritePlain(SerialPortConfig& port, const BYTE* bytes, size_t count, int* bytesSent);
     void ByteDelay();
