@@ -50,6 +50,12 @@ struct PtyDutTimes {
                static_cast<double>(std::min<uint64_t>(port.dataReads.count, queries)) * port.dataReads.medianSeconds;
     }
     double Own() const { return run - itemWaits - onBus - port.waits.seconds - BareCalls(); }
+    // Of the station's own: the writes and reads beyond their median (held
+    // up inside the call, mostly by waiting for a core that the line's far
+    // side, the kernel's hand-over of the bytes and the tester, had taken),
+    // and the calls a bare round trip does not make.
+    double HeldCalls() const { return port.writes.seconds + port.dataReads.seconds - BareCalls(); }
+    double ExtraCalls() const { return port.purges.seconds + port.emptyReads.seconds; }
     double SharePercent() const { return run > 0 ? 100.0 * Own() / run : 0; }
 };
 
@@ -86,14 +92,15 @@ void BM_StationShareOnAPseudoTerminal(benchmark::State& state) {
     std::vector<PtyDutTimes> duts;
     for (auto _ : state) duts.push_back(TestOneDutOnAPty(station));
     if (duts.empty()) return;
-    double run = 0, own = 0, waits = 0, answers = 0, extra = 0, lowest = 100, highest = -100;
+    double run = 0, own = 0, waits = 0, answers = 0, extra = 0, held = 0, lowest = 100, highest = -100;
     size_t commands = 0, queries = 0;
     for (const PtyDutTimes& dut : duts) {
         run += dut.run;
         own += dut.Own();
         waits += dut.port.waits.seconds;
         answers += dut.answers;
-        extra += dut.port.purges.seconds + dut.port.emptyReads.seconds;
+        extra += dut.ExtraCalls();
+        held += dut.HeldCalls();
         commands += dut.commands;
         queries += dut.queries;
         lowest = std::min(lowest, dut.SharePercent());
@@ -124,6 +131,10 @@ void BM_StationShareOnAPseudoTerminal(benchmark::State& state) {
     state.counters["purges"] = static_cast<double>(last.port.purges.count);
     state.counters["purge_us"] = 1e6 * last.port.purges.medianSeconds;
     state.counters["extra_calls_ms"] = 1e3 * extra / n;
+    state.counters["held_calls_ms"] = 1e3 * held / n;
+    // What is left: the station's work between the calls, and the time its
+    // thread waited there for a core.
+    state.counters["between_calls_ms"] = 1e3 * (own - extra - held) / n;
     state.counters["station_ms"] = 1e3 * own / n;
     state.counters["station_per_command_us"] = per(own, commands);
     // Goal: at most 1 %, for the DUTs after the first.
