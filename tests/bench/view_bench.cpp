@@ -185,7 +185,7 @@ private:
             return false;
         }
         for (int i = 0; i < doc.GetStepCount(); ++i) {
-            StepBlocks step{doc.m_ItemNames[i], {}, {}};
+            StepBlocks step{doc.ItemNames()[i], {}, {}};
             const char* param = static_cast<const char*>(doc.m_ItemParams[i]);
             const char* meas = static_cast<const char*>(doc.m_ItemMeasData[i]);
             step.param.assign(param, param + doc.ParamBlockSize(i));

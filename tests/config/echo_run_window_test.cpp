@@ -73,7 +73,7 @@ TEST_F(EchoRunWindowTest, TheOperatorsYesInTheEchoDialogPassesTheEchoInTheReport
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
     const CTelvanoDoc& report = model.m_Document;
     ASSERT_EQ(report.GetStepCount(), 4);
-    ASSERT_EQ(report.m_ItemNames[2], "Bluetooth Echo Test");
+    ASSERT_EQ(report.ItemNames()[2], "Bluetooth Echo Test");
     const auto* echo = static_cast<const LoopbackVoiceMeas*>(report.m_ItemMeasData[2]);
     EXPECT_EQ(echo->bEchoExecuted, 1);
     EXPECT_EQ(echo->bEchoPassed, 1);

@@ -49,7 +49,7 @@ void ReadReport(ReportFixture& f, const std::string& content) {
     const int steps = doc.GetStepCount();
     FuzzCheck(doc.m_ItemParams.GetSize() == steps && doc.m_ItemMeasData.GetSize() == steps, "report arrays differ");
     for (int i = 0; i < steps; ++i) {
-        TestItems* item = f.app.FindTestItem(doc.m_ItemNames[i]);
+        TestItems* item = f.app.FindTestItem(doc.ItemNames()[i]);
         FuzzCheck(item != nullptr, "step of an unregistered item");
         FuzzCheck(static_cast<int64_t>(doc.ParamBlockSize(i)) >= item->GetInitParamSize(), "parameter block too short");
         FuzzCheck(static_cast<int64_t>(doc.MeasBlockSize(i)) >= item->GetMeasDataSize(doc.m_ItemParams[i]),
@@ -129,7 +129,7 @@ std::vector<std::string> FuzzSeeds() {
                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n"
                       "<header>Halvertusk Telvano Configuration XML File</header>\n<data>\n";
     for (int i = 0; i < doc.GetStepCount(); ++i) {
-        const CString& name = doc.m_ItemNames[i];
+        const CString& name = doc.ItemNames()[i];
         binary += Int32(static_cast<uint32_t>(name.GetLength())) + name.str() +
                   Int32(static_cast<uint32_t>(doc.ParamBlockSize(i))) +
                   std::string(static_cast<const char*>(doc.m_ItemParams[i]), doc.ParamBlockSize(i));

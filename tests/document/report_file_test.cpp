@@ -99,7 +99,7 @@ TEST_F(ReportFile, BinaryFormRoundTripsByteForByte) {
 
     Open(first);
     ASSERT_EQ(Doc().GetStepCount(), 3);
-    EXPECT_EQ(Doc().m_ItemNames[1], "Alpha");
+    EXPECT_EQ(Doc().ItemNames()[1], "Alpha");
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Bytes(Doc().m_ItemParams[i], Doc().ParamBlockSize(i)), params[i]) << i;
         EXPECT_EQ(Bytes(Doc().m_ItemMeasData[i], Doc().MeasBlockSize(i)), meas[i]) << i;
@@ -188,8 +188,8 @@ TEST_F(ReportFile, LongerStoredBlocksDropTheirStepOnly) {
     longer.replace(at, alphaMeas.size(), Int32(48) + alphaMeas.substr(4) + std::string(8, '\x55'));
     OpenContent(longer);
     ASSERT_EQ(Doc().GetStepCount(), 2);
-    EXPECT_EQ(Doc().m_ItemNames[0], "Basic Initializing");
-    EXPECT_EQ(Doc().m_ItemNames[1], "Beta");
+    EXPECT_EQ(Doc().ItemNames()[0], "Basic Initializing");
+    EXPECT_EQ(Doc().ItemNames()[1], "Beta");
     EXPECT_EQ(app.m_pSettings->m_bViewResetPending, 1);
     EXPECT_TRUE(host.Boxes().empty());
 
@@ -198,7 +198,7 @@ TEST_F(ReportFile, LongerStoredBlocksDropTheirStepOnly) {
     OpenContent(bytes);
     alpha.m_extraParamBytes = 0;
     ASSERT_EQ(Doc().GetStepCount(), 2);
-    EXPECT_EQ(Doc().m_ItemNames[1], "Beta");
+    EXPECT_EQ(Doc().ItemNames()[1], "Beta");
     EXPECT_TRUE(host.Boxes().empty());
 }
 
@@ -244,7 +244,7 @@ TEST_F(ReportFile, DamagedBinaryFilesLoadTheCompleteRecordsBeforeTheDamage) {
     std::vector<size_t> ends;
     size_t end = 29;
     for (int i = 0; i < 3; ++i) {
-        end += 4 + 1 + Doc().m_ItemNames[i].GetLength() + 4 + Doc().ParamBlockSize(i) + 4 + Doc().MeasBlockSize(i);
+        end += 4 + 1 + Doc().ItemNames()[i].GetLength() + 4 + Doc().ParamBlockSize(i) + 4 + Doc().MeasBlockSize(i);
         ends.push_back(end);
     }
     ASSERT_EQ(ends.back(), bytes.size());

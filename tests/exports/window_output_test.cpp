@@ -96,7 +96,7 @@ TEST_F(DemoFolder, TheWindowExportsTheReportItShows) {
         SCOPED_TRACE(step);
         fs::remove(picture);
         view.CopyGraphicSection(step, 0, picture.string());
-        const bool chart = App().m_Document.m_ItemNames[step] == "Bluetooth Power";
+        const bool chart = App().m_Document.ItemNames()[step] == "Bluetooth Power";
         EXPECT_EQ(fs::exists(picture), chart);
         if (chart) {
             EXPECT_EQ(ReadFile(picture).substr(0, 2), "BM");

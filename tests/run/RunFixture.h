@@ -174,7 +174,7 @@ protected:
         CTelvanoDoc& doc = app.m_Document;
         doc.DeleteContents();
         for (int i = 0; i < app.m_SequenceNames.GetSize(); ++i) {
-            doc.m_ItemNames.Add(app.m_SequenceNames[i]);
+            doc.AddItemName(app.m_SequenceNames[i]);
             doc.AddParamBlock(std::calloc(1, sizeof(int32_t)), sizeof(int32_t));
             doc.AddMeasBlock(std::calloc(ScriptedItem::kMeasInts, sizeof(int32_t)),
                              ScriptedItem::kMeasInts * sizeof(int32_t));

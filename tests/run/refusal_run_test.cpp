@@ -59,7 +59,7 @@ protected:
         EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
         EXPECT_TRUE(DutFailed(app));                          // the report is saved as F_…
         EXPECT_EQ(YieldCounts(), std::make_pair(0, 1));
-        const int end = app.m_Document.m_ItemNames.GetSize() - 1;
+        const int end = app.m_Document.ItemNames().GetSize() - 1;
         EXPECT_EQ(static_cast<WrapupMeas*>(app.m_Document.m_ItemMeasData[end])->nFailed, 1);
     }
 };

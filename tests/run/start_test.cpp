@@ -34,7 +34,7 @@ TEST_F(RunTest, RunStartRefusesSequencesThatCannotRun) {
         // The link and the document were reset before the refusal; nothing
         // of the run's blocks stays behind.
         EXPECT_EQ(app.m_pLink->m_nPassedCount, 0);
-        EXPECT_EQ(app.m_Document.m_ItemNames.GetSize(), c.namesLeft);
+        EXPECT_EQ(app.m_Document.ItemNames().GetSize(), c.namesLeft);
         EXPECT_EQ(app.m_Document.m_ItemParams.GetSize(), 0);
         EXPECT_EQ(app.m_Document.m_ItemMeasData.GetSize(), 0);
         EXPECT_EQ(app.m_Document.GetTitle(), "Untitled");

@@ -113,7 +113,7 @@ TEST_F(RunControlWindowTest, StartOnTheToolbarRunsTheChosenSequenceToTheEnd) {
     // The sequencer went past the last item, with results on the way.
     EXPECT_TRUE(m_startupBoxes.empty()) << m_startupBoxes.front();
     EXPECT_TRUE(m_boxes.empty()) << m_boxes.front();
-    EXPECT_EQ(model.m_Document.m_ItemNames.GetSize(), model.m_SequenceNames.GetSize());
+    EXPECT_EQ(model.m_Document.ItemNames().GetSize(), model.m_SequenceNames.GetSize());
     EXPECT_EQ(model.m_pLink->m_nItemCount, model.m_SequenceNames.GetSize());
     EXPECT_EQ(model.m_pLink->m_nItem, model.m_pLink->m_nItemCount);
     EXPECT_GT(model.m_pLink->m_nPassedCount, 0);
@@ -152,7 +152,7 @@ TEST_F(RunControlWindowTest, TheRunsItemDialogsWaitForTheOperatorInTheWindow) {
     EXPECT_EQ(model.m_pLink->m_nItem, model.m_pLink->m_nItemCount);
     const CTelvanoDoc& report = model.m_Document;
     ASSERT_EQ(report.GetStepCount(), steps);
-    ASSERT_EQ(report.m_ItemNames[last], "Remark");
+    ASSERT_EQ(report.ItemNames()[last], "Remark");
     EXPECT_STREQ(static_cast<const RemarksMeas*>(report.m_ItemMeasData[last])->szRemark, typed);
 }
 

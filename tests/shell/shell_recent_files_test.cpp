@@ -182,7 +182,7 @@ TEST_F(RecentFilesTest, TheDemoRunsSavedReportIsListedAtTheNextStartAndOpens) {
     Choose(0);
     const int steps = App().m_Document.GetStepCount();
     EXPECT_GT(steps, 0);
-    EXPECT_EQ(App().m_Document.m_ItemNames[0], "Basic Initializing");
+    EXPECT_EQ(App().m_Document.ItemNames()[0], "Basic Initializing");
 
     // The report history names the same file the program's way: opened from
     // there it is the one entry still.

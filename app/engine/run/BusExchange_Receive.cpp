@@ -382,16 +382,16 @@ void SequencerThread::DebugNote(const char* text) {
 void SequencerThread::LogAnswer() {
     if (m_bReplyRefused) return;
     m_bReceiveCounterValid = false;
-    if (m_bPerfCounter && Traced()) {
+    // The trace's copy of a reply is made only while the trace is written:
+    // a sweep logs tens of thousands of replies, microseconds apart.
+    const bool traced = Traced();
+    if (m_bPerfCounter && traced) {
         bool counter = platform::QueryPerformanceCounter(&m_liReceiveCounter);
         bool frequency = platform::QueryPerformanceFrequency(&m_liReceiveFrequency);
         m_bReceiveCounterValid =
             counter && frequency && m_liReceiveFrequency != 0 && m_liReceiveFrequency == m_liSendFrequency;
     }
 
-    // The trace's copy of a reply is made only while the trace is written:
-    // a sweep logs tens of thousands of replies, microseconds apart.
-    const bool traced = Traced();
     SubModuleLink& link = *m_app.m_pLink;
     BYTE* buffer = m_app.m_pReceiveBuffer.get();
     const char* text = reinterpret_cast<const char*>(buffer);

@@ -93,16 +93,19 @@ void SequencerThread::SendCommands() {
     bool frequency = platform::QueryPerformanceFrequency(&m_liSendFrequency);
     m_bPerfCounter = counter && frequency;
 
-    CString last;
+    // The last command sent or tried: on a GPIB channel where it lies in its
+    // list, which nothing changes before the step is evaluated.
+    CString copied;
+    const CString* last = &copied;
     switch (app.m_nActiveChannel) {
-        case CHANNEL_MAIN_GPIB: SendMainGpib(&last); break;
-        case CHANNEL_MAIN_RS232: SendMainSerial(&last); break;
-        case CHANNEL_AUX1_GPIB: SendAuxGpib(1, &last); break;
-        case CHANNEL_AUX2_GPIB: SendAuxGpib(2, &last); break;
-        case CHANNEL_AUX_RS232: SendAuxSerial(&last); break;
+        case CHANNEL_MAIN_GPIB: last = SendMainGpib(); break;
+        case CHANNEL_MAIN_RS232: SendMainSerial(&copied); break;
+        case CHANNEL_AUX1_GPIB: last = SendAuxGpib(1); break;
+        case CHANNEL_AUX2_GPIB: last = SendAuxGpib(2); break;
+        case CHANNEL_AUX_RS232: SendAuxSerial(&copied); break;
         default: break;
     }
-    app.m_bAnswerExpected = AnswerExpected(last) ? 1 : 0;
+    app.m_bAnswerExpected = AnswerExpected(last ? *last : copied) ? 1 : 0;
     m_nRepliesAwaited = app.m_bAnswerExpected ? 1 : 0;
     if (app.m_bAnswerExpected && app.m_nActiveChannel == CHANNEL_MAIN_RS232 && !app.m_pSettings->m_bDemo) {
         const CStringArray& commands = app.m_pLink->m_saTesterCommands;
@@ -122,9 +125,9 @@ bool SequencerThread::AnswerExpected(const CString& last) {
     return last.Find('?') >= 0;
 }
 
-// The last command sent or tried is copied out once, after the loop: the
+// The last command sent or tried is given where it lies, not copied: the
 // commands of a sweep's steps are longer than a string keeps in place.
-void SequencerThread::SendMainGpib(CString* last) {
+const CString* SequencerThread::SendMainGpib() {
     SubModuleLink& link = *m_app.m_pLink;
     AppSettings& s = *m_app.m_pSettings;
     const CStringArray& commands = link.m_saTesterCommands;
@@ -143,7 +146,7 @@ void SequencerThread::SendMainGpib(CString* last) {
             break;
         }
     }
-    if (!commands.IsEmpty()) *last = commands[std::min(i, commands.GetSize() - 1)];
+    return commands.IsEmpty() ? nullptr : &commands[std::min(i, commands.GetSize() - 1)];
 }
 
 bool SequencerThread::WriteGpib(int32_t device, const CString& command) {
@@ -157,7 +160,7 @@ bool SequencerThread::WriteGpib(int32_t device, const CString& command) {
     return true;
 }
 
-void SequencerThread::SendAuxGpib(int which, CString* last) {
+const CString* SequencerThread::SendAuxGpib(int which) {
     SubModuleLink& link = *m_app.m_pLink;
     AppSettings& s = *m_app.m_pSettings;
     CStringArray& commands = which == 1 ? link.m_saAux1Commands : link.m_saAux2Commands;
@@ -193,7 +196,7 @@ void SequencerThread::SendAuxGpib(int which, CString* last) {
             break;
         }
     }
-    if (!commands.IsEmpty()) *last = commands[std::min(i, commands.GetSize() - 1)];
+    return commands.IsEmpty() ? nullptr : &commands[std::min(i, commands.GetSize() - 1)];
 }
 
 void SequencerThread::PrepareSerialWrite(SerialPortConfig& port, int* bytesSent, bool purgeReceived) {

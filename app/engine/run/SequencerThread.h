@@ -196,10 +196,12 @@ private:
     CTelvanoDoc& Doc();
     TestItems* CurrentTestItem();
     // The item last looked up in this run, by its place in the sequence and
-    // its name: every step looks its item up twice, and a sweep is tens of
-    // thousands of steps of one item.
+    // the document's count of changes of its names then: every step needs
+    // its item twice, and a sweep is tens of thousands of steps of one item.
+    // A name changed since (the document built anew during the run) is
+    // looked up again.
     int m_nLookedUpItem = -1;
-    CString m_strLookedUpName;
+    uint64_t m_nLookedUpGeneration = 0;
     TestItems* m_pLookedUpItem = nullptr;
     void EmptyCommandLists(bool emptyAuxDeviceNames);
     void EmptyReplyLists();
@@ -216,9 +218,11 @@ private:
 
     // The bus exchange's own steps (BusExchange_*.cpp, BusTrace.cpp).
     bool AnswerExpected(const CString& lastCommand);
-    void SendMainGpib(CString* last);
+    // The GPIB senders give the last command sent or tried where it lies in
+    // its list (null for an empty list); the serial ones copy it to last.
+    const CString* SendMainGpib();
     void SendMainSerial(CString* last);
-    void SendAuxGpib(int which, CString* last);
+    const CString* SendAuxGpib(int which);
     void SendAuxSerial(CString* last);
     void PrepareSerialWrite(SerialPortConfig& port, int* bytesSent, bool purgeReceived = true);
     void WriteNotified(SerialPortConfig& port, const std::string& bytes, int* bytesSent);

@@ -35,12 +35,13 @@ CTelvanoDoc& SequencerThread::Doc() { return m_app.m_Document; }
 
 TestItems* SequencerThread::CurrentTestItem() {
     const int item = Link().m_nItem;
-    if (item < 0 || item >= Doc().m_ItemNames.GetSize()) return nullptr;
-    const CString& name = Doc().m_ItemNames[item];
-    if (item != m_nLookedUpItem || name != m_strLookedUpName) {
-        m_pLookedUpItem = m_app.FindTestItem(name);
+    const CTelvanoDoc& doc = Doc();
+    if (item < 0 || item >= doc.ItemNames().GetSize()) return nullptr;
+    const uint64_t generation = doc.NamesGeneration();
+    if (item != m_nLookedUpItem || generation != m_nLookedUpGeneration) {
+        m_pLookedUpItem = m_app.FindTestItem(doc.ItemNames()[item]);
         m_nLookedUpItem = item;
-        m_strLookedUpName = name;
+        m_nLookedUpGeneration = generation;
     }
     return m_pLookedUpItem;
 }
@@ -65,7 +66,7 @@ void SequencerThread::EmptyReplyLists() {
 bool SequencerThread::PrepareStep() {
     SubModuleLink& link = Link();
     CTelvanoDoc& doc = Doc();
-    link.m_nItemCount = doc.m_ItemNames.GetSize();
+    link.m_nItemCount = doc.ItemNames().GetSize();
     if (link.m_nItem < 0 || link.m_nItem >= link.m_nItemCount) return false;
     // Run start has looked every item up; one that has gone ends the run.
     TestItems* item = CurrentTestItem();
@@ -107,7 +108,7 @@ bool SequencerThread::PrepareStep() {
 bool SequencerThread::EvaluateStep() {
     SubModuleLink& link = Link();
     CTelvanoDoc& doc = Doc();
-    if (link.m_nItem < 0 || link.m_nItem >= doc.m_ItemNames.GetSize()) return false;
+    if (link.m_nItem < 0 || link.m_nItem >= doc.ItemNames().GetSize()) return false;
     TestItems* item = CurrentTestItem();
     if (!item) return false;
     const AppSettings& settings = *m_app.m_pSettings;
@@ -122,7 +123,7 @@ bool SequencerThread::EvaluateStep() {
     // this applies after every later evaluation.
     if ((settings.m_dwReportSetting & kStopOnFailure) && link.m_nFailedCount > 0) {
         if (settings.m_bJumpToWrapup) {
-            if (!IsEndItemName(doc.m_ItemNames[link.m_nItem])) {
+            if (!IsEndItemName(doc.ItemNames()[link.m_nItem])) {
                 link.m_nStepAction = STEP_GOTO_TEST_END;
                 link.m_bFinished = 1;
             }
@@ -204,8 +205,8 @@ void SequencerThread::HandleReplyTimeout() {
         std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
         SubModuleLink& link = Link();
         CTelvanoDoc& doc = Doc();
-        const bool inEndItem = link.m_nItem >= 0 && link.m_nItem < doc.m_ItemNames.GetSize() &&
-                               IsEndItemName(doc.m_ItemNames[link.m_nItem]);
+        const bool inEndItem = link.m_nItem >= 0 && link.m_nItem < doc.ItemNames().GetSize() &&
+                               IsEndItemName(doc.ItemNames()[link.m_nItem]);
         const bool jumpToWrapup = m_app.m_pSettings->m_bJumpToWrapup;
         EmptyCommandLists(false);
         link.m_bLeRequestPending = 0;
@@ -246,12 +247,12 @@ void SequencerThread::ShowDeviceGoneMessage() {
 int SequencerThread::FindItemBackward(const CString& name, int start) {
     SubModuleLink& link = Link();
     CTelvanoDoc& doc = Doc();
-    link.m_nItemCount = doc.m_ItemNames.GetSize();
+    link.m_nItemCount = doc.ItemNames().GetSize();
     const int last = std::min(start, link.m_nItemCount - 1);
     // The first item (the initialisation) is the target when no name matches.
     int target = 0;
     for (int i = last; i >= 1; --i) {
-        if (doc.m_ItemNames[i] == name) {
+        if (doc.ItemNames()[i] == name) {
             target = i;
             break;
         }
@@ -264,10 +265,10 @@ int SequencerThread::FindItemBackward(const CString& name, int start) {
 int SequencerThread::FindEndItem(int start) {
     SubModuleLink& link = Link();
     CTelvanoDoc& doc = Doc();
-    link.m_nItemCount = doc.m_ItemNames.GetSize();
+    link.m_nItemCount = doc.ItemNames().GetSize();
     for (int i = std::max(start, 0); i < link.m_nItemCount; ++i) {
-        if (doc.m_ItemNames[i] == kTestEnd) return 1;
-        if (doc.m_ItemNames[i] == kExtendedTestEnd) return 2;
+        if (doc.ItemNames()[i] == kTestEnd) return 1;
+        if (doc.ItemNames()[i] == kExtendedTestEnd) return 2;
     }
     return 0;
 }
@@ -275,9 +276,9 @@ int SequencerThread::FindEndItem(int start) {
 int SequencerThread::FindItemForward(const CString& name, int start) {
     SubModuleLink& link = Link();
     CTelvanoDoc& doc = Doc();
-    link.m_nItemCount = doc.m_ItemNames.GetSize();
+    link.m_nItemCount = doc.ItemNames().GetSize();
     for (int i = std::max(start, 0); i < link.m_nItemCount; ++i)
-        if (doc.m_ItemNames[i] == name) return i;
+        if (doc.ItemNames()[i] == name) return i;
     return link.m_nItemCount;
 }
 

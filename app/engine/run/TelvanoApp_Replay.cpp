@@ -79,7 +79,7 @@ bool CTelvanoApp::DisplayItemResult(int step, int section, int& lines) {
     if (step < 0 || step >= m_Document.GetStepCount()) return true;
     // The document holds steps of registered items only; a step whose item
     // has gone replays as nothing.
-    TestItems* item = FindTestItem(m_Document.m_ItemNames[step]);
+    TestItems* item = FindTestItem(m_Document.ItemNames()[step]);
     if (!item) {
         lines = 0;
         return true;
@@ -114,7 +114,7 @@ bool CTelvanoApp::DisplayItemGraphic(int step, int section, int& lines) {
     if (m_pLink->m_dwReportOptions & kNoAnnexOptions) return true;
     if (step < 0 || step >= m_Document.GetStepCount()) return true;
     if (!IsItemShown(step)) return true;
-    TestItems* item = FindTestItem(m_Document.m_ItemNames[step]);
+    TestItems* item = FindTestItem(m_Document.ItemNames()[step]);
     if (!item) return true;
     const int firstLine = m_pLink->m_Draw.m_nLine;
     const bool last =
@@ -139,7 +139,7 @@ void CTelvanoApp::MapReportLine(int globalSection, int& entry, int& section) {
 void CTelvanoApp::ApplyCommonSettings(int step, double inputAttenuation, double outputAttenuation) {
     RunLockGuard guard(m_RunLock);
     if (step < 0 || step >= m_pLink->m_nItemCount || step >= m_Document.GetStepCount()) return;
-    TestItems* item = FindTestItem(m_Document.m_ItemNames[step]);
+    TestItems* item = FindTestItem(m_Document.ItemNames()[step]);
     if (!item) return;
     // The whole record, so an item may read every field; only the
     // attenuations are to be applied.

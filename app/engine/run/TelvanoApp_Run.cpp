@@ -118,7 +118,7 @@ void CTelvanoApp::StartRun(const char* dutAddress) {
         std::lock_guard<RunDataLock> lock(m_RunLock);
         doc.OnNewDocument();
         doc.SetTitle(AppString(runstr::IDS_UNTITLED));
-        for (int i = 0; i < m_SequenceNames.GetSize(); ++i) doc.m_ItemNames.Add(m_SequenceNames[i]);
+        for (int i = 0; i < m_SequenceNames.GetSize(); ++i) doc.AddItemName(m_SequenceNames[i]);
     }
 
     if (m_SequenceNames.GetSize() == 0) {
@@ -133,7 +133,8 @@ void CTelvanoApp::StartRun(const char* dutAddress) {
         m_nRunStatus = RUN_IDLE;
         CloseConnections();
         std::lock_guard<RunDataLock> lock(m_RunLock);
-        doc.m_ItemNames.RemoveAll();
+        // The document holds the names alone: its blocks are added once all are had.
+        doc.DeleteContents();
     };
 
     char name[80] = {};

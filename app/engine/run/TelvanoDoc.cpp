@@ -64,6 +64,7 @@ void CTelvanoDoc::DeleteContents() {
     m_ItemParams.RemoveAll();
     m_ItemParamSizes.RemoveAll();
     m_ItemNames.RemoveAll();
+    ++m_namesGeneration;
 }
 
 BOOL CTelvanoDoc::OnNewDocument() {
@@ -73,9 +74,14 @@ BOOL CTelvanoDoc::OnNewDocument() {
 }
 
 void CTelvanoDoc::AddStep(const CString& name, void* param, size_t paramSize, void* meas, size_t measSize) {
-    m_ItemNames.Add(name);
+    AddItemName(name);
     AddParamBlock(param, paramSize);
     AddMeasBlock(meas, measSize);
+}
+
+void CTelvanoDoc::AddItemName(const CString& name) {
+    m_ItemNames.Add(name);
+    ++m_namesGeneration;
 }
 
 void CTelvanoDoc::AddParamBlock(void* block, size_t size) {

@@ -58,15 +58,23 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
 
     int GetStepCount() const { return m_ItemNames.GetSize(); }
+    // The test-item name of each step. They change only through the
+    // document's own functions, and every change is counted.
+    const CStringArray& ItemNames() const { return m_ItemNames; }
+    // The count of changes of the names so far: whoever keeps what it made
+    // of a name (the sequencer, the item it looked up) sees by it, without
+    // comparing the name again, whether the name may have changed since.
+    uint64_t NamesGeneration() const { return m_namesGeneration; }
     // Appends one step; the document takes both blocks.
     void AddStep(const CString& name, void* param, size_t paramSize, void* meas, size_t measSize);
+    // Appends the name of a step alone; run start adds its blocks after.
+    void AddItemName(const CString& name);
     // Appends a block to m_ItemParams / m_ItemMeasData with its size.
     void AddParamBlock(void* block, size_t size);
     void AddMeasBlock(void* block, size_t size);
     size_t ParamBlockSize(int index) const { return m_ItemParamSizes.GetAt(index); }
     size_t MeasBlockSize(int index) const { return m_ItemMeasSizes.GetAt(index); }
 
-    CStringArray m_ItemNames;   // test-item name of each step
     CPtrArray m_ItemParams;     // parameter block of each step
     CPtrArray m_ItemMeasData;   // measurement block of each step
 
@@ -81,6 +89,8 @@ private:
     static void* AdaptBlock(void* block, uint32_t stored, int64_t current, size_t& size, bool& allocFailed);
 
     CTelvanoApp& m_app;
+    CStringArray m_ItemNames;
+    uint64_t m_namesGeneration = 0;
     CDWordArray m_ItemParamSizes;
     CDWordArray m_ItemMeasSizes;
     CString m_strTitle;
