@@ -126,17 +126,20 @@ bool SequencerThread::AnswerExpected(const CString& last) {
 }
 
 // The last command sent or tried is given where it lies, not copied: the
-// commands of a sweep's steps are longer than a string keeps in place.
+// commands of a sweep's steps are longer than a string keeps in place. The
+// list is walked, not indexed, and whether the trace is written is asked
+// once a step: nothing opens or closes the trace while a step is sent.
 const CString* SequencerThread::SendMainGpib() {
     SubModuleLink& link = *m_app.m_pLink;
     AppSettings& s = *m_app.m_pSettings;
-    const CStringArray& commands = link.m_saTesterCommands;
+    const bool traced = Traced();
+    const CString* last = nullptr;
     int i = 0;
-    for (; i < commands.GetSize(); ++i) {
-        const CString& command = commands[i];
-        link.m_nTesterSendIndex = i;
+    for (const CString& command : link.m_saTesterCommands) {
+        last = &command;
+        link.m_nTesterSendIndex = i++;
         link.m_nTesterBytesSent = command.GetLength();
-        TraceSend(command, "");
+        if (traced) TraceSend(command, "");
         if (s.m_bDemo) {
             SendDemoCommand(command);
             continue;
@@ -146,7 +149,7 @@ const CString* SequencerThread::SendMainGpib() {
             break;
         }
     }
-    return commands.IsEmpty() ? nullptr : &commands[std::min(i, commands.GetSize() - 1)];
+    return last;
 }
 
 bool SequencerThread::WriteGpib(int32_t device, const CString& command) {
@@ -163,18 +166,20 @@ bool SequencerThread::WriteGpib(int32_t device, const CString& command) {
 const CString* SequencerThread::SendAuxGpib(int which) {
     SubModuleLink& link = *m_app.m_pLink;
     AppSettings& s = *m_app.m_pSettings;
-    CStringArray& commands = which == 1 ? link.m_saAux1Commands : link.m_saAux2Commands;
+    const CStringArray& commands = which == 1 ? link.m_saAux1Commands : link.m_saAux2Commands;
     int& sendIndex = which == 1 ? link.m_nAux1SendIndex : link.m_nAux2SendIndex;
     int& bytesSent = which == 1 ? link.m_nAux1BytesSent : link.m_nAux2BytesSent;
     const CString& deviceName = which == 1 ? link.m_strAux1Device : link.m_strAux2Device;
     int32_t& device = which == 1 ? s.m_nAux1Device : s.m_nAux2Device;
 
+    const bool traced = Traced();
+    const CString* last = nullptr;
     int i = 0;
-    for (; i < commands.GetSize(); ++i) {
-        const CString& command = commands[i];
-        sendIndex = i;
+    for (const CString& command : commands) {
+        last = &command;
+        sendIndex = i++;
         bytesSent = command.GetLength();
-        TraceSend(command, "");
+        if (traced) TraceSend(command, "");
         int port = 0;
         for (int n = 1; n < kGpibDeviceCount && port == 0; ++n)
             if (deviceName.CompareNoCase(s.m_GpibDevice[n].m_szName) == 0) port = n;
@@ -196,7 +201,7 @@ const CString* SequencerThread::SendAuxGpib(int which) {
             break;
         }
     }
-    return commands.IsEmpty() ? nullptr : &commands[std::min(i, commands.GetSize() - 1)];
+    return last;
 }
 
 void SequencerThread::PrepareSerialWrite(SerialPortConfig& port, int* bytesSent, bool purgeReceived) {
