@@ -50,9 +50,27 @@ std::string_view TrimStart(std::string_view s) {
     return {first, static_cast<size_t>(last - first)};
 }
 
+// Whether two names are the same bytes, eight at a time: a name found
+// through its hash is nearly always spelled as asked for. Part of the
+// index's bookkeeping, as the hashes agree already.
+TELVANO_NOT_TRACED bool SameBytes(const char* a, const char* b, size_t size) {
+    uint64_t x = 0;
+    uint64_t y = 0;
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        std::memcpy(&x, a + at, 8);
+        std::memcpy(&y, b + at, 8);
+        if (x != y) return false;
+    }
+    for (; at < size; ++at)
+        if (a[at] != b[at]) return false;
+    return true;
+}
+
 bool EqualNoCase(std::string_view a, std::string_view b) {
     // An empty name ("[]") may have no characters to point at.
-    return a.size() == b.size() && (a.empty() || strncasecmp(a.data(), b.data(), a.size()) == 0);
+    return a.size() == b.size() &&
+           (a.empty() || SameBytes(a.data(), b.data(), a.size()) || strncasecmp(a.data(), b.data(), a.size()) == 0);
 }
 
 // Eight bytes of a name (fewer at its end, the rest zero) with A to Z in
@@ -92,6 +110,21 @@ TELVANO_NOT_TRACED uint64_t NameHash(std::string_view name) {
     if (at < hashed) h = Mix(h, FoldedWord(name.data() + at, hashed - at));
     return Mix(h, name.size());
 }
+
+}  // namespace
+
+ProfileName::ProfileName(std::string_view name) : m_text(Trim(name)), m_hash(NameHash(m_text)) {
+    // Names are made once for tables of keys, where many keys share one
+    // section name: those share a number.
+    static std::mutex mutex;
+    static std::map<std::string, uint64_t, std::less<>> numbers;
+    std::lock_guard<std::mutex> lock(mutex);
+    m_id = numbers.try_emplace(m_text, numbers.size() + 1).first->second;
+    m_plain = !m_text.empty() && m_text[0] != ';' && m_text[0] != '[' &&
+              m_text.find_first_of(std::string_view("=\r\n\0", 4)) == std::string::npos;
+}
+
+namespace {
 
 // The name of a section line ("[name]"), or nothing for any other line.
 std::optional<std::string_view> SectionName(std::string_view line) {
@@ -133,6 +166,13 @@ DWORD CopyCut(std::string_view text, char* buffer, DWORD size) {
     if (n > 0) std::memcpy(buffer, text.data(), n);
     buffer[n] = '\0';
     return static_cast<DWORD>(n);
+}
+
+// The default of GetString as it is given back: without trailing blanks.
+DWORD CopyDefault(const char* def, char* buffer, DWORD size) {
+    std::string_view d = def ? def : "";
+    size_t last = d.find_last_not_of(' ');
+    return CopyCut(last == std::string_view::npos ? std::string_view() : d.substr(0, last + 1), buffer, size);
 }
 
 // A list of terminated texts ended by a second zero byte, filled text by
@@ -185,6 +225,12 @@ bool NeedsQuotes(std::string_view value) {
     return quoted || Trim(value).size() != value.size();
 }
 
+// Whether a value holds a line break: one search for each kind, not a
+// look at every character for either.
+bool HasLineBreak(std::string_view value) {
+    return !value.empty() && (std::memchr(value.data(), '\r', value.size()) || std::memchr(value.data(), '\n', value.size()));
+}
+
 // Whether a key's line already is what writing value to it would make of it
 // ("key=value", quotes only where the value needs them, the line's own line
 // end): most writes of a settings save give a key the value it has.
@@ -192,7 +238,7 @@ bool WrittenAsItStands(std::string_view line, std::string_view key, std::string_
     const bool cr = line.ends_with('\r');
     return key.data() == line.data() && line.size() == key.size() + 1 + value.size() + (cr ? 1 : 0) &&
            line[key.size()] == '=' && line.substr(key.size() + 1, value.size()) == value &&
-           value.find_first_of("\r\n") == std::string_view::npos && !NeedsQuotes(value);
+           !HasLineBreak(value) && !NeedsQuotes(value);
 }
 
 // One writer at a time: a write is a read, a change and a replacement.
@@ -298,19 +344,32 @@ bool ProfileFile::Save(std::string& text) const {
 }
 
 std::optional<size_t> ProfileFile::FindSection(std::string_view section) const {
-    if (m_lastKnown && section == m_lastAsked) return m_lastFound;
+    if (m_lastKnown && m_lastAskedId == 0 && section == m_lastAsked) return m_lastFound;
     const std::string_view name = Trim(section);
-    std::optional<size_t> result;
-    const uint64_t hash = NameHash(name);
-    uint32_t place = 0;
-    for (size_t at = m_sectionNames.Start(hash); !result && m_sectionNames.Next(hash, 0, at, place);) {
-        auto found = SectionName(Line(m_sections[place].header));
-        if (found && EqualNoCase(*found, name)) result = place;
-    }
+    const std::optional<size_t> result = FindSectionNamed(name, NameHash(name));
     m_lastAsked.assign(section);
+    m_lastAskedId = 0;
     m_lastFound = result;
     m_lastKnown = true;
     return result;
+}
+
+std::optional<size_t> ProfileFile::FindSection(const ProfileName& section) const {
+    if (m_lastKnown && m_lastAskedId == section.m_id) return m_lastFound;
+    const std::optional<size_t> result = FindSectionNamed(section.m_text, section.m_hash);
+    m_lastAskedId = section.m_id;
+    m_lastFound = result;
+    m_lastKnown = true;
+    return result;
+}
+
+std::optional<size_t> ProfileFile::FindSectionNamed(std::string_view name, uint64_t hash) const {
+    uint32_t place = 0;
+    for (size_t at = m_sectionNames.Start(hash); m_sectionNames.Next(hash, 0, at, place);) {
+        auto found = SectionName(Line(m_sections[place].header));
+        if (found && EqualNoCase(*found, name)) return place;
+    }
+    return std::nullopt;
 }
 
 ProfileFile::Range ProfileFile::RangeOf(size_t section) const {
@@ -320,9 +379,14 @@ ProfileFile::Range ProfileFile::RangeOf(size_t section) const {
 
 std::optional<ProfileFile::Entry> ProfileFile::FindKey(size_t section, std::string_view key) const {
     const std::string_view name = Trim(key);
+    return FindKeyNamed(section, name, NameHash(name));
+}
+
+std::optional<ProfileFile::Entry> ProfileFile::FindKeyNamed(size_t section, std::string_view name,
+                                                            uint64_t nameHash) const {
     const size_t header = m_sections[section].header;
     const uint32_t owner = static_cast<uint32_t>(section);
-    const uint64_t hash = KeyHash(NameHash(name), owner);
+    const uint64_t hash = KeyHash(nameHash, owner);
     uint32_t offset = 0;
     for (size_t at = m_keys.Start(hash); m_keys.Next(hash, owner, at, offset);) {
         std::string_view k, v;
@@ -339,6 +403,14 @@ std::optional<std::string_view> ProfileFile::Value(std::string_view section, std
     return Unquote(entry->value);
 }
 
+std::optional<std::string_view> ProfileFile::Value(const ProfileName& section, const ProfileName& key) const {
+    auto at = FindSection(section);
+    if (!at) return std::nullopt;
+    auto entry = FindKeyNamed(*at, key.m_text, key.m_hash);
+    if (!entry) return std::nullopt;
+    return Unquote(entry->value);
+}
+
 std::optional<std::string> ProfileFile::Get(std::string_view section, std::string_view key) const {
     auto value = Value(section, key);
     if (!value) return std::nullopt;
@@ -346,6 +418,10 @@ std::optional<std::string> ProfileFile::Get(std::string_view section, std::strin
 }
 
 bool ProfileFile::Has(std::string_view section, std::string_view key) const {
+    return Value(section, key).has_value();
+}
+
+bool ProfileFile::Has(const ProfileName& section, const ProfileName& key) const {
     return Value(section, key).has_value();
 }
 
@@ -389,9 +465,7 @@ DWORD ProfileFile::GetString(const char* section, const char* key, const char* d
         return list.Finish();
     }
     if (auto value = Value(section, key)) return CopyCut(*value, buffer, size);
-    std::string_view d = def ? def : "";
-    size_t last = d.find_last_not_of(' ');
-    return CopyCut(last == std::string_view::npos ? std::string_view() : d.substr(0, last + 1), buffer, size);
+    return CopyDefault(def, buffer, size);
 }
 
 std::string ProfileFile::GetString(std::string_view section, std::string_view key, std::string_view def) const {
@@ -399,20 +473,45 @@ std::string ProfileFile::GetString(std::string_view section, std::string_view ke
     return std::string(value ? *value : def);
 }
 
+DWORD ProfileFile::GetString(const ProfileName& section, const ProfileName& key, const char* def, char* buffer,
+                             DWORD size) const {
+    if (auto value = Value(section, key)) return CopyCut(*value, buffer, size);
+    return CopyDefault(def, buffer, size);
+}
+
+std::string ProfileFile::GetString(const ProfileName& section, const ProfileName& key, std::string_view def) const {
+    auto value = Value(section, key);
+    return std::string(value ? *value : def);
+}
+
 ProfileFile::Span ProfileFile::AppendEntry(std::string_view key, std::string_view value, bool cr) {
+    // Made at its longest (quotes, line end) at once and cut to what it
+    // needs, in the room Set made: a settings save adds a line for most of
+    // its keys.
     const size_t start = m_text.size();
-    m_text += key;
-    m_text += '=';
-    const size_t valueAt = m_text.size();
-    m_text += value;
-    std::replace(m_text.begin() + static_cast<ptrdiff_t>(valueAt), m_text.end(), '\r', ' ');
-    std::replace(m_text.begin() + static_cast<ptrdiff_t>(valueAt), m_text.end(), '\n', ' ');
-    if (NeedsQuotes(std::string_view(m_text).substr(valueAt))) {
-        m_text.insert(valueAt, 1, '"');
-        m_text += '"';
+    m_text.resize(start + key.size() + value.size() + 4);
+    char* const line = m_text.data() + start;
+    if (!key.empty()) std::memcpy(line, key.data(), key.size());
+    line[key.size()] = '=';
+    char* const stored = line + key.size() + 1;
+    if (!value.empty()) std::memcpy(stored, value.data(), value.size());
+    // Line breaks become blanks; most values have none, which one search for
+    // each kind tells.
+    for (const char lineBreak : {'\r', '\n'}) {
+        char* at = stored;
+        char* const end = stored + value.size();
+        while (at != end && (at = static_cast<char*>(std::memchr(at, lineBreak, static_cast<size_t>(end - at))))) *at++ = ' ';
     }
-    if (cr) m_text += '\r';
-    return Span{start, m_text.size() - start};
+    size_t size = key.size() + 1 + value.size();
+    if (NeedsQuotes(std::string_view(stored, value.size()))) {
+        if (!value.empty()) std::memmove(stored + 1, stored, value.size());
+        stored[0] = '"';
+        stored[value.size() + 1] = '"';
+        size += 2;
+    }
+    if (cr) line[size++] = '\r';
+    m_text.resize(start + size);
+    return Span{start, size};
 }
 
 ProfileFile::Span ProfileFile::AppendSectionLine(std::string_view section) {
@@ -439,20 +538,29 @@ void ProfileFile::Drop(size_t bytes) {
 }
 
 void ProfileFile::Set(std::string_view section, std::string_view key, std::string_view value) {
+    const std::string_view name = Trim(key);
+    SetAt(FindSection(section), section, name, NameHash(name), false, value);
+}
+
+void ProfileFile::Set(const ProfileName& section, const ProfileName& key, std::string_view value) {
+    SetAt(FindSection(section), section.m_text, key.m_text, key.m_hash, key.m_plain, value);
+}
+
+void ProfileFile::SetAt(std::optional<size_t> at, std::string_view section, std::string_view key, uint64_t keyHash,
+                        bool plain, std::string_view value) {
     // Room for the lines added below (a section line, brackets, "=",
     // quotes and line ends), made before any text of the file is looked
     // at: the text does not move while it is added, and a key of the file
     // may be copied from where it stands.
     m_text.reserve(m_text.size() + section.size() + key.size() + value.size() + 8);
-    auto at = FindSection(section);
     if (!at) {
         m_lines.push_back(AppendSectionLine(section));
         IndexLine(m_lines.size() - 1);
-        m_lines.push_back(AppendEntry(Trim(key), value, m_crlf));
+        m_lines.push_back(AppendEntry(key, value, m_crlf));
         IndexLine(m_lines.size() - 1);
         return;
     }
-    if (auto entry = FindKey(*at, key)) {
+    if (auto entry = FindKeyNamed(*at, key, keyHash)) {
         // The key keeps the spelling the file gives it, so the line stays
         // the same key's line and the index holds. A line that would be
         // written as it stands stays.
@@ -470,21 +578,23 @@ void ProfileFile::Set(std::string_view section, std::string_view key, std::strin
     }
     // Behind the last key line of the section: every key line is indexed.
     const size_t insertAt = m_sections[*at].header + m_sections[*at].lastKey + 1;
-    m_lines.insert(m_lines.begin() + static_cast<ptrdiff_t>(insertAt), AppendEntry(Trim(key), value, m_crlf));
+    m_lines.insert(m_lines.begin() + static_cast<ptrdiff_t>(insertAt), AppendEntry(key, value, m_crlf));
     // A key spelled as a section line ("[x") starts a section of its own.
-    if (SectionName(Line(insertAt))) {
+    if (!plain && SectionName(Line(insertAt))) {
         Reindex();
         return;
     }
     // The line goes after every key line of its section: only the sections
     // below move down.
     for (size_t s = *at + 1; s < m_sections.size(); ++s) ++m_sections[s].header;
-    std::string_view k, v;
-    if (SplitEntry(Line(insertAt), k, v)) {
+    // A plain key's line reads back as the key itself; any other is read
+    // as a reader reads it.
+    std::string_view k = key, v;
+    if (plain || SplitEntry(Line(insertAt), k, v)) {
         const uint32_t section = static_cast<uint32_t>(*at);
         Section& s = m_sections[*at];
         s.lastKey = insertAt - s.header;
-        m_keys.Add(KeyHash(NameHash(k), section), section, static_cast<uint32_t>(s.lastKey));
+        m_keys.Add(KeyHash(plain ? keyHash : NameHash(k), section), section, static_cast<uint32_t>(s.lastKey));
     }
 }
 

@@ -23,6 +23,33 @@
 
 namespace platform {
 
+// A section or key name that is asked for again and again (the settings'
+// table, the report history's keys): trimmed and hashed once, instead of at
+// every look-up. Copies are one name; a name is never changed once made.
+class ProfileName {
+public:
+    // Explicit: a text given where a name made once could stand is looked
+    // up as text.
+    explicit ProfileName(std::string_view name);
+    ProfileName(const ProfileName&) = default;
+    ProfileName& operator=(const ProfileName&) = default;
+
+    // The name without blanks at either end, as a look-up takes it.
+    const std::string& Text() const { return m_text; }
+
+private:
+    friend class ProfileFile;
+    std::string m_text;
+    uint64_t m_hash;
+    // Names of the same text share a number (never 0), which a file
+    // remembers of the section last asked for instead of the text.
+    uint64_t m_id;
+    // A key that a written line gives back as it stands ("key=value" reads
+    // as the key): no "=", line break or zero byte in it, and no ";" or "["
+    // ahead. Its line is indexed with the hash made here.
+    bool m_plain;
+};
+
 // One profile file held in memory, for readers and writers of many keys at
 // once (the settings): one read, one atomic replacement. The sections and
 // their keys are indexed when the file is read, so a look-up does not scan
@@ -43,16 +70,22 @@ public:
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
     // Whether the file holds the key (a look-up that copies nothing).
     bool Has(std::string_view section, std::string_view key) const;
+    bool Has(const ProfileName& section, const ProfileName& key) const;
     // GetPrivateProfileString on this file: the value (or def, trailing blanks
     // removed) cut to size - 1 characters and terminated; the result is the
     // number of characters copied.
     DWORD GetString(const char* section, const char* key, const char* def, char* buffer, DWORD size) const;
     std::string GetString(std::string_view section, std::string_view key, std::string_view def) const;
+    // The same with names made once (a reader of many keys).
+    DWORD GetString(const ProfileName& section, const ProfileName& key, const char* def, char* buffer,
+                    DWORD size) const;
+    std::string GetString(const ProfileName& section, const ProfileName& key, std::string_view def) const;
 
     // Line breaks in a value are written as blanks, so no value can add lines;
     // a value with blanks at either end or in matching quotes is written in
     // quotes, so it reads back as it was.
     void Set(std::string_view section, std::string_view key, std::string_view value);
+    void Set(const ProfileName& section, const ProfileName& key, std::string_view value);
     void RemoveKey(std::string_view section, std::string_view key);
     // Room for a file of about lines lines and bytes of text in all, for a
     // writer that may add many keys (the settings' save adds every key a
@@ -104,6 +137,9 @@ private:
     std::string_view Line(size_t line) const { return {m_text.data() + m_lines[line].at, m_lines[line].size}; }
     // The first section of that name, as its place in m_sections.
     std::optional<size_t> FindSection(std::string_view section) const;
+    std::optional<size_t> FindSection(const ProfileName& section) const;
+    // The same for a name trimmed already, with its hash.
+    std::optional<size_t> FindSectionNamed(std::string_view name, uint64_t hash) const;
     Range RangeOf(size_t section) const;
     // A key's line, with its name and raw value as they stand in it.
     struct Entry {
@@ -113,8 +149,16 @@ private:
     };
     // The line of the key in that section.
     std::optional<Entry> FindKey(size_t section, std::string_view key) const;
+    // The same for a name trimmed already, with its hash.
+    std::optional<Entry> FindKeyNamed(size_t section, std::string_view name, uint64_t hash) const;
     // The value of the key as the file holds it, without its quotes.
     std::optional<std::string_view> Value(std::string_view section, std::string_view key) const;
+    std::optional<std::string_view> Value(const ProfileName& section, const ProfileName& key) const;
+    // Set at the section's place (nothing: the section is added at the end
+    // of the file), for a key trimmed already, with its name's hash; plain
+    // as ProfileName tells.
+    void SetAt(std::optional<size_t> at, std::string_view section, std::string_view key, uint64_t keyHash,
+               bool plain, std::string_view value);
     // A line put behind the text, in the room Set made for it: "key=value"
     // with the value as it is stored, or a section line.
     Span AppendEntry(std::string_view key, std::string_view value, bool cr);
@@ -143,6 +187,7 @@ private:
     // of many keys ask for one section key after key. Forgotten whenever a
     // section line is indexed; an object is used by one thread at a time.
     mutable std::string m_lastAsked;
+    mutable uint64_t m_lastAskedId = 0;  // the ProfileName asked for last, or 0: m_lastAsked was
     mutable std::optional<size_t> m_lastFound;
     mutable bool m_lastKnown = false;
 };

@@ -124,7 +124,7 @@ bool SettingsSavedCompletely(const fs::path& folder) {
     platform::ProfileFile file((folder / "Telvano.ini").string());
     if (!file.Load()) return false;
     for (const SettingKey& key : SettingsKeys())
-        if (key.save && !file.Get(key.section, key.key)) return false;
+        if (key.save && !file.Has(key.section, key.key)) return false;
     return true;
 }
 

@@ -532,3 +532,80 @@ TEST(Profile, RoomMadeAheadChangesNothingAWriterDoes) {
         }
     }
 }
+
+// Names made once (the settings' table) read and write as their text does:
+// the same file after the same writes, the same values found, whatever the
+// names hold (blanks around them, another case, "=", a leading "[" or ";",
+// nothing at all, a zero byte, a line break), and a section asked for by
+// name and by text in turn is found after every change.
+TEST(Profile, NamesMadeOnceReadAndWriteAsTheirText) {
+    TempDir dir;
+    const std::string file = dir.File("Telvano.ini");
+    const std::string zero("k\0z", 3);
+    const char* contents[] = {"",
+                              "[S]\r\nk=1\r\nk=2\r\n; c\r\n[T]\r\nx=3\r\n[s]\r\nk=4\r\n",
+                              "\xEF\xBB\xBF[T]\nx=1\n junk \n[S]\n a = b \n;k=5\n",
+                              "[S]\nk=\"q\"\n[ T ]\nK=6\n[S]\nn=7\n"};
+    struct Write {
+        std::string section;
+        std::string key;
+        std::string value;
+    };
+    const std::vector<Write> writes = {
+        {"S", "k", "10"},      {"s", "K", "11"},   {" T ", " x ", " 12 "}, {"S", "a", "13"},
+        {"S", "new", "14"},    {"T", "a=b", "15"}, {"S", "[U", "16"},      {"U", "u", "17"},
+        {"S", ";c", "18"},     {"S", "  ", "19"},  {"V", "v", "20"},       {"S", zero, "21"},
+        {"S", "line\nbreak", "22"}, {"", "e", "23"}, {"T", "x", "24\r\n"},  {"S", "new", "25"},
+    };
+    std::vector<ProfileName> sections, keys;
+    for (const Write& w : writes) {
+        sections.emplace_back(w.section);
+        keys.emplace_back(w.key);
+    }
+    const std::vector<std::string> looked = {"S", "s", "T", " T ", "U", "V", "", "W"};
+    const std::vector<std::string> lookedKeys = {"k", "K", "x", "a", "a=b", "a", "new", "[U", ";c", "u",
+                                                 "v", zero, "e", "n", "line\nbreak", "missing"};
+    for (const char* content : contents) {
+        SCOPED_TRACE(content);
+        dir.Write("Telvano.ini", content);
+        ProfileFile byText(file);
+        ProfileFile byName(file);
+        ASSERT_TRUE(byText.Load());
+        ASSERT_TRUE(byName.Load());
+        for (size_t i = 0; i < writes.size(); ++i) {
+            byText.Set(writes[i].section, writes[i].key, writes[i].value);
+            byName.Set(sections[i], keys[i], writes[i].value);
+            // Asked for by text in between: the section remembered by name
+            // must not stand for the one asked for by text, nor the other way.
+            EXPECT_EQ(byName.Get(looked[i % looked.size()], "k"), byText.Get(looked[i % looked.size()], "k"));
+            for (size_t j = 0; j < looked.size(); ++j)
+                for (const std::string& key : lookedKeys) {
+                    const std::string& section = looked[j];
+                    const std::string& other = looked[(j + 3) % looked.size()];
+                    const ProfileName s(section), k(key);
+                    SCOPED_TRACE("[" + section + "] " + key + " after write " + std::to_string(i));
+                    char fromText[8] = "#######", fromName[8] = "#######";
+                    // (The text form ends a name at a zero byte.)
+                    EXPECT_EQ(byName.GetString(ProfileName(section.c_str()), ProfileName(key.c_str()), " def  ",
+                                               fromName, sizeof fromName),
+                              byText.GetString(section.c_str(), key.c_str(), " def  ", fromText, sizeof fromText));
+                    EXPECT_EQ(std::string(fromName), std::string(fromText));
+                    EXPECT_EQ(byName.GetString(s, k, "d"), byText.GetString(section, key, "d"));
+                    EXPECT_EQ(byName.Has(s, k), byText.Has(section, key));
+                    EXPECT_EQ(byName.Has(other, key), byText.Has(other, key));
+                }
+        }
+        std::string textWritten, nameWritten;
+        ASSERT_TRUE(byText.Save(textWritten));
+        ASSERT_TRUE(byName.Save(nameWritten));
+        EXPECT_EQ(nameWritten, textWritten);
+        // And what was written reads back the same through either.
+        ProfileFile reread(file);
+        ASSERT_TRUE(reread.Load());
+        for (const std::string& section : looked)
+            for (const std::string& key : lookedKeys)
+                EXPECT_EQ(reread.GetString(ProfileName(section), ProfileName(key), "d"),
+                          reread.GetString(section, key, "d"))
+                    << "[" << section << "] " << key;
+    }
+}

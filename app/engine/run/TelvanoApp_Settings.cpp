@@ -28,19 +28,25 @@ constexpr const char* kFilterElementPrefix = "Element at Index ";
 std::string FilterKey(int index) { return kFilterElementPrefix + std::to_string(index); }
 
 // The keys of the report history's entries ("Entry No.3 Filename", "No.3
-// Passed"), made once: every load and save of the history asks for all of
-// them.
+// Passed") and their section, made once: every load and save of the history
+// asks for all of them.
 struct HistoryKeys {
-    std::string filename, passed, executed, fileNotFound;
+    platform::ProfileName filename, passed, executed, fileNotFound;
 };
+
+const platform::ProfileName& HistorySection() {
+    static const platform::ProfileName section(kHistorySection);
+    return section;
+}
 
 const HistoryKeys& HistoryKeysOf(int entry) {
     static const std::vector<HistoryKeys> keys = [] {
         std::vector<HistoryKeys> made;
         for (int i = 0; i < kReportHistorySize; ++i) {
             const std::string number = std::to_string(i);
-            made.push_back({"Entry No." + number + " Filename", "No." + number + " Passed",
-                            "No." + number + " Executed", "No." + number + " File Not Found"});
+            auto name = [&](const std::string& text) { return platform::ProfileName(text); };
+            made.push_back({name("Entry No." + number + " Filename"), name("No." + number + " Passed"),
+                            name("No." + number + " Executed"), name("No." + number + " File Not Found")});
         }
         return made;
     }();
@@ -92,11 +98,11 @@ void CTelvanoApp::LoadSettingsFile() {
         std::string value;
         for (const SettingKey& key : SettingsKeys()) {
             if (value.size() < key.readSize) value.resize(key.readSize);
-            file.GetString(key.section.c_str(), key.key.c_str(), key.def.c_str(), value.data(), key.readSize);
+            file.GetString(key.section, key.key, key.def.c_str(), value.data(), key.readSize);
             // Only a value the file holds can be unusable; a default never is.
             // (The file is asked last: most values are usable.)
             if (key.usable && !key.usable(value.c_str()) && file.Has(key.section, key.key)) {
-                replaced += "\n[" + key.section + "] " + key.key;
+                replaced += "\n[" + key.section.Text() + "] " + key.key.Text();
                 key.load(target, key.def.c_str());
             } else {
                 key.load(target, value.c_str());
@@ -161,10 +167,10 @@ void CTelvanoApp::LoadReportHistory() {
             ReportHistoryEntry& entry = m_pSettings->m_ReportHistory[i];
             const HistoryKeys& keys = HistoryKeysOf(i);
             char path[255];
-            file.GetString(kHistorySection, keys.filename.c_str(), "", path, sizeof path);
+            file.GetString(HistorySection(), keys.filename, "", path, sizeof path);
             std::strcpy(entry.m_szReportPath, path);
-            auto flag = [&](const std::string& key) -> BYTE {
-                return platform::ParseInt(file.GetString(kHistorySection, key, "0").c_str()) != 0 ? 1 : 0;
+            auto flag = [&](const platform::ProfileName& key) -> BYTE {
+                return platform::ParseInt(file.GetString(HistorySection(), key, "0").c_str()) != 0 ? 1 : 0;
             };
             entry.m_bPassed = flag(keys.passed);
             entry.m_bExecuted = flag(keys.executed);
@@ -176,14 +182,15 @@ void CTelvanoApp::LoadReportHistory() {
 void CTelvanoApp::SaveReportHistory() {
     platform::ProfileFile file(AppFilePath(kHistoryFile).str());
     if (!platform::LoadProfileForWriting(file)) return;
+    const platform::ProfileName& section = HistorySection();
     for (int i = 0; i < kReportHistorySize; ++i) {
         const ReportHistoryEntry& entry = m_pSettings->m_ReportHistory[i];
         const HistoryKeys& keys = HistoryKeysOf(i);
-        file.Set(kHistorySection, keys.filename,
+        file.Set(section, keys.filename,
                  std::string_view(entry.m_szReportPath, strnlen(entry.m_szReportPath, sizeof entry.m_szReportPath)));
-        file.Set(kHistorySection, keys.passed, std::to_string(entry.m_bPassed));
-        file.Set(kHistorySection, keys.executed, std::to_string(entry.m_bExecuted));
-        file.Set(kHistorySection, keys.fileNotFound, std::to_string(entry.m_bFileNotFound));
+        file.Set(section, keys.passed, std::to_string(entry.m_bPassed));
+        file.Set(section, keys.executed, std::to_string(entry.m_bExecuted));
+        file.Set(section, keys.fileNotFound, std::to_string(entry.m_bFileNotFound));
     }
     file.Save();
 }

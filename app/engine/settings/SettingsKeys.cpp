@@ -50,7 +50,7 @@ bool FitsField(int64_t value) {
 template <typename Field>
 SettingKey Number(const char* section, std::string key, const char* def, Field field) {
     using Value = std::remove_cvref_t<decltype(field(std::declval<SettingsTarget&>()))>;
-    return SettingKey{section, std::move(key), def, kNumberReadSize,
+    return SettingKey{platform::ProfileName(section), platform::ProfileName(key), def, kNumberReadSize,
                       [field](SettingsTarget& t, const char* value) {
                           auto& f = field(t);
                           f = static_cast<std::remove_reference_t<decltype(f)>>(platform::ParseInt(value));
@@ -81,7 +81,7 @@ SettingKey Flag(const char* section, std::string key, const char* def, Field fie
 // A text copied into a fixed field, cut to its width less one character.
 template <typename Field>
 SettingKey Text(const char* section, std::string key, const char* def, DWORD readSize, Field field) {
-    return SettingKey{section, std::move(key), def, readSize,
+    return SettingKey{platform::ProfileName(section), platform::ProfileName(key), def, readSize,
                       [field](SettingsTarget& t, const char* value) {
                           auto& f = field(t);
                           size_t n = strnlen(value, sizeof f - 1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/profile.h"
 #include "platform/wintypes.h"
 
 struct AppSettings;
@@ -20,8 +21,9 @@ struct SettingsTarget {
 };
 
 struct SettingKey {
-    std::string section;
-    std::string key;
+    // Made once for the look-ups of every load and save.
+    platform::ProfileName section;
+    platform::ProfileName key;
     std::string def;
     DWORD readSize;  // buffer the value is read with (the value keeps readSize - 1 characters)
     std::function<void(SettingsTarget&, const char* value)> load;
