@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -102,13 +103,30 @@ TELVANO_NOT_TRACED uint64_t Mix(uint64_t h, uint64_t word) {
 // the length. Every look-up hashes its names, so they are taken eight bytes
 // at a time.
 TELVANO_NOT_TRACED uint64_t NameHash(std::string_view name) {
-    const void* zero = name.empty() ? nullptr : std::memchr(name.data(), '\0', name.size());
-    const size_t hashed = zero ? static_cast<size_t>(static_cast<const char*>(zero) - name.data()) + 1 : name.size();
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    const char* const bytes = name.data();
+    const size_t size = name.size();
     uint64_t h = 14695981039346656037ull;
     size_t at = 0;
-    for (; at + 8 <= hashed; at += 8) h = Mix(h, FoldedWord(name.data() + at, 8));
-    if (at < hashed) h = Mix(h, FoldedWord(name.data() + at, hashed - at));
-    return Mix(h, name.size());
+    for (; at + 8 <= size; at += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes + at, 8);
+        // The lowest byte whose high bit this sets is the first zero byte.
+        const uint64_t zeros = (word - kOnes) & ~word & (kOnes * 0x80);
+        if (zeros) {
+            const size_t first = static_cast<size_t>(std::countr_zero(zeros)) / 8;
+            return Mix(Mix(h, FoldedWord(bytes + at, first + 1)), size);
+        }
+        h = Mix(h, FoldedWord(bytes + at, 8));
+    }
+    size_t tail = size - at;
+    for (size_t i = 0; i < tail; ++i)
+        if (bytes[at + i] == '\0') {
+            tail = i + 1;
+            break;
+        }
+    if (tail > 0) h = Mix(h, FoldedWord(bytes + at, tail));
+    return Mix(h, size);
 }
 
 }  // namespace
@@ -334,11 +352,17 @@ bool ProfileFile::Save(std::string& text) const {
     if (!m_readable) return false;
     size_t size = m_bom ? kUtf8Bom.size() : 0;
     for (const Span& line : m_lines) size += line.size + 1;
-    text.reserve(size);
-    if (m_bom) text += kUtf8Bom;
-    for (size_t i = 0; i < m_lines.size(); ++i) {
-        text += Line(i);
-        text += '\n';
+    // Made at its length at once and filled line by line.
+    text.resize(size);
+    char* out = text.data();
+    if (m_bom) {
+        std::memcpy(out, kUtf8Bom.data(), kUtf8Bom.size());
+        out += kUtf8Bom.size();
+    }
+    for (const Span& line : m_lines) {
+        if (line.size > 0) std::memcpy(out, m_text.data() + line.at, line.size);
+        out += line.size;
+        *out++ = '\n';
     }
     return WriteFileAtomic(m_path, text);
 }
@@ -383,14 +407,20 @@ std::optional<ProfileFile::Entry> ProfileFile::FindKey(size_t section, std::stri
 }
 
 std::optional<ProfileFile::Entry> ProfileFile::FindKeyNamed(size_t section, std::string_view name,
-                                                            uint64_t nameHash) const {
+                                                            uint64_t nameHash, bool plain) const {
     const size_t header = m_sections[section].header;
     const uint32_t owner = static_cast<uint32_t>(section);
     const uint64_t hash = KeyHash(nameHash, owner);
     uint32_t offset = 0;
     for (size_t at = m_keys.Start(hash); m_keys.Next(hash, owner, at, offset);) {
+        const std::string_view line = Line(header + offset);
+        // A key line as a save writes it starts with the plain name and "=":
+        // then the name is its key, the rest its value, without a split.
+        if (plain && line.size() > name.size() && line[name.size()] == '=' &&
+            SameBytes(line.data(), name.data(), name.size()))
+            return Entry{header + offset, line.substr(0, name.size()), Trim(line.substr(name.size() + 1))};
         std::string_view k, v;
-        if (SplitEntry(Line(header + offset), k, v) && EqualNoCase(k, name)) return Entry{header + offset, k, v};
+        if (SplitEntry(line, k, v) && EqualNoCase(k, name)) return Entry{header + offset, k, v};
     }
     return std::nullopt;
 }
@@ -406,7 +436,7 @@ std::optional<std::string_view> ProfileFile::Value(std::string_view section, std
 std::optional<std::string_view> ProfileFile::Value(const ProfileName& section, const ProfileName& key) const {
     auto at = FindSection(section);
     if (!at) return std::nullopt;
-    auto entry = FindKeyNamed(*at, key.m_text, key.m_hash);
+    auto entry = FindKeyNamed(*at, key.m_text, key.m_hash, key.m_plain);
     if (!entry) return std::nullopt;
     return Unquote(entry->value);
 }
@@ -431,8 +461,8 @@ void ProfileFile::ForEachSectionName(Take take) const {
         if (!take(*SectionName(Line(section.header)))) return;
 }
 
-template <typename Take>
-void ProfileFile::ForEachLineOf(std::string_view section, Take take) const {
+template <typename Name, typename Take>
+void ProfileFile::ForEachLineOf(const Name& section, Take take) const {
     auto at = FindSection(section);
     if (!at) return;
     const Range range = RangeOf(*at);
@@ -440,8 +470,8 @@ void ProfileFile::ForEachLineOf(std::string_view section, Take take) const {
         if (!take(Line(i))) return;
 }
 
-template <typename Take>
-void ProfileFile::ForEachKeyName(std::string_view section, Take take) const {
+template <typename Name, typename Take>
+void ProfileFile::ForEachKeyName(const Name& section, Take take) const {
     ForEachLineOf(section, [&](std::string_view line) {
         std::string_view k, v;
         return !SplitEntry(line, k, v) || take(k);
@@ -560,7 +590,7 @@ void ProfileFile::SetAt(std::optional<size_t> at, std::string_view section, std:
         IndexLine(m_lines.size() - 1);
         return;
     }
-    if (auto entry = FindKeyNamed(*at, key, keyHash)) {
+    if (auto entry = FindKeyNamed(*at, key, keyHash, plain)) {
         // The key keeps the spelling the file gives it, so the line stays
         // the same key's line and the index holds. A line that would be
         // written as it stands stays.
@@ -637,7 +667,8 @@ std::vector<std::string> ProfileFile::SectionNames() const {
     return names;
 }
 
-std::vector<std::string> ProfileFile::KeyNames(std::string_view section) const {
+template <typename Name>
+std::vector<std::string> ProfileFile::KeyNamesOf(const Name& section) const {
     std::vector<std::string> names;
     ForEachKeyName(section, [&](std::string_view name) {
         names.emplace_back(name);
@@ -645,6 +676,10 @@ std::vector<std::string> ProfileFile::KeyNames(std::string_view section) const {
     });
     return names;
 }
+
+std::vector<std::string> ProfileFile::KeyNames(std::string_view section) const { return KeyNamesOf(section); }
+
+std::vector<std::string> ProfileFile::KeyNames(const ProfileName& section) const { return KeyNamesOf(section); }
 
 std::vector<std::string> ProfileFile::SectionEntries(std::string_view section) const {
     std::vector<std::string> entries;

@@ -96,6 +96,7 @@ public:
 
     std::vector<std::string> SectionNames() const;
     std::vector<std::string> KeyNames(std::string_view section) const;
+    std::vector<std::string> KeyNames(const ProfileName& section) const;
     // The entries of a section as they stand ("key=value"), without blank and
     // comment lines.
     std::vector<std::string> SectionEntries(std::string_view section) const;
@@ -126,13 +127,15 @@ private:
     // section in file order, until it gives false.
     template <typename Take>
     void ForEachSectionName(Take take) const;
-    template <typename Take>
-    void ForEachKeyName(std::string_view section, Take take) const;
+    template <typename Name, typename Take>
+    void ForEachKeyName(const Name& section, Take take) const;
+    template <typename Name>
+    std::vector<std::string> KeyNamesOf(const Name& section) const;
     template <typename Take>
     void ForEachEntry(std::string_view section, Take take) const;
     // Every line below a section's line up to the next section's.
-    template <typename Take>
-    void ForEachLineOf(std::string_view section, Take take) const;
+    template <typename Name, typename Take>
+    void ForEachLineOf(const Name& section, Take take) const;
 
     std::string_view Line(size_t line) const { return {m_text.data() + m_lines[line].at, m_lines[line].size}; }
     // The first section of that name, as its place in m_sections.
@@ -149,8 +152,9 @@ private:
     };
     // The line of the key in that section.
     std::optional<Entry> FindKey(size_t section, std::string_view key) const;
-    // The same for a name trimmed already, with its hash.
-    std::optional<Entry> FindKeyNamed(size_t section, std::string_view name, uint64_t hash) const;
+    // The same for a name trimmed already, with its hash; plain as
+    // ProfileName tells.
+    std::optional<Entry> FindKeyNamed(size_t section, std::string_view name, uint64_t hash, bool plain = false) const;
     // The value of the key as the file holds it, without its quotes.
     std::optional<std::string_view> Value(std::string_view section, std::string_view key) const;
     std::optional<std::string_view> Value(const ProfileName& section, const ProfileName& key) const;

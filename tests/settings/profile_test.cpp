@@ -609,3 +609,34 @@ TEST(Profile, NamesMadeOnceReadAndWriteAsTheirText) {
                     << "[" << section << "] " << key;
     }
 }
+
+// Names are compared as strncasecmp compares them: up to the first zero
+// byte, without regard to case. Two names of one length that agree up to a
+// zero byte, wherever it stands, are one key; names that differ before it
+// are two.
+TEST(Profile, NamesThatAgreeUpToAZeroByteAreOneName) {
+    TempDir dir;
+    const std::string file = dir.File("Telvano.ini");
+    for (size_t length : {1u, 7u, 8u, 9u, 17u})
+        for (size_t zero = 0; zero < length; ++zero) {
+            SCOPED_TRACE(testing::Message() << "length " << length << ", zero at " << zero);
+            std::string written(length, 'k'), asked(length, 'K'), other(length, 'k');
+            for (size_t i = 0; i < length; ++i) {
+                written[i] = static_cast<char>('a' + i % 26);
+                asked[i] = static_cast<char>(i > zero ? 'x' : 'A' + i % 26);
+                other[i] = written[i];
+            }
+            written[zero] = asked[zero] = other[zero] = '\0';
+            if (zero > 0) other[zero - 1] = '#';
+            dir.Write("Telvano.ini", "");
+            ProfileFile ini(file);
+            ASSERT_TRUE(ini.Load());
+            ini.Set("S", written, "1");
+            EXPECT_EQ(ini.Get("s", asked), "1");
+            EXPECT_EQ(ini.GetString(ProfileName("S"), ProfileName(asked), "d"), "1");
+            EXPECT_EQ(ini.Get("S", other), zero > 0 ? std::nullopt : std::optional<std::string>("1"));
+            ini.Set("S", asked, "2");  // the same key's line
+            EXPECT_EQ(ini.KeyNames("S").size(), 1u);
+            EXPECT_EQ(ini.Get("S", written), "2");
+        }
+}

@@ -27,6 +27,17 @@ constexpr const char* kFilterElementPrefix = "Element at Index ";
 
 std::string FilterKey(int index) { return kFilterElementPrefix + std::to_string(index); }
 
+// The filter's section and count, asked for on every load and save.
+const platform::ProfileName& FilterSection() {
+    static const platform::ProfileName section(kFilterSection);
+    return section;
+}
+
+const platform::ProfileName& FilterCountKey() {
+    static const platform::ProfileName key(kFilterCountKey);
+    return key;
+}
+
 // The keys of the report history's entries ("Entry No.3 Filename", "No.3
 // Passed") and their section, made once: every load and save of the history
 // asks for all of them.
@@ -59,7 +70,7 @@ const HistoryKeys& HistoryKeysOf(int entry) {
 std::set<int32_t> FilterIndexes(const platform::ProfileFile& file, int32_t count) {
     std::set<int32_t> indexes;
     const size_t prefix = strlen(kFilterElementPrefix);
-    for (const std::string& key : file.KeyNames(kFilterSection)) {
+    for (const std::string& key : file.KeyNames(FilterSection())) {
         if (key.size() <= prefix || strncasecmp(key.c_str(), kFilterElementPrefix, prefix) != 0) continue;
         int32_t index = platform::ParseInt(key.c_str() + prefix);
         if (index >= 0 && index < count && FilterKey(index) == kFilterElementPrefix + key.substr(prefix))
@@ -109,7 +120,7 @@ void CTelvanoApp::LoadSettingsFile() {
             }
         }
         m_TestItemFilter.RemoveAll();
-        int32_t count = platform::ParseInt(file.GetString(kFilterSection, kFilterCountKey, "0").c_str());
+        int32_t count = platform::ParseInt(file.GetString(FilterSection(), FilterCountKey(), "0").c_str());
         for (int32_t index : FilterIndexes(file, count)) {
             char name[255];
             file.GetString(kFilterSection, FilterKey(index).c_str(), "", name, sizeof name);
@@ -153,7 +164,7 @@ void CTelvanoApp::SaveSettingsFile() {
         SettingsTarget target{*m_pSettings, *m_pLink};
         for (const SettingKey& key : SettingsKeys())
             if (key.save) file.Set(key.section, key.key, key.save(target));
-        file.Set(kFilterSection, kFilterCountKey, std::to_string(m_TestItemFilter.GetSize()));
+        file.Set(FilterSection(), FilterCountKey(), std::to_string(m_TestItemFilter.GetSize()));
         for (int i = 0; i < m_TestItemFilter.GetSize(); ++i)
             file.Set(kFilterSection, FilterKey(i), m_TestItemFilter[i].str());
         file.Save();
