@@ -68,6 +68,28 @@ TELVANO_NOT_TRACED bool SameBytes(const char* a, const char* b, size_t size) {
     return true;
 }
 
+// Where the first "=" of a line stands (npos: none), eight bytes at a
+// time: every line is split there when the file is read and when its key is
+// asked for, and a search that is not traced loses the fuzzer nothing, as
+// no search is.
+TELVANO_NOT_TRACED size_t FindEquals(std::string_view line) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    const char* const bytes = line.data();
+    const size_t size = line.size();
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes + at, 8);
+        word ^= kOnes * '=';
+        // The lowest byte whose high bit this sets is the first "=".
+        const uint64_t equals = (word - kOnes) & ~word & (kOnes * 0x80);
+        if (equals) return at + static_cast<size_t>(std::countr_zero(equals)) / 8;
+    }
+    for (; at < size; ++at)
+        if (bytes[at] == '=') return at;
+    return std::string_view::npos;
+}
+
 bool EqualNoCase(std::string_view a, std::string_view b) {
     // An empty name ("[]") may have no characters to point at.
     return a.size() == b.size() &&
@@ -163,7 +185,7 @@ bool IsComment(std::string_view line) {
 bool SplitEntry(std::string_view line, std::string_view& key, std::string_view& value) {
     const std::string_view t = Trim(line);
     if (t.empty() || t[0] == ';') return false;
-    const size_t eq = t.find('=');
+    const size_t eq = FindEquals(t);
     if (eq == std::string_view::npos) return false;
     // eq stands within t: its two parts are taken without the checks of
     // substr, as every look-up splits the line it finds.
@@ -255,7 +277,7 @@ bool HasLineBreak(std::string_view value) {
 bool WrittenAsItStands(std::string_view line, std::string_view key, std::string_view value) {
     const bool cr = line.ends_with('\r');
     return key.data() == line.data() && line.size() == key.size() + 1 + value.size() + (cr ? 1 : 0) &&
-           line[key.size()] == '=' && line.substr(key.size() + 1, value.size()) == value &&
+           line[key.size()] == '=' && SameBytes(line.data() + key.size() + 1, value.data(), value.size()) &&
            !HasLineBreak(value) && !NeedsQuotes(value);
 }
 
@@ -332,7 +354,7 @@ void ProfileFile::IndexLine(size_t line) {
         m_sections.push_back(Section{line, 0});
         return;
     }
-    const size_t eq = t.find('=');
+    const size_t eq = FindEquals(t);
     if (m_sections.empty() || eq == std::string_view::npos) return;
     const std::string_view k = TrimEnd(std::string_view(t.data(), eq));
     if (k.empty()) return;

@@ -69,6 +69,11 @@ std::string FuzzWriteFile(const std::string& name, const std::string& content) {
 
 std::string FuzzReadFile(const std::string& name) {
     std::string content;
-    platform::ReadWholeFile(FuzzFolder() + "/" + name, content);
+    FuzzReadFile(name, content);
     return content;
+}
+
+void FuzzReadFile(const std::string& name, std::string& content) {
+    content.clear();
+    platform::ReadWholeFile(FuzzFolder() + "/" + name, content);
 }

@@ -14,3 +14,6 @@ const std::string& FuzzDiskFolder();
 // Writes content as the file name of FuzzFolder; its path.
 std::string FuzzWriteFile(const std::string& name, const std::string& content);
 std::string FuzzReadFile(const std::string& name);
+// The same into content, in the room it has (a target that reads its files
+// for every input keeps one buffer for each).
+void FuzzReadFile(const std::string& name, std::string& content);

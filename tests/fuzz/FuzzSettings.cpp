@@ -69,12 +69,16 @@ void FuzzFeed(const uint8_t* data, size_t size) {
     FuzzWriteFile("TestHistory.ini", history ? content : std::string());
 
     LoadAndSave(station.app, history);
-    const std::string settings = FuzzReadFile("Telvano.ini");
-    const std::string reports = FuzzReadFile("TestHistory.ini");
+    // Read into buffers kept from input to input.
+    static std::string settings, reports, readBack;
+    FuzzReadFile("Telvano.ini", settings);
+    FuzzReadFile("TestHistory.ini", reports);
     Plant(content);
     LoadAndSave(station.app, history);
-    FuzzCheck(FuzzReadFile("Telvano.ini") == settings, "saved settings read back changed");
-    FuzzCheck(FuzzReadFile("TestHistory.ini") == reports, "saved report history read back changed");
+    FuzzReadFile("Telvano.ini", readBack);
+    FuzzCheck(readBack == settings, "saved settings read back changed");
+    FuzzReadFile("TestHistory.ini", readBack);
+    FuzzCheck(readBack == reports, "saved report history read back changed");
     // What the input left in the station (the filter names, the messages
     // shown) goes with it: libFuzzer runs an input again, and then looks
     // for leaks, whenever it allocated more than it freed, so an input that

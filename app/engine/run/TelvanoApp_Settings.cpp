@@ -1,5 +1,6 @@
 // The settings of the application object: Telvano.ini, the report history in
 // TestHistory.ini, the password gate and the serial-port device names.
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <strings.h>
@@ -103,12 +104,16 @@ void CTelvanoApp::LoadSettingsFile() {
     // file gives every default), so that the save that follows a load can
     // start from this reading where the file is kept in memory.
     platform::ReadProfileFile(AppFilePath(kSettingsFile).c_str(), [&](const platform::ProfileFile& file) {
-        path = file.Path();
         SettingsTarget target{s, *m_pLink};
-        // One buffer for every key, each read with its own size.
-        std::string value;
+        // One buffer for every key, each read with its own size, made once
+        // for the thread's loads.
+        static const DWORD longest = [] {
+            DWORD size = 0;
+            for (const SettingKey& key : SettingsKeys()) size = std::max(size, key.readSize);
+            return size;
+        }();
+        thread_local std::string value(longest, '\0');
         for (const SettingKey& key : SettingsKeys()) {
-            if (value.size() < key.readSize) value.resize(key.readSize);
             file.GetString(key.section, key.key, key.def.c_str(), value.data(), key.readSize);
             // Only a value the file holds can be unusable; a default never is.
             // (The file is asked last: most values are usable.)
@@ -133,6 +138,7 @@ void CTelvanoApp::LoadSettingsFile() {
             for (const CString& entry : m_TestItemFilter) known = known || entry == name;
             if (!known) m_TestItemFilter.Add(name);
         }
+        if (!replaced.empty()) path = file.Path();
     });
     if (!replaced.empty()) {
         CString text;
@@ -162,8 +168,9 @@ void CTelvanoApp::SaveSettingsFile() {
         const size_t lines = SettingsKeys().size() + 1 + static_cast<size_t>(m_TestItemFilter.GetSize());
         file.Reserve(lines, 24 * lines);
         SettingsTarget target{*m_pSettings, *m_pLink};
+        SaveScratch scratch;
         for (const SettingKey& key : SettingsKeys())
-            if (key.save) file.Set(key.section, key.key, key.save(target));
+            if (key.save) file.Set(key.section, key.key, key.save(target, scratch));
         file.Set(FilterSection(), FilterCountKey(), std::to_string(m_TestItemFilter.GetSize()));
         for (int i = 0; i < m_TestItemFilter.GetSize(); ++i)
             file.Set(kFilterSection, FilterKey(i), m_TestItemFilter[i].str());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -55,10 +56,12 @@ SettingKey Number(const char* section, std::string key, const char* def, Field f
                           auto& f = field(t);
                           f = static_cast<std::remove_reference_t<decltype(f)>>(platform::ParseInt(value));
                       },
-                      [field](SettingsTarget& t) {
+                      [field](SettingsTarget& t, SaveScratch& scratch) {
                           // Written as a 32-bit signed number ("%i", "%li"), so every bit
                           // pattern of an unsigned field comes back as it was.
-                          return std::to_string(static_cast<int32_t>(field(t)));
+                          const auto made = std::to_chars(scratch.data(), scratch.data() + scratch.size(),
+                                                          static_cast<int32_t>(field(t)));
+                          return std::string_view(scratch.data(), static_cast<size_t>(made.ptr - scratch.data()));
                       },
                       [](const char* value) {
                           int64_t number = 0;
@@ -88,9 +91,9 @@ SettingKey Text(const char* section, std::string key, const char* def, DWORD rea
                           std::memcpy(f, value, n);
                           f[n] = '\0';
                       },
-                      [field](SettingsTarget& t) {
+                      [field](SettingsTarget& t, SaveScratch&) {
                           auto& f = field(t);
-                          return std::string(f, strnlen(f, sizeof f));
+                          return std::string_view(f, strnlen(f, sizeof f));
                       },
                       nullptr};
 }

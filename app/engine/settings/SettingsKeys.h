@@ -3,8 +3,10 @@
 // One table serves loading and saving, so both always agree.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/profile.h"
@@ -20,6 +22,9 @@ struct SettingsTarget {
     SubModuleLink& link;
 };
 
+// Room for a number written as text.
+using SaveScratch = std::array<char, 16>;
+
 struct SettingKey {
     // Made once for the look-ups of every load and save.
     platform::ProfileName section;
@@ -27,7 +32,10 @@ struct SettingKey {
     std::string def;
     DWORD readSize;  // buffer the value is read with (the value keeps readSize - 1 characters)
     std::function<void(SettingsTarget&, const char* value)> load;
-    std::function<std::string(SettingsTarget&)> save;  // empty: the key is read only
+    // The value to write (empty function: the key is read only): a text
+    // field as it stands, a number made in the scratch buffer. Valid until
+    // the field or the buffer changes.
+    std::function<std::string_view(SettingsTarget&, SaveScratch&)> save;
     // Whether a value found in the file can be used (empty: any text can);
     // one that cannot, such as a number beyond its field or no number at
     // all, gives way to the default.
