@@ -68,21 +68,25 @@ TELVANO_NOT_TRACED bool SameBytes(const char* a, const char* b, size_t size) {
     return true;
 }
 
+constexpr uint64_t kOnes = 0x0101010101010101ull;
+
+// The high bit of each byte of word that is zero; the lowest one set marks
+// the first zero byte (bytes above it may be marked falsely).
+constexpr uint64_t ZeroBytes(uint64_t word) { return (word - kOnes) & ~word & (kOnes * 0x80); }
+
 // Where the first "=" of a line stands (npos: none), eight bytes at a
 // time: every line is split there when the file is read and when its key is
 // asked for, and a search that is not traced loses the fuzzer nothing, as
 // no search is.
 TELVANO_NOT_TRACED size_t FindEquals(std::string_view line) {
-    constexpr uint64_t kOnes = 0x0101010101010101ull;
     const char* const bytes = line.data();
     const size_t size = line.size();
     size_t at = 0;
     for (; at + 8 <= size; at += 8) {
         uint64_t word = 0;
         std::memcpy(&word, bytes + at, 8);
-        word ^= kOnes * '=';
-        // The lowest byte whose high bit this sets is the first "=".
-        const uint64_t equals = (word - kOnes) & ~word & (kOnes * 0x80);
+        // An "=" is a zero byte once every byte is xor-ed with "=".
+        const uint64_t equals = ZeroBytes(word ^ (kOnes * '='));
         if (equals) return at + static_cast<size_t>(std::countr_zero(equals)) / 8;
     }
     for (; at < size; ++at)
@@ -99,7 +103,6 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 // Eight bytes of a name (fewer at its end, the rest zero) with A to Z in
 // lower case, as strncasecmp compares them.
 TELVANO_NOT_TRACED uint64_t FoldedWord(const char* bytes, size_t count) {
-    constexpr uint64_t kOnes = 0x0101010101010101ull;
     uint64_t word = 0;
     // A whole word is one load; the bytes of a short one are put in one by
     // one, as a copy of a varying length goes through the sanitizer.
@@ -125,7 +128,6 @@ TELVANO_NOT_TRACED uint64_t Mix(uint64_t h, uint64_t word) {
 // the length. Every look-up hashes its names, so they are taken eight bytes
 // at a time.
 TELVANO_NOT_TRACED uint64_t NameHash(std::string_view name) {
-    constexpr uint64_t kOnes = 0x0101010101010101ull;
     const char* const bytes = name.data();
     const size_t size = name.size();
     uint64_t h = 14695981039346656037ull;
@@ -133,8 +135,7 @@ TELVANO_NOT_TRACED uint64_t NameHash(std::string_view name) {
     for (; at + 8 <= size; at += 8) {
         uint64_t word = 0;
         std::memcpy(&word, bytes + at, 8);
-        // The lowest byte whose high bit this sets is the first zero byte.
-        const uint64_t zeros = (word - kOnes) & ~word & (kOnes * 0x80);
+        const uint64_t zeros = ZeroBytes(word);
         if (zeros) {
             const size_t first = static_cast<size_t>(std::countr_zero(zeros)) / 8;
             return Mix(Mix(h, FoldedWord(bytes + at, first + 1)), size);

@@ -74,6 +74,5 @@ std::string FuzzReadFile(const std::string& name) {
 }
 
 void FuzzReadFile(const std::string& name, std::string& content) {
-    content.clear();
     platform::ReadWholeFile(FuzzFolder() + "/" + name, content);
 }
