@@ -3,6 +3,8 @@
 // run). Its message is shown, the item ends and the run goes on to Test End
 // (or stops). Unless the item counts nothing of its own, the refusal counts
 // as one failed result: a DUT whose test was not performed never passes.
+// The message is left in the link for the host, which writes it into the
+// item's section of the report.
 #pragma once
 
 #include "kitbase/SubModuleLink.h"

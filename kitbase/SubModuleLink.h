@@ -289,4 +289,8 @@ public:
     BYTE m_bStatusPolling = 0;          // a poll loop is under way since m_dwStatusPollStart
     DWORD m_dwStatusPollStart = 0;      // tick of its first poll
     BYTE m_bStatusPollExpired = 0;      // set by the item, taken by the host
+
+    // The message of a refusal (kitbase::RefuseRun), taken by the host after
+    // the item's call: the report shows it as the item's failed line.
+    CString m_strRefusalText;
 };

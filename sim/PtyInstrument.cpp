@@ -89,6 +89,24 @@ void PtyInstrument::InjectFault(Fault fault, size_t overlongBytes) {
     m_overlongBytes = overlongBytes;
 }
 
+void PtyInstrument::GoSilent() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_silent = true;
+}
+
+bool PtyInstrument::HangUp(int timeoutMs) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_dropRequested = true;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!m_dropped) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 void PtyInstrument::SendRaw(const std::string& bytes) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_outbox.push_back(bytes);
@@ -132,6 +150,7 @@ void PtyInstrument::Serve() {
         }
         if (drop) {
             m_line.Drop();
+            m_dropped = true;
             continue;
         }
         for (const auto& o : out) m_line.Write(o);
@@ -164,7 +183,7 @@ void PtyInstrument::TakeInput(const std::string& bytes) {
 
 void PtyInstrument::Handle(const std::string& command) {
     m_received.push_back(command);
-    Fault fault = m_fault;
+    Fault fault = m_silent ? Fault::Silence : m_fault;
     m_fault = Fault::None;
     switch (fault) {
         case Fault::None: m_instrument.Receive(command + "\n"); return;

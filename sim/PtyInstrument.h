@@ -42,6 +42,11 @@ public:
 
     // The fault that the next command meets (once).
     void InjectFault(Fault fault, size_t overlongBytes = 70000);
+    // From now on every command is taken and none is answered.
+    void GoSilent();
+    // Hangs the line up now, before any further command, and returns once it
+    // is down (false when that took longer than timeoutMs).
+    bool HangUp(int timeoutMs = 10000);
     // Bytes sent without being asked (a line end left over, for instance).
     void SendRaw(const std::string& bytes);
 
@@ -70,6 +75,8 @@ private:
     Fault m_fault = Fault::None;
     size_t m_overlongBytes = 0;
     bool m_dropRequested = false;
+    bool m_silent = false;
+    std::atomic<bool> m_dropped{false};
 };
 
 }  // namespace sim

@@ -106,6 +106,12 @@ const platform::StringEntry kAppStrings[] = {
     {runstr::IDS_LE_PROGRAM_FAILED, "Execution of \"%s\" in directory \"%s\" failed!",
      "Ausführung von \"%s\" im Verzeichnis \"%s\" fehlgeschlagen!"},
     {runstr::IDS_UNTITLED, "Untitled", "Unbenannt"},
+    {runstr::IDS_NOTE_NO_REPLY, "no reply from the %s within %u s to \"%s\"",
+     "keine Antwort vom %s innerhalb von %u s auf \"%s\""},
+    {runstr::IDS_NOTE_NOT_READY, "the %s did not report ready within %u s to \"%s\"",
+     "der %s hat innerhalb von %u s auf \"%s\" keine Bereitschaft gemeldet"},
+    {runstr::IDS_LINE_CLOSED, "the serial line of the %s (COM%u, %s) was closed",
+     "die serielle Leitung des %s (COM%u, %s) wurde geschlossen"},
     {runstr::IDS_RUN_ENDED_DEVICE_GONE,
      "The device did not answer, not even at the end of the test.\nThe run was ended and the DUT recorded as "
      "failed.",

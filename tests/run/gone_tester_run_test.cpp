@@ -1,15 +1,32 @@
-// A tester on a pseudo-terminal that is gone for good: it stops answering,
-// holds the line with XOFF, or closes it. With "Jump To Wrapup" the first
-// time-out jumps to the end item (the program's own Test End); when the
-// tester does not answer there either, the run ends by itself as completed
-// and failed, with its end-of-run output and a message; without the switch
-// the run pauses as it always has.
+// A tester on a pseudo-terminal that goes: it falls silent, hangs up its
+// line at a query, or has hung it up before the program writes one (the
+// write then fails and the line is found gone while the reply is armed: a
+// failed line, found by whatever looks first, is a closed line). That
+// happens in an item, in an item's status poll, or at Test End's own first
+// query. With "Jump To Wrapup" each run ends by itself as completed and
+// failed, with its report, history and yield entry, and the report has a
+// failed line that says why; without the switch the run pauses as it
+// always has.
+//
+// The run's clock is virtual: it moves only while the sequencer waits out a
+// step delay, or waits for a reply once the tester is known to be gone, so
+// no reply that does come can be late, whatever the machine's pace.
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 
 #include "app/engine/output/EndOfRunOutput.h"
+#include "app/engine/output/ExportDispatch.h"
+#include "exporters/flatport/ExportFile.h"
+#include "platform/clock.h"
 #include "platform/dialog.h"
+#include "platform/gdiobjects.h"
+#include "platform/recording_dc.h"
 #include "sim/PtyInstrument.h"
 #include "tests/bench/BenchRun.h"
 #include "tests/run/RunFixture.h"
@@ -18,18 +35,39 @@ using namespace runtest;
 
 namespace {
 
-std::string ProfileFile(const char* name) { return std::string(RUN_PROFILES) + "/" + name; }
+constexpr char kRunEnded[] =
+    "The device did not answer, not even at the end of the test.\nThe run was ended and the DUT recorded as failed.";
 
-constexpr char kGoneMessage[] =
-    "Timeout on the serial interface of the device Mestor\nThe device did not answer, not even at the end of the "
-    "test.\nThe run was ended and the DUT recorded as failed.";
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
-// What the main window does for the end-of-run output, on real files.
+// Replays every section of the document's steps.
+void ReplayAll(CTelvanoApp& app) {
+    for (int step = 0; step < app.m_Document.GetStepCount(); ++step) {
+        int lines = 0;
+        for (int section = 0; section < 100 && !app.DisplayItemResult(step, section, lines); ++section) {
+        }
+    }
+}
+
+// What the main window does for the end-of-run output, on real files: the
+// report file and its text export.
 class FileOutput : public EndOfRunOutput {
 public:
     explicit FileOutput(CTelvanoApp& app) : m_app(app) {}
     void PrintReport() override {}
-    bool ExportReport(ExportTarget) override { return false; }
+    bool ExportReport(ExportTarget target) override {
+        SetExportTarget(*m_app.m_pLink, target);
+        return ::ExportReport(
+            *m_app.m_pLink, m_app.m_strExportFile, true, m_app.m_Document.GetStepCount(),
+            [this](int step, int section) {
+                int lines = 0;
+                return m_app.DisplayItemResult(step, section, lines);
+            },
+            [](ExportTarget) { return std::make_unique<ExportFile>(); });
+    }
     SaveResult SaveReport(const CString& path) override {
         saved.push_back(path.str());
         return m_app.m_Document.OnSaveDocument(path.c_str()) ? SaveResult::Saved : SaveResult::Failed;
@@ -42,8 +80,13 @@ private:
     CTelvanoApp& m_app;
 };
 
+// Where the tester goes, and how.
+enum class Where { Item, StatusPoll, TestEnd };
+enum class How { FallsSilent, HangsUpAtQuery, HungUpBefore };
+
 // The initialisation asks who the tester is; the item after it measures
-// (or asks what the test gives); the end item is the program's own.
+// (or polls the tester's state until it is ready); the end item is the
+// program's own.
 class GoneTesterTest : public RunTest {
 protected:
     GoneTesterTest() : m_output(app) {
@@ -57,7 +100,7 @@ protected:
         std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "%s", m_folder.c_str());
         app.LoadSettings();  // the defaults: autosave folder and prefixes
         s.m_bJumpToWrapup = 1;
-        s.m_dwReportSetting = REPORT_AUTOSAVE;
+        s.m_dwReportSetting = REPORT_AUTOSAVE | REPORT_SAVE_AS_TEXT | REPORT_ALSO_SAVE_REPORT;
 
         Query(Item("Basic Initializing"), "*IDN?");
         Query(Item("Output Power"), "POW?");
@@ -75,16 +118,36 @@ protected:
         };
         // The end item's closing information, confirmed.
         host.QueueDialog([](platform::Dialog& d) { d.OnCommand(IDOK); });
+
+        platform::SetVirtualClock(&m_clock);
+        m_ticker = std::thread([this] { Tick(); });
     }
     ~GoneTesterTest() override {
         ClosePlugins();
+        m_stopTicking = true;
+        m_ticker.join();
+        platform::SetVirtualClock(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(m_folder, ec);
+    }
+
+    // The run's clock moves while a step delay is waited out, and while a
+    // reply is waited for from a tester that is gone.
+    void Tick() {
+        while (!m_stopTicking) {
+            const int state = app.m_nEngineState;
+            if (state == SEQ_DELAY || (m_gone && state == SEQ_POLL)) {
+                m_clock.Advance(100);
+                app.m_nRunStatus.Wake().Signal();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     void Query(ScriptedItem& item, std::string command) {
         item.execute = [command](SubModuleLink& link, int32_t*) { link.m_saTesterCommands.Add(command.c_str()); };
     }
+    ScriptedItem& Scripted(const char* name) { return *static_cast<ScriptedItem*>(app.FindTestItem(name)); }
 
     // The tester on COM3, with XON/XOFF and a time-out of a second.
     void StartTester(sim::PtyInstrument& mestor) {
@@ -95,78 +158,196 @@ protected:
         app.m_pSettings->m_Remote.m_nTimeout = 1;
     }
 
-    // The run ended by itself as completed and failed: the report saved
-    // under the failed prefix, in the history, the yield counted as failed,
-    // and the operator told why.
-    void ExpectEndedAsFailed() {
+    std::unique_ptr<sim::PtyInstrument> Tester() {
+        std::string error;
+        auto profile = sim::Profile::Parse(
+            "include run-mestor-serial.profile\nwhen (?:\\d+;)?SIGN:STAT\\?\n  reply IDLE\n"
+            "when (?:\\d+;)?BUSY\\?\n  reply BSY\n",
+            "test", RUN_PROFILES, &error);
+        EXPECT_TRUE(profile) << error;
+        return std::make_unique<sim::PtyInstrument>(*profile);
+    }
+
+    // The tester goes as the case says, before the next command is written.
+    void Go(sim::PtyInstrument& mestor, How how) {
+        m_gone = true;
+        switch (how) {
+            case How::FallsSilent: mestor.GoSilent(); break;
+            case How::HangsUpAtQuery: mestor.InjectFault(sim::PtyInstrument::Fault::DropLine); break;
+            case How::HungUpBefore: ASSERT_TRUE(mestor.HangUp()); break;
+        }
+    }
+
+    // Output Power polls the tester's state: the third poll meets the
+    // tester's going.
+    void PollInOutputPower(sim::PtyInstrument& mestor, How how) {
+        auto polls = std::make_shared<int>(0);
+        Scripted("Output Power").execute = [this, polls, &mestor, how](SubModuleLink& link, int32_t*) {
+            if (++*polls == 3) Go(mestor, how);
+            link.m_saTesterCommands.Add("BUSY?");
+            link.m_bFinished = 0;
+        };
+        Scripted("Output Power").evaluate = [](SubModuleLink& link, int32_t*) {
+            link.m_nStepAction = STEP_REPEAT;
+        };
+    }
+
+    // The report's texts as the view draws them (every step, every section).
+    std::vector<std::string> DrawnTexts() {
+        platform::RecordingDC dc;
+        CFont fonts[8];
+        ReportDrawContext& d = app.m_pLink->m_Draw;
+        for (int i = 0; i < 8; ++i) {
+            fonts[i].CreateFont(-11, FW_NORMAL, false);
+            d.m_apFont[i] = &fonts[i];
+        }
+        d.m_bExportPass = 0;
+        d.m_pDC = &dc;
+        d.m_nLine = 0;
+        d.m_nLineHeight = 20;
+        d.m_dPictureScale = 1.0;
+        const int columns[5] = {300, 400, 500, 600, 700};
+        for (int i = 0; i < 5; ++i) d.m_anColumnX[i] = columns[i];
+        ReplayAll(app);
+        d.m_pDC = nullptr;
+        for (CFont*& font : d.m_apFont) font = nullptr;
+        std::vector<std::string> texts;
+        for (const platform::DrawCall& call : dc.CallsOf("TextOut")) texts.push_back(call.text);
+        return texts;
+    }
+
+    // The run ended by itself as completed and failed: the report and its
+    // text export saved under the failed prefix, in the history, the yield
+    // counted as failed, the operator told why, and the report's failed line
+    // on the screen, in the export and in the report file opened again.
+    void ExpectEndedAsFailed(const std::string& box, int entry, const std::string& caption, const std::string& reason) {
         EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
         EXPECT_TRUE(DutFailed(app));
         EXPECT_EQ(m_yield, std::vector<int>{0});
         ASSERT_EQ(m_output.saved.size(), 1u);
-        EXPECT_EQ(m_output.saved[0], m_folder + "/AUTOSAVE/F_00000001.MRP");
-        EXPECT_TRUE(std::filesystem::exists(m_output.saved[0]));
-        EXPECT_EQ(std::string(app.m_pSettings->m_ReportHistory[0].m_szReportPath), m_output.saved[0]);
+        const std::string report = m_folder + "/AUTOSAVE/F_00000001.MRP";
+        EXPECT_EQ(m_output.saved[0], report);
+        EXPECT_EQ(std::string(app.m_pSettings->m_ReportHistory[0].m_szReportPath), report);
         EXPECT_EQ(app.m_pSettings->m_ReportHistory[0].m_bPassed, 0);
         ASSERT_EQ(host.Boxes().size(), 1u);
-        EXPECT_EQ(host.Boxes()[0].text, kGoneMessage);
-        // The items before the end item ran once each; the end item is the
-        // plug-in's own (not logged here).
-        EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0");
-    }
+        EXPECT_EQ(host.Boxes()[0].text, box + "\n" + kRunEnded);
 
-    std::unique_ptr<sim::PtyInstrument> Tester(const std::string& text = "include run-mestor-serial.profile\n") {
-        std::string error;
-        auto profile = sim::Profile::Parse(text, "test", RUN_PROFILES, &error);
-        EXPECT_TRUE(profile) << error;
-        return std::make_unique<sim::PtyInstrument>(*profile);
+        EXPECT_EQ(app.m_Document.FailureNote(entry).str(), reason);
+        const std::vector<std::string> drawn = DrawnTexts();
+        const auto at = std::find(drawn.begin(), drawn.end(), caption);
+        ASSERT_NE(at, drawn.end());
+        ASSERT_LT(at + 2, drawn.end());
+        EXPECT_EQ(*(at + 1), reason);
+        EXPECT_EQ(*(at + 2), "failed");  // the view's status text
+
+        const std::string line = caption + " " + reason + "\t\t\t\t\tFailed\n";
+        EXPECT_NE(ReadFile(m_folder + "/AUTOSAVE/F_00000001.TXT").find(line), std::string::npos) << line;
+        ASSERT_TRUE(app.m_Document.OnOpenDocument(report.c_str()));
+        EXPECT_EQ(app.m_Document.FailureNote(entry).str(), reason);
+        EXPECT_EQ(DrawnTexts(), drawn);
     }
 
     std::string m_folder;
     FileOutput m_output;
     std::vector<int> m_yield;
+    platform::VirtualClock m_clock{1000};
+    std::atomic<bool> m_gone{false};
+    std::atomic<bool> m_stopTicking{false};
+    std::thread m_ticker;
 };
 
 }  // namespace
 
-// The tester answers the initialisation, then nothing more, ever.
-TEST_F(GoneTesterTest, ATesterThatStopsAnsweringEndsTheRunAsFailed) {
-    auto mestor = Tester();
-    StartTester(*mestor);
-    Query(*static_cast<ScriptedItem*>(app.FindTestItem("Output Power")), "NEVER?");
-    RunToEnd();
-    ExpectEndedAsFailed();
-    // The end item's query went out once; nothing followed it.
-    EXPECT_EQ(mestor->Received(), (std::vector<std::string>{"*IDN?", "NEVER?", "0;SIGN:STAT?"}));
+// Each way of going, at each place: the run ends by itself as failed, and
+// the report says where and why. A tester that falls silent in an item is
+// silent at Test End too: the item holds the cause, Test End adds none.
+TEST_F(GoneTesterTest, EveryWayTheTesterGoesEndsTheRunAsFailedWithItsReason) {
+    struct Case {
+        How how;
+        Where where;
+    };
+    const Case cases[] = {
+        {How::FallsSilent, Where::Item},        {How::FallsSilent, Where::StatusPoll},
+        {How::FallsSilent, Where::TestEnd},     {How::HangsUpAtQuery, Where::Item},
+        {How::HangsUpAtQuery, Where::StatusPoll}, {How::HangsUpAtQuery, Where::TestEnd},
+        {How::HungUpBefore, Where::Item},       {How::HungUpBefore, Where::StatusPoll},
+        {How::HungUpBefore, Where::TestEnd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("how " + std::to_string(static_cast<int>(c.how)) + ", where " +
+                     std::to_string(static_cast<int>(c.where)));
+        // A fresh run each time: the tester, the folder's files, the records.
+        auto mestor = Tester();
+        StartTester(*mestor);
+        m_gone = false;
+        m_output.saved.clear();
+        m_yield.clear();
+        host.Clear();
+        host.QueueDialog([](platform::Dialog& d) { d.OnCommand(IDOK); });
+        std::filesystem::remove_all(m_folder + "/AUTOSAVE");
+        app.m_pSettings->m_nCurrentAutoSaveFile = 0;
+        Query(Scripted("Output Power"), "POW?");
+        Scripted("Output Power").evaluate = nullptr;
+
+        std::string query = "POW?";
+        int entry = 1;
+        switch (c.where) {
+            case Where::Item:
+                Scripted("Output Power").execute = [&](SubModuleLink& link, int32_t*) {
+                    Go(*mestor, c.how);
+                    link.m_saTesterCommands.Add("POW?");
+                };
+                break;
+            case Where::StatusPoll:
+                PollInOutputPower(*mestor, c.how);
+                query = "BUSY?";
+                break;
+            case Where::TestEnd:
+                Scripted("Output Power").evaluate = [&](SubModuleLink&, int32_t*) { Go(*mestor, c.how); };
+                query = "0;SIGN:STAT?";
+                entry = 2;
+                break;
+        }
+        RunToEnd();
+
+        const std::string port = "COM3, " + mestor->DevicePath();
+        const std::string closed = "the serial line of the Mestor (" + port + ") was closed";
+        const bool silent = c.how == How::FallsSilent;
+        const std::string reason = silent ? "no reply from the Mestor within 1 s to \"" + query + "\"" : closed;
+        const std::string box = silent ? "Timeout on the serial interface of the device Mestor"
+                                       : "The serial line of the Mestor (" + port + ") was closed";
+        ExpectEndedAsFailed(box, entry, entry == 1 ? "Output Power:" : "Test End:", reason);
+        // One failed line: the first loss is the cause.
+        EXPECT_TRUE(app.m_Document.FailureNote(entry == 1 ? 2 : 1).IsEmpty());
+    }
 }
 
 // XOFF without XON, ahead of its answer to the initialisation: nothing the
 // program writes reaches the tester again.
 TEST_F(GoneTesterTest, ATesterThatSendsXoffEndsTheRunAsFailed) {
-    auto mestor = Tester("terminator \\r\\n\nwhen \\*IDN\\?\n  reply \x13MESTOR,SIM,1\nwhen POW\\?\n  reply -3.5\n");
-    StartTester(*mestor);
+    std::string error;
+    auto profile = sim::Profile::Parse("terminator \\r\\n\nwhen \\*IDN\\?\n  reply \x13MESTOR,SIM,1\n", "test",
+                                       RUN_PROFILES, &error);
+    ASSERT_TRUE(profile) << error;
+    sim::PtyInstrument mestor(*profile);
+    StartTester(mestor);
+    Scripted("Basic Initializing").evaluate = [this](SubModuleLink&, int32_t*) { m_gone = true; };
     RunToEnd();
-    ExpectEndedAsFailed();
-    EXPECT_EQ(mestor->Received(), std::vector<std::string>{"*IDN?"});
+    ExpectEndedAsFailed("Timeout on the serial interface of the device Mestor", 1, "Output Power:",
+                        "no reply from the Mestor within 1 s to \"POW?\"");
+    EXPECT_EQ(mestor.Received(), std::vector<std::string>{"*IDN?"});
 }
 
-// The tester hangs up its line after the initialisation.
-TEST_F(GoneTesterTest, ATesterThatClosesItsLineEndsTheRunAsFailed) {
-    auto mestor = Tester();
-    StartTester(*mestor);
-    static_cast<ScriptedItem*>(app.FindTestItem("Basic Initializing"))->evaluate = [&](SubModuleLink&, int32_t*) {
-        mestor->InjectFault(sim::PtyInstrument::Fault::DropLine);
-    };
-    RunToEnd();
-    ExpectEndedAsFailed();
-}
-
-// Without "Jump To Wrapup" the first time-out pauses the run, as it always
-// has, and nothing is written.
+// Without "Jump To Wrapup" a reply that never comes pauses the run, as it
+// always has, and nothing is written.
 TEST_F(GoneTesterTest, WithoutJumpToWrapupTheRunPauses) {
     auto mestor = Tester();
     StartTester(*mestor);
     app.m_pSettings->m_bJumpToWrapup = 0;
-    Query(*static_cast<ScriptedItem*>(app.FindTestItem("Output Power")), "NEVER?");
+    Scripted("Output Power").execute = [&](SubModuleLink& link, int32_t*) {
+        Go(*mestor, How::FallsSilent);
+        link.m_saTesterCommands.Add("POW?");
+    };
     app.m_nRunStatus = RUN_RUNNING;
     app.StartRun();
     ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
@@ -176,4 +357,5 @@ TEST_F(GoneTesterTest, WithoutJumpToWrapupTheRunPauses) {
     app.WaitForRunEnd();
     EXPECT_TRUE(m_output.saved.empty());
     EXPECT_TRUE(m_yield.empty());
+    EXPECT_TRUE(app.m_Document.FailureNote(1).IsEmpty());
 }

@@ -101,10 +101,10 @@ void SequencerThread::ArmReceive() {
             m_nRequestAtWrite = -1;  // the next reply of the step has no write of its own
             break;
         case CHANNEL_MAIN_RS232:
-            if (!armed(s.m_Remote)) StopRun(IDS_SERIAL_READ_MESTOR);
+            if (!armed(s.m_Remote)) ArmFailed(IDS_SERIAL_READ_MESTOR);
             break;
         case CHANNEL_AUX_RS232:
-            if (CharacterMode(s.m_AuxSerial.m_nTermination) && !armed(s.m_AuxSerial)) StopRun(IDS_SERIAL_READ_AUX);
+            if (CharacterMode(s.m_AuxSerial.m_nTermination) && !armed(s.m_AuxSerial)) ArmFailed(IDS_SERIAL_READ_AUX);
             break;
         default: break;
     }
@@ -398,7 +398,7 @@ void SequencerThread::LogAnswer() {
     switch (m_app.m_nActiveChannel) {
         case CHANNEL_MAIN_GPIB: {
             if (m_app.m_nIbsta & GPIB_STATUS_ERROR) {
-                PauseRun(IDS_GPIB_READ_MESTOR);
+                ReadFailed();
                 return;
             }
             if (traced) TraceReceive(bustrace::WithoutLineEnd(text), "");
@@ -414,7 +414,7 @@ void SequencerThread::LogAnswer() {
         }
         case CHANNEL_MAIN_RS232: {
             if (m_app.m_dwCommError & COMM_READ_FAILED) {
-                PauseRun(IDS_SERIAL_READ_MESTOR);
+                ReadFailed();
                 return;
             }
             if (traced) TraceReceive(text, "");
@@ -435,7 +435,7 @@ void SequencerThread::LogAnswer() {
         case CHANNEL_AUX2_GPIB: {
             const bool first = m_app.m_nActiveChannel == CHANNEL_AUX1_GPIB;
             if (m_app.m_nIbsta & GPIB_STATUS_ERROR) {
-                PauseRun(first ? IDS_GPIB_READ_AUX1 : IDS_GPIB_READ_AUX2);
+                ReadFailed();
                 return;
             }
             // The reply is stored as read, with its line end; the trace
@@ -447,7 +447,7 @@ void SequencerThread::LogAnswer() {
         }
         case CHANNEL_AUX_RS232: {
             if (m_app.m_dwCommError & COMM_READ_FAILED) {
-                PauseRun(IDS_SERIAL_READ_AUX);
+                ReadFailed();
                 return;
             }
             const bool binary = (link.m_dwAuxSerialMode & AUX_SERIAL_HCI) != 0;
@@ -480,7 +480,15 @@ bool SequencerThread::NextReplyAwaited() {
     return true;
 }
 
-void SequencerThread::PauseRun(UINT id) {
-    m_app.m_nRunStatus = RUN_PAUSE_REQUEST;
-    ShowMessage(id);
+// A port that is there but has failed is a line the device has closed;
+// one that was never opened cannot be read at all.
+void SequencerThread::ArmFailed(UINT readErrorId) {
+    if (!LineGone()) {
+        StopRun(readErrorId);
+        return;
+    }
+    if (LoseReplyForWrapup(ReplyLoss::LineClosed)) return;
+    m_app.m_nRunStatus = RUN_STOP_REQUEST;
+    platform::MessageBox(LossMessage(ReplyLoss::LineClosed, m_app.m_nActiveChannel).str(), "Telvano",
+                         platform::MB_OK);
 }

@@ -23,5 +23,11 @@ constexpr UINT IDS_UNTITLED = 105;
 // After the device's time-out message, when a run ended because the device
 // did not answer in the end item either.
 constexpr UINT IDS_RUN_ENDED_DEVICE_GONE = 9925;
+// The reasons of the failed line that a lost reply adds to its item's
+// section: the device (%s), the port's time-out in seconds (%u) and the
+// step's command (%s); the line's device, COM number and device path.
+constexpr UINT IDS_NOTE_NO_REPLY = 9926;
+constexpr UINT IDS_NOTE_NOT_READY = 9927;
+constexpr UINT IDS_LINE_CLOSED = 9928;
 
 }  // namespace runstr

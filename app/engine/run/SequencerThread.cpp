@@ -62,9 +62,9 @@ void SequencerThread::RunPass() {
         case SEQ_EVALUATE: PassEvaluate(); break;
         case SEQ_DELAY: PassDelay(); break;
         case SEQ_TIMEOUT:
-            // The time-out may send the step on to its evaluation instead.
+            // The lost reply may send the step on to its evaluation instead.
             m_app.m_nEngineState = SEQ_PREPARE_SEND;
-            HandleReplyTimeout();
+            HandleLostReply();
             break;
         default: m_app.m_nEngineState = SEQ_PREPARE_SEND; break;
     }
@@ -139,7 +139,7 @@ void SequencerThread::BeginStep() {
         m_app.m_bAnswerExpected = false;
     } else if (m_app.m_pSettings->m_bJumpToWrapup && LineGone()) {
         // Nothing can go out on a line the device has closed (see PassPoll).
-        m_app.m_nEngineState = SEQ_TIMEOUT;
+        LoseReply(ReplyLoss::LineClosed);
         return;
     } else {
         SendCommands();
@@ -158,8 +158,9 @@ void SequencerThread::PassArmReceive() {
     m_app.m_dwStepElapsed = 0;
     m_bFirstPoll = true;
     m_dwPollPaceMs = kFirstPollPaceMs;
-    if (!m_app.m_pSettings->m_bDemo) ArmReceive();
+    // A line found gone while arming loses the reply instead.
     m_app.m_nEngineState = SEQ_POLL;
+    if (!m_app.m_pSettings->m_bDemo) ArmReceive();
 }
 
 void SequencerThread::PassPoll() {
@@ -174,32 +175,25 @@ void SequencerThread::PassPoll() {
     if (!firstPoll) m_app.m_dwStepElapsed = platform::GetTickCount() - m_app.m_dwStepStartTick;
     if (m_app.m_dwStepElapsed > m_app.m_dwAnswerTimeout) {
         EndReplyWait();
-        m_app.m_nEngineState = SEQ_TIMEOUT;
+        LoseReply(ReplyLoss::TimedOut);
     } else if (m_app.m_pSettings->m_bDemo || PollReply(firstPoll)) {
         EndReplyWait();
         // A serial line that the device has closed brings no reply, ever:
-        // with "Jump To Wrapup" it is taken as the time-out it would end in,
-        // so the run goes on to its end item; otherwise the read reports it.
-        m_app.m_nEngineState =
-            m_app.m_pSettings->m_bJumpToWrapup && !m_app.m_pSettings->m_bDemo && LineGone() ? SEQ_TIMEOUT : SEQ_READ;
+        // with "Jump To Wrapup" the reply is lost, so the run goes on to its
+        // end item; otherwise the read reports it.
+        m_app.m_nEngineState = SEQ_READ;
+        if (LineGone()) LoseReplyForWrapup(ReplyLoss::LineClosed);
     } else {
         // The timeout is passed once more than its milliseconds have gone.
         WaitForReply(m_app.m_dwAnswerTimeout - m_app.m_dwStepElapsed + 1);
     }
 }
 
-bool SequencerThread::LineGone() const {
-    const AppSettings& s = *m_app.m_pSettings;
-    const platform::SerialPort* port = m_app.m_nActiveChannel == CHANNEL_MAIN_RS232  ? s.m_Remote.m_hPort
-                                       : m_app.m_nActiveChannel == CHANNEL_AUX_RS232 ? s.m_AuxSerial.m_hPort
-                                                                                     : nullptr;
-    return port && port->Failed();
-}
-
 void SequencerThread::PassRead() {
     if (!m_app.m_pSettings->m_bDemo) {
         ReadReply();
         LogAnswer();
+        if (m_app.m_nEngineState == SEQ_TIMEOUT) return;  // the read failed: the reply is lost
         // The next reply of the step, with a time-out of its own.
         if (NextReplyAwaited()) {
             m_app.m_nEngineState = SEQ_ARM_RECEIVE;
@@ -221,10 +215,10 @@ void SequencerThread::PassEvaluate() {
     {
         std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
         EvaluateStep();
-        // A status poll loop that the tester never ended: the step is a
-        // reply time-out.
+        // A status poll loop that the tester never ended: the step's reply
+        // is lost.
         if (link.m_bStatusPollExpired) {
-            m_app.m_nEngineState = SEQ_TIMEOUT;
+            LoseReply(ReplyLoss::NotReady);
             return;
         }
         if (!(link.m_dwReportOptions & RPT_LIVE_UPDATE) && settings.m_bOnTheFlyUpdate && settings.m_bHighUpdateRate) {

@@ -54,29 +54,64 @@ public:
     // What the finished flag, the step action and the jump target make of the
     // step that was just evaluated.
     void FinishStep();
-    // A reply that did not come in time: the jump to the end item, or a pause
-    // with the channel's timeout message.
-    void HandleReplyTimeout();
     // Continues at the first end item at or after the current item.
     void JumpToEndItem();
     int FindItemBackward(const CString& name, int start);
     int FindEndItem(int start);
     int FindItemForward(const CString& name, int start);
-    void ShowTimeoutMessage();
+    // The current item is an end item ("Test End", "Extended Test End").
+    bool InEndItem();
+    // After a call of the item: the message of its refusal becomes its
+    // failure note in the report.
+    void TakeRefusalNote();
+
+    // ---- a reply lost: the device silent or gone (LostReply.cpp) ----
+
+    // How the reply of a step was lost.
+    enum class ReplyLoss {
+        TimedOut,    // no reply within the channel's time-out
+        NotReady,    // the item's status poll loop never saw the tester ready
+        LineClosed,  // the serial line has failed (closed, unplugged)
+        ReadFailed,  // the read of the reply failed
+    };
+    // Ends the step as a lost reply: the loop's next pass handles it.
+    void LoseReply(ReplyLoss loss);
+    // A read or arm that failed: with "Jump To Wrapup" (outside demo mode)
+    // the reply is lost and true returned; otherwise false, and the caller
+    // stops or pauses the run as it always has.
+    bool LoseReplyForWrapup(ReplyLoss loss);
+    // SEQ_TIMEOUT. With "Jump To Wrapup" the item fails, with a report line
+    // saying why, and the run goes on at the end item; in the end item the
+    // device is given up (see the .cpp). Otherwise the run pauses with the
+    // message of the loss.
+    void HandleLostReply();
+    ReplyLoss m_loss = ReplyLoss::TimedOut;
+    // The step is sent to the device of its channel.
+    bool ChannelGone() const;
+    // The serial line of the active channel has failed: the device closed
+    // it or went away. A failed line is always a closed line, whatever
+    // noticed it first (a write, the wait, the read).
+    bool LineGone() const;
+    // The instrument of a channel by name ("Mestor", an auxiliary device).
+    CString DeviceName(int channel) const;
+    // "the serial line of the Mestor (COM5, /dev/ttyS4) was closed".
+    CString LineClosedText(int channel) const;
+    // The step's command that the reply belonged to.
+    CString LostCommand() const;
+    // The report line's reason and the message box's text of a loss.
+    CString LossNote(ReplyLoss loss) const;
+    CString LossMessage(ReplyLoss loss, int channel) const;
     // The timeout message of a channel; empty for a channel without one.
     static CString TimeoutText(int channel);
-    // The device of the step's channel stopped answering in the end item:
-    // the step is not sent there.
-    bool ChannelGone() const;
-    // At the end of a run whose device stopped answering: which one, and
+    // At the end of a run whose device was given up: which one, why, and
     // that the run was recorded as failed.
     void ShowDeviceGoneMessage();
-    // The serial line of the active channel has been closed by the device.
-    bool LineGone() const;
-    // The run reached the end item by a reply time-out; the channel whose
-    // device then did not answer in the end item either (0: none).
-    bool m_bJumpedOnTimeout = false;
+    // The run lost a reply and went on to the end item (m_bReplyLost); the
+    // channel whose device was then given up in the end item (0: none), and
+    // how its reply was lost.
+    bool m_bReplyLost = false;
     int m_nSilentChannel = 0;
+    ReplyLoss m_silentLoss = ReplyLoss::TimedOut;
 
     // ---- LE device dispatch (LeDispatch.cpp) ----
 
@@ -258,7 +293,14 @@ private:
     void DebugNote(const char* text);
     void ShowMessage(UINT id, const char* argument = nullptr);
     void StopRun(UINT id, const char* argument = nullptr);
-    void PauseRun(UINT id);
+    // Arming the receive of a serial channel failed: a closed line loses
+    // the reply with "Jump To Wrapup"; otherwise the run stops with the
+    // message.
+    void ArmFailed(UINT readErrorId);
+    // The read of the active channel failed: a lost reply with "Jump To
+    // Wrapup", else the pause with the read's message (on a failed serial
+    // line: that it was closed).
+    void ReadFailed();
 
     CTelvanoApp& m_app;
     std::thread m_thread;

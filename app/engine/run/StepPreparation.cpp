@@ -77,6 +77,7 @@ bool SequencerThread::PrepareStep() {
     link.m_dwTesterTimeout = Milliseconds(settings.m_bIeee488Active ? settings.m_GpibDevice[0].m_nTimeout
                                                                     : settings.m_Remote.m_nTimeout);
     item->ExecuteTest(&link, doc.m_ItemParams[link.m_nItem]);
+    TakeRefusalNote();
 
     // Exactly one channel per step: the first list that holds commands.
     if (!link.m_saTesterCommands.IsEmpty()) {
@@ -118,6 +119,7 @@ bool SequencerThread::EvaluateStep() {
         item->DemoResult(&link, param, meas);
     else
         item->EvaluateResult(&link, param, meas);
+    TakeRefusalNote();
 
     // The failed count covers the whole run, so once a result has failed
     // this applies after every later evaluation.
@@ -185,65 +187,6 @@ void SequencerThread::JumpToEndItem() {
     }
 }
 
-// With "Jump To Wrapup" the run goes on at the end item. The item that the
-// jump cuts short never gets its results, so it counts as one failed
-// result: a DUT that was never measured must not pass. A pause counts
-// nothing, as the step is sent again on resuming; it empties the command
-// lists, so the step's commands are not sent again ahead of its new ones.
-//
-// A time-out inside the end item that the run reached by such a jump means
-// the device has gone for good: jumping there again would start the end
-// item over and over, and a pause would leave the DUT unrecorded. The end
-// item goes on without the device (its step is judged with no reply, and
-// what it would send there is not sent), so the run ends as completed and
-// failed with its report, yield and history, and the operator is told why.
-// A time-out in an end item reached otherwise pauses, as the device may
-// answer when the operator resumes.
-void SequencerThread::HandleReplyTimeout() {
-    bool showMessage = false;
-    {
-        std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
-        SubModuleLink& link = Link();
-        CTelvanoDoc& doc = Doc();
-        const bool inEndItem = link.m_nItem >= 0 && link.m_nItem < doc.ItemNames().GetSize() &&
-                               IsEndItemName(doc.ItemNames()[link.m_nItem]);
-        const bool jumpToWrapup = m_app.m_pSettings->m_bJumpToWrapup;
-        EmptyCommandLists(false);
-        link.m_bLeRequestPending = 0;
-        // A poll loop given up starts afresh when its step is sent again.
-        link.m_bStatusPolling = 0;
-        link.m_bStatusPollExpired = 0;
-        if (jumpToWrapup && !inEndItem) {
-            ++link.m_nFailedCount;
-            EmptyReplyLists();
-            link.m_bFinished = 0;
-            JumpToEndItem();
-            link.m_nStep = 0;
-            m_bJumpedOnTimeout = true;
-        } else if (jumpToWrapup && m_bJumpedOnTimeout) {
-            m_nSilentChannel = m_app.m_nActiveChannel;
-            EmptyReplyLists();
-            m_app.m_nEngineState = SEQ_EVALUATE;
-        } else {
-            m_app.RequestPause();
-            showMessage = true;
-        }
-    }
-    if (showMessage) ShowTimeoutMessage();
-}
-
-// Not sent: the device of the channel no longer answers (see above).
-bool SequencerThread::ChannelGone() const {
-    return m_nSilentChannel != 0 && m_app.m_nActiveChannel == m_nSilentChannel;
-}
-
-void SequencerThread::ShowDeviceGoneMessage() {
-    if (m_nSilentChannel == 0) return;
-    const CString timeout = TimeoutText(m_nSilentChannel);
-    const CString ended = platform::LoadString(platform::AppInstance(), runstr::IDS_RUN_ENDED_DEVICE_GONE);
-    platform::MessageBox(timeout.IsEmpty() ? ended.str() : timeout.str() + "\n" + ended.str());
-}
-
 int SequencerThread::FindItemBackward(const CString& name, int start) {
     SubModuleLink& link = Link();
     CTelvanoDoc& doc = Doc();
@@ -257,9 +200,24 @@ int SequencerThread::FindItemBackward(const CString& name, int start) {
             break;
         }
     }
-    for (int i = target; i < start && i < link.m_nItemCount; ++i)
+    for (int i = target; i < start && i < link.m_nItemCount; ++i) {
         std::memset(doc.m_ItemMeasData[i], 0, doc.MeasBlockSize(i));
+        doc.ClearFailureNote(i);
+    }
     return target;
+}
+
+bool SequencerThread::InEndItem() {
+    const int item = Link().m_nItem;
+    const CTelvanoDoc& doc = Doc();
+    return item >= 0 && item < doc.ItemNames().GetSize() && IsEndItemName(doc.ItemNames()[item]);
+}
+
+void SequencerThread::TakeRefusalNote() {
+    SubModuleLink& link = Link();
+    if (link.m_strRefusalText.IsEmpty()) return;
+    Doc().SetFailureNote(link.m_nItem, link.m_strRefusalText);
+    link.m_strRefusalText.Empty();
 }
 
 int SequencerThread::FindEndItem(int start) {
@@ -280,22 +238,4 @@ int SequencerThread::FindItemForward(const CString& name, int start) {
     for (int i = std::max(start, 0); i < link.m_nItemCount; ++i)
         if (doc.ItemNames()[i] == name) return i;
     return link.m_nItemCount;
-}
-
-CString SequencerThread::TimeoutText(int channel) {
-    UINT id = 0;
-    switch (channel) {
-        case CHANNEL_MAIN_GPIB: id = runstr::IDS_TIMEOUT_MESTOR_GPIB; break;
-        case CHANNEL_MAIN_RS232: id = runstr::IDS_TIMEOUT_MESTOR_RS232; break;
-        case CHANNEL_AUX1_GPIB: id = runstr::IDS_TIMEOUT_AUX1_GPIB; break;
-        case CHANNEL_AUX2_GPIB: id = runstr::IDS_TIMEOUT_AUX2_GPIB; break;
-        case CHANNEL_AUX_RS232: id = runstr::IDS_TIMEOUT_AUX_RS232; break;
-        default: return CString();
-    }
-    return platform::LoadString(platform::AppInstance(), id);
-}
-
-void SequencerThread::ShowTimeoutMessage() {
-    const CString text = TimeoutText(m_app.m_nActiveChannel);
-    if (!text.IsEmpty()) platform::MessageBox(text.str());
 }

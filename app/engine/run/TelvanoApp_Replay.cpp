@@ -93,19 +93,29 @@ bool CTelvanoApp::DisplayItemResult(int step, int section, int& lines) {
                        ((options & RPT_SHOW_TEST_END) && std::strcmp(name, "Test End") == 0) ||
                        ((options & RPT_SHOW_TEST_END) && std::strcmp(name, "Extended Test End") == 0) ||
                        IsItemShown(step);
-    if (!shown) {
-        lines = 0;
-        return true;
-    }
-
     const int firstLine = m_pLink->m_Draw.m_nLine;
-    // An XML export holds one initialisation step: the first.
-    const CString initMark = platform::LoadString(platform::AppInstance(), runstr::IDS_INIT_MARK);
     bool last = true;
-    if (initMark.IsEmpty() || std::strstr(name, initMark) == nullptr || step == 0 || m_pLink->m_bExportXml != 1)
-        last = item->DisplayResult(m_pLink, m_Document.m_ItemParams[step], m_Document.m_ItemMeasData[step], section);
+    if (shown) {
+        // An XML export holds one initialisation step: the first.
+        const CString initMark = platform::LoadString(platform::AppInstance(), runstr::IDS_INIT_MARK);
+        if (initMark.IsEmpty() || std::strstr(name, initMark) == nullptr || step == 0 || m_pLink->m_bExportXml != 1)
+            last = item->DisplayResult(m_pLink, m_Document.m_ItemParams[step], m_Document.m_ItemMeasData[step],
+                                       section);
+    }
+    // The failure note even of a step whose lines are not shown: a failure
+    // never leaves the report without a word.
+    if (last) ShowFailureNote(step, name);
     lines = m_pLink->m_Draw.m_nLine - firstLine;
     return last;
+}
+
+// One failed line: the item's name, why it failed, no value and no limits.
+void CTelvanoApp::ShowFailureNote(int step, const char* itemName) {
+    const CString& note = m_Document.FailureNote(step);
+    if (note.IsEmpty()) return;
+    const CString caption = CString(itemName) + ":";
+    m_pLink->ShowTestName(caption, note, nullptr);
+    m_pLink->ShowResult(false, false, false, "", BYTE{0}, BYTE{1});
 }
 
 bool CTelvanoApp::DisplayItemGraphic(int step, int section, int& lines) {

@@ -52,6 +52,32 @@ CString FolderOf(const CString& path) {
     return cut < 0 ? CString() : path.Left(cut);
 }
 
+// The element of an XML report step that holds its failure note, after the
+// step's measured values. Its text is escaped, so a note's "<" or "&" cannot
+// end the element or the line.
+constexpr char kFailureNoteTag[] = "failure_note";
+
+std::string EscapedXmlText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += c; break;
+        }
+    }
+    return out;
+}
+
+CString UnescapedXmlText(const CString& text) {
+    CString out = text;
+    out.Replace("&lt;", "<");
+    out.Replace("&gt;", ">");
+    out.Replace("&amp;", "&");
+    return out;
+}
+
 }  // namespace
 
 CTelvanoDoc::~CTelvanoDoc() { DeleteContents(); }
@@ -64,7 +90,22 @@ void CTelvanoDoc::DeleteContents() {
     m_ItemParams.RemoveAll();
     m_ItemParamSizes.RemoveAll();
     m_ItemNames.RemoveAll();
+    m_failureNotes.clear();
     ++m_namesGeneration;
+}
+
+const CString& CTelvanoDoc::FailureNote(int step) const {
+    static const CString kNone;
+    const auto found = m_failureNotes.find(step);
+    return found == m_failureNotes.end() ? kNone : found->second;
+}
+
+void CTelvanoDoc::SetFailureNote(int step, const CString& note) {
+    if (step < 0 || note.IsEmpty() || m_failureNotes.count(step)) return;
+    std::string line = note.str();
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
+    m_failureNotes.emplace(step, CString(line));
 }
 
 BOOL CTelvanoDoc::OnNewDocument() {
@@ -166,6 +207,32 @@ void CTelvanoDoc::StoreBinary(CArchive& ar) {
         ar.WriteInt32(measSize);
         ar.Write(m_ItemMeasData[i], measSize);
     }
+    StoreFailureNotes(ar);
+}
+
+// A report without failure notes is stored as it always was.
+void CTelvanoDoc::StoreFailureNotes(CArchive& ar) const {
+    CArchive notes(CArchive::store, CString());
+    for (const auto& [step, note] : m_failureNotes) {
+        if (step >= GetStepCount()) continue;
+        notes.WriteInt32(static_cast<uint32_t>(step));
+        notes.WriteString(note);
+    }
+    if (notes.Content().empty()) return;
+    const CString name(kFailureNotesRecord);
+    ar.WriteInt32(static_cast<uint32_t>(name.GetLength()));
+    ar.WriteString(name);
+    ar.WriteInt32(static_cast<uint32_t>(notes.Content().size()));
+    ar.Write(notes.Content().data(), notes.Content().size());
+    ar.WriteInt32(0);
+}
+
+void CTelvanoDoc::LoadFailureNotes(const void* block, size_t size, const std::vector<int>& loaded) {
+    CArchive notes(CArchive::load, CString(), std::string(static_cast<const char*>(block), size));
+    uint32_t step = 0;
+    CString note;
+    while (notes.Remaining() > 0 && notes.ReadInt32(step) && notes.ReadString(note))
+        if (step < loaded.size() && loaded[step] >= 0) SetFailureNote(loaded[step], note);
 }
 
 void CTelvanoDoc::StoreXml(CArchive& ar) {
@@ -199,6 +266,8 @@ void CTelvanoDoc::StoreXml(CArchive& ar) {
         xml.Line("<measvalues>");
         writeStore();
         xml.Line("</measvalues>");
+        const CString& note = FailureNote(i);
+        if (!note.IsEmpty()) xml.Element(kFailureNoteTag, EscapedXmlText(note.str()));
         xml.Line("</test_item>");
     }
     xml.Line("</data>");
@@ -248,6 +317,9 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
         return true;
     };
 
+    // The step each of the file's steps became (-1: left out), for the
+    // failure notes, which name the file's steps.
+    std::vector<int> loaded;
     for (;;) {
         uint32_t storedNameLength = 0;
         CString name;
@@ -272,6 +344,12 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
             return;
         }
 
+        if (name == kFailureNotesRecord) {
+            LoadFailureNotes(param, paramStored, loaded);
+            std::free(param);
+            std::free(meas);
+            continue;
+        }
         TestItems* item = m_app.FindTestItem(name);
         if (!item) {
             std::free(param);
@@ -280,6 +358,7 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
             return;
         }
 
+        loaded.push_back(-1);
         size_t paramSize = 0;
         param = AdaptBlock(param, paramStored, item->GetInitParamSize(), paramSize, allocFailed);
         if (!param) {
@@ -301,6 +380,7 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
             continue;
         }
         AddStep(name, param, paramSize, meas, measSize);
+        loaded.back() = GetStepCount() - 1;
     }
     m_app.m_pSettings->m_bViewResetPending = 1;
 }
@@ -408,6 +488,8 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
             pending.param = block;
             pending.paramSize = static_cast<size_t>(size);
             emptyStore();
+        } else if (open.size() == 3 && open[2] == "test_item" && tag == kFailureNoteTag && currentStep >= 0) {
+            SetFailureNote(currentStep, UnescapedXmlText(value));
         } else if (open.size() == 4 && (open[3] == "parameter" || open[3] == "measvalues") && accepted &&
                    !value.IsEmpty()) {
             link->m_saParamKeys.Add(tag);

@@ -13,7 +13,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "platform/mfc.h"
 
@@ -24,6 +26,11 @@ class TestItems;
 
 // The first string of a binary report file.
 inline constexpr char kReportFileHeader[] = "HVT Varex Meas___Report File";
+// The name of the record that follows the steps of a binary report whose
+// steps have failure notes. It is shaped like a step (name, a block of the
+// notes, an empty block), so a reader that does not know it meets an item
+// it cannot find after the last step, and every step before it is read.
+inline constexpr char kFailureNotesRecord[] = "Telvano Failure Notes";
 
 class CTelvanoDoc {
 public:
@@ -75,11 +82,25 @@ public:
     size_t ParamBlockSize(int index) const { return m_ItemParamSizes.GetAt(index); }
     size_t MeasBlockSize(int index) const { return m_ItemMeasSizes.GetAt(index); }
 
+    // The failure note of a step: why the program failed it where the item
+    // could not say so itself (its refusal's message, a reply that never
+    // came). The report shows it as a failed line after the item's own
+    // lines, and the report file keeps it. Empty for a step without one.
+    const CString& FailureNote(int step) const;
+    // A step keeps the first note it is given (the cause); line ends and
+    // other control characters become blanks, so the note is one line.
+    void SetFailureNote(int step, const CString& note);
+    void ClearFailureNote(int step) { m_failureNotes.erase(step); }
+
     CPtrArray m_ItemParams;     // parameter block of each step
     CPtrArray m_ItemMeasData;   // measurement block of each step
 
 private:
     void StoreBinary(CArchive& ar);
+    void StoreFailureNotes(CArchive& ar) const;
+    // Takes the notes of the record's block; loaded[i] is the step that the
+    // file's step i became (-1: left out).
+    void LoadFailureNotes(const void* block, size_t size, const std::vector<int>& loaded);
     void StoreXml(CArchive& ar);
     void LoadBinary(CArchive& ar);
     void LoadXml(CArchive& ar);
@@ -94,5 +115,6 @@ private:
     CDWordArray m_ItemParamSizes;
     CDWordArray m_ItemMeasSizes;
     CString m_strTitle;
+    std::map<int, CString> m_failureNotes;
     LoadOutcome m_loadOutcome = LoadOutcome::NotAReport;
 };

@@ -23,7 +23,7 @@ public:
     FrameOutput(CMainFrame& frame, CTelvanoApp& app) : m_frame(frame), m_app(app) {}
 
     void PrintReport() override { m_frame.m_pView->PrintReport(false); }
-    bool ExportReport(ExportTarget target) override { return m_frame.m_pView->ExportTo(target); }
+    bool ExportReport(ExportTarget target) override { return m_frame.m_pView->ExportTo(target, true); }
     SaveResult SaveReport(const CString& path) override {
         return m_app.m_Document.OnSaveDocument(path) ? SaveResult::Saved : SaveResult::Failed;
     }

@@ -19,7 +19,7 @@ bool AppReplay::Graphic(int step, int section) {
 StepInputs AppReplay::Step(int step) {
     CTelvanoDoc& doc = m_app.m_Document;
     return {doc.ItemNames()[step].str(), doc.m_ItemParams[step], doc.ParamBlockSize(step), doc.m_ItemMeasData[step],
-            doc.MeasBlockSize(step)};
+            doc.MeasBlockSize(step), doc.FailureNote(step).str()};
 }
 
 }  // namespace reportlayout

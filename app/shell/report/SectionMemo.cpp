@@ -30,12 +30,13 @@ void SectionMemo::Forget() {
 }
 
 bool SectionMemo::Matches(const Step& step, const StepInputs& inputs) {
-    return step.name == inputs.name && SameBytes(step.param, inputs.param, inputs.paramSize) &&
-           SameBytes(step.meas, inputs.meas, inputs.measSize);
+    return step.name == inputs.name && step.failureNote == inputs.failureNote &&
+           SameBytes(step.param, inputs.param, inputs.paramSize) && SameBytes(step.meas, inputs.meas, inputs.measSize);
 }
 
 void SectionMemo::Renew(Step& step, const StepInputs& inputs) {
     step.name = inputs.name;
+    step.failureNote = inputs.failureNote;
     Keep(step.param, inputs.param, inputs.paramSize);
     Keep(step.meas, inputs.meas, inputs.measSize);
     step.result = Part{};

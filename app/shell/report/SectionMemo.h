@@ -19,13 +19,15 @@ struct ReportDrawContext;
 
 namespace reportlayout {
 
-// What a step's sections are counted from: its test item and its blocks.
+// What a step's sections are counted from: its test item, its blocks and
+// its failure note (a line of its last section).
 struct StepInputs {
     std::string name;
     const void* param = nullptr;
     size_t paramSize = 0;
     const void* meas = nullptr;
     size_t measSize = 0;
+    std::string failureNote;
 };
 
 class SectionMemo {
@@ -71,6 +73,7 @@ private:
     };
     struct Step {
         std::string name;
+        std::string failureNote;
         std::vector<unsigned char> param;
         std::vector<unsigned char> meas;
         Part result;

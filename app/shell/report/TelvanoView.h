@@ -51,8 +51,11 @@ public:
     bool OnZoomCommand(int id);
     // The export commands: the target's exporter gets the report; the name in
     // CTelvanoApp::m_strExportFile is its file (empty: it asks). False when
-    // nothing was exported.
-    bool ExportTo(ExportTarget target);
+    // nothing was exported. A command waits for the report to have been
+    // drawn once; the end-of-run output (endOfRun) does not, as a run that
+    // ends before the window's first paint still keeps its export: the
+    // export pass only counts lines and draws nothing.
+    bool ExportTo(ExportTarget target, bool endOfRun = false);
 
     // ID_REPORT_REFRESH: both scroll positions back to the top left.
     void OnReportRefresh();

@@ -24,13 +24,13 @@ std::unique_ptr<ExportData> MakeExporter(ExportTarget target) {
 
 }  // namespace
 
-bool CTelvanoView::ExportTo(ExportTarget target) {
+bool CTelvanoView::ExportTo(ExportTarget target, bool endOfRun) {
     SetExportTarget(*m_pLink, target);
     m_bExporting = 1;
     // The replay takes the run's lock for each section itself, so a file
     // dialog of the exporter never holds up the sequencer.
     const bool exported = ExportReport(
-            *m_pLink, m_app.m_strExportFile, m_bDrawn != 0, m_app.m_Document.GetStepCount(),
+            *m_pLink, m_app.m_strExportFile, m_bDrawn != 0 || endOfRun, m_app.m_Document.GetStepCount(),
             [this](int step, int section) {
                 int lines = 0;
                 return m_app.DisplayItemResult(step, section, lines);

@@ -1,0 +1,223 @@
+// A step whose reply is lost: the device did not answer in time, the item's
+// status poll never saw it ready, its serial line failed, or the read of
+// the reply failed. What the run does then, the failed line the report gets,
+// and the texts that name the device and why.
+#include <cctype>
+#include <mutex>
+
+#include "app/engine/bus/ConnectionStringIds.h"
+#include "app/engine/run/RunStrings.h"
+#include "app/engine/run/SequencerThread.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/settings/AppSettings.h"
+#include "kitbase/SubModuleLink.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
+
+namespace {
+
+CString AppText(UINT id) { return platform::LoadString(platform::AppInstance(), id); }
+
+// Timeouts are kept in milliseconds, set from whole seconds.
+unsigned Seconds(DWORD ms) { return static_cast<unsigned>(ms / 1000u); }
+
+}  // namespace
+
+void SequencerThread::LoseReply(ReplyLoss loss) {
+    m_loss = loss;
+    m_app.m_nEngineState = SEQ_TIMEOUT;
+}
+
+bool SequencerThread::LoseReplyForWrapup(ReplyLoss loss) {
+    const AppSettings& s = *m_app.m_pSettings;
+    if (!s.m_bJumpToWrapup || s.m_bDemo) return false;
+    LoseReply(loss);
+    return true;
+}
+
+void SequencerThread::ReadFailed() {
+    const ReplyLoss loss = LineGone() ? ReplyLoss::LineClosed : ReplyLoss::ReadFailed;
+    if (LoseReplyForWrapup(loss)) return;
+    m_app.m_nRunStatus = RUN_PAUSE_REQUEST;
+    platform::MessageBox(LossMessage(loss, m_app.m_nActiveChannel).str(), "Telvano", platform::MB_OK);
+}
+
+// With "Jump To Wrapup" the run goes on at the end item. The item that lost
+// its reply never gets its results, so it counts as one failed result and
+// its section ends with a failed line that says why: a DUT that was never
+// measured must not pass, nor fail without a word. A pause counts nothing,
+// as the step is sent again on resuming; it empties the command lists, so
+// the step's commands are not sent again ahead of its new ones.
+//
+// A reply lost inside the end item means the device has gone for good:
+// jumping there again would start the end item over and over, and a pause
+// would leave the DUT unrecorded. The end item goes on without the device
+// (its step is judged with no reply, and what it would send there is not
+// sent), so the run ends as completed and failed with its report, yield
+// and history, and the operator is told why. The end item gets the failed
+// line itself when the run came there without a lost reply; otherwise the
+// item that lost it holds the cause already.
+void SequencerThread::HandleLostReply() {
+    bool showMessage = false;
+    const int channel = m_app.m_nActiveChannel;
+    {
+        std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
+        SubModuleLink& link = Link();
+        const bool jumpToWrapup = m_app.m_pSettings->m_bJumpToWrapup;
+        const bool inEndItem = InEndItem();
+        // Made before the step's lists are emptied: they name its command.
+        auto failItem = [&] {
+            ++link.m_nFailedCount;
+            Doc().SetFailureNote(link.m_nItem, LossNote(m_loss));
+        };
+        if (jumpToWrapup && (!inEndItem || !m_bReplyLost)) failItem();
+        EmptyCommandLists(false);
+        link.m_bLeRequestPending = 0;
+        // A poll loop given up starts afresh when its step is sent again.
+        link.m_bStatusPolling = 0;
+        link.m_bStatusPollExpired = 0;
+        if (jumpToWrapup && !inEndItem) {
+            EmptyReplyLists();
+            link.m_bFinished = 0;
+            JumpToEndItem();
+            link.m_nStep = 0;
+            m_bReplyLost = true;
+        } else if (jumpToWrapup) {
+            m_bReplyLost = true;
+            m_nSilentChannel = channel;
+            m_silentLoss = m_loss;
+            EmptyReplyLists();
+            m_app.m_nEngineState = SEQ_EVALUATE;
+        } else {
+            m_app.RequestPause();
+            showMessage = true;
+        }
+    }
+    if (!showMessage) return;
+    const CString text = LossMessage(m_loss, channel);
+    if (!text.IsEmpty()) platform::MessageBox(text.str());
+}
+
+// Not sent: the device of the channel has been given up (see above).
+bool SequencerThread::ChannelGone() const {
+    return m_nSilentChannel != 0 && m_app.m_nActiveChannel == m_nSilentChannel;
+}
+
+bool SequencerThread::LineGone() const {
+    const AppSettings& s = *m_app.m_pSettings;
+    const platform::SerialPort* port = m_app.m_nActiveChannel == CHANNEL_MAIN_RS232  ? s.m_Remote.m_hPort
+                                       : m_app.m_nActiveChannel == CHANNEL_AUX_RS232 ? s.m_AuxSerial.m_hPort
+                                                                                     : nullptr;
+    return port && port->Failed();
+}
+
+void SequencerThread::ShowDeviceGoneMessage() {
+    if (m_nSilentChannel == 0) return;
+    const CString why = LossMessage(m_silentLoss, m_nSilentChannel);
+    const CString ended = AppText(runstr::IDS_RUN_ENDED_DEVICE_GONE);
+    platform::MessageBox(why.IsEmpty() ? ended.str() : why.str() + "\n" + ended.str());
+}
+
+CString SequencerThread::DeviceName(int channel) const {
+    const AppSettings& s = *m_app.m_pSettings;
+    const SubModuleLink& link = *m_app.m_pLink;
+    auto gpibName = [&](const CString& stepDevice, int32_t port, const char* fallback) {
+        if (!stepDevice.IsEmpty()) return stepDevice;
+        if (port >= 1 && port < kGpibDeviceCount && s.m_GpibDevice[port].m_szName[0])
+            return BoundedText(s.m_GpibDevice[port].m_szName);
+        return CString(fallback);
+    };
+    switch (channel) {
+        case CHANNEL_AUX1_GPIB: return gpibName(link.m_strAux1Device, s.m_nAux1Device, "Auxiliary 1");
+        case CHANNEL_AUX2_GPIB: return gpibName(link.m_strAux2Device, s.m_nAux2Device, "Auxiliary 2");
+        case CHANNEL_AUX_RS232: return "Auxiliary";
+        default: return "Mestor";
+    }
+}
+
+CString SequencerThread::LineClosedText(int channel) const {
+    const AppSettings& s = *m_app.m_pSettings;
+    const SerialPortConfig& port = channel == CHANNEL_AUX_RS232 ? s.m_AuxSerial : s.m_Remote;
+    const CString path = port.m_hPort ? CString(port.m_hPort->Path()) : m_app.GetSerialDevicePath(port.m_nPort);
+    CString text;
+    text.Format(AppText(runstr::IDS_LINE_CLOSED), DeviceName(channel).c_str(), static_cast<unsigned>(port.m_nPort),
+                path.c_str());
+    return text;
+}
+
+// On the tester's serial line a step may ask several queries, answered in
+// order: the reply lost is that of the first query still awaited. Elsewhere
+// the step's reply answers its last command.
+CString SequencerThread::LostCommand() const {
+    const SubModuleLink& link = *m_app.m_pLink;
+    const CStringArray* commands = nullptr;
+    switch (m_app.m_nActiveChannel) {
+        case CHANNEL_MAIN_GPIB:
+        case CHANNEL_MAIN_RS232: commands = &link.m_saTesterCommands; break;
+        case CHANNEL_AUX1_GPIB: commands = &link.m_saAux1Commands; break;
+        case CHANNEL_AUX2_GPIB: commands = &link.m_saAux2Commands; break;
+        case CHANNEL_AUX_RS232: commands = &link.m_saAuxSerialCommands; break;
+        default: return CString();
+    }
+    if (commands->IsEmpty()) return CString();
+    if (m_app.m_nActiveChannel == CHANNEL_MAIN_RS232 && m_loss == ReplyLoss::TimedOut && m_nRepliesAwaited > 0) {
+        int queries = 0;
+        for (const CString& command : *commands) queries += command.Find('?') >= 0 ? 1 : 0;
+        int answered = queries - m_nRepliesAwaited;
+        for (const CString& command : *commands)
+            if (command.Find('?') >= 0 && answered-- == 0) return command;
+    }
+    return (*commands)[commands->GetSize() - 1];
+}
+
+CString SequencerThread::LossNote(ReplyLoss loss) const {
+    const int channel = m_app.m_nActiveChannel;
+    CString text;
+    switch (loss) {
+        case ReplyLoss::TimedOut:
+            text.Format(AppText(runstr::IDS_NOTE_NO_REPLY), DeviceName(channel).c_str(),
+                        Seconds(m_app.m_dwAnswerTimeout), LostCommand().c_str());
+            return text;
+        case ReplyLoss::NotReady:
+            text.Format(AppText(runstr::IDS_NOTE_NOT_READY), DeviceName(channel).c_str(),
+                        Seconds(m_app.m_pLink->m_dwTesterTimeout), LostCommand().c_str());
+            return text;
+        case ReplyLoss::LineClosed: return LineClosedText(channel);
+        case ReplyLoss::ReadFailed: return LossMessage(loss, channel);
+    }
+    return text;
+}
+
+CString SequencerThread::LossMessage(ReplyLoss loss, int channel) const {
+    switch (loss) {
+        case ReplyLoss::TimedOut:
+        case ReplyLoss::NotReady: return TimeoutText(channel);
+        case ReplyLoss::LineClosed: {
+            CString text = LineClosedText(channel);
+            if (!text.IsEmpty()) text.SetAt(0, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
+            return text;
+        }
+        case ReplyLoss::ReadFailed: break;
+    }
+    switch (channel) {
+        case CHANNEL_MAIN_GPIB: return AppText(connstr::IDS_GPIB_READ_MESTOR);
+        case CHANNEL_MAIN_RS232: return AppText(connstr::IDS_SERIAL_READ_MESTOR);
+        case CHANNEL_AUX1_GPIB: return AppText(connstr::IDS_GPIB_READ_AUX1);
+        case CHANNEL_AUX2_GPIB: return AppText(connstr::IDS_GPIB_READ_AUX2);
+        case CHANNEL_AUX_RS232: return AppText(connstr::IDS_SERIAL_READ_AUX);
+        default: return CString();
+    }
+}
+
+CString SequencerThread::TimeoutText(int channel) {
+    UINT id = 0;
+    switch (channel) {
+        case CHANNEL_MAIN_GPIB: id = runstr::IDS_TIMEOUT_MESTOR_GPIB; break;
+        case CHANNEL_MAIN_RS232: id = runstr::IDS_TIMEOUT_MESTOR_RS232; break;
+        case CHANNEL_AUX1_GPIB: id = runstr::IDS_TIMEOUT_AUX1_GPIB; break;
+        case CHANNEL_AUX2_GPIB: id = runstr::IDS_TIMEOUT_AUX2_GPIB; break;
+        case CHANNEL_AUX_RS232: id = runstr::IDS_TIMEOUT_AUX_RS232; break;
+        default: return CString();
+    }
+    return AppText(id);
+}
