@@ -387,20 +387,25 @@ TEST_F(SerialStation, FaultsEndInTheirMessageAndState) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
-    // The line drops while the reply is awaited: a read error, the run pauses.
+    // The line drops while the reply is awaited: the read fails and the run
+    // pauses, saying that the line was closed.
     host.Clear();
     app.m_nRunStatus = RUN_RUNNING;
     mestor.InjectFault(PtyInstrument::Fault::DropLine);
     EXPECT_EQ(Step(), StepEnd::Logged);
     EXPECT_EQ(app.m_nRunStatus, RUN_PAUSE_REQUEST);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_READ_MESTOR)}));
+    const SerialPortConfig& port = Settings().m_Remote;
+    const std::string closed = "The serial line of the Mestor (COM" + std::to_string(port.m_nPort) + ", " +
+                               port.m_hPort->Path() + ") was closed";
+    EXPECT_EQ(Boxes(), std::vector<std::string>{closed});
     EXPECT_EQ(Link().m_saTesterReplies.GetSize(), 0);
 
-    // On the dead line the receive cannot even be armed: the run stops.
+    // On the dead line the receive cannot even be armed: the run stops, with
+    // the same word.
     host.Clear();
     app.m_nRunStatus = RUN_RUNNING;
     EXPECT_EQ(Step(), StepEnd::Stopped);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_READ_MESTOR)}));
+    EXPECT_EQ(Boxes(), std::vector<std::string>{closed});
 }
 
 TEST_F(SerialStation, ModemLikeGarbageNeverOverflows) {
@@ -567,8 +572,9 @@ TEST_F(SerialStation, TheRunsPassesTakeEachReplyWhereverItWaits) {
         for (int i = 0; i < Link().m_saTesterReplies.GetSize(); ++i) replies.push_back(Link().m_saTesterReplies[i].str());
         EXPECT_EQ(replies, c.replies);
         EXPECT_EQ(app.m_nRunStatus == RUN_PAUSE_REQUEST, c.readError);
-        EXPECT_EQ(Boxes(), c.readError ? std::vector<std::string>{station::Text(IDS_SERIAL_READ_MESTOR)}
-                                       : std::vector<std::string>{});
+        // The read failed on a line that was closed, and says so.
+        const std::string closed = "The serial line of the Mestor (COM3, " + line.DevicePath() + ") was closed";
+        EXPECT_EQ(Boxes(), c.readError ? std::vector<std::string>{closed} : std::vector<std::string>{});
         app.CloseConnections();
     }
 }

@@ -11,6 +11,7 @@
 
 #include "kitbase/ReportDrawContext.h"
 #include "tests/document/ReportFixture.h"
+#include "tests/report/recording_exporter.h"
 
 namespace {
 
@@ -25,6 +26,23 @@ protected:
         const bool done = app.DisplayItemResult(step, section, lines);
         if (last) *last = done;
         return lines;
+    }
+    // The calls an export pass of every step's sections hands the exporter.
+    std::vector<std::string> Exported() {
+        RecordingExporter exporter;
+        SubModuleLink& link = *app.m_pLink;
+        link.m_pExporter = &exporter;
+        link.m_bExportText = 1;
+        link.m_Draw.m_bExportPass = 1;
+        link.m_Draw.m_nLine = 0;
+        for (int step = 0; step < app.m_Document.GetStepCount(); ++step) {
+            int lines = 0;
+            for (int section = 0; section < 10 && !app.DisplayItemResult(step, section, lines); ++section) {
+            }
+        }
+        link.m_pExporter = nullptr;
+        link.m_bExportText = 0;
+        return exporter.calls;
     }
     int GraphicLines(int step, bool* last = nullptr) {
         int lines = -1;
@@ -214,6 +232,31 @@ TEST_F(Replay, ReplayWaitsForTheRunsLockButNotForItsOwn) {
     release.set_value();
     EXPECT_EQ(replay.get(), 1);
     sequencer.join();
+}
+
+// The note is a failed line after the item's last section, with the item's
+// name; a step whose own lines are not shown (Test End without its option)
+// still shows its note.
+TEST_F(Replay, TheFailureNoteIsAFailedLineAfterTheItemsLines) {
+    AddStep(basicInit);
+    AddStep(alpha);
+    AddStep(testEnd);
+    app.m_Document.SetFailureNote(1, "the reason");
+    app.m_Document.SetFailureNote(2, "why the end failed");
+    std::strcpy(app.m_pLink->m_szReportFilter, "1-2");
+    // Alpha's two sections take 1 and 2 lines (1 to 3), then its note.
+    EXPECT_EQ(Exported(), (std::vector<std::string>{
+                              "ShowTestName(4,Alpha:,the reason,(null))",
+                              "ShowResult(4,false,false,false,,0,1)",
+                              "ShowTestName(5,Test End:,why the end failed,(null))",
+                              "ShowResult(5,false,false,false,,0,1)",
+                          }));
+    int lines = 0;
+    app.m_pLink->m_Draw.m_nLine = 0;
+    EXPECT_FALSE(app.DisplayItemResult(1, 0, lines));
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(app.DisplayItemResult(1, 1, lines));
+    EXPECT_EQ(lines, 3);
 }
 
 }  // namespace

@@ -69,6 +69,13 @@ protected:
         }
     }
 
+    // The file a save of the document writes.
+    std::string Saved(const char* name) {
+        const std::string path = Path(name);
+        EXPECT_TRUE(Doc().OnSaveDocument(path.c_str()));
+        return ReadWholeFile(path);
+    }
+
     std::vector<std::string> BoxTexts() {
         std::vector<std::string> texts;
         for (const auto& box : host.Boxes()) texts.push_back(box.text);
@@ -415,6 +422,71 @@ TEST_F(ReportFile, AReportOpensUnderEverySpellingItWasSavedUnder) {
         EXPECT_EQ(Doc().GetStepCount(), 3) << spelling;
     }
     EXPECT_TRUE(host.Boxes().empty());
+}
+
+// ---- failure notes ----
+
+// A note with what could end an XML element or a line reads back as it was
+// given, one line; in both forms, and recognised whatever the options say.
+TEST_F(ReportFile, FailureNotesRoundTripInBothForms) {
+    for (const bool xml : {false, true}) {
+        SCOPED_TRACE(xml ? "XML" : "binary");
+        Doc().DeleteContents();
+        AddThreeSteps();
+        Doc().SetFailureNote(1, "Power <5 & </x> lost\nat \"0;POW?\"");
+        Doc().SetFailureNote(1, "a second note is not the cause");
+        Doc().SetFailureNote(2, "the serial line was closed");
+        UseXml(xml);
+        const std::string content = Saved("notes.mrp");
+        UseXml(!xml);
+        OpenContent(content);
+        ASSERT_EQ(Doc().GetStepCount(), 3);
+        EXPECT_TRUE(Doc().FailureNote(0).IsEmpty());
+        EXPECT_EQ(Doc().FailureNote(1).str(), "Power <5 & </x> lost at \"0;POW?\"");
+        EXPECT_EQ(Doc().FailureNote(2).str(), "the serial line was closed");
+        EXPECT_TRUE(host.Boxes().empty());
+        // Stored again, the same file.
+        UseXml(xml);
+        EXPECT_EQ(Saved("again.mrp"), content);
+    }
+}
+
+// A report without notes is stored byte for byte as before; one with notes
+// has the same steps first, then the record of the notes, so whatever reads
+// steps reads every one of them.
+TEST_F(ReportFile, FailureNotesFollowTheUnchangedSteps) {
+    AddThreeSteps();
+    const std::string binary = Saved("plain.mrp");
+    UseXml(true);
+    const std::string xml = Saved("plain.xml.mrp");
+    EXPECT_EQ(xml.find("failure_note"), std::string::npos);
+
+    Doc().SetFailureNote(2, "no reply");
+    UseXml(false);
+    const std::string noted = Saved("noted.mrp");
+    ASSERT_GT(noted.size(), binary.size());
+    EXPECT_EQ(noted.substr(0, binary.size()), binary);
+    EXPECT_NE(noted.find(kFailureNotesRecord, binary.size()), std::string::npos);
+    UseXml(true);
+    const std::string notedXml = Saved("noted.xml.mrp");
+    const std::string element = "</measvalues>\n<failure_note>no reply</failure_note>\n</test_item>\n</data>";
+    EXPECT_NE(notedXml.find(element), std::string::npos) << notedXml;
+}
+
+// A step the loading leaves out (its stored block is longer than its item's)
+// takes its note with it; the notes of the others stay with their steps.
+TEST_F(ReportFile, FailureNotesStayWithTheirStepsWhenAStepIsLeftOut) {
+    AddThreeSteps();
+    Doc().SetFailureNote(1, "alpha's");
+    Doc().SetFailureNote(2, "beta's");
+    const std::string content = Saved("notes.mrp");
+    alpha.m_extraParamBytes = -4;
+    OpenContent(content);
+    alpha.m_extraParamBytes = 0;
+    ASSERT_EQ(Doc().GetStepCount(), 2);
+    EXPECT_EQ(Doc().ItemNames()[1], "Beta");
+    EXPECT_EQ(Doc().FailureNote(1).str(), "beta's");
+    EXPECT_TRUE(Doc().FailureNote(0).IsEmpty());
 }
 
 }  // namespace

@@ -282,21 +282,24 @@ TEST_F(BusRunTest, AReplyTimeoutWithJumpToWrapup) {
     EXPECT_TRUE(DutFailed(app));
 }
 
-// A time-out in an end item that the run reached without one pauses, as the
-// tester may answer when the operator resumes.
-TEST_F(BusRunTest, ATimeoutInAnEndItemReachedInTurnPauses) {
+// A time-out at the end item's own query, the run having come there in
+// turn: with "Jump To Wrapup" the tester is given up there too, and the
+// run ends as failed, its end item saying why in the report.
+TEST_F(BusRunTest, ATimeoutInAnEndItemReachedInTurnEndsTheRunAsFailed) {
     UseGpib(7);
     app.m_pSettings->m_GpibDevice[0].m_nTimeout = 1;
     app.m_pSettings->m_bJumpToWrapup = 1;
     ReplaceStep("Test End", "%i;NEVER?");
-    app.m_nRunStatus = RUN_RUNNING;
-    app.StartRun();
-    ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+    RunToEnd();
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0 Carrier Drift0 Test End0");
     ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "Timeout on the GPIB interface of the device Mestor");
-    EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
-    app.m_nRunStatus = RUN_STOP_REQUEST;
-    app.WaitForRunEnd();
+    EXPECT_EQ(host.Boxes()[0].text,
+              "Timeout on the GPIB interface of the device Mestor\nThe device did not answer, not even at the end of "
+              "the test.\nThe run was ended and the DUT recorded as failed.");
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
+    EXPECT_TRUE(DutFailed(app));
+    EXPECT_EQ(app.m_Document.FailureNote(3).str(), "no reply from the Mestor within 1 s to \"0;NEVER?\"");
 }
 
 // The tester requests service for its replies: once its first reply has
