@@ -61,6 +61,12 @@ protected:
         EXPECT_EQ(YieldCounts(), std::make_pair(0, 1));
         const int end = app.m_Document.ItemNames().GetSize() - 1;
         EXPECT_EQ(static_cast<WrapupMeas*>(app.m_Document.m_ItemMeasData[end])->nFailed, 1);
+        // The refused item's section ends with a failed line of the message,
+        // on one line.
+        std::string note = boxes[0];
+        for (char& ch : note)
+            if (static_cast<unsigned char>(ch) < 32) ch = ' ';
+        EXPECT_EQ(app.m_Document.FailureNote(end - 1).str(), note);
     }
 };
 
