@@ -140,12 +140,23 @@ protected:
     // item refuses with the message.
     void RefuseUnlessConnected(UINT messageId);
 
-    // ---- status polls ----
+    // ---- walks and status polls ----
+    // A walk repeats a step, or a round of steps, until a reply says it is
+    // done: the tester ready, the DUT at its power limit, an inquiry over.
+    // A tester that answers every query keeps the host's reply time-out from
+    // firing, so a walk is bounded as a reply is: one not done more than the
+    // tester port's time-out after its first round (on the run's clock) ends
+    // as a reply time-out, and the host shows its message and goes on to
+    // Test End (one failed result) or pauses, as for a reply that never came.
+    // A walk and a status poll share that clock: a walk holds no status poll.
+    //
+    // A round that did not end the walk: the first one starts it. False once
+    // the walk has run out of time; the item then sets no next step.
+    bool WalkOn();
+    // The walk is done (or given up by the item itself).
+    void WalkDone();
     // A status poll of the tester is ready when the step's reply begins with
-    // "RDY"; otherwise the step is asked again after delayMs. A loop that has
-    // not seen the tester ready more than the tester port's time-out after its
-    // first poll ends as a reply time-out: the host shows its message and
-    // goes on to Test End or pauses, as for a reply that never came.
+    // "RDY"; otherwise the step is asked again after delayMs: a walk of one step.
     enum class PollOutcome { Ready, Again, TimedOut };
     PollOutcome PollUntilReady(DWORD delayMs);
 

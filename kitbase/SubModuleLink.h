@@ -281,13 +281,13 @@ public:
     BYTE m_bDutAddressGiven = 0;
     CString m_strDutAddress;
 
-    // Status polls (ItemFrameBase::PollUntilReady). The host sets the
-    // tester port's reply time-out before every step; a poll loop that has
-    // not seen the tester ready that long after its first poll is given up,
-    // and the host then handles the step as a reply time-out.
-    DWORD m_dwTesterTimeout = 0;        // ms; 0: a poll loop is not bounded
-    BYTE m_bStatusPolling = 0;          // a poll loop is under way since m_dwStatusPollStart
-    DWORD m_dwStatusPollStart = 0;      // tick of its first poll
+    // Walks and status polls (ItemFrameBase::WalkOn, PollUntilReady). The
+    // host sets the tester port's reply time-out before every step; a walk
+    // not done that long after its first round is given up, and the host
+    // then handles the step as a reply time-out.
+    DWORD m_dwTesterTimeout = 0;        // ms; 0: a walk is not bounded
+    BYTE m_bStatusPolling = 0;          // a walk is under way since m_dwStatusPollStart
+    DWORD m_dwStatusPollStart = 0;      // tick of its first round
     BYTE m_bStatusPollExpired = 0;      // set by the item, taken by the host
 
     // The message of a refusal (kitbase::RefuseRun), taken by the host after

@@ -206,11 +206,15 @@ TEST_F(LevelRatioTest, MinimumPowerStepsDownMeasuresAgainAndStepsUp) {
 
 TEST_F(LevelRatioTest, EachPowerStepWaitsTheStepDelayThenTenMilliseconds) {
     // The same run with two step delays: six power steps take the difference.
+    // The tester port's time-out bounds each walk of three power steps, so it
+    // is set above their length.
     auto elapsed = [&](int32_t delay) {
         itemharness::Harness h;
         h.UseTester(Tester());
         h.Add(item, MinimumPower(false, delay));
-        return h.Run(InCall()).elapsedMs;
+        itemharness::RunOptions options = InCall();
+        options.replyTimeoutMs = 60000;
+        return h.Run(options).elapsedMs;
     };
     const DWORD none = elapsed(0);
     EXPECT_EQ(elapsed(1000) - none, 6u * 1000u);

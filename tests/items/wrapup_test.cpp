@@ -144,13 +144,21 @@ TEST_F(WrapupTest, LeavesTestModeBeforeTakingStock) {
     EXPECT_EQ(Summary(end).bValid, 1);
 }
 
-TEST_F(WrapupTest, ATesterThatStaysInTestModeKeepsTheItemAlternating) {
+// The item alternates between asking and leaving test mode, paced, until
+// the tester port's time-out has passed since the first round: then the
+// walk ends as a reply time-out (inside the end item reached without a
+// jump: the run pauses, as the tester may leave test mode on resuming).
+TEST_F(WrapupTest, ATesterThatStaysInTestModeKeepsTheItemAlternatingUntilTheTimeout) {
     harness.UseTester(Profile("stuck_in_test_mode.profile"));
     const int end = harness.Add(Wrapup());
+    std::vector<DWORD> sent;
+    harness.OnTesterCommand([&](const std::string&) { sent.push_back(harness.Clock().Now()); });
     RunOptions options;
-    options.maxSteps = 40;
+    options.replyTimeoutMs = 2000;
     const itemharness::RunResult run = harness.Run(options);
-    EXPECT_EQ(run.end, RunEnd::StepLimit);
+    EXPECT_EQ(run.end, RunEnd::Paused);
+    EXPECT_EQ(run.timeouts, 1);
+    EXPECT_TRUE(run.steps.back().timedOut);
     ASSERT_GE(run.commands.size(), 10u);
     for (size_t i = 0; i < run.commands.size(); ++i)
         EXPECT_EQ(run.commands[i], i % 2 ? "0;PROC:SIGN:ACT STES" : "0;SIGN:STAT?");
@@ -159,6 +167,9 @@ TEST_F(WrapupTest, ATesterThatStaysInTestModeKeepsTheItemAlternating) {
     // pass after every request to leave test mode.
     const size_t rounds = run.commands.size() / 2;
     EXPECT_GE(run.elapsedMs, 100u * rounds);
+    // The last query went out once the time-out had passed, one round at most later.
+    EXPECT_GT(sent.back() - sent.front(), options.replyTimeoutMs);
+    EXPECT_LE(sent.back() - sent.front(), options.replyTimeoutMs + 150);
 }
 
 TEST_F(WrapupTest, DemoTakesStockAtOnce) {

@@ -510,9 +510,10 @@ TEST_F(HciSetupTest, AConnectionRequestFromAnotherDeviceIsWaitedPast) {
     EXPECT_EQ(Meas(entry).bCallPassed, 1);
 }
 
-// An HCI step waits for its one event without limit: each unexpected event
-// repeats the step, with at least 100 ms before the next round, so a DUT
-// that chatters cannot make the run spin.
+// An HCI step waits for its one event: each unexpected event repeats the
+// step, with at least 100 ms before the next round, so a DUT that chatters
+// cannot make the run spin (and the walk ends at the tester port's time-out,
+// tests/items/walks_test.cpp).
 TEST_F(HciSetupTest, UnexpectedEventsRepeatTheStepAfterAPause) {
     const int entry = harness.Add(setup, HciParam());
     P(harness.Param(entry)).bHciAcceptConnection = 1;

@@ -215,8 +215,8 @@ void SequencerThread::PassEvaluate() {
     {
         std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
         EvaluateStep();
-        // A status poll loop that the tester never ended: the step's reply
-        // is lost.
+        // A walk (a status poll, a power step until the DUT's limit) that
+        // never ended: the step's reply is lost.
         if (link.m_bStatusPollExpired) {
             LoseReply(ReplyLoss::NotReady);
             return;

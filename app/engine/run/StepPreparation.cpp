@@ -72,8 +72,8 @@ bool SequencerThread::PrepareStep() {
     TestItems* item = CurrentTestItem();
     if (!item) return false;
     const AppSettings& settings = *m_app.m_pSettings;
-    // What bounds an item's status poll loop (read anew, as the settings may
-    // change during a run).
+    // What bounds an item's walks and status polls (read anew, as the
+    // settings may change during a run).
     link.m_dwTesterTimeout = Milliseconds(settings.m_bIeee488Active ? settings.m_GpibDevice[0].m_nTimeout
                                                                     : settings.m_Remote.m_nTimeout);
     item->ExecuteTest(&link, doc.m_ItemParams[link.m_nItem]);

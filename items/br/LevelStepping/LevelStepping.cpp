@@ -186,27 +186,33 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     case kMaximumEnhanced:
         if (action != STEP_TO_MAXIMUM || !p.bEpcOn) break;
         if (EnhancedReached("RMAX")) {
+            WalkDone();
             StoreEnhancedStatus(m);
-        } else {
+        } else if (WalkOn()) {
             link.m_nStepAction = STEP_REPEAT;
             link.m_dwStepDelay = kPollDelayMs;
         }
         break;
     case kMaximumState:
         if (action != STEP_TO_MAXIMUM || p.bEpcOn) break;
-        if (Is(LastReply(), "RMAX"))
+        if (Is(LastReply(), "RMAX")) {
+            WalkDone();
             StoreLegacyStatus(p, m);
-        else
+        } else if (WalkOn()) {
             JumpTo(kMaximumStepUp, kPollDelayMs);
+        }
         break;
     case kMinimumState:
         if (action != STEP_TO_MINIMUM) break;
-        if (p.bEpcOn && EnhancedReached("RMIN"))
+        if (p.bEpcOn && EnhancedReached("RMIN")) {
+            WalkDone();
             StoreEnhancedStatus(m);
-        else if (!p.bEpcOn && Is(LastReply(), "RMIN"))
+        } else if (!p.bEpcOn && Is(LastReply(), "RMIN")) {
+            WalkDone();
             StoreLegacyStatus(p, m);
-        else
+        } else if (WalkOn()) {
             JumpTo(kMinimumStepDown, kPollDelayMs);
+        }
         break;
     case kOneStepUpState:
     case kOneStepDownState:

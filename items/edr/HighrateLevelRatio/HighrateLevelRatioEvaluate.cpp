@@ -68,14 +68,18 @@ void myTestItem::EvaluatePowerSteps(Param& p, int step) {
         if (firstPass && p.bMaxLevelControl) followLevel(kHeadroomDown);
         break;
     case kDownState:
-        // Another step down until the DUT reports its minimum.
-        if (firstPass && !LastReplyIs("RMIN")) link.m_nStep = kDownLevel;
+        // Another step down until the DUT reports its minimum; a DUT that
+        // never does ends the walk as a reply time-out.
+        if (!firstPass) break;
+        if (LastReplyIs("RMIN")) WalkDone();
+        else if (WalkOn()) link.m_nStep = kDownLevel;
         break;
     case kUpLevel:
         if (p.bMaxLevelControl) followLevel(kHeadroomUp);
         break;
     case kUpState:
-        if (!LastReplyIs("RMAX")) link.m_nStep = kMinimumPass;
+        if (LastReplyIs("RMAX")) WalkDone();
+        else if (WalkOn()) link.m_nStep = kMinimumPass;
         break;
     default:
         break;

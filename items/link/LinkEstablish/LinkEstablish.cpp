@@ -50,8 +50,8 @@ constexpr char kReadBdAddrOpcodeOk[] = "091000";            // opcode Read BD_AD
 constexpr char kConnectionRequest[] = "04040A";
 
 constexpr DWORD kPollDelayMs = 200;
-// An HCI step waits for the one event it needs, without limit; a DUT that
-// keeps sending other events must not make the step spin.
+// An HCI step waits for the one event it needs; a DUT that keeps sending
+// other events must not make the step spin.
 constexpr DWORD kRepeatDelayMs = 100;
 constexpr double kMsPerSlot = 0.625;
 constexpr size_t kAddressDigits = 12;
@@ -335,14 +335,17 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     Param& p = ParamOf(pParam);
     Meas& m = MeasOf(pMeas);
     const bool inquire = p.nAddressSource == ADDRESS_INQUIRE;
-    auto poll = [&] {
+    // The HCI steps and the inquiry's polls are walks: a DUT or tester
+    // that never gives the answer awaited ends the walk as a reply time-out.
+    bool walking = false;
+    auto again = [&](DWORD delayMs) {
+        walking = true;
+        if (!WalkOn()) return;
         link.m_nStepAction = STEP_REPEAT;
-        link.m_dwStepDelay = kPollDelayMs;
+        link.m_dwStepDelay = delayMs;
     };
-    auto repeat = [&] {
-        link.m_nStepAction = STEP_REPEAT;
-        link.m_dwStepDelay = kRepeatDelayMs;
-    };
+    auto poll = [&] { again(kPollDelayMs); };
+    auto repeat = [&] { again(kRepeatDelayMs); };
     auto lastEvent = [&]() -> CString {
         const int count = link.m_nAuxSerialReplyCount;
         if (count < 1 || count > link.m_saAuxSerialReplies.GetSize()) return CString();
@@ -404,8 +407,13 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         } else {
             // Unsigned 32-bit difference: right across the tick count's wrap.
             const DWORD elapsed = platform::GetTickCount() - TickFromBlock(p.dStartTime);
-            if (elapsed <= p.dPageTimeoutMs) poll();
-            else Judge(p, m, false);
+            // Bounded by the page time-out, not as a walk.
+            if (elapsed <= p.dPageTimeoutMs) {
+                link.m_nStepAction = STEP_REPEAT;
+                link.m_dwStepDelay = kPollDelayMs;
+            } else {
+                Judge(p, m, false);
+            }
         }
         break;
     }
@@ -428,6 +436,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     default:
         break;
     }
+    if (!walking) WalkDone();
     return true;
 }
 

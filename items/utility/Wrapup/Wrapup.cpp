@@ -26,9 +26,9 @@ constexpr int kStepInformation = 4;
 
 // The tester is still in test mode.
 constexpr char kTestMode[] = "TEST";
-// A tester that stays in test mode is asked again and again until the
-// operator stops the run: the rounds are spaced so as not to flood the bus
-// and the trace.
+// A tester that stays in test mode is asked again and again, at most for
+// the tester port's time-out: the rounds are spaced so as not to flood the
+// bus and the trace.
 constexpr DWORD kRoundDelayMs = 100;
 constexpr COLORREF kBandGrey = RGB(192, 192, 192);
 
@@ -103,9 +103,15 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         break;
     case kStepQueryState: {
         // Still in test mode: leave it first (the host's increment lands on
-        // step 2); otherwise on to the summary at step 3.
+        // step 2); otherwise on to the summary at step 3. A tester that stays
+        // in test mode ends the walk as a reply time-out.
         const char* reply = LastReply();
-        link.m_nStep = reply && std::strcmp(reply, kTestMode) == 0 ? kStepQueryState : kStepLeaveTestMode;
+        if (reply && std::strcmp(reply, kTestMode) == 0) {
+            if (WalkOn()) link.m_nStep = kStepQueryState;
+        } else {
+            WalkDone();
+            link.m_nStep = kStepLeaveTestMode;
+        }
         break;
     }
     case kStepLeaveTestMode:
