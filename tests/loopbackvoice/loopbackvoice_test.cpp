@@ -161,9 +161,10 @@ TEST_F(LoopbackVoiceTest, RefusalsGoToTestEndWithTheirMessage) {
 }
 
 // The leaving command is sent at T; its state is polled every 250 ms. A
-// wrong state 6000 ms after T is polled once more; 6001 ms after T ends the
-// item with its message, and the run goes on with the next entry.
-TEST_F(LoopbackVoiceTest, ASubModeThatStaysIsPolledForSixSecondsThenTheRunGoesOn) {
+// wrong state 6000 ms after T is polled once more; 6001 ms after T refuses
+// the item with its message: one failed result, and the run goes on at
+// Test End (here there is none, so it ends), not with the next entry.
+TEST_F(LoopbackVoiceTest, ASubModeThatStaysIsPolledForSixSecondsThenRefused) {
     for (DWORD lateBy : {0u, 1u}) {
         SCOPED_TRACE(lateBy);
         Harness h;
@@ -183,21 +184,53 @@ TEST_F(LoopbackVoiceTest, ASubModeThatStaysIsPolledForSixSecondsThenTheRunGoesOn
         ASSERT_FALSE(h.Host().Boxes().empty());
         EXPECT_EQ(h.Host().Boxes()[0].text, "The previous submode could not be stopped!");
         EXPECT_EQ(std::count(run.commands.begin(), run.commands.end(), "1;CONF:NETW:AUD:BITS ECHO"), 0);
-        EXPECT_NE(std::find(run.itemsEntered.begin(), run.itemsEntered.end(), next), run.itemsEntered.end());
+        EXPECT_EQ(std::find(run.itemsEntered.begin(), run.itemsEntered.end(), next), run.itemsEntered.end());
+        EXPECT_EQ(run.end, RunEnd::Completed);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed, 0);
         EXPECT_TRUE(h.Host().Dialogs().empty());
         EXPECT_EQ(h.MeasAs<LoopbackVoiceMeas>(entry).bEchoExecuted, 0);
     }
 }
 
-TEST_F(LoopbackVoiceTest, ASubModeNeverEnteredEndsTheItemWithItsMessage) {
-    // The tester reports no sub mode: its word never comes.
-    TesterIn("CONN", std::string(ITEM_PROFILE_DIR) + "/no-headset.profile");
-    const int entry = harness.Add(echo, WithSubMode(SUBMODE_HEADSET));
-    const RunResult run = harness.Run(InCall());
-    EXPECT_EQ(run.end, RunEnd::Completed);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{"The choosen submode could not be entered!"});
-    EXPECT_EQ(Meas(entry).bEchoExecuted, 0);
-    EXPECT_TRUE(harness.Host().Dialogs().empty());
+// A sub mode not entered leaves the echo untested; one not left after the
+// operator's answer leaves the DUT in it. Either is refused with its
+// message and counts one failed result beside what was judged.
+TEST_F(LoopbackVoiceTest, ASubModeNotEnteredOrNotLeftIsRefusedWithOneFailedResult) {
+    struct Case {
+        const char* what;
+        std::string rules;       // ahead of the Mestor's own
+        int32_t subMode;
+        bool asked;              // the operator was asked (and answered Yes)
+        const char* message;
+    };
+    const Case cases[] = {
+        {"the headset is never entered", "when (?:\\d+;)?PROC:SIGN:ACT HEAD;\\*OPC\\?\n  reply 1\n", SUBMODE_HEADSET,
+         false, "The choosen submode could not be entered!"},
+        {"the audio sub mode is never left", "when (?:\\d+;)?PROC:SIGN:ACT SAUD;\\*OPC\\?\n  reply 1\n",
+         SUBMODE_AUDIO, true, "The previous submode could not be stopped!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        std::string error;
+        auto profile = sim::Profile::Parse(c.rules + "include mestor.profile\nvalue SIGN_STATE CONN\nvalue XST CONN\n",
+                                           "echo", itemharness::SourcePath("sim/profiles"), &error);
+        ASSERT_TRUE(profile) << error;
+        h.UseTester(std::move(*profile));
+        if (c.asked) h.Host().QueueDialog([](platform::Dialog& d) { d.Click(IDOK); });
+        const int entry = h.Add(echo, WithSubMode(c.subMode));
+        RunOptions o = InCall();
+        o.jumpToWrapup = false;
+        const RunResult run = h.Run(o);
+        EXPECT_EQ(run.end, RunEnd::Stopped);
+        ASSERT_EQ(h.Host().Boxes().size(), 1u);
+        EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed, c.asked ? 1 : 0);
+        EXPECT_EQ(h.MeasAs<LoopbackVoiceMeas>(entry).bEchoExecuted, c.asked ? 1 : 0);
+        EXPECT_EQ(h.Host().Dialogs().size(), c.asked ? 1u : 0u);
+    }
 }
 
 TEST_F(LoopbackVoiceTest, TheOperatorsAnswerIsTheVerdict) {

@@ -152,9 +152,10 @@ void myTestItem::TakeCurrentSubMode(Param& p) {
 bool myTestItem::Supervise(const Param& p, const char* expected, UINT failedId) {
     const char* reply = LastReply();
     if (reply && std::strcmp(reply, expected) == 0) return true;
+    // A sub mode that could not be left or entered leaves the echo untested
+    // (or the DUT in it): a refusal, one failed result.
     if (kitbase::ElapsedSince(p.dwSubModeTick) > kitbase::kSubModeSupervisionMs) {
-        m_pLink->m_bFinished = 1;
-        platform::MessageBox(StringInLinkLanguage(failedId).str(), "Telvano", platform::MB_OK);
+        Refuse(failedId, kitbase::RefusalWay::Application);
     } else {
         m_pLink->m_nStepAction = STEP_REPEAT;
         m_pLink->m_dwStepDelay = kitbase::kSubModePollMs;
