@@ -282,6 +282,46 @@ TEST_F(LowInterfererTest, TheLimitAndTheDutsPacketCount) {
     }
 }
 
+// A 2. Shot frequency that reads "NAN" (no DUT count in its place) was not
+// measured: its channel is neither passed nor failed, the reading counts as
+// invalid, and the report does not call the channel free of spurious
+// frequencies.
+TEST_F(LowInterfererTest, ANanInTheSecondShotNeverPassesTheChannel) {
+    itemharness::Harness h;
+    h.UseLeDevice(device.Server());
+    h.UseTester(lowenergytest::Mestor());
+    h.UseAuxTester(itemharness::Channel::Aux1, itemharness::SourcePath("sim/profiles/generator.profile"));
+    // 2430 MHz is spurious in the sweep (-40 dBm) and unreadable in the 2. Shot (-50 dBm).
+    itemharness::CoupleToGenerator(h, itemharness::Channel::Aux1, "INIT:RXQ:PER", "LE_PER", [&](int mhz, double dbm) {
+        if (!OnChannel0(h) || mhz != 2430) return std::string("0.0");
+        return std::string(dbm > -45.0 ? "50.0" : "NAN");
+    });
+    const int entry = h.Add(item, Defaults(false));
+    const RunResult run = h.Run(LeSelected());
+    const auto& p = h.ParamAs<LowInterfererParam>(entry);
+    const auto& m = h.MeasAs<LowInterfererMeas>(entry);
+    EXPECT_EQ(p.abChannelFlag[0], 1);
+    EXPECT_EQ(p.abShot2Done[0], 1);
+    EXPECT_EQ(m.aShot[0].abExecuted[0], 0xFF);
+    EXPECT_EQ(m.abShot2Failed[0], 0);
+    EXPECT_EQ(run.passed, 2);   // channels 19 and 39
+    EXPECT_EQ(run.failed, 0);
+    EXPECT_EQ(run.invalid, 1);
+    const Texts report = h.ExportReport(entry);
+    const auto has = [&](const std::string& part) {
+        return std::any_of(report.begin(), report.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    // The summaries of channels 19 and 39 say so; the 2. Shot of channel 0 does not.
+    EXPECT_EQ(std::count_if(report.begin(), report.end(),
+                            [](const std::string& line) {
+                                return line.find("No spurious frequencies detected!") != std::string::npos;
+                            }),
+              2);
+    EXPECT_TRUE(has("Not every frequency of the 2nd run could be measured!"));
+    EXPECT_FALSE(has("More then 01 spurious frequency detected!"));
+}
+
 // Demo values: channel 1 with three spurious frequencies and channel 3 with
 // four, both excused in their 2. Shot; three passes.
 TEST_F(LowInterfererTest, DemoValues) {

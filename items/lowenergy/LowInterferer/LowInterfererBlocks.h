@@ -230,5 +230,12 @@ inline int ClosingEntries(const LowInterfererParam& p, int c) { return EntryCoun
 inline int SecondShotEntries(const LowInterfererParam& p, int c) {
     return EntryCount(p.anClosingCount[c], kSecondShots);
 }
+// A frequency of channel c's 2. Shot that has no reading ("NAN", and no
+// packet count of the DUT in its place): the 2. Shot cannot pass the channel.
+inline bool SecondShotUnmeasured(const LowInterfererParam& p, const LowInterfererMeas& m, int c) {
+    for (int j = 0; j < SecondShotEntries(p, c); ++j)
+        if (m.aShot[c].abExecuted[j] == 0xFF) return true;
+    return false;
+}
 
 }  // namespace lowinterferer

@@ -152,7 +152,12 @@ void myTestItem::NextShot(Param& p, Meas& m, int c) {
         m_pLink->m_nStep = ShotStep(c, Phase::Setup);
         return;
     }
-    ++(m.abShot2Failed[c] ? m_pLink->m_nFailedCount : m_pLink->m_nPassedCount);
+    // A frequency that failed fails the channel; one without a reading
+    // leaves its verdict invalid (counted so when it was read), never passed.
+    if (m.abShot2Failed[c])
+        ++m_pLink->m_nFailedCount;
+    else if (!SecondShotUnmeasured(p, m, c))
+        ++m_pLink->m_nPassedCount;
     p.abShot2Done[c] = 1;
     p.nChannelCounter2 = 0;
 }

@@ -145,8 +145,14 @@ void myTestItem::ShowSecondShot(const Param& p, const Meas& m, int c) {
     link.ShowSingleLine();
     if (!p.abShot2Done[c]) return;
     const bool failed = m.abShot2Failed[c] != 0;
-    link.ShowTestName(m_hInstance, failed ? IDS_MORE_THAN_ONE : IDS_NO_SPURIOUS, "", nullptr);
-    ShowVerdictLine(failed ? kFailed : kPassed);
+    if (!failed && SecondShotUnmeasured(p, m, c)) {
+        // Not measured is not passed: the line shows the verdict invalid.
+        link.ShowTestName(m_hInstance, IDS_SECOND_RUN_UNMEASURED, "", nullptr);
+        link.ShowResult(false, false, false, "", kNoVerdict, kNoVerdict);
+    } else {
+        link.ShowTestName(m_hInstance, failed ? IDS_MORE_THAN_ONE : IDS_NO_SPURIOUS, "", nullptr);
+        ShowVerdictLine(failed ? kFailed : kPassed);
+    }
     link.ShowSingleLine();
 }
 

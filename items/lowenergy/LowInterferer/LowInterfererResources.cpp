@@ -42,6 +42,8 @@ const platform::StringEntry kStrings[] = {
      "Störung auf mindestens einer Frequenz ohne erlaubte Ausnahme!"},
     lowenergy::DefaultDescription(IDS_DEFAULT_DESCRIPTION),
     lowenergy::FirmwareMessage(IDS_FIRMWARE),
+    {IDS_SECOND_RUN_UNMEASURED, "Not every frequency of the 2nd run could be measured!",
+     "Nicht jede Frequenz des 2. Durchlaufs konnte gemessen werden!"},
 };
 TV_STRING_TABLE(kStrings);
 
