@@ -142,6 +142,36 @@ TEST_F(LowLossHuntReportTest, TheScanOverviewGivesWayToItsExtremes) {
                                         "ShowResult(false,false,-80d,dBm,1,1)"}));
 }
 
+// A search that ended outside the window (its bound, a failed result)
+// shows as failed; one that ended on a reading it could not use names no
+// PER, though the field still holds an earlier measurement's.
+TEST_F(LowLossHuntReportTest, AnEndedSearchShowsWhatItsCountsSay) {
+    const int scan = AddScan(10, 12, true, 2);
+    Param(scan).bShowTestcount = 0;
+    Found(scan, 0, -80.0, 30.5, 8);
+    Found(scan, 1, -30.0, 100.0, 64);
+    Meas(scan).abPerPassed[1] = 0;                               // the search's bound
+    Found(scan, 2, -77.2, 100.0, 2);
+    Meas(scan).abPerPassed[2] = 0;
+    Meas(scan).abPerExecuted[2] = Meas(scan).abRxLevelExecuted[2] = 0xFF;   // then "NAN"
+    EXPECT_EQ(Section(scan, 3), (Calls{"ShowTestName(RX Level,@ Ch: 10, PER: 30.50%,(null))",
+                                       "ShowResult(false,false,-80d,dBm,1,1)",
+                                       "ShowTestName(RX Level,@ Ch: 11, PER: 100.00%,(null))",
+                                       "ShowResult(false,false,-30d,dBm,0,1)",
+                                       "ShowTestName(RX Level,@ Ch: 12,(null))",
+                                       "ShowResult(false,false,-77.2d,dBm,255,255)"}));
+
+    // A single channel: failed once its search is over, without a verdict while it runs.
+    const int single = AddSized(item.Defaults());
+    Found(single, 0, -30.0, 100.0, 64);
+    Meas(single).abPerPassed[0] = 0;
+    Param(single).bShowTestcount = 0;
+    EXPECT_EQ(Section(single, 1)[1], "ShowResult(false,false,-30d,dBm,255,1)");
+    Param(single).nChannelIndex = 1;
+    EXPECT_EQ(Section(single, 1), (Calls{"ShowTestName(RX Level,,(null))", "ShowResult(false,false,-30d,dBm,0,1)",
+                                         "ShowTestName(PER,,(null))", "ShowResult(false,30.8d,100d,%,0,1)"}));
+}
+
 TEST_F(LowLossHuntReportTest, TheStepCountAveragesTheCompletedChannels) {
     const int entry = AddScan(10, 12, false);
     Found(entry, 0, -80.0, 30.0, 8);

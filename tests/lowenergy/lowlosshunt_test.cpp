@@ -157,6 +157,12 @@ TEST_F(LowLossHuntTest, ASearchThatNeverReachesTheWindowEndsAfter64Measurements)
     EXPECT_EQ(Meas(harness, entry).anTestCount[0], 64);
     EXPECT_EQ(Meas(harness, entry).abPerPassed[0], 0);
     EXPECT_EQ(Meas(harness, entry).abPerExecuted[0], 1);
+    // The failed count has its line: the channel's PER shows as failed.
+    const std::vector<std::string> report = harness.ExportReport(entry);
+    EXPECT_NE(std::find_if(report.begin(), report.end(),
+                           [](const std::string& line) { return line.find(",30.8d,") != std::string::npos &&
+                                                                line.ends_with(",%,0,1)"); }),
+              report.end());
 }
 
 // Channels 10 to 12, each searched from the start level; the PER has been

@@ -20,6 +20,7 @@ namespace {
 enum Section { kHeader = 0, kSingleChannel = 1, kScanOverview = 2, kScanDetails = 3, kStepCount = 4 };
 constexpr int kChartLines = 21;
 constexpr BYTE kPassed = 1;
+constexpr BYTE kFailed = 0;
 constexpr BYTE kNoVerdict = 0xFF;
 // The channel axis has a tick every second channel from this span on.
 constexpr uint32_t kWideChannelSpan = 21;
@@ -28,9 +29,14 @@ UINT DirtyTransmitterText(int32_t mode) {
     return lowenergy::DirtyTransmitterTextId(mode, IDS_DIRTY_OFF, IDS_DIRTY_TABLE, IDS_DIRTY_SINGLE);
 }
 
-// A channel whose search has not ended inside the window has no verdict:
-// it is shown, never as failed.
-BYTE VerdictOf(const LowLossHuntMeas& m, int c) { return m.abPerPassed[c] == 1 ? kPassed : kNoVerdict; }
+// A channel's verdict: passed once its search ended inside the window,
+// failed once it ended outside it (the bound of the search, counted as a
+// failed result); none while the search runs or when it ended without a
+// reading.
+BYTE VerdictOf(const LowLossHuntParam& p, const LowLossHuntMeas& m, int c) {
+    if (m.abPerPassed[c] == 1) return kPassed;
+    return c < Completed(p) && m.abPerExecuted[c] == 1 ? kFailed : kNoVerdict;
+}
 
 }  // namespace
 
@@ -48,7 +54,7 @@ void myTestItem::ShowHeader(const Param& p) {
 
 void myTestItem::ShowSingleChannel(const Param& p, const Meas& m) {
     SubModuleLink& link = *m_pLink;
-    const BYTE verdict = VerdictOf(m, 0);
+    const BYTE verdict = VerdictOf(p, m, 0);
     link.ShowTestName(m_hInstance, IDS_RX_LEVEL, "", nullptr);
     link.ShowResult(false, false, m.adRxLevel[0], "dBm", verdict, m.abRxLevelExecuted[0]);
     link.ShowTestName(m_hInstance, IDS_PER, "", nullptr);
@@ -64,15 +70,20 @@ void myTestItem::ShowChannelRows(const Param& p, const Meas& m) {
     SubModuleLink& link = *m_pLink;
     const int rows = Rows(p);
     for (int c = 0; c < rows; ++c) {
+        // A search that ended on a reading it could not use has no PER to
+        // name: what the field holds is an earlier measurement's.
         CString text;
-        text.Format(String(IDS_CHANNEL_ROW), ChannelAt(p, c), m.adPer[c]);
+        if (m.abPerExecuted[c] == 0xFF)
+            text.Format(String(IDS_AT_CHANNEL), ChannelAt(p, c));
+        else
+            text.Format(String(IDS_CHANNEL_ROW), ChannelAt(p, c), m.adPer[c]);
         if (p.bShowTestcount) {
             CString count;
             count.Format(String(IDS_COUNT_SUFFIX), static_cast<int>(m.anTestCount[c]));
             text += count;
         }
         link.ShowTestName(m_hInstance, IDS_RX_LEVEL, text, nullptr);
-        link.ShowResult(false, false, m.adRxLevel[c], "dBm", VerdictOf(m, c), m.abRxLevelExecuted[c]);
+        link.ShowResult(false, false, m.adRxLevel[c], "dBm", VerdictOf(p, m, c), m.abRxLevelExecuted[c]);
     }
 }
 
@@ -86,7 +97,7 @@ void myTestItem::ShowExtremes(const Param& p, Meas& m) {
         link.ShowTestName(m_hInstance, static_cast<int>(nameId), at, nullptr);
         const int64_t c = static_cast<int64_t>(channel) - p.dwChannelStart;
         const bool held = c >= 0 && c < Rows(p);
-        link.ShowResult(false, false, level, "dBm", held ? VerdictOf(m, static_cast<int>(c)) : kNoVerdict,
+        link.ShowResult(false, false, level, "dBm", held ? VerdictOf(p, m, static_cast<int>(c)) : kNoVerdict,
                         held ? m.abRxLevelExecuted[c] : BYTE{0});
     };
     show(IDS_LEVEL_MINIMUM, m.nLowestChannel, m.dLowestLevel);

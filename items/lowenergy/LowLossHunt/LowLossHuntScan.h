@@ -26,7 +26,7 @@ constexpr int32_t kFinestStep = 7;
 constexpr int32_t kConfirmingStep = 5;
 // A channel whose PER never comes into the window ends after this many
 // measurements, or when the next level would lie above the highest start
-// level (dBm), without verdict and counted as failed.
+// level (dBm), failed.
 constexpr int32_t kMostMeasurements = 64;
 constexpr double kHighestLevel = 0.0;
 // Levels are sums of tenths of a dB; a level equal to a bound in tenths is

@@ -136,8 +136,10 @@ void myTestItem::EndChannel(Param& p, Meas& m, int c, bool passed) {
     ++(passed ? link.m_nPassedCount : link.m_nFailedCount);
     p.bConfirming = 0;
     p.dwBursts = kSearchBursts;
-    if (!p.bChannelScan) return;
+    // The channel's search is over; a single channel's too, so that its
+    // report tells a search that ended outside the window from one under way.
     ++p.nChannelIndex;
+    if (!p.bChannelScan) return;
     ++p.nCurrentChannel;
     if (p.nChannelIndex > p.nChannelCount) return;
     // The next channel starts at the start level with the coarsest step;
