@@ -78,6 +78,41 @@ TEST_F(LowsuiteTest, EachPowerPartIsJudgedAgainstItsLimits) {
     }
 }
 
+// A statistic the report does not show is stored as read but neither judged
+// nor counted: a DUT never fails on a value no line of its report shows.
+TEST_F(LowsuiteTest, OnlyTheStatisticsTheReportShowsAreJudged) {
+    const struct {
+        const char* what;
+        bool average, minimum, maximum;
+        const char* reply;   // Nominal Power's average, minimum, maximum (limits -20 and 10)
+        Counts counts;
+        uint8_t executed[3];
+    } cases[] = {
+        {"all three", true, true, true, "0,50,-5,0", {2, 1, 0}, {1, 1, 1}},
+        {"the failing average not shown", false, true, true, "0,50,-5,0", {2, 0, 0}, {0, 1, 1}},
+        {"a NAN not shown", true, false, false, "0,1,NAN,NAN", {1, 0, 0}, {1, 0, 0}},
+        {"nothing shown", false, false, false, "0,50,NAN,99", {0, 0, 0}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DirectItem d(item);
+        for (size_t flag = 7; flag <= 14; ++flag) d.param[flag] = 0;
+        d.P().bNominalPower = 1;
+        d.P().bAverage = c.average;
+        d.P().bMinimum = c.minimum;
+        d.P().bMaximum = c.maximum;
+        d.Start();
+        d.Evaluate(5, std::string(c.reply) + ",0,0,0,0,0,0,0,0,0,0,0,0");
+        const Counts got = CountsOf(d.link);
+        EXPECT_EQ(got.passed, c.counts.passed);
+        EXPECT_EQ(got.failed, c.counts.failed);
+        EXPECT_EQ(got.invalid, c.counts.invalid);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(d.meas[ExecutedAt(0, 0, k)], c.executed[k]) << k;
+        // Stored as read, shown or not.
+        EXPECT_EQ(At<double>(d.meas, ValueAt(0, 0, 0)), std::string(c.reply).substr(2, 2) == "50" ? 50.0 : 1.0);
+    }
+}
+
 TEST_F(LowsuiteTest, EveryQuantityReadsItsOwnReplyPositions) {
     DirectItem d(item);
     d.P().bChannelScan = 1;   // values without verdicts: every part passes

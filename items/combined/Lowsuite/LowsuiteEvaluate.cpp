@@ -70,10 +70,16 @@ void myTestItem::JudgeReply(const Param& p, void* meas, std::span<const Quantity
             limits.high = l.high;
         }
         const GroupView g(meas, q);
-        // All three statistics are judged and counted, whatever the report
-        // shows of them.
-        for (int k = 0; k < kStatistics; ++k)
-            Judge(ReplyPart(AveragePart(q) + k), limits, g.Value(c, k), g.Passed(c, k), g.Executed(c, k));
+        // Only the statistics the report shows are judged and counted: a DUT
+        // never fails on a value no line of its report shows. The others are
+        // stored as read and stay unjudged.
+        for (int k = 0; k < kStatistics; ++k) {
+            const char* part = ReplyPart(AveragePart(q) + k);
+            if (Included(p, k))
+                Judge(part, limits, g.Value(c, k), g.Passed(c, k), g.Executed(c, k));
+            else if (const std::optional<double> value = kitbase::ReplyNumber(part))
+                g.Value(c, k) = *value;
+        }
     }
 }
 
