@@ -8,6 +8,7 @@
 #include "items/edr/HighrateGatedNeighbour/HighrateGatedNeighbourBlocks.h"
 #include "platform/recording_dc.h"
 #include "tests/edrmodulation/EdrTesting.h"
+#include "tests/edrpower/GatedNeighbourTesting.h"
 
 namespace edrtest {
 namespace {
@@ -73,11 +74,30 @@ TEST_F(GatedNeighbourReportTest, AnExceptedOrInvalidChannelShowsAsSuch) {
     Meas(entry).aRecord[1].abExcepted[6] = 1;
     Meas(entry).aRecord[1].abPassed[6] = 1;
     const std::vector<std::string> report = harness.ExportReport(entry);
-    // The first channel's seven rows share its invalid state.
+    // A report saved before the positions kept their own states: the first
+    // channel's seven rows share its invalid state.
     for (size_t i = 3; i < 3 + 14; i += 2) EXPECT_EQ(report[i + 1].substr(report[i + 1].rfind(',')), ",255)");
     EXPECT_EQ(std::count_if(report.begin(), report.end(),
                             [](const std::string& l) { return l.ends_with("ACPower:,+3 Exception,(null))"); }),
               1);
+}
+
+// A "NAN" shows where its part was; the values judged beside it show with
+// their verdicts, the one beyond its limit as failed.
+TEST_F(GatedNeighbourReportTest, ANanRowShowsBesideTheJudgedOnes) {
+    const std::string reply =
+        AcpReply({{12, "NAN"}, {13, "-25"}, {23, "-30"}, {31, "2"}, {24, "-30"}, {16, "-10"}, {17, "-45"}});
+    harness.UseTester(Tester({}, "when (?:\\d+;)?FETC:SPEC:ACP\\?\n  reply \"" + reply + "\"\n"));
+    const int entry = harness.Add(item);
+    const itemharness::RunResult run = harness.Run(InCall());
+    EXPECT_EQ(run.invalid, 3);
+    EXPECT_EQ(run.failed, 3);
+    const std::vector<std::string> report = harness.ExportReport(entry);
+    EXPECT_EQ(Row(report, "-3"), "false,-40d,0d,dBm,0,255)");
+    EXPECT_EQ(Row(report, "-2"), "false,-20d,-25d,dBm,1,1)");
+    EXPECT_EQ(Row(report, "Center, Ptxref"), "false,false,2d,dBm,1,1)");
+    EXPECT_EQ(Row(report, "+2"), "false,-20d,-10d,dBm,0,1)");
+    EXPECT_EQ(Row(report, "+3"), "false,-40d,-45d,dBm,1,1)");
 }
 
 TEST_F(GatedNeighbourReportTest, SweepRowsNameTheirChannelAndLimit) {

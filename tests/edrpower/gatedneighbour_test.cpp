@@ -149,14 +149,14 @@ TEST_F(GatedNeighbourTest, TestModeAndPacketTypeChangeTheirCommands) {
 TEST_F(GatedNeighbourTest, JudgesEachPositionByItsDistance) {
     // Limits: "Limit 1" -26 dB relative to Ptxref, "Limit 2" -20 dBm, "Limit 3"
     // -40 dBm. Results by position 0..6: 1 passed, 0 failed, 2 excepted,
-    // -1 not judged.
+    // -1 "NAN": not judged, its own state invalid (counted invalid, but for
+    // the transmit channel's own position, which counts nothing).
     struct Case {
         const char* name;
         std::map<int, std::string> parts;
         int32_t exceptions;
         int expected[kOffsetPositions];
         int channelExceptions;
-        int invalid;   // per channel
     };
     const std::map<int, std::string> atLimits = {{12, "-40"}, {13, "-20"}, {23, "-24"}, {31, "2"},
                                                  {24, "-24"}, {16, "-20"}, {17, "-40"}};
@@ -166,21 +166,23 @@ TEST_F(GatedNeighbourTest, JudgesEachPositionByItsDistance) {
         return parts;
     };
     const Case cases[] = {
-        {"at every limit", atLimits, 3, {1, 1, 1, 1, 1, 1, 1}, 0, 0},
+        {"at every limit", atLimits, 3, {1, 1, 1, 1, 1, 1, 1}, 0},
         {"just beyond", with({{12, "-39.99"}, {13, "-19.99"}, {23, "-23.99"}, {24, "-23.99"}, {16, "-19.99"},
                               {17, "-39.99"}}),
-         0, {0, 0, 0, 1, 0, 0, 0}, 0, 0},
-        {"both +-3 between the limits", with({{12, "-30"}, {17, "-30"}}), 3, {2, 1, 1, 1, 1, 1, 2}, 2, 0},
-        {"one exception", with({{12, "-30"}, {17, "-30"}}), 1, {2, 1, 1, 1, 1, 1, 0}, 1, 0},
-        {"no exceptions", with({{12, "-30"}, {17, "-30"}}), 0, {0, 1, 1, 1, 1, 1, 0}, 0, 0},
-        {"negative exceptions", with({{12, "-30"}, {17, "-30"}}), -1, {0, 1, 1, 1, 1, 1, 0}, 0, 0},
-        {"above limit 2", with({{12, "-10"}, {17, "-30"}}), 3, {0, 1, 1, 1, 1, 1, 2}, 1, 0},
-        {"first value NAN", with({{12, "NAN"}}), 3, {-1, 1, 1, 1, 1, 1, 1}, 0, 1},
-        {"second value NAN", with({{13, "NAN"}}), 3, {1, 0, 1, 1, 1, 1, 1}, 0, 0},
-        {"Ptxref NAN", with({{31, "NAN"}, {23, "-90"}, {24, "-90"}}), 3, {1, 1, 0, 1, 0, 1, 1}, 0, 0},
-        {"Ptxref not a number", with({{31, "1.2.3"}}), 3, {1, 1, 0, 1, 0, 1, 1}, 0, 0},
+         0, {0, 0, 0, 1, 0, 0, 0}, 0},
+        {"both +-3 between the limits", with({{12, "-30"}, {17, "-30"}}), 3, {2, 1, 1, 1, 1, 1, 2}, 2},
+        {"one exception", with({{12, "-30"}, {17, "-30"}}), 1, {2, 1, 1, 1, 1, 1, 0}, 1},
+        {"no exceptions", with({{12, "-30"}, {17, "-30"}}), 0, {0, 1, 1, 1, 1, 1, 0}, 0},
+        {"negative exceptions", with({{12, "-30"}, {17, "-30"}}), -1, {0, 1, 1, 1, 1, 1, 0}, 0},
+        {"above limit 2", with({{12, "-10"}, {17, "-30"}}), 3, {0, 1, 1, 1, 1, 1, 2}, 1},
+        {"first value NAN", with({{12, "NAN"}}), 3, {-1, 1, 1, 1, 1, 1, 1}, 0},
+        {"first value NAN, one beyond its limit", with({{12, "NAN"}, {16, "-10"}}), 3, {-1, 1, 1, 1, 1, 0, 1}, 0},
+        {"second value NAN", with({{13, "NAN"}}), 3, {1, -1, 1, 1, 1, 1, 1}, 0},
+        {"a NAN does not use an exception", with({{12, "NAN"}, {17, "-30"}}), 1, {-1, 1, 1, 1, 1, 1, 2}, 1},
+        {"Ptxref NAN", with({{31, "NAN"}, {23, "-90"}, {24, "-90"}}), 3, {1, 1, 0, -1, 0, 1, 1}, 0},
+        {"Ptxref not a number", with({{31, "1.2.3"}}), 3, {1, 1, 0, -1, 0, 1, 1}, 0},
         // A short reply is never read past: the missing parts read as NAN.
-        {"twelve parts", {}, 3, {-1, 0, 0, 1, 0, 0, 0}, 0, 1},
+        {"twelve parts", {}, 3, {-1, -1, -1, -1, -1, -1, -1}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,25 +193,29 @@ TEST_F(GatedNeighbourTest, JudgesEachPositionByItsDistance) {
         P(b).nLimitExceptions = c.exceptions;
         const int entry = h.Add(item, b);
         const RunResult run = h.Run(InCall());
-        int passed = 0, failed = 0;
+        int passed = 0, failed = 0, invalid = 0;
         for (int position = 0; position < kOffsetPositions; ++position) {
             const int e = c.expected[position];
-            if (position != 3 && e >= 0) (e == 0 ? failed : passed) += 3;
+            if (position == 3) continue;
+            (e < 0 ? invalid : e == 0 ? failed : passed) += 3;
         }
         for (int ch = 0; ch < kMeasuredChannels; ++ch) {
-            const GatedNeighbourRecord& r = h.MeasAs<HighrateGatedNeighbourMeas>(entry).aRecord[ch];
+            const HighrateGatedNeighbourMeas& m = h.MeasAs<HighrateGatedNeighbourMeas>(entry);
+            const GatedNeighbourRecord& r = m.aRecord[ch];
             for (int position = 0; position < kOffsetPositions; ++position) {
                 const int e = c.expected[position];
-                if (e < 0) continue;
+                EXPECT_EQ(m.abSweepExecuted[ch][position], e < 0 ? 0xFF : 1) << ch << "/" << position;
+                if (e < 0 && position != 3) continue;
                 EXPECT_EQ(r.abPassed[position], e == 0 ? 0 : 1) << ch << "/" << position;
                 EXPECT_EQ(r.abExcepted[position], e == 2 ? 1 : 0) << ch << "/" << position;
             }
             EXPECT_EQ(r.nExceptions, c.channelExceptions);
-            EXPECT_EQ(r.bExecuted, c.invalid ? 0xFF : 1);
+            // The channel's own state is its first value's.
+            EXPECT_EQ(r.bExecuted, c.expected[0] < 0 ? 0xFF : 1);
         }
         EXPECT_EQ(run.passed, passed);
         EXPECT_EQ(run.failed, failed);
-        EXPECT_EQ(run.invalid, 3 * c.invalid);
+        EXPECT_EQ(run.invalid, invalid);
     }
 }
 

@@ -39,7 +39,7 @@ private:
     static neighbourleak::FarLimits FarLimitsOf(const Param& p);
 
     // Report pieces.
-    void ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r);
+    void ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r, const uint8_t* states);
     void ShowChannelRows(const Param& p, const Meas& m, int channel, int first, int last);
     void ShowRow(const char* label, const double* upper, double value, bool verdict, uint8_t state);
 };

@@ -18,8 +18,6 @@ namespace {
 // (-3, -2, -1, the channel itself, +1, +2, +3); the channel's part is the
 // reference power Ptxref.
 constexpr int kPartOfPosition[kOffsetPositions] = {12, 13, 23, 31, 24, 16, 17};
-constexpr int kFirstPart = 12;
-constexpr int kPtxrefPart = 31;
 constexpr int kCarrierPosition = 3;
 // The parts of a sweep group's six channels.
 constexpr int kFirstGroupPart = 12;
@@ -41,37 +39,48 @@ void myTestItem::Preset(const Param& p, Meas& m) {
     }
 }
 
+// Each position keeps the state of its own part: a "NAN" shows as such
+// beside the values judged. The channel's state is its first value's, as
+// before; the position states lie in places 0..6 of the position array,
+// where the all-channel sweep keeps them too.
 void myTestItem::CentreMeasurement(const Param& p, Meas& m, int c) {
     GatedNeighbourRecord& r = m.aRecord[c];
+    uint8_t* states = m.abSweepExecuted[c];
     SplitLastReply();
-    // Every value is stored as read; a part without a value reads as 0 and is
-    // judged as such.
-    for (int position = 0; position < kOffsetPositions; ++position)
-        r.adPower[position] = kitbase::ReplyNumber(ReplyPart(kPartOfPosition[position])).value_or(0.0);
-    const std::optional<double> ptxref = kitbase::ReplyNumber(ReplyPart(kPtxrefPart));
-    r.dPtxref = ptxref.value_or(0.0);
-
-    if (!kitbase::ReplyNumber(ReplyPart(kFirstPart))) {
-        r.bExecuted = 0xFF;
-        ++m_pLink->m_nInvalidCount;
-    } else {
-        r.bExecuted = 1;
-        JudgeFar(FarLimitsOf(p), r, 0);
+    bool read[kOffsetPositions];
+    for (int position = 0; position < kOffsetPositions; ++position) {
+        const std::optional<double> value = kitbase::ReplyNumber(ReplyPart(kPartOfPosition[position]));
+        r.adPower[position] = value.value_or(0.0);
+        read[position] = value.has_value();
+        states[position] = read[position] ? 1 : 0xFF;
     }
-    JudgeUpTo(p.dLimit2, r, 1);
-    for (int position : {2, 4}) {
-        // Without a reference power the limit of the two neighbours is unknown.
-        if (ptxref) JudgeUpTo(r.dPtxref + p.dLimit1, r, position);
-        else Fail(r, position);
-    }
-    r.abPassed[kCarrierPosition] = 1;
-    JudgeUpTo(p.dLimit2, r, 5);
-    JudgeFar(FarLimitsOf(p), r, 6);
+    const bool ptxref = read[kCarrierPosition];
+    r.dPtxref = r.adPower[kCarrierPosition];
+    r.bExecuted = read[0] ? 1 : 0xFF;
 
-    if (!p.bAllChannels) return;
-    uint8_t* sweepExecuted = m.abSweepExecuted[c];
-    std::fill_n(sweepExecuted, kOffsetPositions, r.bExecuted);
-    if (c > 0) neighbourleak::MoveToBand(r, sweepExecuted, neighbourleak::kCentreSlotInBand[c]);
+    // In the order 0 to 6, so that the exceptions go first come, first served.
+    for (int position = 0; position < kOffsetPositions; ++position) {
+        if (position == kCarrierPosition) {
+            r.abPassed[position] = 1;
+            continue;
+        }
+        if (!read[position]) {
+            ++m_pLink->m_nInvalidCount;
+            continue;
+        }
+        if (position == 0 || position == kOffsetPositions - 1) {
+            JudgeFar(FarLimitsOf(p), r, position);
+        } else if (position == 1 || position == kOffsetPositions - 2) {
+            JudgeUpTo(p.dLimit2, r, position);
+        } else if (ptxref) {
+            JudgeUpTo(r.dPtxref + p.dLimit1, r, position);
+        } else {
+            // Without a reference power the limit of the two neighbours is unknown.
+            Fail(r, position);
+        }
+    }
+
+    if (p.bAllChannels && c > 0) neighbourleak::MoveToBand(r, states, neighbourleak::kCentreSlotInBand[c]);
 }
 
 void myTestItem::SweepGroup(Param& p, Meas& m, int c) {

@@ -39,7 +39,9 @@ void myTestItem::ShowRow(const char* label, const double* upper, double value, b
     else link.ShowResult(false, false, value, "dBm", verdict, state);
 }
 
-void myTestItem::ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r) {
+// Each row shows its position's own state; a report saved before the
+// positions kept theirs has none, and its rows share the channel's.
+void myTestItem::ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r, const uint8_t* states) {
     const double neighbourLimit = r.dPtxref + p.dLimit1;
     for (int position = 0; position < kOffsetPositions; ++position) {
         const OffsetRow& row = kOffsetRows[position];
@@ -48,9 +50,9 @@ void myTestItem::ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r) {
                               : row.limit == RowLimit::Limit1                      ? &neighbourLimit
                               : row.limit == RowLimit::Limit2 || excepted ? &p.dLimit2
                                                                                    : &p.dLimit3;
-        // The seven rows share the state of the channel's measurement.
+        const uint8_t state = states[position] != 0 ? states[position] : r.bExecuted;
         ShowRow(excepted ? row.exceptionText : row.text, upper, r.adPower[position],
-                row.limit == RowLimit::None || r.abPassed[position], r.bExecuted);
+                row.limit == RowLimit::None || r.abPassed[position], state);
     }
 }
 
@@ -120,7 +122,7 @@ bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int secti
         link.ShowTestSetHeader(header, true);
     }
     if (!p.bAllChannels) {
-        if (part == 0) ShowOffsetRows(p, r);
+        if (part == 0) ShowOffsetRows(p, r, m.abSweepExecuted[c]);
     } else {
         const int first = part * kRowsPerSection;
         ShowChannelRows(p, m, c, first, std::min(first + kRowsPerSection, kBandChannels) - 1);
