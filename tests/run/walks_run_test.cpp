@@ -1,0 +1,91 @@
+// Items that could go round for ever, through the sequencer against the
+// simulated Mestor on a pseudo-terminal: a DUT that never reports its power
+// limit, an inquiry answered "ERR" at every query, an echo test whose sub
+// mode never comes. With "Jump To Wrapup" each run ends by itself with the
+// DUT failed: a failed count for the item, the report saved under the
+// failed prefix and put in the history, the yield counted as failed.
+#include <cstring>
+#include <filesystem>
+
+#include "items/br/LevelStepping/LevelSteppingBlocks.h"
+#include "items/edr/HighrateLevelRatio/HighrateLevelRatioBlocks.h"
+#include "items/utility/Wrapup/WrapupBlocks.h"
+#include "tests/run/FileOutput.h"
+#include "tests/run/PluginStation.h"
+
+using namespace runtest;
+
+namespace {
+
+constexpr char kInitialising[] = "Basic Initializing";
+constexpr char kCallSetupItem[] = "Bluetooth Call Setup";
+constexpr char kEndItem[] = "Test End";
+
+class WalksRun : public PluginStation {
+protected:
+    WalksRun() : m_output(app) {
+        AppSettings& s = *app.m_pSettings;
+        app.LoadSettings();   // the defaults: autosave folder and prefixes
+        s.m_bDemo = 0;
+        s.m_bIeee488Active = 0;
+        s.m_bJumpToWrapup = 1;
+        s.m_dwReportSetting = REPORT_AUTOSAVE;
+        host.onSend = [this](UINT msg, WPARAM wParam, LPARAM) -> LRESULT {
+            if (msg == WM_TV_AUTO_SAVE_REPORT) RunEndOfRunOutput(app, m_output);
+            if (msg == WM_TV_COUNT_YIELD) m_yield.push_back(static_cast<int>(wParam));
+            return 0;
+        };
+    }
+
+    FileOutput m_output;
+    std::vector<int> m_yield;
+};
+
+}  // namespace
+
+TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
+    struct Case {
+        const char* name;
+        std::string rules, values;   // the tester's, ahead of and after the Mestor's own
+        const char* item;
+        std::function<void(char&)> edit;
+    };
+    const std::vector<Case> cases = {
+        {"power step, never at the maximum", "", "value UP3 NNM\n", "Bluetooth Power Step",
+         [](char& b) { reinterpret_cast<LevelSteppingParam&>(b).nEpcMode = EPC_OFF; }},
+        {"relative power, never at the minimum", "", "value DOWN3 NNM\n", "Bluetooth EDR Relative Transmit Power",
+         [](char& b) { reinterpret_cast<HighrateLevelRatioParam&>(b).bMinimumPower = 1; }},
+        {"call setup, every inquiry query answered ERR",
+         "when (?:\\d+;)?SIGN:XST\\?;:FETC:SIGN:PTAR\\?\n  reply ERR\n", "", nullptr, nullptr},
+        {"echo test, the sub mode never entered", "when (?:\\d+;)?PROC:SIGN:ACT AUD;\\*OPC\\?\n  reply 1\n", "",
+         "Bluetooth Echo Test", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClosePlugins();
+        app.FreeSequence();
+        host.Clear();
+        m_yield.clear();
+        m_output.saved.clear();
+        std::filesystem::remove_all(m_folder / "AUTOSAVE");
+        app.ScanTestItems();
+        UseTester(c.rules, c.values);
+        app.m_pSettings->m_Remote.m_nTimeout = 1;
+        Add(kInitialising);
+        Add(kCallSetupItem);
+        if (c.item) Add<char>(c.item, c.edit);
+        Add(kEndItem);
+        RunToEnd();
+        EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+        EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
+        const int end = app.m_Document.ItemNames().GetSize() - 1;
+        EXPECT_EQ(static_cast<WrapupMeas*>(app.m_Document.m_ItemMeasData[end])->nFailed, 1);
+        EXPECT_TRUE(DutFailed(app));
+        EXPECT_EQ(m_yield, std::vector<int>{0});
+        ASSERT_EQ(m_output.saved.size(), 1u);
+        EXPECT_EQ(std::filesystem::path(m_output.saved[0]).filename().string().substr(0, 2), "F_");
+        EXPECT_TRUE(std::filesystem::exists(m_output.saved[0]));
+        EXPECT_EQ(std::string(app.m_pSettings->m_ReportHistory[0].m_szReportPath), m_output.saved[0]);
+        EXPECT_EQ(app.m_pSettings->m_ReportHistory[0].m_bPassed, 0);
+    }
+}
