@@ -29,6 +29,7 @@
 #include "platform/recording_dc.h"
 #include "sim/PtyInstrument.h"
 #include "tests/bench/BenchRun.h"
+#include "tests/run/DelayClock.h"
 #include "tests/run/FileOutput.h"
 #include "tests/run/RunFixture.h"
 
@@ -91,30 +92,11 @@ protected:
         };
         // The end item's closing information, confirmed.
         host.QueueDialog([](platform::Dialog& d) { d.OnCommand(IDOK); });
-
-        platform::SetVirtualClock(&m_clock);
-        m_ticker = std::thread([this] { Tick(); });
     }
     ~GoneTesterTest() override {
         ClosePlugins();
-        m_stopTicking = true;
-        m_ticker.join();
-        platform::SetVirtualClock(nullptr);
         std::error_code ec;
         std::filesystem::remove_all(m_folder, ec);
-    }
-
-    // The run's clock moves while a step delay is waited out, and while a
-    // reply is waited for from a tester that is gone.
-    void Tick() {
-        while (!m_stopTicking) {
-            const int state = app.m_nEngineState;
-            if (state == SEQ_DELAY || (m_gone && state == SEQ_POLL)) {
-                m_clock.Advance(100);
-                app.m_nRunStatus.Wake().Signal();
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
     }
 
     void Query(ScriptedItem& item, std::string command) {
@@ -223,10 +205,10 @@ protected:
     std::string m_folder;
     FileOutput m_output;
     std::vector<int> m_yield;
-    platform::VirtualClock m_clock{1000};
-    std::atomic<bool> m_gone{false};
-    std::atomic<bool> m_stopTicking{false};
-    std::thread m_ticker;
+    // The run's clock moves while a step delay is waited out, and while a
+    // reply is waited for from a tester that is gone.
+    DelayClock m_clock{app};
+    std::atomic<bool>& m_gone = m_clock.alsoWhileAwaiting;
 };
 
 }  // namespace

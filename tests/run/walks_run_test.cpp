@@ -3,13 +3,18 @@
 // limit, an inquiry answered "ERR" at every query, an echo test whose sub
 // mode never comes. With "Jump To Wrapup" each run ends by itself with the
 // DUT failed: a failed count for the item, the report saved under the
-// failed prefix and put in the history, the yield counted as failed.
+// failed prefix and put in the history, the yield counted as failed, and
+// the item's section ends with a failed line that says why, in the report
+// file and its text export. The run's clock moves while the items wait.
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "items/br/LevelStepping/LevelSteppingBlocks.h"
 #include "items/edr/HighrateLevelRatio/HighrateLevelRatioBlocks.h"
 #include "items/utility/Wrapup/WrapupBlocks.h"
+#include "tests/run/DelayClock.h"
 #include "tests/run/FileOutput.h"
 #include "tests/run/PluginStation.h"
 
@@ -29,7 +34,7 @@ protected:
         s.m_bDemo = 0;
         s.m_bIeee488Active = 0;
         s.m_bJumpToWrapup = 1;
-        s.m_dwReportSetting = REPORT_AUTOSAVE;
+        s.m_dwReportSetting = REPORT_AUTOSAVE | REPORT_SAVE_AS_TEXT | REPORT_ALSO_SAVE_REPORT;
         host.onSend = [this](UINT msg, WPARAM wParam, LPARAM) -> LRESULT {
             if (msg == WM_TV_AUTO_SAVE_REPORT) RunEndOfRunOutput(app, m_output);
             if (msg == WM_TV_COUNT_YIELD) m_yield.push_back(static_cast<int>(wParam));
@@ -37,8 +42,16 @@ protected:
         };
     }
 
+    static std::string ReadFile(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
     FileOutput m_output;
     std::vector<int> m_yield;
+    DelayClock m_clock{app};
 };
 
 }  // namespace
@@ -75,6 +88,7 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
         Add(kCallSetupItem);
         if (c.item) Add<char>(c.item, c.edit);
         Add(kEndItem);
+        const int item = app.m_SequenceNames.GetSize() - 2;
         RunToEnd();
         EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
         EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
@@ -87,5 +101,17 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
         EXPECT_TRUE(std::filesystem::exists(m_output.saved[0]));
         EXPECT_EQ(std::string(app.m_pSettings->m_ReportHistory[0].m_szReportPath), m_output.saved[0]);
         EXPECT_EQ(app.m_pSettings->m_ReportHistory[0].m_bPassed, 0);
+        // The item's failed line says why, in the report file and its export.
+        const std::string note = app.m_Document.FailureNote(item).str();
+        EXPECT_FALSE(note.empty());
+        std::filesystem::path text = m_output.saved[0];
+        text.replace_extension(".TXT");
+        std::istringstream lines(ReadFile(text));
+        bool failedLine = false;
+        for (std::string line; std::getline(lines, line);)
+            failedLine = failedLine || (line.find(note) != std::string::npos && line.ends_with("\tFailed"));
+        EXPECT_TRUE(failedLine) << note;
+        ASSERT_TRUE(app.m_Document.OnOpenDocument(m_output.saved[0].c_str()));
+        EXPECT_EQ(app.m_Document.FailureNote(item).str(), note);
     }
 }
