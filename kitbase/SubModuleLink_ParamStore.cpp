@@ -5,6 +5,7 @@
 
 #include "kitbase/SplitParts.h"
 #include "kitbase/SubModuleLink.h"
+#include "kitbase/XmlTag.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -30,7 +31,13 @@ template <> uint32_t FromText<uint32_t>(const CString& t) { return static_cast<u
 template <> float FromText<float>(const CString& t) { return static_cast<float>(platform::ParseDouble(t)); }
 template <> double FromText<double>(const CString& t) { return platform::ParseDouble(t); }
 template <> bool FromText<bool>(const CString& t) { return platform::ParseInt(t) != 0; }
-template <> char FromText<char>(const CString& t) { return t.IsEmpty() ? '\0' : t.GetAt(0); }
+// A character is stored escaped like a text ("<" as "&lt;"); one stored
+// as it stands reads the same.
+CString Unescape(const CString& text);
+template <> char FromText<char>(const CString& t) {
+    const CString c = Unescape(t);
+    return c.IsEmpty() ? '\0' : c.GetAt(0);
+}
 
 template <typename T>
 CString JoinArray(const T* values, LONG count) {
@@ -102,7 +109,9 @@ void SubModuleLink::ConvertToTag(CString& tag, const char* key) {
     t.Replace("-", "_minus_");
     t.Replace("@", "_at_");
     for (const char* entity : {"&amp;", "&lt;", "&gt;", "&apos;", "&quot;"}) t.Replace(entity, "");
-    tag = t;
+    // What the steps above leave of characters a name cannot hold ("/",
+    // "%", "&", ...) is replaced as well: the files stay XML.
+    tag = CString(kitbase::XmlElementName(t.str()));
 }
 
 bool SubModuleLink::GetString(CString& value, const char* key) {
@@ -133,7 +142,10 @@ void Append(SubModuleLink& link, const char* key, const CString& value) {
 }  // namespace
 
 // A char 0 gives the empty text (the file keeps no element for it).
-void SubModuleLink::WriteParam(const char* key, char value) { Append(*this, key, value ? CString(value) : CString()); }
+void SubModuleLink::WriteParam(const char* key, char value) {
+    const char text[2] = {value, '\0'};
+    Append(*this, key, Escape(text));
+}
 void SubModuleLink::WriteParam(const char* key, uint8_t value) { Append(*this, key, ToText(value)); }
 void SubModuleLink::WriteParam(const char* key, uint16_t value) { Append(*this, key, ToText(value)); }
 void SubModuleLink::WriteParam(const char* key, int32_t value) { Append(*this, key, ToText(value)); }

@@ -11,6 +11,7 @@
 
 #include "app/engine/files/Archive.h"
 #include "app/engine/run/TelvanoDoc.h"
+#include "kitbase/ReportText.h"
 #include "tests/document/ReportFixture.h"
 #include "tests/fuzz/FuzzFolder.h"
 
@@ -113,6 +114,7 @@ std::vector<std::string> FuzzSeeds() {
     doc.DeleteContents();
     f.AddStep(f.basicInit, 1, 0.5);
     f.AddStep(f.alpha, 4, -1.25);
+    f.AddStep(f.offsetAndDrift, 2, 0.75);
     f.AddStep(f.testEnd, 2, 3.0);
     for (DWORD options : {DWORD{0}, DWORD{OPT_XML_FILES}}) {
         f.app.m_pSettings->m_dwOptions = options;
@@ -122,24 +124,35 @@ std::vector<std::string> FuzzSeeds() {
     }
     f.app.m_pSettings->m_dwOptions = 0;
 
-    // Sequences: the same steps' parameter blocks, binary and XML.
+    // Sequences: the same steps' parameter blocks, binary and XML; the XML
+    // form as it is written now (the names escaped, the tags XML names) and
+    // as older versions wrote it (the names raw, "/" and "%" in the tags).
     std::string binary(1, static_cast<char>(kSequence));
     binary.append(kSequenceHeader, sizeof(kSequenceHeader));
-    std::string xml = std::string(1, static_cast<char>(kSequence)) +
-                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n"
-                      "<header>Halvertusk Telvano Configuration XML File</header>\n<data>\n";
+    const std::string xmlStart = std::string(1, static_cast<char>(kSequence)) +
+                                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n"
+                                 "<header>Halvertusk Telvano Configuration XML File</header>\n<data>\n";
+    std::string xml = xmlStart;
+    std::string olderXml = xmlStart;
     for (int i = 0; i < doc.GetStepCount(); ++i) {
         const CString& name = doc.ItemNames()[i];
         binary += Int32(static_cast<uint32_t>(name.GetLength())) + name.str() +
                   Int32(static_cast<uint32_t>(doc.ParamBlockSize(i))) +
                   std::string(static_cast<const char*>(doc.m_ItemParams[i]), doc.ParamBlockSize(i));
-        xml += "<test_item>\n<number>" + std::to_string(i) + "</number>\n<ident>" + name.str() +
-               "</ident>\n<parameter>\n<Count>3</Count>\n<Gain>0.250000</Gain>\n<Label>x</Label>\n"
-               "</parameter>\n</test_item>\n";
+        auto step = [&](const std::string& ident, const std::string& gainTag) {
+            return "<test_item>\n<number>" + std::to_string(i) + "</number>\n<ident>" + ident +
+                   "</ident>\n<parameter>\n<Count>3</Count>\n<" + gainTag + ">0.250000</" + gainTag +
+                   ">\n<Label>x &amp; &lt;y&gt;</Label>\n</parameter>\n</test_item>\n";
+        };
+        const bool slashed = name == "Offset & Drift";
+        xml += step(kitbase::XmlEscaped(name.str()), slashed ? "Gain_slash_Loss__percent_" : "Gain");
+        olderXml += step(name.str(), slashed ? "Gain/Loss_%" : "Gain");
     }
     xml += "</data>\n</root>\n";
+    olderXml += "</data>\n</root>\n";
     seeds.push_back(binary);
     seeds.push_back(xml);
+    seeds.push_back(olderXml);
     doc.DeleteContents();
     return seeds;
 }

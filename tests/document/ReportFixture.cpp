@@ -59,7 +59,7 @@ void RecordItem::LoadParameter(void* pLink, void* pParam) {
     auto* link = static_cast<SubModuleLink*>(pLink);
     Params& p = ParamsOf(pParam);
     link->ReadParam("Count", p.count, kDefaultCount);
-    link->ReadParam("Gain", p.gain, kReadParamGain);
+    link->ReadParam(m_gainKey.c_str(), p.gain, kReadParamGain);
     link->ReadParam("Label", p.label, sizeof(p.label), '\0');
 }
 
@@ -69,7 +69,7 @@ void RecordItem::SaveParameter(void* pLink, void* pParam) {
     char label[sizeof(p.label) + 1] = {};
     std::memcpy(label, p.label, sizeof(p.label));
     link->WriteParam("Count", p.count);
-    link->WriteParam("Gain", p.gain);
+    link->WriteParam(m_gainKey.c_str(), p.gain);
     link->WriteParam("Label", label);
 }
 
@@ -83,7 +83,8 @@ void RecordItem::SaveMeasdata(void* pLink, void* pParam, void* pMeas) {
 
 ReportFixture::ReportFixture() {
     platform::SetAppInstance(TV_THIS_MODULE());
-    for (RecordItem* item : {&basicInit, &alpha, &beta, &testEnd, &extendedTestEnd}) {
+    offsetAndDrift.m_gainKey = "Gain/Loss %";
+    for (RecordItem* item : {&basicInit, &alpha, &beta, &testEnd, &extendedTestEnd, &offsetAndDrift}) {
         app.m_TestItems.Add(item);
         app.m_TestItemNames.Add(item->m_name.c_str());
     }

@@ -48,6 +48,8 @@ public:
     static constexpr int32_t kMaxCount = 64;
 
     std::string m_name;
+    // The key of the gain in the files.
+    std::string m_gainKey = "Gain";
     int m_sections;
     int m_graphicLines;
     LONG m_extraParamBytes = 0;
@@ -58,8 +60,9 @@ public:
 };
 
 // One application model with the items "Basic Initializing", "Alpha",
-// "Beta", "Test End" and "Extended Test End" registered, a recording run
-// host, and a temporary folder.
+// "Beta", "Test End", "Extended Test End" and "Offset & Drift" (whose gain
+// key "Gain/Loss %" holds characters an XML name cannot) registered, a
+// recording run host, and a temporary folder.
 class ReportFixture {
 public:
     ReportFixture();
@@ -80,6 +83,7 @@ public:
     RecordItem beta{"Beta"};
     RecordItem testEnd{"Test End"};
     RecordItem extendedTestEnd{"Extended Test End"};
+    RecordItem offsetAndDrift{"Offset & Drift"};
 
 private:
     platform::ScopedRunHost m_scopedHost{&host};

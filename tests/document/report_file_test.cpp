@@ -7,6 +7,7 @@
 #include "app/engine/files/Archive.h"
 #include "app/engine/run/TelvanoDoc.h"
 #include "tests/document/ReportFixture.h"
+#include "tests/exports/CommandOutput.h"
 
 namespace {
 
@@ -229,6 +230,39 @@ TEST_F(ReportFile, XmlKeyMissingGetsTheReadParamDefault) {
     EXPECT_EQ(ParamsAt(Doc(), 1).count, 5);
     EXPECT_EQ(ParamsAt(Doc(), 0).gain, 1.5);
     EXPECT_STREQ(ParamsAt(Doc(), 0).label, "");
+}
+
+// An item's name with "&" and a key with "/" and "%": the XML report holds
+// the name with "&amp;" and the key as an XML name, so an independent reader
+// opens it. A report of an older version, with the name raw and "/" and
+// "%" in the tag, loads the same.
+TEST_F(ReportFile, XmlNamesAndTagsAreWellFormedAndOlderFilesStillLoad) {
+    AddStep(basicInit, 1, 0.5);
+    AddStep(offsetAndDrift, 2, 1.5);
+    static_cast<Params*>(Doc().m_ItemParams[1])->gain = 3.25;
+    UseXml(true);
+    const std::string path = Path("report.mrp");
+    ASSERT_TRUE(Doc().OnSaveDocument(path.c_str()));
+    const std::string text = ReadWholeFile(path);
+    const std::string ident = "<ident>Offset &amp; Drift</ident>";
+    const std::string gain = "<Gain_slash_Loss__percent_>3.250000</Gain_slash_Loss__percent_>";
+    ASSERT_NE(text.find(ident), std::string::npos) << text;
+    ASSERT_NE(text.find(gain), std::string::npos) << text;
+    const auto [status, said] = CommandOutput(
+        "/usr/bin/python3 -c \"import sys, xml.etree.ElementTree as T; T.parse(sys.argv[1])\" '" + path + "' 2>&1");
+    EXPECT_EQ(status, 0) << said;
+
+    std::string older = text;
+    older.replace(older.find(ident), ident.size(), "<ident>Offset & Drift</ident>");
+    older.replace(older.find(gain), gain.size(), "<Gain/Loss_%>3.250000</Gain/Loss_%>");
+    for (const std::string& content : {text, older}) {
+        OpenContent(content);
+        ASSERT_EQ(Doc().GetStepCount(), 2);
+        EXPECT_EQ(Doc().ItemNames()[1], "Offset & Drift");
+        EXPECT_EQ(ParamsAt(Doc(), 1).gain, 3.25);
+        EXPECT_EQ(ValuesAt(Doc(), 1), (std::vector<double>{1.5, 2.5}));
+    }
+    EXPECT_TRUE(host.Boxes().empty());
 }
 
 TEST_F(ReportFile, SequenceFileInXmlLoadsNoSteps) {

@@ -14,6 +14,7 @@
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/ItemFrame.h"
 #include "kitbase/SubModuleLink.h"
+#include "kitbase/XmlTag.h"
 #include "platform/runhost.h"
 #include "tests/fuzz/FuzzEntry.h"
 
@@ -122,7 +123,10 @@ void Store(Station& s, const std::string& input) {
 
     CString tag;
     link.ConvertToTag(tag, key.c_str());
-    FuzzCheck(tag.GetLength() <= 8 * std::max<int>(1, static_cast<int>(key.size())), "a tag out of all measure");
+    // A character becomes at most a word between underscores ("_backslash_").
+    FuzzCheck(tag.GetLength() <= 12 * std::max<int>(1, static_cast<int>(key.size())), "a tag out of all measure");
+    // Every tag is an XML element name: cleaning it again changes nothing.
+    FuzzCheck(kitbase::XmlElementName(tag.str()) == tag.str(), "a tag that is no XML name");
 
     link.m_saParamKeys.RemoveAll();
     link.m_saParamValues.RemoveAll();

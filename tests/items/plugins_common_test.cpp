@@ -5,6 +5,7 @@
 // that stops at its last section.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include <filesystem>
@@ -46,7 +47,9 @@
 #include "items/lowenergy/LowLossHunt/LowLossHuntBlocks.h"
 #include "items/combined/Lowsuite/LowsuiteBlocks.h"
 #include "items/lowenergy/LowInterferer/LowInterfererBlocks.h"
+#include "kitbase/ReportText.h"
 #include "platform/dialog.h"
+#include "tests/exports/CommandOutput.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/SequenceFile.h"
 
@@ -1609,6 +1612,12 @@ const PluginCase kMeasurementPlugins[] = {
 class PluginTest : public ::testing::TestWithParam<PluginCase> {
 protected:
     const LoadedItem& Item() { return LoadedItem::Get(GetParam().deliverable); }
+    // A folder of the plug-in's own for the files of a test.
+    std::string ScratchFolder() {
+        const std::string folder = ::testing::TempDir() + "items_" + GetParam().deliverable;
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
 };
 
 // The utility items: one report section, a configuration dialog, and a
@@ -1623,6 +1632,57 @@ std::vector<CString> Tags(SubModuleLink& link, const std::vector<const char*>& k
         tags.push_back(tag);
     }
     return tags;
+}
+
+// The tag an older version wrote for a key: the rule without the last
+// step, so "/", "%" or "&" stood in it as they are.
+std::string OlderTag(std::string key) {
+    if (!key.empty() && key[0] >= '0' && key[0] <= '9') key.insert(0, "_");
+    std::string tag;
+    for (const char c : key) {
+        if (c == ' ' || c == '(' || c == ')') tag += '_';
+        else if (c == ':') continue;
+        else if (c == '+') tag += "_plus_";
+        else if (c == '-') tag += "_minus_";
+        else if (c == '@') tag += "_at_";
+        else tag += c;
+    }
+    return tag;
+}
+
+// A file the program wrote, as an older version wrote it: the item names raw
+// and the tags of the keys in their older form.
+std::string OlderForm(std::string file, const std::string& name, const std::vector<const char*>& keys) {
+    auto replaceAll = [&file](const std::string& from, const std::string& to) {
+        for (size_t at = file.find(from); at != std::string::npos; at = file.find(from, at + to.size()))
+            file.replace(at, from.size(), to);
+    };
+    SubModuleLink link;
+    for (const char* key : keys) {
+        CString tag;
+        link.ConvertToTag(tag, key);
+        replaceAll("<" + tag.str() + ">", "<" + OlderTag(key) + ">");
+        replaceAll("</" + tag.str() + ">", "</" + OlderTag(key) + ">");
+    }
+    replaceAll("<ident>" + kitbase::XmlEscaped(name) + "</ident>", "<ident>" + name + "</ident>");
+    return file;
+}
+
+std::string ReadText(const std::string& path) {
+    std::stringstream text;
+    text << std::ifstream(path, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// What an independent XML reader says of the file: nothing when it reads it.
+std::string XmlReaderComplaint(const std::string& path) {
+    const auto [status, said] = CommandOutput(
+        "/usr/bin/python3 -c \"import sys, xml.etree.ElementTree as T; T.parse(sys.argv[1])\" '" + path + "' 2>&1");
+    return status == 0 ? std::string() : said.empty() ? "exit status " + std::to_string(status) : said;
 }
 
 std::vector<CString> Stored(const SubModuleLink& link) {
@@ -1673,8 +1733,7 @@ TEST_P(PluginTest, BlocksRoundTripThroughSequenceFilesOfBothForms) {
     const PluginCase& c = GetParam();
     platform::RecordingRunHost host;
     platform::ScopedRunHost scope(&host);
-    const std::string folder = ::testing::TempDir() + "items_" + c.deliverable;
-    std::filesystem::create_directories(folder);
+    const std::string folder = ScratchFolder();
     Block varied = Item().Defaults();
     c.vary(varied);
     const std::vector<itemharness::SequenceStep> steps{{Item().Name(), Item().Defaults()}, {Item().Name(), varied}};
@@ -1689,10 +1748,14 @@ TEST_P(PluginTest, BlocksRoundTripThroughSequenceFilesOfBothForms) {
             EXPECT_EQ(loaded[i].param, steps[i].param) << "step " << i;
         }
         if (!xml) continue;
+        const std::string file = ReadText(path);
+        EXPECT_EQ(XmlReaderComplaint(path), "") << file;
+        // The same file as an older version wrote it loads the same.
+        WriteText(path, OlderForm(file, c.name, c.paramKeys));
+        const std::vector<itemharness::SequenceStep> older = itemharness::LoadSequenceFile(path, {&Item()});
+        ASSERT_EQ(older.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) EXPECT_EQ(older[i].param, steps[i].param) << "older form, step " << i;
         // The keys stand in the file in block order.
-        std::stringstream text;
-        text << std::ifstream(path).rdbuf();
-        const std::string file = text.str();
         SubModuleLink link;
         size_t at = 0;
         for (const CString& tag : Tags(link, c.paramKeys)) {
@@ -1700,6 +1763,58 @@ TEST_P(PluginTest, BlocksRoundTripThroughSequenceFilesOfBothForms) {
             ASSERT_NE(found, std::string::npos) << tag.str() << " after " << at << " in\n" << file;
             at = found;
         }
+    }
+}
+
+TEST_P(PluginTest, BlocksRoundTripThroughReportFilesOfBothForms) {
+    const PluginCase& c = GetParam();
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scope(&host);
+    const std::string folder = ScratchFolder();
+    // The results of the table with the defaults they belong to, and the
+    // varied parameters with an empty block of the size they ask for.
+    const Block defaults = Item().Defaults();
+    Block results(static_cast<size_t>(c.measSize), 0);
+    c.results(results);
+    Block varied = Item().Defaults();
+    c.vary(varied);
+    const Block empty(static_cast<size_t>(Item().Item().GetMeasDataSize(varied.data())), 0);
+    const std::vector<itemharness::ReportStep> steps{{Item().Name(), defaults, results}, {Item().Name(), varied, empty}};
+    std::vector<const char*> keys = c.paramKeys;
+    keys.insert(keys.end(), c.measKeys.begin(), c.measKeys.end());
+    for (bool xml : {true, false}) {
+        SCOPED_TRACE(xml ? "XML" : "binary");
+        const std::string path = folder + (xml ? "/report.xml.mrp" : "/report.bin.mrp");
+        ASSERT_TRUE(itemharness::SaveReportFile(path, steps, xml, {&Item()}));
+        auto expectLoaded = [&](const char* form) {
+            const std::vector<itemharness::ReportStep> loaded = itemharness::LoadReportFile(path, {&Item()});
+            ASSERT_EQ(loaded.size(), 2u) << form;
+            for (size_t i = 0; i < 2; ++i) {
+                EXPECT_EQ(loaded[i].name, c.name) << form;
+                Block expected = steps[i].param;
+                // A field without a key is what the item's defaults say.
+                if (xml && c.unkeyed) c.unkeyed(expected, loaded[i].param);
+                EXPECT_EQ(loaded[i].param, expected) << form << ", step " << i;
+                // The results as the item reads back what it stored: a file
+                // of either form loses nothing more.
+                Block meas = steps[i].meas;
+                if (xml) {
+                    SubModuleLink link;
+                    Block param = steps[i].param;
+                    Item().Item().SaveMeasdata(&link, param.data(), meas.data());
+                    std::fill(meas.begin(), meas.end(), 0);
+                    link.m_bUseDefaults = 1;
+                    Item().Item().LoadMeasdata(&link, param.data(), meas.data());
+                }
+                EXPECT_EQ(loaded[i].meas, meas) << form << ", step " << i;
+            }
+        };
+        expectLoaded("as written");
+        if (!xml) continue;
+        const std::string file = ReadText(path);
+        EXPECT_EQ(XmlReaderComplaint(path), "") << file;
+        WriteText(path, OlderForm(file, c.name, keys));
+        expectLoaded("older form");
     }
 }
 

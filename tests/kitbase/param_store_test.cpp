@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "kitbase/SubModuleLink.h"
+#include "kitbase/XmlTag.h"
 
 namespace {
 
@@ -26,26 +27,60 @@ protected:
 
 }  // namespace
 
+// Tags are XML element names. Older versions left "/", "%", "&" and the
+// like in them (the third column); such a tag, read from a file, becomes
+// the tag of today, which stays as it is.
 TEST_F(ParamStore, KeysBecomeTags) {
     struct Case {
         const char* key;
         const char* tag;
+        const char* older;
     } cases[] = {
-        {"8DPSK 99% Threshold", "_8DPSK_99%_Threshold"},
-        {"1 Slot Packets", "_1_Slot_Packets"},
-        {"Counter: Center", "Counter_Center"},
-        {"Limit fH - fL", "Limit_fH__minus__fL"},
-        {"Bursts out of Tolerance (Power)", "Bursts_out_of_Tolerance__Power_"},
-        {"A+B@C", "A_plus_B_at_C"},
-        {"R&amp;D &lt;x&gt; &apos;q&quot;", "RD_x_q"},
-        {"Free Resources", "Free_Resources"},
-        {"", ""},
+        {"8DPSK 99% Threshold", "_8DPSK_99_percent__Threshold", "_8DPSK_99%_Threshold"},
+        {"1 Slot Packets", "_1_Slot_Packets", "_1_Slot_Packets"},
+        {"Counter: Center", "Counter_Center", "Counter_Center"},
+        {"Limit fH - fL", "Limit_fH__minus__fL", "Limit_fH__minus__fL"},
+        {"Bursts out of Tolerance (Power)", "Bursts_out_of_Tolerance__Power_", "Bursts_out_of_Tolerance__Power_"},
+        {"A+B@C", "A_plus_B_at_C", "A_plus_B_at_C"},
+        {"R&amp;D &lt;x&gt; &apos;q&quot;", "RD_x_q", "RD_x_q"},
+        {"Free Resources", "Free_Resources", "Free_Resources"},
+        {"Connection Testmode/Normal", "Connection_Testmode_slash_Normal", "Connection_Testmode/Normal"},
+        {"Offset & Drift", "Offset__and__Drift", "Offset_&_Drift"},
+        {"Gain, \"max\" <x>", "Gain_comma___quot_max_quot___lt_x_gt_", "Gain,_\"max\"_<x>"},
+        {".5 V", "_.5_V", ".5_V"},
+        {"Delay \xB5s", "Delay__xB5_s", "Delay_\xB5s"},
+        {"", "_", ""},
     };
     for (const Case& c : cases) {
         CString tag("old");
         link.ConvertToTag(tag, c.key);
         EXPECT_EQ(tag, c.tag) << "key \"" << c.key << "\"";
+        EXPECT_EQ(kitbase::XmlElementName(c.older), c.tag) << "older tag \"" << c.older << "\"";
+        EXPECT_EQ(kitbase::XmlElementName(c.tag), c.tag) << "tag \"" << c.tag << "\"";
     }
+}
+
+// A character value is stored as a text is: a file never holds a raw "<" or
+// "&"; a raw one, as older files may hold, reads the same.
+TEST_F(ParamStore, CharactersAreEscapedLikeTexts) {
+    const struct {
+        char value;
+        const char* stored;
+    } cases[] = {{'<', "&lt;"}, {'&', "&amp;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\xE4', "&#228;"}, {'Q', "Q"}};
+    for (const auto& c : cases) {
+        link.m_saParamKeys.RemoveAll();
+        link.m_saParamValues.RemoveAll();
+        link.WriteParam("Separator", c.value);
+        ASSERT_EQ(link.m_saParamValues.GetSize(), 1);
+        EXPECT_EQ(link.m_saParamValues[0], c.stored);
+        char back = 0;
+        link.ReadParam("Separator", back, 'x');
+        EXPECT_EQ(back, c.value) << c.stored;
+    }
+    Store("Raw", "<");
+    char raw = 0;
+    link.ReadParam("Raw", raw, 'x');
+    EXPECT_EQ(raw, '<');
 }
 
 TEST_F(ParamStore, ScalarsAreStoredAsTextsAndReadBack) {

@@ -2,6 +2,9 @@
 
 #include <sstream>
 
+#include "kitbase/ReportText.h"
+#include "kitbase/XmlTag.h"
+
 std::vector<std::string> ReadXmlLines(std::istream& in) {
     // Read in one piece: a file with a long tail (megabytes without a line
     // feed) costs one copy, not a character-by-character append.
@@ -50,3 +53,35 @@ void XmlLineWriter::Element(std::string_view tag, std::string_view value) {
     m_text.append(tag);
     m_text += ">\n";
 }
+
+void XmlLineWriter::TextElement(std::string_view tag, std::string_view text) {
+    Element(tag, kitbase::XmlEscaped(text));
+}
+
+CString XmlText(const CString& value) {
+    const std::string& in = value.str();
+    if (in.find('&') == std::string::npos) return value;
+    static const struct {
+        std::string_view entity;
+        char character;
+    } kEntities[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}, {"&amp;", '&'}};
+    std::string out;
+    out.reserve(in.size());
+    for (size_t i = 0; i < in.size();) {
+        bool decoded = false;
+        if (in[i] == '&') {
+            for (const auto& e : kEntities) {
+                if (in.compare(i, e.entity.size(), e.entity) == 0) {
+                    out += e.character;
+                    i += e.entity.size();
+                    decoded = true;
+                    break;
+                }
+            }
+        }
+        if (!decoded) out += in[i++];
+    }
+    return CString(std::move(out));
+}
+
+CString XmlStoreTag(const CString& tag) { return CString(kitbase::XmlElementName(tag.str())); }

@@ -1,8 +1,9 @@
 // The line-per-element text form of the program's XML files (sequences,
 // configurations, reports): every element stands on a line of its own and
 // every line ends with one line feed. The element names are the parameter
-// store's tags, which are not always valid XML names, so these files are
-// read and written line by line, never with an XML library.
+// store's tags. Files of older versions could hold tags that are no XML
+// names and item names with a raw "&", so these files are read line by
+// line, never with an XML library.
 #pragma once
 
 #include <istream>
@@ -28,12 +29,26 @@ std::vector<std::string> ReadXmlLines(std::istream& in);
 // with an empty value and complete 0.
 bool SplitXmlLine(CString& tag, CString& value, const CString& line, unsigned char& complete);
 
+// The text of an element read from a file: the entities "&lt;", "&gt;",
+// "&quot;", "&apos;" and "&amp;" become their characters; an "&" that
+// begins none of them (as older files wrote an item's name) stays.
+CString XmlText(const CString& value);
+
+// A tag read from a file as the parameter store looks it up: tags of older
+// files, which could hold characters a name cannot, read as the tags
+// written now.
+CString XmlStoreTag(const CString& tag);
+
 // Builds the text of a file line by line.
 class XmlLineWriter {
 public:
     void Line(std::string_view text);
-    // "<tag>value</tag>" on one line; tag and value are written as they stand.
+    // "<tag>value</tag>" on one line; tag and value are written as they
+    // stand (the parameter store's tags and values are written so already).
     void Element(std::string_view tag, std::string_view value);
+    // "<tag>text</tag>" with "&", "<", ">" and the quotes of the text
+    // written as entities.
+    void TextElement(std::string_view tag, std::string_view text);
     const std::string& Text() const { return m_text; }
 
 private:

@@ -430,7 +430,7 @@ void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
             accepted = true;
         } else if (open.size() == 3 && open[2] == "test_item" && tag == "ident" && accepted) {
             dropPending();
-            const CString name = value.Left(kMaxXmlNameLength);
+            const CString name = XmlText(value).Left(kMaxXmlNameLength);
             TestItems* item = FindTestItem(name);
             if (!item) {
                 StopLoading(std::max(record, 1), UnknownItem(name), name);
@@ -451,7 +451,7 @@ void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
             pending.item = item;
             pending.block = block;
         } else if (open.size() == 4 && open[3] == "parameter" && accepted && !value.IsEmpty()) {
-            m_pLink->m_saParamKeys.Add(tag);
+            m_pLink->m_saParamKeys.Add(XmlStoreTag(tag));
             m_pLink->m_saParamValues.Add(value);
         }
         if (rootClosed) break;
@@ -481,7 +481,7 @@ void CTelvanoApp::ListUnloadedXmlRecords(const std::vector<std::string>& lines, 
         CString value;
         BYTE complete = 0;
         if (ParseXmlLine(tag, value, lines[i], complete) && complete && tag == "ident")
-            ListUnloaded(value.Left(kMaxXmlNameLength));
+            ListUnloaded(XmlText(value).Left(kMaxXmlNameLength));
     }
 }
 
@@ -529,7 +529,7 @@ void CTelvanoApp::SaveSequenceXml(const char* path, const std::vector<int>* sele
         item->SaveParameter(m_pLink, m_SequenceParams[step]);
         xml.Line("<test_item>");
         xml.Element("number", std::to_string(step));
-        xml.Element("ident", m_SequenceNames[step].str());
+        xml.TextElement("ident", m_SequenceNames[step].str());
         xml.Line("<parameter>");
         for (int k = 0; k < m_pLink->m_saParamKeys.GetSize(); ++k)
             xml.Element(m_pLink->m_saParamKeys[k].str(), m_pLink->m_saParamValues[k].str());

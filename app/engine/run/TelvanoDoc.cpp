@@ -256,7 +256,7 @@ void CTelvanoDoc::StoreXml(CArchive& ar) {
         if (item) item->SaveParameter(link, m_ItemParams[i]);
         xml.Line("<test_item>");
         xml.Element("number", std::to_string(i));
-        xml.Element("ident", m_ItemNames[i].str());
+        xml.TextElement("ident", m_ItemNames[i].str());
         xml.Line("<parameter>");
         writeStore();
         xml.Line("</parameter>");
@@ -470,7 +470,8 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
             dropPending();
             currentStep = -1;
             currentItem = nullptr;
-            TestItems* item = m_app.FindTestItem(value);
+            const CString name = XmlText(value);
+            TestItems* item = m_app.FindTestItem(name);
             if (!item) {
                 stopped = true;
                 break;
@@ -483,7 +484,7 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
                 break;
             }
             item->LoadDefaults(block);
-            pending.name = value;
+            pending.name = name;
             pending.item = item;
             pending.param = block;
             pending.paramSize = static_cast<size_t>(size);
@@ -492,7 +493,7 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
             SetFailureNote(currentStep, UnescapedXmlText(value));
         } else if (open.size() == 4 && (open[3] == "parameter" || open[3] == "measvalues") && accepted &&
                    !value.IsEmpty()) {
-            link->m_saParamKeys.Add(tag);
+            link->m_saParamKeys.Add(XmlStoreTag(tag));
             link->m_saParamValues.Add(value);
         }
     }

@@ -1,0 +1,20 @@
+// Element names of the XML sequence and report files: the parameter
+// store's tags, made names every XML reader accepts.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kitbase {
+
+// The tag with every character that an XML element name cannot hold
+// replaced by a word between underscores, as the store's own rule replaces
+// "+" by "_plus_": "/" by "_slash_", "%" by "_percent_", "&" by "_and_" and
+// so on; a character without a word (a control or a non-ASCII byte) by
+// "_x" and its two hexadecimal digits. A name that cannot begin with its
+// first character (a full stop, a digit) gets an underscore in front, and an
+// empty one is "_". A tag already clean stays as it is, so the tags of older
+// files, which could hold such characters, become the tags written now.
+std::string XmlElementName(std::string_view tag);
+
+}  // namespace kitbase
