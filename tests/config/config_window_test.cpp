@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,8 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/vlbox.h>
@@ -222,6 +225,67 @@ TEST_F(SerialStationWindowTest, AComNumberMappedToATerminalInTheRemotePortReache
     EXPECT_NE(Section(CloseAndReadSettings(), "Remote").find("\nSerial Port=3"), std::string::npos);
 }
 
+// The sample start-up folder made a station without GPIB: demo mode off, the
+// Mestor on a serial port (COM 3, the tester's terminal) and no GPIB
+// driver. The sample's auxiliary GPIB ports stay enabled.
+class SampleSerialStationWindowTest : public ConfigWindowTest {
+protected:
+    void Prepare() override {
+        ASSERT_TRUE(CopySampleFolder());
+        std::string error;
+        auto profile = sim::Profile::Load(std::string(SIM_PROFILES) + "/mestor.profile", &error);
+        ASSERT_TRUE(profile) << error;
+        m_tester = std::make_unique<sim::PtyInstrument>(*profile);
+        ASSERT_TRUE(m_tester->Start(&error)) << error;
+        std::string ini = windowtest::ReadFile(m_folder / "Telvano.ini");
+        const size_t demo = ini.find("Demo=1\n");
+        ASSERT_NE(demo, std::string::npos) << ini;
+        ini.replace(demo, 7, "Demo=0\nIEEE488 Active=0\nSerial Port=3\n");
+        ini += "\n[Serial Port Devices]\nCOM3=" + m_tester->DevicePath() + "\n";
+        WriteFile("Telvano.ini", ini);
+        ::setenv("TELVANO_GPIB_LIBRARY", (m_folder / "no-gpib-driver.so").c_str(), 1);
+    }
+
+    // Start, as the operator chooses it, until the run has ended.
+    void RunOnce() {
+        operatorhand::OperatorHand hand(IDOK);  // the run's end dialogs
+        ChooseCommand(ID_RUN_START);
+        ASSERT_TRUE(PumpUntil([&] { return App().m_nRunStatus == RUN_IDLE; }, 120000));
+        App().WaitForRunEnd();
+    }
+
+    std::unique_ptr<sim::PtyInstrument> m_tester;
+};
+
+// The first run stops at the enabled GPIB ports whose instruments the station
+// lacks, each message naming the port, the instrument, its address, why it
+// failed and where the port is switched off. Switched off in their dialogs,
+// the next run reaches the tester.
+TEST_F(SampleSerialStationWindowTest, AGpibPortWithoutItsInstrumentSaysWhereToSwitchItOff) {
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    RunOnce();
+    const std::string reason = "EDVR, system error: no GPIB driver found, or the driver failed";
+    EXPECT_EQ(m_boxes,
+              (std::vector<std::string>{
+                  "Error while initializing the GPIB device Auxiliary 1\nDorvel at GPIB address 28: " + reason +
+                      "\nA station without this instrument switches the port off under Configuration > Auxiliary GPIB "
+                      "Port 1.",
+                  "Error while initializing the GPIB device Auxiliary 2\nRostel at GPIB address 29: " + reason +
+                      "\nA station without this instrument switches the port off under Configuration > Auxiliary GPIB "
+                      "Port 2."}));
+    EXPECT_TRUE(m_tester->Received().empty());
+
+    for (int port : {ID_CONFIG_AUX_GPIB1, ID_CONFIG_AUX_GPIB2})
+        Choose(port, {[](wxDialog& open) {
+                   ClickCheckBox(open, portids::IDC_GPIB_AUX_ENABLE);
+                   ClickButton(open, IDOK);
+               }});
+    m_boxes.clear();
+    RunOnce();
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+    EXPECT_GE(m_tester->Received().size(), 3u) << "the run sent nothing to COM 3";
+}
+
 TEST_F(ConfigWindowTest, AnAuxiliaryGpibPortNamedAndEnabledShowsInTheMenu) {
     const auto seen = Choose(ID_CONFIG_AUX_GPIB3, {[](wxDialog& open) {
                                                        Type(open, portids::IDC_GPIB_AUX_NAME, "Generator");
@@ -385,6 +449,72 @@ TEST_F(ReportDialogsWindowTest, TheInstalledItemsAreListedByNameWithTheirVersion
                }
                ClickButton(open, IDOK);
            }});
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
+
+// The editor's Load Sequence and Save Sequence open the toolkit's file
+// chooser, which lists the sequence files whatever the case of their
+// extension (its patterns alone compare case-sensitively). Save opens in
+// the sequence folder with the sequence's name.
+TEST_F(EditorWindowTest, LoadAndSaveSequenceListSequenceFilesOfEveryCase) {
+    std::filesystem::copy_file(m_folder / "Demo.SEQ", m_folder / "board.seq");
+    std::filesystem::copy_file(m_folder / "Demo.SEQ", m_folder / "Line.Seq");
+    WriteFile("Demo.MRP", "not a sequence");
+    App().LoadSequence((m_folder / "Demo.SEQ").string().c_str(), 0);
+    std::snprintf(App().m_pSettings->m_szLastSequenceLoaded, sizeof App().m_pSettings->m_szLastSequenceLoaded, "%s",
+                  "Demo");
+    App().m_pSettings->m_szLastSequenceDirectory[0] = '\0';
+    const std::vector<const char*> names{"Demo.SEQ", "board.seq", "Line.Seq", "Demo.MRP"};
+    struct Seen {
+        std::vector<bool> listed;
+        std::string folder, name;
+    } load, save;
+    // The toolkit's own chooser is no window of the program's list: the
+    // test learns of it as it is shown.
+    struct FileDialogWatch : wxModalDialogHook {
+        FileDialogWatch() { Register(); }
+        ~FileDialogWatch() override { Unregister(); }
+        int Enter(wxDialog* dialog) override {
+            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) open = files;
+            return wxID_NONE;
+        }
+        void Exit(wxDialog* dialog) override {
+            if (dialog == open) open = nullptr;
+        }
+        wxFileDialog* open = nullptr;
+    } watch;
+    auto look = [&](Seen& seen) {
+        wxFileDialog* files = watch.open;
+        if (!files || !files->IsShown()) return false;
+        for (const char* name : names) seen.listed.push_back(operatorhand::FileDialogLists(*files, name));
+        seen.folder = files->GetDirectory().utf8_string();
+        seen.name = files->GetFilename().utf8_string();
+        files->EndModal(wxID_CANCEL);
+        return true;
+    };
+    wxDialog* editor = nullptr;
+    Work(ID_CONFIG_TESTS, {[&](wxDialog& open) {
+                               editor = &open;
+                               ClickLater(open, IDC_LOAD_SEQUENCE);
+                               return true;
+                           },
+                           [&](wxDialog&) { return look(load); },
+                           [&](wxDialog& open) {
+                               if (&open != editor || watch.open) return false;
+                               ClickLater(open, IDC_SAVE_SEQUENCE);
+                               return true;
+                           },
+                           [&](wxDialog&) { return look(save); },
+                           [&](wxDialog& open) {
+                               if (&open != editor || watch.open) return false;
+                               ClickButton(open, IDC_EDITOR_OK);
+                               return true;
+                           }});
+    const std::vector<bool> expected{true, true, true, false};
+    EXPECT_EQ(load.listed, expected);
+    EXPECT_EQ(save.listed, expected);
+    EXPECT_EQ(save.folder, m_folder.string());
+    EXPECT_EQ(save.name, "Demo.SEQ");
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
 }
 

@@ -267,7 +267,12 @@ TEST_F(GpibStation, AFailingAuxiliaryDeviceDoesNotStopTheOthers) {
     for (int n = 1; n <= 10; ++n) Device(n, "Aux", n == 5 ? 7 : 7 + n);
     app.OpenConnections();
     EXPECT_EQ(app.m_nRunStatus, RUN_CONNECTION_ERROR);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(58)}));
+    // The message names the port, its instrument, its address and the
+    // driver's reason, and where the port is switched off.
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{
+                           "Error while initializing the GPIB device Auxiliary 5\nAux at GPIB address 7: EDVR, system "
+                           "error: no GPIB driver found, or the driver failed\nA station without this instrument "
+                           "switches the port off under Configuration > Auxiliary GPIB Port 5."}));
     EXPECT_EQ(station::Text(58), "Error while initializing the GPIB device Auxiliary 5");
     for (int n = 6; n <= 10; ++n) EXPECT_GE(Settings().m_GpibDevice[n].m_nDevice, 0) << n;
     EXPECT_GE(Settings().m_GpibDevice[0].m_nDevice, 0);
@@ -280,7 +285,9 @@ TEST_F(GpibStation, MovingTheMestor) {
     EXPECT_EQ(Settings().m_GpibDevice[0].m_nPrimaryAddress, 20);  // the stored address stays
     EXPECT_TRUE(app.ReopenInstrument(7) == false);                 // cannot be opened
     EXPECT_EQ(app.m_nRunStatus, RUN_CONNECTION_ERROR);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_GPIB_INIT_MESTOR)}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_GPIB_INIT_MESTOR) +
+                                                 "\nMestor at GPIB address 7: EDVR, system error: no GPIB driver "
+                                                 "found, or the driver failed"}));
 
     host.Clear();
     Settings().m_bIeee488Active = 0;

@@ -354,7 +354,9 @@ TEST_F(SequenceEditorTest, SaveSequenceWritesTheWholeWorkingCopyAndNamesTheFile)
 }
 
 // Saving starts in the sequence folder whose files the toolbar lists (the
-// start-up folder when none is set), loading where the last sequence was.
+// start-up folder when none is set) with the sequence's name (the file box
+// names the folder it was loaded from when that is another), loading where
+// the last sequence was.
 TEST_F(SequenceEditorTest, SavingStartsInTheSequenceFolderAndLoadingInTheLastOnesFolder) {
     AppSettings& s = *app.m_pSettings;
     std::snprintf(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, "%s", "/srv/old-sequences");
@@ -377,6 +379,7 @@ TEST_F(SequenceEditorTest, SavingStartsInTheSequenceFolderAndLoadingInTheLastOne
         const std::vector<platform::FileDialogRequest> asked = files.Requests();
         ASSERT_EQ(asked.size(), before + 2) << c.sequenceFolder;
         EXPECT_EQ(asked[before].initialFolder, std::string(c.saveIn)) << c.sequenceFolder;
+        EXPECT_EQ(asked[before].fileName, "BASE.SEQ") << c.sequenceFolder;
         EXPECT_EQ(asked[before + 1].initialFolder, std::string(c.loadIn)) << c.sequenceFolder;
     }
 }

@@ -1,5 +1,7 @@
 #include "tests/operatorhand/OperatorHand.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -7,6 +9,7 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -249,6 +252,30 @@ bool ClickButton(wxDialog& dialog, int id) {
     event.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(event);
     return true;
+}
+
+bool FileDialogLists(wxDialog& dialog, const char* name) {
+    auto* files = dynamic_cast<wxFileDialog*>(&dialog);
+    if (!files) return false;
+    // The chooser's filter, asked through the toolkit the program runs on
+    // (its functions are in the process already).
+    struct FilterInfo {
+        int contains;
+        const char* filename;
+        const char* uri;
+        const char* displayName;
+        const char* mimeType;
+    };
+    constexpr int kDisplayName = 1 << 2;
+    using GetFilter = void* (*)(void*);
+    using Filter = int (*)(void*, const FilterInfo*);
+    static const auto getFilter = reinterpret_cast<GetFilter>(::dlsym(RTLD_DEFAULT, "gtk_file_chooser_get_filter"));
+    static const auto filter = reinterpret_cast<Filter>(::dlsym(RTLD_DEFAULT, "gtk_file_filter_filter"));
+    if (!getFilter || !filter) return false;
+    void* chosen = getFilter(files->GetHandle());
+    if (!chosen) return true;  // no filter: every file is listed
+    const FilterInfo info{kDisplayName, nullptr, nullptr, name, nullptr};
+    return filter(chosen, &info) != 0;
 }
 
 void PressKey(int keyCode, int modifiers) {

@@ -102,6 +102,11 @@ private:
     std::vector<std::unique_ptr<wxTimer>> m_timers;
 };
 
+// Whether a file dialog (the toolkit's own file chooser) lists a file of
+// that name in its folder: its chosen filter lets the name through, as the
+// operator sees it in the list. False for any other dialog.
+bool FileDialogLists(wxDialog& dialog, const char* name);
+
 // A click on the dialog's button with the control id, handled at once;
 // false when the dialog has no such button.
 bool ClickButton(wxDialog& dialog, int id);

@@ -126,19 +126,24 @@ TEST_F(MenuCommands, LoadAndSaveSequenceGoThroughTheirFileDialogs) {
     Work(ID_SEQUENCE_SAVE, {});
     EXPECT_FALSE(fs::exists(saved));
 
-    // Both dialogs list sequence files, opening in the sequence folder.
+    // Both dialogs list sequence files, opening in the sequence folder; a
+    // save offers the name of the sequence the program holds.
     const std::vector<platform::FileDialogRequest> requests = dialogs.Requests();
     ASSERT_EQ(requests.size(), 4u);
     const std::string filter =
         platform::LoadString(platform::AppInstance(), seqstr::IDS_SEQUENCE_FILTER).str();
     for (const platform::FileDialogRequest& r : requests) {
         EXPECT_EQ(r.defaultExtension, "SEQ");
-        EXPECT_EQ(r.fileName, "*.SEQ");
         EXPECT_EQ(r.filter, filter);
         EXPECT_EQ(r.initialFolder, m_folder.string());
     }
     EXPECT_TRUE(requests[0].save);
+    EXPECT_STRCASEEQ(requests[0].fileName.c_str(), "Demo.SEQ");
     EXPECT_FALSE(requests[1].save);
+    EXPECT_EQ(requests[1].fileName, "*.SEQ");
+    EXPECT_EQ(requests[2].fileName, "*.SEQ");
+    EXPECT_TRUE(requests[3].save);
+    EXPECT_STRCASEEQ(requests[3].fileName.c_str(), "DemoLE.SEQ");
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
 }
 

@@ -506,7 +506,8 @@ void UConfTestItemsDialog::InsertSequence() {
 void UConfTestItemsDialog::SaveSequence() {
     UpdateData(true);
     std::string path;
-    if (!AskSequenceFile(true, m_strSequenceFile, path)) return;
+    // The dialog opens in the sequence folder with the sequence's name.
+    if (!AskSequenceFile(true, CString(FileNameOf(m_strSequenceFile.str()).c_str()), path)) return;
     if (!CommitWorkingCopy()) return;
     m_app.SaveSequence(path.c_str(), nullptr);
     RememberFolder(path);

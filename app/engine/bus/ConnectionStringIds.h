@@ -26,5 +26,11 @@ constexpr UINT IDS_AUX_DEVICE_UNKNOWN = 148;
 constexpr UINT IDS_AUX_DEVICE_DISABLED = 149;
 constexpr UINT IDS_BINARY_COMMAND_INVALID = 1801;
 constexpr UINT IDS_REPLY_TOO_LONG = 1802;
+// The line under a GPIB device's opening error: its name, address and why
+// (%s each), and for an auxiliary port where to switch it off (%s the
+// port's menu text).
+constexpr UINT IDS_GPIB_DEVICE_FAILED = 1803;
+constexpr UINT IDS_GPIB_AUX_SWITCH_OFF = 1804;
+constexpr UINT IDS_GPIB_NO_ADAPTER = 1805;
 
 }  // namespace connstr

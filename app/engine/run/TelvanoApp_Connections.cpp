@@ -14,8 +14,10 @@
 
 #include "app/engine/bus/BusChannels.h"
 #include "app/engine/bus/ConnectionStringIds.h"
+#include "app/engine/bus/GpibErrorText.h"
 #include "app/engine/bus/GpibFunctions.h"
 #include "app/engine/settings/SettingsKeys.h"
+#include "app/engine/settings/SettingsStrings.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
@@ -32,12 +34,35 @@ namespace {
 constexpr int32_t kGpibOptionLocalLockout = 0x17;
 
 void ShowConnectionText(const std::string& text) { platform::MessageBox(text, "Telvano", platform::MB_OK); }
-void ShowConnectionMessage(UINT id) { ShowConnectionText(platform::LoadString(platform::AppInstance(), id).str()); }
 
 UINT AuxGpibInitMessage(int port) {
     if (port == 1) return IDS_GPIB_INIT_AUX1;
     if (port == 2) return IDS_GPIB_INIT_AUX2;
     return IDS_GPIB_INIT_AUX3 + static_cast<UINT>(port - 3);
+}
+
+// The opening error of a GPIB device with the device's name, its address and
+// the reason; an auxiliary port (1 to 10) also says where it is switched
+// off, for a station that has no such instrument.
+std::string GpibOpenMessage(UINT id, const GpibDeviceConfig& d, int32_t primaryAddress, int32_t card, bool adapter,
+                            int32_t error, int port) {
+    auto text = [](UINT textId) { return platform::LoadString(platform::AppInstance(), textId); };
+    std::string address = std::to_string(primaryAddress);
+    if (d.m_nSecondaryAddress >= 0x60) address += "." + std::to_string(d.m_nSecondaryAddress - 0x60);
+    const std::string reason = adapter ? GpibErrorText(card, error) : text(IDS_GPIB_NO_ADAPTER).str();
+    CString detail;
+    detail.Format(text(IDS_GPIB_DEVICE_FAILED).c_str(), d.m_szName[0] ? d.m_szName : "?", address.c_str(),
+                  reason.c_str());
+    std::string message = text(id).str() + "\n" + detail.str();
+    if (port >= 1) {
+        const UINT menu = port == 1   ? settingsstr::IDS_AUX_GPIB_PORT1
+                          : port == 2 ? settingsstr::IDS_AUX_GPIB_PORT2
+                                      : settingsstr::IDS_AUX_GPIB_PORT3 + static_cast<UINT>(port - 3);
+        CString where;
+        where.Format(text(IDS_GPIB_AUX_SWITCH_OFF).c_str(), text(menu).c_str());
+        message += "\n" + where.str();
+    }
+    return message;
 }
 
 uint16_t BusAddress(const GpibDeviceConfig& d) {
@@ -96,6 +121,7 @@ void CTelvanoApp::OpenConnections() {
         g_Gpib.SetRWLS(s.m_nNIBoardIndex, addresses, s.m_szSiclInterface);
     }
 
+    int32_t error = 0;  // the driver's error number of the last device that failed
     auto openGpib = [&](GpibDeviceConfig& d) {
         if (d.m_nDevice >= 0) {  // left open: never two descriptors for one device
             g_Gpib.ibonl(d.m_nDevice, 0);
@@ -103,14 +129,19 @@ void CTelvanoApp::OpenConnections() {
         }
         d.m_nDevice = g_Gpib.ibdev(s.m_nNIBoardIndex, d.m_nPrimaryAddress, d.m_nSecondaryAddress, d.m_nTimeout,
                                       d.m_nEotMode, d.m_nEosChar, s.m_szSiclInterface);
-        return !(g_Gpib.ThreadIbsta() & GPIB_STATUS_ERROR);
+        if (!(g_Gpib.ThreadIbsta() & GPIB_STATUS_ERROR)) return true;
+        error = g_Gpib.ThreadIberr();
+        return false;
+    };
+    auto failed = [&](UINT id, int port) {
+        m_nRunStatus = RUN_CONNECTION_ERROR;
+        const GpibDeviceConfig& d = s.m_GpibDevice[port];
+        ShowConnectionText(
+            GpibOpenMessage(id, d, d.m_nPrimaryAddress, s.m_nInstalledGpibCard, gpib, error, port));
     };
 
     if (s.m_bIeee488Active) {
-        if (!gpib || !openGpib(s.m_GpibDevice[0])) {
-            m_nRunStatus = RUN_CONNECTION_ERROR;
-            ShowConnectionMessage(IDS_GPIB_INIT_MESTOR);
-        }
+        if (!gpib || !openGpib(s.m_GpibDevice[0])) failed(IDS_GPIB_INIT_MESTOR, 0);
     } else if (!OpenSerialPort(&s.m_Remote)) {
         m_nRunStatus = RUN_CONNECTION_ERROR;
         ShowConnectionText(SerialOpenMessage(IDS_SERIAL_INIT_MESTOR));
@@ -123,10 +154,7 @@ void CTelvanoApp::OpenConnections() {
             g_Gpib.ibconfig(0, kGpibOptionLocalLockout, 1);
             opened = openGpib(s.m_GpibDevice[n]);
         }
-        if (!opened) {
-            m_nRunStatus = RUN_CONNECTION_ERROR;
-            ShowConnectionMessage(AuxGpibInitMessage(n));
-        }
+        if (!opened) failed(AuxGpibInitMessage(n), n);
     }
 
     if (!(s.m_dwOptions & OPT_AUX_OPEN_ON_USE) && s.m_AuxSerial.m_bEnable) {
@@ -289,16 +317,20 @@ bool CTelvanoApp::ReopenInstrument(int primaryAddress) {
     if (s.m_bDemo) return true;
     if (!s.m_bIeee488Active) return false;
     GpibDeviceConfig& d = s.m_GpibDevice[0];
-    bool opened = g_Gpib.Usable();
+    const bool adapter = g_Gpib.Usable();
+    bool opened = adapter;
+    int32_t error = 0;
     if (opened) {
         if (d.m_nDevice >= 0) g_Gpib.ibonl(d.m_nDevice, 0);
         d.m_nDevice = g_Gpib.ibdev(s.m_nNIBoardIndex, primaryAddress, d.m_nSecondaryAddress, d.m_nTimeout,
                                       d.m_nEotMode, d.m_nEosChar, s.m_szSiclInterface);
         opened = !(g_Gpib.ThreadIbsta() & GPIB_STATUS_ERROR);
+        if (!opened) error = g_Gpib.ThreadIberr();
     }
     if (!opened) {
         m_nRunStatus = RUN_CONNECTION_ERROR;
-        ShowConnectionMessage(IDS_GPIB_INIT_MESTOR);
+        ShowConnectionText(
+            GpibOpenMessage(IDS_GPIB_INIT_MESTOR, d, primaryAddress, s.m_nInstalledGpibCard, adapter, error, 0));
         return false;
     }
     return true;

@@ -12,13 +12,14 @@
 namespace {
 
 // Both dialogs open in the sequence folder, or else where the operator last
-// took a sequence from. A save may name a new file, and asks before it
-// writes over one.
+// took a sequence from; a save offers the current sequence's name. A save
+// may name a new file, and asks before it writes over one.
 bool AskSequencePath(const AppSettings& s, bool save, std::string& path) {
     platform::FileDialogRequest request;
     request.save = save;
     request.defaultExtension = "SEQ";
-    request.fileName = "*.SEQ";
+    const bool named = save && s.m_szLastSequenceLoaded[0];
+    request.fileName = named ? std::string(s.m_szLastSequenceLoaded) + ".SEQ" : std::string("*.SEQ");
     request.filter = platform::LoadString(platform::AppInstance(), seqstr::IDS_SEQUENCE_FILTER).str();
     request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST;
     request.flags |= save ? platform::OFN_OVERWRITEPROMPT : platform::OFN_FILEMUSTEXIST;

@@ -533,7 +533,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
         case ID_FILE_OPEN: {
             if (m_app.m_nRunStatus != RUN_IDLE) return;
             wxFileDialog dialog(this, T("Open Report", "Bericht öffnen"), s.m_szLastReportDirectory, "",
-                                "Telvano Files (*.mrp)|*.mrp;*.MRP", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                                CaseInsensitiveWildcard("Telvano Files (*.mrp)|*.mrp"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
             if (dialog.ShowModal() != wxID_OK) return;
             OpenReport(dialog.GetPath().utf8_string().c_str());
             return;
@@ -541,7 +541,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
         case ID_FILE_SAVE:
         case ID_FILE_SAVE_AS: {
             wxFileDialog dialog(this, T("Save Report", "Bericht speichern"), s.m_szLastReportDirectory, "",
-                                "Telvano Files (*.mrp)|*.mrp", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+                                CaseInsensitiveWildcard("Telvano Files (*.mrp)|*.mrp"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
             if (dialog.ShowModal() != wxID_OK) return;
             wxString path = dialog.GetPath();
             if (!path.Lower().EndsWith(".mrp")) path += ".mrp";

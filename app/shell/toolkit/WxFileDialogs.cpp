@@ -8,6 +8,28 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 
+wxString CaseInsensitiveWildcard(const wxString& wildcard) {
+    wxArrayString parts = wxSplit(wildcard, '|', '\0');
+    for (size_t i = 1; i < parts.size(); i += 2) {
+        wxString patterns;
+        for (const wxString& pattern : wxSplit(parts[i], ';', '\0')) {
+            if (!patterns.empty()) patterns += ';';
+            patterns += pattern;
+            wxString anyCase;
+            bool letters = false;
+            for (const wxUniChar c : pattern) {
+                const wxString lower = wxString(c).Lower(), upper = wxString(c).Upper();
+                letters |= lower != upper;
+                anyCase += lower != upper ? "[" + lower + upper + "]" : wxString(c);
+            }
+            // A pattern with classes of its own is left as it is.
+            if (letters && pattern.Find('[') == wxNOT_FOUND) patterns += ';' + anyCase;
+        }
+        parts[i] = patterns;
+    }
+    return wxJoin(parts, '|', '\0');
+}
+
 namespace {
 
 // "Description|pattern|…||" as a wildcard of wxWidgets; a pair without a
@@ -23,7 +45,7 @@ wxString Wildcard(const platform::FileDialogRequest& request) {
         if (!wildcard.empty()) wildcard += '|';
         wildcard += parts[i] + '|' + pattern;
     }
-    return wildcard.empty() ? fallback + '|' + fallback : wildcard;
+    return CaseInsensitiveWildcard(wildcard.empty() ? fallback + '|' + fallback : wildcard);
 }
 
 }  // namespace

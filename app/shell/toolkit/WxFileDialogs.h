@@ -4,7 +4,18 @@
 
 #include "platform/filedialog.h"
 
+#include <wx/string.h>
+
 class wxWindow;
+
+// A wildcard of wxWidgets ("Description|*.seq|…") whose patterns match their
+// letters without regard to case, as the system's own dialogs do: the
+// toolkit's file chooser compares names case-sensitively and would hide
+// "Demo.SEQ" behind "*.seq". Each pattern with a letter is followed by its
+// form with a class of both cases per letter ("*.seq;*.[sS][eE][qQ]"); the
+// pattern itself stays first, as the toolkit takes the extension it adds
+// to a typed name from the first one.
+wxString CaseInsensitiveWildcard(const wxString& wildcard);
 
 class WxFileDialogHost : public platform::FileDialogHost {
 public:
