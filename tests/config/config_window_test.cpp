@@ -20,7 +20,6 @@
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
-#include <wx/modalhook.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/vlbox.h>
@@ -223,6 +222,30 @@ TEST_F(SerialStationWindowTest, AComNumberMappedToATerminalInTheRemotePortReache
     EXPECT_TRUE(PumpUntil([&] { return App().m_nRunStatus == RUN_IDLE; }, 120000));
     App().WaitForRunEnd();
     EXPECT_NE(Section(CloseAndReadSettings(), "Remote").find("\nSerial Port=3"), std::string::npos);
+}
+
+// The report dialogs of the File menu list the reports whatever the case of
+// their extension.
+TEST_F(ConfigWindowTest, TheReportDialogsListReportsOfEveryCase) {
+    WriteFile("Board.MRP", "");
+    WriteFile("line.mrp", "");
+    WriteFile("Demo.SEQ", "");
+    for (int command : {ID_FILE_OPEN, ID_FILE_SAVE_AS}) {
+        operatorhand::FileDialogWatch watch;
+        std::vector<bool> listed;
+        wxTimer hand;
+        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxFileDialog* files = watch.Open();
+            if (!files) return;
+            for (const char* name : {"Board.MRP", "line.mrp", "Demo.SEQ"})
+                listed.push_back(operatorhand::FileDialogLists(*files, name));
+            files->EndModal(wxID_CANCEL);
+        });
+        hand.Start(80);
+        ChooseCommand(command);
+        hand.Stop();
+        EXPECT_EQ(listed, (std::vector<bool>{true, true, false})) << command;
+    }
 }
 
 // The sample start-up folder made a station without GPIB: demo mode off, the
@@ -469,23 +492,10 @@ TEST_F(EditorWindowTest, LoadAndSaveSequenceListSequenceFilesOfEveryCase) {
         std::vector<bool> listed;
         std::string folder, name;
     } load, save;
-    // The toolkit's own chooser is no window of the program's list: the
-    // test learns of it as it is shown.
-    struct FileDialogWatch : wxModalDialogHook {
-        FileDialogWatch() { Register(); }
-        ~FileDialogWatch() override { Unregister(); }
-        int Enter(wxDialog* dialog) override {
-            if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) open = files;
-            return wxID_NONE;
-        }
-        void Exit(wxDialog* dialog) override {
-            if (dialog == open) open = nullptr;
-        }
-        wxFileDialog* open = nullptr;
-    } watch;
+    operatorhand::FileDialogWatch watch;
     auto look = [&](Seen& seen) {
-        wxFileDialog* files = watch.open;
-        if (!files || !files->IsShown()) return false;
+        wxFileDialog* files = watch.Open();
+        if (!files) return false;
         for (const char* name : names) seen.listed.push_back(operatorhand::FileDialogLists(*files, name));
         seen.folder = files->GetDirectory().utf8_string();
         seen.name = files->GetFilename().utf8_string();
@@ -500,13 +510,13 @@ TEST_F(EditorWindowTest, LoadAndSaveSequenceListSequenceFilesOfEveryCase) {
                            },
                            [&](wxDialog&) { return look(load); },
                            [&](wxDialog& open) {
-                               if (&open != editor || watch.open) return false;
+                               if (&open != editor || watch.Open()) return false;
                                ClickLater(open, IDC_SAVE_SEQUENCE);
                                return true;
                            },
                            [&](wxDialog&) { return look(save); },
                            [&](wxDialog& open) {
-                               if (&open != editor || watch.open) return false;
+                               if (&open != editor || watch.Open()) return false;
                                ClickButton(open, IDC_EDITOR_OK);
                                return true;
                            }});

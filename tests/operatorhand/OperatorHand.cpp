@@ -278,6 +278,17 @@ bool FileDialogLists(wxDialog& dialog, const char* name) {
     return filter(chosen, &info) != 0;
 }
 
+wxFileDialog* FileDialogWatch::Open() const { return m_open && m_open->IsShown() ? m_open : nullptr; }
+
+int FileDialogWatch::Enter(wxDialog* dialog) {
+    if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) m_open = files;
+    return wxID_NONE;
+}
+
+void FileDialogWatch::Exit(wxDialog* dialog) {
+    if (dialog == m_open) m_open = nullptr;
+}
+
 void PressKey(int keyCode, int modifiers) {
     wxUIActionSimulator keyboard;
     keyboard.Char(keyCode, modifiers);

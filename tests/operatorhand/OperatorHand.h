@@ -11,11 +11,13 @@
 #include <vector>
 
 #include <wx/gdicmn.h>
+#include <wx/modalhook.h>
 #include <wx/timer.h>
 
 #include "platform/wintypes.h"
 
 class wxDialog;
+class wxFileDialog;
 
 namespace operatorhand {
 
@@ -106,6 +108,24 @@ private:
 // that name in its folder: its chosen filter lets the name through, as the
 // operator sees it in the list. False for any other dialog.
 bool FileDialogLists(wxDialog& dialog, const char* name);
+
+// The toolkit's own file chooser is no window of the program's list
+// (OpenModalDialog does not find it): while a watch lives, it learns of
+// each file dialog as it is shown.
+class FileDialogWatch : public wxModalDialogHook {
+public:
+    FileDialogWatch() { Register(); }
+    ~FileDialogWatch() override { Unregister(); }
+    // The file dialog shown, or null.
+    wxFileDialog* Open() const;
+
+protected:
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override;
+
+private:
+    wxFileDialog* m_open = nullptr;
+};
 
 // A click on the dialog's button with the control id, handled at once;
 // false when the dialog has no such button.
