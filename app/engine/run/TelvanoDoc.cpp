@@ -57,27 +57,6 @@ CString FolderOf(const CString& path) {
 // end the element or the line.
 constexpr char kFailureNoteTag[] = "failure_note";
 
-std::string EscapedXmlText(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c; break;
-        }
-    }
-    return out;
-}
-
-CString UnescapedXmlText(const CString& text) {
-    CString out = text;
-    out.Replace("&lt;", "<");
-    out.Replace("&gt;", ">");
-    out.Replace("&amp;", "&");
-    return out;
-}
-
 }  // namespace
 
 CTelvanoDoc::~CTelvanoDoc() { DeleteContents(); }
@@ -267,7 +246,7 @@ void CTelvanoDoc::StoreXml(CArchive& ar) {
         writeStore();
         xml.Line("</measvalues>");
         const CString& note = FailureNote(i);
-        if (!note.IsEmpty()) xml.Element(kFailureNoteTag, EscapedXmlText(note.str()));
+        if (!note.IsEmpty()) xml.TextElement(kFailureNoteTag, note.str());
         xml.Line("</test_item>");
     }
     xml.Line("</data>");
@@ -490,7 +469,7 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
             pending.paramSize = static_cast<size_t>(size);
             emptyStore();
         } else if (open.size() == 3 && open[2] == "test_item" && tag == kFailureNoteTag && currentStep >= 0) {
-            SetFailureNote(currentStep, UnescapedXmlText(value));
+            SetFailureNote(currentStep, XmlText(value));
         } else if (open.size() == 4 && (open[3] == "parameter" || open[3] == "measvalues") && accepted &&
                    !value.IsEmpty()) {
             link->m_saParamKeys.Add(XmlStoreTag(tag));
