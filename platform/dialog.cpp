@@ -365,8 +365,13 @@ Dialog::~Dialog() = default;
 int Dialog::DoModal() {
     m_bEnded = false;
     m_nResult = IDCANCEL;
+    std::vector<std::function<void()>> restore;
+    restore.reserve(m_kept.size());
+    for (const auto& keep : m_kept) restore.push_back(keep());
     int result = RunModalDialog(*this);
     m_pControls = nullptr;
+    if (result != IDOK)
+        for (const auto& back : restore) back();
     return result;
 }
 

@@ -238,7 +238,9 @@ public:
     // else the thread's language (the default).
     void SetTemplateLanguage(const CString& code) { m_strLanguage = code; }
 
-    // Runs the dialog modally through the run host; IDOK or IDCANCEL.
+    // Runs the dialog modally through the run host; IDOK or IDCANCEL. The
+    // members kept with KeepUnlessOk have their values from before unless
+    // it ended with OK.
     int DoModal();
 
     // ---- called by the host that shows the dialog ----
@@ -365,9 +367,44 @@ protected:
     void Invalidate() { m_bRepaint = true; }
     void RepaintWhenAsked();
 
+    // Members that the dialog's opener takes over only when the dialog ended
+    // with OK: a dialog opened from another one keeps its values between
+    // openings, and the opener's OK takes them into its block. An exchange
+    // writes the operator's entries into the members before a range check
+    // refuses one of them, and an exchange before Cancel writes them too;
+    // DoModal gives such members back the values they had when it began,
+    // unless the dialog ended with OK. Registered once, by the constructor.
+    template <class... Members>
+    void KeepUnlessOk(Members&... members) {
+        (Keep(members), ...);
+    }
+    // The same for the members that the dialog's own functions copy into a
+    // block's fields (to) and back from them (from).
+    template <class Block, class To, class From>
+    void KeepUnlessOkThrough(To to, From from) {
+        m_kept.push_back([to, from]() -> std::function<void()> {
+            auto kept = std::make_shared<Block>();
+            to(*kept);
+            return [from, kept] { from(*kept); };
+        });
+    }
+
 private:
+    template <class T>
+    void Keep(T& member) {
+        m_kept.push_back([&member]() -> std::function<void()> {
+            return [&member, before = member] { member = before; };
+        });
+    }
+    template <class T, size_t N>
+    void Keep(T (&members)[N]) {
+        for (T& member : members) Keep(member);
+    }
+
     HINSTANCE m_hModule;
     UINT m_nTemplateId;
+    // For each kept member: takes its value now and gives what puts it back.
+    std::vector<std::function<std::function<void()>()>> m_kept;
     CString m_strLanguage;
     DialogControls* m_pControls = nullptr;
     bool m_bEnded = false;

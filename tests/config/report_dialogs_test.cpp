@@ -198,6 +198,30 @@ TEST_F(ReportDialogsTest, TheAdditionalOptionsReachTheSettingsOnlyWithTheReportD
     commands.Execute(ID_CONFIG_REPORT);
     EXPECT_STREQ(S().m_szAutosavePassedPrefix, "P_");
 
+    // Escape after a refused OK too: neither the refused prefix nor the one
+    // typed before it reaches the settings, and the options open again as
+    // they were.
+    host.QueueDialog([](Dialog& d) {
+        d.Click(IDC_AUTOSAVE_OPTIONS);
+        d.Click(IDC_AUTOSAVE_OPTIONS);
+        d.Click(IDOK);
+    });
+    host.QueueDialog([](Dialog& o) {
+        o.Type(IDC_PASSED_PREFIX, "GONE");
+        o.Type(IDC_FAILED_PREFIX, "TWELVE_CHARS");
+        o.Click(IDOK);
+        EXPECT_FALSE(o.IsEnded());
+        o.OnCancel();
+    });
+    host.QueueDialog([](Dialog& o) {
+        EXPECT_EQ(o.Controls().GetText(IDC_PASSED_PREFIX), "P_");
+        o.OnCancel();
+    });
+    commands.Execute(ID_CONFIG_REPORT);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Enter no more than 11 characters."}));
+    EXPECT_STREQ(S().m_szAutosavePassedPrefix, "P_");
+    host.Clear();
+
     // A prefix longer than 11 characters is refused where it was typed.
     host.QueueDialog([](Dialog& d) {
         d.Click(IDC_AUTOSAVE_OPTIONS);

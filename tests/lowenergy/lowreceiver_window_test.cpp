@@ -157,4 +157,61 @@ TEST_F(LowReceiverWindowTest, SingleValuesAndARandomCountReachTheLastConfigurati
     EXPECT_EQ(static_cast<const LowSoundnessParam*>(reader.m_SequenceParams[entry + 1])->nBurstType, 1);
 }
 
+// A modulation index the single values refuse, then Escape: the dialog
+// opens again with the index it had, and the configuration's OK keeps it.
+TEST_F(LowReceiverWindowTest, ARefusedSingleValueLeftByEscapeNeverReachesTheBlock) {
+    ASSERT_TRUE(windowtest::UsePrivateDisplay());
+    ASSERT_TRUE(CopySampleFolder());
+    Start();
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+
+    using namespace lowthreshold;
+    wxDialog* outer = nullptr;
+    const auto openSingles = [&](wxDialog& open) {
+        if (&open != outer || !open.FindWindow(IDC_SINGLE_VALUES)->IsEnabled()) return false;
+        open.CallAfter([&open] { operatorhand::ClickButton(open, IDC_SINGLE_VALUES); });
+        return true;
+    };
+    std::string shownAgain;
+    void* sensitivity = Configure(
+        kSensitivity,
+        {[&](wxDialog& open) {
+             outer = &open;
+             operatorhand::ChooseEntry(open, IDC_DIRTY_TRANS, 2);
+             return true;
+         },
+         openSingles,
+         [&](wxDialog& open) {
+             if (&open == outer) return false;
+             operatorhand::Type(open, lowenergy::IDC_SINGLES_MODULATION_INDEX, "0.7");
+             operatorhand::ClickButton(open, IDOK);
+             return true;
+         },
+         [&](wxDialog& open) {
+             // Refused: the dialog stays, and Escape leaves it.
+             if (&open == outer) return false;
+             EXPECT_TRUE(operatorhand::PressKeyInDialog(open, WXK_ESCAPE, false));
+             return true;
+         },
+         openSingles,
+         [&](wxDialog& open) {
+             if (&open == outer) return false;
+             shownAgain = operatorhand::EditText(open, lowenergy::IDC_SINGLES_MODULATION_INDEX);
+             EXPECT_TRUE(operatorhand::PressKeyInDialog(open, WXK_ESCAPE, false));
+             return true;
+         },
+         [&](wxDialog& open) {
+             if (&open != outer) return false;
+             operatorhand::ClickButton(open, IDOK);
+             return true;
+         }});
+    ASSERT_NE(sensitivity, nullptr);
+    EXPECT_EQ(m_boxes, std::vector<std::string>{"Please enter a number between 0.4 and 0.6."});
+    EXPECT_EQ(shownAgain, "0.5");
+    const auto* threshold = static_cast<const LowThresholdParam*>(sensitivity);
+    EXPECT_EQ(threshold->nDirtyTrans, 2);
+    EXPECT_EQ(threshold->dDtModulationIndexSingle, 0.5);
+    std::free(sensitivity);
+}
+
 }  // namespace

@@ -41,7 +41,9 @@ TV_DIALOG_TEMPLATES(kDialogs);
 
 }  // namespace
 
-AutosaveOptionsDialog::AutosaveOptionsDialog() : platform::Dialog(platform::AppInstance(), IDD_AUTOSAVE_OPTIONS) {}
+AutosaveOptionsDialog::AutosaveOptionsDialog() : platform::Dialog(platform::AppInstance(), IDD_AUTOSAVE_OPTIONS) {
+    KeepUnlessOk(m_strPassedPrefix, m_strFailedPrefix, m_nSerialNoFormat, m_nSuffixType, m_bDailyFolders);
+}
 
 void AutosaveOptionsDialog::DoDataExchange(platform::DataExchange& dx) {
     dx.Text(IDC_PASSED_PREFIX, m_strPassedPrefix);

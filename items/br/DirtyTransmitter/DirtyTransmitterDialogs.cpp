@@ -12,7 +12,9 @@ void ExchangeDrift(platform::DataExchange& dx, platform::DialogControls& control
 }  // namespace
 
 SingleValuesDialog::SingleValuesDialog(HINSTANCE module, const SingleValuesIds& ids)
-    : Dialog(module, ids.templateId), m_ids(ids) {}
+    : Dialog(module, ids.templateId), m_ids(ids) {
+    KeepUnlessOk(m_nDrift, m_dFrequencyOffset, m_dModulationIndex, m_dSymbolError);
+}
 
 void SingleValuesDialog::DoDataExchange(platform::DataExchange& dx) {
     ExchangeDrift(dx, Controls(), m_ids.drift, m_nDrift);
@@ -21,7 +23,9 @@ void SingleValuesDialog::DoDataExchange(platform::DataExchange& dx) {
     dx.Text(m_ids.frequencyOffset, m_dFrequencyOffset);
 }
 
-UserTableDialog::UserTableDialog(HINSTANCE module, const UserTableIds& ids) : Dialog(module, ids.templateId), m_ids(ids) {}
+UserTableDialog::UserTableDialog(HINSTANCE module, const UserTableIds& ids) : Dialog(module, ids.templateId), m_ids(ids) {
+    KeepUnlessOk(m_nDrift, m_adFrequencyOffset, m_adModulationIndex, m_adSymbolError);
+}
 
 void UserTableDialog::DoDataExchange(platform::DataExchange& dx) {
     ExchangeDrift(dx, Controls(), m_ids.drift, m_nDrift);

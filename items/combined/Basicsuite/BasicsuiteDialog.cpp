@@ -27,7 +27,10 @@ PatternDialog::PatternDialog(HINSTANCE module) : Dialog(module, IDD_PATTERN) {}
 
 // ---- limits ----
 
-BTTestLimit::BTTestLimit(HINSTANCE module) : Dialog(module, IDD_LIMITS) {}
+BTTestLimit::BTTestLimit(HINSTANCE module) : Dialog(module, IDD_LIMITS) {
+    KeepUnlessOkThrough<BasicsuiteParams>([this](BasicsuiteParams& p) { To(p); },
+                                          [this](const BasicsuiteParams& p) { From(p); });
+}
 
 void BTTestLimit::From(const BasicsuiteParams& p) {
     for (int q = 0; q < kQuantities; ++q) {

@@ -18,7 +18,10 @@ PatternDialog::PatternDialog(HINSTANCE module) : Dialog(module, IDD_PATTERN) {}
 
 // ---- limits ----
 
-EDRTestLimitDialog::EDRTestLimitDialog(HINSTANCE module) : Dialog(module, IDD_LIMITS) {}
+EDRTestLimitDialog::EDRTestLimitDialog(HINSTANCE module) : Dialog(module, IDD_LIMITS) {
+    KeepUnlessOkThrough<HighrateParams>([this](HighrateParams& p) { To(p); },
+                                        [this](const HighrateParams& p) { From(p); });
+}
 
 void EDRTestLimitDialog::From(const HighrateParams& p) {
     m_dRelativePowerLow = p.dRelativePowerLow;

@@ -44,7 +44,10 @@ void CheckAll(platform::DialogControls& c, const int (&boxes)[N], int check) {
 
 // ---- limits and graphic settings ----
 
-BTLETestLimitDialog::BTLETestLimitDialog(HINSTANCE module) : Dialog(module, IDD_LIMITS) {}
+BTLETestLimitDialog::BTLETestLimitDialog(HINSTANCE module) : Dialog(module, IDD_LIMITS) {
+    KeepUnlessOkThrough<LowsuiteParams>([this](LowsuiteParams& p) { To(p); },
+                                        [this](const LowsuiteParams& p) { From(p); });
+}
 
 void BTLETestLimitDialog::From(const LowsuiteParams& p) {
     m_dAvgFreqLow = p.dAvgFreqLow;

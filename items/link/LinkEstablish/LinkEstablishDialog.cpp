@@ -17,7 +17,9 @@ constexpr int kTestMode = 0;
 
 // ---- DUT characteristics ----
 
-BTCallSlaveDialog::BTCallSlaveDialog(HINSTANCE module) : Dialog(module, IDD_DUT_CHARACTERISTICS) {}
+BTCallSlaveDialog::BTCallSlaveDialog(HINSTANCE module) : Dialog(module, IDD_DUT_CHARACTERISTICS) {
+    KeepUnlessOk(m_dwRxSettlingTime, m_nTestCtrlOnPacketChange, m_nSeqnBehaviour, m_nOverridePowerControl);
+}
 
 void BTCallSlaveDialog::DoDataExchange(platform::DataExchange& dx) {
     dx.ListIndex(IDC_SEQN_BEHAVIOUR, m_nSeqnBehaviour);

@@ -2,7 +2,9 @@
 
 namespace lowenergy {
 
-DirtySinglesDialog::DirtySinglesDialog(HINSTANCE module, UINT templateId) : Dialog(module, templateId) {}
+DirtySinglesDialog::DirtySinglesDialog(HINSTANCE module, UINT templateId) : Dialog(module, templateId) {
+    KeepUnlessOk(m_nDrift, m_dSymbolError, m_dModulationIndex, m_dFrequencyOffset);
+}
 
 void DirtySinglesDialog::From(const DirtySingles& singles) {
     m_nDrift = singles.nDrift ? 1 : 0;
