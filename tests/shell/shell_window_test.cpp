@@ -4,12 +4,18 @@
 // Each test runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
@@ -35,6 +41,7 @@
 #include "platform/module.h"
 #include "platform/strtable.h"
 #include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/ManagedWindows.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
 namespace fs = std::filesystem;
@@ -359,6 +366,59 @@ TEST_F(WindowTest, AutostartAloneRunsTheLastSequenceAndKeepsItsName) {
             reports += entry.path().extension() == ".MRP";
         EXPECT_EQ(reports, static_cast<size_t>(start));
     }
+}
+
+// The program itself in the folder with one argument, going on beside the
+// test; it ends with the test at the latest.
+pid_t StartProgram(const fs::path& folder, const char* argument) {
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent || ::chdir(folder.c_str()) != 0) ::_exit(126);
+    ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+    ::execl("./telvano", "telvano", argument, static_cast<char*>(nullptr));
+    ::_exit(127);
+}
+
+// Waits for the condition, looking every 50 ms; false when the time ran out.
+bool WaitFor(const std::function<bool()>& done, int seconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        ::usleep(50000);
+    }
+    return true;
+}
+
+// A sequence file named at the start that holds no sequence: the program
+// says so, and the settings keep naming the sequence they named before, so
+// the next start loads that one without a word.
+TEST_F(WindowTest, ASequenceNamedAtTheStartThatDoesNotLoadIsNotRememberedAsTheLastOne) {
+    ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
+    ASSERT_TRUE(CopySampleFolder());
+    WriteFile("Garbage.SEQ", std::string(400, '#'));
+    const pid_t program = StartProgram(m_folder, "-o=Garbage.SEQ");
+    ASSERT_GT(program, 0);
+    int status = -1;
+    const bool ended = WaitFor([&] { return windowtest::HasManagedDialog(program); }, 120) &&
+                       (windowtest::CloseManagedDialogs(program),
+                        WaitFor([&] { return !windowtest::HasManagedDialog(program); }, 60)) &&
+                       (windowtest::CloseManagedWindows(program),
+                        WaitFor([&] { return ::waitpid(program, &status, WNOHANG) == program; }, 60));
+    if (!ended) {
+        ::kill(program, SIGKILL);
+        ::waitpid(program, nullptr, 0);
+    }
+    ASSERT_TRUE(ended) << "no message that the file could not be loaded, or the program did not close";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string ini = windowtest::ReadFile(m_folder / "Telvano.ini");
+    EXPECT_NE(ini.find("Last Sequence Loaded=Demo\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Last Sequence Directory=\n"), std::string::npos) << ini;
+
+    // A box now would hold the run back until the time-out ends the program.
+    EXPECT_EQ(RunProgram("-autostart"), 0);
+    EXPECT_NE(windowtest::ReadFile(m_folder / "Telvano.ini").find("Last Sequence Loaded=DEMO\n"), std::string::npos);
 }
 
 }  // namespace

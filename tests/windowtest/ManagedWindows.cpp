@@ -1,5 +1,6 @@
 #include "tests/windowtest/ManagedWindows.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,23 +40,27 @@ std::vector<std::pair<Window, long>> ManagedWindows(Display* display) {
     return windows;
 }
 
-}  // namespace
+bool IsDialog(Display* display, Window window) {
+    Window over = None;
+    return XGetTransientForHint(display, window, &over) && over != None;
+}
 
-bool HasManagedWindow(int pid) {
+bool HasWindow(int pid, bool dialogsOnly) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return false;
     bool found = false;
-    for (const auto& [window, owner] : ManagedWindows(display)) found = found || owner == pid;
+    for (const auto& [window, owner] : ManagedWindows(display))
+        found = found || (owner == pid && (!dialogsOnly || IsDialog(display, window)));
     XCloseDisplay(display);
     return found;
 }
 
-void CloseManagedWindows(int pid) {
+void CloseWindows(int pid, bool dialogsOnly) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) return;
     const Atom close = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
     for (const auto& [window, owner] : ManagedWindows(display)) {
-        if (owner != pid) continue;
+        if (owner != pid || (dialogsOnly && !IsDialog(display, window))) continue;
         // As the close button of the window's title bar asks for it.
         XEvent event {};
         event.xclient.type = ClientMessage;
@@ -70,5 +75,85 @@ void CloseManagedWindows(int pid) {
     XFlush(display);
     XCloseDisplay(display);
 }
+
+// While it lives, X errors of this process are ignored: a window asked
+// about may go meanwhile (a box the operator closed), which is no fault.
+class IgnoredXErrors {
+public:
+    IgnoredXErrors() : m_previous(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
+    ~IgnoredXErrors() { XSetErrorHandler(m_previous); }
+    IgnoredXErrors(const IgnoredXErrors&) = delete;
+    IgnoredXErrors& operator=(const IgnoredXErrors&) = delete;
+
+private:
+    XErrorHandler m_previous;
+};
+
+// The window's ancestor that is a child of the root: the frame the window
+// manager put around it (or the window itself without a manager).
+Window TopOf(Display* display, Window window) {
+    for (;;) {
+        Window root = None, parent = None;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, window, &root, &parent, &children, &count)) return None;
+        if (children) XFree(children);
+        if (parent == root || parent == None) return window;
+        window = parent;
+    }
+}
+
+}  // namespace
+
+unsigned long ManagedWindowTitled(int pid, const char* title) {
+    IgnoredXErrors ignored;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return 0;
+    Window found = None;
+    for (const auto& [window, owner] : ManagedWindows(display)) {
+        char* name = nullptr;
+        if (owner == pid && XFetchName(display, window, &name) && name) {
+            if (std::string(name) == title) found = window;
+        }
+        if (name) XFree(name);
+    }
+    XCloseDisplay(display);
+    return found;
+}
+
+int StackingPlace(unsigned long window) {
+    IgnoredXErrors ignored;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return -1;
+    int place = -1;
+    const Window top = TopOf(display, window);
+    Window root = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (top != None && XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count; ++i)
+            if (children[i] == top) place = static_cast<int>(i);
+        if (children) XFree(children);
+    }
+    XCloseDisplay(display);
+    return place;
+}
+
+bool HasKeyboardFocus(unsigned long window) {
+    IgnoredXErrors ignored;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    const bool has = focus != None && focus != PointerRoot && TopOf(display, focus) == TopOf(display, window);
+    XCloseDisplay(display);
+    return has;
+}
+
+bool HasManagedWindow(int pid) { return HasWindow(pid, false); }
+void CloseManagedWindows(int pid) { CloseWindows(pid, false); }
+bool HasManagedDialog(int pid) { return HasWindow(pid, true); }
+void CloseManagedDialogs(int pid) { CloseWindows(pid, true); }
 
 }  // namespace windowtest

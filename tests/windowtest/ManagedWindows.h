@@ -10,5 +10,19 @@ bool HasManagedWindow(int pid);
 // Asks the window manager to close every window of the process, as the
 // close button of its title bar does.
 void CloseManagedWindows(int pid);
+// The same for the process's dialogs only (windows that stand over another
+// of its windows, as a message box over the main window).
+bool HasManagedDialog(int pid);
+void CloseManagedDialogs(int pid);
+
+// The window of the process that the window manager manages with the
+// title, 0 when there is none.
+unsigned long ManagedWindowTitled(int pid, const char* title);
+// Where the window lies in the screen's stacking order as the X server
+// reports it (the window manager's frame around it counts): 0 at the
+// bottom; -1 when it is not on the screen.
+int StackingPlace(unsigned long window);
+// True when the keyboard focus is in the window (or its frame).
+bool HasKeyboardFocus(unsigned long window);
 
 }  // namespace windowtest

@@ -77,8 +77,10 @@ void CTelvanoCommandLineInfo::ParseCommandLine(const std::vector<std::string>& a
     }
 }
 
-void CTelvanoCommandLineInfo::Apply(AppSettings& settings) const {
+void CTelvanoCommandLineInfo::Apply(AppSettings& settings) {
     if (!m_strSequenceFile.IsEmpty()) {
+        m_replaced = LastSequence{settings.m_szLastSequenceDirectory, settings.m_szLastSequenceLoaded,
+                                  settings.m_bLastSequenceDirty};
         settings.m_bLastSequenceDirty = 0;
         const std::string path = m_strSequenceFile.str();
         const size_t cut = path.find_last_of("\\/");
@@ -93,4 +95,11 @@ void CTelvanoCommandLineInfo::Apply(AppSettings& settings) const {
         CopyField(settings.m_szAutoSavePath, sizeof(settings.m_szAutoSavePath), path);
     }
     if (m_bAutostart == 1) settings.m_nAutostartState = 1;
+}
+
+void CTelvanoCommandLineInfo::KeepReplacedSequence(AppSettings& settings) const {
+    if (!m_replaced) return;
+    CopyField(settings.m_szLastSequenceDirectory, sizeof(settings.m_szLastSequenceDirectory), m_replaced->directory);
+    CopyField(settings.m_szLastSequenceLoaded, sizeof(settings.m_szLastSequenceLoaded), m_replaced->name);
+    settings.m_bLastSequenceDirty = m_replaced->dirty;
 }

@@ -3,6 +3,7 @@
 // switches) and a plain file argument (a report to open at start).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,20 @@ public:
     void ParseCommandLine(const std::vector<std::string>& args);
     // The parsed values into the settings: o= replaces the last sequence
     // (directory and name), p= the autosave folder, autostart asks for a run.
-    void Apply(AppSettings& settings) const;
+    void Apply(AppSettings& settings);
+    // The sequence o= named did not load: the settings name the last
+    // sequence as they did before (directory, name and dirty flag), so
+    // that later starts do not try the file again.
+    void KeepReplacedSequence(AppSettings& settings) const;
 
 private:
     void ParseStandard(const char* pszParam, BOOL bFlag);
+
+    // The last sequence as the settings named it before o= replaced it.
+    struct LastSequence {
+        std::string directory;
+        std::string name;
+        BYTE dirty = 0;
+    };
+    std::optional<LastSequence> m_replaced;
 };

@@ -503,8 +503,11 @@ void CMainFrame::OnTimerTick(DWORD time) {
     if (m_app.m_bStartupPending == 1 && ++m_nStartupTicks == 10) {
         // A run the operator started before this tick reads the sequence it
         // has: loading over it would change the steps under the sequencer.
-        if (s.m_szLastSequenceLoaded[0] && s.m_bLastSequenceDirty == 0 && m_app.m_nRunStatus == RUN_IDLE)
-            m_app.LoadSequence(seqpaths::StartupSequencePath(s).c_str(), 0);
+        // A file that holds no sequence leaves the one loaded before, and
+        // the settings keep naming that one.
+        if (s.m_szLastSequenceLoaded[0] && s.m_bLastSequenceDirty == 0 && m_app.m_nRunStatus == RUN_IDLE &&
+            !m_app.LoadSequence(seqpaths::StartupSequencePath(s).c_str(), 0))
+            m_shell.m_cmdInfo.KeepReplacedSequence(s);
         m_app.m_bStartupPending = 0;
         if (s.m_nAutostartState == 1) m_shell.OnRunStart();
     }
