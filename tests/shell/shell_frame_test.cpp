@@ -7,7 +7,13 @@
 // process).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <wx/app.h>
@@ -16,18 +22,23 @@
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/print.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
+#include "app/dialogs/station/UEnterPasswordDialog.h"
 #include "app/engine/run/RunStatus.h"
 #include "app/shell/report/GraphicsCopyDialog.h"
+#include "app/shell/toolkit/NonModalMessage.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/config/SoftkeyButton.h"
 #include "app/shell/frame/Telvano.h"
 #include "app/shell/report/TelvanoView.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/messages.h"
+#include "platform/runhost.h"
 #include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/ManagedWindows.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
 namespace {
@@ -216,6 +227,80 @@ TEST_F(FrameTest, MenuEntriesAndToolbarButtonsShowTheirPromptsUnderAWindowManage
         << "the pane shows \"" << m_frame->PaneText(0) << "\"";
     operatorhand::PressKey(WXK_ESCAPE);
     EXPECT_TRUE(PumpUntil([&] { return m_frame->PaneText(0) == "Ready"; }, 3000));
+}
+
+// A message box and a dialog that a run shows while the operator message
+// is on the screen come over it, as the X server stacks the windows, and
+// take the keyboard: the operator's Return and Escape reach them. The run
+// asks from its own thread, as the sequencer does.
+TEST_F(FrameTest, ABoxOrDialogOfARunComesOverTheOperatorMessageAndTakesTheKeyboard) {
+    StartManaged();
+    m_app->m_pHost->SetBoxPresenter(nullptr);   // the toolkit's own message box
+    const CString wait("Please wait !");
+    m_frame->OnFrameMessage(WM_TV_SHOW_OPERATOR_MESSAGE, reinterpret_cast<WPARAM>(wait.c_str()), 0);
+    const int self = static_cast<int>(::getpid());
+    unsigned long message = 0;
+    ASSERT_TRUE(PumpUntil([&] {
+        message = windowtest::ManagedWindowTitled(self, "Message");
+        return message != 0 && windowtest::StackingPlace(message) >= 0;
+    }, 20000));
+
+    struct Case {
+        const char* title;
+        std::function<int()> ask;  // on the run's thread
+        int key;
+        int answer;
+    };
+    const Case cases[] = {
+        {"Generator", [] { return platform::MessageBox("Error in generator!", "Generator", platform::MB_OK); },
+         WXK_RETURN, IDOK},
+        {"Enter Password",
+         [] {
+             UEnterPasswordDialog prompt;
+             return prompt.DoModal();
+         },
+         WXK_ESCAPE, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::atomic<int> answer{-1};
+        std::thread run([&] { answer = c.ask(); });
+        // The box waits in a modal loop of its own: the operator's eye is a
+        // timer, which ticks in that loop too. Once the box stands over the
+        // message with the keyboard, the key is pressed; a box that never
+        // gets there is closed through the window manager after 20 s.
+        bool over = false;
+        bool pressed = false;
+        int boxPlace = -1;
+        int messagePlace = -1;
+        bool focus = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        wxTimer eye;
+        eye.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (pressed) return;
+            const unsigned long box = windowtest::ManagedWindowTitled(self, c.title);
+            boxPlace = box ? windowtest::StackingPlace(box) : -1;
+            messagePlace = windowtest::StackingPlace(message);
+            focus = box && windowtest::HasKeyboardFocus(box);
+            over = boxPlace > messagePlace && messagePlace >= 0 && focus;
+            if (over) {
+                pressed = true;
+                operatorhand::PressKey(c.key);
+            } else if (std::chrono::steady_clock::now() > deadline) {
+                pressed = true;
+                windowtest::CloseManagedDialogs(self);
+            }
+        });
+        eye.Start(50);
+        const bool answered = PumpUntil([&] { return answer.load() != -1; }, 60000);
+        eye.Stop();
+        EXPECT_TRUE(over) << "stacked at " << boxPlace << ", the message at " << messagePlace
+                          << (focus ? ", with" : ", without") << " the keyboard";
+        ASSERT_TRUE(answered) << "the box did not end";
+        run.join();
+        EXPECT_EQ(answer.load(), c.answer) << "the key did not reach the box";
+        EXPECT_TRUE(m_frame->m_pOperatorMessage->IsShown()) << "the operator message went";
+    }
 }
 
 // After the last item of a run the item index stands past it while the

@@ -110,6 +110,7 @@ int FrameRunHost::ShowBox(const std::string& text, const std::string& caption, U
     wxString message = wxString::FromUTF8(text.c_str());
     if (message.empty() && !text.empty()) message = wxString(text.c_str(), wxConvISO8859_1);
     wxWindow* parent = wxdialoghost::InnermostWindow(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
+    if (wxdialoghost::StaysOnTop(parent)) wxStyle |= wxSTAY_ON_TOP;
     wxMessageDialog box(parent, message, wxString::FromUTF8(caption.c_str()), wxStyle);
     // The buttons speak the program's language, which need not be the
     // system's that the toolkit's own labels follow.

@@ -3,6 +3,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <wx/button.h>
 #include <wx/image.h>
 #include <wx/sizer.h>
@@ -25,7 +28,25 @@ bool FileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Every operator message window, the one shown last at the end.
+std::vector<NonModalMessage*>& MessageWindows() {
+    static std::vector<NonModalMessage*> windows;
+    return windows;
+}
+
+void Unlist(NonModalMessage* window) {
+    auto& windows = MessageWindows();
+    windows.erase(std::remove(windows.begin(), windows.end(), window), windows.end());
+}
+
 }  // namespace
+
+NonModalMessage* ShownOperatorMessage() {
+    const auto& windows = MessageWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if ((*it)->IsShown()) return *it;
+    return nullptr;
+}
 
 const char* OperatorPictureFile(int kind) {
     switch (kind) {
@@ -52,7 +73,10 @@ NonModalMessage::NonModalMessage(wxWindow* parent, int id, int textWidth)
     m_pText = new wxStaticText(this, IDC_MESSAGE_TEXT, "", wxDefaultPosition, wxSize(textWidth, Du(30)),
                                wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     Bind(wxEVT_BUTTON, &NonModalMessage::OnOK, this, wxID_OK);
+    MessageWindows().push_back(this);
 }
+
+NonModalMessage::~NonModalMessage() { Unlist(this); }
 
 void NonModalMessage::TransferText() {
     m_pText->SetLabel(ToWx(m_strText));
@@ -68,6 +92,8 @@ void NonModalMessage::ShowOnTop() {
     }
     Show(true);
     Raise();
+    Unlist(this);
+    MessageWindows().push_back(this);
 }
 
 void NonModalMessage::OnOK(wxCommandEvent&) { Show(false); }

@@ -14,6 +14,7 @@ class wxStaticText;
 class NonModalMessage : public wxDialog {
 public:
     explicit NonModalMessage(wxWindow* parent = nullptr);
+    ~NonModalMessage() override;
     CString m_strText;
     // The member into the text control.
     void TransferText();
@@ -40,6 +41,11 @@ public:
 
     wxStaticBitmap* m_pPicture = nullptr;
 };
+
+// The operator message window shown last of those on the screen now, or
+// null: the windows stay on top of the others, so a window opened while one
+// shows opens over it (wxdialoghost::InnermostWindow).
+NonModalMessage* ShownOperatorMessage();
 
 // The file name of a picture kind ("\mobile_power.bmp" …, "\mobile.bmp" for
 // any other kind).

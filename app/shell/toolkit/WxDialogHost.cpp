@@ -31,6 +31,7 @@
 
 #include "app/shell/toolkit/BuiltinPictures.h"
 #include "app/shell/toolkit/DisabledItemComboView.h"
+#include "app/shell/toolkit/NonModalMessage.h"
 #include "app/shell/toolkit/TextRoom.h"
 #include "platform/debugout.h"
 
@@ -194,7 +195,7 @@ public:
         const platform::DialogTemplate& t = controls.Template();
         if constexpr (kIsDialog) {
             this->Create(parent, wxID_ANY, ToWx(controls.Caption()), wxDefaultPosition, wxDefaultSize,
-                         wxDEFAULT_DIALOG_STYLE);
+                         wxDEFAULT_DIALOG_STYLE | (StaysOnTop(parent) ? wxSTAY_ON_TOP : 0));
             OpenWindows().push_back(this);
             const CSize size = platform::TemplateSize(t, controls.TemplateLanguage());
             this->SetClientSize(ConvertDialogToPixels(wxSize(size.cx, size.cy)));
@@ -1001,7 +1002,15 @@ int RunDialog(platform::Dialog& dialog, wxWindow* parent, CustomViews* views) {
 wxWindow* InnermostWindow(wxWindow* fallback) {
     for (auto it = OpenWindows().rbegin(); it != OpenWindows().rend(); ++it)
         if ((*it)->IsModal()) return *it;
+    // The operator message stays on top of the main window: a box or
+    // prompt under it would wait unseen, with the message's OK dead.
+    if (wxWindow* message = ShownOperatorMessage()) return message;
     return fallback;
+}
+
+bool StaysOnTop(const wxWindow* window) {
+    const wxWindow* top = window ? wxGetTopLevelParent(const_cast<wxWindow*>(window)) : nullptr;
+    return top && top->HasFlag(wxSTAY_ON_TOP);
 }
 
 struct ModelessWindow::Parts {

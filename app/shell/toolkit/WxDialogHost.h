@@ -46,9 +46,14 @@ public:
 // works its own page object, and keys a page leaves go on to the dialog.
 int RunDialog(platform::Dialog& dialog, wxWindow* parent, CustomViews* views = nullptr);
 
-// The innermost open modal template window, else fallback: the parent for
-// any window opened now.
+// The innermost open modal template window, else the operator message
+// shown (it stays on top), else fallback: the parent for any window opened
+// now, which then comes over it.
 wxWindow* InnermostWindow(wxWindow* fallback);
+
+// True when the window's top-level window stays on top of the others: a
+// window opened over it must stay on top too.
+bool StaysOnTop(const wxWindow* window);
 
 // A modeless template dialog: built and initialised at construction,
 // hidden until shown, and open until the object goes (when its dialog ends
