@@ -23,7 +23,7 @@ struct DemoScriptTest : ::testing::Test {
 
 TEST_F(DemoScriptTest, CommandsArriveInOrderAndCopyAsLinesEndedByCarriageReturnAndLineFeed) {
     platform::HeadlessModeless open(dialog);
-    EXPECT_EQ(open.Controls().Caption(), "");
+    EXPECT_EQ(open.Controls().Caption(), "Demo Script");
     dialog.AddCommand("*RST");
     dialog.AddCommand("CONF:BANK 1");
     dialog.AddCommand("READ:POW?");
@@ -51,23 +51,29 @@ TEST_F(DemoScriptTest, AnEmptyListCopiesNothingAndAClosedClipboardIsReported) {
     EXPECT_EQ(clipboard.m_text, "kept");
 }
 
-TEST(DemoScriptPlace, InTheLowerRightOfTheMainClientAreaAndWholeOnTheScreen) {
+TEST(DemoScriptPlace, AtTheFootOfTheMainClientAreaClearOfTheResultColumnsAndWholeOnTheScreen) {
     // A list 300 x 360 on a screen whose work area is 1280 x 994 at (0, 30).
     const DemoScriptRect screen{0, 30, 1280, 994};
     struct Case {
         const char* what;
         DemoScriptRect client;
+        int resultLeft, resultRight;  // the Measured Value and P/F columns
         int x, y;
     } cases[] = {
         // Clear of the toolbar above the client area and inside the frame.
-        {"a frame well inside the screen", {100, 120, 990, 600}, 100 + 990 - 300, 120 + 600 - 360},
-        {"a frame running off the right and bottom", {1100, 800, 990, 600}, 1280 - 300, 30 + 994 - 360},
+        {"a frame well inside the screen", {100, 120, 990, 600}, 400, 600, 100 + 990 - 300, 120 + 600 - 360},
+        {"a frame running off the right and bottom", {1100, 800, 990, 600}, 100, 200, 1280 - 300, 30 + 994 - 360},
         // Too small a client area: the corner would lie above and left of it,
         // yet the window stays on the screen with its title.
-        {"a client area smaller than the list at the screen's corner", {0, 40, 200, 200}, 0, 30},
+        {"a client area smaller than the list at the screen's corner", {0, 40, 200, 200}, 900, 950, 0, 30},
+        // The corner would cover the results: the list goes right of them,
+        // or left of them where the screen ends too soon on the right.
+        {"results under the corner", {0, 60, 900, 700}, 468, 684, 684, 60 + 700 - 360},
+        {"results under the corner, no room right of them", {200, 60, 1000, 700}, 668, 1100, 668 - 300,
+         60 + 700 - 360},
     };
     for (const Case& c : cases) {
-        const DemoScriptPlacement at = PlaceDemoScript(c.client, 300, 360, screen);
+        const DemoScriptPlacement at = PlaceDemoScript(c.client, 300, 360, screen, c.resultLeft, c.resultRight);
         EXPECT_EQ(at.x, c.x) << c.what;
         EXPECT_EQ(at.y, c.y) << c.what;
         EXPECT_EQ(at.width, 300) << c.what;

@@ -79,6 +79,16 @@ protected:
 
     bool ToolPressed(int command) { return m_frame->GetToolBar()->GetToolState(MenuId(command)); }
 
+    // The demo script list on the screen (the frame's one window of its own
+    // shown), or null.
+    wxTopLevelWindow* DemoScriptWindow() {
+        wxTopLevelWindow* list = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window != m_frame && window->IsShown() && window->GetParent() == m_frame)
+                list = dynamic_cast<wxTopLevelWindow*>(window);
+        return list;
+    }
+
     // True when the softkey shows on the toolbar, whole, where the operator
     // can click it.
     bool SoftkeyOnToolbar() {
@@ -142,10 +152,7 @@ TEST_F(FrameTest, TheDemoScriptListLeavesTheToolbarFreeAndKeepsTheOperatorsPlace
     Choose(ID_DEMO_MODE);
     ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, 5000));
     Pump(500);
-    wxTopLevelWindow* list = nullptr;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (window != m_frame && window->IsShown() && window->GetParent() == m_frame)
-            list = dynamic_cast<wxTopLevelWindow*>(window);
+    wxTopLevelWindow* list = DemoScriptWindow();
     ASSERT_NE(list, nullptr);
     const wxRect placed = list->GetScreenRect();
     const wxRect screen = wxDisplay(0u).GetClientArea();
@@ -163,6 +170,44 @@ TEST_F(FrameTest, TheDemoScriptListLeavesTheToolbarFreeAndKeepsTheOperatorsPlace
     ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, 5000));
     Pump(500);
     EXPECT_EQ(list->GetPosition(), moved);
+}
+
+// The demo script list carries a title and opens beside the report's
+// Measured Value and P/F columns, not over them. Closed by the operator, it
+// stays closed while runs go on (it still takes their commands); switching
+// demo mode on shows it again.
+TEST_F(FrameTest, TheDemoScriptListHasATitleLeavesTheResultsFreeAndStaysClosedOnceClosed) {
+    StartManaged("[Remote]\nDemo=0\nInstalled GPIB Card=0\n");
+    Choose(ID_DEMO_MODE);
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, 5000));
+    Pump(500);
+    wxTopLevelWindow* list = DemoScriptWindow();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetTitle(), "Demo Script");
+    const auto [resultLeft, resultRight] = m_frame->m_pView->ResultColumnsOnScreen();
+    const wxRect view = m_frame->m_pView->GetScreenRect();
+    const wxRect results(wxPoint(resultLeft, view.GetTop()), wxPoint(resultRight - 1, view.GetBottom()));
+    EXPECT_FALSE(list->GetScreenRect().Intersects(results))
+        << "the list " << list->GetScreenRect().GetLeft() << ".." << list->GetScreenRect().GetRight()
+        << " covers the results " << resultLeft << ".." << resultRight;
+
+    list->Close();  // the close box
+    ASSERT_TRUE(PumpUntil([&] { return !m_frame->IsDemoScriptShown(); }, 5000));
+    const CString command("*RST");
+    m_frame->OnFrameMessage(WM_TV_SHOW_DEMO_SCRIPT, 0, 0);
+    m_frame->OnFrameMessage(WM_TV_DEMO_COMMAND, reinterpret_cast<WPARAM>(&command), 0);
+    Pump(300);
+    EXPECT_FALSE(m_frame->IsDemoScriptShown()) << "a run opened the list the operator closed";
+
+    Choose(ID_DEMO_MODE);
+    Choose(ID_DEMO_MODE);
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, 5000));
+    wxListBox* rows = nullptr;
+    for (wxWindow* child : list->GetChildren())
+        if (auto* box = dynamic_cast<wxListBox*>(child)) rows = box;
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->GetCount(), 1u);
+    EXPECT_EQ(rows->GetString(0), "*RST");
 }
 
 // The demo script list shows every command sent, in order, as it grows

@@ -296,4 +296,47 @@ TEST_F(ReportWindowTest, ThePrintPreviewShowsTheAnnexChartAfterTheText) {
     Pump(300);
 }
 
+// The print preview has the keyboard as it opens: the operator turns its
+// pages with the keys and Escape closes it. The toolkit says nothing about
+// it on the error output, not while it opens, pages or closes.
+TEST_F(ReportWindowTest, ThePrintPreviewTakesTheKeyboardPagesAndClosesOnEscapeWithoutToolkitWarnings) {
+    const fs::path output = m_folder / "preview-stderr.txt";
+    bool focused = false;
+    bool closed = false;
+    int pages = 0;
+    int reached = 0;
+    {
+        windowtest::ErrorOutputToFile capture(output);
+        wxCommandEvent command(wxEVT_MENU, MenuId(ID_FILE_PRINT_PREVIEW));
+        m_frame->GetEventHandler()->ProcessEvent(command);
+        wxPreviewFrame* preview = nullptr;
+        if (PumpUntil([&] { return (preview = OpenPreview()) != nullptr; }, 10000)) {
+            focused = PumpUntil([&] {
+                const wxWindow* focus = wxWindow::FindFocus();
+                return preview->IsActive() && focus && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == preview;
+            }, 10000);
+            PumpWithIdle(500);
+            wxPrintPreviewBase& shown = *preview->GetControlBar()->GetPrintPreview();
+            pages = shown.GetMaxPage();
+            for (int page = 2; focused && page <= pages; ++page) {
+                operatorhand::PressKey(WXK_PAGEDOWN, wxMOD_CONTROL);
+                PumpUntil([&] { return shown.GetCurrentPage() == page; }, 5000);
+                PumpWithIdle(300);
+            }
+            reached = shown.GetCurrentPage();
+            operatorhand::PressKey(WXK_ESCAPE);
+            closed = PumpUntil([&] { return OpenPreview() == nullptr; }, 10000);
+            if (!closed) preview->Close(true);
+            Pump(300);
+        }
+    }
+    EXPECT_TRUE(focused) << "the keyboard is not in the preview";
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(reached, pages) << "the keys did not turn the pages";
+    EXPECT_TRUE(closed) << "Escape did not close the preview";
+    const std::string written = windowtest::ReadFile(output);
+    EXPECT_EQ(written.find("Gtk-"), std::string::npos) << written;
+    EXPECT_EQ(written.find("pixman"), std::string::npos) << written;
+}
+
 }  // namespace

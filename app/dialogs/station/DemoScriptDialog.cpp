@@ -20,7 +20,7 @@ const platform::DialogControl kDemoScript[] = {
 };
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_DEMO_SCRIPT, "", nullptr, 200, 183, TV_CONTROLS(kDemoScript)},
+    {IDD_DEMO_SCRIPT, "Demo Script", "Demo-Skript", 200, 183, TV_CONTROLS(kDemoScript)},
 };
 TV_DIALOG_TEMPLATES(kDialogs);
 
@@ -51,9 +51,17 @@ void DemoScriptDialog::OnCommand(int id) {
 }
 
 DemoScriptPlacement PlaceDemoScript(const DemoScriptRect& mainClient, int ownWidth, int ownHeight,
-                                    const DemoScriptRect& screen) {
+                                    const DemoScriptRect& screen, int resultLeft, int resultRight) {
     int x = mainClient.x + mainClient.width - ownWidth;
     int y = mainClient.y + mainClient.height - ownHeight;
+    // The operator reads the verdicts of the run the list follows.
+    const bool coversResults = x < resultRight && x + ownWidth > resultLeft;
+    if (coversResults) {
+        if (resultRight + ownWidth <= screen.x + screen.width)
+            x = resultRight;
+        else if (resultLeft - ownWidth >= screen.x)
+            x = resultLeft - ownWidth;
+    }
     // The screen's right and bottom edges first, so that on a screen too
     // small for the window its top left corner (with the title) stays on it.
     x = std::max(screen.x, std::min(x, screen.x + screen.width - ownWidth));

@@ -1,4 +1,4 @@
-// The demo command list: a modeless window over the main window's corner that
+// The demo command list: a modeless window beside the report's results that
 // lists the remote commands a demo run would have sent, in the order sent,
 // with a button that copies them to the clipboard.
 #pragma once
@@ -18,13 +18,16 @@ protected:
     void OnCommand(int id) override;
 };
 
-// Where the list opens: in the lower right corner of the main window's
-// client area (the report's lower right, below its title and clear of the
-// toolbar), moved in as far as needed to lie whole on the screen's work
-// area. Rectangles are in screen pixels; the window keeps its own size.
+// Where the list opens: at the bottom of the main window's client area
+// (below the report's title, clear of the toolbar), in its right corner
+// unless it would cover the report's Measured Value and P/F columns
+// (resultLeft to resultRight): then right of those columns, or where the
+// screen leaves no room there, left of them. Moved in as far as needed to
+// lie whole on the screen's work area. Rectangles and edges are in screen
+// pixels; the window keeps its own size.
 struct DemoScriptRect {
     int x, y, width, height;
 };
 using DemoScriptPlacement = DemoScriptRect;
 DemoScriptPlacement PlaceDemoScript(const DemoScriptRect& mainClient, int ownWidth, int ownHeight,
-                                    const DemoScriptRect& screen);
+                                    const DemoScriptRect& screen, int resultLeft, int resultRight);

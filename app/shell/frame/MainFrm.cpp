@@ -770,9 +770,10 @@ DemoScriptDialog& CMainFrame::DemoScript() {
         const int display = wxDisplay::GetFromWindow(this);
         const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
         const wxSize own = window->GetSize();
+        const auto [resultLeft, resultRight] = m_pView->ResultColumnsOnScreen();
         const DemoScriptPlacement at =
             PlaceDemoScript({clientTopLeft.x, clientTopLeft.y, client.x, client.y}, own.x, own.y,
-                            {screen.x, screen.y, screen.width, screen.height});
+                            {screen.x, screen.y, screen.width, screen.height}, resultLeft, resultRight);
         window->SetSize(at.x, at.y, at.width, at.height);
     }
     return *m_pDemoScript;
@@ -788,6 +789,13 @@ void CMainFrame::ShowDemoScript(bool show) {
     if (window && !show && m_pDemoWindow->IsShown()) m_demoScriptPlace = window->GetPosition();
     if (window && show && !m_pDemoWindow->IsShown() && m_demoScriptPlace) window->Move(*m_demoScriptPlace);
     m_pDemoWindow->Show(show);
+}
+
+void CMainFrame::FollowRunInDemoScript() {
+    DemoScript();
+    // Closed by the operator, the list stays closed while runs go on;
+    // switching demo mode on shows it again.
+    if (!m_pDemoWindow->ClosedByOperator()) ShowDemoScript(true);
 }
 
 bool CMainFrame::IsDemoScriptShown() const { return m_pDemoWindow && m_pDemoWindow->IsShown(); }
@@ -834,12 +842,12 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_TV_VIEW_INVALIDATE: m_pView->Refresh(false); return 0;
         case WM_TV_DEMO_COMMAND: {
             const auto* text = reinterpret_cast<const CString*>(wParam);
-            ShowDemoScript(true);
+            FollowRunInDemoScript();
             if (text) DemoScript().AddCommand(text->c_str());
             return 0;
         }
         case WM_TV_SHOW_DEMO_SCRIPT: {
-            ShowDemoScript(true);
+            FollowRunInDemoScript();
             DemoScript().Clear();
             return 0;
         }

@@ -107,6 +107,8 @@ private:
     // Shows or hides the demo script list; showing never takes the keyboard
     // focus from the main window.
     void ShowDemoScript(bool show);
+    // A run's commands show the list, unless the operator has closed it.
+    void FollowRunInDemoScript();
     void SequenceFileChanged(const char* path, LPARAM select);
     void AutoSaveReport();
     // The export, history and view-option commands; false for any other id.

@@ -8,6 +8,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/print.h>
 
 #include "app/engine/run/TelvanoApp.h"
@@ -219,6 +220,16 @@ void CTelvanoView::Render(wxDC& target) {
         memory.SelectObject(wxNullBitmap);
     }
     m_pDraw->m_pDC = nullptr;
+}
+
+std::pair<int, int> CTelvanoView::ResultColumnsOnScreen() const {
+    const wxSize ppi = wxScreenDC().GetPPI();
+    const wxSize client = GetClientSize();
+    const reportlayout::Device device{ppi.x > 0 ? ppi.x : 96, ppi.y > 0 ? ppi.y : 96, client.x, client.y, false};
+    ReportDrawContext d;
+    reportlayout::ComputeGeometry(d, device, m_nZoom, m_pLink->m_dwReportOptions);
+    const int origin = ClientToScreen(wxPoint(0, 0)).x - m_nScrollX;
+    return {origin + d.m_anColumnX[2], origin + d.m_anColumnX[4]};
 }
 
 void CTelvanoView::DrawPass(CDC& cdc, wxDC& dc, bool printing, int lineShift) {

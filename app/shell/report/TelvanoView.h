@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/window.h>
@@ -56,6 +57,11 @@ public:
     // ends before the window's first paint still keeps its export: the
     // export pass only counts lines and draws nothing.
     bool ExportTo(ExportTarget target, bool endOfRun = false);
+
+    // Where the report's Measured Value and P/F columns stand on the screen
+    // now: the left edge of the one and the right edge of the other, in
+    // screen pixels.
+    std::pair<int, int> ResultColumnsOnScreen() const;
 
     // ID_REPORT_REFRESH: both scroll positions back to the top left.
     void OnReportRefresh();

@@ -870,6 +870,7 @@ private:
         // A modeless window closes by hiding; its dialog stays as it is.
         if constexpr (kIsDialog) {
             if (!this->IsModal()) {
+                m_bClosedByOperator = true;
                 this->Hide();
                 return;
             }
@@ -970,6 +971,10 @@ private:
     bool m_bInDialogCode = false;
     bool m_bShowingState = false;
     bool m_bDisconnected = false;
+
+public:
+    // A modeless window the operator closed (close box or Escape).
+    bool m_bClosedByOperator = false;
 };
 
 using TemplateWindow = ControlsWindow<wxDialog>;
@@ -1043,6 +1048,7 @@ void ModelessWindow::Show(bool show) {
     TemplateWindow* window = m_parts->window;
     if (!window) return;
     // Shown beside the main window without taking the keyboard from it.
+    if (show) window->m_bClosedByOperator = false;
     if (show && !window->IsShown())
         window->ShowWithoutActivating();
     else if (!show && window->IsShown())
@@ -1052,6 +1058,11 @@ void ModelessWindow::Show(bool show) {
 bool ModelessWindow::IsShown() const {
     TemplateWindow* window = m_parts->window;
     return window && window->IsShown();
+}
+
+bool ModelessWindow::ClosedByOperator() const {
+    TemplateWindow* window = m_parts->window;
+    return window && window->m_bClosedByOperator;
 }
 
 }  // namespace wxdialoghost

@@ -69,6 +69,9 @@ public:
     // Showing never takes the keyboard focus from the window that has it.
     void Show(bool show);
     bool IsShown() const;
+    // The operator closed the window (its close box or Escape), and it has
+    // not been shown since.
+    bool ClosedByOperator() const;
     // The window, or null when it could not be built or is gone with its parent.
     wxDialog* Window() const;
 
