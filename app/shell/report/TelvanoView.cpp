@@ -518,4 +518,8 @@ void CTelvanoView::PrintPreview() {
     const wxSize fitted(std::min(wanted.x, screen.width * 9 / 10), std::min(wanted.y, screen.height * 9 / 10));
     frame->SetSize(wxRect(screen.GetPosition() + (screen.GetSize() - fitted) / 2, fitted));
     frame->Show();
+    // The keyboard goes to the page, where the keys turn the pages and
+    // Escape closes the preview.
+    frame->Raise();
+    preview->GetCanvas()->SetFocus();
 }
