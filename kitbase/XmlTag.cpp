@@ -49,12 +49,12 @@ const char* Word(unsigned char c) {
 
 }  // namespace
 
-std::string XmlElementName(std::string_view tag) {
+std::string XmlElementName(std::string_view tag, bool keepNonAscii) {
     std::string name;
     name.reserve(tag.size());
     for (const char ch : tag) {
         const auto c = static_cast<unsigned char>(ch);
-        if (NameCharacter(c)) {
+        if (NameCharacter(c) || (keepNonAscii && c >= 0x80)) {
             name += ch;
         } else if (const char* word = Word(c)) {
             name += word;

@@ -15,6 +15,8 @@ namespace kitbase {
 // first character (a full stop, a digit) gets an underscore in front, and an
 // empty one is "_". A tag already clean stays as it is, so the tags of older
 // files, which could hold such characters, become the tags written now.
-std::string XmlElementName(std::string_view tag);
+// With keepNonAscii, bytes from 0x80 on stay as they are: the XML export's
+// names are UTF-8 texts, whose letters a name may hold.
+std::string XmlElementName(std::string_view tag, bool keepNonAscii = false);
 
 }  // namespace kitbase

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kitbase/ReportText.h"
+#include "kitbase/XmlTag.h"
 
 namespace tagport {
 
@@ -18,8 +19,12 @@ void ConvertToTag(CString& out, const CString& in) {
         {"-", "_minus_"},   {"@", "_at_"},      {"&amp;", ""},    {"&lt;", ""},   {"&gt;", ""},
         {"&apos;", ""},     {"&quot;", ""},
     };
-    out = in;
-    for (const auto& r : kReplacements) out.Replace(r[0], r[1]);
+    CString words = in;
+    for (const auto& r : kReplacements) words.Replace(r[0], r[1]);
+    // What the words leave that no element name may hold ("/", a leading
+    // digit) is named as the sequence files name it, so every reader opens
+    // the file.
+    out = CString(kitbase::XmlElementName(words.str(), true));
 }
 
 }  // namespace tagport

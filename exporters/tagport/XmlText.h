@@ -14,7 +14,9 @@ void ConvertISOStrings(CString& out, const CString& in);
 
 // An element name from a text already converted by ConvertISOStrings: blanks
 // and brackets become "_", "+", "-" and "@" words, colons and entity
-// references are dropped. Nothing else is cleaned.
+// references are dropped; any other character a name cannot hold is
+// replaced as in the sequence files ("/" by "_slash_", a leading digit gets
+// "_" in front), so the name is one every XML reader accepts.
 void ConvertToTag(CString& out, const CString& in);
 
 }  // namespace tagport

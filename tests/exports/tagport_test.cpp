@@ -448,7 +448,9 @@ TEST_F(TagportTest, ElementNamesFromTexts) {
         {"Power (max)", "Power__max_"},
         {"a+b-c@d", "a_plus_b_minus_c_at_d"},
         {"R&amp;D &lt;x&gt; &apos;q&quot;", "RD_x_q"},
-        {"1st/2nd.x", "1st/2nd.x"},
+        {"1st/2nd.x", "_1st_slash_2nd.x"},
+        {"Gain/Loss %", "Gain_slash_Loss__percent_"},
+        {"\xC2\xB5s", "\xC2\xB5s"},
     };
     for (const auto& c : cases) {
         CString out;
@@ -468,13 +470,28 @@ TEST_F(TagportTest, ElementNamesFromTexts) {
     e.ShowTestName(7, "I & Q", nullptr, nullptr);
     const std::string document = e.Document();
     for (const char* part : {"<Test_Date>13 &amp; 14 Dec</Test_Date>\r\n",
-                             "<bStation/b>&quot;A&quot;</bStation/b>\r\n",
+                             "<bStation_slash_b>&quot;A&quot;</bStation_slash_b>\r\n",
                              "<description>Set &lt;1&gt; &amp; \xC2\xB5</description>\r\n",
                              "<description>Delay_\xC2\xB5s</description>\r\n"
                              "<Additional_Specifier>&lt;cond&gt;</Additional_Specifier>\r\n"
                              "<Low_Limit>&lt;1</Low_Limit>\r\n<High_Limit>&gt;2</High_Limit>\r\n",
                              "<Unit>\xC2\xB5s</Unit>\r\n", "<description>I &amp; Q</description>\r\n"})
         EXPECT_NE(document.find(part), std::string::npos) << part << "\n" << document;
+
+    // Captions that make no XML name as they stand ("/", a leading digit)
+    // still leave a file an independent reader opens.
+    ExportXML named;
+    named.m_strFileName = dir.File("named.XML").c_str();
+    named.ExportStart(0);
+    named.ShowHeaderEntry(3, "<b>Station</b>", "A");
+    named.ShowHeaderEntry(4, "1st/2nd Gain %", "B");
+    named.ExportEnd();
+    const auto [status, read] = CommandOutput(
+        "/usr/bin/python3 -c \"import sys, xml.etree.ElementTree as T; "
+        "print('|'.join(e.tag for e in T.parse(sys.argv[1]).find('header')))\" '" +
+        dir.File("named.XML") + "' 2>&1");
+    EXPECT_EQ(status, 0) << read;
+    EXPECT_NE(read.find("bStation_slash_b|_1st_slash_2nd_Gain__percent_"), std::string::npos) << read;
 }
 
 // A remark or a device's text with control bytes: the file still opens in
