@@ -79,9 +79,12 @@ protected:
 
     bool ToolPressed(int command) { return m_frame->GetToolBar()->GetToolState(MenuId(command)); }
 
-    // The demo script list on the screen (the frame's one window of its own
-    // shown), or null.
-    wxTopLevelWindow* DemoScriptWindow() {
+    // Demo mode switched on from the menu: the demo script list it shows
+    // (the frame's one window of its own on the screen), or null.
+    wxTopLevelWindow* SwitchDemoModeOn() {
+        Choose(ID_DEMO_MODE);
+        if (!PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, 5000)) return nullptr;
+        Pump(500);
         wxTopLevelWindow* list = nullptr;
         for (wxWindow* window : wxTopLevelWindows)
             if (window != m_frame && window->IsShown() && window->GetParent() == m_frame)
@@ -149,10 +152,7 @@ TEST_F(FrameTest, TheDemoAndBarcodeButtonsShowPressedWhileTheirOptionIsOn) {
 // demo mode is switched off and on again.
 TEST_F(FrameTest, TheDemoScriptListLeavesTheToolbarFreeAndKeepsTheOperatorsPlace) {
     StartManaged("[Remote]\nDemo=0\nInstalled GPIB Card=0\n");
-    Choose(ID_DEMO_MODE);
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, 5000));
-    Pump(500);
-    wxTopLevelWindow* list = DemoScriptWindow();
+    wxTopLevelWindow* list = SwitchDemoModeOn();
     ASSERT_NE(list, nullptr);
     const wxRect placed = list->GetScreenRect();
     const wxRect screen = wxDisplay(0u).GetClientArea();
@@ -178,10 +178,7 @@ TEST_F(FrameTest, TheDemoScriptListLeavesTheToolbarFreeAndKeepsTheOperatorsPlace
 // demo mode on shows it again.
 TEST_F(FrameTest, TheDemoScriptListHasATitleLeavesTheResultsFreeAndStaysClosedOnceClosed) {
     StartManaged("[Remote]\nDemo=0\nInstalled GPIB Card=0\n");
-    Choose(ID_DEMO_MODE);
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, 5000));
-    Pump(500);
-    wxTopLevelWindow* list = DemoScriptWindow();
+    wxTopLevelWindow* list = SwitchDemoModeOn();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetTitle(), "Demo Script");
     const auto [resultLeft, resultRight] = m_frame->m_pView->ResultColumnsOnScreen();
