@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace sim {
 
@@ -67,6 +69,23 @@ bool PtyLine::Write(const std::string& bytes) {
         }
     }
     return done == bytes.size();
+}
+
+bool PtyLine::Deliver(const std::string& bytes, int timeoutMs) {
+    const size_t target = AtDevice() + bytes.size();
+    if (!Write(bytes)) return false;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (AtDevice() < target) {
+        if (m_slave < 0 || Clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+size_t PtyLine::AtDevice() const {
+    int count = 0;
+    if (m_slave < 0 || ::ioctl(m_slave, FIONREAD, &count) != 0 || count < 0) return 0;
+    return static_cast<size_t>(count);
 }
 
 std::string PtyLine::Read(size_t max, int timeoutMs, int quietMs) {

@@ -24,6 +24,14 @@ public:
     const std::string& DevicePath() const { return m_device; }
 
     bool Write(const std::string& bytes);
+    // Writes the bytes and returns once they have arrived at the device end,
+    // where the program's port takes them in at its next look (the system
+    // hands them across a little later than the write, and on a busy
+    // machine much later); false when they have not after timeoutMs. For a
+    // few bytes at a time, while nothing else reads the device end.
+    bool Deliver(const std::string& bytes, int timeoutMs = 60000);
+    // Bytes at the device end that the program's port has not taken in.
+    size_t AtDevice() const;
     // What arrives within timeoutMs (at most max bytes); returns as soon as
     // something has arrived and the line then stays quiet for quietMs.
     std::string Read(size_t max, int timeoutMs, int quietMs = 5);

@@ -7,6 +7,7 @@
 // its own (one application per process).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "app/shell/toolkit/ResourceIds.h"
 #include "kitbase/SubModuleLink.h"
 #include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/ManagedWindows.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
 namespace {
@@ -45,11 +47,8 @@ protected:
     // the dialogs shown, one after another; the captions of the dialogs it
     // worked are kept in m_seen.
     void WithHand(std::vector<Step> steps, const std::function<void()>& act, const std::function<bool()>& done) {
-        // 30 s of looks: a loaded machine's window manager may take seconds
-        // to give a new prompt the focus.
-        constexpr int kMaxTries = 375;
         size_t next = 0;
-        int tries = 0;
+        auto since = std::chrono::steady_clock::now();
         wxTimer hand;
         hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             wxDialog* open = OpenModalDialog();
@@ -58,8 +57,8 @@ protected:
             if (steps[next](*open)) {
                 m_seen.push_back(caption);
                 ++next;
-                tries = 0;
-            } else if (++tries > kMaxTries) {
+                since = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(windowtest::kHungMs)) {
                 // A step that cannot be done fails the test rather than hang it.
                 ADD_FAILURE() << "step " << next << " not done on " << caption;
                 open->EndModal(IDCANCEL);
@@ -205,13 +204,27 @@ TEST_F(BarcodeWindowTest, EnterAfterTheScannedTextConfirmsTheBarcodePrompt) {
             open->EndModal(IDCANCEL);
         }
     });
-    watchdog.StartOnce(30000);
+    watchdog.StartOnce(windowtest::kHungMs);
+    auto asked = std::chrono::steady_clock::time_point();
     WithHand({[&](wxDialog& open) {
                  if (!typed) {
                      auto* edit = dynamic_cast<wxTextCtrl*>(open.FindWindow(IDC_SCANNER_CODE));
-                     // The keys go where the screen's focus is: the window
-                     // manager gives it to the new prompt a moment later.
-                     if (!edit || !edit->HasFocus() || !open.IsActive()) return false;
+                     if (!edit) return false;
+                     // The keys go where the screen's focus is: the prompt
+                     // has it once the window manager activated it, which
+                     // the operator's click asks for should the manager have
+                     // left it without (or be slow to give it).
+                     if (!open.IsActive()) {
+                         if (std::chrono::steady_clock::now() - asked > std::chrono::milliseconds(500)) {
+                             windowtest::AskToActivate(open.GetTitle().utf8_string());
+                             asked = std::chrono::steady_clock::now();
+                         }
+                         return false;
+                     }
+                     if (!edit->HasFocus()) {
+                         edit->SetFocus();
+                         return false;
+                     }
                      operatorhand::Type(open, IDC_SCANNER_CODE, "00:1B:DC:0F:22:33");
                      operatorhand::PressKey(WXK_RETURN);
                      typed = true;

@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
         ASSERT_TRUE(CopySampleFolder());
         Start();
-        ASSERT_TRUE(PumpUntil([&] { return m_frame->IsActive(); }, 10000));
+        ASSERT_TRUE(PumpUntilActive(*m_frame));
         Pump(500);
         m_boxes.clear();  // the start-up's own messages
     }

@@ -51,6 +51,15 @@ StepEnd Station::Step(int timeoutMs) {
     return StepEnd::Logged;
 }
 
+bool Station::Eventually(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHungMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
 void Station::MapComPort(int number, const std::string& path) {
     platform::ProfileFile ini(folder + "/Telvano.ini");
     ini.Load();

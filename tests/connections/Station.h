@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "app/engine/run/SequencerThread.h"
@@ -18,14 +19,22 @@ namespace station {
 // Where a step's exchange ended.
 enum class StepEnd { NoReply, Logged, Timeout, Stopped };
 
+// What a test waits for at most for something it expects (a reply, a byte,
+// a state): long enough for any machine's pace, so that only a fault, never
+// a busy machine, ends such a wait.
+constexpr int kHungMs = 60000;
+
 class Station : public ::testing::Test {
 protected:
     Station();
     ~Station() override;
 
     // Send, then for each reply the step awaits: arm, poll until it is there
-    // (or timeoutMs pass, or a stop request ends the wait), read and log.
-    StepEnd Step(int timeoutMs = 2000);
+    // (or timeoutMs pass, or a stop request ends the wait), read and log. A
+    // test that expects the time-out passes a short wait of its own.
+    StepEnd Step(int timeoutMs = kHungMs);
+    // Polls until done() holds, at most kHungMs; false when it never did.
+    static bool Eventually(const std::function<bool()>& done);
 
     // [Serial Port Devices] COM<number>=path in the folder's Telvano.ini.
     void MapComPort(int number, const std::string& path);

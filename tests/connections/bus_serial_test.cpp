@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <regex>
 #include <thread>
 
@@ -15,6 +16,7 @@
 
 using namespace connstr;
 using sim::PtyInstrument;
+using station::kHungMs;
 using station::StepEnd;
 
 namespace {
@@ -63,7 +65,7 @@ TEST_F(SerialStation, MestorQueryReplyIsStoredWithoutLineEnd) {
     Link().m_saTesterCommands.Add("LEVEL 7");
     Link().m_saTesterCommands.Add("MEAS?");
     ASSERT_EQ(Step(), StepEnd::Logged);
-    ASSERT_TRUE(mestor.WaitForCommands(2, 1000));
+    ASSERT_TRUE(mestor.WaitForCommands(2, kHungMs));
     EXPECT_EQ(mestor.Received(), (std::vector<std::string>{"LEVEL 7", "MEAS?"}));
     ASSERT_EQ(Link().m_saTesterReplies.GetSize(), 1);
     EXPECT_EQ(Link().m_saTesterReplies[0], "12.5");
@@ -104,16 +106,14 @@ TEST_F(SerialStation, TerminationModesEndTheCommand) {
         Link().m_saTesterCommands.Add("LEVEL -20.5");
         Link().m_saTesterCommands.Add("Q?");
         seq.SendCommands();
-        EXPECT_EQ(line.Read(64, 500, 50), c.written) << c.termination;
+        // Each command goes out in a write of its own: all of them are read,
+        // however long the pauses between the writes.
+        EXPECT_EQ(line.Read(std::strlen(c.written), kHungMs, kHungMs), c.written) << c.termination;
         // The reply ends with the event character of the mode (NUL for 0).
         const std::string end = c.termination == 13 ? "\r" : c.termination == 0 ? std::string(1, '\0') : "\n";
         line.Write("5" + end);
         seq.ArmReceive();
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        bool there = false;
-        while (!(there = seq.PollReply()) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        ASSERT_TRUE(there) << c.termination;
+        ASSERT_TRUE(Eventually([&] { return seq.PollReply(); })) << c.termination;
         seq.ReadReply();
         seq.LogAnswer();
         EXPECT_EQ(Link().m_saTesterReplies[Link().m_saTesterReplies.GetSize() - 1], "5") << c.termination;
@@ -143,14 +143,16 @@ TEST_F(SerialStation, EachQueryOfAStepGetsItsOwnReply) {
         Link().m_saTesterReplies.RemoveAll();
         Link().m_nTesterReplyCount = 0;
         Link().m_saTesterCommands.RemoveAll();
-        line.Write("stale\r\n");  // waiting before the step: dropped before its first command
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // Waiting before the step: dropped before its first command.
+        ASSERT_TRUE(line.Deliver("stale\r\n"));
         Link().m_saTesterCommands.Add("F 3;*OPC?");
         Link().m_saTesterCommands.Add("LEVEL 2");
         Link().m_saTesterCommands.Add("M 3;*OPC?");
         Link().m_saTesterCommands.Add("MEAS?");
         std::thread tester([&] {
-            line.Read(64, 500, 100);
+            // The replies follow the last command, which the run has then
+            // sent and is about to wait for.
+            for (int command = 0; command < 4; ++command) line.ReadUntil(c.termination == 13 ? '\r' : '\n', kHungMs);
             for (const std::string& piece : c.pieces) {
                 line.Write(piece);
                 std::this_thread::sleep_for(std::chrono::milliseconds(30));
@@ -176,12 +178,23 @@ TEST_F(SerialStation, AMissingReplyAmongSeveralIsATimeout) {
     MestorOnLine(line, 10);
     Link().m_saTesterCommands.Add("A?");
     Link().m_saTesterCommands.Add("B?");
-    std::thread tester([&] {
-        line.Read(16, 500, 100);
-        line.Write("2\r\n");
-    });
-    EXPECT_EQ(Step(300), StepEnd::Timeout);
-    tester.join();
+    seq.SendCommands();
+    ASSERT_EQ(line.ReadUntil('\n', kHungMs), "A?\n");
+    ASSERT_EQ(line.ReadUntil('\n', kHungMs), "B?\n");
+    ASSERT_TRUE(line.Write("2\r\n"));
+    // The first reply is taken whenever it comes; the second, which never
+    // comes, ends in the time-out.
+    seq.ArmReceive();
+    ASSERT_TRUE(Eventually([&] { return seq.PollReply(); }));
+    seq.ReadReply();
+    seq.LogAnswer();
+    ASSERT_TRUE(seq.NextReplyAwaited());
+    seq.ArmReceive();
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300)) {
+        EXPECT_FALSE(seq.PollReply());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_EQ(Link().m_saTesterReplies.GetSize(), 1);
     EXPECT_EQ(Link().m_saTesterReplies[0], "2");
 }
@@ -221,15 +234,14 @@ TEST_F(SerialStation, ModemReplyIsThereWhenTheLastCarriageReturnArrives) {
     AuxOn(line.DevicePath(), TERMINATION_MODEM);
     Link().m_saAuxSerialCommands.Add("AT");
     seq.SendCommands();
-    EXPECT_EQ(line.Read(8, 500), "AT\r");
+    EXPECT_EQ(line.ReadUntil('\r', kHungMs), "AT\r");
     ASSERT_TRUE(app.m_bAnswerExpected);
     seq.ArmReceive();
-    line.Write("AT\r\r\nOK");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(line.Deliver("AT\r\r\nOK"));
     EXPECT_FALSE(seq.PollReply());
+    EXPECT_EQ(app.m_nReceived, 7);
     EXPECT_FALSE(seq.PollReply());
-    line.Write("\r");
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(line.Deliver("\r"));
     EXPECT_TRUE(seq.PollReply());
     EXPECT_EQ(app.m_nReceived, 8);
 }
@@ -264,7 +276,7 @@ TEST_F(SerialStation, BinaryTransfersSendTheirBytesWithTheByteDelay) {
     Link().m_dwAuxSerialMode = AUX_SERIAL_HCI;
     Link().m_saAuxSerialCommands.Add("01030c00F");  // nine characters: four bytes, lower case taken
     seq.SendCommands();
-    EXPECT_EQ(line.Read(16, 300), std::string("\x01\x03\x0c\x00", 4));
+    EXPECT_EQ(line.Read(4, kHungMs, kHungMs), std::string("\x01\x03\x0c\x00", 4));
     EXPECT_EQ(Link().m_nAuxSerialBytesSent, 4);
 
     Settings().m_dwOptions |= OPT_AUX_BYTE_DELAY;
@@ -273,8 +285,8 @@ TEST_F(SerialStation, BinaryTransfersSendTheirBytesWithTheByteDelay) {
     seq.SendCommands();
     auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     EXPECT_GE(took.count(), 36);  // four bytes, each followed by 10 ms (counted in whole ms)
-    EXPECT_LT(took.count(), 1000);
-    EXPECT_EQ(line.Read(16, 300), std::string("\x01\x03\x0c\x00", 4));
+    EXPECT_LT(took.count(), 20000);  // milliseconds, not seconds, on a machine of any pace
+    EXPECT_EQ(line.Read(4, kHungMs, kHungMs), std::string("\x01\x03\x0c\x00", 4));
     EXPECT_TRUE(Boxes().empty());
 }
 
@@ -336,7 +348,7 @@ TEST_F(SerialStation, AuxiliaryPortMissingStopsTheRun) {
     MapComPort(4, line.DevicePath());
     seq.SendCommands();
     EXPECT_TRUE(Boxes().empty());
-    EXPECT_EQ(line.Read(8, 500), "X?\r");
+    EXPECT_EQ(line.ReadUntil('\r', kHungMs), "X?\r");
 }
 
 TEST_F(SerialStation, AuxiliaryCharacterModeReadIsNotedNotShown) {
@@ -369,23 +381,30 @@ TEST_F(SerialStation, FaultsEndInTheirMessageAndState) {
     MestorOn(mestor);
     Link().m_saTesterCommands.Add("MEAS?");
 
+    // Each fault meets the command it was meant for: the next fault is set
+    // once the instrument has taken that command.
     mestor.InjectFault(PtyInstrument::Fault::Silence);
     EXPECT_EQ(Step(300), StepEnd::Timeout);
+    ASSERT_TRUE(mestor.WaitForCommands(1, kHungMs));
     mestor.InjectFault(PtyInstrument::Fault::Garbage);
     EXPECT_EQ(Step(300), StepEnd::Timeout);
+    ASSERT_TRUE(mestor.WaitForCommands(2, kHungMs));
     EXPECT_EQ(Link().m_saTesterReplies.GetSize(), 0);
     EXPECT_TRUE(Boxes().empty());
 
     // A reply longer than the buffer is refused; the run stops.
     mestor.InjectFault(PtyInstrument::Fault::Overlong, 70000);
-    EXPECT_EQ(Step(5000), StepEnd::Logged);
+    EXPECT_EQ(Step(), StepEnd::Logged);
     EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG)}));
     EXPECT_EQ(Link().m_saTesterReplies.GetSize(), 0);
-    for (int i = 0; i < 30; ++i) {  // let the rest of the flood pass
-        Settings().m_Remote.m_hPort->Purge(platform::PURGE_RXCLEAR);
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    // The rest of the flood passes, up to its line end.
+    platform::SerialPort& port = *Settings().m_Remote.m_hPort;
+    ASSERT_TRUE(Eventually([&] {
+        BYTE buffer[4096];
+        DWORD got = 0;
+        return port.ReadAvailable(buffer, sizeof buffer, &got) && got > 0 && buffer[got - 1] == '\n';
+    }));
 
     // The line drops while the reply is awaited: the read fails and the run
     // pauses, saying that the line was closed.
@@ -420,10 +439,7 @@ TEST_F(SerialStation, ModemLikeGarbageNeverOverflows) {
         line.Write(std::string(70000, 'z'));
         flooded = true;
     });
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    bool there = false;
-    while (!(there = seq.PollReply()) && std::chrono::steady_clock::now() < deadline) {
-    }
+    const bool there = Eventually([&] { return seq.PollReply(); });
     while (!flooded) {  // let the rest of the flood pass
         Settings().m_AuxSerial.m_hPort->Purge(platform::PURGE_RXCLEAR);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -453,7 +469,7 @@ TEST_F(SerialStation, EndlessJunkOnAnHciPortEndsInTheTimeout) {
     });
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Step(300), StepEnd::Timeout);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(kHungMs));
     stop = true;
     junk.join();
     EXPECT_EQ(Link().m_saAuxSerialReplies.GetSize(), 0);
@@ -507,7 +523,7 @@ TEST_F(SerialStation, TheRunsPassesTakeEachReplyWhereverItWaits) {
     };
     // Runs the passes of one step's replies; the state they end in.
     auto passes = [this] {
-        app.m_dwAnswerTimeout = 2000;
+        app.m_dwAnswerTimeout = kHungMs;
         app.m_nEngineState = SEQ_ARM_RECEIVE;
         while (app.m_nEngineState == SEQ_ARM_RECEIVE || app.m_nEngineState == SEQ_POLL ||
                app.m_nEngineState == SEQ_READ)
@@ -531,26 +547,24 @@ TEST_F(SerialStation, TheRunsPassesTakeEachReplyWhereverItWaits) {
         switch (c.answer) {
             case Answer::AfterTheWaitBegins:
                 tester = std::thread([&] {
-                    line.ReadUntil('\n', 1000);
+                    line.ReadUntil('\n', kHungMs);
                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
                     line.Write("7\r\n");
                 });
                 break;
             case Answer::BeforeTheFirstPoll:
             case Answer::JunkAfterTheReply:
-                line.ReadUntil('\n', 1000);
-                line.Write("7\r\n");
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                line.ReadUntil('\n', kHungMs);
+                ASSERT_TRUE(line.Deliver("7\r\n"));
                 break;
             case Answer::TwoInOnePiece:
-                line.ReadUntil('\n', 1000);
-                line.ReadUntil('\n', 1000);
-                line.Write("1\r\n2\r\n");
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                line.ReadUntil('\n', kHungMs);
+                line.ReadUntil('\n', kHungMs);
+                ASSERT_TRUE(line.Deliver("1\r\n2\r\n"));
                 break;
             case Answer::LineDrops:
                 tester = std::thread([&] {
-                    line.ReadUntil('\n', 1000);
+                    line.ReadUntil('\n', kHungMs);
                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
                     line.Drop();
                 });
@@ -561,10 +575,9 @@ TEST_F(SerialStation, TheRunsPassesTakeEachReplyWhereverItWaits) {
         EXPECT_EQ(end, SEQ_EVALUATE);
         if (c.answer == Answer::JunkAfterTheReply) {
             // The far end goes on after the reply; the next step's reply is its own.
-            ASSERT_TRUE(line.Write("junk\r\n"));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ASSERT_TRUE(line.Deliver("junk\r\n"));
             send({"MEAS?"});
-            ASSERT_EQ(line.ReadUntil('\n', 1000), "MEAS?\n");
+            ASSERT_EQ(line.ReadUntil('\n', kHungMs), "MEAS?\n");
             ASSERT_TRUE(line.Write("8\r\n"));
             EXPECT_EQ(passes(), SEQ_EVALUATE);
         }

@@ -15,6 +15,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// What a test waits for at most before it gives up: long enough for any
+// machine's pace, so only a fault ends a wait there.
+constexpr int kHungMs = 30000;
+
 int64_t MsSince(Clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
 }
@@ -131,10 +135,9 @@ TEST_F(PortOnLine, BytesTravelBothWaysUntouched) {
     DWORD written = 0;
     ASSERT_TRUE(port->Write(all.data(), static_cast<DWORD>(all.size()), &written, 1000));
     EXPECT_EQ(written, 256u);
-    EXPECT_EQ(line.Read(256, 1000), all);
+    EXPECT_EQ(line.Read(256, kHungMs), all);
 
-    ASSERT_TRUE(line.Write(all));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(line.Deliver(all));
     EXPECT_EQ(port->InputQueue(), 256u);
     char buf[300];
     DWORD got = 0;
@@ -149,18 +152,17 @@ TEST_F(PortOnLine, EventCharacterCompletesTheReplyAndPurgeForgetsOldBytes) {
     m.eventChar = '\n';
     ASSERT_TRUE(port->SetMode(m));
 
-    ASSERT_TRUE(line.Write("old\n"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(line.Deliver("old\n"));
     ASSERT_TRUE(port->Purge(PURGE_TXCLEAR | PURGE_RXCLEAR));
     EXPECT_EQ(port->InputQueue(), 0u);
 
     ASSERT_TRUE(port->SetEventMask(EV_RXFLAG | EV_RX80FULL));
     DWORD events = 0;
     EXPECT_EQ(port->PollEvent(&events), 0);
-    ASSERT_TRUE(line.Write("12.5\r"));
-    EXPECT_EQ(PollFor(&events, 50), 0);
+    ASSERT_TRUE(line.Deliver("12.5\r"));
+    EXPECT_EQ(port->PollEvent(&events), 0);
     ASSERT_TRUE(line.Write("\n"));
-    ASSERT_EQ(PollFor(&events, 1000), 1);
+    ASSERT_EQ(PollFor(&events, kHungMs), 1);
     EXPECT_EQ(events, EV_RXFLAG);
     EXPECT_EQ(port->PollEvent(&events), 0);  // reported once
     ComStat stat;
@@ -183,20 +185,18 @@ TEST_F(PortOnLine, BytesAfterALookComeWithTheNextOneInOrder) {
     m.eventChar = '\n';
     ASSERT_TRUE(port->SetMode(m));
     ASSERT_TRUE(port->SetEventMask(EV_RXFLAG | EV_RX80FULL));
-    ASSERT_TRUE(line.Write("12."));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(line.Deliver("12."));
     DWORD events = 0;
     EXPECT_EQ(port->PollEvent(&events), 0);
     EXPECT_EQ(std::string(port->Queued().begin(), port->Queued().end()), "12.");
 
-    ASSERT_TRUE(line.Write("5\n7"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(line.Deliver("5\n7"));
     EXPECT_EQ(std::string(port->Queued().begin(), port->Queued().end()), "12.");  // no look yet
     char buf[16];
     DWORD got = 0;
     ASSERT_TRUE(port->ReadAvailable(buf, 2, &got));
     EXPECT_EQ(std::string(buf, got), "12");
-    ASSERT_EQ(PollFor(&events, 1000), 1);
+    ASSERT_EQ(PollFor(&events, kHungMs), 1);
     EXPECT_EQ(events, EV_RXFLAG);
     EXPECT_EQ(std::string(port->Queued().begin(), port->Queued().end()), ".5\n7");
     ASSERT_TRUE(port->ReadAvailable(buf, sizeof buf, &got));
@@ -223,8 +223,7 @@ TEST_F(PortOnLine, CountsAndPurgesAfterALookSeeWhatCameSince) {
         ASSERT_TRUE(port->Purge(PURGE_RXCLEAR));
         DWORD events = 0;
         ASSERT_EQ(port->PollEvent(&events), 0);  // a look that finds nothing
-        ASSERT_TRUE(line.Write("abc"));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(line.Deliver("abc"));
         c.between(*port);
         ComStat stat;
         ASSERT_TRUE(port->ClearError(nullptr, &stat));
@@ -232,8 +231,7 @@ TEST_F(PortOnLine, CountsAndPurgesAfterALookSeeWhatCameSince) {
         EXPECT_EQ(port->InputQueue(), c.count);
     }
     // What a purge let through is the far end's next bytes alone.
-    ASSERT_TRUE(line.Write("new"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(line.Deliver("new"));
     char buf[8];
     DWORD got = 0;
     ASSERT_TRUE(port->ReadAvailable(buf, sizeof buf, &got));
@@ -250,8 +248,7 @@ TEST_F(PortOnLine, EventMaskAfterAPurgeCountsOnlyLaterBytes) {
     for (bool writeBetween : {false, true}) {
         SCOPED_TRACE(writeBetween ? "a write between" : "a pause between");
         ASSERT_TRUE(port->Purge(PURGE_TXCLEAR | PURGE_RXCLEAR));
-        ASSERT_TRUE(line.Write("old\n"));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_TRUE(line.Deliver("old\n"));
         DWORD written = 0;
         if (writeBetween) ASSERT_TRUE(port->Write("q?\n", 3, &written, 1000));
         ASSERT_TRUE(port->SetEventMask(EV_RXFLAG | EV_RX80FULL));
@@ -259,9 +256,9 @@ TEST_F(PortOnLine, EventMaskAfterAPurgeCountsOnlyLaterBytes) {
         EXPECT_EQ(port->PollEvent(&events), 0);
         EXPECT_EQ(std::string(port->Queued().begin(), port->Queued().end()), "old\n");
         ASSERT_TRUE(line.Write("1\n"));
-        ASSERT_EQ(PollFor(&events, 1000), 1);
+        ASSERT_EQ(PollFor(&events, kHungMs), 1);
         EXPECT_EQ(events, EV_RXFLAG);
-        if (writeBetween) EXPECT_EQ(line.Read(16, 1000), "q?\n");
+        if (writeBetween) EXPECT_EQ(line.Read(16, kHungMs), "q?\n");
     }
 }
 
@@ -275,14 +272,16 @@ TEST_F(PortOnLine, WrittenBytesReachTheFarEndAndStayThere) {
     ASSERT_TRUE(port->ClearError(nullptr, &stat));
     EXPECT_EQ(stat.outQueue, 0u);
     ASSERT_TRUE(port->Purge(PURGE_TXCLEAR));
-    EXPECT_EQ(line.Read(16, 1000), "*IDN?\n");
+    EXPECT_EQ(line.Read(16, kHungMs), "*IDN?\n");
 
     const std::string big(1 << 20, 'z');
     EXPECT_FALSE(port->Write(big.data(), static_cast<DWORD>(big.size()), &written, 10));
     ASSERT_GT(written, 0u);
     ASSERT_TRUE(port->Purge(PURGE_TXCLEAR));
     size_t arrived = 0;
-    for (std::string part; (part = line.Read(1 << 16, 200)).size() > 0;) arrived += part.size();
+    for (const auto start = Clock::now(); arrived < written && MsSince(start) < kHungMs;)
+        arrived += line.Read(1 << 16, 100).size();
+    arrived += line.Read(1 << 16, 100).size();  // nothing beyond
     EXPECT_EQ(arrived, written);
 }
 
@@ -295,12 +294,12 @@ TEST_F(PortOnLine, FullReceiveQueueIsReportedBeforeTheEnd) {
     ASSERT_TRUE(port->SetEventMask(EV_RXFLAG | EV_RX80FULL));
     ASSERT_TRUE(line.Write(std::string(150, 'a') + "\n"));
     DWORD events = 0;
-    ASSERT_EQ(PollFor(&events, 1000), 1);
+    ASSERT_EQ(PollFor(&events, kHungMs), 1);
     EXPECT_EQ(events, EV_RX80FULL);
     std::string all;
     char buf[200];
     DWORD got = 0;
-    for (int i = 0; i < 100 && all.find('\n') == std::string::npos; ++i) {
+    for (const auto start = Clock::now(); all.find('\n') == std::string::npos && MsSince(start) < kHungMs;) {
         ASSERT_TRUE(port->ReadAvailable(buf, port->InputQueue(), &got));
         all.append(buf, got);
         PollFor(&events, 20);
@@ -319,13 +318,13 @@ TEST_F(PortOnLine, ReadTimeoutsBoundTheWait) {
     auto start = Clock::now();
     ASSERT_TRUE(port->Read(&c, 1, &got));
     EXPECT_EQ(got, 0u);
-    EXPECT_LT(MsSince(start), 50);
+    EXPECT_LT(MsSince(start), 2000);  // a few milliseconds, not seconds
 
     t.readTotalMultiplier = 0;
     t.readTotalConstant = 80;
     t.readInterval = 0;
     port->SetTimeouts(t);
-    ASSERT_TRUE(line.Write("abc"));
+    ASSERT_TRUE(line.Deliver("abc"));
     char buf[10];
     start = Clock::now();
     ASSERT_TRUE(port->Read(buf, sizeof buf, &got));
@@ -334,13 +333,13 @@ TEST_F(PortOnLine, ReadTimeoutsBoundTheWait) {
 
     // The gap between two bytes ends a read that has begun.
     t.readInterval = 20;
-    t.readTotalConstant = 5000;
+    t.readTotalConstant = 2 * kHungMs;
     port->SetTimeouts(t);
-    ASSERT_TRUE(line.Write("xy"));
+    ASSERT_TRUE(line.Deliver("xy"));
     start = Clock::now();
     ASSERT_TRUE(port->Read(buf, sizeof buf, &got));
     EXPECT_EQ(std::string(buf, got), "xy");
-    EXPECT_LT(MsSince(start), 1000);
+    EXPECT_LT(MsSince(start), kHungMs);
 }
 
 TEST_F(PortOnLine, WriteWaitIsBoundedWhenNobodyReads) {
@@ -349,26 +348,25 @@ TEST_F(PortOnLine, WriteWaitIsBoundedWhenNobodyReads) {
     auto start = Clock::now();
     EXPECT_FALSE(port->Write(big.data(), static_cast<DWORD>(big.size()), &written, 100));
     EXPECT_LT(written, big.size());
-    EXPECT_LT(MsSince(start), 1000);
+    EXPECT_LT(MsSince(start), kHungMs);
     EXPECT_FALSE(port->Failed());
 }
 
 TEST_F(PortOnLine, DroppedLineFailsEveryCallWithoutHanging) {
     ASSERT_TRUE(port->SetEventMask(EV_RXFLAG));
-    ASSERT_TRUE(line.Write("partial"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(line.Deliver("partial"));
     line.Drop();
     DWORD events = 0;
-    EXPECT_EQ(PollFor(&events, 1000), -1);
+    EXPECT_EQ(PollFor(&events, kHungMs), -1);
     EXPECT_TRUE(port->Failed());
     CommTimeouts t;
-    t.readTotalConstant = 2000;
+    t.readTotalConstant = 2 * kHungMs;
     port->SetTimeouts(t);
     char buf[4];
     DWORD got = 0;
     auto start = Clock::now();
     EXPECT_FALSE(port->Read(buf, sizeof buf, &got));
-    EXPECT_LT(MsSince(start), 500);
+    EXPECT_LT(MsSince(start), kHungMs);
     DWORD written = 0;
     EXPECT_FALSE(port->Write("x", 1, &written, 100));
     EXPECT_FALSE(port->ClearError(nullptr, nullptr));

@@ -15,7 +15,7 @@ namespace {
 using GatedNeighbourWindowTest = configwindow::EditorWindowTest;
 
 TEST_F(GatedNeighbourWindowTest, TheSweepAndItsChannelsAreKeptInTelvanoCfg) {
-    ASSERT_TRUE(PumpUntil([this] { return App().FindTestItem("Bluetooth EDR Gated ACP") != nullptr; }, 30000));
+    ASSERT_TRUE(PumpUntil([this] { return App().FindTestItem("Bluetooth EDR Gated ACP") != nullptr; }, windowtest::kHungMs));
     UseSequence({"Basic Initializing"});
     const std::string caption = AddAndConfigure("Bluetooth EDR Gated ACP", [](wxDialog& open) {
         operatorhand::Type(open, gatedneighbour::IDC_TX_FREQUENCY[1], "20");

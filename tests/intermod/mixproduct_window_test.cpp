@@ -40,7 +40,7 @@ TEST_F(MixproductWindowTest, DH5AndTheSecondNameChosenInTheEditorReachTheLastCon
     ASSERT_TRUE(CopySampleFolder());
     Start();
     // The start-up work loads the last sequence first; the editor starts afresh after it.
-    ASSERT_TRUE(PumpUntil([this] { return App().m_SequenceNames.GetSize() > 0; }, 30000));
+    ASSERT_TRUE(PumpUntil([this] { return App().m_SequenceNames.GetSize() > 0; }, windowtest::kHungMs));
     Pump(200);
     ConfigureNewItemInEditor(kName, {[](wxDialog& open) {
                                           EXPECT_EQ(open.GetTitle().utf8_string(), "BT Intermodulation Performance");

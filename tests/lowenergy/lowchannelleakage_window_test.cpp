@@ -38,7 +38,7 @@ TEST_F(LowChannelLeakageWindowTest, FullBandChosenInTheEditorReachesTheLastConfi
     ASSERT_TRUE(CopySampleFolder());
     Start();
     // The start-up work loads the last sequence first; the editor starts afresh after it.
-    ASSERT_TRUE(PumpUntil([this] { return App().m_SequenceNames.GetSize() > 0; }, 30000));
+    ASSERT_TRUE(PumpUntil([this] { return App().m_SequenceNames.GetSize() > 0; }, windowtest::kHungMs));
     Pump(200);
     ConfigureNewItemInEditor(
         kName, {[](wxDialog& open) {

@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(windowtest::UsePrivateDisplay());
         ASSERT_TRUE(CopySampleFolder());
         Start();
-        ASSERT_TRUE(PumpUntil([this] { return App().m_SequenceNames.GetSize() > 0; }, 30000));
+        ASSERT_TRUE(PumpUntil([this] { return App().m_SequenceNames.GetSize() > 0; }, windowtest::kHungMs));
         Pump(200);
     }
 

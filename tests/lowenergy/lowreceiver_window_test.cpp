@@ -81,7 +81,7 @@ TEST_F(LowReceiverWindowTest, SingleValuesAndARandomCountReachTheLastConfigurati
     ASSERT_TRUE(CopySampleFolder());
     Start();
     // The start-up work loads the last sequence first; the entries go behind it.
-    ASSERT_TRUE(PumpUntil([this] { return App().m_SequenceNames.GetSize() > 0; }, 30000));
+    ASSERT_TRUE(PumpUntil([this] { return App().m_SequenceNames.GetSize() > 0; }, windowtest::kHungMs));
     Pump(200);
     CTelvanoApp& model = App();
 

@@ -76,7 +76,7 @@ TEST_F(AllItemsDemo, EveryPluginRunsInOneDemoSequence) {
     ASSERT_TRUE(CopySampleFolder());
     Start();
     CTelvanoApp& model = App();
-    ASSERT_TRUE(PumpUntil([&] { return model.m_bStartupPending == 0; }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return model.m_bStartupPending == 0; }, windowtest::kHungMs));
     model.LoadSequence((m_folder / "AllItems.SEQ").string().c_str(), 0);
     ASSERT_EQ(model.m_SequenceNames.GetSize(), static_cast<int>(SequenceItems("AllItems.SEQ").size()));
     operatorhand::OperatorHand hand(IDOK);

@@ -391,7 +391,7 @@ protected:
             if (next < steps.size()) steps[next++](*open);
         });
         operatorHand.Start(60);
-        PumpUntil([&] { return finished.load(); }, 30000);
+        PumpUntil([&] { return finished.load(); }, windowtest::kHungMs);
         operatorHand.Stop();
         worker.join();
         EXPECT_FALSE(overdue) << "the dialog did not end";

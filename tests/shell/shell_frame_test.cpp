@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
         if (!settings.empty()) WriteFile("Telvano.ini", settings);
         Start();
-        ASSERT_TRUE(PumpUntil([&] { return m_frame->IsActive(); }, 10000));
+        ASSERT_TRUE(PumpUntilActive(*m_frame));
         Pump(500);
     }
 
@@ -63,16 +63,17 @@ protected:
         Pump(200);
     }
 
-    // The pointer sweeps along the toolbar, as the operator looks for a
-    // button, until the message pane shows the prompt; false when no button
-    // brought it.
-    bool HoverToolbarUntil(const wxString& prompt) {
+    // The pointer rests on the command's toolbar button, as the operator
+    // points at it, until the message pane shows the prompt; false when it
+    // never does, or the toolbar has no such button.
+    bool HoverToolUntil(int command, const wxString& prompt) {
         wxToolBar* bar = m_frame->GetToolBar();
-        wxUIActionSimulator mouse;
         const int y = bar->GetClientSize().y / 2;
-        for (int x = 4; x < bar->GetClientSize().x; x += 10) {
-            mouse.MouseMove(bar->ClientToScreen(wxPoint(x, y)));
-            if (PumpUntil([&] { return m_frame->PaneText(0) == prompt; }, 80)) return true;
+        for (int x = 4; x < bar->GetClientSize().x; x += 4) {
+            const wxToolBarToolBase* tool = bar->FindToolForPosition(x, y);
+            if (!tool || tool->GetId() != MenuId(command)) continue;
+            MovePointer(bar->ClientToScreen(wxPoint(x + 6, y)));
+            return PumpUntil([&] { return m_frame->PaneText(0) == prompt; }, windowtest::kHungMs);
         }
         return false;
     }
@@ -163,11 +164,11 @@ TEST_F(FrameTest, TheDemoScriptListLeavesTheToolbarFreeAndKeepsTheOperatorsPlace
 
     const wxPoint moved(screen.GetLeft() + 40, screen.GetTop() + 60);
     list->Move(moved);
-    ASSERT_TRUE(PumpUntil([&] { return list->GetPosition() == moved; }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return list->GetPosition() == moved; }, windowtest::kHungMs));
     Choose(ID_DEMO_MODE);
-    ASSERT_TRUE(PumpUntil([&] { return !m_frame->IsDemoScriptShown(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return !m_frame->IsDemoScriptShown(); }, windowtest::kHungMs));
     Choose(ID_DEMO_MODE);
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, windowtest::kHungMs));
     Pump(500);
     EXPECT_EQ(list->GetPosition(), moved);
 }
@@ -250,25 +251,22 @@ TEST_F(FrameTest, MenuEntriesAndToolbarButtonsShowTheirPromptsUnderAWindowManage
     EXPECT_EQ(bar->GetToolShortHelp(MenuId(ID_RUN_START)), "Start (Ctrl+F1)");
     EXPECT_EQ(bar->GetToolShortHelp(MenuId(ID_CONFIG_TESTS)), "Configure Tests (Ctrl+F5)");
 
-    EXPECT_TRUE(HoverToolbarUntil("Start a new measurement")) << "the pane shows \"" << m_frame->PaneText(0) << "\"";
-    EXPECT_TRUE(HoverToolbarUntil("Run without instruments, listing the commands instead"))
+    EXPECT_TRUE(HoverToolUntil(ID_RUN_START, "Start a new measurement"))
         << "the pane shows \"" << m_frame->PaneText(0) << "\"";
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(m_frame->m_pView->GetScreenRect().GetPosition() + wxPoint(200, 200));
-    EXPECT_TRUE(PumpUntil([&] { return m_frame->PaneText(0) == "Ready"; }, 3000));
+    EXPECT_TRUE(HoverToolUntil(ID_DEMO_MODE, "Run without instruments, listing the commands instead"))
+        << "the pane shows \"" << m_frame->PaneText(0) << "\"";
+    MovePointer(m_frame->m_pView->GetScreenRect().GetPosition() + wxPoint(200, 200));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->PaneText(0) == "Ready"; }, windowtest::kHungMs));
 
     // The Configuration menu (third in the bar), its first entry.
     const wxPoint configMenu = m_frame->GetMenuBar()->GetScreenPosition() + wxPoint(190, 10);
-    mouse.MouseMove(configMenu);
-    Pump(200);
-    mouse.MouseClick();
-    Pump(500);
-    mouse.MouseMove(configMenu + wxPoint(10, 25));
+    ASSERT_TRUE(OpenMenuAt(configMenu));
+    MovePointer(configMenu + wxPoint(10, 25));
     EXPECT_TRUE(PumpUntil(
-        [&] { return m_frame->PaneText(0) == "Set how the radio tester is reached: GPIB or a serial port"; }, 3000))
+        [&] { return m_frame->PaneText(0) == "Set how the radio tester is reached: GPIB or a serial port"; }, windowtest::kHungMs))
         << "the pane shows \"" << m_frame->PaneText(0) << "\"";
     operatorhand::PressKey(WXK_ESCAPE);
-    EXPECT_TRUE(PumpUntil([&] { return m_frame->PaneText(0) == "Ready"; }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->PaneText(0) == "Ready"; }, windowtest::kHungMs));
 }
 
 // A message box and a dialog that a run shows while the operator message
@@ -375,7 +373,7 @@ TEST_F(FrameTest, ThePrintPreviewAndTheChartPopUpStayOnTheScreen) {
         for (wxWindow* window : wxTopLevelWindows)
             if (auto* frame = dynamic_cast<wxPreviewFrame*>(window); frame && frame->IsShown()) preview = frame;
         return preview != nullptr;
-    }, 5000));
+    }, windowtest::kHungMs));
     Pump(500);
     EXPECT_TRUE(screen.Contains(preview->GetScreenRect())) << "the preview runs off the screen";
     preview->Close(true);

@@ -53,7 +53,7 @@ protected:
                    "Options=" + std::to_string(OPT_ALTERNATIVE_MENU) + "\n");
         WriteFile("Telvano.ini", ini);
         Start();
-        ASSERT_TRUE(PumpUntil([this] { return App().m_bStartupPending == 0; }, 20000));
+        ASSERT_TRUE(PumpUntil([this] { return App().m_bStartupPending == 0; }, windowtest::kHungMs));
         ASSERT_EQ(Names(App().m_SequenceNames).size(), 7u);  // the items of Demo.SEQ
     }
 

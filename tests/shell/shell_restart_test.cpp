@@ -117,7 +117,7 @@ TEST_F(RestartTest, AfterAnExportElsewhereTheLanguageRestartRunsInTheStartUpFold
     Start();
     // The new instance is the program of the copied start-up folder.
     m_app->m_restartProgram = (m_folder / "telvano").string();
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsActive(); }, 10000));
+    ASSERT_TRUE(PumpUntilActive(*m_frame));
     ASSERT_TRUE(PumpUntilStartupWorkDone());  // the start-up work of the frame's timer
     ASSERT_TRUE(App().m_Document.OnOpenDocument((m_folder / "AUTOSAVE" / "P_00000001.MRP").string().c_str()));
     m_frame->m_pView->Refresh();
@@ -126,7 +126,7 @@ TEST_F(RestartTest, AfterAnExportElsewhereTheLanguageRestartRunsInTheStartUpFold
     // The report exported as text into the other folder.
     const fs::path exported = m_exportFolder / "report.TXT";
     ASSERT_TRUE(ChooseFile(ID_EXPORT_TEXT, exported));
-    ASSERT_TRUE(PumpUntil([&] { return fs::exists(exported); }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return fs::exists(exported); }, windowtest::kHungMs));
     EXPECT_EQ(fs::current_path(), m_folder) << "the file dialog changed the working directory";
 
     // Help > About: the language list shown by a double click on the icon,

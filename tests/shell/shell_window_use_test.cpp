@@ -64,7 +64,7 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
         EXPECT_EQ(accel->GetFlags(), wxACCEL_CTRL);
         EXPECT_EQ(accel->GetKeyCode(), key);
     }
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsActive(); }, 10000));
+    ASSERT_TRUE(PumpUntilActive(*m_frame));
     ASSERT_TRUE(PumpUntilStartupWorkDone());  // the start-up work of the frame's timer
     CTelvanoApp& model = App();
     // Test End's information dialog waits for "Proceed".
@@ -73,36 +73,33 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
     // The run menu (second in the bar): its entry's prompt in the message
     // pane, and "Ready" back when the menu is closed.
     const bool german = GetParam() == 2;
-    wxUIActionSimulator mouse;
     const wxPoint runMenu = m_frame->GetMenuBar()->GetScreenPosition() + wxPoint(90, 10);
-    mouse.MouseMove(runMenu);
-    Pump(200);
-    mouse.MouseClick();
-    Pump(500);
-    mouse.MouseMove(runMenu + wxPoint(10, 25));
-    Pump(500);
-    EXPECT_EQ(m_frame->PaneText(0), german ? "Eine neue Messung starten" : "Start a new measurement");
+    ASSERT_TRUE(OpenMenuAt(runMenu));
+    MovePointer(runMenu + wxPoint(10, 25));
+    const char* prompt = german ? "Eine neue Messung starten" : "Start a new measurement";
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->PaneText(0) == prompt; }, windowtest::kHungMs))
+        << "the message pane shows \"" << m_frame->PaneText(0) << "\" on the menu's first entry";
     operatorhand::PressKey(WXK_ESCAPE);
     // With the menu closed the pointer would rest on a toolbar button, which
     // shows its own prompt: it goes to the report.
-    mouse.MouseMove(m_frame->m_pView->GetScreenRect().GetPosition() + wxPoint(200, 200));
-    EXPECT_TRUE(PumpUntil([&] { return m_frame->PaneText(0) == (german ? "Bereit" : "Ready"); }, 2000))
+    MovePointer(m_frame->m_pView->GetScreenRect().GetPosition() + wxPoint(200, 200));
+    EXPECT_TRUE(PumpUntil([&] { return m_frame->PaneText(0) == (german ? "Bereit" : "Ready"); }, windowtest::kHungMs))
         << "the message pane shows \"" << m_frame->PaneText(0) << "\" after the menu closed";
 
     operatorhand::PressKey(WXK_F1);
-    EXPECT_TRUE(PumpUntil([&] { return !m_boxes.empty(); }, 5000)) << "F1 did not ask for the help";
+    EXPECT_TRUE(PumpUntil([&] { return !m_boxes.empty(); }, windowtest::kHungMs)) << "F1 did not ask for the help";
     EXPECT_EQ(model.m_nRunStatus, RUN_IDLE);
 
     operatorhand::PressKey(WXK_F1, wxMOD_CONTROL);
-    ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus != RUN_IDLE; }, 5000)) << "Ctrl+F1 started no run";
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus != RUN_IDLE; }, windowtest::kHungMs)) << "Ctrl+F1 started no run";
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, windowtest::kHungMs));
     Pump(300);
     EXPECT_TRUE(m_frame->IsActive()) << "the demo script list took the keyboard";
 
     operatorhand::PressKey(WXK_F3, wxMOD_CONTROL);
-    EXPECT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_PAUSED; }, 5000)) << "Ctrl+F3 did not pause";
+    EXPECT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_PAUSED; }, windowtest::kHungMs)) << "Ctrl+F3 did not pause";
     operatorhand::PressKey(WXK_F2, wxMOD_CONTROL);
-    EXPECT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE; }, 30000)) << "Ctrl+F2 did not stop";
+    EXPECT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE; }, windowtest::kHungMs)) << "Ctrl+F2 did not stop";
     model.WaitForRunEnd();
 }
 
@@ -122,7 +119,7 @@ TEST_F(StartUpTest, TheWindowComesUpUnderAWindowManagerWithoutToolkitComplaints)
     {
         windowtest::ErrorOutputToFile capture(output);
         Start();
-        PumpUntil([&] { return m_frame->IsActive(); }, 10000);
+        PumpUntilActive(*m_frame);
         ASSERT_TRUE(PumpUntilStartupWorkDone());
     }
     ASSERT_TRUE(m_frame->IsActive());
@@ -153,7 +150,7 @@ protected:
         wxSetAssertHandler(RecordAssertion);
         Start();
         m_frame->SetSize(900, 700);
-        ASSERT_TRUE(PumpUntil([&] { return m_frame->IsActive(); }, 10000));
+        ASSERT_TRUE(PumpUntilActive(*m_frame));
         ASSERT_TRUE(PumpUntilStartupWorkDone());  // the start-up work of the frame's timer
         ASSERT_TRUE(App().m_Document.OnOpenDocument((m_folder / "AUTOSAVE" / "P_00000001.MRP").string().c_str()));
         m_frame->m_pView->Refresh();
@@ -190,16 +187,15 @@ TEST_F(ReportWindowTest, ARightClickCopiesTheChartToTheClipboard) {
     CTelvanoView& view = *m_frame->m_pView;
     view.m_nVScroll = 100;
     view.Refresh();
-    Pump(1000);
-    const std::vector<wxPoint> ink = ChartInk(Screen(), view.GetScreenRect());
-    ASSERT_GT(ink.size(), 2000u) << "no chart on screen";
+    std::vector<wxPoint> ink;
+    ASSERT_TRUE(PumpUntil([&] { return (ink = ChartInk(Screen(), view.GetScreenRect())).size() > 2000u; },
+                          windowtest::kHungMs))
+        << "no chart on screen";
 
     operatorhand::OperatorHand hand(IDC_COPY_CLIPBOARD);
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(ink[ink.size() / 2]);
-    Pump(200);
-    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(PumpUntil([&] { return !hand.Answered().empty(); }, 10000)) << "no copy dialog";
+    MovePointer(ink[ink.size() / 2]);
+    wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(PumpUntil([&] { return !hand.Answered().empty(); }, windowtest::kHungMs)) << "no copy dialog";
     Pump(500);
     // Read back as another program pastes it.
     ASSERT_TRUE(wxTheClipboard->Open());
@@ -224,10 +220,11 @@ TEST_F(ReportWindowTest, BackAt100PercentAfterScrollingTheReportIsNotLeftShifted
     };
     view.m_nVScroll = 100;
     view.Refresh();
-    Pump(1000);
+    std::vector<wxPoint> before;
+    ASSERT_TRUE(PumpUntil([&] { return (before = ChartInk(Screen(), view.GetScreenRect())).size() > 2000u; },
+                          windowtest::kHungMs))
+        << "no chart on screen";
     ASSERT_FALSE(view.m_bHScrollBar) << "the report is wider than the window at 100 %";
-    const std::vector<wxPoint> before = ChartInk(Screen(), view.GetScreenRect());
-    ASSERT_GT(before.size(), 2000u) << "no chart on screen";
 
     command(ID_ZOOM_200);
     ASSERT_TRUE(view.m_bHScrollBar);
@@ -240,16 +237,22 @@ TEST_F(ReportWindowTest, BackAt100PercentAfterScrollingTheReportIsNotLeftShifted
     EXPECT_EQ(view.m_nHScroll, 0);
     EXPECT_EQ(view.m_nScrollX, 0);
     EXPECT_FALSE(view.m_bHScrollBar);
-    const std::vector<wxPoint> after = ChartInk(Screen(), view.GetScreenRect());
+    // The screen shows the report as drawn anew (a busy machine may still
+    // show the zoomed one for a while).
+    std::vector<wxPoint> after;
+    PumpUntil(
+        [&] {
+            after = ChartInk(Screen(), view.GetScreenRect());
+            return after.size() > 2000u && after.front() == before.front();
+        },
+        windowtest::kHungMs);
     ASSERT_GT(after.size(), 2000u) << "no chart on screen";
     EXPECT_EQ(after.front(), before.front()) << "the chart has moved";
 
     operatorhand::OperatorHand hand(IDC_COPY_CLIPBOARD);
-    wxUIActionSimulator mouse;
-    mouse.MouseMove(after[after.size() / 2]);
-    Pump(200);
-    mouse.MouseClick(wxMOUSE_BTN_RIGHT);
-    EXPECT_TRUE(PumpUntil([&] { return !hand.Answered().empty(); }, 10000)) << "the click found no chart";
+    MovePointer(after[after.size() / 2]);
+    wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
+    EXPECT_TRUE(PumpUntil([&] { return !hand.Answered().empty(); }, windowtest::kHungMs)) << "the click found no chart";
     Pump(300);
 }
 
@@ -269,7 +272,7 @@ TEST_F(ReportWindowTest, ThePrintPreviewShowsTheAnnexChartAfterTheText) {
     wxCommandEvent command(wxEVT_MENU, MenuId(ID_FILE_PRINT_PREVIEW));
     m_frame->GetEventHandler()->ProcessEvent(command);
     wxPreviewFrame* preview = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (preview = OpenPreview()) != nullptr; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return (preview = OpenPreview()) != nullptr; }, windowtest::kHungMs));
     preview->SetSize(wxRect(0, 0, 1200, 1000));
     wxPreviewControlBar& bar = *preview->GetControlBar();
     bar.GetPrintPreview()->SetZoom(100);

@@ -1,5 +1,7 @@
 #include "tests/windowtest/ManagedWindows.h"
 
+#include <unistd.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +40,40 @@ std::vector<std::pair<Window, long>> ManagedWindows(Display* display) {
     }
     XFree(data);
     return windows;
+}
+
+// The window's title as the window manager shows it (EWMH, else ICCCM).
+std::string TitleOf(Display* display, Window window) {
+    const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+            Success && data) {
+        title.assign(reinterpret_cast<const char*>(data), count);
+        XFree(data);
+        return title;
+    }
+    char* plain = nullptr;
+    if (XFetchName(display, window, &plain) && plain) {
+        title = plain;
+        XFree(plain);
+    }
+    return title;
+}
+
+void SendToRoot(Display* display, Window window, const char* message, long source) {
+    XEvent event {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, message, False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = source;
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
 bool IsDialog(Display* display, Window window) {
@@ -104,6 +140,16 @@ Window TopOf(Display* display, Window window) {
 }
 
 }  // namespace
+
+void AskToActivate(const std::string& title) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return;
+    for (const auto& [window, owner] : ManagedWindows(display))
+        if (owner == ::getpid() && TitleOf(display, window) == title)
+            SendToRoot(display, window, "_NET_ACTIVE_WINDOW", 2);  // 2: a task bar or pager
+    XFlush(display);
+    XCloseDisplay(display);
+}
 
 unsigned long ManagedWindowTitled(int pid, const char* title) {
     IgnoredXErrors ignored;

@@ -3,6 +3,8 @@
 // window come up and closes it as the operator would.
 #pragma once
 
+#include <string>
+
 namespace windowtest {
 
 // True when the process has a window the window manager manages.
@@ -24,5 +26,10 @@ unsigned long ManagedWindowTitled(int pid, const char* title);
 int StackingPlace(unsigned long window);
 // True when the keyboard focus is in the window (or its frame).
 bool HasKeyboardFocus(unsigned long window);
+// Asks the window manager to activate this process's window with the title,
+// as a task bar asks for it when the operator clicks the window's button:
+// the manager grants that at once, where it may leave a window that a
+// program raises itself without the keyboard.
+void AskToActivate(const std::string& title);
 
 }  // namespace windowtest

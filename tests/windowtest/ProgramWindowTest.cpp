@@ -15,12 +15,17 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/menu.h>
 #include <wx/timer.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "app/dialogs/common/DialogIds.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "platform/module.h"
 #include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/ManagedWindows.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
 
@@ -285,6 +290,40 @@ void ProgramWindowTest::Pump(int milliseconds) {
 
 bool ProgramWindowTest::PumpUntilStartupWorkDone() {
     return PumpUntil([this] { return App().m_bStartupPending == 0; }, 60000);
+}
+
+bool ProgramWindowTest::PumpUntilActive(wxTopLevelWindow& window) {
+    auto asked = std::chrono::steady_clock::time_point();
+    return PumpUntil(
+        [&] {
+            if (window.IsActive()) return true;
+            if (std::chrono::steady_clock::now() - asked > std::chrono::milliseconds(500)) {
+                AskToActivate(window.GetTitle().utf8_string());
+                asked = std::chrono::steady_clock::now();
+            }
+            return false;
+        },
+        kHungMs);
+}
+
+void ProgramWindowTest::MovePointer(const wxPoint& to) {
+    wxUIActionSimulator pointer;
+    pointer.MouseMove(to);
+    EXPECT_TRUE(PumpUntil([&] { return wxGetMousePosition() == to; }, kHungMs)) << "the pointer never got there";
+}
+
+bool ProgramWindowTest::OpenMenuAt(const wxPoint& at) {
+    bool opened = false;
+    auto onOpen = [&](wxMenuEvent& event) {
+        opened = true;
+        event.Skip();
+    };
+    m_frame->Bind(wxEVT_MENU_OPEN, onOpen);
+    MovePointer(at);
+    wxUIActionSimulator().MouseClick();
+    const bool done = PumpUntil([&] { return opened; }, kHungMs);
+    m_frame->Unbind(wxEVT_MENU_OPEN, onOpen);
+    return done;
 }
 
 bool ProgramWindowTest::PumpUntil(const std::function<bool()>& done, int milliseconds) {

@@ -11,16 +11,23 @@
 #include <string>
 #include <vector>
 
+#include <wx/gdicmn.h>
 #include <wx/image.h>
 
 #include "app/shell/frame/MainFrm.h"
 
 class wxDialog;
+class wxTopLevelWindow;
 #include "app/shell/frame/Telvano.h"
 
 namespace windowtest {
 
 namespace fs = std::filesystem;
+
+// What a window test waits for at most for what it expects (a window, the
+// keyboard, a run's end): long enough for any machine's pace, so that only
+// a fault, never a busy machine, ends such a wait.
+constexpr int kHungMs = 120000;
 
 std::string ReadFile(const fs::path& path);
 
@@ -93,6 +100,18 @@ protected:
     void Pump(int milliseconds);
     // Lets the window work until done() holds; false when the time ran out.
     bool PumpUntil(const std::function<bool()>& done, int milliseconds = 120000);
+    // Lets the window work until window is the active window, which has the
+    // keyboard, asking the window manager for it as the operator's click on
+    // its task bar button does (a window manager may leave a new window
+    // without the keyboard, or give it late on a busy machine); false after
+    // kHungMs.
+    bool PumpUntilActive(wxTopLevelWindow& window);
+    // The operator moves the pointer to the screen point: back once the
+    // display has it there (the window hears of it as its events come).
+    void MovePointer(const wxPoint& to);
+    // The operator clicks the frame's menu bar at the screen point: true
+    // once the menu has opened.
+    bool OpenMenuAt(const wxPoint& at);
     // Lets the window work until the frame's start-up work (ten ticks of its
     // timer: the last sequence loaded, the autostart) is done; a loaded
     // machine may take longer than the two seconds those ticks are meant to.
