@@ -56,7 +56,13 @@ struct DialogControl {
     const char* english;     // text, or for a picture the name of its bitmap
     const char* german;      // null: the English text
     UINT style;              // DialogControlStyle bits
+    short germanCx = 0;      // a German width of its own, dialog units; 0: cx
 };
+
+// The width of a control in a language, dialog units.
+inline short ControlWidth(const DialogControl& c, Language lang) {
+    return lang == Language::German && c.germanCx > 0 ? c.germanCx : c.cx;
+}
 
 struct DialogTemplate {
     UINT id;

@@ -37,7 +37,8 @@ protected:
     // then lets the dialog take what the worker posted.
     static void AwaitProbe(platform::Dialog& d) {
         auto& aux = static_cast<UConfRS232AuxDialog&>(d);
-        for (int i = 0; i < 6000 && aux.ProbeRunning(); ++i) std::this_thread::sleep_for(5ms);
+        const auto hung = std::chrono::steady_clock::now() + 60s;
+        while (aux.ProbeRunning() && std::chrono::steady_clock::now() < hung) std::this_thread::sleep_for(5ms);
         EXPECT_FALSE(aux.ProbeRunning());
         d.RunPosted();
     }
@@ -136,7 +137,8 @@ TEST_F(PortProbeTest, ClosingTheDialogStopsTheProbeBeforeTheNextPort) {
     };
     dialog.m_nComPort = 1;
     host.QueueDialog([&](platform::Dialog& d) {
-        for (int i = 0; i < 6000 && asked < 3; ++i) std::this_thread::sleep_for(1ms);
+        const auto hung = std::chrono::steady_clock::now() + 60s;
+        while (asked < 3 && std::chrono::steady_clock::now() < hung) std::this_thread::sleep_for(1ms);
         d.Click(IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

@@ -398,19 +398,15 @@ TEST_F(SerialStation, FaultsEndInTheirMessageAndState) {
     EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG)}));
     EXPECT_EQ(Link().m_saTesterReplies.GetSize(), 0);
-    // The rest of the flood passes, up to its line end.
-    platform::SerialPort& port = *Settings().m_Remote.m_hPort;
-    ASSERT_TRUE(Eventually([&] {
-        BYTE buffer[4096];
-        DWORD got = 0;
-        return port.ReadAvailable(buffer, sizeof buffer, &got) && got > 0 && buffer[got - 1] == '\n';
-    }));
 
     // The line drops while the reply is awaited: the read fails and the run
-    // pauses, saying that the line was closed.
+    // pauses, saying that the line was closed. On a line of its own, which
+    // what is left of the flood never reaches.
+    PtyInstrument dropping(LoadProfile("mestor-serial.profile"));
+    MestorOn(dropping);
     host.Clear();
     app.m_nRunStatus = RUN_RUNNING;
-    mestor.InjectFault(PtyInstrument::Fault::DropLine);
+    dropping.InjectFault(PtyInstrument::Fault::DropLine);
     EXPECT_EQ(Step(), StepEnd::Logged);
     EXPECT_EQ(app.m_nRunStatus, RUN_PAUSE_REQUEST);
     const SerialPortConfig& port = Settings().m_Remote;

@@ -1,6 +1,7 @@
 // The simulated serial instrument, seen through the program's serial port.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -32,6 +33,21 @@ std::string Collect(platform::SerialPort& port, int ms) {
     return all;
 }
 
+// The next bytes the port receives, as many as expected: however long they
+// take on a busy machine (a minute at most, which ends only a hung test).
+std::string Expect(platform::SerialPort& port, size_t bytes) {
+    std::string all;
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    char buf[256];
+    while (all.size() < bytes && std::chrono::steady_clock::now() < end) {
+        DWORD got = 0;
+        if (!port.ReadAvailable(buf, static_cast<DWORD>(std::min(sizeof buf, bytes - all.size())), &got)) break;
+        all.append(buf, got);
+        if (got == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return all;
+}
+
 void Send(platform::SerialPort& port, const std::string& bytes) {
     DWORD written = 0;
     ASSERT_TRUE(port.Write(bytes.data(), static_cast<DWORD>(bytes.size()), &written, 1000));
@@ -46,10 +62,10 @@ TEST(PtyInstrument, AnswersTextModemAndHciByItsProfile) {
     auto port = platform::SerialPort::Open(text.DevicePath(), &error);
     ASSERT_TRUE(port) << error;
     Send(*port, "MEAS?\r\n");
-    EXPECT_EQ(Collect(*port, 100), "12.5\r\n");
+    EXPECT_EQ(Expect(*port, 6), "12.5\r\n");
     Send(*port, "SET 1\n");  // no reply
+    ASSERT_TRUE(text.WaitForCommands(2, 60000));
     EXPECT_EQ(Collect(*port, 50), "");
-    ASSERT_TRUE(text.WaitForCommands(2, 1000));
     EXPECT_EQ(text.Received()[1], "SET 1");
 
     PtyInstrument hci(MakeProfile("terminator none\nwhen 01030C00\n  reply 040E0401030C00\n"),
@@ -58,8 +74,8 @@ TEST(PtyInstrument, AnswersTextModemAndHciByItsProfile) {
     auto hciPort = platform::SerialPort::Open(hci.DevicePath(), &error);
     ASSERT_TRUE(hciPort) << error;
     Send(*hciPort, std::string("\x01\x03\x0c\x00", 4));
-    EXPECT_EQ(Collect(*hciPort, 100), std::string("\x04\x0e\x04\x01\x03\x0c\x00", 7));
-    ASSERT_TRUE(hci.WaitForCommands(1, 1000));
+    EXPECT_EQ(Expect(*hciPort, 7), std::string("\x04\x0e\x04\x01\x03\x0c\x00", 7));
+    ASSERT_TRUE(hci.WaitForCommands(1, 60000));
     EXPECT_EQ(hci.Received()[0], "01030C00");
 }
 
@@ -74,21 +90,23 @@ TEST(PtyInstrument, InjectedFaultsMeetOneCommand) {
     Send(*port, "Q?\n");
     EXPECT_EQ(Collect(*port, 50), "");
     Send(*port, "Q?\n");  // the fault met one command only
-    EXPECT_EQ(Collect(*port, 100), "1\r\n");
+    EXPECT_EQ(Expect(*port, 3), "1\r\n");
 
     inst.InjectFault(PtyInstrument::Fault::Garbage);
     Send(*port, "Q?\n");
-    std::string garbage = Collect(*port, 100);
-    EXPECT_FALSE(garbage.empty());
+    ASSERT_TRUE(inst.WaitForCommands(3, 60000));
+    std::string garbage = Expect(*port, 13);
+    EXPECT_EQ(garbage.size(), 13u);
     EXPECT_EQ(garbage.find_first_of("\r\n"), std::string::npos);
 
     inst.InjectFault(PtyInstrument::Fault::Overlong, 5000);
     Send(*port, "Q?\n");
-    EXPECT_EQ(Collect(*port, 300).size(), 5002u);
+    EXPECT_EQ(Expect(*port, 5002).size(), 5002u);
+    EXPECT_EQ(Collect(*port, 50), "") << "nothing beyond the reply and its line end";
 
     inst.InjectFault(PtyInstrument::Fault::DropLine);
     Send(*port, "Q?\n");
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     DWORD events = 0;
     port->SetEventMask(platform::EV_RXFLAG);
     while (port->PollEvent(&events) >= 0 && std::chrono::steady_clock::now() < deadline)

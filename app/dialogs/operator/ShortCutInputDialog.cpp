@@ -51,14 +51,15 @@ std::vector<DialogControl> MakeControls() {
         controls.push_back({keypad::kKeys[i].controlId, ControlKind::PushButton, x, y, cx, kKeyHeight, kKeyLabels[i],
                             nullptr, 0});
     }
-    controls.push_back({IDC_KEYPAD_OK, ControlKind::DefaultPushButton, 316, 230, 50, 14, "OK", "OK", 0});
+    // OK right under the keys: no empty band above it.
+    controls.push_back({IDC_KEYPAD_OK, ControlKind::DefaultPushButton, 316, 166, 50, 14, "OK", "OK", 0});
     return controls;
 }
 
 const std::vector<DialogControl> kKeypadControls = MakeControls();
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_SHORTCUT_KEYPAD, "Shortcut Selection", "Shortcut Auswahl", 373, 251, kKeypadControls.data(),
+    {IDD_SHORTCUT_KEYPAD, "Shortcut Selection", "Shortcut Auswahl", 373, 187, kKeypadControls.data(),
      kKeypadControls.size()},
 };
 TV_DIALOG_TEMPLATES(kDialogs);

@@ -25,7 +25,7 @@ const platform::DialogControl kLeMestor[] = {
     {IDC_LE_FLOW, ControlKind::DropDownList, 70, 97, 70, 60, "Xon/Xoff\nCts/Rts\nNone", nullptr, 0},
     {IDC_LE_RESET_EUT, ControlKind::CheckBox, 7, 117, 100, 10, "Reset EUT", nullptr, 0},
     {IDOK, ControlKind::DefaultPushButton, 150, 7, 50, 14, "OK", nullptr, 0},
-    {IDCANCEL, ControlKind::PushButton, 150, 24, 50, 14, "Cancel", nullptr, 0},
+    {IDCANCEL, ControlKind::PushButton, 150, 24, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {

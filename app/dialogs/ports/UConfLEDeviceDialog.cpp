@@ -18,8 +18,8 @@ constexpr int kNameChars = 127;  // the name field's last character ends it
 const platform::DialogControl kLeDevice[] = {
     {kNoControlId, ControlKind::GroupBox, 7, 7, 184, 44, "Configuration", "Konfiguration", 0},
     {IDC_LE_CONFIG_LIST, ControlKind::DropDownList, 14, 18, 170, 60, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 14, 35, 30, 8, "Name:", "Name:", 0},
-    {IDC_LE_NAME, ControlKind::Edit, 46, 33, 138, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 14, 38, 30, 8, "Name:", "Name:", 0},
+    {IDC_LE_NAME, ControlKind::Edit, 46, 36, 138, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::GroupBox, 7, 56, 184, 72, "Control", "Steuerung", 0},
     {IDC_LE_MODE_POPUP, ControlKind::RadioButton, 14, 68, 104, 10, "&Popup", "&Popup", DCS_GROUP},
     {IDC_LE_MODE_COM, ControlKind::RadioButton, 14, 82, 104, 10, "&Mestor (COM 1)", "&Mestor (COM 1)", 0},

@@ -19,7 +19,7 @@ const platform::DialogControl kConfDirectories[] = {
     {IDC_SEQUENCE_DIRECTORY, ControlKind::Edit, 62, 20, 164, 12, "", nullptr, 0},
     {IDC_CHOOSE_SEQUENCE_DIRECTORY, ControlKind::PushButton, 230, 20, 16, 12, "...", "...", 0},
     {IDOK, ControlKind::DefaultPushButton, 148, 53, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 204, 53, 50, 14, "Cancel", "Abbruch", 0},
+    {IDCANCEL, ControlKind::PushButton, 204, 53, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {

@@ -36,7 +36,7 @@ const platform::DialogControl kConfPFIndicator[] = {
     {kFailedFrames[2], ControlKind::Picture, 186, 74, 66, 24, "", nullptr, kFrame},
     {kFailedFrames[3], ControlKind::Picture, 186, 102, 66, 24, "", nullptr, kFrame},
     {IDOK, ControlKind::DefaultPushButton, 154, 140, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 210, 140, 50, 14, "Cancel", "Abbruch", 0},
+    {IDCANCEL, ControlKind::PushButton, 210, 140, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {

@@ -67,7 +67,7 @@ const platform::DialogControl kConfReport[] = {
     {IDC_AUTOSCROLL, ControlKind::CheckBox, 276, 218, 140, 10, "Automatically scroll the report",
      "Mitlaufen des Messberichts", 0},
     {IDOK, ControlKind::DefaultPushButton, 310, 236, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 366, 236, 50, 14, "Cancel", "Abbruch", 0},
+    {IDCANCEL, ControlKind::PushButton, 366, 236, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {

@@ -44,7 +44,7 @@ const platform::DialogControl kConfTextExport[] = {
     {IDC_SINGLE_STATISTIC, ControlKind::CheckBox, 15, 164, 224, 10, "Write only one file  'STATISTIC. ...\"",
      "Nur eine Datei  'STATISTIC. ...\" schreiben", 0},
     {IDOK, ControlKind::DefaultPushButton, 137, 188, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 193, 188, 50, 14, "Cancel", "Abbruch", 0},
+    {IDCANCEL, ControlKind::PushButton, 193, 188, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {

@@ -14,7 +14,7 @@ using platform::ControlKind;
 const platform::DialogControl kSelectFile[] = {
     {IDC_SELECT_FILE_LIST, ControlKind::ListBox, 7, 7, 120, 110, "", nullptr, platform::DCS_SORT},
     {IDC_SELECT_FILE_OK, ControlKind::DefaultPushButton, 134, 7, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 134, 25, 50, 14, "Cancel", "Abbruch", 0},
+    {IDCANCEL, ControlKind::PushButton, 134, 25, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {

@@ -34,20 +34,22 @@ constexpr short kListHeight = 180;
 constexpr short kRowHeightUnits = 10;  // the height of a row in dialog units
 
 const platform::DialogControl kConfTestItems[] = {
+    // The Available list is wide enough for the longest item names; the
+    // window widens it further should an installed item's name need more.
     {kNoControlId, ControlKind::Label, 7, 7, 100, 8, "Available", "Verfügbar", 0},
-    {kNoControlId, ControlKind::Label, 192, 7, 28, 8, "Item", "Testpunkt", 0},
-    {kNoControlId, ControlKind::Label, 222, 7, 150, 8, "Selected", "Ausgewählt", 0},
+    {kNoControlId, ControlKind::Label, 214, 7, 32, 8, "Item", "Testpunkt", 0},
+    {kNoControlId, ControlKind::Label, 250, 7, 140, 8, "Selected", "Ausgewählt", 0},
     {kNoControlId, ControlKind::Label, 400, 7, 150, 8, "Description", "Beschreibung", 0},
-    {IDC_AVAILABLE_ITEMS, ControlKind::ListBox, 7, kListTop, 150, kListHeight, "", nullptr, platform::DCS_CUSTOM},
-    {IDC_ITEM_NUMBERS, ControlKind::ListBox, 192, kListTop, 28, kListHeight, "", nullptr,
+    {IDC_AVAILABLE_ITEMS, ControlKind::ListBox, 7, kListTop, 172, kListHeight, "", nullptr, platform::DCS_CUSTOM},
+    {IDC_ITEM_NUMBERS, ControlKind::ListBox, 214, kListTop, 28, kListHeight, "", nullptr,
      platform::DCS_MULTIPLESEL | platform::DCS_DISABLED | platform::DCS_HIDDEN},
-    {IDC_SELECTED_ITEMS, ControlKind::ListBox, 192, kListTop, 420, kListHeight, "", nullptr,
+    {IDC_SELECTED_ITEMS, ControlKind::ListBox, 214, kListTop, 398, kListHeight, "", nullptr,
      platform::DCS_MULTIPLESEL | platform::DCS_CUSTOM},
     {IDC_ITEM_DESCRIPTIONS, ControlKind::ListBox, 400, kListTop, 200, kListHeight, "", nullptr,
      platform::DCS_MULTIPLESEL | platform::DCS_DISABLED | platform::DCS_HIDDEN},
-    {IDC_ADD_ITEM, ControlKind::PushButton, 162, 60, 25, 16, ">", nullptr, 0},
-    {IDC_REMOVE_ITEMS, ControlKind::PushButton, 162, 82, 25, 16, "<", nullptr, 0},
-    {IDC_REMOVE_ALL, ControlKind::PushButton, 162, 104, 25, 16, "<<", nullptr, 0},
+    {IDC_ADD_ITEM, ControlKind::PushButton, 184, 60, 25, 16, ">", nullptr, 0},
+    {IDC_REMOVE_ITEMS, ControlKind::PushButton, 184, 82, 25, 16, "<", nullptr, 0},
+    {IDC_REMOVE_ALL, ControlKind::PushButton, 184, 104, 25, 16, "<<", nullptr, 0},
     {IDC_SELECT_ALL, ControlKind::PushButton, 192, 203, 60, 14, "Select All", nullptr, 0},
     {IDC_DESELECT_ALL, ControlKind::PushButton, 256, 203, 60, 14, "Deselect All", nullptr, 0},
     {IDC_PROPERTIES, ControlKind::PushButton, 320, 203, 70, 14, "Properties ...", "Einstellungen", 0},

@@ -46,6 +46,8 @@ private:
 // A list drawn from the editor's model: rows, selection, top row and the
 // insertion mark of its drag list.
 class RowsView : public wxVListBox, public DrawnRows {
+    static constexpr int kTextLeft = 3;  // pixels between a row's left edge and its text
+
 public:
     RowsView(wxWindow* parent, UConfTestItemsDialog& editor, DragListBase& list, const wxPoint& pos, const wxSize& size,
              long style)
@@ -71,6 +73,14 @@ public:
 
     int Id() const { return m_list.Id(); }
     int RowHeight() const { return m_rowHeight; }
+
+    // The width that shows every row's text whole beside the scroll bar.
+    int WidestRowRoom() const {
+        int widest = 0;
+        for (size_t row = 0; row < GetItemCount(); ++row) widest = std::max(widest, GetTextExtent(RowText(row)).x);
+        const wxSize border = GetSize() - GetClientSize();
+        return kTextLeft + widest + GetCharWidth() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + border.x;
+    }
     int VisibleRows() const { return std::max(1, GetClientSize().y / m_rowHeight); }
 
     // The model onto the screen.
@@ -143,13 +153,13 @@ protected:
         const int row = static_cast<int>(n);
         const int y = rect.y + 2;
         if (Id() != IDC_SELECTED_ITEMS) {
-            dc.DrawText(ToWx(rows.GetRowText(Id(), row)), rect.x + 3, y);
+            dc.DrawText(ToWx(rows.GetRowText(Id(), row)), rect.x + kTextLeft, y);
             return;
         }
         // Number, name and description, each in its column.
         const int numberWidth = dc.GetTextExtent("0000").x + 6;
         const int nameWidth = (rect.width - numberWidth) * 2 / 5;
-        dc.DrawText(ToWx(rows.GetRowText(IDC_ITEM_NUMBERS, row)), rect.x + 3, y);
+        dc.DrawText(ToWx(rows.GetRowText(IDC_ITEM_NUMBERS, row)), rect.x + kTextLeft, y);
         wxDCClipper nameClip(dc, wxRect(rect.x + numberWidth, rect.y, nameWidth - 4, rect.height));
         dc.DrawText(ToWx(rows.GetRowText(IDC_SELECTED_ITEMS, row)), rect.x + numberWidth, y);
         dc.DestroyClippingRegion();
@@ -355,4 +365,9 @@ wxWindow* SequenceEditorViews::CreateView(wxWindow* parent, const platform::Dial
 
 void SequenceEditorViews::ShowState(wxWindow* view, const platform::DialogControls::Control&) {
     if (auto* rows = dynamic_cast<RowsView*>(view)) rows->Follow();
+}
+
+int SequenceEditorViews::TextRoom(wxWindow* view, const platform::DialogControls::Control& control) {
+    auto* rows = dynamic_cast<RowsView*>(view);
+    return rows && control.def->id == IDC_AVAILABLE_ITEMS ? rows->WidestRowRoom() : 0;
 }

@@ -17,6 +17,9 @@ public:
     wxWindow* CreateView(wxWindow* parent, const platform::DialogControls::Control& control, const wxPoint& pos,
                          const wxSize& size) override;
     void ShowState(wxWindow* view, const platform::DialogControls::Control& control) override;
+    // The Available list is as wide as its widest name (it does not scroll
+    // sideways); the Selected list keeps its width, its columns share it.
+    int TextRoom(wxWindow* view, const platform::DialogControls::Control& control) override;
 
 private:
     UConfTestItemsDialog& m_editor;

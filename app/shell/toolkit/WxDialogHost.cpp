@@ -219,8 +219,9 @@ public:
         for (const DialogControls::Control& c : controls.All()) {
             wxWindow* view = nullptr;
             if ((c.def->style & platform::DCS_CUSTOM) && m_customViews) {
+                const short cx = platform::ControlWidth(*c.def, controls.TemplateLanguage());
                 view = m_customViews->CreateView(this, c, ConvertDialogToPixels(wxPoint(c.def->x, c.def->y)),
-                                                 ConvertDialogToPixels(wxSize(c.def->cx, c.def->cy)));
+                                                 ConvertDialogToPixels(wxSize(cx, c.def->cy)));
                 if (view && !c.visible) view->Hide();
                 if (!view) m_builtInViews.insert(m_views.size());
             }
@@ -370,7 +371,7 @@ private:
     wxWindow* CreateView(const DialogControls::Control& control, bool afterRadio) {
         const platform::DialogControl& def = *control.def;
         const wxPoint pos = ConvertDialogToPixels(wxPoint(def.x, def.y));
-        const wxSize size = ConvertDialogToPixels(wxSize(def.cx, def.cy));
+        const wxSize size = ConvertDialogToPixels(wxSize(platform::ControlWidth(def, m_controls.TemplateLanguage()), def.cy));
         const wxString text = ToWx(CString(platform::TemplateText(def.english, def.german, m_controls.TemplateLanguage())));
         const int id = def.id;
         wxWindow* view = nullptr;
@@ -467,8 +468,9 @@ private:
             // The rows a control covers as shown: a drop-down list's template
             // height holds its opened list.
             const wxRect shown = view->GetRect();
-            spans.push_back({def.x, def.x + def.cx, shown.width, IsCustom(i) ? 0 : NeededWidth(def, view), shown.y,
-                             shown.y + shown.height, shown.x});
+            const int needed = IsCustom(i) ? m_customViews->TextRoom(view, m_controls.All()[i]) : NeededWidth(def, view);
+            const int right = def.x + platform::ControlWidth(def, m_controls.TemplateLanguage());
+            spans.push_back({def.x, right, shown.width, needed, shown.y, shown.y + shown.height, shown.x});
             placed.push_back(view);
         }
         const textroom::Widening widening = textroom::Widening::For(spans);

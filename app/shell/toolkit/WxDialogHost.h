@@ -32,6 +32,10 @@ public:
                                  const wxPoint& pos, const wxSize& size) = 0;
     // After dialog code ran: the view shows the model's state.
     virtual void ShowState(wxWindow* view, const platform::DialogControls::Control& control) = 0;
+    // The pixels the view needs across to show its texts in full (the
+    // window widens it as it widens the controls of its own); 0: what the
+    // template gives is enough.
+    virtual int TextRoom(wxWindow* /*view*/, const platform::DialogControls::Control& /*control*/) { return 0; }
 };
 
 // Shows the dialog modally over parent until it ends; returns its result

@@ -114,8 +114,8 @@ const platform::DialogControl kControls[] = {
     {IDC_SEL_SINAD, ControlKind::CheckBox, 120, TestRow(4), 90, 10, "SINAD", nullptr, 0},
     {IDC_SEL_FREQUENCY_COUNT, ControlKind::CheckBox, 120, TestRow(5), 90, 10, "Frequency Counter", nullptr, 0},
     {kNoControlId, ControlKind::GroupBox, 218, 115, 167, 111, "Limits", nullptr, 0},
-    {IDC_LOWER_LABEL, ControlKind::Label, 314, 122, 34, 8, "lower (V)", nullptr, 0},
-    {IDC_UPPER_LABEL, ControlKind::Label, 350, 122, 34, 8, "upper (V)", nullptr, 0},
+    {IDC_LOWER_LABEL, ControlKind::Label, 314, 119, 34, 8, "lower (V)", nullptr, 0},
+    {IDC_UPPER_LABEL, ControlKind::Label, 350, 119, 34, 8, "upper (V)", nullptr, 0},
     {kNoControlId, ControlKind::Label, 224, TestRow(0), 88, 8, "AC Voltage (Peak):", nullptr, 0},
     {IDC_AC_PEAK_LOW, ControlKind::Edit, 314, TestRow(0) - 2, 32, 12, "", nullptr, 0},
     {IDC_AC_PEAK_HIGH, ControlKind::Edit, 350, TestRow(0) - 2, 30, 12, "", nullptr, 0},
@@ -142,7 +142,7 @@ const platform::DialogControl kControls[] = {
     {kNoControlId, ControlKind::GroupBox, 7, 266, 378, 30, "Description", nullptr, 0},
     {IDC_DESCRIPTION, ControlKind::Edit, 14, 279, 364, 12, "", nullptr, 0},
     {IDOK, ControlKind::DefaultPushButton, 270, 334, 50, 14, "OK", nullptr, 0},
-    {IDCANCEL, ControlKind::PushButton, 330, 334, 50, 14, "Cancel", nullptr, 0},
+    {IDCANCEL, ControlKind::PushButton, 330, 334, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {

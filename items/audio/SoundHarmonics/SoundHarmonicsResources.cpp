@@ -64,7 +64,7 @@ const platform::DialogControl kControls[] = {
     {kNoControlId, ControlKind::GroupBox, 7, 208, 308, 34, "Description", "Beschreibung", 0},
     {IDC_DESCRIPTION, ControlKind::Edit, 14, 221, 294, 12, "", nullptr, 0},
     {IDC_OK, ControlKind::DefaultPushButton, 200, 281, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 265, 281, 50, 14, "Cancel", "Abbruch", 0},
+    {IDCANCEL, ControlKind::PushButton, 265, 281, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {

@@ -152,7 +152,7 @@ const platform::DialogControl kControls[] = {
     {kNoControlId, ControlKind::GroupBox, 7, 316, 453, 32, "Description", "Beschreibung", 0},
     {IDC_DESCRIPTION, ControlKind::Edit, 14, 329, 439, 12, "", nullptr, 0},
     {IDOK, ControlKind::DefaultPushButton, 350, 226, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 410, 226, 50, 14, "Cancel", "Abbruch", 0},
+    {IDCANCEL, ControlKind::PushButton, 410, 226, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 // ---- the impaired-transmitter editors ----

@@ -98,7 +98,7 @@ const platform::DialogControl kControls[] = {
     {kNoControlId, ControlKind::Label, 120, Row(6) + 2, 130, 8, "RX Frequency (channel):", "RX Frequenz (Kanal):", 0},
     {IDC_RX_FREQUENCY, ControlKind::Edit, 258, Row(6), 50, 12, "", nullptr, 0},
 
-    {kNoControlId, ControlKind::GroupBox, 320, 7, 240, 136, "Measurements", "Messungen", 0},
+    {kNoControlId, ControlKind::GroupBox, 320, 7, 240, 139, "Measurements", "Messungen", 0},
     {kNoControlId, ControlKind::Label, 410, Row(0) - 2, 140, 8, "Packets / No. of Bits", "Pakete / Anz. der Bits", 0},
     {kNoControlId, ControlKind::Label, 326, Row(1) + 2, 80, 8, "on 1st run:", "im 1. Lauf:", 0},
     {IDC_PACKETS_1ST, ControlKind::Edit, 410, Row(1), 50, 12, "", nullptr, 0},
@@ -106,7 +106,7 @@ const platform::DialogControl kControls[] = {
     {kNoControlId, ControlKind::Label, 326, Row(2) + 2, 80, 8, "on 2nd && 3rd run:", "im 2. && 3. Lauf:", 0},
     {IDC_PACKETS_2ND, ControlKind::Edit, 410, Row(2), 50, 12, "", nullptr, 0},
     {IDC_BITS_2ND, ControlKind::Edit, 466, Row(2), 70, 12, "", nullptr, platform::DCS_READONLY},
-    {kNoControlId, ControlKind::GroupBox, 326, Row(3), 228, 78, "Limits", "Grenzen", 0},
+    {kNoControlId, ControlKind::GroupBox, 326, Row(3), 228, 76, "Limits", "Grenzen", 0},
     {kNoControlId, ControlKind::Label, 466, Row(3) + 10, 50, 8, "upper", "obere", 0},
     {kNoControlId, ControlKind::Label, 332, Row(4) + 6, 120, 8, "BER (%):", "BER (%):", 0},
     {IDC_BER_LIMIT, ControlKind::Edit, 466, Row(4) + 4, 50, 12, "", nullptr, 0},
@@ -114,7 +114,7 @@ const platform::DialogControl kControls[] = {
     {IDC_EXCEPTIONS_2ND, ControlKind::Edit, 466, Row(5) + 4, 50, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::Label, 332, Row(6) + 6, 120, 8, "Exceptions on 3rd run:", "Ausnahmen im 3. Lauf:", 0},
     {IDC_EXCEPTIONS_3RD, ControlKind::Edit, 466, Row(6) + 4, 50, 12, "", nullptr, 0},
-    {IDC_EARLY_EXIT, ControlKind::CheckBox, 332, Row(7) + 4, 120, 10, "early Exit", "frühzeitiger Abbruch", 0},
+    {IDC_EARLY_EXIT, ControlKind::CheckBox, 332, Row(7) + 2, 120, 10, "early Exit", "frühzeitiger Abbruch", 0},
 
     {kNoControlId, ControlKind::GroupBox, 7, 148, 553, 118, "Blocking performance parameters",
      "Blocking Performance-Parameter", 0},

@@ -83,7 +83,7 @@ const platform::DialogControl kControls[] = {
     {kNoControlId, ControlKind::Label, 336, Row(0) + 2, 130, 8, "Intermodulation Distance n:",
      "Intermodulation-Distanz n:", 0},
     {IDC_DISTANCE, ControlKind::DropDownList, 496, Row(0), 50, 60, "3\n4\n5", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 336, Row(1), 218, 82, "Generator 1: Bluetooth", "Generator 1: Bluetooth", 0},
+    {kNoControlId, ControlKind::GroupBox, 336, Row(1), 218, 76, "Generator 1: Bluetooth", "Generator 1: Bluetooth", 0},
     {kNoControlId, ControlKind::Label, 342, Row(2) - 2, 130, 8, "Auxiliary Device Name ( Tavx ):",
      "Gerätename ( Tavx ):", 0},
     {IDC_DEVICE_NAME_1, ControlKind::Edit, 476, Row(2) - 4, 70, 12, "", nullptr, 0},

@@ -173,8 +173,8 @@ const platform::DialogControl kConfigurationControls[] = {
      0},
     {kNoControlId, ControlKind::Label, 316, 174, 70, 8, "Measure Mode:", "Meßmodus:", 0},
     {IDC_MEASURE_MODE, ControlKind::DropDownList, 390, 172, 70, 40, "All Channels\nSingle", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 316, 189, 70, 8, "Display Ch:", "Anzeige Kanal:", 0},
-    {IDC_DISPLAY_CHANNEL, ControlKind::Edit, 390, 187, 40, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 316, 190, 70, 8, "Display Ch:", "Anzeige Kanal:", 0},
+    {IDC_DISPLAY_CHANNEL, ControlKind::Edit, 390, 188, 40, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::GroupBox, 7, 210, 539, 32, "Description", "Beschreibung", 0},
     {IDC_DESCRIPTION, ControlKind::Edit, 13, 223, 527, 12, "", nullptr, 0},
     {IDC_LIMITS, ControlKind::PushButton, 7, 250, 150, 14, "Limits / Graphic Settings",
@@ -184,8 +184,11 @@ const platform::DialogControl kConfigurationControls[] = {
 };
 
 // The limit dialog: lower and upper limits in two columns, in the groups
-// "Power" and "Modulation", the graphics below them.
-constexpr short LimitRow(int i) { return static_cast<short>(34 + 15 * i + (i >= 4 ? 12 : 0) + (i >= 10 ? 12 : 0)); }
+// "Power" and "Modulation", the graphics below them, whose rows are as high
+// as the toolkit's drop-down lists.
+constexpr short LimitRow(int i) {
+    return static_cast<short>(34 + 15 * i + (i >= 4 ? 12 : 0) + (i >= 10 ? 12 + (i - 10) : 0));
+}
 constexpr short kLowColumn = 204;
 constexpr short kHighColumn = 258;
 
@@ -211,7 +214,7 @@ const platform::DialogControl kLimitControls[] = {
     TV_LIMIT_ROW(7, AvgFrequencyDeviation, "Avg. Freq. Dev (kHz):"),
     TV_LIMIT_ROW(8, MinFrequencyDeviation, "Min. Freq. Dev (kHz):"),
     TV_LIMIT_ROW(9, MaxFrequencyDeviation, "Max. Freq. Dev (kHz):"),
-    {kNoControlId, ControlKind::GroupBox, 74, LimitRow(10) - 10, 240, 70, "Graphic", "Grafik", 0},
+    {kNoControlId, ControlKind::GroupBox, 74, LimitRow(10) - 10, 240, 76, "Graphic", "Grafik", 0},
     {kNoControlId, ControlKind::Label, 80, LimitRow(10) + 2, 170, 8, "Start Point Power Graphic (bit)",
      "Startpunkt Leistungsgrafik (bit)", 0},
     {IDC_POWER_START, ControlKind::Edit, kHighColumn, LimitRow(10), 50, 12, "", nullptr, 0},

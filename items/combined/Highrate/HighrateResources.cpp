@@ -119,7 +119,7 @@ constexpr short Row(int i) { return static_cast<short>(19 + 16 * i); }
 
 const platform::DialogControl kConfigurationControls[] = {
     {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 80, "9001", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 114, 7, 190, 166, "Test mode", "Testmodus", 0},
+    {kNoControlId, ControlKind::GroupBox, 114, 7, 190, 170, "Test mode", "Testmodus", 0},
     {kNoControlId, ControlKind::Label, 120, Row(0) + 2, 110, 8, "Testmode Type:", "Testmodustyp:", 0},
     {IDC_TEST_MODE, ControlKind::DropDownList, 232, Row(0), 66, 60, "Loopback\nTX Test", nullptr, 0},
     {kNoControlId, ControlKind::Label, 120, Row(1) + 2, 110, 8, "Hopping Scheme:", "Hoppschema:", 0},
@@ -151,7 +151,7 @@ const platform::DialogControl kConfigurationControls[] = {
     {IDC_STOP_LABEL, ControlKind::Label, 13, 140, 60, 8, "Stop Channel (TX) :", "Stopp-Kanal (TX) :", 0},
     {IDC_STOP_CHANNEL, ControlKind::Edit, 75, 138, 26, 12, "", nullptr, 0},
     {IDC_DETAILED_VALUES, ControlKind::CheckBox, 13, 156, 88, 10, "Show detailed values", "Zeige einzelne Werte", 0},
-    {kNoControlId, ControlKind::GroupBox, 310, 7, 180, 166, "Measurements", "Messungen", 0},
+    {kNoControlId, ControlKind::GroupBox, 310, 7, 180, 170, "Measurements", "Messungen", 0},
     {kNoControlId, ControlKind::Label, 316, 21, 60, 8, "Bursts:", nullptr, 0},
     {IDC_BURSTS, ControlKind::Edit, 378, 19, 40, 12, "", nullptr, 0},
     {IDC_AVERAGE, ControlKind::CheckBox, 316, 36, 80, 10, "Average Values", "Durschnitts-Werte", 0},
@@ -169,12 +169,12 @@ const platform::DialogControl kConfigurationControls[] = {
     {IDC_CFS_OMEGA_O, ControlKind::CheckBox, 406, 116, 76, 10, "CFS omega o", nullptr, 0},
     {IDC_RMS_DEVM, ControlKind::CheckBox, 406, 130, 76, 10, "RMS DEVM", nullptr, 0},
     {IDC_PEAK_DEVM, ControlKind::CheckBox, 406, 144, 76, 10, "Peak DEVM", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 7, 178, 483, 32, "Description", "Beschreibung", 0},
-    {IDC_DESCRIPTION, ControlKind::Edit, 13, 191, 471, 12, "", nullptr, 0},
-    {IDC_LIMITS, ControlKind::PushButton, 7, 218, 130, 14, "Limits / Graphic Settings", "Grenzen / Parameter für Grafik",
+    {kNoControlId, ControlKind::GroupBox, 7, 182, 483, 32, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 13, 195, 471, 12, "", nullptr, 0},
+    {IDC_LIMITS, ControlKind::PushButton, 7, 222, 130, 14, "Limits / Graphic Settings", "Grenzen / Parameter für Grafik",
      0},
-    {IDOK, ControlKind::DefaultPushButton, 380, 218, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 440, 218, 50, 14, "Cancel", "Abbrechen", 0},
+    {IDOK, ControlKind::DefaultPushButton, 380, 222, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 440, 222, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 // The limit dialog: lower and upper limits in two columns, the graphics
@@ -185,14 +185,14 @@ const platform::DialogControl kLimitControls[] = {
     {IDC_PICTURE, ControlKind::Picture, 7, 7, 60, 48, "9001", nullptr, 0},
     {kNoControlId, ControlKind::Label, 204, 20, 50, 8, "Lower", "Untere", 0},
     {kNoControlId, ControlKind::Label, 258, 20, 50, 8, "Upper", "Obere", 0},
-    {kNoControlId, ControlKind::GroupBox, 74, LimitRow(0) - 10, 240, 44, "Power", "Leistung", 0},
+    {kNoControlId, ControlKind::GroupBox, 74, LimitRow(0) - 10, 240, 39, "Power", "Leistung", 0},
     {kNoControlId, ControlKind::Label, 80, LimitRow(0) + 2, 120, 8, "Pow DPSK - Pow GFSK  (dB):", nullptr, 0},
     {IDC_RELATIVE_POWER_LOW, ControlKind::Edit, 204, LimitRow(0), 50, 12, "", nullptr, 0},
     {IDC_RELATIVE_POWER_HIGH, ControlKind::Edit, 258, LimitRow(0), 50, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::Label, 80, LimitRow(1) + 2, 120, 8, "Guard time (us):", nullptr, 0},
     {IDC_GUARD_TIME_LOW, ControlKind::Edit, 204, LimitRow(1), 50, 12, "", nullptr, 0},
     {IDC_GUARD_TIME_HIGH, ControlKind::Edit, 258, LimitRow(1), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 74, LimitRow(2) - 6, 240, 60, "Modulation", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 74, LimitRow(2) - 2, 240, 56, "Modulation", nullptr, 0},
     {kNoControlId, ControlKind::Label, 80, LimitRow(2) + 6, 120, 8, "CFS omega i  (kHz):", nullptr, 0},
     {IDC_CFS_OMEGA_I_LOW, ControlKind::Edit, 204, LimitRow(2) + 4, 50, 12, "", nullptr, 0},
     {IDC_CFS_OMEGA_I_HIGH, ControlKind::Edit, 258, LimitRow(2) + 4, 50, 12, "", nullptr, 0},
@@ -233,7 +233,7 @@ const platform::DialogControl kPatternControls[] = {
 };
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "EDR Test Set Configuration", "EDR Test Set Konfigurierung", 497, 240,
+    {IDD_CONFIGURATION, "EDR Test Set Configuration", "EDR Test Set Konfigurierung", 497, 244,
      TV_CONTROLS(kConfigurationControls)},
     {IDD_LIMITS, "EDR Limits", "EDR Grenzen", 321, 260, TV_CONTROLS(kLimitControls)},
     {IDD_PATTERN, "Wrong Pattern!", "Falsches Pattern!", 220, 52, TV_CONTROLS(kPatternControls)},

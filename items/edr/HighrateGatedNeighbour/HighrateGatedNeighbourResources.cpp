@@ -55,14 +55,15 @@ TV_STRING_TABLE(kStrings);
 
 const platform::DialogControl kControls[] = {
     {IDC_PICTURE, ControlKind::Picture, 5, 10, 115, 65, "9001", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 10, 85, 250, 200, "Test mode", "Testmodus", 0},
+    {kNoControlId, ControlKind::GroupBox, 10, 85, 250, 170, "Test mode", "Testmodus", 0},
+    // The drop-down lists stand a row of the toolkit's height apart.
     {kNoControlId, ControlKind::Label, 16, 97, 85, 8, "Testmode Type:", "Testmodustyp:", 0},
     {IDC_SCENARIO, ControlKind::DropDownList, 105, 95, 150, 90, "TX Test\nLoopback", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 16, 112, 85, 8, "Hopping Scheme:", "Hoppschema:", 0},
-    {IDC_HOPPING, ControlKind::DropDownList, 105, 110, 150, 90, "Hopping Europe/USA\nHopping RX/TX on single",
+    {kNoControlId, ControlKind::Label, 16, 113, 85, 8, "Hopping Scheme:", "Hoppschema:", 0},
+    {IDC_HOPPING, ControlKind::DropDownList, 105, 111, 150, 90, "Hopping Europe/USA\nHopping RX/TX on single",
      nullptr, platform::DCS_DISABLED},
-    {kNoControlId, ControlKind::Label, 16, 127, 85, 8, "Packet Type:", "Pakettyp:", 0},
-    {IDC_PACKET_TYPE, ControlKind::DropDownList, 105, 125, 150, 90,
+    {kNoControlId, ControlKind::Label, 16, 129, 85, 8, "Packet Type:", "Pakettyp:", 0},
+    {IDC_PACKET_TYPE, ControlKind::DropDownList, 105, 127, 150, 90,
      "2-DH1 ( 54 byte )\n2-DH3 ( 367 byte )\n2-DH5 ( 679 byte )\n3-DH1 ( 83 byte )\n3-DH3 ( 552 byte )\n"
      "3-DH5 ( 1021 byte )",
      nullptr, 0},
@@ -87,7 +88,7 @@ const platform::DialogControl kControls[] = {
     {IDC_ALL_CHANNELS, ControlKind::CheckBox, 270, 135, 150, 10, "Measure all channels", "Alle Kanäle", 0},
     {kNoControlId, ControlKind::Label, 282, 147, 150, 8, "( this will take a couple of minutes ! )",
      "( dauert mehrere Minuten! )", 0},
-    {IDC_GRAPHICS, ControlKind::CheckBox, 270, 160, 44, 10, "Graphics", "Grafik", 0},
+    {IDC_GRAPHICS, ControlKind::CheckBox, 270, 160, 44, 10, "Graphics", "Grafik", 0, 35},
     {kNoControlId, ControlKind::GroupBox, 268, 182, 218, 78, "Limits", "Grenzen", 0},
     {kNoControlId, ControlKind::Label, 274, 198, 112, 8, "Limit  | M-N | = 1  (dB) :", "Grenze  | M-N | = 1  (dB) :",
      0},

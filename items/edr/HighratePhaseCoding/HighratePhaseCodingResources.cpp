@@ -60,14 +60,15 @@ const platform::DialogControl kControls[] = {
     {kNoControlId, ControlKind::Label, 326, 96, 80, 8, "Packets (%):", "Pakete (%):", 0},
     {IDC_SHARE_LIMIT, ControlKind::Edit, 420, 94, 50, 12, "", nullptr, 0},
 
-    {kNoControlId, ControlKind::GroupBox, 114, 200, 404, 32, "Description", "Beschreibung", 0},
-    {IDC_DESCRIPTION, ControlKind::Edit, 121, 213, 390, 12, "", nullptr, 0},
-    {IDOK, ControlKind::DefaultPushButton, 408, 253, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 468, 253, 50, 14, "Cancel", "Abbrechen", 0},
+    // The description and the buttons close up under the groups.
+    {kNoControlId, ControlKind::GroupBox, 114, 142, 404, 32, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 121, 155, 390, 12, "", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 408, 182, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 468, 182, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "EDR Differential Phase Encoding", "EDR Differential Phase Encoding", 525, 274,
+    {IDD_CONFIGURATION, "EDR Differential Phase Encoding", "EDR Differential Phase Encoding", 525, 203,
      TV_CONTROLS(kControls)},
 };
 TV_DIALOG_TEMPLATES(kDialogs);

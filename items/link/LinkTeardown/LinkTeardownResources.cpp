@@ -26,7 +26,7 @@ const platform::DialogControl kConfigurationControls[] = {
     {IDC_FREE_RESOURCES, ControlKind::CheckBox, 142, 22, 150, 12, "Free all Mestor resources",
      "alle Mestor-Ressoursen freigeben", platform::DCS_DISABLED},
     {IDOK, ControlKind::DefaultPushButton, 190, 125, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 250, 125, 50, 14, "Cancel", "Abbruch", 0},
+    {IDCANCEL, ControlKind::PushButton, 250, 125, 50, 14, "Cancel", "Abbrechen", 0},
 };
 const platform::DialogTemplate kDialogs[] = {
     {IDD_CONFIGURATION, "Call Release Configuration", "Call Release Configuration", 307, 146,

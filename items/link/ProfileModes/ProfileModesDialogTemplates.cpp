@@ -27,7 +27,7 @@ const platform::DialogControl kDialogControls[] = {
     {kNoControlId, ControlKind::GroupBox, 7, 228, 168, 30, "Description", nullptr, 0},
     {IDC_DESCRIPTION, ControlKind::Edit, 13, 240, 156, 12, "", nullptr, 0},
     {IDOK, ControlKind::DefaultPushButton, 7, 274, 60, 14, "OK", nullptr, 0},
-    {IDCANCEL, ControlKind::PushButton, 115, 274, 60, 14, "Cancel", nullptr, 0},
+    {IDCANCEL, ControlKind::PushButton, 115, 274, 60, 14, "Cancel", "Abbrechen", 0},
     {IDC_PROF_END_LABEL, ControlKind::Label, 7, 262, 90, 8, "profile end delay (ms):", nullptr, platform::DCS_HIDDEN},
     {IDC_PROF_END_DELAY, ControlKind::Edit, 100, 260, 40, 12, "", nullptr, platform::DCS_HIDDEN},
 };

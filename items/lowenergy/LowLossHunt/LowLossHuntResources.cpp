@@ -64,7 +64,8 @@ constexpr short kLabelX = 14;
 constexpr short kEditX = 92;
 constexpr short kRow0 = 86;
 constexpr short kRowStep = 15;
-constexpr short Row(int i) { return static_cast<short>(kRow0 + kRowStep * i); }
+// The first row holds a drop-down list, a little higher than an edit.
+constexpr short Row(int i) { return static_cast<short>(kRow0 + kRowStep * i + (i > 0 ? 1 : 0)); }
 
 const platform::DialogControl kControls[] = {
     lowenergy::TesterPicture(),
