@@ -1,12 +1,16 @@
 // Template dialogs as the operator sees them, on a screen of their own with
 // a window manager (Xvfb in CI), in a copy of the sample start-up folder:
 // every template's texts have their room in the toolkit's font in both
-// languages and every window lies inside the screen, a list shows its
+// languages, its controls neither overlap nor crowd each other nor leave
+// their groups, its groups keep their column, no empty band splits it, a
+// German Cancel reads "Abbrechen", and every window lies inside the
+// screen; the sequence editor's Available list and a list show their
 // entries in full, check marks and radio marks show, drop-down lists filled at
 // run time hold their entries, and the toolkit has nothing to complain of.
 // Each test runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -27,12 +31,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
+#include <wx/vlbox.h>
 
 #include "app/dialogs/common/DialogIds.h"
 #include "app/dialogs/ports/PortDialogIds.h"
 #include "app/dialogs/operator/ShortCutInputDialog.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/TelvanoApp.h"
+#include "app/shell/toolkit/DrawnRows.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "platform/dialog.h"
 #include "platform/dlgtemplate.h"
@@ -183,6 +189,15 @@ TEST_F(DialogHostWindowTest, TheKeypadsLevelListsHoldTheWordsOfTheEntries) {
                  }});
 }
 
+// work done with the program's windows in English, then in German; where
+// names the language.
+void InBothLanguages(const std::function<void(const std::string& where)>& work) {
+    platform::SetUiLanguage(platform::Language::English);
+    work("English");
+    platform::SetUiLanguage(platform::Language::German);
+    work("German");
+}
+
 // The window lies inside the screen it is shown on, its frame included.
 void ExpectInsideTheScreen(wxDialog& open, const std::string& what) {
     const wxRect screen = wxDisplay(&open).GetGeometry();
@@ -218,6 +233,132 @@ int Needed(wxWindow& control) {
     return 0;
 }
 
+// A control as the checks name it: its label (or kind) and its place.
+std::string Named(wxWindow& control) {
+    const wxRect r = control.GetRect();
+    std::string label = control.GetLabel().utf8_string();
+    if (label.empty()) label = wxString(control.GetClassInfo()->GetClassName()).utf8_string() + " " + std::to_string(control.GetId());
+    return "\"" + label + "\" " + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
+bool ShowsText(wxWindow& control) {
+    return dynamic_cast<wxStaticText*>(&control) || dynamic_cast<wxCheckBox*>(&control) ||
+           dynamic_cast<wxRadioButton*>(&control);
+}
+
+// Where the text of a label, check box or radio button ends, from the
+// control's left edge; a centred label's text ends where the control does.
+int TextEnd(wxWindow& control) {
+    if (control.HasFlag(wxALIGN_CENTRE_HORIZONTAL)) return control.GetSize().x;
+    return std::min(control.GetSize().x, Needed(control));
+}
+
+// Where a control shows: a label, check box or radio button as far as its
+// text reaches (the rest of its frame is empty), any other control whole.
+wxRect Shown(wxWindow& control) {
+    wxRect r = control.GetRect();
+    if (ShowsText(control)) r.width = TextEnd(control);
+    return r;
+}
+
+// The faults of a dialog's layout as the operator sees them, beside texts
+// cut (NoteNarrowControls): a control outside the dialog or at its very
+// edge, a control that starts inside a group's frame and runs out of it,
+// controls that overlap, a text that runs into what stands right of it
+// without a blank's room between (two beside another text), a band across
+// the dialog without any control higher than six lines of text, and in German a Cancel button that does
+// not read "Abbrechen". A page (a template shown inside another dialog's
+// frame) has no edges or bands of its own.
+void NoteLayoutFaults(wxDialog& open, const std::string& where, bool german, std::vector<std::string>& faults,
+                      bool page = false) {
+    std::vector<wxWindow*> shown, all;
+    for (wxWindow* child : open.GetChildren()) {
+        if (child->GetPosition().x <= -500) continue;  // a fitted button of the narrow check
+        all.push_back(child);
+        if (child->IsShown()) shown.push_back(child);
+    }
+    const wxSize client = open.GetClientSize();
+    const int margin = open.GetCharWidth() / 2;
+    const int blank = open.GetTextExtent(" ").x;
+    auto note = [&](const std::string& what) { faults.push_back(where + ": " + what); };
+    for (wxWindow* c : shown) {
+        const wxRect r = c->GetRect();
+        const int right = Shown(*c).GetRight() + 1;
+        if (!page && (r.x < margin || r.y < 0 || right > client.x - margin || r.GetBottom() >= client.y))
+            note(Named(*c) + " at the dialog's edge or outside it (" + std::to_string(client.x) + "x" +
+                 std::to_string(client.y) + ")");
+        if (german && (dynamic_cast<wxButton*>(c) || dynamic_cast<wxToggleButton*>(c)) &&
+            (c->GetLabel() == "Cancel" || c->GetLabel() == "Abbruch"))
+            note(Named(*c) + " reads other than \"Abbrechen\"");
+    }
+    for (wxWindow* group : shown) {
+        if (!dynamic_cast<wxStaticBox*>(group)) continue;
+        const wxRect frame = group->GetRect();
+        for (wxWindow* c : shown)
+            if (c != group && frame.Contains(c->GetPosition()) && !frame.Contains(c->GetRect()))
+                note(Named(*c) + " runs out of the group " + Named(*group));
+    }
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            wxWindow& a = *shown[i];
+            wxWindow& b = *shown[j];
+            if (dynamic_cast<wxStaticBox*>(&a) || dynamic_cast<wxStaticBox*>(&b)) continue;
+            if (Shown(a).Intersects(Shown(b))) note(Named(a) + " and " + Named(b) + " overlap");
+        }
+    for (wxWindow* a : shown) {
+        if (!ShowsText(*a) || a->HasFlag(wxALIGN_CENTRE_HORIZONTAL)) continue;
+        const wxRect ra = a->GetRect();
+        for (wxWindow* b : shown) {
+            const wxRect rb = b->GetRect();
+            if (b == a || dynamic_cast<wxStaticBox*>(b) || rb.x <= ra.x) continue;
+            // Two texts with one blank between read as one.
+            const int gap = dynamic_cast<wxStaticText*>(a) && ShowsText(*b) ? 2 * blank : blank;
+            const bool sameRow = rb.y < ra.GetBottom() && ra.y < rb.GetBottom();
+            if (sameRow && rb.x < ra.x + TextEnd(*a) + gap)
+                note(Named(*a) + " runs into " + Named(*b));
+        }
+    }
+    if (page) return;
+    // Bands: every control counts, the hidden ones too (they show at times).
+    std::vector<std::pair<int, int>> rows;
+    for (wxWindow* c : all) rows.emplace_back(c->GetRect().y, c->GetRect().GetBottom() + 1);
+    std::sort(rows.begin(), rows.end());
+    const int band = 6 * open.GetCharHeight();
+    int covered = 0;
+    for (const auto& [top, bottom] : rows) {
+        if (top - covered > band)
+            note("nothing from y " + std::to_string(covered) + " to " + std::to_string(top));
+        covered = std::max(covered, bottom);
+    }
+    if (client.y - covered > band) note("nothing below y " + std::to_string(covered) + " of " + std::to_string(client.y));
+}
+
+// Groups whose frames end at one place across the template end at one
+// place on the screen: a group widened for its texts does not stick out of
+// the column it shares with the others. The windows of the controls come
+// in the order of the template.
+void NoteGroupsOutOfLine(wxDialog& open, const platform::DialogTemplate& t, platform::Language language,
+                         const std::string& where, std::vector<std::string>& faults) {
+    std::vector<wxWindow*> views;
+    for (wxWindow* child : open.GetChildren())
+        if (child->GetPosition().x > -500) views.push_back(child);
+    if (views.size() != t.count) return;
+    for (size_t i = 0; i < t.count; ++i)
+        for (size_t j = i + 1; j < t.count; ++j) {
+            const platform::DialogControl& a = t.controls[i];
+            const platform::DialogControl& b = t.controls[j];
+            if (a.kind != platform::ControlKind::GroupBox || b.kind != platform::ControlKind::GroupBox) continue;
+            if (!views[i]->IsShown() || !views[j]->IsShown()) continue;
+            if (a.x + platform::ControlWidth(a, language) != b.x + platform::ControlWidth(b, language)) continue;
+            const int ra = views[i]->GetRect().GetRight(), rb = views[j]->GetRect().GetRight();
+            if (ra != rb)
+                faults.push_back(where + ": " + Named(ra > rb ? *views[i] : *views[j]) + " sticks out " +
+                                 std::to_string(std::abs(ra - rb)) + " px beyond " +
+                                 Named(ra > rb ? *views[j] : *views[i]));
+        }
+}
+
 void NoteNarrowControls(wxWindow& window, const std::string& where, std::vector<std::string>& narrow) {
     const wxWindowList children = window.GetChildren();  // a fitted button comes and goes
     for (wxWindow* child : children) {
@@ -231,7 +372,7 @@ void NoteNarrowControls(wxWindow& window, const std::string& where, std::vector<
 
 TEST_F(DialogHostWindowTest, EveryTemplateGivesItsTextsTheirRoomInBothLanguagesWithoutToolkitComplaints) {
     const fs::path output = m_folder / "stderr.txt";
-    std::vector<std::string> narrow;
+    std::vector<std::string> narrow, crowded;
     int measured = 0;
     {
         windowtest::ErrorOutputToFile capture(output);
@@ -246,27 +387,40 @@ TEST_F(DialogHostWindowTest, EveryTemplateGivesItsTextsTheirRoomInBothLanguagesW
                 WorkDialogs([&] { dialog.DoModal(); }, Then({[&](wxDialog& open) {
                                 ++measured;
                                 NoteNarrowControls(open, where, narrow);
+                                const bool page = !*t.dlgTemplate->englishCaption &&
+                                                  !*platform::TemplateText("", t.dlgTemplate->germanCaption,
+                                                                           platform::Language::German);
+                                NoteLayoutFaults(open, where, std::string(language) == "ger", crowded, page);
+                                NoteGroupsOutOfLine(open, *t.dlgTemplate,
+                                                    std::string(language) == "ger" ? platform::Language::German
+                                                                                   : platform::Language::English,
+                                                    where, crowded);
                                 ExpectInsideTheScreen(open, where);
                                 open.EndModal(IDCANCEL);
                             }}));
             }
-        // Dialogs of the program that the toolkit complained of when opened.
-        for (int command : {ID_CONFIG_REPORT, ID_CONFIG_PF_INDICATION, ID_APP_ABOUT})
-            Choose(command, Then({[](wxDialog& open) { open.EndModal(wxID_CANCEL); }}));
+        // Dialogs of the program that the toolkit complained of when
+        // opened, and the About box, which is no template, with the
+        // program's version as the program itself reads it (this test's
+        // own file has none).
+        m_app->m_strVersionProgram = "3.0.0 Build 001";
+        InBothLanguages([&](const std::string& language) {
+            for (int command : {ID_CONFIG_REPORT, ID_CONFIG_PF_INDICATION, ID_APP_ABOUT})
+                Choose(command, Then({[&](wxDialog& open) {
+                           const std::string where = open.GetTitle().utf8_string() + " " + language;
+                           NoteNarrowControls(open, where, narrow);
+                           NoteLayoutFaults(open, where, language == "German", crowded);
+                           open.EndModal(wxID_CANCEL);
+                       }}));
+        });
     }
     EXPECT_GT(measured, 2 * 60);
     EXPECT_TRUE(narrow.empty()) << ::testing::PrintToString(narrow);
+    std::string listed;
+    for (const std::string& fault : crowded) listed += fault + "\n";
+    EXPECT_TRUE(crowded.empty()) << crowded.size() << " faults:\n" << listed;
     const std::string written = windowtest::ReadFile(output);
     EXPECT_EQ(written.find("Gtk-"), std::string::npos) << written;
-}
-
-// work done with the program's windows in English, then in German; where
-// names the language.
-void InBothLanguages(const std::function<void(const std::string& where)>& work) {
-    platform::SetUiLanguage(platform::Language::English);
-    work("English");
-    platform::SetUiLanguage(platform::Language::German);
-    work("German");
 }
 
 TEST_F(DialogHostWindowTest, TheInstalledItemsShowTheirVersionsInFullInBothLanguages) {
@@ -288,11 +442,21 @@ TEST_F(DialogHostWindowTest, TheInstalledItemsShowTheirVersionsInFullInBothLangu
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
 }
 
-TEST_F(DialogHostWindowTest, TheSequenceEditorLiesInsideTheScreenInBothLanguages) {
+TEST_F(DialogHostWindowTest, TheSequenceEditorLiesInsideTheScreenAndShowsEveryAvailableNameWholeInBothLanguages) {
     InBothLanguages([&](const std::string& where) {
         Choose(ID_CONFIG_TESTS, Then({[&](wxDialog& open) {
                    EXPECT_NE(open.FindWindow(dlgids::IDC_SELECTED_ITEMS), nullptr);
                    ExpectInsideTheScreen(open, where);
+                   // The Available list does not scroll sideways: each name
+                   // fits beside the scroll bar.
+                   wxWindow* available = open.FindWindow(dlgids::IDC_AVAILABLE_ITEMS);
+                   auto* rows = dynamic_cast<wxVListBox*>(available);
+                   auto* texts = dynamic_cast<DrawnRows*>(available);
+                   ASSERT_TRUE(rows && texts);
+                   ASSERT_GT(rows->GetItemCount(), 30u);
+                   const int room = rows->GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, rows) - 3;
+                   for (size_t row = 0; row < rows->GetItemCount(); ++row)
+                       EXPECT_LE(rows->GetTextExtent(texts->RowText(row)).x, room) << where << ": " << texts->RowText(row);
                    // Every control lies inside the window.
                    const wxRect inside(open.GetClientSize());
                    for (wxWindow* control : open.GetChildren())

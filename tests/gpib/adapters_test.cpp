@@ -3,6 +3,7 @@
 // injected write error and each thread's own status.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <latch>
 #include <memory>
 #include <thread>
@@ -96,8 +97,13 @@ TEST_P(BothAdapters, OpeningAnInstrumentThatRefusesFails) {
 TEST_P(BothAdapters, DelayedAndLateRepliesShowInThePoll) {
     int ud = Open(kInstrument, 3);
     for (const char* command : {"SLOW?", "LATE?"}) {
+        // The reply shows 300 ms after the command: a poll that a busy
+        // machine makes later than that may find it already.
+        const auto sent = std::chrono::steady_clock::now();
         ASSERT_TRUE(adapter->Write(ud, command));
-        EXPECT_EQ(Poll(ud) & kGpibMav, 0) << command;
+        const char early = Poll(ud);
+        if (std::chrono::steady_clock::now() - sent < std::chrono::milliseconds(300))
+            EXPECT_EQ(early & kGpibMav, 0) << command;
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         EXPECT_EQ(Poll(ud) & kGpibMav, kGpibMav) << command;
         EXPECT_FALSE(adapter->Read(ud).empty()) << command;

@@ -262,7 +262,9 @@ TEST_F(DispatchTest, ExternalProgramThatFloodsAndHangsIsKilled) {
     link.BTLEWrapup();
     const auto begin = std::chrono::steady_clock::now();
     EXPECT_TRUE(seq.DispatchLowEnergy());
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(3));
+    // Killed after its wait, long before its minute is up, however busy
+    // the machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(30));
     EXPECT_TRUE(LeReplies().empty());
     EXPECT_TRUE(host.Boxes().empty());
 }

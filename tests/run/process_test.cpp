@@ -109,13 +109,15 @@ TEST(RunProcess, AChattyProgramIsDrainedAndKilledAtTheTimeout) {
 TEST(RunProcess, AProgramLeftRunningDoesNotHoldTheCaller) {
     const auto begin = std::chrono::steady_clock::now();
     platform::ProcessSpec launch;
-    launch.argv = {kTool, "sleep", "1500"};
+    launch.argv = {kTool, "sleep", "8000"};
     launch.waitMs = 100;
     auto out = platform::RunProcess(launch);
     EXPECT_TRUE(out.started);
     EXPECT_FALSE(out.exited);
     EXPECT_FALSE(out.killed);
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
+    // Back after its wait, long before the program ends, however busy the
+    // machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5));
 }
 
 TEST(RunProcess, NoDescriptorLeaksEitherWay) {

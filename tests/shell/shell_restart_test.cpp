@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <string>
@@ -61,9 +62,9 @@ protected:
     }
 
     // The command chosen from its menu while the operator names the file
-    // in the toolkit's save dialog and presses Enter, once the dialog has
-    // had a moment to take the keyboard (pressing it again should a key
-    // have gone astray); true when the dialog was answered.
+    // in the toolkit's save dialog and presses Enter once the dialog has
+    // the keyboard (pressing it again should a key have gone astray); true
+    // when the dialog was answered.
     bool ChooseFile(int command, const fs::path& file) {
         // The toolkit's own file dialog is no top-level window of the
         // toolkit's list: the hand learns of it as it is shown.
@@ -80,17 +81,25 @@ protected:
         watch.Register();
         int ticks = 0;
         bool answered = false;
+        const auto hung = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
         wxTimer hand;
         hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             wxFileDialog* dialog = watch.open;
             if (!dialog) return;
             ++ticks;
             if (ticks == 10) dialog->SetPath(file.string());
-            if (ticks >= 10 && ticks % 10 == 0 && ticks <= 100) {
-                operatorhand::PressKey(WXK_RETURN);
-                answered = true;
+            if (ticks >= 10 && ticks % 10 == 0) {
+                // The keys go to the dialog once it has the keyboard, which
+                // the operator's click gives it should the window manager
+                // not have (or be slow to).
+                if (dialog->IsActive()) {
+                    operatorhand::PressKey(WXK_RETURN);
+                    answered = true;
+                } else {
+                    windowtest::AskToActivate(dialog->GetTitle().utf8_string());
+                }
             }
-            if (ticks > 150) {
+            if (std::chrono::steady_clock::now() > hung) {
                 answered = false;
                 dialog->EndModal(wxID_CANCEL);
             }

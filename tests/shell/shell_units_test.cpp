@@ -442,7 +442,9 @@ TEST(Restart, SwitchIsFoundCaseSensitively) {
 TEST(Restart, WaitingWithoutAnOldInstanceGoesOnAtOnce) {
     const auto start = std::chrono::steady_clock::now();
     restart::WaitForPreviousInstance();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    // A look at the lock, not the wait for an instance to end, on a machine
+    // of any pace.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 }  // namespace

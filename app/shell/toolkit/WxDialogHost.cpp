@@ -474,17 +474,53 @@ private:
             placed.push_back(view);
         }
         const textroom::Widening widening = textroom::Widening::For(spans);
-        if (widening.IsNone()) return;
-        for (size_t i = 0; i < placed.size(); ++i) {
-            const int left = widening.Left(i);
-            const int right = widening.Right(i);
-            if (left == 0 && right == 0) continue;
-            const wxRect shown = placed[i]->GetRect();
-            placed[i]->SetSize(shown.x + left, shown.y, shown.width + right - left, shown.height);
+        if (!widening.IsNone()) {
+            for (size_t i = 0; i < placed.size(); ++i) {
+                const int left = widening.Left(i);
+                const int right = widening.Right(i);
+                if (left == 0 && right == 0) continue;
+                const wxRect shown = placed[i]->GetRect();
+                placed[i]->SetSize(shown.x + left, shown.y, shown.width + right - left, shown.height);
+            }
+            if constexpr (kIsDialog) {
+                const wxSize client = this->GetClientSize();
+                this->SetClientSize(client.x + widening.Width(), client.y);
+            }
         }
-        if constexpr (kIsDialog) {
-            const wxSize client = this->GetClientSize();
-            this->SetClientSize(client.x + widening.Width(), client.y);
+        LineUpGroups();
+    }
+
+    // Groups whose frames end at one place in the template end at one place
+    // on the screen: a group that widened for what it holds takes the others
+    // of its column along (and the rounding of dialog units leaves none a
+    // pixel short), as far as nothing stands in their way in their rows.
+    void LineUpGroups() {
+        std::map<int, int> furthest;  // template right edge -> the furthest right edge on the screen
+        auto templateRight = [this](size_t i) {
+            const platform::DialogControl& def = *m_controls.All()[i].def;
+            return def.x + platform::ControlWidth(def, m_controls.TemplateLanguage());
+        };
+        auto isGroup = [this](size_t i) {
+            return m_views[i] && m_controls.All()[i].def->kind == ControlKind::GroupBox && m_controls.All()[i].visible;
+        };
+        for (size_t i = 0; i < m_views.size(); ++i)
+            if (isGroup(i)) {
+                int& right = furthest[templateRight(i)];
+                right = std::max(right, m_views[i]->GetRect().GetRight());
+            }
+        for (size_t i = 0; i < m_views.size(); ++i) {
+            if (!isGroup(i)) continue;
+            const wxRect frame = m_views[i]->GetRect();
+            const int target = furthest[templateRight(i)];
+            if (target <= frame.GetRight()) continue;
+            bool blocked = false;
+            for (size_t j = 0; j < m_views.size() && !blocked; ++j) {
+                if (j == i || !m_views[j] || !m_controls.All()[j].visible) continue;
+                const wxRect other = m_views[j]->GetRect();
+                const bool sameRows = other.y <= frame.GetBottom() && frame.y <= other.GetBottom();
+                blocked = sameRows && other.x > frame.GetRight() && other.x <= target;
+            }
+            if (!blocked) m_views[i]->SetSize(frame.x, frame.y, target - frame.x + 1, frame.height);
         }
     }
 
