@@ -224,6 +224,8 @@ TEST_F(PortOnLine, CountsAndPurgesAfterALookSeeWhatCameSince) {
         DWORD events = 0;
         ASSERT_EQ(port->PollEvent(&events), 0);  // a look that finds nothing
         ASSERT_TRUE(line.Deliver("abc"));
+        // Long after the look, as a busy machine's pauses only make longer.
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
         c.between(*port);
         ComStat stat;
         ASSERT_TRUE(port->ClearError(nullptr, &stat));
@@ -249,6 +251,7 @@ TEST_F(PortOnLine, EventMaskAfterAPurgeCountsOnlyLaterBytes) {
         SCOPED_TRACE(writeBetween ? "a write between" : "a pause between");
         ASSERT_TRUE(port->Purge(PURGE_TXCLEAR | PURGE_RXCLEAR));
         ASSERT_TRUE(line.Deliver("old\n"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a pause after the purge's look
         DWORD written = 0;
         if (writeBetween) ASSERT_TRUE(port->Write("q?\n", 3, &written, 1000));
         ASSERT_TRUE(port->SetEventMask(EV_RXFLAG | EV_RX80FULL));
