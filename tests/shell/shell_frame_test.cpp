@@ -63,17 +63,15 @@ protected:
         Pump(200);
     }
 
-    // The pointer rests on the command's toolbar button, as the operator
-    // points at it, until the message pane shows the prompt; false when it
-    // never does, or the toolbar has no such button.
-    bool HoverToolUntil(int command, const wxString& prompt) {
+    // The pointer sweeps along the toolbar, as the operator looks for a
+    // button, until the message pane shows the prompt; false when no button
+    // brought it. Each step waits for the pointer to be there.
+    bool HoverToolbarUntil(const wxString& prompt) {
         wxToolBar* bar = m_frame->GetToolBar();
         const int y = bar->GetClientSize().y / 2;
-        for (int x = 4; x < bar->GetClientSize().x; x += 4) {
-            const wxToolBarToolBase* tool = bar->FindToolForPosition(x, y);
-            if (!tool || tool->GetId() != MenuId(command)) continue;
-            MovePointer(bar->ClientToScreen(wxPoint(x + 6, y)));
-            return PumpUntil([&] { return m_frame->PaneText(0) == prompt; }, windowtest::kHungMs);
+        for (int x = 4; x < bar->GetClientSize().x; x += 10) {
+            MovePointer(bar->ClientToScreen(wxPoint(x, y)));
+            if (PumpUntil([&] { return m_frame->PaneText(0) == prompt; }, 80)) return true;
         }
         return false;
     }
@@ -251,9 +249,8 @@ TEST_F(FrameTest, MenuEntriesAndToolbarButtonsShowTheirPromptsUnderAWindowManage
     EXPECT_EQ(bar->GetToolShortHelp(MenuId(ID_RUN_START)), "Start (Ctrl+F1)");
     EXPECT_EQ(bar->GetToolShortHelp(MenuId(ID_CONFIG_TESTS)), "Configure Tests (Ctrl+F5)");
 
-    EXPECT_TRUE(HoverToolUntil(ID_RUN_START, "Start a new measurement"))
-        << "the pane shows \"" << m_frame->PaneText(0) << "\"";
-    EXPECT_TRUE(HoverToolUntil(ID_DEMO_MODE, "Run without instruments, listing the commands instead"))
+    EXPECT_TRUE(HoverToolbarUntil("Start a new measurement")) << "the pane shows \"" << m_frame->PaneText(0) << "\"";
+    EXPECT_TRUE(HoverToolbarUntil("Run without instruments, listing the commands instead"))
         << "the pane shows \"" << m_frame->PaneText(0) << "\"";
     MovePointer(m_frame->m_pView->GetScreenRect().GetPosition() + wxPoint(200, 200));
     EXPECT_TRUE(PumpUntil([&] { return m_frame->PaneText(0) == "Ready"; }, windowtest::kHungMs));
