@@ -421,4 +421,25 @@ TEST_F(WindowTest, ASequenceNamedAtTheStartThatDoesNotLoadIsNotRememberedAsTheLa
     EXPECT_NE(windowtest::ReadFile(m_folder / "Telvano.ini").find("Last Sequence Loaded=DEMO\n"), std::string::npos);
 }
 
+// A run asked for with a sequence that does not load never runs the
+// sequence left from before in its place: the operator reads why, and the
+// program waits with the sequence from before loaded and no run started.
+TEST_F(WindowTest, AnAutostartWhoseSequenceDoesNotLoadStartsNoRun) {
+    ASSERT_TRUE(CopySampleFolder());
+    // The station ran the demo sequence last: it is what Telvano.cfg holds.
+    fs::copy_file(m_folder / "Demo.SEQ", m_folder / "Telvano.cfg");
+    WriteFile("Garbage.SEQ", std::string(400, '#'));
+    Start({"-o=Garbage.SEQ", "-autostart"});
+    CTelvanoApp& model = App();
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    EXPECT_EQ(model.m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(model.m_pSettings->m_nAutostartState, 0);
+    EXPECT_GT(model.m_SequenceNames.GetSize(), 0);   // the demo sequence stays loaded
+    EXPECT_TRUE(std::any_of(m_boxes.begin(), m_boxes.end(),
+                            [](const std::string& box) { return box.find("Garbage") != std::string::npos; }))
+        << ::testing::PrintToString(m_boxes);
+    Pump(500);
+    EXPECT_EQ(model.m_nRunStatus, RUN_IDLE);
+}
+
 }  // namespace

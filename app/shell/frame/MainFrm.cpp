@@ -505,10 +505,15 @@ void CMainFrame::OnTimerTick(DWORD time) {
         // has: loading over it would change the steps under the sequencer.
         // A file that holds no sequence leaves the one loaded before, and
         // the settings keep naming that one.
-        if (s.m_szLastSequenceLoaded[0] && s.m_bLastSequenceDirty == 0 && m_app.m_nRunStatus == RUN_IDLE &&
-            !m_app.LoadSequence(seqpaths::StartupSequencePath(s).c_str(), 0))
-            m_shell.m_cmdInfo.KeepReplacedSequence(s);
+        const bool loaded = !(s.m_szLastSequenceLoaded[0] && s.m_bLastSequenceDirty == 0 &&
+                              m_app.m_nRunStatus == RUN_IDLE &&
+                              !m_app.LoadSequence(seqpaths::StartupSequencePath(s).c_str(), 0));
+        if (!loaded) m_shell.m_cmdInfo.KeepReplacedSequence(s);
         m_app.m_bStartupPending = 0;
+        // A run asked for at the start tests with the sequence named for it:
+        // when that did not load, the DUT is not tested with the one left
+        // from before; the operator, who has seen why, starts a run.
+        if (s.m_nAutostartState == 1 && !loaded) s.m_nAutostartState = 0;
         if (s.m_nAutostartState == 1) m_shell.OnRunStart();
     }
 }
