@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "kitbase/ReplyNumber.h"
+#include "kitbase/ReplyValue.h"
 #include "kitbase/SplitParts.h"
 #include "platform/numbers.h"
 #include "platform/strtable.h"
@@ -46,12 +46,15 @@ std::optional<int> FirmwareNumber(const CString& identity) {
     if (fields.GetSize() <= kFirmwareField) return std::nullopt;
     int number = 0;
     int digits = 0;
-    for (const char* p = fields[kFirmwareField].c_str(); *p && digits < 3; ++p)
-        if (*p >= '0' && *p <= '9') {
-            number = number * 10 + (*p - '0');
-            ++digits;
-        }
-    if (digits == 0) return std::nullopt;
+    bool anyDigit = false;
+    for (const char* p = fields[kFirmwareField].c_str(); *p && digits < 3; ++p) {
+        if (*p < '0' || *p > '9') continue;
+        anyDigit = true;
+        if (digits == 0 && *p == '0') continue;   // a leading zero pads the version
+        number = number * 10 + (*p - '0');
+        ++digits;
+    }
+    if (!anyDigit) return std::nullopt;
     return number;
 }
 
@@ -106,7 +109,7 @@ void ItemFrameBase::Refuse(UINT messageId, RefusalWay way) {
     RefuseWithText(way == RefusalWay::MainWindow ? String(messageId) : StringInLinkLanguage(messageId));
 }
 
-void ItemFrameBase::RefuseWithText(const CString& text) { RefuseRun(*m_pLink, text, m_refusalCount); }
+void ItemFrameBase::RefuseWithText(const CString& text) { RefuseRun(*m_pLink, text); }
 
 bool ItemFrameBase::CheckOption(const char* code, UINT messageId, RefusalWay way) {
     const char* options = m_pLink->m_pszInstrumentOptions;
@@ -150,6 +153,19 @@ void ItemFrameBase::QueueTesterWithState(int stateNumber, const char* command) {
 void ItemFrameBase::QueueGeneratorTo(const CString& device, const char* command) {
     m_pLink->m_strAux1Device = device;
     m_pLink->m_saAux1Commands.Add(CString(command));
+}
+
+const char* ItemFrameBase::LastGeneratorReply() const {
+    const int count = m_pLink->m_nAux1ReplyCount;
+    if (count < 1 || count > m_pLink->m_saAux1Replies.GetSize()) return nullptr;
+    return m_pLink->m_saAux1Replies[count - 1];
+}
+
+bool ItemFrameBase::CheckGeneratorStatus(UINT messageId, RefusalWay way) {
+    const ReplyValue status = ClassifyReplyPart(LastGeneratorReply());
+    if (status.IsNumber() && status.number == 0.0) return true;
+    Refuse(messageId, way);
+    return false;
 }
 
 CString ItemFrameBase::FormatGeneratorCommand(const char* format, va_list args) { return FormatCommand(format, args); }
@@ -203,26 +219,91 @@ void ItemFrameBase::RefuseUnlessConnected(UINT messageId) {
     if (!reply || std::strcmp(reply, "CONN") != 0) Refuse(messageId);
 }
 
+ReplyValue ItemFrameBase::ReadPart(const char* part) {
+    if (Refused()) return {};
+    const ReplyValue reading = ClassifyReplyPart(part);
+    if (reading.IsUnusable()) RefuseUnusableReply();
+    return reading;
+}
+
+bool ItemFrameBase::PartsUsable(std::initializer_list<int> indices) {
+    for (const int index : indices) ReadReplyPart(index);
+    return !Refused();
+}
+
+bool ItemFrameBase::PartRangeUsable(int first, int count) {
+    for (int index = first; index < first + count && !Refused(); ++index) ReadReplyPart(index);
+    return !Refused();
+}
+
+const char* ItemFrameBase::ReadState(std::initializer_list<const char*> states) {
+    if (Refused()) return nullptr;
+    const char* reply = LastReply();
+    for (const char* state : states)
+        if (reply && std::strcmp(reply, state) == 0) return state;
+    RefuseUnusableReply();
+    return nullptr;
+}
+
+bool ItemFrameBase::ReadTracePoints(const CStringArray& parts, int count, double* points, double gap, double divisor) {
+    const auto part = [&](int i) { return i < parts.GetSize() ? parts[i].c_str() : nullptr; };
+    for (int i = 0; i < count && !Refused(); ++i) ReadPart(part(i));
+    if (Refused()) return false;
+    for (int i = 0; i < count; ++i) {
+        const ReplyValue point = ClassifyReplyPart(part(i));
+        points[i] = point.IsNumber() ? point.number / divisor : gap;
+    }
+    return true;
+}
+
+std::optional<double> ItemFrameBase::RequireNumber(const char* part) {
+    if (Refused()) return std::nullopt;
+    const ReplyValue reading = ClassifyReplyPart(part);
+    if (reading.IsNumber()) return reading.number;
+    RefuseUnusableReply();
+    return std::nullopt;
+}
+
+bool ItemFrameBase::SplitReplyOfAtLeast(int count) {
+    if (SplitLastReply() >= count) return true;
+    RefuseUnusableReply();
+    return false;
+}
+
+void ItemFrameBase::RefuseUnusableReply() {
+    if (m_unusableReplyId != 0)
+        Refuse(m_unusableReplyId);
+    else
+        kitbase::RefuseUnusableReply(*m_pLink);
+}
+
 Verdict ItemFrameBase::Judge(const char* part, const Limits& limits, double& value, uint8_t& passed,
                              uint8_t& executed, double scale) {
-    const std::optional<double> number = ReplyNumber(part);
-    if (!number) {
-        executed = 0xFF;
-        ++m_pLink->m_nInvalidCount;
-        return Verdict::Invalid;
+    const ReplyValue reading = ReadPart(part);
+    switch (reading.kind) {
+    case ReplyKind::Unusable: return Verdict::Refused;
+    case ReplyKind::Nan: CountInvalid(executed); return Verdict::Invalid;
+    case ReplyKind::Number: break;
     }
-    return JudgeValue(*number * scale, limits, value, passed, executed);
+    return JudgeValue(reading.number * scale, limits, value, passed, executed);
+}
+
+Verdict ItemFrameBase::JudgeStoringNan(const char* part, const Limits& limits, double& value, uint8_t& passed,
+                                       uint8_t& executed, double scale) {
+    const ReplyValue reading = ReadPart(part);
+    if (reading.IsUnusable()) return Verdict::Refused;
+    value = reading.number * scale;
+    return Judge(part, limits, value, passed, executed, scale);
 }
 
 Verdict ItemFrameBase::JudgeLargerOf(const char* first, const char* second, const Limits& limits, double& value,
                                      uint8_t& passed, uint8_t& executed) {
-    const std::optional<double> a = ReplyNumber(first);
-    const std::optional<double> b = ReplyNumber(second);
-    value = a.value_or(0.0);
-    if (std::fabs(b.value_or(0.0)) > std::fabs(value)) value = b.value_or(0.0);
-    if (!a || !b) {
-        executed = 0xFF;
-        ++m_pLink->m_nInvalidCount;
+    const ReplyValue a = ReadPart(first);
+    const ReplyValue b = ReadPart(second);
+    if (a.IsUnusable() || b.IsUnusable()) return Verdict::Refused;
+    value = std::fabs(b.number) > std::fabs(a.number) ? b.number : a.number;
+    if (a.IsNan() || b.IsNan()) {
+        CountInvalid(executed);
         return Verdict::Invalid;
     }
     return JudgeValue(value, limits, value, passed, executed);
@@ -230,12 +311,24 @@ Verdict ItemFrameBase::JudgeLargerOf(const char* first, const char* second, cons
 
 Verdict ItemFrameBase::JudgeValue(double measured, const Limits& limits, double& value, uint8_t& passed,
                                   uint8_t& executed) {
+    if (Refused()) return Verdict::Refused;
     executed = 1;
     value = measured;
     const bool ok = (!limits.low || *limits.low <= value) && (!limits.high || value <= *limits.high);
     passed = ok ? 1 : 0;
     ++(ok ? m_pLink->m_nPassedCount : m_pLink->m_nFailedCount);
     return ok ? Verdict::Passed : Verdict::Failed;
+}
+
+void ItemFrameBase::CountVerdict(bool passed) {
+    if (Refused()) return;
+    ++(passed ? m_pLink->m_nPassedCount : m_pLink->m_nFailedCount);
+}
+
+void ItemFrameBase::CountInvalid(uint8_t& executed) {
+    if (Refused()) return;
+    executed = 0xFF;
+    ++m_pLink->m_nInvalidCount;
 }
 
 void ItemFrameBase::DemoValue(double low, double high, double& value, uint8_t& passed, uint8_t& executed) {

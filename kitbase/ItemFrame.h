@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "kitbase/BlockLayout.h"
 #include "kitbase/Refusal.h"
+#include "kitbase/ReplyValue.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/mfc.h"
@@ -27,8 +29,10 @@ namespace kitbase {
 // language and shown in the application's own box.
 enum class RefusalWay { MainWindow, Application };
 
-// What the evaluation rule made of one judged value.
-enum class Verdict { Invalid, Passed, Failed };
+// What the evaluation rule made of one judged value. Refused: the part was
+// unusable and the item has refused, or it had refused earlier in the step;
+// nothing was stored or counted.
+enum class Verdict { Invalid, Passed, Failed, Refused };
 
 // A value's limits; a side without a limit is not judged.
 struct Limits {
@@ -44,7 +48,9 @@ void CopyToField(char* field, size_t width, const char* text);
 CString FieldText(const char* field, size_t width);
 // The tester's firmware number: the first three decimal digits of the
 // identification text's fourth field, read as one number ("V5.43" 543,
-// "V12.34" 123). None without that field or without a digit in it.
+// "V12.34" 123). Zeros that lead the field's digits pad the version and are
+// no digits of the number ("V06.00" 600, "V05.40" 540; only zeros give 0).
+// None without that field or without a digit in it.
 std::optional<int> FirmwareNumber(const CString& identity);
 
 class ItemFrameBase : public TestItems {
@@ -79,15 +85,15 @@ protected:
     // otherwise the item refuses with its state message and returns false.
     bool CheckInstrumentState(int stateNumber, UINT messageId, RefusalWay way = RefusalWay::MainWindow);
     // Ends the run's course for this item: finished, on to Test End (or the
-    // run stops), nothing queued, one failed result counted (unless the item
-    // counts nothing for a refusal); the message is shown and blocks until
-    // closed.
+    // run stops), nothing queued, one failed result counted; the message is
+    // shown and blocks until closed. Once per step: a second refusal in the
+    // same step shows and counts nothing.
     void Refuse(UINT messageId, RefusalWay way = RefusalWay::MainWindow);
     // The same with a message the item has composed.
     void RefuseWithText(const CString& text);
-    // For an item that counts no failed results of its own: its refusals
-    // count nothing either. Called from the item's constructor.
-    void CountNothingForRefusals() { m_refusalCount = RefusalCount::Nothing; }
+    // The item has refused in this step: the rest of the step's judging
+    // counts nothing and stores nothing.
+    bool Refused() const { return m_pLink->m_bRefused != 0; }
     // The option code must occur in the tester's option text; a missing
     // option text fails the check. Refuses and returns false otherwise.
     bool CheckOption(const char* code, UINT messageId, RefusalWay way = RefusalWay::MainWindow);
@@ -124,6 +130,13 @@ protected:
     // The same with a printf form for the command text (C locale numbers).
     template <class P>
     void QueueGeneratorF(const P& p, const char* format, ...) TV_PRINTF(3, 4);
+    // The generator's reply to the step's last query, or null when its reply
+    // list has none.
+    const char* LastGeneratorReply() const;
+    // The status byte the generator answered must read 0 (one that is no
+    // number is no better than one that is not 0); otherwise the item
+    // refuses with the message and the answer is false.
+    bool CheckGeneratorStatus(UINT messageId, RefusalWay way = RefusalWay::MainWindow);
 
     // ---- replies ----
     // The reply to the step's last query, or null when the reply list has
@@ -139,6 +152,40 @@ protected:
     // The call-state check: the reply must read exactly "CONN"; otherwise the
     // item refuses with the message.
     void RefuseUnlessConnected(UINT messageId);
+
+    // ---- the one rule of reply values (ReplyValue.h) ----
+    // A part the item reads as a number: a number or "NAN" is given back;
+    // an unusable part (a word, empty, missing) makes the item refuse with
+    // its message for a reply it cannot use, and is given back unusable, as
+    // is every part once the item has refused in this step.
+    ReplyValue ReadPart(const char* part);
+    // The same on part index of the split reply.
+    ReplyValue ReadReplyPart(int index) { return ReadPart(ReplyPart(index)); }
+    // Reads the split reply's parts by the rule before the evaluation stores
+    // any of them: false when one of them has made the item refuse.
+    bool PartsUsable(std::initializer_list<int> indices);
+    bool PartRangeUsable(int first, int count);
+    // The last reply as one of the state words the item knows; any other
+    // reply is one it cannot use: it refuses, and the answer is null.
+    const char* ReadState(std::initializer_list<const char*> states);
+    // A chart's points from the first count parts: a number divided by
+    // divisor (a unit), "NAN" the gap given. A part the item cannot use (one
+    // the parts lack included) refuses before any point is stored, and the
+    // answer is false.
+    bool ReadTracePoints(const CStringArray& parts, int count, double* points, double gap, double divisor = 1.0);
+    // A number the item needs to go on (a setting the tester reads back),
+    // which has no invalid path: anything else, "NAN" included, refuses.
+    std::optional<double> RequireNumber(const char* part);
+    // Splits the last reply; a reply of fewer than count parts is one the
+    // item cannot use: it refuses, and the answer is false.
+    bool SplitReplyOfAtLeast(int count);
+    // Refuses with the item's message for a reply it cannot use: the one
+    // its constructor named (UseUnusableReplyMessage), else Kitbase's "The
+    // number of return values was unexpected low !".
+    void RefuseUnusableReply();
+    // In the item's constructor: its own message (string id of its table)
+    // for a reply it cannot use.
+    void UseUnusableReplyMessage(UINT messageId) { m_unusableReplyId = messageId; }
 
     // ---- walks and status polls ----
     // A walk repeats a step, or a round of steps, until a reply says it is
@@ -161,29 +208,41 @@ protected:
     PollOutcome PollUntilReady(DWORD delayMs);
 
     // ---- evaluation ----
-    // The evaluation rule on one part: a part that is not one number
-    // (ReplyNumber: "NAN", "abc", empty, missing) is invalid (execution
-    // state 0xFF, value and verdict kept, invalid count + 1); otherwise the
-    // value is the part's number times scale, judged
-    // against the limits (both inclusive), counted as passed or failed.
+    // After a refusal in the step, none of these stores or counts anything
+    // (Verdict::Refused).
+    // The evaluation rule on one part (ReadPart): "NAN" is invalid (execution
+    // state 0xFF, value and verdict kept, invalid count + 1); an unusable
+    // part refuses; a number times scale is the value, judged against the
+    // limits (both inclusive), counted as passed or failed.
     Verdict Judge(const char* part, const Limits& limits, double& value, uint8_t& passed, uint8_t& executed,
                   double scale = 1.0);
+    // The same, with the value stored as read before the "NAN" test (a "NAN"
+    // part as 0, times scale), as the items that keep every reading do.
+    Verdict JudgeStoringNan(const char* part, const Limits& limits, double& value, uint8_t& passed,
+                            uint8_t& executed, double scale = 1.0);
     // The rule of the drift readings: the larger in magnitude of two parts,
     // sign kept (the first on a tie), is the value. It is stored even when a
-    // part is not one number (that part compares as 0); the result is then
-    // invalid as in Judge, its verdict kept. Otherwise it is judged as Judge does.
+    // part is "NAN" (that part compares as 0); the result is then invalid as
+    // in Judge, its verdict kept. An unusable part refuses, storing nothing.
+    // Otherwise it is judged as Judge does.
     Verdict JudgeLargerOf(const char* first, const char* second, const Limits& limits, double& value,
                           uint8_t& passed, uint8_t& executed);
     // The same rule on a value the item has computed itself (measured, so
     // never invalid).
     Verdict JudgeValue(double measured, const Limits& limits, double& value, uint8_t& passed, uint8_t& executed);
+    // An invalid result of the item's own making (its "NAN" path): execution
+    // state 0xFF, invalid count + 1.
+    void CountInvalid(uint8_t& executed);
+    // A verdict of the item's own making that judges no value of its own (a
+    // report line that only says passed or failed): counted as such.
+    void CountVerdict(bool passed);
     // Demo value: a random value between the limits, passed, counted.
     void DemoValue(double low, double high, double& value, uint8_t& passed, uint8_t& executed);
 
 private:
     static CString FormatGeneratorCommand(const char* format, va_list args);
 
-    RefusalCount m_refusalCount = RefusalCount::OneFailure;
+    UINT m_unusableReplyId = 0;   // 0: Kitbase's message
 };
 
 template <class P>

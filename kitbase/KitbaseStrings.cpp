@@ -1,5 +1,6 @@
 // Kitbase's own string table. At run time the report routines read these ids
-// from the program's table, which carries the same texts.
+// from the program's table, which carries the same texts; the refusal for an
+// unusable reply is read from this table.
 #include "kitbase/StringIds.h"
 #include "platform/strtable.h"
 
@@ -14,6 +15,7 @@ const platform::StringEntry kKitbaseStrings[] = {
     {IDS_INVALID, "invalid", "ungültig"},
     {IDS_ANNEX, "Annex:", "Anhang:"},
     {IDS_NAN, "NAN", "NAN"},
+    {IDS_UNUSABLE_REPLY, "The number of return values was unexpected low !", "Anzahl der Rückgabewerte zu gering !"},
 };
 
 TV_STRING_TABLE(kKitbaseStrings);

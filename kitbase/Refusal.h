@@ -1,20 +1,27 @@
 // A refusal during a run: the item cannot do its test (link lost, a state or
-// option the tester lacks, a reply too short to use, a stored block it cannot
+// option the tester lacks, a reply it cannot use, a stored block it cannot
 // run). Its message is shown, the item ends and the run goes on to Test End
-// (or stops). Unless the item counts nothing of its own, the refusal counts
-// as one failed result: a DUT whose test was not performed never passes.
-// The message is left in the link for the host, which writes it into the
-// item's section of the report.
+// (or stops). The refusal counts as one failed result: a DUT whose test was
+// not performed never passes. The message is left in the link for the host,
+// which writes it into the item's section of the report.
 #pragma once
 
 #include "kitbase/SubModuleLink.h"
 
 namespace kitbase {
 
-enum class RefusalCount { OneFailure, Nothing };
-
 // Ends the item's course as a refusal and shows text in a box that blocks
-// until it is closed.
-void RefuseRun(SubModuleLink& link, const char* text, RefusalCount count = RefusalCount::OneFailure);
+// until it is closed. Once per step: a second refusal in the step shows and
+// counts nothing.
+void RefuseRun(SubModuleLink& link, const char* text);
+// The same with Kitbase's message for a reply the item cannot use ("The
+// number of return values was unexpected low !").
+void RefuseUnusableReply(SubModuleLink& link);
+
+// The host's part, around every call into an item. A step begins without a
+// refusal; after the item's call a refusal made in the step stands, whatever
+// the item set after it (a later step, a repeat).
+void BeginStepWithoutRefusal(SubModuleLink& link);
+void HoldRefusal(SubModuleLink& link);
 
 }  // namespace kitbase

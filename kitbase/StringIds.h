@@ -13,6 +13,10 @@ constexpr UINT IDS_INVALID = 30;
 constexpr UINT IDS_ANNEX = 37;
 constexpr UINT IDS_NAN = 55;
 
+// Kitbase's own table only: the refusal of an item for a reply it cannot
+// use, unless the item has a message of its own.
+constexpr UINT IDS_UNUSABLE_REPLY = 1001;
+
 // Payload pattern names of the LE transmitter test (program's table only).
 constexpr UINT IDS_PATTERN_11110000 = 87;
 constexpr UINT IDS_PATTERN_10101010 = 88;

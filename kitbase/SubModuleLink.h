@@ -293,4 +293,9 @@ public:
     // The message of a refusal (kitbase::RefuseRun), taken by the host after
     // the item's call: the report shows it as the item's failed line.
     CString m_strRefusalText;
+
+    // The current item has refused in this step (kitbase::RefuseRun): the
+    // rest of the step's judging counts nothing. Cleared by the host as
+    // every step begins.
+    BYTE m_bRefused = 0;
 };

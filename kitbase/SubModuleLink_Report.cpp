@@ -17,7 +17,8 @@
 #include <limits>
 
 #include "kitbase/PassFailPictures.h"
-#include "kitbase/ReplyNumber.h"
+#include "kitbase/Refusal.h"
+#include "kitbase/ReplyValue.h"
 #include "kitbase/ReportOutput.h"
 #include "kitbase/StringIds.h"
 #include "kitbase/SubModuleLink.h"
@@ -383,19 +384,25 @@ void SubModuleLink::ShowSingleLine() {
 
 namespace {
 
-// A reply that is not one number ("NAN", the instrument's invalid answer,
-// or anything garbled) is invalid; a number is judged.
+// The one rule of reply values: "NAN" (the instrument's invalid answer) is
+// invalid, a number is judged, and a reply that is neither cannot be used:
+// the item refuses, and after a refusal in the step nothing counts.
 template <typename Passes>
 void Convert(SubModuleLink& link, const char* reply, double* value, BYTE* verdict, BYTE* state, Passes passes) {
-    const std::optional<double> number = ReplyNumber(reply);
-    if (!number) {
+    if (link.m_bRefused) return;
+    const ReplyValue reading = ClassifyReplyPart(reply);
+    if (reading.IsUnusable()) {
+        RefuseUnusableReply(link);
+        return;
+    }
+    if (reading.IsNan()) {
         *state = 0xFF;
         *verdict = 0;
         ++link.m_nInvalidCount;
         return;
     }
     *state = 1;
-    *value = *number;
+    *value = reading.number;
     if (passes(*value)) {
         *verdict = 1;
         ++link.m_nPassedCount;

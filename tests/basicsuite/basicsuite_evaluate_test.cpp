@@ -83,27 +83,47 @@ TEST_F(BasicsuiteTest, EachValueIsJudgedAgainstTheLimitsOfItsQuantity) {
     }
 }
 
-// A field that is not one number is invalid like "NAN", never judged as 0:
-// an average without a value takes its quantity's three statistics with
-// it, a minimum or maximum only itself. The average frequency deviation
-// (group 7) has its Average, Minimum and Maximum in fields 29, 30 and 31.
-TEST_F(BasicsuiteTest, AFieldThatIsNotOneNumberIsInvalid) {
-    for (const char* text : {"NAN", "abc", "", "1.2.3"}) {
-        for (int statistic : {0, 1, 2}) {
-            SCOPED_TRACE(testing::Message() << "[" << text << "] statistic " << statistic);
+// A "NAN" field is invalid, never judged as 0: an average without a value
+// takes its quantity's three statistics with it, a minimum or maximum only
+// itself. The average frequency deviation (group 7) has its Average,
+// Minimum and Maximum in fields 29, 30 and 31.
+TEST_F(BasicsuiteTest, ANanFieldIsInvalid) {
+    for (int statistic : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "statistic " << statistic);
+        DirectItem d(item);
+        d.P().bMinimumIncluded = d.P().bMaximumIncluded = 1;
+        d.Evaluate(kStepMeasure, MprReply({{29 + statistic, "NAN"}}));
+        for (int s = 0; s < 3; ++s) {
+            const bool invalid = statistic == 0 || s == statistic;
+            EXPECT_EQ(d.meas[ExecutedAt(7, 0, s)], invalid ? 0xFF : 1) << s;
+            EXPECT_EQ(d.meas[PassedAt(7, 0, s)], invalid ? 0 : 1) << s;
+        }
+        EXPECT_EQ(At<double>(d.meas, ValueAt(7, 0, statistic)), 0.0);
+        const int invalid = statistic == 0 ? 3 : 1;
+        EXPECT_EQ(d.link.m_nInvalidCount, invalid);
+        EXPECT_EQ(d.link.m_nPassedCount, 30 - invalid) << "the other groups are judged as usual";
+        EXPECT_EQ(d.link.m_nFailedCount, 0);
+    }
+}
+
+// A field the item cannot use, selected or not (a burst count included), is
+// no "NAN": the item refuses with its message before it stores or judges
+// anything of the reply.
+TEST_F(BasicsuiteTest, AFieldThatIsNeitherANumberNorNanRefuses) {
+    for (const char* text : {"ERR", "abc", "", "1.2.3", "nan"}) {
+        for (int field : {29, 31, 40}) {
+            SCOPED_TRACE(testing::Message() << "[" << text << "] field " << field);
             DirectItem d(item);
             d.P().bMinimumIncluded = d.P().bMaximumIncluded = 1;
-            d.Evaluate(kStepMeasure, MprReply({{29 + statistic, text}}));
-            for (int s = 0; s < 3; ++s) {
-                const bool invalid = statistic == 0 || s == statistic;
-                EXPECT_EQ(d.meas[ExecutedAt(7, 0, s)], invalid ? 0xFF : 1) << s;
-                EXPECT_EQ(d.meas[PassedAt(7, 0, s)], invalid ? 0 : 1) << s;
-            }
-            EXPECT_EQ(At<double>(d.meas, ValueAt(7, 0, statistic)), 0.0);
-            const int invalid = statistic == 0 ? 3 : 1;
-            EXPECT_EQ(d.link.m_nInvalidCount, invalid);
-            EXPECT_EQ(d.link.m_nPassedCount, 30 - invalid) << "the other groups are judged as usual";
-            EXPECT_EQ(d.link.m_nFailedCount, 0);
+            d.Evaluate(kStepMeasure, MprReply({{field, text}}));
+            EXPECT_EQ(d.Boxes(), std::vector<std::string>{kTooFew});
+            EXPECT_EQ(d.link.m_nStepAction, STEP_GOTO_TEST_END);
+            EXPECT_EQ(d.link.m_bFinished, 1);
+            EXPECT_EQ(d.link.m_nFailedCount, 1);
+            EXPECT_EQ(d.link.m_nPassedCount, 0);
+            EXPECT_EQ(d.link.m_nInvalidCount, 0);
+            for (int s = 0; s < 3; ++s) EXPECT_EQ(d.meas[ExecutedAt(0, 0, s)], 0) << s;
+            EXPECT_EQ(At<double>(d.meas, ValueAt(0, 0, 0)), 0.0);
         }
     }
 }
@@ -208,7 +228,14 @@ TEST_F(BasicsuiteTest, ThePowerTraceTakesThePointsItsPacketAndSpanGive) {
         EXPECT_EQ(d.P().bPowerGraphicsFlag, 0);
         EXPECT_EQ(At<double>(d.meas, kPowerTrace), 1.5);
 
+        // A point the item cannot use refuses before any point is stored.
         d.Evaluate(kStepPowerTrace, "NAN,abc," + Parts(c.points, "-3.25"));
+        EXPECT_EQ(d.Boxes(), (std::vector<std::string>{kTooFew, kTooFew}));
+        EXPECT_EQ(d.link.m_nStepAction, STEP_GOTO_TEST_END);
+        EXPECT_EQ(d.P().bPowerGraphicsFlag, 0);
+        EXPECT_EQ(At<double>(d.meas, kPowerTrace), 1.5);
+
+        d.Evaluate(kStepPowerTrace, "NAN,NAN," + Parts(c.points, "-3.25"));
         EXPECT_EQ(d.P().bPowerGraphicsFlag, 1);
         EXPECT_EQ(d.link.m_nStepAction, 0);
         EXPECT_EQ(At<double>(d.meas, kPowerTrace), -99999.99999) << "a gap in the chart";

@@ -19,20 +19,23 @@ TEST_F(BitErrorCheckTest, TheFetchReplyIsJudgedAgainstTheSelectedLimits) {
         double ber, per;
         uint8_t berPassed, berExecuted, perPassed, perExecuted;
         int passed, failed, invalid;
+        bool refused;
     } cases[] = {
-        {"0.05,12.5", 3, 0.1, 10.0, 0.0005, 12.5, 1, 1, 0, 1, 1, 1, 0},
-        {"0.1,10.0", 3, 0.1, 10.0, 0.001, 10.0, 1, 1, 1, 1, 2, 0, 0},        // equal to the limits
-        {"0.2,10.01", 3, 0.1, 10.0, 0.002, 10.01, 0, 1, 0, 1, 0, 2, 0},
-        {"NAN,1.0", 2, 0.1, 10.0, 0.0, 1.0, 0, 0, 1, 1, 1, 0, 0},            // the BER is not asked for
-        {"0.05", 3, 0.1, 10.0, 0.0005, 0.0, 1, 1, 0, 0xFF, 1, 0, 1},         // no PER part
-        {"NAN,NAN", 3, 0.1, 10.0, 0.0, 0.0, 0, 0xFF, 0, 0xFF, 0, 0, 2},
-        {"0.05,12.5", 0, 0.1, 10.0, 0.0005, 12.5, 0, 0, 0, 0, 0, 0, 0},      // stored, not judged
-        {"", 1, 0.1, 10.0, 0.0, 0.0, 0, 0xFF, 0, 0, 0, 0, 1},                // an empty reply has no part
-        // A part that is not one number is invalid like "NAN", never a 0.
-        {"abc,xyz", 3, 0.1, 10.0, 0.0, 0.0, 0, 0xFF, 0, 0xFF, 0, 0, 2},
-        {",", 3, 0.1, 10.0, 0.0, 0.0, 0, 0xFF, 0, 0xFF, 0, 0, 2},
-        {"1.2.3,0.05x", 3, 0.1, 10.0, 0.0, 0.0, 0, 0xFF, 0, 0xFF, 0, 0, 2},
-        {" 0.05, 4.5", 3, 0.1, 10.0, 0.0005, 4.5, 1, 1, 1, 1, 2, 0, 0},
+        {"0.05,12.5", 3, 0.1, 10.0, 0.0005, 12.5, 1, 1, 0, 1, 1, 1, 0, false},
+        {"0.1,10.0", 3, 0.1, 10.0, 0.001, 10.0, 1, 1, 1, 1, 2, 0, 0, false},        // equal to the limits
+        {"0.2,10.01", 3, 0.1, 10.0, 0.002, 10.01, 0, 1, 0, 1, 0, 2, 0, false},
+        {"NAN,1.0", 2, 0.1, 10.0, 0.0, 1.0, 0, 0, 1, 1, 1, 0, 0, false},            // the BER is not asked for
+        {"NAN,NAN", 3, 0.1, 10.0, 0.0, 0.0, 0, 0xFF, 0, 0xFF, 0, 0, 2, false},
+        {"0.05,12.5", 0, 0.1, 10.0, 0.0005, 12.5, 0, 0, 0, 0, 0, 0, 0, false},      // stored, not judged
+        {" 0.05, 4.5", 3, 0.1, 10.0, 0.0005, 4.5, 1, 1, 1, 1, 2, 0, 0, false},
+        // A part the item cannot use, one the reply lacks included, is no
+        // "NAN": the item refuses before it stores anything, one failure.
+        {"0.05", 3, 0.1, 10.0, 0.0, 0.0, 0, 0, 0, 0, 0, 1, 0, true},
+        {"", 1, 0.1, 10.0, 0.0, 0.0, 0, 0, 0, 0, 0, 1, 0, true},
+        {"abc,xyz", 3, 0.1, 10.0, 0.0, 0.0, 0, 0, 0, 0, 0, 1, 0, true},
+        {",", 3, 0.1, 10.0, 0.0, 0.0, 0, 0, 0, 0, 0, 1, 0, true},
+        {"1.2.3,0.05x", 3, 0.1, 10.0, 0.0, 0.0, 0, 0, 0, 0, 0, 1, 0, true},
+        {"0.05,ERR", 1, 0.1, 10.0, 0.0, 0.0, 0, 0, 0, 0, 0, 1, 0, true},            // read, if not judged
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.reply) + ", selected " + std::to_string(c.selected));
@@ -53,6 +56,8 @@ TEST_F(BitErrorCheckTest, TheFetchReplyIsJudgedAgainstTheSelectedLimits) {
         EXPECT_EQ(d.link.m_nPassedCount, c.passed);
         EXPECT_EQ(d.link.m_nFailedCount, c.failed);
         EXPECT_EQ(d.link.m_nInvalidCount, c.invalid);
+        EXPECT_EQ(d.Boxes().size(), c.refused ? 1u : 0u);
+        EXPECT_EQ(d.link.m_nStepAction, c.refused ? STEP_GOTO_TEST_END : STEP_CONTINUE);
         // Without a scan the item goes on to its last step.
         EXPECT_EQ(d.link.m_nStep, kFetch);
         EXPECT_EQ(d.P().dwChannelCount, 5u);

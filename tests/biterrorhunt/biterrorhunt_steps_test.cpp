@@ -88,8 +88,8 @@ TEST_F(BitErrorHuntTest, TheLevelRangeMustBeReadBackWithinATenthOfADecibel) {
             EXPECT_EQ(run.commands.back(), "1;CONF:RXQ:SBER:LEV?");
             ASSERT_EQ(h.Host().Boxes().size(), 1u);
             EXPECT_EQ(h.Host().Boxes()[0].text, message);
-            // The search has nothing to count, a refusal included.
-            EXPECT_EQ(run.failed, 0);
+            // The search counts nothing of its own, but a refusal fails the DUT.
+            EXPECT_EQ(run.failed, 1);
         } else {
             EXPECT_TRUE(h.Host().Boxes().empty());
             EXPECT_EQ(run.commands.back(), "1;ABOR:RXQ:SBER");
@@ -102,14 +102,17 @@ TEST_F(BitErrorHuntTest, TheFetchStoresEveryValueAndCountsTheSelectedOnes) {
         const char* what;
         const char* reply;
         uint32_t selected;
-        int passed, invalid;
+        int passed, invalid, failed;
         uint8_t ber, per, result;   // execution states
     } cases[] = {
-        {"all selected", "0.1,5.0,x,y,-85.3", 7, 3, 0, 1, 1, 1},
-        {"the search result only", "0.1,5.0,x,y,-85.3", 4, 1, 0, 0, 0, 1},
-        {"NAN and no number", "NAN,abc,x,y,-85.3", 7, 1, 2, 0xFF, 0xFF, 1},
-        {"a short reply", "0.1,5.0", 7, 2, 1, 1, 1, 0xFF},
-        {"a short reply, its missing value not selected", "0.1,5.0", 3, 2, 0, 1, 1, 0},
+        {"all selected", "0.1,5.0,x,y,-85.3", 7, 3, 0, 0, 1, 1, 1},
+        {"the search result only", "0.1,5.0,x,y,-85.3", 4, 1, 0, 0, 0, 0, 1},
+        {"NAN", "NAN,5.0,x,y,NAN", 7, 1, 2, 0, 0xFF, 1, 0xFF},
+        // A value the item cannot use, or one the reply lacks, refuses: what
+        // was judged before it stays, nothing after it is stored.
+        {"no number", "NAN,abc,x,y,-85.3", 7, 0, 1, 1, 0xFF, 0, 0},
+        {"a short reply", "0.1,5.0", 7, 2, 0, 1, 1, 1, 0},
+        {"a short reply, its missing value not selected", "0.1,5.0", 3, 2, 0, 1, 1, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,7 +127,8 @@ TEST_F(BitErrorHuntTest, TheFetchStoresEveryValueAndCountsTheSelectedOnes) {
         const BitErrorHuntMeas& m = h.MeasAs<BitErrorHuntMeas>(entry);
         EXPECT_EQ(run.passed, c.passed);
         EXPECT_EQ(run.invalid, c.invalid);
-        EXPECT_EQ(run.failed, 0);
+        EXPECT_EQ(run.failed, c.failed);
+        EXPECT_EQ(h.Host().Boxes().size(), static_cast<size_t>(c.failed));
         EXPECT_EQ(m.abBerExecuted[3], c.ber);
         EXPECT_EQ(m.abPerExecuted[3], c.per);
         EXPECT_EQ(m.abResultExecuted[3], c.result);
@@ -235,7 +239,8 @@ TEST_F(BitErrorHuntTest, ALostCallAnotherStateOrAMissingOptionRefuses) {
         EXPECT_EQ(run.commands, c.commands);
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
         EXPECT_EQ(h.Host().Boxes()[0].text, c.box);
-        EXPECT_EQ(run.failed, 0);
+        // A search that could not run fails the DUT.
+        EXPECT_EQ(run.failed, 1);
     }
 }
 

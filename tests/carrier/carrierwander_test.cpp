@@ -228,8 +228,8 @@ TEST_F(CarrierWanderTest, TheLargerReadingIsJudgedInclusively) {
     };
     const Case cases[] = {
         {"-12.5", "18.0", 18.0, 1, 1},   {"-18.0", "12.5", -18.0, 1, 1}, {"25.0", "3", 25.0, 1, 1},
-        {"1", "25.01", 25.01, 1, 0},     {"-25.0", "25.0", -25.0, 1, 1}, {"-30", "abc", -30.0, 0xFF, 0},
-        {"4.0", "NAN", 4.0, 0xFF, 0},    {"NAN", "-9.5", -9.5, 0xFF, 0},
+        {"1", "25.01", 25.01, 1, 0},     {"-25.0", "25.0", -25.0, 1, 1}, {"4.0", "NAN", 4.0, 0xFF, 0},
+        {"NAN", "-9.5", -9.5, 0xFF, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.part6 << " " << c.part7);
@@ -253,30 +253,53 @@ TEST_F(CarrierWanderTest, TheLargerReadingIsJudgedInclusively) {
     }
 }
 
-// Replies shorter than the item reads: a missing part makes its result
-// invalid; nothing is read beyond the parts there are.
-TEST_F(CarrierWanderTest, ShortRepliesGiveInvalidResults) {
+// A drift part the item cannot use is no "NAN": the item refuses with the
+// short-reply message, and the rate of that reply is judged no more.
+TEST_F(CarrierWanderTest, APartThatIsNeitherANumberNorNanRefuses) {
+    for (const char* part : {"abc", "ERR", "", "nan"}) {
+        SCOPED_TRACE(part);
+        Harness h;
+        h.UseTester(ScriptedTester({Channel("-30", part, "2.5", "1.0")}));
+        Block param = Defaults();
+        P(param).nHoppingScheme = 1;
+        P(param).abPacketSelected[1] = P(param).abPacketSelected[2] = 0;
+        const int entry = h.Add(drift, param);
+        const RunResult run = h.Run(InCall());
+        const CarrierWanderMeas& m = h.MeasAs<CarrierWanderMeas>(entry);
+        EXPECT_EQ(m.aDrift[0][0].bExecuted, 0);
+        EXPECT_EQ(m.aDrift[0][0].dValue, 0.0);
+        EXPECT_EQ(m.aRate[0][0].bExecuted, 0);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed + run.invalid, 0);
+        ASSERT_EQ(h.Host().Boxes().size(), 1u);
+        EXPECT_EQ(h.Host().Boxes()[0].text, "The number of return values was unexpected low !");
+        EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
+    }
+}
+
+// A reply shorter than the item reads refuses: what was judged before the
+// missing part stays; nothing is read beyond the parts there are.
+TEST_F(CarrierWanderTest, AShortReplyRefusesAfterWhatItHolds) {
     // Hopping: the first DH1 reply holds channel 1 and half of channel 2.
     const std::string truncated = Channel("3.0", "-4.0", "1.0", "2.0") + ",0,0,0,0,0,0,7.5,0";
-    harness.UseTester(ScriptedTester({truncated, "0,0,0,0,0,0,5.0", ""}));
+    harness.UseTester(ScriptedTester({truncated}));
     Block param = Defaults();
+    P(param).abPacketSelected[1] = P(param).abPacketSelected[2] = 0;
     const int entry = harness.Add(drift, param);
     const RunResult run = harness.Run(InCall());
-    EXPECT_EQ(run.end, RunEnd::Completed);
     const CarrierWanderMeas& m = Meas(entry);
-    // DH1: channel 1 complete; channel 2 has parts 6 and 7 only; channel 3 none.
+    // DH1: channel 1 complete; channel 2 has parts 6 and 7 only.
     EXPECT_EQ(m.aDrift[0][0].bExecuted, 1);
     EXPECT_EQ(m.aDrift[0][0].dValue, -4.0);
+    EXPECT_EQ(m.aRate[0][0].bExecuted, 1);
     EXPECT_EQ(m.aDrift[1][0].bExecuted, 1);
     EXPECT_EQ(m.aDrift[1][0].dValue, 7.5);
-    EXPECT_EQ(m.aRate[1][0].bExecuted, 0xFF);
-    EXPECT_EQ(m.aDrift[2][0].bExecuted, 0xFF);
-    // DH3: part 7 missing; DH5: an empty reply.
-    EXPECT_EQ(m.aDrift[0][1].bExecuted, 0xFF);
-    EXPECT_EQ(m.aDrift[0][1].dValue, 5.0);
-    EXPECT_EQ(m.aDrift[0][2].bExecuted, 0xFF);
+    EXPECT_EQ(m.aRate[1][0].bExecuted, 0);
+    EXPECT_EQ(m.aDrift[2][0].bExecuted, 0);
     EXPECT_EQ(run.passed, 3);
-    EXPECT_EQ(run.invalid, 15);
+    EXPECT_EQ(run.failed, 1);
+    EXPECT_EQ(run.invalid, 0);
+    EXPECT_EQ(harness.Host().Boxes().size(), 1u);
 }
 
 // A scheme or test mode outside the lists (only from an edited file): the

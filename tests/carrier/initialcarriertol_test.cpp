@@ -142,9 +142,12 @@ TEST_F(InitialCarrierTolTest, AShortSimultaneousReplyAndAnUnknownPacketType) {
     const InitialCarrierTolMeas& m = Meas(entry);
     EXPECT_EQ(m.aChannel[0].dValue, 2.0);
     EXPECT_EQ(m.aChannel[1].dValue, 4.0);
-    EXPECT_EQ(m.aChannel[2].bExecuted, 0xFF);
+    // The third channel's parts are missing: a reply too short to use.
+    EXPECT_EQ(m.aChannel[2].bExecuted, 0);
     EXPECT_EQ(run.passed, 2);
-    EXPECT_EQ(run.invalid, 1);
+    EXPECT_EQ(run.invalid, 0);
+    EXPECT_EQ(run.failed, 1);
+    EXPECT_EQ(harness.Host().Boxes().size(), 1u);
     EXPECT_EQ(harness.ExportReport(entry)[1], "ShowTestSetHeader(2,10 Bursts, Packet Type: )");
 }
 

@@ -1,8 +1,9 @@
-// The EDR C/I item when a reading is "NAN" (or no number at all): the
-// interferer channel counts as spurious, the link is looked at after the
-// supervision timeout and a second, and a lost test mode is re-activated
-// and awaited for at most ten seconds; the sweep goes on with the next
-// interferer channel, or the item ends with its message.
+// The EDR C/I item when a reading is "NAN": the interferer channel counts
+// as spurious, the link is looked at after the supervision timeout and a
+// second, and a lost test mode is re-activated and awaited for at most ten
+// seconds; the sweep goes on with the next interferer channel, or the item
+// ends with its message. A reading that is neither a number nor "NAN" ends
+// the item as a refusal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,9 +51,8 @@ Dut OnceAt40(std::string reading) {
 }
 
 TEST_F(InterfererTest, ANanWithTheLinkUpCountsAsSpuriousAndTheSweepGoesOn) {
-    // A reply part that is no number, or no part at all, is as good as "NAN".
-    for (const char* reading : {"NAN", ""}) {
-        SCOPED_TRACE(std::string("reading '") + reading + "'");
+    {
+        const char* reading = "NAN";
         InterfererBench t;
         Timeline timeline;
         t.UseInstruments(OnceAt40(reading),
@@ -80,10 +80,31 @@ TEST_F(InterfererTest, ANanWithTheLinkUpCountsAsSpuriousAndTheSweepGoesOn) {
         EXPECT_GE(checks[1] - fetches[79 + 40], 3000u);
         EXPECT_LT(checks[1] - fetches[79 + 40], 3100u);
         EXPECT_EQ(timeline.TimesOf("1;PROC:SIGN:ACT TEST").size(), 0u);
-        // 40 lies next to the wanted channel: no second shot.
+        // 40 lies next to the wanted channel: no second shot, and its
+        // "Spurious distance < 2 MHz" line counts as failed.
         EXPECT_EQ(t.Meas(entry).abWrongSpurious[1], 1);
-        EXPECT_EQ(run.passed + run.failed + run.invalid, 0);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed + run.invalid, 0);
         EXPECT_TRUE(t.Boxes().empty());
+    }
+}
+
+// A reading the item cannot use, or none at all, is no "NAN": the item
+// refuses there, one failed result, and the interferer is not recorded.
+TEST_F(InterfererTest, AReadingThatIsNeitherANumberNorNanRefuses) {
+    for (const char* reading : {"", "ERR", "0.1x"}) {
+        SCOPED_TRACE(std::string("reading '") + reading + "'");
+        InterfererBench t;
+        t.UseInstruments(OnceAt40(reading));
+        const int entry = t.Add(t.Defaults());
+        const RunResult run = t.harness.Run(InCall());
+        EXPECT_EQ(t.Boxes(), std::vector<std::string>{"The number of return values was unexpected low !"});
+        EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed + run.invalid, 0);
+        EXPECT_EQ(t.Param(entry).adwSpuriousCounter[1], 0u);
+        EXPECT_EQ(t.Meas(entry).aSweep[1].abExecuted[40], 0);
+        EXPECT_EQ(t.Meas(entry).aSweep[1].abExecuted[39], 1);
     }
 }
 
@@ -149,7 +170,10 @@ TEST(InterfererRecovery, ATestModeThatStaysAwayEndsTheItemAfterTenSeconds) {
         if (wraps) {
             EXPECT_LT(t.harness.Clock().Now(), 10000u);
         }
-        EXPECT_EQ(run.passed + run.failed + run.invalid, 0);
+        // The refusal, and the "Spurious distance < 2 MHz" of 40 is not
+        // reached: the channel's sweep never ended.
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed + run.invalid, 0);
         // The generator stays on; the next run resets it first.
         EXPECT_EQ(t.Generator().Value("OUTP"), "ON");
         EXPECT_EQ(GeneratorCommands(run).back().rfind("POW ", 0), 0u);

@@ -202,7 +202,11 @@ TEST_F(InterfererTest, SpuriousFrequenciesTwoOrMoreAwayGetASecondShot) {
     const RunResult run = harness.Run(InCall());
 
     EXPECT_EQ(run.end, RunEnd::Completed);
-    ExpectNothingCounted(run);
+    // Each line that says failed counts: 40 (measured no more) with its
+    // "Spurious distance < 2 MHz", and the two second shots, which fail
+    // again. 12 and 41 of the sweep rest their verdict on their shots.
+    EXPECT_EQ(run.failed, 4);
+    EXPECT_EQ(run.passed + run.invalid, 0);
     const HighrateInterfererParam& p = Param(entry);
     const HighrateInterfererMeas& m = Meas(entry);
     EXPECT_EQ(p.adwSpuriousCounter[1], 3u);
@@ -255,7 +259,8 @@ TEST_F(InterfererTest, TheRelaxedLevelsOfAQpskSecondShot) {
     ASSERT_EQ(levels.size(), 6u);
     EXPECT_EQ(levels[0], "1;CONF:RXQ:BER:TSET1:LEV -60.0");
     EXPECT_EQ(levels[3], "1;CONF:RXQ:BER:TSET1:LEV -67.0");
-    ExpectNothingCounted(run);
+    EXPECT_EQ(run.failed, 2);   // the two failing second shots
+    EXPECT_EQ(run.passed + run.invalid, 0);
 }
 
 TEST_F(InterfererTest, MoreThanFiveSpuriousFrequenciesGetNoSecondShot) {
@@ -273,7 +278,10 @@ TEST_F(InterfererTest, MoreThanFiveSpuriousFrequenciesGetNoSecondShot) {
               (std::vector<uint32_t>{10, 20, 30, 40, 50}));
     EXPECT_EQ(p.abShot2[0], 0);
     EXPECT_EQ(Meas(entry).abWrongSpurious[0], 0);
-    ExpectNothingCounted(run);
+    // Six failing lines measured no more, and "More then 5 spurious
+    // frequencies detected !".
+    EXPECT_EQ(run.failed, 7);
+    EXPECT_EQ(run.passed + run.invalid, 0);
 }
 
 TEST_F(InterfererTest, ABerEqualToTheLimitPasses) {
@@ -294,7 +302,7 @@ TEST_F(InterfererTest, ABerEqualToTheLimitPasses) {
 }
 
 // Each refusal ends the item at once with its message, sends nothing after
-// it and counts nothing.
+// it and counts one failed result.
 TEST(InterfererRefusal, RefusalsEndTheItemWithTheirMessage) {
     using T = InterfererBench;
     struct Case {
@@ -331,7 +339,8 @@ TEST(InterfererRefusal, RefusalsEndTheItemWithTheirMessage) {
         EXPECT_EQ(t.Boxes(), std::vector<std::string>{t.Text(c.message)});
         EXPECT_EQ(Steps(run).back(), c.lastStep);
         EXPECT_EQ(ChannelTraffic(run).size(), c.commands);
-        ExpectNothingCounted(run);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed + run.invalid, 0);
         EXPECT_EQ(t.Param(entry).adwSpuriousCounter[0], 0u);
     }
 }

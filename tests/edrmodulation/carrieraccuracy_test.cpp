@@ -153,7 +153,8 @@ TEST_F(CarrierAccuracyTest, JudgesEachResultOfTheReplyAgainstItsLimits) {
         const char* name;
         const char* reply;
         // omega i, omega o, omega i + omega o, peak, RMS, 99 % (block order):
-        // 1 passed, 0 failed, -1 invalid.
+        // 1 passed, 0 failed, -1 invalid, -2 not judged after the item
+        // refused for a field it cannot use.
         int expected[kResults];
     };
     const Case cases[] = {
@@ -165,12 +166,15 @@ TEST_F(CarrierAccuracyTest, JudgesEachResultOfTheReplyAgainstItsLimits) {
         // Field 17 carries no result.
         {"NAN beside the peak", "0,1,0,0,0,1,0,0,0,1,0,0,0,0.1,0,0,0,NAN,0,0.3,0,99.5", {1, 1, 1, 0, 1, 1}},
         {"NAN in omega o", "0,1,0,0,0,1,0,0,0,NAN,0,0,0,0.1,0,0,0,0,0,0.1,0,99.5", {1, -1, 1, 1, 1, 1}},
-        // A field that is not one number is invalid like "NAN", never a 0.
-        {"letters, nothing, two points", "0,abc,0,0,0,,0,0,0,1.2.3,0,0,0,0.1,0,0,0,0,0,0.1,0,99.5",
-         {-1, -1, -1, 1, 1, 1}},
+        // A field that is neither a number nor "NAN" refuses: the fields
+        // judged before it (in the order of fields 1, 5, 9, 13, 19, 21) stay,
+        // the rest are not judged.
+        {"letters", "0,abc,0,0,0,1,0,0,0,1,0,0,0,0.1,0,0,0,0,0,0.1,0,99.5", {-2, -2, -2, -2, -2, -2}},
+        {"nothing", "0,1,0,0,0,,0,0,0,1,0,0,0,0.1,0,0,0,0,0,0.1,0,99.5", {1, -2, -2, -2, -2, -2}},
+        {"two points", "0,1,0,0,0,1,0,0,0,1.2.3,0,0,0,0.1,0,0,0,0,0,0.1,0,99.5", {1, -2, 1, -2, -2, -2}},
         {"blanks around numbers", "0, 1 ,0,0,0, 1,0,0,0,1 ,0,0,0, 0.1,0,0,0,0,0,0.1 ,0, 99.5", {1, 1, 1, 1, 1, 1}},
-        {"ten fields", "0,1,0,0,0,80,0,0,0,1", {1, 1, 0, -1, -1, -1}},
-        {"no field", "", {-1, -1, -1, -1, -1, -1}},
+        {"ten fields", "0,1,0,0,0,80,0,0,0,1", {1, 1, 0, -2, -2, -2}},
+        {"no field", "", {-2, -2, -2, -2, -2, -2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,8 +184,15 @@ TEST_F(CarrierAccuracyTest, JudgesEachResultOfTheReplyAgainstItsLimits) {
         const RunResult run = h.Run(InCall());
         const auto& m = h.MeasAs<HighrateCarrierAccuracyMeas>(entry);
         int passed = 0, failed = 0, invalid = 0;
+        bool refused = false;
         for (int r = 0; r < kResults; ++r) {
             const int e = c.expected[r];
+            if (e == -2) {
+                refused = true;
+                EXPECT_EQ(m.aGroup[r].abExecuted[0][5], 0) << r;
+                EXPECT_EQ(m.aGroup[r].adValue[0][5], 0.0) << r;
+                continue;
+            }
             (e == 1 ? passed : e == 0 ? failed : invalid)++;
             EXPECT_EQ(m.aGroup[r].abExecuted[0][5], e < 0 ? 0xFF : 1) << r;
             EXPECT_EQ(m.aGroup[r].abPassed[0][5], e == 1 ? 1 : 0) << r;
@@ -190,9 +201,13 @@ TEST_F(CarrierAccuracyTest, JudgesEachResultOfTheReplyAgainstItsLimits) {
             }
         }
         EXPECT_EQ(run.passed, passed);
-        EXPECT_EQ(run.failed, failed);
+        EXPECT_EQ(run.failed, failed + (refused ? 1 : 0));
         EXPECT_EQ(run.invalid, invalid);
-        EXPECT_EQ(run.steps.size(), 45u);
+        EXPECT_EQ(h.Host().Boxes().size(), refused ? 1u : 0u);
+        // A refusal ends the item at once.
+        if (!refused) {
+            EXPECT_EQ(run.steps.size(), 45u);
+        }
     }
 }
 

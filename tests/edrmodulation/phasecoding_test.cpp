@@ -100,7 +100,7 @@ TEST_F(PhaseCodingTest, EveryPacketTypeGetsItsLongestPayloadAndTheChannelIsSentA
 TEST_F(PhaseCodingTest, TheShareAloneDecides) {
     struct Case {
         const char* reply;
-        int verdict;   // 1 passed, 0 failed, -1 invalid
+        int verdict;   // 1 passed, 0 failed, -1 invalid, -2 refused: neither stored
         double share;
         double ber;
     };
@@ -109,12 +109,14 @@ TEST_F(PhaseCodingTest, TheShareAloneDecides) {
         {"0.5,98.99", 0, 98.99, 0.5},      // just below
         {"NAN,99.5", 1, 99.5, 0.0},        // the BER is never judged
         {"0.1,NAN", -1, 0.0, 0.1},
-        {"0.1,abc", -1, 0.0, 0.1},         // a share that is not one number is invalid, never 0
-        {"0.1,", -1, 0.0, 0.1},
-        {"0.1,99.5.1", -1, 0.0, 0.1},
         {"0.1, 99.5 ", 1, 99.5, 0.1},
-        {"12.5", -1, 0.0, 12.5},           // no share at all
-        {"", -1, 0.0, 0.0},
+        // A part that is neither a number nor "NAN", or none at all, refuses.
+        {"0.1,abc", -2, 0.0, 0.0},
+        {"0.1,", -2, 0.0, 0.0},
+        {"0.1,99.5.1", -2, 0.0, 0.0},
+        {"ERR,99.5", -2, 0.0, 0.0},
+        {"12.5", -2, 0.0, 0.0},            // no share at all
+        {"", -2, 0.0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -123,10 +125,11 @@ TEST_F(PhaseCodingTest, TheShareAloneDecides) {
         const int entry = h.Add(item, Selecting({1}));
         const RunResult run = h.Run(InCall());
         EXPECT_EQ(run.passed, c.verdict == 1 ? 1 : 0);
-        EXPECT_EQ(run.failed, c.verdict == 0 ? 1 : 0);
-        EXPECT_EQ(run.invalid, c.verdict < 0 ? 1 : 0);
+        EXPECT_EQ(run.failed, c.verdict == 0 || c.verdict == -2 ? 1 : 0);
+        EXPECT_EQ(run.invalid, c.verdict == -1 ? 1 : 0);
+        EXPECT_EQ(h.Host().Boxes().size(), c.verdict == -2 ? 1u : 0u);
         const auto& m = h.MeasAs<HighratePhaseCodingMeas>(entry);
-        EXPECT_EQ(m.abExecuted[1], c.verdict < 0 ? 0xFF : 1);
+        EXPECT_EQ(m.abExecuted[1], c.verdict == -1 ? 0xFF : c.verdict == -2 ? 0 : 1);
         EXPECT_EQ(m.abPassed[1], c.verdict == 1 ? 1 : 0);
         EXPECT_EQ(m.adShare[1], c.share);
         EXPECT_EQ(m.adBer[1], c.ber);

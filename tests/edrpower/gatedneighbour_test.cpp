@@ -180,9 +180,6 @@ TEST_F(GatedNeighbourTest, JudgesEachPositionByItsDistance) {
         {"second value NAN", with({{13, "NAN"}}), 3, {1, -1, 1, 1, 1, 1, 1}, 0},
         {"a NAN does not use an exception", with({{12, "NAN"}, {17, "-30"}}), 1, {-1, 1, 1, 1, 1, 1, 2}, 1},
         {"Ptxref NAN", with({{31, "NAN"}, {23, "-90"}, {24, "-90"}}), 3, {1, 1, 0, -1, 0, 1, 1}, 0},
-        {"Ptxref not a number", with({{31, "1.2.3"}}), 3, {1, 1, 0, -1, 0, 1, 1}, 0},
-        // A short reply is never read past: the missing parts read as NAN.
-        {"twelve parts", {}, 3, {-1, -1, -1, -1, -1, -1, -1}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -216,6 +213,37 @@ TEST_F(GatedNeighbourTest, JudgesEachPositionByItsDistance) {
         EXPECT_EQ(run.passed, passed);
         EXPECT_EQ(run.failed, failed);
         EXPECT_EQ(run.invalid, invalid);
+    }
+}
+
+// A part that is neither a number nor "NAN", or a reply too short to hold
+// the parts, refuses with the item's message before the channel is judged.
+TEST_F(GatedNeighbourTest, APartItCannotUseRefusesBeforeTheChannelIsJudged) {
+    const std::map<int, std::string> atLimits = {{12, "-40"}, {13, "-20"}, {23, "-24"}, {31, "2"},
+                                                 {24, "-24"}, {16, "-20"}, {17, "-40"}};
+    const struct {
+        const char* name;
+        std::string reply;
+    } cases[] = {
+        {"Ptxref not a number", AcpReply([&] { auto p = atLimits; p[31] = "1.2.3"; return p; }())},
+        {"a neighbour in error", AcpReply([&] { auto p = atLimits; p[16] = "ERR"; return p; }())},
+        {"twelve parts", "0,0,0,0,0,0,0,0,0,0,0,0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        itemharness::Harness h;
+        h.UseTester(Tester({}, "when (?:\\d+;)?FETC:SPEC:ACP\\?\n  reply \"" + c.reply + "\"\n"));
+        const int entry = h.Add(item, item.Defaults());
+        const RunResult run = h.Run(InCall());
+        EXPECT_EQ(h.Host().Boxes().size(), 1u);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed + run.invalid, 0);
+        for (int ch = 0; ch < kMeasuredChannels; ++ch) {
+            const GatedNeighbourRecord& r = h.MeasAs<HighrateGatedNeighbourMeas>(entry).aRecord[ch];
+            EXPECT_EQ(r.bExecuted, 0) << ch;
+            for (int position = 0; position < kOffsetPositions; ++position)
+                EXPECT_EQ(r.abPassed[position], 0) << ch << "/" << position;
+        }
     }
 }
 

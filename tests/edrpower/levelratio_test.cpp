@@ -164,7 +164,7 @@ TEST_F(LevelRatioTest, EnhancedPowerControlIsSwitchedOffOnlyWhenItWasAutomatic) 
         const char* reply;
         bool switched;
     };
-    for (const Case& c : {Case{"AUT", true}, Case{"OFF", false}, Case{"aut", false}, Case{"\"AUT \"", false}}) {
+    for (const Case& c : {Case{"AUT", true}, Case{"OFF", false}}) {
         SCOPED_TRACE(c.reply);
         itemharness::Harness h;
         h.UseTester(Tester({std::string("ENH ") + c.reply}));
@@ -174,6 +174,19 @@ TEST_F(LevelRatioTest, EnhancedPowerControlIsSwitchedOffOnlyWhenItWasAutomatic) 
         EXPECT_EQ(Has(run.steps[4].commands, "1;PROC:SSIG:PCTR:ENH OFF"), c.switched);
         EXPECT_EQ(run.steps[51].commands,
                   c.switched ? std::vector<std::string>{"1;PROC:SSIG:PCTR:ENH AUT"} : std::vector<std::string>{});
+    }
+    // Any other answer says nothing of the tester's power control: the item
+    // cannot tell what to restore, and refuses.
+    for (const char* reply : {"aut", "\"AUT \"", "ERR"}) {
+        SCOPED_TRACE(reply);
+        itemharness::Harness h;
+        h.UseTester(Tester({std::string("ENH ") + reply}));
+        h.Add(item, OneMeasurement());
+        const RunResult run = h.Run(InCall());
+        EXPECT_EQ(run.steps.back().step, 3);
+        EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(h.Host().Boxes().size(), 1u);
     }
 }
 
@@ -270,9 +283,6 @@ TEST_F(LevelRatioTest, MaximumLevelFollowsTheDutsPowerAndIsRestored) {
         // Capped at 26.0: 21 + 5 is the cap itself, 21 + 13 above it.
         {"21", "-7.5", {"1;LEV:MAX 26.0", "1;LEV:MAX 26.0", "1;LEV:MAX 26.0", "1;LEV:MAX 26.0", "1;LEV:MAX 26.0",
                          "1;LEV:MAX 26.0", "1;LEV:MAX -7.5"}},
-        // A maximum level that cannot be read is not sent back.
-        {"-3.5", "OFF", {"1;LEV:MAX 1.5", "1;LEV:MAX 1.5", "1;LEV:MAX 1.5", "1;LEV:MAX 9.5", "1;LEV:MAX 9.5",
-                         "1;LEV:MAX 9.5"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -291,9 +301,26 @@ TEST_F(LevelRatioTest, MaximumLevelFollowsTheDutsPowerAndIsRestored) {
     }
 }
 
+// A maximum level that cannot be read could not be restored: the item
+// refuses before it changes anything.
+TEST_F(LevelRatioTest, AMaximumLevelThatCannotBeReadRefuses) {
+    for (const char* maxLevel : {"OFF", "NAN"}) {
+        SCOPED_TRACE(maxLevel);
+        itemharness::Harness h;
+        h.UseTester(Tester({"LE_AVG -3.5", std::string("LEV_MAX ") + maxLevel}));
+        h.Add(item, MinimumPower(true));
+        const RunResult run = h.Run(InCall());
+        EXPECT_EQ(run.steps.back().step, 2);
+        EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
+        for (const std::string& command : run.commands) EXPECT_NE(command.rfind("1;LEV:MAX ", 0), 0u) << command;
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(h.Host().Boxes().size(), 1u);
+    }
+}
+
 TEST_F(LevelRatioTest, MissingLevelKeepsTheMaximumLevel) {
-    // Level readings without part 1: the maximum level of the block stays.
-    harness.UseTester(Tester({}, "when (?:\\d+;)?FETC:POW:TIME\\?\n  reply 0\n"));
+    // Level readings whose part 1 is "NAN": the maximum level of the block stays.
+    harness.UseTester(Tester({}, "when (?:\\d+;)?FETC:POW:TIME\\?\n  reply 0,NAN\n"));
     Block b = MinimumPower(true);
     P(b).dTempMaxLevel = 12.0;
     harness.Add(item, b);
@@ -315,7 +342,8 @@ TEST_F(LevelRatioTest, JudgesTheDifferenceAgainstItsLimits) {
     struct Case {
         const char* name;
         const char* reply;
-        // difference, GFSK, DPSK (block order): 1 passed, 0 failed, -1 invalid.
+        // difference, GFSK, DPSK (block order): 1 passed, 0 failed, -1 invalid,
+        // -2 not judged after a refusal (the difference is judged first).
         int expected[kResults];
     };
     const Case cases[] = {
@@ -325,10 +353,12 @@ TEST_F(LevelRatioTest, JudgesTheDifferenceAgainstItsLimits) {
         {"just above", "0,1.0,0,0,0,2.01,0,0,0,1.01", {0, 1, 1}},
         {"NAN difference", "0,1.0,0,0,0,-1.0,0,0,0,NAN", {-1, 1, 1}},
         {"NAN powers", "0,NAN,0,0,0,NAN,0,0,0,-1.0", {1, -1, -1}},
-        {"not numbers", "0,abc,0,0,0,,0,0,0,1.2.3", {-1, -1, -1}},
-        // A short reply is never read past: the missing parts are invalid.
-        {"six parts", "0,1.0,0,0,0,-1.0", {-1, 1, 1}},
-        {"no part", "", {-1, -1, -1}},
+        // A part that is neither a number nor "NAN", or one a short reply
+        // lacks, refuses; nothing is read past the reply.
+        {"not numbers", "0,abc,0,0,0,,0,0,0,1.2.3", {-2, -2, -2}},
+        {"a power in error", "0,ERR,0,0,0,-1.0,0,0,0,-1.0", {1, -2, -2}},
+        {"six parts", "0,1.0,0,0,0,-1.0", {-2, -2, -2}},
+        {"no part", "", {-2, -2, -2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -338,15 +368,22 @@ TEST_F(LevelRatioTest, JudgesTheDifferenceAgainstItsLimits) {
         const RunResult run = h.Run(InCall());
         const auto& m = h.MeasAs<HighrateLevelRatioMeas>(entry);
         int passed = 0, failed = 0, invalid = 0;
+        bool refused = false;
         for (int r = 0; r < kResults; ++r) {
             const int e = c.expected[r];
+            if (e == -2) {
+                refused = true;
+                EXPECT_EQ(m.aGroup[r].abExecuted[0][5][0], 0) << r;
+                continue;
+            }
             (e == 1 ? passed : e == 0 ? failed : invalid)++;
             EXPECT_EQ(m.aGroup[r].abExecuted[0][5][0], e < 0 ? 0xFF : 1) << r;
             EXPECT_EQ(m.aGroup[r].abPassed[0][5][0], e == 1 ? 1 : 0) << r;
         }
         EXPECT_EQ(run.passed, passed);
-        EXPECT_EQ(run.failed, failed);
+        EXPECT_EQ(run.failed, failed + (refused ? 1 : 0));
         EXPECT_EQ(run.invalid, invalid);
+        EXPECT_EQ(h.Host().Boxes().size(), refused ? 1u : 0u);
     }
 }
 

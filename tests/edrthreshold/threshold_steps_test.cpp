@@ -215,7 +215,9 @@ TEST_F(ThresholdTest, TheEarlyExitEndsAPairAtItsLimitAndSkipsItOnNan) {
         {kFloorPerformance, "0.0007", false, 1, 2, 0, 0},
         {kMaximumInput, "0.1", false, 1, 2, 0, 0},
         {kSensitivity, "NAN", false, 0xFF, 0, 0, 2},
-        {kSensitivity, "", false, 0xFF, 0, 0, 2},        // a reply without its BER
+        // A reply without its BER, or one in error, refuses: one failure.
+        {kSensitivity, "", false, 0, 0, 1, 0},
+        {kSensitivity, "ERR", false, 0, 0, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.ber) + " in mode " + std::to_string(c.mode));

@@ -100,10 +100,20 @@ void PartsAndJudging(Station& s, const std::string& text, uint8_t choice) {
     const kitbase::Limits limits[] = {{}, {-10.0, 10.0}, {std::nullopt, 0.5}, {1.0, std::nullopt}};
     const kitbase::Limits& l = limits[choice % 4];
     for (int i = -1; i <= count; ++i) {
+        // Each part is judged as a step of its own: a refusal ends only its step.
+        kitbase::BeginStepWithoutRefusal(link);
         double value = 0;
         uint8_t passed = 7, executed = 7;
         const int invalidBefore = link.m_nInvalidCount;
+        const int failedBefore = link.m_nFailedCount;
         const kitbase::Verdict v = s.judge.Judge(s.judge.ReplyPart(i), l, value, passed, executed);
+        const kitbase::ReplyValue kind = kitbase::ClassifyReplyPart(s.judge.ReplyPart(i));
+        FuzzCheck((v == kitbase::Verdict::Refused) == kind.IsUnusable(), "a part refused by another rule");
+        if (v == kitbase::Verdict::Refused) {
+            FuzzCheck(executed == 7 && passed == 7 && value == 0 && link.m_nFailedCount == failedBefore + 1,
+                      "a refused part stored or not counted once");
+            continue;
+        }
         if (v == kitbase::Verdict::Invalid) {
             FuzzCheck(executed == 0xFF && link.m_nInvalidCount == invalidBefore + 1, "an invalid part not counted");
             continue;

@@ -109,26 +109,39 @@ TEST_F(HighrateTest, ANanAverageMarksItsQuantityInvalid) {
     }
 }
 
-// A part that is not one number is invalid like "NAN", never judged as 0:
-// an average without a value takes its quantity's three statistics with
-// it, a minimum or maximum only itself. CFS omega o (group 5) has its
-// Average, Minimum and Maximum in parts 25, 26 and 27.
-TEST_F(HighrateTest, APartThatIsNotOneNumberIsInvalidNeverAZero) {
-    for (const char* text : {"NAN", "abc", "", "1.2.3"}) {
-        for (int statistic : {0, 1, 2}) {
-            SCOPED_TRACE(testing::Message() << "[" << text << "] statistic " << statistic);
-            DirectItem d(item);
-            d.Evaluate(kStepMeasure, MpeReply({{25 + statistic, text}}));
-            for (int s = 0; s < 3; ++s) {
-                const bool invalid = statistic == 0 || s == statistic;
-                EXPECT_EQ(d.meas[ExecutedAt(5, 0, s)], invalid ? 0xFF : 1) << s;
-                EXPECT_EQ(d.meas[PassedAt(5, 0, s)], invalid ? 0 : 1) << s;
-            }
-            const int invalid = statistic == 0 ? 3 : 1;
-            EXPECT_EQ(d.link.m_nInvalidCount, invalid);
-            EXPECT_EQ(d.link.m_nPassedCount, 8 * 3 - invalid);
-            EXPECT_EQ(d.link.m_nFailedCount, 0);
+// A "NAN" part is invalid, never judged as 0: an average without a value
+// takes its quantity's three statistics with it, a minimum or maximum only
+// itself. CFS omega o (group 5) has its Average, Minimum and Maximum in
+// parts 25, 26 and 27.
+TEST_F(HighrateTest, ANanPartIsInvalidNeverAZero) {
+    for (int statistic : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "statistic " << statistic);
+        DirectItem d(item);
+        d.Evaluate(kStepMeasure, MpeReply({{25 + statistic, "NAN"}}));
+        for (int s = 0; s < 3; ++s) {
+            const bool invalid = statistic == 0 || s == statistic;
+            EXPECT_EQ(d.meas[ExecutedAt(5, 0, s)], invalid ? 0xFF : 1) << s;
+            EXPECT_EQ(d.meas[PassedAt(5, 0, s)], invalid ? 0 : 1) << s;
         }
+        const int invalid = statistic == 0 ? 3 : 1;
+        EXPECT_EQ(d.link.m_nInvalidCount, invalid);
+        EXPECT_EQ(d.link.m_nPassedCount, 8 * 3 - invalid);
+        EXPECT_EQ(d.link.m_nFailedCount, 0);
+    }
+}
+
+// A part that is neither a number nor "NAN" refuses with the item's
+// message before anything of the reply is stored or judged.
+TEST_F(HighrateTest, APartThatIsNeitherANumberNorNanRefuses) {
+    for (const char* text : {"abc", "", "1.2.3", "ERR"}) {
+        SCOPED_TRACE(testing::Message() << "[" << text << "]");
+        DirectItem d(item);
+        d.Evaluate(kStepMeasure, MpeReply({{26, text}}));
+        EXPECT_EQ(d.Boxes(), std::vector<std::string>{kTooFew});
+        EXPECT_EQ(d.link.m_nStepAction, STEP_GOTO_TEST_END);
+        for (int s = 0; s < 3; ++s) EXPECT_EQ(d.meas[ExecutedAt(5, 0, s)], 0) << s;
+        EXPECT_EQ(d.link.m_nFailedCount, 1);
+        EXPECT_EQ(d.link.m_nPassedCount + d.link.m_nInvalidCount, 0);
     }
 }
 
@@ -211,10 +224,16 @@ TEST_F(HighrateTest, ThePowerGraphicTakesThePointsItsPacketAndSpanGive) {
         EXPECT_EQ(d.P().bPowerGraphicsFlag, 0);
         EXPECT_EQ(At<double>(d.meas, 22480), 1.5);
 
+        // A point the item cannot use refuses before any point is stored.
         d.Evaluate(kStepPowerGraphic, "NAN,abc," + Parts(c.points, "-3.25"));
+        EXPECT_EQ(d.Boxes(), (std::vector<std::string>{kTooFew, kTooFew}));
+        EXPECT_EQ(d.P().bPowerGraphicsFlag, 0);
+        EXPECT_EQ(At<double>(d.meas, 22480), 1.5);
+
+        d.Evaluate(kStepPowerGraphic, "NAN,NAN," + Parts(c.points, "-3.25"));
         EXPECT_EQ(d.P().bPowerGraphicsFlag, 1);
         EXPECT_EQ(At<double>(d.meas, 22480), -999.0);
-        EXPECT_EQ(At<double>(d.meas, 22480 + 8), -999.0) << "a part that is not a number is a NAN point";
+        EXPECT_EQ(At<double>(d.meas, 22480 + 8), -999.0);
         EXPECT_EQ(At<double>(d.meas, 22480 + 8 * (c.points - 1)), -3.25);
         if (c.points < 2500) {
             EXPECT_EQ(At<double>(d.meas, 22480 + 8 * c.points), 1.5);
@@ -239,6 +258,10 @@ TEST_F(HighrateTest, TheModulationGraphicTakesThePointsItsSpanGives) {
         EXPECT_EQ(d.P().bModulationGraphicsFlag, 0);
 
         d.Evaluate(kStepModulationGraphic, "NAN,abc," + Parts(c.points, "7.5"));
+        EXPECT_EQ(d.Boxes(), (std::vector<std::string>{kTooFew, kTooFew}));
+        EXPECT_EQ(d.P().bModulationGraphicsFlag, 0);
+
+        d.Evaluate(kStepModulationGraphic, "NAN,NAN," + Parts(c.points, "7.5"));
         EXPECT_EQ(d.P().bModulationGraphicsFlag, 1);
         // Points without a value are gaps in the chart, never a drop to 0.
         EXPECT_EQ(At<double>(d.meas, 42480), kCurveGap);

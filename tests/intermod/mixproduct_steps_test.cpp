@@ -266,10 +266,10 @@ TEST_F(MixproductTest, RefusalsBeforeTheGeneratorsAreTouched) {
                                                "Bluetooth connection lost!"}));
 }
 
-// A reading that is not one number counts as invalid and the run goes on
-// with the next pair; the limit itself passes.
+// A "NAN" reading counts as invalid and the run goes on with the next pair;
+// the limit itself passes.
 TEST_F(MixproductTest, AnInvalidReadingAtStep19LeavesPair1UpInvalidAndTheRunGoesOn) {
-    for (const char* reading : {"NAN", "", "abc", "1e"}) {
+    for (const char* reading : {"NAN"}) {
         itemharness::Harness h;
         intermodtest::UseInstruments(h, [reading](int mhz, double) {
             // Pair 1 up: generator 1 at 2402 + 6; pair 2 low at the limit.
@@ -288,6 +288,27 @@ TEST_F(MixproductTest, AnInvalidReadingAtStep19LeavesPair1UpInvalidAndTheRunGoes
         EXPECT_EQ(run.passed, 5) << reading;
         EXPECT_EQ(run.failed, 0) << reading;
         EXPECT_EQ(h.AuxInstrument(Channel::Aux1)->Value("OUTP2"), "OFF") << reading;
+    }
+}
+
+// A reading that is neither a number nor "NAN" refuses there: pair 1 up
+// stays unmeasured and no later pair is measured.
+TEST_F(MixproductTest, AReadingItCannotUseRefusesAtStep19) {
+    for (const char* reading : {"", "abc", "1e", "ERR"}) {
+        SCOPED_TRACE(reading);
+        itemharness::Harness h;
+        intermodtest::UseInstruments(h, [reading](int mhz, double) {
+            return mhz == 2408 ? std::string(reading) : std::string("0.01");
+        });
+        const int entry = h.Add(item);
+        const RunResult run = h.Run(InCall());
+        const MixproductResilienceMeas& m = h.MeasAs<MixproductResilienceMeas>(entry);
+        EXPECT_EQ(m.aPair[0].up.bExecuted, 0);
+        EXPECT_EQ(m.aPair[1].low.bExecuted, 0);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.invalid, 0);
+        EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
+        EXPECT_EQ(h.Host().Boxes().size(), 1u);
     }
 }
 

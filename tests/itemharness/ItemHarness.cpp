@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "kitbase/PluginExports.h"
+#include "kitbase/Refusal.h"
 #include "platform/messages.h"
 #include "tests/itemharness/Testers.h"
 
@@ -146,6 +147,7 @@ void Harness::RunStart(const RunOptions& options) {
     m_link.m_strDutAddress.Empty();
     m_link.m_dwTesterTimeout = options.replyTimeoutMs;
     m_link.m_bStatusPolling = m_link.m_bStatusPollExpired = 0;
+    m_link.m_bRefused = 0;
     // What the initialisation item and a call setup would have left.
     m_link.m_nInstrumentState = options.instrumentState;
     m_link.m_nSignallingState = options.signallingState;
@@ -350,7 +352,9 @@ RunResult Harness::Run(const RunOptions& options) {
         record.item = m_link.m_nItem;
         record.step = m_link.m_nStep;
         if (m_link.m_nStep == 0) result.itemsEntered.push_back(m_link.m_nItem);
+        kitbase::BeginStepWithoutRefusal(m_link);
         entry.item->Item().ExecuteTest(&m_link, entry.param.data());
+        kitbase::HoldRefusal(m_link);
 
         record.channel = ChooseChannel();
         if (record.channel == Channel::Aux1) record.auxDevice = m_link.m_strAux1Device.str();
@@ -389,6 +393,7 @@ RunResult Harness::Run(const RunOptions& options) {
             entry.item->Item().DemoResult(&m_link, entry.param.data(), entry.meas.data());
         else
             entry.item->Item().EvaluateResult(&m_link, entry.param.data(), entry.meas.data());
+        kitbase::HoldRefusal(m_link);
         if (m_link.m_bStatusPollExpired) {
             if (!ReplyTimeout(options, record, result)) break;
             continue;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "kitbase/Refusal.h"
 #include "tests/report/recording_exporter.h"
 
 namespace itemharness {
@@ -109,7 +110,9 @@ void DirectItem::Evaluate(int step, const std::string& reply) {
     link.m_saTesterReplies.RemoveAll();
     link.m_saTesterReplies.Add(reply.c_str());
     link.m_nTesterReplyCount = 1;
+    kitbase::BeginStepWithoutRefusal(link);
     item.EvaluateResult(&link, param.data(), meas.data());
+    kitbase::HoldRefusal(link);
 }
 
 std::vector<std::string> DirectItem::Boxes() const { return BoxTexts(host); }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
+#include <string>
 #include <cstring>
 #include <utility>
 
@@ -156,8 +158,19 @@ public:
     using ItemFrameBase::CheckOption;
     using ItemFrameBase::DemoValue;
     using ItemFrameBase::DescriptionOrNull;
+    using ItemFrameBase::CountInvalid;
+    using ItemFrameBase::CountVerdict;
     using ItemFrameBase::Judge;
+    using ItemFrameBase::JudgeLargerOf;
+    using ItemFrameBase::JudgeValue;
     using ItemFrameBase::LastReply;
+    using ItemFrameBase::ReadState;
+    using ItemFrameBase::ReadTracePoints;
+    using ItemFrameBase::Refuse;
+    using ItemFrameBase::Refused;
+    using ItemFrameBase::RequireNumber;
+    using ItemFrameBase::SplitReplyOfAtLeast;
+    using ItemFrameBase::UseUnusableReplyMessage;
     using ItemFrameBase::NameFromString;
     using ItemFrameBase::QueueTester;
     using ItemFrameBase::QueueTesterF;
@@ -185,6 +198,9 @@ struct JudgeCase {
     uint8_t executed;
 };
 
+constexpr char kUnusable[] = "The number of return values was unexpected low !";
+
+// Every row is a step of its own: a refusal of one row does not carry over.
 TEST_F(FrameTest, EvaluationRule) {
     const JudgeCase cases[] = {
         {"1.5", 0.0, 2.0, Verdict::Passed, 1.5, 1},
@@ -194,30 +210,171 @@ TEST_F(FrameTest, EvaluationRule) {
         {"-7", {}, -5.0, Verdict::Passed, -7.0, 1},       // one limit: judged on that side alone
         {"99", 10.0, {}, Verdict::Passed, 99.0, 1},
         {" 1.25 ", 1.0, 2.0, Verdict::Passed, 1.25, 1},   // blanks around the number are allowed
-        // A part that is not one number is invalid like "NAN", never a judged 0.
-        {"abc", 1.0, 2.0, Verdict::Invalid, 42.0, 0xFF},
-        {"", -1.0, 1.0, Verdict::Invalid, 42.0, 0xFF},
-        {"1.2.3", 1.0, 2.0, Verdict::Invalid, 42.0, 0xFF},
-        {"-7dBm", {}, -5.0, Verdict::Invalid, 42.0, 0xFF},
-        {"nan", -1.0, 1.0, Verdict::Invalid, 42.0, 0xFF},
-        {"inf", 1.0, 2.0, Verdict::Invalid, 42.0, 0xFF},
         {"NAN", 0.0, 2.0, Verdict::Invalid, 42.0, 0xFF},  // value and verdict kept
-        {nullptr, 0.0, 2.0, Verdict::Invalid, 42.0, 0xFF},  // a missing part counts as "NAN"
+        {" NAN ", 0.0, 2.0, Verdict::Invalid, 42.0, 0xFF},
+        // A part the item cannot use is no "NAN": the item refuses, one
+        // failed result, nothing stored.
+        {"ERR", 1.0, 2.0, Verdict::Refused, 42.0, 0},
+        {"abc", 1.0, 2.0, Verdict::Refused, 42.0, 0},
+        {"", -1.0, 1.0, Verdict::Refused, 42.0, 0},
+        {"1.2.3", 1.0, 2.0, Verdict::Refused, 42.0, 0},
+        {"-7dBm", {}, -5.0, Verdict::Refused, 42.0, 0},
+        {"nan", -1.0, 1.0, Verdict::Refused, 42.0, 0},
+        {"inf", 1.0, 2.0, Verdict::Refused, 42.0, 0},
+        {nullptr, 0.0, 2.0, Verdict::Refused, 42.0, 0},   // a part the reply lacks
     };
     for (const JudgeCase& c : cases) {
+        const char* label = c.part ? c.part : "(missing)";
+        SCOPED_TRACE(label);
+        host.Clear();
+        kitbase::BeginStepWithoutRefusal(item.link);
+        item.link.m_nStepAction = STEP_CONTINUE;
         item.link.m_nPassedCount = item.link.m_nFailedCount = item.link.m_nInvalidCount = 0;
         double value = 42.0;
         uint8_t passed = 7, executed = 0;
         const Verdict v = item.Judge(c.part, Limits{c.low, c.high}, value, passed, executed);
-        const char* label = c.part ? c.part : "(missing)";
-        EXPECT_EQ(v, c.verdict) << label;
-        EXPECT_DOUBLE_EQ(value, c.value) << label;
-        EXPECT_EQ(executed, c.executed) << label;
-        EXPECT_EQ(passed, v == Verdict::Invalid ? 7 : v == Verdict::Passed ? 1 : 0) << label;
-        EXPECT_EQ(item.link.m_nPassedCount, v == Verdict::Passed ? 1 : 0) << label;
-        EXPECT_EQ(item.link.m_nFailedCount, v == Verdict::Failed ? 1 : 0) << label;
-        EXPECT_EQ(item.link.m_nInvalidCount, v == Verdict::Invalid ? 1 : 0) << label;
+        EXPECT_EQ(v, c.verdict);
+        EXPECT_DOUBLE_EQ(value, c.value);
+        EXPECT_EQ(executed, c.executed);
+        EXPECT_EQ(passed, v == Verdict::Passed ? 1 : v == Verdict::Failed ? 0 : 7);
+        EXPECT_EQ(item.link.m_nPassedCount, v == Verdict::Passed ? 1 : 0);
+        EXPECT_EQ(item.link.m_nFailedCount, v == Verdict::Failed || v == Verdict::Refused ? 1 : 0);
+        EXPECT_EQ(item.link.m_nInvalidCount, v == Verdict::Invalid ? 1 : 0);
+        const bool refused = v == Verdict::Refused;
+        EXPECT_EQ(item.link.m_nStepAction, refused ? STEP_GOTO_TEST_END : STEP_CONTINUE);
+        EXPECT_EQ(host.Boxes().size(), refused ? 1u : 0u);
+        if (refused && !host.Boxes().empty()) EXPECT_EQ(host.Boxes()[0].text, kUnusable);
     }
+}
+
+// Once the item has refused in a step, the rest of the step's judging
+// counts and stores nothing; what was judged before stays.
+TEST_F(FrameTest, AfterARefusalTheStepJudgesNothingMore) {
+    kitbase::BeginStepWithoutRefusal(item.link);
+    double values[5] = {0, 0, 0, 0, 0};
+    uint8_t passed[5] = {}, executed[5] = {};
+    const Limits limits{0.0, 10.0};
+    EXPECT_EQ(item.Judge("1", limits, values[0], passed[0], executed[0]), Verdict::Passed);
+    EXPECT_EQ(item.Judge("NAN", limits, values[1], passed[1], executed[1]), Verdict::Invalid);
+    EXPECT_EQ(item.Judge("ERR", limits, values[2], passed[2], executed[2]), Verdict::Refused);
+    EXPECT_EQ(item.Judge("3", limits, values[3], passed[3], executed[3]), Verdict::Refused);
+    EXPECT_EQ(item.JudgeValue(11.0, limits, values[4], passed[4], executed[4]), Verdict::Refused);
+    EXPECT_EQ(item.JudgeLargerOf("1", "2", limits, values[4], passed[4], executed[4]), Verdict::Refused);
+    EXPECT_EQ(item.Judge("NAN", limits, values[4], passed[4], executed[4]), Verdict::Refused);
+    item.CountInvalid(executed[4]);
+    item.CountVerdict(false);
+    item.Refuse(kState);   // a second refusal in the step
+    EXPECT_DOUBLE_EQ(values[0], 1.0);
+    EXPECT_EQ(executed[0], 1);
+    EXPECT_EQ(executed[1], 0xFF);
+    for (int i = 2; i < 5; ++i) {
+        EXPECT_DOUBLE_EQ(values[i], 0.0) << i;
+        EXPECT_EQ(executed[i], 0) << i;
+    }
+    EXPECT_EQ(item.link.m_nPassedCount, 1);
+    EXPECT_EQ(item.link.m_nInvalidCount, 1);
+    EXPECT_EQ(item.link.m_nFailedCount, 1);
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, kUnusable);
+
+    // Whatever the item sets after its refusal, the host holds the step's
+    // ending; the next step begins without it.
+    item.link.m_bFinished = 0;
+    item.link.m_nStepAction = STEP_REPEAT;
+    kitbase::HoldRefusal(item.link);
+    EXPECT_EQ(item.link.m_bFinished, 1);
+    EXPECT_EQ(item.link.m_nStepAction, STEP_GOTO_TEST_END);
+    kitbase::BeginStepWithoutRefusal(item.link);
+    EXPECT_EQ(item.Judge("3", limits, values[3], passed[3], executed[3]), Verdict::Passed);
+}
+
+// The drift rule: "NAN" in either part keeps the value (that part reads 0)
+// and makes the result invalid; a part the item cannot use refuses before
+// anything is stored.
+TEST_F(FrameTest, LargerOfTwoParts) {
+    const struct {
+        const char* first;
+        const char* second;
+        Verdict verdict;
+        double value;
+    } cases[] = {
+        {"-3", "2", Verdict::Passed, -3.0},   {"2", "-2", Verdict::Passed, 2.0},
+        {"NAN", "-4", Verdict::Invalid, -4.0}, {"4", "NAN", Verdict::Invalid, 4.0},
+        {"4", "ERR", Verdict::Refused, 42.0},  {"", "4", Verdict::Refused, 42.0},
+        {"4", nullptr, Verdict::Refused, 42.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " / " + (c.second ? c.second : "(missing)"));
+        kitbase::BeginStepWithoutRefusal(item.link);
+        double value = 42.0;
+        uint8_t passed = 7, executed = 0;
+        EXPECT_EQ(item.JudgeLargerOf(c.first, c.second, Limits{-5.0, 5.0}, value, passed, executed), c.verdict);
+        EXPECT_DOUBLE_EQ(value, c.value);
+    }
+}
+
+// The other ways an item reads a reply, each refusing once for what it
+// cannot use: a number it needs (no "NAN" path), a state word, a part
+// count, a chart's points.
+TEST_F(FrameTest, ReadingsThatRefuseWhatTheyCannotUse) {
+    auto fresh = [&](const char* reply) {
+        host.Clear();
+        kitbase::BeginStepWithoutRefusal(item.link);
+        item.link.m_nFailedCount = 0;
+        item.link.m_saTesterReplies.RemoveAll();
+        item.link.m_nTesterReplyCount = 0;
+        if (reply) item.Reply(reply);
+    };
+    fresh("-12.5");
+    EXPECT_EQ(item.RequireNumber(item.LastReply()), -12.5);
+    for (const char* reply : {"NAN", "ERR"}) {
+        fresh(reply);
+        EXPECT_EQ(item.RequireNumber(item.LastReply()), std::nullopt) << reply;
+        EXPECT_TRUE(item.Refused()) << reply;
+        EXPECT_EQ(item.link.m_nFailedCount, 1) << reply;
+    }
+
+    fresh("OFF");
+    EXPECT_STREQ(item.ReadState({"ON", "OFF"}), "OFF");
+    EXPECT_FALSE(item.Refused());
+    for (const char* reply : std::initializer_list<const char*>{"ERR", "off", nullptr}) {
+        fresh(reply);
+        EXPECT_EQ(item.ReadState({"ON", "OFF"}), nullptr);
+        EXPECT_TRUE(item.Refused());
+    }
+
+    fresh("1,2,3");
+    EXPECT_TRUE(item.SplitReplyOfAtLeast(3));
+    EXPECT_FALSE(item.SplitReplyOfAtLeast(4));
+    EXPECT_TRUE(item.Refused());
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, kUnusable);
+
+    fresh("1.5,NAN,-2");
+    double points[3] = {9, 9, 9};
+    item.SplitLastReply();
+    EXPECT_TRUE(item.ReadTracePoints(item.link.m_saParts, 3, points, -99.0, 10.0));
+    EXPECT_DOUBLE_EQ(points[0], 0.15);
+    EXPECT_DOUBLE_EQ(points[1], -99.0);
+    EXPECT_DOUBLE_EQ(points[2], -0.2);
+    fresh("1.5,x,-2");
+    item.SplitLastReply();
+    double untouched[3] = {9, 9, 9};
+    EXPECT_FALSE(item.ReadTracePoints(item.link.m_saParts, 3, untouched, -99.0));
+    EXPECT_DOUBLE_EQ(untouched[0], 9.0);   // nothing stored
+    EXPECT_TRUE(item.Refused());
+}
+
+// An item with a message of its own for a reply it cannot use refuses with
+// it, in the thread's language.
+TEST_F(FrameTest, TheItemsOwnMessageForAReplyItCannotUse) {
+    kitbase::BeginStepWithoutRefusal(item.link);
+    item.UseUnusableReplyMessage(kState);
+    double value = 0;
+    uint8_t passed = 0, executed = 0;
+    EXPECT_EQ(item.Judge("ERR", Limits{}, value, passed, executed), Verdict::Refused);
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "Wrong state");
 }
 
 TEST_F(FrameTest, ScaledValuesAreJudgedAfterScaling) {
@@ -281,6 +438,7 @@ TEST_F(FrameTest, OptionCheck) {
     EXPECT_EQ(item.link.m_nStepAction, STEP_GOTO_TEST_END);
     item.link.m_nStepAction = STEP_CONTINUE;
     item.link.m_pszInstrumentOptions = "J61,J74";
+    kitbase::BeginStepWithoutRefusal(item.link);
     EXPECT_FALSE(item.CheckOption("J83", kState));
     EXPECT_TRUE(item.CheckOption("J74", kState));
     EXPECT_EQ(host.Boxes().size(), 2u);

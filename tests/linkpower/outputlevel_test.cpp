@@ -216,8 +216,9 @@ TEST_F(OutputLevelTest, AveragesAreJudgedInclusivelyByPowerClass) {
 TEST_F(OutputLevelTest, NanInEitherPeakPartMakesThePeakInvalid) {
     // Channel 1: the peak part is "NAN" (part 9 a number); channel 2: part 9
     // is "NAN" but the peak is a number, which is stored and not judged;
-    // channel 3: a short reply and a "NAN" average.
-    harness.UseTester(ScriptedTester({Reading("1.5", "NAN", "4.80"), Reading("1.5", "4.85", "NAN"), "0,NAN"}));
+    // channel 3: a "NAN" average and peak.
+    harness.UseTester(
+        ScriptedTester({Reading("1.5", "NAN", "4.80"), Reading("1.5", "4.85", "NAN"), Reading("NAN", "NAN", "4.80")}));
     const int entry = harness.Add(level);
     const RunResult run = harness.Run(InCall());
     const OutputLevelMeas& m = Meas(entry);
@@ -233,6 +234,26 @@ TEST_F(OutputLevelTest, NanInEitherPeakPartMakesThePeakInvalid) {
     EXPECT_EQ(run.passed, 2);
     const std::vector<std::string> report = harness.ExportReport(entry);
     EXPECT_EQ(report[6], "ShowResult(7,false,23d,0d,dBm,0,255)");
+}
+
+// A reading the item cannot use (a short reply, a part in error) refuses
+// before anything of it is stored; the channels before it stay.
+TEST_F(OutputLevelTest, AReadingItCannotUseRefuses) {
+    for (const std::string& third : {std::string("0,NAN"), Reading("ERR", "23.0", "4.80"), Reading("1.5", "x", "4.80")}) {
+        SCOPED_TRACE(third);
+        itemharness::Harness h;
+        h.UseTester(ScriptedTester({Reading("1.5", "4.0", "4.80"), Reading("1.5", "4.0", "4.80"), third}));
+        const int entry = h.Add(level);
+        const RunResult run = h.Run(InCall());
+        const OutputLevelMeas& m = h.MeasAs<OutputLevelMeas>(entry);
+        EXPECT_EQ(m.abPowerAverageExecuted[1], 1);
+        EXPECT_EQ(m.abPowerAverageExecuted[2], 0);
+        EXPECT_EQ(m.abPowerPeakExecuted[2], 0);
+        EXPECT_EQ(m.adPowerAverage[2], 0.0);
+        EXPECT_EQ(run.passed, 4);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(h.Host().Boxes().size(), 1u);
+    }
 }
 
 // The simulated DUT steps its power 4 dB at a time from 3.0 dBm down to

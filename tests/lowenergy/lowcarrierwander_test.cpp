@@ -84,6 +84,26 @@ TEST_F(LowCarrierWanderTest, CommandsAndRequestsOfTheThreeChannels) {
 // Each result is the larger in magnitude of its two parts (the first on a
 // tie), judged against inclusive limits; a part that is "NAN" or missing
 // makes only its own result invalid, with the picked value kept.
+// A part that is neither a number nor "NAN", or a reply too short for its
+// parts, refuses at the first channel before its result is stored.
+TEST_F(LowCarrierWanderTest, APartItCannotUseRefuses) {
+    for (const std::string& reply : {DeviationReply({{2, "abc"}, {3, "-7.5"}}), DeviationReply({{14, "8.0"}}, 20),
+                                     DeviationReply({{11, "-3.0"}}, 12), std::string()}) {
+        SCOPED_TRACE(reply);
+        itemharness::Harness h;
+        itemharness::SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
+        h.UseLeDevice(dut.Server());
+        h.UseTester(ReplyingWith(reply));
+        const int entry = h.Add(wander);
+        const RunResult run = h.Run(LeSelected());
+        const auto& m = h.MeasAs<LowCarrierWanderMeas>(entry);
+        for (int ch = 1; ch < 3; ++ch) EXPECT_EQ(m.aResult[0].abExecuted[ch], 0) << ch;
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.invalid, 0);
+        EXPECT_EQ(h.Host().Boxes().size(), 1u);
+    }
+}
+
 TEST_F(LowCarrierWanderTest, EachResultIsTheLargerOfItsTwoParts) {
     struct Expected {
         double value;
@@ -106,11 +126,6 @@ TEST_F(LowCarrierWanderTest, EachResultIsTheLargerOfItsTwoParts) {
          {{150.01, 1, 0}, {-150.01, 1, 0}, zero, {-20.5, 1, 0}, zero}, 2, 3, 0},
         {"part 31 NAN", DeviationReply({{30, "-12.5"}, {31, "NAN"}, {2, "3.0"}}),
          {{3.0, 1, 1}, {-12.5, 0xFF, 0}, zero, zero, zero}, 4, 0, 1},
-        {"part 2 not a number", DeviationReply({{2, "abc"}, {3, "-7.5"}}), {{-7.5, 0xFF, 0}, zero, zero, zero, zero}, 4, 0, 1},
-        {"20 parts", DeviationReply({{14, "8.0"}, {30, "1.0"}}, 20), {zero, {0.0, 0xFF, 0}, zero, zero, {8.0, 1, 1}}, 4, 0, 1},
-        {"12 parts", DeviationReply({{11, "-3.0"}}, 12),
-         {zero, {0.0, 0xFF, 0}, zero, {-3.0, 1, 1}, {0.0, 0xFF, 0}}, 3, 0, 2},
-        {"an empty reply", "", {{0.0, 0xFF, 0}, {0.0, 0xFF, 0}, {0.0, 0xFF, 0}, {0.0, 0xFF, 0}, {0.0, 0xFF, 0}}, 0, 0, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

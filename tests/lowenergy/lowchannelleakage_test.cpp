@@ -64,8 +64,8 @@ TEST_F(LowChannelLeakageTest, NarrowModeCommandsAndRequests) {
 }
 
 // The block around a channel: -3 and +3 MHz by the wide rule with the
-// budget (-3 first), -2 and +2 by the close one, both inclusive; a
-// position without a value has no verdict and is counted invalid.
+// budget (-3 first), -2 and +2 by the close one, both inclusive; a "NAN"
+// position has no verdict and is counted invalid.
 TEST_F(LowChannelLeakageTest, TheBlockAroundAChannelIsJudgedByDistanceWithTheBudget) {
     struct Case {
         const char* what;
@@ -95,12 +95,6 @@ TEST_F(LowChannelLeakageTest, TheBlockAroundAChannelIsJudgedByDistanceWithTheBud
          {0, 0, 0, 0, 0, 0, 1}, {0xFF, 1, 1, 1, 1, 1, 1}, {4, 0, 1}, 1},
         {"NAN at the channel", "-40,-40,-40,-40,-40,-40,0", "NAN", 3, "", {1, 1, 1, 0, 1, 1, 1}, {},
          {1, 1, 1, 0xFF, 1, 1, 1}, {4, 0, 1}, 0},
-        {"a part that is no number", "-40,abc,-40,-40,1.2.3,-40,0", "1.5", 3, "", {1, 0, 1, 1, 1, 0, 1}, {},
-         {1, 0xFF, 1, 1, 1, 0xFF, 1}, {3, 0, 2}, 0},
-        {"a reply of 20 parts lacks the channel", "", "1.5", 3, zeros12 + "-40,-40,-40,-40,-40,-40,0,0",
-         {1, 1, 1, 0, 1, 1, 1}, {}, {1, 1, 1, 0xFF, 1, 1, 1}, {4, 0, 1}, 0},
-        {"a reply of 14 parts", "", "1.5", 3, zeros12 + "-40,-40", {1, 1, 0, 0, 0, 0, 0}, {},
-         {1, 1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, {2, 0, 5}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,6 +121,38 @@ TEST_F(LowChannelLeakageTest, TheBlockAroundAChannelIsJudgedByDistanceWithTheBud
         EXPECT_EQ(run.passed, 3 * c.counted[0]);
         EXPECT_EQ(run.failed, 3 * c.counted[1]);
         EXPECT_EQ(run.invalid, 3 * c.counted[2]);
+    }
+}
+
+// A part of the block that is neither a number nor "NAN", or one a short
+// reply lacks, refuses before anything of the block is stored.
+TEST_F(LowChannelLeakageTest, ABlockItCannotUseRefuses) {
+    const std::string zeros12 = "0,0,0,0,0,0,0,0,0,0,0,0,";
+    const struct {
+        const char* what;
+        std::string near, centre, fetch;
+    } cases[] = {
+        {"a part that is no number", "-40,abc,-40,-40,1.2.3,-40,0", "1.5", ""},
+        {"the channel in error", "-40,-40,-40,-40,-40,-40,0", "ERR", ""},
+        {"a reply of 20 parts lacks the channel", "", "1.5", zeros12 + "-40,-40,-40,-40,-40,-40,0,0"},
+        {"a reply of 14 parts", "", "1.5", zeros12 + "-40,-40"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        itemharness::Harness h;
+        itemharness::SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
+        h.UseLeDevice(dut.Server());
+        const std::string fetch =
+            c.fetch.empty() ? "" : "when (?:\\d+;)?FETC:SPEC:ACP\\?\n  reply \"" + c.fetch + "\"\n";
+        h.UseTester(Spectrum(c.near.empty() ? kQuiet : c.near, kQuiet, c.centre, fetch));
+        const int entry = h.Add(leakage, Settings(false, false, 3));
+        const RunResult run = h.Run(LeSelected());
+        const auto& m = h.MeasAs<LowChannelLeakageMeas>(entry);
+        for (int ch = 0; ch < 3; ++ch)
+            for (int i = 0; i < kNarrowPositions; ++i) EXPECT_EQ(m.aRecord[ch].abExecuted[i], 0) << ch << "/" << i;
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed + run.invalid, 0);
+        EXPECT_EQ(h.Host().Boxes().size(), 1u);
     }
 }
 
@@ -225,7 +251,8 @@ TEST_F(LowChannelLeakageTest, BandPositionsWithoutAValueAreInvalid) {
     };
     const Case cases[] = {
         {"NAN in part 13", fetching(zeros12 + "-25,NAN,-52,-52,-52,-52,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1.5"), 1},
-        {"a fetch of 14 parts", fetching(zeros12 + "-25,NAN"), 5},
+        {"NAN in parts 13 to 17",
+         fetching(zeros12 + "-25,NAN,NAN,NAN,NAN,NAN,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1.5"), 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -92,6 +92,35 @@ TEST_F(LowDeviationTest, CommandsAndRequestsOfTheThreeChannels) {
 // "Delta Limit", the bits above the threshold at or above "Threshold"; a
 // part that is "NAN" or missing makes its result invalid, and without a
 // measured, non-zero delta f1 avg the ratio is invalid too.
+// A reply too short for its part, or one in error, refuses at the first
+// channel: what was judged before stays, nothing after it is stored.
+TEST_F(LowDeviationTest, AReplyItCannotUseRefuses) {
+    const struct {
+        const char* what;
+        std::string f1, f2, bits;
+        int passed;
+    } cases[] = {
+        {"a short first reply", "0.00,0.00", AverageReply("205"), "100", 0},
+        {"the second reply in error", AverageReply("250"), "ERR", "100", 1},
+        {"no bits above", AverageReply("250"), AverageReply("205"), "", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        itemharness::Harness h;
+        itemharness::SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
+        h.UseLeDevice(dut.Server());
+        h.UseTester(Replying(c.f1, c.f2, c.bits));
+        const int entry = h.Add(deviation);
+        const RunResult run = h.Run(LeSelected());
+        const auto& m = h.MeasAs<LowDeviationMeas>(entry);
+        for (int ch = 1; ch < 3; ++ch) EXPECT_EQ(m.f1Average.abExecuted[ch], 0) << ch;
+        EXPECT_EQ(run.passed, c.passed);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.invalid, 0);
+        EXPECT_EQ(h.Host().Boxes().size(), 1u);
+    }
+}
+
 TEST_F(LowDeviationTest, TheThreeResultsOfAChannel) {
     struct Expected {
         double value;
@@ -115,7 +144,6 @@ TEST_F(LowDeviationTest, TheThreeResultsOfAChannel) {
         {"f1 NAN", AverageReply("NAN"), AverageReply("240"), "99.9", {0, 0xFF, 0}, {0, 0xFF, 0}, {99.9, 1, 1}, 1, 0, 2},
         {"f1 zero", AverageReply("0"), AverageReply("240"), "99.9", {0, 1, 0}, {0, 0xFF, 0}, {99.9, 1, 1}, 1, 1, 1},
         {"f2 NAN", AverageReply("250"), AverageReply("NAN"), "NAN", {250, 1, 1}, {0, 0xFF, 0}, {0, 0xFF, 0}, 1, 0, 2},
-        {"short replies", "0.00,0.00", "0.00", "", {0, 0xFF, 0}, {0, 0xFF, 0}, {0, 0xFF, 0}, 0, 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -79,8 +79,8 @@ TEST_F(LowOutputLevelTest, CommandsAndRequestsOfTheThreeChannels) {
 }
 
 // Each value of a reply is judged and counted on its own: the limits are
-// inclusive, the difference has no lower one, and "NAN" or a missing part
-// makes only its own value invalid.
+// inclusive, the difference has no lower one, and "NAN" makes only its own
+// value invalid.
 TEST_F(LowOutputLevelTest, TheTwoValuesOfAReplyAreJudgedEachOnItsOwn) {
     struct Case {
         std::string reply;
@@ -97,12 +97,7 @@ TEST_F(LowOutputLevelTest, TheTwoValuesOfAReplyAreJudgedEachOnItsOwn) {
         {PowerReply("-20.01", "0.5"), 1, 0, -20.01, 1, 1, 0.5, 1, 1, 0},
         {PowerReply("NAN", "1.5"), 0xFF, 0, 0.0, 1, 1, 1.5, 1, 0, 1},
         {PowerReply("12.0", "NAN"), 1, 0, 12.0, 0xFF, 0, 0.0, 0, 1, 1},
-        // A part that is not one number is invalid like "NAN", never a 0.
-        {PowerReply("abc", "1.2.3"), 0xFF, 0, 0.0, 0xFF, 0, 0.0, 0, 0, 2},
-        {PowerReply("", " 4.5"), 0xFF, 0, 0.0, 1, 0, 4.5, 0, 1, 1},
-        // Too short for part 15: the difference is invalid, nothing is read past the reply.
-        {"0,-5.0", 1, 1, -5.0, 0xFF, 0, 0.0, 1, 0, 1},
-        {"", 0xFF, 0, 0.0, 0xFF, 0, 0.0, 0, 0, 2},
+        {PowerReply(" 5.5", " 4.5"), 1, 1, 5.5, 1, 0, 4.5, 1, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -124,6 +119,34 @@ TEST_F(LowOutputLevelTest, TheTwoValuesOfAReplyAreJudgedEachOnItsOwn) {
         EXPECT_EQ(run.passed, 3 * c.passed);
         EXPECT_EQ(run.failed, 3 * c.failed);
         EXPECT_EQ(run.invalid, 3 * c.invalid);
+    }
+}
+
+// A part that is neither a number nor "NAN", or one the reply is too short
+// for, refuses: what the first channel judged before it stays, the other
+// channels are not measured; nothing is read past the reply.
+TEST_F(LowOutputLevelTest, APartItCannotUseRefuses) {
+    const struct {
+        std::string reply;
+        int passed;
+    } cases[] = {{PowerReply("abc", "1.2.3"), 0}, {PowerReply("", " 4.5"), 0}, {"0,-5.0", 1}, {"", 0},
+                 {PowerReply("-5.0", "ERR"), 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        itemharness::Harness h;
+        itemharness::SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
+        h.UseLeDevice(dut.Server());
+        h.UseTester(ReplyingWith(c.reply));
+        const int entry = h.Add(power);
+        const RunResult run = h.Run(LeSelected());
+        const auto& m = h.MeasAs<LowOutputLevelMeas>(entry);
+        EXPECT_EQ(m.abPowerAverageExecuted[0], c.passed ? 1 : 0);
+        EXPECT_EQ(m.abPowerDifferenceExecuted[0], 0);
+        for (int ch = 1; ch < 3; ++ch) EXPECT_EQ(m.abPowerAverageExecuted[ch], 0) << ch;
+        EXPECT_EQ(run.passed, c.passed);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.invalid, 0);
+        EXPECT_EQ(h.Host().Boxes().size(), 1u);
     }
 }
 

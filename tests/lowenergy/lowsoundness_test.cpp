@@ -56,7 +56,9 @@ TEST_F(LowSoundnessTest, ThePerMustLieInsideTheWindow) {
         {"49.9,751", {}, 1, 0, 49.9, 0, 1, 0},
         {"65.5,517", {}, 1, 0, 65.5, 0, 1, 0},
         {"57.0,NAN", {}, 0xFF, 0, 0.0, 0, 0, 1},
-        {"57.0", {}, 0xFF, 0, 0.0, 0, 0, 1},
+        // Too short to use, or in error: a refusal, one failure, not invalid.
+        {"57.0", {}, 0, 0, 0.0, 0, 1, 0},
+        {"ERR", {"0", "750"}, 0, 0, 0.0, 0, 1, 0},
         // 2EE packets of 1500.
         {"NAN,NAN", {"0", "750"}, 1, 1, 50.0, 1, 0, 0},
         {"NAN,NAN", {"0", "0x2EE"}, 1, 1, 50.0, 1, 0, 0},

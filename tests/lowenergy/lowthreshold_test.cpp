@@ -158,8 +158,6 @@ TEST_F(LowThresholdTest, AttenuationQuestion) {
         {-100.0, "5.0", IDNO, nullptr, -100.0, 0, 1},
         {-95.0, "5.0", std::nullopt, "3;CONF:RXQ:RQG:LEV -95.0", -95.0, 3, 0},
         {-70.0, "0.0", std::nullopt, "3;CONF:RXQ:RQG:LEV -70.0", -70.0, 3, 0},
-        // An attenuation that is no number asks nothing.
-        {-100.0, "NAN", std::nullopt, "3;CONF:RXQ:RQG:LEV -100.0", -100.0, 3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " " + c.loss + " " + std::to_string(c.answer.value_or(0)));
@@ -201,6 +199,32 @@ TEST_F(LowThresholdTest, AttenuationQuestion) {
     }
 }
 
+// Without the attenuation the item would measure at a level it does not
+// know: a reply that is no number ("NAN" included) refuses, and the run
+// goes on at Test End.
+TEST_F(LowThresholdTest, AnAttenuationThatIsNoNumberRefuses) {
+    for (const char* loss : {"NAN", "ERR", ""}) {
+        SCOPED_TRACE(loss);
+        itemharness::Harness h;
+        h.UseTester(Mestor());
+        h.Tester()->SetValue("SOUR_LOSS", loss);
+        Block b = threshold.Defaults();
+        ThresholdParam(b).dTxLevel = -100.0;
+        h.Add(threshold, b);
+        h.Add(power);
+        h.Add(end);
+        const RunResult run = h.Run(LeSelected());
+        ASSERT_FALSE(run.commands.empty());
+        EXPECT_EQ(run.commands[0], "3;SOUR:CORR:LOSS?");
+        for (const std::string& command : run.commands) EXPECT_EQ(command.find("RXQ"), std::string::npos);
+        EXPECT_EQ(run.itemsEntered, (std::vector<int>{0, 2}));
+        ASSERT_EQ(h.Host().Boxes().size(), 1u);
+        EXPECT_EQ(h.Host().Boxes()[0].text, "The number of return values was unexpected low !");
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed + run.invalid, 0);
+    }
+}
+
 // A skipped item asks for nothing and asks nothing, but an older firmware
 // still sets a longer payload back; its report is the skip lines.
 TEST_F(LowThresholdTest, ASkippedItemAsksNothingButTheClampRuns) {
@@ -237,9 +261,6 @@ TEST_F(LowThresholdTest, ThePerFetchIsJudgedOnceAChannel) {
         {"30.9,1036", 1, 0, 30.9, 1036.0, 0, 1, 0},
         {"NAN,1500", 0xFF, 0, 0.0, 0.0, 0, 0, 1},
         {"12.0,NAN", 0xFF, 0, 0.0, 0.0, 0, 0, 1},
-        {"12.0", 0xFF, 0, 0.0, 0.0, 0, 0, 1},
-        {"abc,5", 0xFF, 0, 0.0, 0.0, 0, 0, 1},
-        {"", 0xFF, 0, 0.0, 0.0, 0, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -261,6 +282,24 @@ TEST_F(LowThresholdTest, ThePerFetchIsJudgedOnceAChannel) {
         EXPECT_EQ(run.passed, 3 * c.passedCount);
         EXPECT_EQ(run.failed, 3 * c.failedCount);
         EXPECT_EQ(run.invalid, 3 * c.invalidCount);
+    }
+}
+
+// A fetch too short to use, or with a part in error, refuses at the first
+// channel: no channel is measured, none is invalid.
+TEST_F(LowThresholdTest, AFetchItCannotUseRefuses) {
+    for (const char* reply : {"12.0", "abc,5", "", "ERR"}) {
+        SCOPED_TRACE(reply);
+        itemharness::Harness h;
+        itemharness::SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
+        h.UseLeDevice(dut.Server());
+        h.UseTester(PerReplying(reply));
+        const int entry = h.Add(threshold);
+        const RunResult run = h.Run(LeSelected());
+        for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(Meas(h, entry).abPerExecuted[ch], 0) << ch;
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed + run.invalid, 0);
+        EXPECT_EQ(h.Host().Boxes().size(), 1u);
     }
 }
 

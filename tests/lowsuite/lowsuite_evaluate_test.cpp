@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "kitbase/Refusal.h"
 #include "tests/lowsuite/LowsuiteTesting.h"
 
 namespace lowsuitetest {
@@ -47,8 +48,6 @@ TEST_F(LowsuiteTest, EachPowerPartIsJudgedAgainstItsLimits) {
         {"lower limit", false, 1, "-20.0", 1, 1, {1, 0, 0}},
         {"below lower", false, 1, "-20.5", 1, 0, {0, 1, 0}},
         {"NAN", false, 1, "NAN", 0xFF, 0, {0, 0, 1}},
-        {"an empty field", false, 1, "", 0xFF, 0, {0, 0, 1}},
-        {"no number", false, 1, "abc", 0xFF, 0, {0, 0, 1}},
         {"difference at its limit", false, 13, "3.0", 1, 1, {1, 0, 0}},
         {"difference above", false, 13, "3.1", 1, 0, {0, 1, 0}},
         {"difference has no lower limit", false, 13, "-50", 1, 1, {1, 0, 0}},
@@ -134,27 +133,42 @@ TEST_F(LowsuiteTest, EveryQuantityReadsItsOwnReplyPositions) {
     EXPECT_EQ(d.meas[ExecutedAt(0, 0, 0)], 0) << "only the slot of the channel index";
 }
 
-TEST_F(LowsuiteTest, AShortReplyLeavesTheMissingValuesInvalid) {
+// A field that is neither a number nor "NAN", a reply too short for the
+// values, or no reply at all: the item refuses with its message where it
+// meets the first such field; what was judged before it stays.
+TEST_F(LowsuiteTest, AFieldItCannotUseRefuses) {
+    for (const char* text : {"", "abc", "ERR"}) {
+        SCOPED_TRACE(text);
+        DirectItem d(item);
+        d.Start();
+        d.Evaluate(5, PowerReply(1, text));
+        EXPECT_EQ(d.meas[ExecutedAt(0, 0, 0)], 0);
+        EXPECT_EQ(d.Boxes(), std::vector<std::string>{kTooFewMessage});
+        EXPECT_EQ(d.link.m_nFailedCount, 1);
+        EXPECT_EQ(d.link.m_nPassedCount + d.link.m_nInvalidCount, 0);
+    }
+
     DirectItem d(item);
     d.Start();
     d.Evaluate(5, "0,-1.5,-2.0,-1.0,0,1,2,3,0,4");
     EXPECT_EQ(At<double>(d.meas, ValueAt(0, 0, 0)), -1.5);
-    EXPECT_EQ(At<double>(d.meas, ValueAt(0, 0, 1)), -2.0);
     EXPECT_EQ(At<double>(d.meas, ValueAt(0, 0, 2)), -1.0);
     EXPECT_EQ(At<double>(d.meas, ValueAt(2, 0, 0)), 4.0);
-    // Peak Power's minimum and maximum and all of PeakAvgDiff are missing.
-    for (int k : {1, 2}) EXPECT_EQ(d.meas[ExecutedAt(2, 0, k)], 0xFF);
-    for (int k : {0, 1, 2}) EXPECT_EQ(d.meas[ExecutedAt(3, 0, k)], 0xFF);
-    EXPECT_EQ(d.link.m_nInvalidCount, 5);
+    // Peak Power's minimum is the first field missing.
+    for (int k : {1, 2}) EXPECT_EQ(d.meas[ExecutedAt(2, 0, k)], 0);
+    for (int k : {0, 1, 2}) EXPECT_EQ(d.meas[ExecutedAt(3, 0, k)], 0);
     EXPECT_EQ(d.link.m_nPassedCount, 7);
+    EXPECT_EQ(d.link.m_nFailedCount, 1);
+    EXPECT_EQ(d.link.m_nInvalidCount, 0);
 
-    // No reply at all: every selected value invalid, nothing read.
     DirectItem none(item);
     none.Start();
     none.link.m_nStep = 6;
     none.link.m_nTesterReplyCount = 0;
+    kitbase::BeginStepWithoutRefusal(none.link);
     none.item.EvaluateResult(&none.link, none.param.data(), none.meas.data());
-    EXPECT_EQ(none.link.m_nInvalidCount, 24);
+    EXPECT_EQ(none.link.m_nFailedCount, 1);
+    EXPECT_EQ(none.link.m_nInvalidCount, 0);
 }
 
 TEST_F(LowsuiteTest, ThePowerTraceKeepsWhatFitsAndMarksGaps) {

@@ -155,8 +155,6 @@ TEST_F(NeighbourLeakTest, FarValuesPassWithinTheExceptionBudgetAndNearOnesByThei
         {"a NAN at -3 or -1 is invalid; one at -2 reads 0 dBm and fails; +1 passes at any power", 3,
          "NAN,NAN,NAN,30,-25,-45,NAN",
          {0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 1, 1, 1}, 0, {3, 1, 2}},
-        {"parts that are not one number are invalid like NAN", 3, "abc,,1.2.3,30,-25,-45,x",
-         {0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 1, 1, 1}, 0, {3, 1, 2}},
     };
     for (const JudgingCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,17 +194,21 @@ TEST_F(NeighbourLeakTest, EveryTransmitChannelHasABudgetOfItsOwn) {
 
 // A reply without the values the item reads is not read past: its values
 // count as not measured.
-TEST_F(NeighbourLeakTest, AShortReplyGivesInvalidValues) {
-    harness.UseTester(ScriptedTester({""}, "when (?:\\d+;)?FETC:SPEC:ACP\\?\n  reply 0,0,0,0,0,0,0,0,0,0,0,0,-45\n"));
-    const int entry = harness.Add(item);
-    const RunResult run = harness.Run(InCall());
-    const NeighbourLeakRecord& r = Meas(entry).aRecord[1];
-    EXPECT_EQ(r.adPower[0], -45.0);
-    EXPECT_EQ(r.abExecuted[0], 1);
-    for (int i = 1; i < kOffsetSlots; ++i) EXPECT_EQ(r.abExecuted[i], 0xFF) << i;
-    EXPECT_EQ(run.invalid, 3 * 2);  // -1 and +1 were not measured
-    EXPECT_EQ(r.abPassed[2] + r.abPassed[4], 0);
-    EXPECT_EQ(run.failed, 3 * 3);   // -2, +2 and +3 read 0 dBm
+// Parts that are neither numbers nor "NAN", or a reply too short for the
+// seven values, refuse with the item's message before anything is stored.
+TEST_F(NeighbourLeakTest, PartsItCannotUseRefuse) {
+    for (const char* reply : {"abc,,1.2.3,30,-25,-45,x", "0,0,0,0,0,0,0,0,0,0,0,0,-45", "ERR"}) {
+        SCOPED_TRACE(reply);
+        Harness h;
+        h.UseTester(ScriptedTester({""}, std::string("when (?:\\d+;)?FETC:SPEC:ACP\\?\n  reply ") + reply + "\n"));
+        const int entry = h.Add(item);
+        const RunResult run = h.Run(InCall());
+        for (int i = 0; i < kOffsetSlots; ++i) EXPECT_EQ(h.MeasAs<NeighbourLeakMeas>(entry).aRecord[0].abExecuted[i], 0);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed + run.invalid, 0);
+        ASSERT_EQ(h.Host().Boxes().size(), 1u);
+        EXPECT_EQ(h.Host().Boxes()[0].text, "The number of return values was unexpected low !");
+    }
 }
 
 // The neighbours at -1 and +1 pass at any power, but only when they were

@@ -89,15 +89,6 @@ const ActionCase kActions[] = {
     {"one step up, legacy: no new message still counts as the answer", STEP_ONE_UP, EPC_OFF, "",
      Commands({"PROC:SSIG:PCTR:ENH OFF", "PROC:PCON:STEP UP", "PCON:STAT?"}), {4, 0, 0}, 1,
      ReportLine("Power Step up with EPC Mode off", "DUT response: no new message")},
-    {"one step up, legacy: an enhanced word is undefined", STEP_ONE_UP, EPC_OFF, "value UP1 C1ST\n",
-     Commands({"PROC:SSIG:PCTR:ENH OFF", "PROC:PCON:STEP UP", "PCON:STAT?"}), {-1, 0, 0}, 1,
-     ReportLine("Power Step up with EPC Mode off", "DUT response: undefined")},
-    {"one step down, enhanced: a legacy word is undefined", STEP_ONE_DOWN, EPC_AUTO, "value EPC1 NNM,C1ST,RMIN\n",
-     Commands({"SINF:FEAT:PCON:ENH?", "PROC:SSIG:PCTR:ENH AUT", "PROC:PCON:STEP DOWN", "ENH:PCON:STAT?"}),
-     {-1, 0, 2}, 0, ReportLine("Power Step down with EPC Mode auto (on)", "DUT response: undefined, step, min")},
-    {"one step down, enhanced: missing parts are undefined", STEP_ONE_DOWN, EPC_AUTO, "value EPC1 RMIN\n",
-     Commands({"SINF:FEAT:PCON:ENH?", "PROC:SSIG:PCTR:ENH AUT", "PROC:PCON:STEP DOWN", "ENH:PCON:STAT?"}),
-     {2, -1, -1}, 0, ReportLine("Power Step down with EPC Mode auto (on)", "DUT response: min, undefined, undefined")},
     {"a mode typed into the dialog counts as off", STEP_ONE_DOWN, -1, "value DOWN1 RMIN\n",
      Commands({"PROC:SSIG:PCTR:ENH OFF", "PROC:PCON:STEP DOWN", "PCON:STAT?"}), {2, 0, 0}, 1,
      ReportLine("Power Step down with EPC Mode off", "DUT response: min")},
@@ -124,6 +115,38 @@ TEST(LevelSteppingTest, EveryActionSendsItsCommandsAndReportsTheAnswer) {
         // The item judges nothing.
         EXPECT_EQ(run.passed + run.failed + run.invalid, 0);
         EXPECT_TRUE(h.Host().Boxes().empty());
+    }
+}
+
+// A state reply that holds no word of its kind (a word of the other kind,
+// an error, too few parts) tells nothing of the DUT: the item refuses, one
+// failed result, and stores no code.
+TEST(LevelSteppingTest, AStateReplyWithoutItsWordsRefuses) {
+    const struct {
+        const char* what;
+        int32_t action, epcMode;
+        const char* values;
+    } cases[] = {
+        {"one step up, legacy: an enhanced word", STEP_ONE_UP, EPC_OFF, "value UP1 C1ST\n"},
+        {"one step down, enhanced: a legacy word", STEP_ONE_DOWN, EPC_AUTO, "value EPC1 NNM,C1ST,RMIN\n"},
+        {"one step down, enhanced: missing parts", STEP_ONE_DOWN, EPC_AUTO, "value EPC1 RMIN\n"},
+        {"to the maximum, legacy: an error", STEP_TO_MAXIMUM, EPC_OFF, "value UP1 ERR\n"},
+        {"to the maximum, enhanced: an error", STEP_TO_MAXIMUM, EPC_AUTO, "value EPC1 ERR\n"},
+        {"the enhanced feature unknown", STEP_ONE_UP, EPC_AUTO, "value EPC_FEATURE ERR\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.UseTester(Tester(c.values));
+        const int entry = h.Add(Stepping(), Param(c.action, c.epcMode));
+        const RunResult run = h.Run(InCall());
+        const auto& m = h.MeasAs<LevelSteppingMeas>(entry);
+        EXPECT_EQ(std::vector<int32_t>(m.anStepStatus, m.anStepStatus + 3), (std::vector<int32_t>{0, 0, 0}));
+        EXPECT_EQ(h.ParamAs<LevelSteppingParam>(entry).bLimitReached, 0);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
+        ASSERT_EQ(h.Host().Boxes().size(), 1u);
+        EXPECT_EQ(h.Host().Boxes()[0].text, "The number of return values was unexpected low !");
     }
 }
 

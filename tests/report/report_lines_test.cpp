@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "kitbase/Refusal.h"
+#include "platform/runhost.h"
 #include "tests/report/report_fixture.h"
 
 using namespace testsupport;
@@ -442,11 +444,16 @@ TEST_F(ResultLineTest, ATargetWithoutAnExporterOrAPassWithoutDeviceOnlyCountsLin
     EXPECT_THAT(m_dc.Log(), IsEmpty());
 }
 
-// Only a reply that is one number is judged; anything else is invalid like
-// "NAN" and leaves the value as it was.
-TEST(ConvertToResult, JudgesAReplyOnlyWhenItIsOneNumber) {
+// A reply that is one number is judged, the tester's "NAN" is invalid and
+// leaves the value as it was; anything else cannot be used: the item
+// refuses with Kitbase's message (one failed result) and nothing is
+// stored. Each row is a step of its own.
+TEST(ConvertToResult, JudgesANumberAndRefusesWhatItCannotUse) {
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scope(&host);
     SubModuleLink link;
     enum Limits { Both, LowerOnly, UpperOnly, None };
+    constexpr BYTE kRefused = 9;   // verdict and state untouched
     struct Row {
         const char* reply;
         Limits limits;
@@ -455,18 +462,19 @@ TEST(ConvertToResult, JudgesAReplyOnlyWhenItIsOneNumber) {
         BYTE verdict, state;
     } rows[] = {
         {"NAN", Both, -1, 1, 42.0, 0, 0xFF},
-        {"nan", Both, -1, 1, 42.0, 0, 0xFF},
-        {"NANx", Both, 1, 2, 42.0, 0, 0xFF},
         {"NAN ", None, 0, 0, 42.0, 0, 0xFF},
-        {"12.5dBm", Both, 10, 15, 42.0, 0, 0xFF},
-        {"1.2.3", Both, 0, 2, 42.0, 0, 0xFF},
+        {"nan", Both, -1, 1, 42.0, kRefused, kRefused},
+        {"NANx", Both, 1, 2, 42.0, kRefused, kRefused},
+        {"12.5dBm", Both, 10, 15, 42.0, kRefused, kRefused},
+        {"1.2.3", Both, 0, 2, 42.0, kRefused, kRefused},
         {" 12.5 ", Both, 10, 15, 12.5, 1, 1},
         {" -3e2", Both, -300, -300, -300.0, 1, 1},
-        {"+.5E+1,x", LowerOnly, 5, 0, 42.0, 0, 0xFF},
+        {"+.5E+1,x", LowerOnly, 5, 0, 42.0, kRefused, kRefused},
         {"+.5E+1", LowerOnly, 5, 0, 5.0, 1, 1},
-        {"inf", Both, -1, 1, 42.0, 0, 0xFF},
-        {"no number", Both, 1, 2, 42.0, 0, 0xFF},
-        {"", Both, 0, 0, 42.0, 0, 0xFF},
+        {"inf", Both, -1, 1, 42.0, kRefused, kRefused},
+        {"no number", Both, 1, 2, 42.0, kRefused, kRefused},
+        {"", Both, 0, 0, 42.0, kRefused, kRefused},
+        {nullptr, Both, 0, 0, 42.0, kRefused, kRefused},
         {"10", Both, 10, 20, 10.0, 1, 1},
         {"20", Both, 10, 20, 20.0, 1, 1},
         {"20.000001", Both, 10, 20, 20.000001, 0, 1},
@@ -477,8 +485,10 @@ TEST(ConvertToResult, JudgesAReplyOnlyWhenItIsOneNumber) {
         {"-1e9", None, 0, 0, -1e9, 1, 1},
     };
     int passed = 0, failed = 0, invalid = 0;
+    size_t boxes = 0;
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.reply);
+        SCOPED_TRACE(row.reply ? row.reply : "(none)");
+        kitbase::BeginStepWithoutRefusal(link);
         double value = 42.0;
         BYTE verdict = 9, state = 9;
         switch (row.limits) {
@@ -490,10 +500,15 @@ TEST(ConvertToResult, JudgesAReplyOnlyWhenItIsOneNumber) {
         EXPECT_DOUBLE_EQ(value, row.value);
         EXPECT_EQ(verdict, row.verdict);
         EXPECT_EQ(state, row.state);
-        (row.state == 0xFF ? invalid : row.verdict ? passed : failed)++;
+        const bool refused = row.state == kRefused;
+        if (refused) ++boxes;
+        (refused ? failed : row.state == 0xFF ? invalid : row.verdict ? passed : failed)++;
         EXPECT_EQ(link.m_nPassedCount, passed);
         EXPECT_EQ(link.m_nFailedCount, failed);
         EXPECT_EQ(link.m_nInvalidCount, invalid);
+        EXPECT_EQ(link.m_nStepAction, refused ? STEP_GOTO_TEST_END : link.m_nStepAction);
+        ASSERT_EQ(host.Boxes().size(), boxes);
+        if (refused) EXPECT_EQ(host.Boxes().back().text, "The number of return values was unexpected low !");
     }
 }
 

@@ -1,8 +1,8 @@
 // Refusals of the plug-ins through the sequencer against the simulated
 // Mestor: an item that could not do its test leaves a failed DUT (the F_
 // report, a failed yield count, the failure in the end item's summary),
-// while a skipped item and an item that counts nothing of its own leave the
-// counts as they were.
+// also an item that counts nothing of its own, while a skipped item leaves
+// the counts as they were.
 #include <cstring>
 
 #include "items/combined/Highrate/HighrateBlocks.h"
@@ -22,8 +22,8 @@ constexpr char kEdr[] = "Bluetooth EDR Testset";
 constexpr char kLePower[] = "Bluetooth Low Energy Power";
 constexpr char kTestEnd[] = "Test End";
 
-// An item that counts no results of its own, so a refusal counts nothing
-// either: it refuses at once, as its tester lacks the option it needs.
+// An item that counts no results of its own: it refuses at once, as its
+// tester lacks the option it needs.
 struct NothingLayout {
     struct Param {
         int32_t unused;
@@ -37,7 +37,6 @@ struct NothingLayout {
 
 class CountsNothing : public kitbase::ItemFrame<NothingLayout> {
 public:
-    CountsNothing() { CountNothingForRefusals(); }
     void GetName(char* buffer, int length) override { std::strncpy(buffer, "Counts Nothing", length); }
     bool ExecuteTest(void* pLink, void*) override {
         UseLink(pLink);
@@ -123,7 +122,7 @@ TEST_F(Refusals, ASkippedItemCountsNothing) {
     EXPECT_EQ(YieldCounts(), std::make_pair(1, 0));
 }
 
-TEST_F(Refusals, AnItemThatCountsNothingLeavesTheCountsAlone) {
+TEST_F(Refusals, ARefusalFailsTheDutAlsoForAnItemThatCountsNothingOfItsOwn) {
     CountsNothing item;
     item.m_hInstance = TV_THIS_MODULE();
     app.m_TestItems.Add(&item);
@@ -135,10 +134,10 @@ TEST_F(Refusals, AnItemThatCountsNothingLeavesTheCountsAlone) {
     Add(kTestEnd);
     RunToEnd();
     EXPECT_EQ(BoxTexts().size(), 1u);   // the refusal's message
-    EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
-    EXPECT_EQ(app.m_pLink->m_nPassedCount, 1);
-    EXPECT_FALSE(DutFailed(app));
-    EXPECT_EQ(YieldCounts(), std::make_pair(1, 0));
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 1);   // the call setup's
+    EXPECT_TRUE(DutFailed(app));
+    EXPECT_EQ(YieldCounts(), std::make_pair(0, 1));
     app.m_TestItems.RemoveAt(app.m_TestItems.GetSize() - 1);
     app.m_TestItemNames.RemoveAt(app.m_TestItemNames.GetSize() - 1);
 }

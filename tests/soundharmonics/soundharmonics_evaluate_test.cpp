@@ -42,10 +42,8 @@ TEST_F(SoundHarmonicsResults, LevelsRelativeToTheGeneratorGiveTheThdOfTheSelecte
         {"d2 alone", 1.0, 0x01, {"0.0", "-40.0", "-20.0"}, 1.0, 0.01, 1.0},
         {"at 0.5 V", 0.5, 0x01, {"0.0", "-40.0"}, 0.5, 0.005, 1.0},
         {"d2 and d3", 1.0, 0x03, {"0.0", "-40.0", "-40.0"}, 1.0, 0.01, 100.0 * std::sqrt(2.0) * 0.01},
-        // A harmonic answered "NAN", or with no number at all, reads as 0.0.
+        // A harmonic answered "NAN" reads as 0.0.
         {"NAN harmonic", 1.0, 0x01, {"0.0", "NAN"}, 1.0, 0.0, 0.0},
-        {"harmonic that is no number", 1.0, 0x01, {"0.0", "abc"}, 1.0, 0.0, 0.0},
-        {"harmonic of two points", 1.0, 0x01, {"0.0", "-4.0.0"}, 1.0, 0.0, 0.0},
         {"blanks around the numbers", 1.0, 0x01, {" 0.0 ", " -40.0"}, 1.0, 0.01, 1.0},
         {"none selected", 1.0, 0x00, {"-6.0", "-20.0"}, std::pow(10.0, -0.3), 0.0, 0.0},
     };
@@ -100,9 +98,9 @@ TEST_F(SoundHarmonicsResults, TheAnalyserLevelsReplaceThePlaceholders) {
     EXPECT_EQ(r.run.failed, 1);
 }
 
-// The analyser's level without a number counts as 0 V, as a "NAN" one.
+// The analyser's "NAN" level counts as 0 V.
 TEST_F(SoundHarmonicsResults, AnAnalyserLevelWithoutANumberCountsAsZeroVolts) {
-    for (const char* level : {"NAN", "abc", ""}) {
+    for (const char* level : {"NAN"}) {
         SCOPED_TRACE(level);
         itemharness::Harness h;
         h.UseTester(ScriptedTester(Multitone({"0.0", "NAN", "NAN", "NAN", "NAN", "NAN", "NAN", "0.0", "0.0"}),
@@ -136,7 +134,7 @@ TEST_F(SoundHarmonicsResults, FromEightKilohertzTheFundamentalIsNotMeasuredAndTh
 }
 
 TEST_F(SoundHarmonicsResults, AFundamentalNotMeasuredLeavesTheThdInvalid) {
-    for (const char* fundamental : {"NAN", "", "abc", "1.2.3"}) {
+    for (const char* fundamental : {"NAN", " NAN "}) {
         SCOPED_TRACE(fundamental);
         itemharness::Harness h;
         h.UseTester(ScriptedTester(Multitone({fundamental, "-40.0"})));
@@ -152,7 +150,7 @@ TEST_F(SoundHarmonicsResults, AFundamentalNotMeasuredLeavesTheThdInvalid) {
     }
 }
 
-TEST_F(SoundHarmonicsResults, ShortAnswersRefuseAndEndTheItem) {
+TEST_F(SoundHarmonicsResults, AnswersItCannotUseRefuseAndEndTheItem) {
     struct Case {
         const char* name;
         double f;
@@ -162,6 +160,11 @@ TEST_F(SoundHarmonicsResults, ShortAnswersRefuseAndEndTheItem) {
     const Case cases[] = {
         {"19 multitone levels", 1000.0, Multitone({"0.0"}, 19), {}},
         {"6 analyser parts", 2000.0, Multitone({"0.0"}), {"1,2,3,4,5,0.001"}},
+        // A level that is neither a number nor "NAN" is a reply the item
+        // cannot use either.
+        {"a fundamental that is no number", 1000.0, Multitone({"1.2.3", "-40.0"}), {}},
+        {"a harmonic that is no number", 1000.0, Multitone({"0.0", "abc"}), {}},
+        {"an analyser level in error", 2000.0, Multitone({"0.0"}), {"1,2,3,4,5,ERR,7"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

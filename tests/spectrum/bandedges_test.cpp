@@ -128,9 +128,11 @@ TEST_F(BandEdgesTest, EdgesAreJudgedAgainstTheirLimits) {
         {"2400.0", "2483.5", 1, 1, 1, 1, 2, 0, 0},
         {"2399.99", "2483.51", 0, 1, 0, 1, 0, 2, 0},
         {"NAN", "NAN", 0, 0xFF, 0, 0xFF, 0, 0, 2},
-        // Not one number: invalid like "NAN", never judged as 0.
-        {"abc", "1.2.3", 0, 0xFF, 0, 0xFF, 0, 0, 2},
         {"\" 2400.0\"", "\"2483.5 \"", 1, 1, 1, 1, 2, 0, 0},
+        // Neither a number nor "NAN": a refusal, one failure, never judged
+        // as 0; the lower edge judged before it stays.
+        {"abc", "1.2.3", 0, 0, 0, 0, 0, 1, 0},
+        {"2400.0", "ERR", 1, 1, 0, 0, 1, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.low) + " / " + c.high);

@@ -133,41 +133,48 @@ TEST_F(OccupiedWidthTest, BandwidthIsJudgedAgainstTheLimitThePeakChooses) {
 
 // "NAN" fields, and fields that are not one number, are stored as 0 and
 // counted as invalid; a reply too short for a field is taken as such a field.
-TEST_F(OccupiedWidthTest, NanAndMissingFieldsAreInvalid) {
+TEST_F(OccupiedWidthTest, NanFieldsAreInvalid) {
     Block param = Defaults();
     P(param).bOnlyFirstChannel = 1;
-    int entry = 0;
-    RunResult run;
-    for (const std::string& reply : {Bandwidth("-2.5", "NAN", "480000", "NAN"), Bandwidth(" -2.5", "abc", "480000 ", "1.2.3")}) {
+    Harness h;
+    h.Link().m_strInstrumentId = kNewFirmware;
+    h.UseTester(ScriptedTester(Bandwidth(" -2.5", "NAN", "480000 ", "NAN")));
+    const int entry = h.Add(item, param);
+    const RunResult run = h.Run(InCall());
+    const OccupiedWidthChannel& r = h.MeasAs<OccupiedWidthMeas>(entry).aChannel[0];
+    EXPECT_EQ(r.dLow, 0.0);
+    EXPECT_EQ(r.bLowExecuted, 0xFF);
+    EXPECT_EQ(r.bLowPassed, 0);
+    EXPECT_EQ(r.dWidth, 0.0);
+    EXPECT_EQ(r.bWidthExecuted, 0xFF);
+    EXPECT_EQ(r.dHigh, 480.0);
+    EXPECT_EQ(r.bHighExecuted, 1);
+    EXPECT_EQ(r.dPeak, -2.5);
+    EXPECT_EQ(run.invalid, 2);
+    EXPECT_EQ(run.passed, 1);
+}
+
+// A field that is neither a number nor "NAN", or one a short reply lacks,
+// refuses with the item's message before anything of the reply is stored.
+TEST_F(OccupiedWidthTest, FieldsItCannotUseRefuse) {
+    Block param = Defaults();
+    P(param).bOnlyFirstChannel = 1;
+    for (const std::string& reply : {Bandwidth(" -2.5", "abc", "480000 ", "1.2.3"), std::string("0,0,-3.5,1"),
+                                     Bandwidth("ERR", "1000", "480000", "479000")}) {
         SCOPED_TRACE(reply);
         Harness h;
         h.Link().m_strInstrumentId = kNewFirmware;
         h.UseTester(ScriptedTester(reply));
-        entry = h.Add(item, param);
-        run = h.Run(InCall());
+        const int entry = h.Add(item, param);
+        const RunResult run = h.Run(InCall());
         const OccupiedWidthChannel& r = h.MeasAs<OccupiedWidthMeas>(entry).aChannel[0];
-        EXPECT_EQ(r.dLow, 0.0);
-        EXPECT_EQ(r.bLowExecuted, 0xFF);
-        EXPECT_EQ(r.bLowPassed, 0);
-        EXPECT_EQ(r.dWidth, 0.0);
-        EXPECT_EQ(r.bWidthExecuted, 0xFF);
-        EXPECT_EQ(r.dHigh, 480.0);
-        EXPECT_EQ(r.bHighExecuted, 1);
-        EXPECT_EQ(r.dPeak, -2.5);
-        EXPECT_EQ(run.invalid, 2);
-        EXPECT_EQ(run.passed, 1);
+        EXPECT_EQ(r.bLowExecuted + r.bHighExecuted + r.bWidthExecuted, 0);
+        EXPECT_EQ(r.dPeak, 0.0);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed + run.invalid, 0);
+        ASSERT_EQ(h.Host().Boxes().size(), 1u);
+        EXPECT_EQ(h.Host().Boxes()[0].text, "The number of return values was unexpected low !");
     }
-
-    Harness shortReply;
-    shortReply.Link().m_strInstrumentId = kNewFirmware;
-    shortReply.UseTester(ScriptedTester("0,0,-3.5,1"));
-    entry = shortReply.Add(item, param);
-    run = shortReply.Run(InCall());
-    const OccupiedWidthChannel& s = shortReply.MeasAs<OccupiedWidthMeas>(entry).aChannel[0];
-    EXPECT_EQ(s.dPeak, -3.5);
-    EXPECT_EQ(s.bLowExecuted + s.bHighExecuted + s.bWidthExecuted, 3 * 0xFF);
-    EXPECT_EQ(run.invalid, 3);
-    EXPECT_EQ(run.end, itemharness::RunEnd::Completed);
 }
 
 // The firmware version in the identity's fourth field decides the trace

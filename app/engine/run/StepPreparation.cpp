@@ -11,6 +11,7 @@
 
 #include "app/engine/run/ChannelLists.h"
 #include "app/engine/run/TelvanoApp.h"
+#include "kitbase/Refusal.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/runhost.h"
@@ -76,7 +77,9 @@ bool SequencerThread::PrepareStep() {
     // settings may change during a run).
     link.m_dwTesterTimeout = Milliseconds(settings.m_bIeee488Active ? settings.m_GpibDevice[0].m_nTimeout
                                                                     : settings.m_Remote.m_nTimeout);
+    kitbase::BeginStepWithoutRefusal(link);
     item->ExecuteTest(&link, doc.m_ItemParams[link.m_nItem]);
+    kitbase::HoldRefusal(link);
     TakeRefusalNote();
 
     // Exactly one channel per step: the first list that holds commands.
@@ -119,6 +122,7 @@ bool SequencerThread::EvaluateStep() {
         item->DemoResult(&link, param, meas);
     else
         item->EvaluateResult(&link, param, meas);
+    kitbase::HoldRefusal(link);
     TakeRefusalNote();
 
     // The failed count covers the whole run, so once a result has failed

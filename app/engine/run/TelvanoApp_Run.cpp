@@ -109,6 +109,7 @@ void CTelvanoApp::StartRun(const char* dutAddress) {
         link.m_strDutAddress.Empty();
         link.m_bStatusPolling = 0;
         link.m_bStatusPollExpired = 0;
+        link.m_bRefused = 0;
         link.m_strRefusalText.Empty();
     }
 

@@ -6,10 +6,13 @@
 #pragma once
 
 #include "items/audio/SoundCheck/SoundCheckBlocks.h"
+#include "items/audio/SoundCheck/SoundCheckResources.h"
 #include "kitbase/ItemFrame.h"
 
 class myTestItem : public kitbase::ItemFrame<SoundCheckLayout> {
 public:
+    // A reply it cannot use refuses with its own message.
+    myTestItem() { UseUnusableReplyMessage(soundcheck::IDS_TOO_FEW_VALUES); }
     void GetName(char* buffer, int length) override;
     char* GetDescription(void* pParam) override;
     void ConfigureTest(void* pParam) override;

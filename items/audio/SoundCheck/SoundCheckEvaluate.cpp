@@ -46,8 +46,13 @@ void myTestItem::CheckConnector(const Param& p) {
     if (!ConnectorFits(p.nConnectorConfig, TrimmedReply(LastReply()))) Refuse(IDS_CONNECTOR_MISMATCH);
 }
 
+// The generator runs or is off; any other answer is one the item cannot use.
 void myTestItem::SkipSwitchWhenAsWanted(const Param& p) {
     const CString state = TrimmedReply(LastReply());
+    if (state != "RUN" && state != "OFF") {
+        RefuseUnusableReply();
+        return;
+    }
     if ((p.bGeneratorActive && state == "RUN") || (!p.bGeneratorActive && state == "OFF")) ++m_pLink->m_nStep;
 }
 

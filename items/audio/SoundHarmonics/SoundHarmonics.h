@@ -6,10 +6,13 @@
 #pragma once
 
 #include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
+#include "items/audio/SoundHarmonics/SoundHarmonicsResources.h"
 #include "kitbase/ItemFrame.h"
 
 class myTestItem : public kitbase::ItemFrame<SoundHarmonicsLayout> {
 public:
+    // A reply it cannot use refuses with its own message.
+    myTestItem() { UseUnusableReplyMessage(soundharmonics::IDS_TOO_FEW_VALUES); }
     void GetName(char* buffer, int length) override;
     char* GetDescription(void* pParam) override;
     void ConfigureTest(void* pParam) override;

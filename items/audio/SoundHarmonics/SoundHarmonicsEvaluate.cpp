@@ -8,7 +8,7 @@
 #include "items/audio/SoundHarmonics/SoundHarmonicsResources.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsRules.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsSteps.h"
-#include "kitbase/ReplyNumber.h"
+#include "kitbase/ReplyValue.h"
 
 using namespace soundharmonics;
 using namespace soundharmonics::steps;
@@ -41,18 +41,24 @@ void myTestItem::MultitoneResult(const Param& p, Meas& m) {
         Refuse(IDS_TOO_FEW_VALUES);
         return;
     }
+    // A tone on a placeholder measures nothing of harmonic k.
+    const auto measured = [&](int k) { return HarmonicSelected(p.dwSelectedHarmonics, k) && ByMultitone(p.dFrequency, k); };
+    ReadPart(parts[0]);
+    for (int k = 2; k <= kThdOrders; ++k)
+        if (measured(k)) ReadPart(parts[k - 1]);
+    if (Refused()) return;
     // Without the fundamental there is nothing to relate the harmonics to:
     // the THD is marked not computable.
-    if (const std::optional<double> fundamental = kitbase::ReplyNumber(parts[0]))
-        m.adLevel[0] = Volts(p.dVoltage, *fundamental);
+    const kitbase::ReplyValue fundamental = kitbase::ClassifyReplyPart(parts[0]);
+    if (fundamental.IsNumber())
+        m.adLevel[0] = Volts(p.dVoltage, fundamental.number);
     else
         m.bExecuted = 0xFF;
     for (int k = 2; k <= kThdOrders; ++k) {
-        // A tone on a placeholder measures nothing of harmonic k.
-        if (!HarmonicSelected(p.dwSelectedHarmonics, k) || !ByMultitone(p.dFrequency, k)) continue;
-        // A harmonic without a value ("NAN" included) counts as 0 V.
-        const std::optional<double> db = kitbase::ReplyNumber(parts[k - 1]);
-        m.adLevel[k - 1] = db ? Volts(p.dVoltage, *db) : 0.0;
+        if (!measured(k)) continue;
+        // A "NAN" harmonic counts as 0 V.
+        const kitbase::ReplyValue db = kitbase::ClassifyReplyPart(parts[k - 1]);
+        m.adLevel[k - 1] = db.IsNumber() ? Volts(p.dVoltage, db.number) : 0.0;
     }
 }
 
@@ -62,8 +68,9 @@ void myTestItem::AnalyserResult(Meas& m, int k) {
         Refuse(IDS_TOO_FEW_VALUES);
         return;
     }
-    // As by the multitone analysis: a level without a value counts as 0 V.
-    m.adLevel[k - 1] = kitbase::ReplyNumber(parts[kAnalyserLevelPart]).value_or(0.0);
+    // As by the multitone analysis: a "NAN" level counts as 0 V.
+    const kitbase::ReplyValue level = ReadPart(parts[kAnalyserLevelPart]);
+    if (!level.IsUnusable()) m.adLevel[k - 1] = level.number;
 }
 
 void myTestItem::ComputeThd(const Param& p, Meas& m) {

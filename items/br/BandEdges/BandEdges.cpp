@@ -5,7 +5,6 @@
 #include "items/br/BandEdges/BandEdgesDialog.h"
 #include "items/br/BandEdges/BandEdgesResources.h"
 #include "kitbase/PluginExports.h"
-#include "kitbase/ReplyNumber.h"
 #include "platform/numbers.h"
 
 using namespace bandedges;
@@ -193,20 +192,19 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
 
 // ---- evaluation ----
 
-// The value is stored before the "NAN" test, so a part without a value
-// ("NAN", not one number, an empty reply) reads 0 and is invalid.
+// The value is stored before the "NAN" test, so a "NAN" part reads 0 and is
+// invalid; a part the item cannot use (an empty reply included) refuses.
 void myTestItem::EdgeResult(const Param& p, Meas& m, bool upper) {
     SplitLastReply();
-    const char* part = ReplyPart(0);
+    const kitbase::ReplyValue reading = ReadReplyPart(0);
+    if (reading.IsUnusable()) return;
     double& value = upper ? m.dHigh : m.dLow;
     uint8_t& passed = upper ? m.bHighPassed : m.bLowPassed;
     uint8_t& executed = upper ? m.bHighExecuted : m.bLowExecuted;
     SubModuleLink& link = *m_pLink;
-    const std::optional<double> number = kitbase::ReplyNumber(part);
-    value = number.value_or(0.0);
-    if (!number) {
-        executed = 0xFF;
-        ++link.m_nInvalidCount;
+    value = reading.number;
+    if (reading.IsNan()) {
+        CountInvalid(executed);
         return;
     }
     const bool ok = upper ? value <= p.dLimitHigh : value >= p.dLimitLow;
@@ -216,12 +214,9 @@ void myTestItem::EdgeResult(const Param& p, Meas& m, bool upper) {
 }
 
 void myTestItem::SpectrumResult(double* spectrum, int points) {
-    if (SplitLastReply() < points) {
-        Refuse(IDS_TOO_FEW_VALUES);
-        return;
-    }
-    // A point without a value is a gap in the chart.
-    for (int i = 0; i < points; ++i) spectrum[i] = kitbase::ReplyNumber(ReplyPart(i)).value_or(kCurveGap);
+    if (!SplitReplyOfAtLeast(points)) return;
+    // A "NAN" point is a gap in the chart.
+    ReadTracePoints(m_pLink->m_saParts, points, spectrum, kCurveGap);
 }
 
 bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {

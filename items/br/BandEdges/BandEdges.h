@@ -7,10 +7,13 @@
 
 #include "items/br/BandEdges/BandEdgesBlocks.h"
 #include "items/br/SpectrumFrame/SpectrumFrame.h"
+#include "items/br/BandEdges/BandEdgesResources.h"
 #include "kitbase/ItemFrame.h"
 
 class myTestItem : public kitbase::ItemFrame<BandEdgesLayout, spectrum::SpectrumFrame> {
 public:
+    // A reply it cannot use refuses with its own message.
+    myTestItem() { UseUnusableReplyMessage(bandedges::IDS_TOO_FEW_VALUES); }
     LONG GetMeasDataSize(void* pParam) override;
     void GetName(char* buffer, int length) override;
     char* GetDescription(void* pParam) override;

@@ -10,7 +10,6 @@
 #include "items/br/BitErrorCheck/BitErrorCheckScan.h"
 #include "items/br/DirtyTransmitter/DirtyTransmitterSettings.h"
 #include "items/br/DirtyTransmitter/LoopbackCommands.h"
-#include "kitbase/ReplyNumber.h"
 #include "platform/numbers.h"
 
 using namespace biterrorcheck;
@@ -87,9 +86,8 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
 
 namespace {
 
-// One value of the fetch reply against its upper limit (inclusive): a part
-// without a value ("NAN", not one number, or one the reply lacks) is
-// invalid and judged no further.
+// One value of the fetch reply against its upper limit (inclusive): a "NAN"
+// part is invalid and judged no further.
 void JudgeUpper(SubModuleLink& link, bool measured, double value, double limit, uint8_t& passed,
                 uint8_t& executed) {
     if (!measured) {
@@ -107,17 +105,20 @@ void JudgeUpper(SubModuleLink& link, bool measured, double value, double limit, 
 void myTestItem::Fetch(Param& p, Meas& m) {
     SubModuleLink& link = *m_pLink;
     SplitLastReply();
-    const std::optional<double> ber = kitbase::ReplyNumber(ReplyPart(0));
-    const std::optional<double> per = kitbase::ReplyNumber(ReplyPart(1));
+    // Both parts are read before anything is stored: one the item cannot use
+    // (one the reply lacks included) refuses.
+    const kitbase::ReplyValue ber = ReadReplyPart(0);
+    const kitbase::ReplyValue per = ReadReplyPart(1);
+    if (Refused()) return;
     const uint32_t ch = p.dwChannelCount;
     if (ch <= kLastChannel) {
-        m.adBer[ch] = ber.value_or(0.0) / 100.0;
-        m.adPer[ch] = per.value_or(0.0);
+        m.adBer[ch] = ber.number / 100.0;
+        m.adPer[ch] = per.number;
         if (p.dwSelectedTests & kBerTest)
-            JudgeUpper(link, ber.has_value(), m.adBer[ch], p.dBerLimit2 * 0.000001, m.abBerPassed[ch],
+            JudgeUpper(link, ber.IsNumber(), m.adBer[ch], p.dBerLimit2 * 0.000001, m.abBerPassed[ch],
                        m.abBerExecuted[ch]);
         if (p.dwSelectedTests & kPerTest)
-            JudgeUpper(link, per.has_value(), m.adPer[ch], p.dPerLimit, m.abPerPassed[ch], m.abPerExecuted[ch]);
+            JudgeUpper(link, per.IsNumber(), m.adPer[ch], p.dPerLimit, m.abPerPassed[ch], m.abPerExecuted[ch]);
     }
     NextScanChannel(p, kChannelPair);
 }

@@ -15,8 +15,6 @@
 
 class myTestItem : public kitbase::ItemFrame<BitErrorHuntLayout, dirtytx::LoopbackFrame> {
 public:
-    // The search counts no failed results, so neither do its refusals.
-    myTestItem() { CountNothingForRefusals(); }
     LONG GetMeasDataSize(void* pParam) override;
     void GetName(char* buffer, int length) override;
     char* GetDescription(void* pParam) override;

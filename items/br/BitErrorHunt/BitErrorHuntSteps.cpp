@@ -12,7 +12,6 @@
 #include "items/br/BitErrorHunt/BitErrorHuntScan.h"
 #include "items/br/DirtyTransmitter/DirtyTransmitterSettings.h"
 #include "items/br/DirtyTransmitter/LoopbackCommands.h"
-#include "kitbase/ReplyNumber.h"
 
 using namespace biterrorhunt;
 
@@ -91,32 +90,36 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
 
 // The tester must have taken the searched range over: both levels read
 // back within 0.1 dB. A reply without both levels as numbers says it has
-// not.
+// not, and refuses with the same message.
 void myTestItem::CheckLevels(const Param& p) {
     SplitLastReply();
-    const std::optional<double> lower = kitbase::ReplyNumber(ReplyPart(0));
-    const std::optional<double> upper = kitbase::ReplyNumber(ReplyPart(1));
-    if (lower && upper && std::fabs(*lower - p.dLowerLevel) <= kLevelTolerance &&
-        std::fabs(*upper - p.dUpperLevel) <= kLevelTolerance)
+    const kitbase::ReplyValue lower = kitbase::ClassifyReplyPart(ReplyPart(0));
+    const kitbase::ReplyValue upper = kitbase::ClassifyReplyPart(ReplyPart(1));
+    if (lower.IsNumber() && upper.IsNumber() && std::fabs(lower.number - p.dLowerLevel) <= kLevelTolerance &&
+        std::fabs(upper.number - p.dUpperLevel) <= kLevelTolerance)
         return;
     Refuse(IDS_LEVEL_REFUSED);
 }
 
 // BER (part 0, in %), PER (part 1) and the level found (part 4) are stored
-// whatever the selection; each selected one counts as passed, or as
-// invalid when its part is no number (parts the reply lacks included).
+// whatever the selection ("NAN" as 0); each selected one counts as passed,
+// or as invalid when its part is "NAN". A part that is neither (one the
+// reply lacks included) refuses, and what follows it is left as it was.
 void myTestItem::Fetch(Param& p, Meas& m) {
     SplitLastReply();
     const uint32_t ch = p.dwChannelCount;
     if (ch <= kLastChannel) {
         const auto store = [&](int part, double scale, uint32_t bit, double& value, uint8_t& passed,
                                uint8_t& executed) {
-            value = kitbase::ReplyNumber(ReplyPart(part)).value_or(0.0) * scale;
+            const kitbase::ReplyValue reading = ReadReplyPart(part);
+            if (reading.IsUnusable()) return;
+            value = reading.number * scale;
             if (p.dwSelectedTests & bit) Judge(ReplyPart(part), {}, value, passed, executed, scale);
         };
         store(0, kPercent, kBerTest, m.adBer[ch], m.abBerPassed[ch], m.abBerExecuted[ch]);
         store(1, 1.0, kPerTest, m.adPer[ch], m.abPerPassed[ch], m.abPerExecuted[ch]);
         store(4, 1.0, kSearchResultTest, m.adResult[ch], m.abResultPassed[ch], m.abResultExecuted[ch]);
+        if (Refused()) return;
     }
     NextScanChannel(p, kDirtyTransmitter);
 }

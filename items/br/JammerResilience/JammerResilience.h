@@ -32,8 +32,8 @@ private:
 
     // ---- evaluation ----
     void ClampToSixGigahertz(Param& p);
-    // The reading of one frequency; false for "NAN" or no reading.
-    bool Reading(double& ber);
+    // The reading of one frequency (an unusable one has refused).
+    kitbase::ReplyValue Reading();
     void FirstRunReading(Param& p, Meas& m, int range);
     void LaterRunReading(Param& p, Meas& m, bool third);
     void ConnectionCheck(Param& p, Meas& m, int run, int range);

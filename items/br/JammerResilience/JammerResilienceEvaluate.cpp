@@ -10,7 +10,6 @@
 #include "items/br/JammerResilience/JammerResilienceResources.h"
 #include "items/br/JammerResilience/JammerResilienceRules.h"
 #include "items/br/JammerResilience/JammerResilienceSteps.h"
-#include "kitbase/ReplyNumber.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/runhost.h"
@@ -46,9 +45,9 @@ enum Run { kFirstRun = 1, kSecondRun = 2, kThirdRun = 3 };
 
 void myTestItem::ClampToSixGigahertz(Param& p) {
     SubModuleLink& link = *m_pLink;
-    const int count = link.m_nAux1ReplyCount;
-    if (count < 1 || count > link.m_saAux1Replies.GetSize()) return;
-    const CString reply = link.m_saAux1Replies[count - 1];
+    const char* identity = LastGeneratorReply();
+    if (!identity) return;
+    const CString reply = identity;
     SeparateParts(&link.m_saParts, &reply);
     // Without a model field there is nothing to go by.
     if (link.m_saParts.GetSize() < 2 || p.aRange[kRanges - 1].dwStop <= kSixGigahertz) return;
@@ -56,22 +55,20 @@ void myTestItem::ClampToSixGigahertz(Param& p) {
         if (link.m_saParts[1] == model) p.aRange[kRanges - 1].dwStop = kSixGigahertz;
 }
 
-bool myTestItem::Reading(double& ber) {
+kitbase::ReplyValue myTestItem::Reading() {
     SplitLastReply();
-    // A part that is not one number, or an empty reply, is as good as "NAN".
-    const std::optional<double> value = kitbase::ReplyNumber(ReplyPart(0));
-    if (!value) return false;
-    ber = *value;
-    return true;
+    return ReadReplyPart(0);
 }
 
 void myTestItem::FirstRunReading(Param& p, Meas& m, int r) {
     SubModuleLink& link = *m_pLink;
     const JammerRange& range = p.aRange[r];
     const int e = EntryIndex(p.anSpuriousCounter[kFirstRunTotal], kFirstRunEntries);
+    const kitbase::ReplyValue reading = Reading();
+    if (reading.IsUnusable()) return;
     m.adwSpurious1st[e] = range.dwStart + static_cast<uint32_t>(p.nChannelCounter);
-    double ber = 0.0;
-    if (!Reading(ber)) {
+    const double ber = reading.number;
+    if (reading.IsNan()) {
         p.bInvalidReply = 1;
         p.bWaitDue = 1;
         link.m_nStep = RangeBase(r);
@@ -104,10 +101,12 @@ void myTestItem::LaterRunReading(Param& p, Meas& m, bool third) {
     SubModuleLink& link = *m_pLink;
     const int setup = third ? kThirdRunSetup : kSecondRunSetup;
     const int i = EntryIndex(p.nChannelCounter, third ? kThirdRunEntries : kFirstRunEntries);
+    const kitbase::ReplyValue reading = Reading();
+    if (reading.IsUnusable()) return;
     if (!third)
         m.adwSpurious2nd[EntryIndex(p.anSpuriousCounter[kSecondRunFailures], kFirstRunEntries)] = p.adwSecondRunList[i];
-    double ber = 0.0;
-    if (!Reading(ber)) {
+    const double ber = reading.number;
+    if (reading.IsNan()) {
         p.bInvalidReply = 1;
         p.bWaitDue = 1;
         link.m_nStep = RunBase(setup);
@@ -272,12 +271,9 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (!Is(LastReply(), "CONN")) Refuse(IDS_CONNECTION_LOST);
         break;
     case kGeneratorReset: ClampToSixGigahertz(p); break;
-    case kFirstRunSetup: {
-        const char* reply = LastReply();
-        // A reply without a number gives no wait to keep.
-        p.dSupervisionTime = kitbase::ReplyNumber(reply).value_or(0.0) * kMsPerSlot;
+    case kFirstRunSetup:
+        if (const std::optional<double> slots = RequireNumber(LastReply())) p.dSupervisionTime = *slots * kMsPerSlot;
         break;
-    }
     case kSecondRunSetup:
         if (p.bDo2ndRun)
             for (int j = 0; j < FirstRunEntries(p); ++j) p.adwSecondRunList[j] = m.adwSpurious1st[j];

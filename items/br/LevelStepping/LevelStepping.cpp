@@ -155,7 +155,22 @@ bool myTestItem::EnhancedReached(const char* limit) {
     return true;
 }
 
-// A reply with fewer parts leaves the missing ones undefined.
+// A state reply must hold words of its kind: three of the enhanced reply,
+// one of the legacy reply. Anything else (a word no mapping lists, fewer
+// parts) is a reply the item cannot use: it refuses.
+bool myTestItem::StatusUsable(bool enhanced) {
+    bool usable = true;
+    if (enhanced) {
+        usable = SplitLastReply() >= kStepStatusParts;
+        for (int i = 0; i < kStepStatusParts && usable; ++i)
+            usable = EnhancedStatusCode(ReplyPart(i)) != kUndefinedStatus;
+    } else {
+        usable = LegacyStatusCode(LastReply()) != kUndefinedStatus;
+    }
+    if (!usable) RefuseUnusableReply();
+    return usable;
+}
+
 void myTestItem::StoreEnhancedStatus(Meas& m) {
     SplitLastReply();
     for (int i = 0; i < kStepStatusParts; ++i) m.anStepStatus[i] = EnhancedStatusCode(ReplyPart(i));
@@ -181,10 +196,14 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (!Is(LastReply(), "ON")) Refuse(IDS_NO_POWER_CONTROL);
         break;
     case kEnhancedFeature:
-        if (p.nEpcMode != EPC_AUTO || Is(LastReply(), "OFF")) p.bEpcOn = 0;
+        if (p.nEpcMode != EPC_AUTO) {
+            p.bEpcOn = 0;
+        } else if (const char* feature = ReadState({"ON", "OFF"})) {
+            if (Is(feature, "OFF")) p.bEpcOn = 0;
+        }
         break;
     case kMaximumEnhanced:
-        if (action != STEP_TO_MAXIMUM || !p.bEpcOn) break;
+        if (action != STEP_TO_MAXIMUM || !p.bEpcOn || !StatusUsable(true)) break;
         if (EnhancedReached("RMAX")) {
             WalkDone();
             StoreEnhancedStatus(m);
@@ -194,7 +213,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         }
         break;
     case kMaximumState:
-        if (action != STEP_TO_MAXIMUM || p.bEpcOn) break;
+        if (action != STEP_TO_MAXIMUM || p.bEpcOn || !StatusUsable(false)) break;
         if (Is(LastReply(), "RMAX")) {
             WalkDone();
             StoreLegacyStatus(p, m);
@@ -203,7 +222,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         }
         break;
     case kMinimumState:
-        if (action != STEP_TO_MINIMUM) break;
+        if (action != STEP_TO_MINIMUM || !StatusUsable(p.bEpcOn != 0)) break;
         if (p.bEpcOn && EnhancedReached("RMIN")) {
             WalkDone();
             StoreEnhancedStatus(m);
@@ -216,7 +235,8 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         break;
     case kOneStepUpState:
     case kOneStepDownState:
-        if (action != (link.m_nStep == kOneStepUpState ? STEP_ONE_UP : STEP_ONE_DOWN)) break;
+        if (action != (link.m_nStep == kOneStepUpState ? STEP_ONE_UP : STEP_ONE_DOWN) || !StatusUsable(p.bEpcOn != 0))
+            break;
         if (p.bEpcOn)
             StoreEnhancedStatus(m);
         else

@@ -25,6 +25,8 @@ private:
     void QueueStatusQuery(const Param& p);
     // True when every one of the three parts of the enhanced state reply
     // is the limit word or "NSUP" (a missing part is neither).
+    // False after a refusal for a state reply the item cannot use.
+    bool StatusUsable(bool enhanced);
     bool EnhancedReached(const char* limit);
     void StoreEnhancedStatus(Meas& m);
     void StoreLegacyStatus(Param& p, Meas& m);

@@ -34,10 +34,6 @@ private:
     void QueueTestSetSetup(const Param& p);
     void QueueGenerator1On(const Param& p);
 
-    // ---- evaluation ----
-    // The status byte generator 1 answered when its output went on.
-    void CheckGeneratorStatus();
-
     // ---- report ----
     void ShowPair(const Param& p, const Meas& m, int pair);
     void ShowMeasurement(const Param& p, const MixproductBer& ber, int pair, bool up);

@@ -4,7 +4,6 @@
 #include "items/br/MixproductResilience/MixproductResilience.h"
 #include "items/br/MixproductResilience/MixproductResilienceResources.h"
 #include "items/br/MixproductResilience/MixproductResilienceSteps.h"
-#include "kitbase/ReplyNumber.h"
 
 using namespace mixproductresilience;
 using namespace mixproductresilience::steps;
@@ -20,17 +19,6 @@ MixproductBer& RecordOf(MixproductResilienceMeas& m, int measurement) {
 
 }  // namespace
 
-// Anything but a status byte of 0 (no answer or one that is not a number
-// included) leaves generator 1 in a state the measurement cannot trust.
-void myTestItem::CheckGeneratorStatus() {
-    const SubModuleLink& link = *m_pLink;
-    const int count = link.m_nAux1ReplyCount;
-    const char* reply = count >= 1 && count <= link.m_saAux1Replies.GetSize() ? link.m_saAux1Replies[count - 1].c_str()
-                                                                               : nullptr;
-    const std::optional<double> status = kitbase::ReplyNumber(reply);
-    if (!status || *status != 0.0) Refuse(IDS_GENERATOR_ERROR);
-}
-
 bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     SubModuleLink& link = UseLink(pLink);
     const Param& p = ParamOf(pParam);
@@ -38,7 +26,9 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     const StepPlan plan = PlanOf(link.m_nStep);
     switch (plan.action) {
     case Action::Connection: RefuseUnlessConnected(IDS_CONNECTION_LOST); break;
-    case Action::Generator1On: CheckGeneratorStatus(); break;
+    // Anything but a status byte of 0 leaves generator 1 in a state the
+    // measurement cannot trust.
+    case Action::Generator1On: CheckGeneratorStatus(IDS_GENERATOR_ERROR); break;
     case Action::Poll: PollUntilReady(kPollDelayMs); break;
     case Action::Fetch: {
         SplitLastReply();

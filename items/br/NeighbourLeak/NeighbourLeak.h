@@ -7,9 +7,12 @@
 
 #include "items/br/NeighbourLeak/NeighbourLeakBlocks.h"
 #include "items/br/NeighbourLeak/NeighbourWalkFrame.h"
+#include "items/br/NeighbourLeak/NeighbourLeakResources.h"
 
 class myTestItem : public kitbase::ItemFrame<NeighbourLeakLayout, neighbourleak::WalkFrame> {
 public:
+    // A reply it cannot use refuses with its own message.
+    myTestItem() { UseUnusableReplyMessage(neighbourleak::IDS_TOO_FEW_VALUES); }
     LONG GetMeasDataSize(void* pParam) override;
     void GetName(char* buffer, int length) override;
     char* GetDescription(void* pParam) override;

@@ -7,7 +7,7 @@
 #include "items/br/NeighbourLeak/NeighbourLeakResources.h"
 #include "items/br/NeighbourLeak/NeighbourLeakSteps.h"
 #include "items/br/NeighbourLeak/NeighbourLeakWalk.h"
-#include "kitbase/ReplyNumber.h"
+#include "kitbase/ReplyValue.h"
 #include "platform/numbers.h"
 
 using namespace neighbourleak;
@@ -23,8 +23,8 @@ constexpr int kCentrePart = 18;
 constexpr int kCentrePartOfSlot[kOffsetSlots] = {12, 13, 14, 18, 15, 16, 17};
 constexpr int kCarrierSlot = 3;
 
-// "NAN", a part that is not one number, or none: no value.
-bool IsNan(const char* part) { return !kitbase::ReplyNumber(part); }
+// Parts the evaluation has found usable: "NAN" has no value.
+bool IsNan(const char* part) { return kitbase::ClassifyReplyPart(part).IsNan(); }
 
 bool InArray(int64_t slot) { return slot >= 0 && slot < kAcpSlots; }
 
@@ -36,7 +36,7 @@ bool myTestItem::StoreReading(NeighbourLeakRecord& r, int slot, int part) {
         r.abExecuted[slot] = 0xFF;
         return false;
     }
-    r.adPower[slot] = *kitbase::ReplyNumber(text);
+    r.adPower[slot] = kitbase::ClassifyReplyPart(text).number;
     r.abExecuted[slot] = 1;
     return true;
 }
@@ -49,11 +49,12 @@ void myTestItem::CentreMeasurement(const Param& p, Meas& m, int c) {
     NeighbourLeakRecord& r = m.aRecord[c];
     const FarLimits far = FarLimitsOf(p);
     SplitLastReply();
-    // Every value is stored as read; a part without a value reads as 0.
+    if (!PartRangeUsable(kFirstOffsetPart, kOffsetSlots)) return;
+    // Every value is stored as read; a "NAN" part reads as 0.
     for (int slot = 0; slot < kOffsetSlots; ++slot) {
-        const std::optional<double> value = kitbase::ReplyNumber(ReplyPart(kCentrePartOfSlot[slot]));
-        r.adPower[slot] = value.value_or(0.0);
-        r.abExecuted[slot] = value ? 1 : 0xFF;
+        const kitbase::ReplyValue value = kitbase::ClassifyReplyPart(ReplyPart(kCentrePartOfSlot[slot]));
+        r.adPower[slot] = value.number;
+        r.abExecuted[slot] = value.IsNumber() ? 1 : 0xFF;
     }
     if (IsNan(ReplyPart(kFirstOffsetPart))) ++m_pLink->m_nInvalidCount;
     else JudgeFar(far, r, 0);
@@ -78,6 +79,9 @@ void myTestItem::WalkSweep(Param& p, Meas& m, int c) {
     NeighbourLeakRecord& r = m.aRecord[c];
     SplitLastReply();
     const SweepPlan sweep = SweepPlanAt(c, p.dwCounterCenter);
+    for (int i = 0; i < 6; ++i)
+        if (InArray(sweep.slots[i])) ReadReplyPart(kFirstOffsetPart + i);
+    if (Refused()) return;
     bool measured[6] = {};
     for (int i = 0; i < 6; ++i)
         if (InArray(sweep.slots[i])) measured[i] = StoreReading(r, static_cast<int>(sweep.slots[i]), kFirstOffsetPart + i);

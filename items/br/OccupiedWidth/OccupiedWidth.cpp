@@ -6,7 +6,6 @@
 #include "items/br/OccupiedWidth/OccupiedWidthResources.h"
 #include "items/br/OccupiedWidth/OccupiedWidthSteps.h"
 #include "kitbase/PluginExports.h"
-#include "kitbase/ReplyNumber.h"
 #include "platform/numbers.h"
 
 using namespace occupiedwidth;
@@ -226,16 +225,17 @@ void myTestItem::FirmwareCheck(Param& p) {
     if (kitbase::FirmwareNumber(m_pLink->m_strInstrumentId).value_or(0) < kLongTraceFirmware) p.bLongTrace = 0;
 }
 
-// Values are stored before the "NAN" test, so a field without a value
-// ("NAN", not one number) reads 0 and is invalid, and so is a field the
-// reply is too short for. The peak is read without the test: one without a
-// value counts as 0 dBm.
+// Values are stored before the "NAN" test, so a "NAN" field reads 0 and is
+// invalid. The peak is read without the test: a "NAN" peak counts as 0 dBm.
+// A field the item cannot use (one the reply is too short for included)
+// refuses before anything is stored.
 void myTestItem::BandwidthResult(const Param& p, Meas& m, int c) {
     SplitLastReply();
+    if (!PartsUsable({kPeakField, kLowField, kWidthField, kHighField})) return;
     OccupiedWidthChannel& r = m.aChannel[c];
     SubModuleLink& link = *m_pLink;
-    auto number = [&](int field) { return kitbase::ReplyNumber(ReplyPart(field)).value_or(0.0); };
-    auto valid = [&](int field) { return kitbase::ReplyNumber(ReplyPart(field)).has_value(); };
+    auto number = [&](int field) { return kitbase::ClassifyReplyPart(ReplyPart(field)).number; };
+    auto valid = [&](int field) { return kitbase::ClassifyReplyPart(ReplyPart(field)).IsNumber(); };
     r.dPeak = number(kPeakField);
     r.dLow = number(kLowField) / kHzPerKHz;
     r.dWidth = number(kWidthField) / kHzPerKHz;
@@ -268,13 +268,9 @@ void myTestItem::BandwidthResult(const Param& p, Meas& m, int c) {
 
 void myTestItem::TraceResult(const Param& p, void* pMeas, int c) {
     const int n = TracePoints(p);
-    if (SplitLastReply() < n) {
-        Refuse(IDS_TOO_FEW_VALUES);
-        return;
-    }
-    double* trace = Trace(pMeas, c, n);
-    // A point without a value is a gap in the chart.
-    for (int i = 0; i < n; ++i) trace[i] = kitbase::ReplyNumber(ReplyPart(i)).value_or(kCurveGap);
+    if (!SplitReplyOfAtLeast(n)) return;
+    // A "NAN" point is a gap in the chart.
+    if (!ReadTracePoints(m_pLink->m_saParts, n, Trace(pMeas, c, n), kCurveGap)) return;
     m_pLink->m_bFinished = 0;
 }
 

@@ -7,10 +7,13 @@
 
 #include "items/br/OccupiedWidth/OccupiedWidthBlocks.h"
 #include "items/br/SpectrumFrame/SpectrumFrame.h"
+#include "items/br/OccupiedWidth/OccupiedWidthResources.h"
 #include "kitbase/ItemFrame.h"
 
 class myTestItem : public kitbase::ItemFrame<OccupiedWidthLayout, spectrum::SpectrumFrame> {
 public:
+    // A reply it cannot use refuses with its own message.
+    myTestItem() { UseUnusableReplyMessage(occupiedwidth::IDS_TOO_FEW_VALUES); }
     LONG GetMeasDataSize(void* pParam) override;
     void GetName(char* buffer, int length) override;
     char* GetDescription(void* pParam) override;

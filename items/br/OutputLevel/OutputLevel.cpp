@@ -7,7 +7,7 @@
 #include "items/br/OutputLevel/OutputLevelResources.h"
 #include "items/br/OutputLevel/OutputLevelSteps.h"
 #include "kitbase/PluginExports.h"
-#include "kitbase/ReplyNumber.h"
+#include "kitbase/ReplyValue.h"
 #include "platform/numbers.h"
 
 using namespace outputlevel;
@@ -43,9 +43,9 @@ constexpr PacketCommands kPacketCommands[] = {
     {"PROC:SSIG:TMOD:%s:PTYP E35P", "PROC:SSIG:TMOD:%s:LOTS:E35P 1021"},
 };
 
-// "NAN", a part that is not one number, or none: no value, stored as 0.
-bool IsNan(const char* part) { return !kitbase::ReplyNumber(part); }
-double Number(const char* part) { return kitbase::ReplyNumber(part).value_or(0.0); }
+// A part the evaluation has found usable: "NAN" has no value and is stored as 0.
+bool IsNan(const char* part) { return kitbase::ClassifyReplyPart(part).IsNan(); }
+double Number(const char* part) { return kitbase::ClassifyReplyPart(part).number; }
 
 double MaxLevelAbove(double reading, double margin) { return std::min(reading + margin, kHighestMaxLevel); }
 
@@ -296,6 +296,7 @@ void myTestItem::JumpTo(int step) {
 
 void myTestItem::OutputPowerReading(const Param& p, Meas& m, int c) {
     SplitLastReply();
+    if (!PartsUsable({kReadingPart, kPeakBasePart, kPeakPart})) return;
     const char* average = ReplyPart(kReadingPart);
     const char* peak = ReplyPart(kPeakPart);
     m.adPowerAverage[c] = Number(average);
@@ -329,8 +330,8 @@ void myTestItem::OutputPowerReading(const Param& p, Meas& m, int c) {
     }
 }
 
+// The reading's part has been found usable (ReadingUsable).
 bool myTestItem::StoreReading(Meas& m, int k) {
-    SplitLastReply();
     const char* part = ReplyPart(kReadingPart);
     m.adPowerControl[k] = Number(part);
     if (IsNan(part)) {
@@ -373,7 +374,13 @@ bool myTestItem::NextSlot(Param& p, Meas& m, int c, Phase phase) {
     return false;
 }
 
+bool myTestItem::ReadingUsable() {
+    SplitLastReply();
+    return PartsUsable({kReadingPart});
+}
+
 void myTestItem::ReferenceReading(Param& p, Meas& m, int c) {
+    if (!ReadingUsable()) return;
     if (c > 0 && !NextSlot(p, m, c, Phase::Reference)) return;
     const int k = static_cast<int>(p.dwStepCounter);
     if (StoreReading(m, k))
@@ -383,6 +390,7 @@ void myTestItem::ReferenceReading(Param& p, Meas& m, int c) {
 }
 
 void myTestItem::StepReading(Param& p, Meas& m, int c, bool down) {
+    if (!ReadingUsable()) return;
     if (!NextSlot(p, m, c, down ? Phase::DownReading : Phase::UpReading)) return;
     const int k = static_cast<int>(p.dwStepCounter);
     const bool valid = StoreReading(m, k);
@@ -442,10 +450,11 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         RefuseUnlessConnected(IDS_CONNECTION_LOST);
         return true;
     case kPacketSetup:
-        if (p.bLevelControl) p.dSavedMaxLevel = Number(LastReply());
+        if (!p.bLevelControl) return true;
+        if (const std::optional<double> level = RequireNumber(LastReply())) p.dSavedMaxLevel = *level;
         return true;
     case kHopping:
-        p.bEnhancedWasAuto = Is(LastReply(), "AUT") ? 1 : 0;
+        if (const char* enhanced = ReadState({"AUT", "OFF"})) p.bEnhancedWasAuto = Is(enhanced, "AUT") ? 1 : 0;
         return true;
     default:
         break;

@@ -40,6 +40,9 @@ private:
     void ReachedMinimum(Param& p, Meas& m, int channel);
     void EndOfChannel(Param& p, int channel);
     // Stores the last reply's part 1 at index k; false for "NAN" (or no part).
+    // The last reply's reading part is a number or "NAN"; otherwise the
+    // item has refused.
+    bool ReadingUsable();
     bool StoreReading(Meas& m, int k);
     // The next reading index; false when the walk has used every slot, in
     // which case the walk is ended with its unreached end marked invalid.

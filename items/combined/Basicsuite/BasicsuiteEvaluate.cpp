@@ -8,7 +8,7 @@
 #include "items/combined/Basicsuite/BasicsuiteScan.h"
 #include "items/combined/Basicsuite/BasicsuiteSteps.h"
 #include "items/combined/Basicsuite/BasicsuiteTraces.h"
-#include "kitbase/ReplyNumber.h"
+#include "kitbase/ReplyValue.h"
 
 using namespace basicsuite;
 using namespace basicsuite::steps;
@@ -34,12 +34,12 @@ double* BurstsOf(void* meas) { return &static_cast<BasicsuiteResults*>(meas)->dB
 // A selected quantity's flags and counts. Without an average the quantity
 // was not measured at all: its three statistics are invalid, counted for
 // each included one. Otherwise each included statistic is judged on its
-// own, a part without a value being invalid by itself; a scan shows its
-// values without verdicts.
+// own, a "NAN" part being invalid by itself; a scan shows its values
+// without verdicts. The reply's parts have been found usable.
 void myTestItem::JudgeQuantity(const Param& p, void* meas, int quantity, uint32_t c) {
     const Quantity q = static_cast<Quantity>(quantity);
     const scancurves::GroupView g = Group(meas, q);
-    if (!kitbase::ReplyNumber(ReplyPart(StatisticPart(q, Average)))) {
+    if (kitbase::ClassifyReplyPart(ReplyPart(StatisticPart(q, Average))).IsNan()) {
         for (int s = 0; s < kStatistics; ++s) {
             g.Executed(c, s) = 0xFF;
             if (Included(p, s)) ++m_pLink->m_nInvalidCount;
@@ -52,7 +52,7 @@ void myTestItem::JudgeQuantity(const Param& p, void* meas, int quantity, uint32_
         const char* part = ReplyPart(StatisticPart(q, s));
         if (!p.bChannelScan) {
             Judge(part, {limits.low, limits.high}, g.Value(c, s), g.Passed(c, s), g.Executed(c, s));
-        } else if (kitbase::ReplyNumber(part)) {
+        } else if (kitbase::ClassifyReplyPart(part).IsNumber()) {
             g.Executed(c, s) = 1;
         } else {
             g.Executed(c, s) = 0xFF;
@@ -62,20 +62,20 @@ void myTestItem::JudgeQuantity(const Param& p, void* meas, int quantity, uint32_
 }
 
 void myTestItem::Measurement(Param& p, void* meas) {
-    if (SplitLastReply() < kMeasurementParts) {
-        Refuse(IDS_TOO_FEW_VALUES);
-        return;
-    }
+    if (!SplitReplyOfAtLeast(kMeasurementParts)) return;
     const uint32_t c = p.dwChannelCount;
     if (InBand(c)) {
-        // Every value is stored, selected or not; 0 for a part without one.
+        for (int q = 0; q < kQuantities; ++q)
+            for (int s = 0; s < kStatistics; ++s) ReadReplyPart(StatisticPart(q, s));
+        if (!PartRangeUsable(kBurstsPart, 3)) return;
+        // Every value is stored, selected or not; 0 for a "NAN" part.
         for (int q = 0; q < kQuantities; ++q) {
             const scancurves::GroupView g = Group(meas, static_cast<Quantity>(q));
             for (int s = 0; s < kStatistics; ++s)
-                g.Value(c, s) = kitbase::ReplyNumber(ReplyPart(StatisticPart(q, s))).value_or(0.0);
+                g.Value(c, s) = kitbase::ClassifyReplyPart(ReplyPart(StatisticPart(q, s))).number;
         }
         double* bursts = BurstsOf(meas);
-        for (int i = 0; i < 3; ++i) bursts[i] = kitbase::ReplyNumber(ReplyPart(kBurstsPart + i)).value_or(0.0);
+        for (int i = 0; i < 3; ++i) bursts[i] = kitbase::ClassifyReplyPart(ReplyPart(kBurstsPart + i)).number;
         for (int q = 0; q < kQuantities; ++q)
             if (Selected(p, static_cast<Quantity>(q))) JudgeQuantity(p, meas, q, c);
     }
@@ -95,8 +95,8 @@ void myTestItem::PowerTrace(Param& p, void* meas) {
     const int points = PowerTracePoints(p.nPacketType, p.nSpanPower);
     double* trace = scancurves::ArrayAt(meas, offsetof(BasicsuiteResults, powerGraphic));
     if (!TraceReply(parts, points, IDS_TOO_FEW_VALUES) || !trace) return;
-    // A point without a value is a gap in the chart.
-    for (int i = 0; i < points; ++i) trace[i] = kitbase::ReplyNumber(parts[i]).value_or(kTraceGap);
+    // A "NAN" point is a gap in the chart.
+    if (!ReadTracePoints(parts, points, trace, kTraceGap)) return;
     p.bPowerGraphicsFlag = 1;
 }
 
@@ -105,10 +105,7 @@ void myTestItem::ModulationTrace(Param& p, void* meas) {
     const int points = ModulationTracePoints(p.nSpanModulation);
     double* trace = scancurves::ArrayAt(meas, offsetof(BasicsuiteResults, modulationGraphic));
     if (!TraceReply(parts, points, IDS_TOO_FEW_VALUES) || !trace) return;
-    for (int i = 0; i < points; ++i) {
-        const std::optional<double> hz = kitbase::ReplyNumber(parts[i]);
-        trace[i] = hz ? *hz / kHzPerKhz : kTraceGap;
-    }
+    if (!ReadTracePoints(parts, points, trace, kTraceGap, kHzPerKhz)) return;
     p.bModulationGraphicsFlag = 1;
 }
 

@@ -22,6 +22,8 @@ using HighrateLayout =
 
 class myTestItem : public combined::SuiteFrame<HighrateLayout, combined::CombinedFrame> {
 public:
+    // A reply it cannot use refuses with its own message.
+    myTestItem() { UseUnusableReplyMessage(highrate::IDS_TOO_FEW_VALUES); }
     void LoadDefaults(void* pParam) override;
     void ConfigureTest(void* pParam) override;
     bool ExecuteTest(void* pLink, void* pParam) override;

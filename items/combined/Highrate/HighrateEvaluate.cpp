@@ -8,7 +8,7 @@
 #include "items/combined/Highrate/HighrateResources.h"
 #include "items/combined/Highrate/HighrateScan.h"
 #include "items/combined/Highrate/HighrateSteps.h"
-#include "kitbase/ReplyNumber.h"
+#include "kitbase/ReplyValue.h"
 
 using namespace highrate;
 using namespace highrate::steps;
@@ -68,25 +68,24 @@ void myTestItem::NextScanChannel(Param& p, void* meas) {
 }
 
 void myTestItem::Measurement(Param& p, void* meas) {
-    if (SplitLastReply() < kMeasurementParts) {
-        Refuse(IDS_TOO_FEW_VALUES);
-        return;
-    }
+    if (!SplitReplyOfAtLeast(kMeasurementParts)) return;
     const uint32_t c = p.dwChannelCount;
     if (InBand(c)) {
-        // Every value is stored, 0 for a part without a value.
+        for (int qi = 0; qi < kQuantities; ++qi) PartRangeUsable(kAveragePart[qi], kStatistics);
+        if (Refused()) return;
+        // Every value is stored, 0 for a "NAN" part.
         for (int qi = 0; qi < kQuantities; ++qi) {
             const Quantity q = static_cast<Quantity>(qi);
             const GroupView g(meas, q);
             for (int s = 0; s < kStatistics; ++s)
-                g.Value(c, s) = kitbase::ReplyNumber(ReplyPart(kAveragePart[q] + s)).value_or(0.0) * Scale(q);
+                g.Value(c, s) = kitbase::ClassifyReplyPart(ReplyPart(kAveragePart[q] + s)).number * Scale(q);
         }
         const bool scan = p.bChannelScan != 0;
         for (Quantity q : kEvaluationOrder) {
             if (!Enabled(p, q)) continue;
             const GroupView g(meas, q);
             // Without an average the quantity was not measured at all.
-            if (!kitbase::ReplyNumber(ReplyPart(kAveragePart[q]))) {
+            if (kitbase::ClassifyReplyPart(ReplyPart(kAveragePart[q])).IsNan()) {
                 for (int s = 0; s < kStatistics; ++s) {
                     g.Executed(c, s) = 0xFF;
                     if (Included(p, s)) ++m_pLink->m_nInvalidCount;
@@ -97,7 +96,7 @@ void myTestItem::Measurement(Param& p, void* meas) {
                 if (!Included(p, s)) continue;
                 // A minimum or maximum without a value of its own is invalid
                 // like the average.
-                if (!kitbase::ReplyNumber(ReplyPart(kAveragePart[q] + s))) {
+                if (kitbase::ClassifyReplyPart(ReplyPart(kAveragePart[q] + s)).IsNan()) {
                     g.Executed(c, s) = 0xFF;
                     ++m_pLink->m_nInvalidCount;
                     continue;
@@ -121,7 +120,7 @@ void myTestItem::PowerGraphic(Param& p, void* meas) {
     const int points = PowerPoints(p.nPacketType, p.nSpanPower);
     double* graphic = ArrayAt(meas, offsetof(HighrateResults, powerGraphic));
     if (!TraceReply(parts, points, IDS_TOO_FEW_VALUES) || !graphic) return;
-    for (int i = 0; i < points; ++i) graphic[i] = kitbase::ReplyNumber(parts[i]).value_or(kNanPowerPoint);
+    if (!ReadTracePoints(parts, points, graphic, kNanPowerPoint)) return;
     p.bPowerGraphicsFlag = 1;
     m_pLink->m_bFinished = 0;
 }
@@ -131,8 +130,8 @@ void myTestItem::ModulationGraphic(Param& p, void* meas) {
     const int points = ModulationPoints(p.nSpanModulation);
     double* graphic = ArrayAt(meas, offsetof(HighrateResults, modulationGraphic));
     if (!TraceReply(parts, points, IDS_TOO_FEW_VALUES) || !graphic) return;
-    // A point without a value is a gap in the chart.
-    for (int i = 0; i < points; ++i) graphic[i] = kitbase::ReplyNumber(parts[i]).value_or(kCurveGap);
+    // A "NAN" point is a gap in the chart.
+    if (!ReadTracePoints(parts, points, graphic, kCurveGap)) return;
     p.bModulationGraphicsFlag = 1;
     m_pLink->m_bFinished = 0;
 }

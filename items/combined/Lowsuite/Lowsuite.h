@@ -23,6 +23,8 @@ using LowsuiteLayout =
 
 class myTestItem : public combined::SuiteFrame<LowsuiteLayout, lowenergy::LowEnergyFrame> {
 public:
+    // A reply it cannot use refuses with its own message.
+    myTestItem() { UseUnusableReplyMessage(lowsuite::IDS_TOO_FEW_VALUES); }
     void LoadDefaults(void* pParam) override;
     void ConfigureTest(void* pParam) override;
     bool ExecuteTest(void* pLink, void* pParam) override;

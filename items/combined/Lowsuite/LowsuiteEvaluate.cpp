@@ -9,7 +9,6 @@
 #include "items/combined/Lowsuite/LowsuiteResources.h"
 #include "items/combined/Lowsuite/LowsuiteSteps.h"
 #include "items/combined/ScanCurves/ResultGroup.h"
-#include "kitbase/ReplyNumber.h"
 #include "kitbase/graphaxis.h"
 
 using namespace lowsuite;
@@ -75,10 +74,12 @@ void myTestItem::JudgeReply(const Param& p, void* meas, std::span<const Quantity
         // stored as read and stay unjudged.
         for (int k = 0; k < kStatistics; ++k) {
             const char* part = ReplyPart(AveragePart(q) + k);
-            if (Included(p, k))
+            if (Included(p, k)) {
                 Judge(part, limits, g.Value(c, k), g.Passed(c, k), g.Executed(c, k));
-            else if (const std::optional<double> value = kitbase::ReplyNumber(part))
-                g.Value(c, k) = *value;
+            } else {
+                const kitbase::ReplyValue value = ReadPart(part);
+                if (value.IsNumber()) g.Value(c, k) = value.number;
+            }
         }
     }
 }
@@ -89,7 +90,7 @@ void myTestItem::StorePowerTrace(Param& p, void* meas) {
     // More points than the trace holds are cut off at its end.
     const int parts = SplitLastReply();
     const int points = std::min(parts, kTracePoints);
-    for (int i = 0; i < points; ++i) trace[i] = kitbase::ReplyNumber(ReplyPart(i)).value_or(kCurveGap);
+    if (!ReadTracePoints(m_pLink->m_saParts, points, trace, kCurveGap)) return;
     p.nPowerElements = points;
     p.bPowerGraphFlag = 1;
 }
@@ -105,10 +106,7 @@ void myTestItem::StoreModulationTrace(Param& p, void* meas) {
         Refuse(IDS_TOO_FEW_VALUES, kitbase::RefusalWay::Application);
         return;
     }
-    for (int i = 0; i < points; ++i) {
-        const std::optional<double> value = kitbase::ReplyNumber(ReplyPart(i));
-        trace[i] = value ? *value / kHzPerKHz : kCurveGap;
-    }
+    if (!ReadTracePoints(m_pLink->m_saParts, points, trace, kCurveGap, kHzPerKHz)) return;
     p.nModElements = points;
     p.bModGraphFlag = 1;
 }

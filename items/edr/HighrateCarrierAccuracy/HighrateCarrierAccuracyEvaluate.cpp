@@ -5,7 +5,6 @@
 #include "items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracy.h"
 #include "items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracyResources.h"
 #include "items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracySteps.h"
-#include "kitbase/ReplyNumber.h"
 #include "platform/numbers.h"
 
 using namespace carrieraccuracy;
@@ -53,11 +52,9 @@ void myTestItem::Measurement(const Param& p, Meas& m, int f, int packet) {
     SplitLastReply();
     for (const ResultField& rf : kFields) {
         CarrierAccuracyGroup& g = m.aGroup[rf.result];
-        const char* part = ReplyPart(rf.field);
-        // The value is stored as read, 0 for a field without a value.
-        g.adValue[f][packet] = kitbase::ReplyNumber(part).value_or(0.0);
-        Judge(part, LimitsOf(p, rf.result, packet), g.adValue[f][packet], g.abPassed[f][packet],
-              g.abExecuted[f][packet]);
+        // The value is stored as read, 0 for a "NAN" field.
+        JudgeStoringNan(ReplyPart(rf.field), LimitsOf(p, rf.result, packet), g.adValue[f][packet],
+                        g.abPassed[f][packet], g.abExecuted[f][packet]);
     }
 }
 

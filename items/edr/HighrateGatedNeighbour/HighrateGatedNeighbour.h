@@ -8,10 +8,13 @@
 #pragma once
 
 #include "items/edr/HighrateGatedNeighbour/HighrateGatedNeighbourBlocks.h"
+#include "items/edr/HighrateGatedNeighbour/HighrateGatedNeighbourResources.h"
 #include "items/br/NeighbourLeak/NeighbourWalkFrame.h"
 
 class myTestItem : public kitbase::ItemFrame<HighrateGatedNeighbourLayout, neighbourleak::WalkFrame> {
 public:
+    // A reply it cannot use refuses with its own message.
+    myTestItem() { UseUnusableReplyMessage(gatedneighbour::IDS_TOO_FEW_VALUES); }
     LONG GetMeasDataSize(void* pParam) override;
     void GetName(char* buffer, int length) override;
     char* GetDescription(void* pParam) override;

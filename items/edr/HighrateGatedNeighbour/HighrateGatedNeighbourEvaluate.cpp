@@ -7,7 +7,7 @@
 #include "items/br/NeighbourLeak/NeighbourLeakWalk.h"
 #include "items/edr/HighrateGatedNeighbour/HighrateGatedNeighbour.h"
 #include "items/edr/HighrateGatedNeighbour/HighrateGatedNeighbourResources.h"
-#include "kitbase/ReplyNumber.h"
+#include "kitbase/ReplyValue.h"
 
 using namespace gatedneighbour;
 using namespace neighbourleak::steps;
@@ -47,11 +47,15 @@ void myTestItem::CentreMeasurement(const Param& p, Meas& m, int c) {
     GatedNeighbourRecord& r = m.aRecord[c];
     uint8_t* states = m.abSweepExecuted[c];
     SplitLastReply();
+    // A part the item cannot use refuses before anything is stored.
+    if (!PartsUsable({kPartOfPosition[0], kPartOfPosition[1], kPartOfPosition[2], kPartOfPosition[3],
+                      kPartOfPosition[4], kPartOfPosition[5], kPartOfPosition[6]}))
+        return;
     bool read[kOffsetPositions];
     for (int position = 0; position < kOffsetPositions; ++position) {
-        const std::optional<double> value = kitbase::ReplyNumber(ReplyPart(kPartOfPosition[position]));
-        r.adPower[position] = value.value_or(0.0);
-        read[position] = value.has_value();
+        const kitbase::ReplyValue value = kitbase::ClassifyReplyPart(ReplyPart(kPartOfPosition[position]));
+        r.adPower[position] = value.number;
+        read[position] = value.IsNumber();
         states[position] = read[position] ? 1 : 0xFF;
     }
     const bool ptxref = read[kCarrierPosition];
@@ -88,19 +92,22 @@ void myTestItem::SweepGroup(Param& p, Meas& m, int c) {
     uint8_t* sweepExecuted = m.abSweepExecuted[c];
     SplitLastReply();
     const neighbourleak::SweepPlan group = neighbourleak::SweepPlanAt(c, p.dwCounterCenter);
+    for (int i : group.judgingOrder)
+        if (InBand(group.slots[i])) ReadReplyPart(kFirstGroupPart + i);
+    if (Refused()) return;
     // Every channel of a group lies three or more channels from the transmit
     // channel. A "NAN" fails its channel without using an exception: the
     // value its position holds was not measured in this group.
     for (int i : group.judgingOrder) {
         if (!InBand(group.slots[i])) continue;
         const int position = static_cast<int>(group.slots[i]);
-        const std::optional<double> value = kitbase::ReplyNumber(ReplyPart(kFirstGroupPart + i));
-        if (!value) {
+        const kitbase::ReplyValue value = kitbase::ClassifyReplyPart(ReplyPart(kFirstGroupPart + i));
+        if (value.IsNan()) {
             sweepExecuted[position] = 0xFF;
             Fail(r, position);
             continue;
         }
-        r.adPower[position] = *value;
+        r.adPower[position] = value.number;
         sweepExecuted[position] = 1;
         JudgeFar(FarLimitsOf(p), r, position);
     }

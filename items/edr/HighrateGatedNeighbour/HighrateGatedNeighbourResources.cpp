@@ -17,7 +17,7 @@ const platform::StringEntry kStrings[] = {
     {IDS_STATE_REFUSED, "This testitem does not support the current instrument state !",
      "Dieser Testpunkt passt nicht zum gegenwärtigen Gerätezustand"},
     {IDS_CONNECTION_LOST, "Bluetooth connection lost!", "Bluetooth-Verbindung verloren!"},
-    {4, "The number of return values was unexpected low !", "Anzahl der zurüchgeliferten Werte zu  gering !"},
+    {IDS_TOO_FEW_VALUES, "The number of return values was unexpected low !", "Anzahl der zurüchgeliferten Werte zu  gering !"},
     {IDS_TX_TEST, "TX Test", "TX Test"},
     {10, "Channel:  %i", "Kanal:  %i"},
     {IDS_CHANNEL_ROW, " %i", " %i"},

@@ -9,6 +9,7 @@ namespace gatedneighbour {
 constexpr UINT IDS_NAME = 1;
 constexpr UINT IDS_STATE_REFUSED = 2;
 constexpr UINT IDS_CONNECTION_LOST = 3;
+constexpr UINT IDS_TOO_FEW_VALUES = 4;
 constexpr UINT IDS_TX_TEST = 9;
 constexpr UINT IDS_CHANNEL_ROW = 11;
 constexpr UINT IDS_CHANNEL_HEADER = 12;

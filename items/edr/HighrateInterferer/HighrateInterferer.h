@@ -3,8 +3,9 @@
 // channels in turn, for up to three measured channels. Interferer channels
 // where the bit error rate exceeds the limit are spurious frequencies; when
 // a measured channel has one to five of them two or more channels away,
-// each is measured once more with a relaxed C/I. The item judges in its
-// report lines only: it counts no passed, failed or invalid results.
+// each is measured once more with a relaxed C/I. Every report line that
+// says failed counts as a failed result: a spurious frequency that is not
+// measured again, the channel's verdict lines and a failing second shot.
 #pragma once
 
 #include <string>
@@ -15,8 +16,6 @@
 
 class myTestItem : public kitbase::ItemFrame<HighrateInterfererLayout> {
 public:
-    myTestItem() { CountNothingForRefusals(); }
-
     void GetName(char* buffer, int length) override;
     char* GetDescription(void* pParam) override;
     void ConfigureTest(void* pParam) override;
@@ -43,7 +42,9 @@ private:
     void EvaluateShot(Param& p, Meas& m, int n, int phase);
     void SweepReading(Param& p, Meas& m, int n);
     void ShotReading(const Param& p, Meas& m, int n);
-    void GeneratorStatus();
+    // Counts the failures of measured channel n's sweep once its second-shot
+    // list is built.
+    void CountSweepFailures(const Param& p, const Meas& m, int n);
     // The sweep of measured channel n goes on after the link came back.
     void Resume(const Param& p);
     void AwaitTestMode(Param& p);

@@ -9,7 +9,6 @@
 #include "items/edr/HighrateInterferer/HighrateInterfererPlan.h"
 #include "items/edr/HighrateInterferer/HighrateInterfererResources.h"
 #include "items/edr/HighrateInterferer/HighrateInterfererSteps.h"
-#include "kitbase/ReplyNumber.h"
 #include "platform/clock.h"
 
 using namespace highrateinterferer;
@@ -38,31 +37,21 @@ DWORD WaitMs(double ms) {
 
 }  // namespace
 
-void myTestItem::GeneratorStatus() {
-    SubModuleLink& link = *m_pLink;
-    const int count = link.m_nAux1ReplyCount;
-    const char* reply =
-        count >= 1 && count <= link.m_saAux1Replies.GetSize() ? link.m_saAux1Replies[count - 1].c_str() : nullptr;
-    // A status byte that is not one number is no better than one that is not 0.
-    const std::optional<double> status = kitbase::ReplyNumber(reply);
-    if (!status || *status != 0.0) Refuse(IDS_GENERATOR_ERROR);
-}
-
 void myTestItem::SweepReading(Param& p, Meas& m, int n) {
     SubModuleLink& link = *m_pLink;
     const int i = EntryCount(p.nChannelCounter, kLastInterferer);
     SplitLastReply();
-    // A missing part, or one that is not one number, is as good as "NAN".
-    const std::optional<double> ber = kitbase::ReplyNumber(ReplyPart(0));
+    const kitbase::ReplyValue ber = ReadReplyPart(0);
+    if (ber.IsUnusable()) return;
     const auto addSpurious = [&] {
         const int count = EntryCount(p.adwSpuriousCounter[n], kSweepEntries);
         if (count < kSweepEntries) m.adwSpurious[n][count] = static_cast<uint32_t>(i);
         ++p.adwSpuriousCounter[n];
     };
-    if (ber) {
-        m.adBer[n][i] = *ber;
+    if (ber.IsNumber()) {
+        m.adBer[n][i] = ber.number;
         m.aSweep[n].abExecuted[i] = 1;
-        m.aSweep[n].abPassed[i] = *ber <= p.dBerLimit ? 1 : 0;
+        m.aSweep[n].abPassed[i] = ber.number <= p.dBerLimit ? 1 : 0;
         if (!m.aSweep[n].abPassed[i]) addSpurious();
         return;
     }
@@ -71,6 +60,30 @@ void myTestItem::SweepReading(Param& p, Meas& m, int n) {
     p.nFlagChannel = n + 1;
     link.m_dwStepDelay = WaitMs(m.dSupervisionTimeout + kNanWaitMs);
     link.m_nStep = kBeforeLinkCheck;
+}
+
+// A failing interferer channel whose second shot measures it again rests
+// its verdict on that shot; every other one stays failed, as its line
+// shows, and so do the verdict lines "More then 5 spurious frequencies
+// detected !" and "Spurious distance < 2 MHz" (after the last channel also
+// the one on the three channels' count together).
+void myTestItem::CountSweepFailures(const Param& p, const Meas& m, int n) {
+    const bool shot = p.abShot2[n] != 0;
+    const int count = EntryCount(p.adwSpuriousCounter[n], kSweepEntries);
+    for (int j = 0; j < count; ++j) {
+        const uint32_t interferer = m.adwSpurious[n][j];
+        if (interferer >= kSweepEntries) continue;
+        const bool failed = m.aSweep[n].abExecuted[interferer] == 1 && m.aSweep[n].abPassed[interferer] == 0;
+        const int64_t distance = static_cast<int64_t>(interferer) - p.adwRxFrequency[n];
+        const bool measuredAgain = shot && (distance >= 2 || distance <= -2);
+        if (failed && !measuredAgain) CountVerdict(false);
+    }
+    if (p.anShotCount[n] > kShotEntries) CountVerdict(false);
+    if (m.abWrongSpurious[n]) CountVerdict(false);
+    if (n == kMeasured - 1) {
+        const int64_t total = static_cast<int64_t>(p.anShotCount[0]) + p.anShotCount[1] + p.anShotCount[2];
+        if (total > kShotEntries) CountVerdict(false);
+    }
 }
 
 void myTestItem::EvaluateSweep(Param& p, Meas& m, int n, int phase) {
@@ -89,24 +102,29 @@ void myTestItem::EvaluateSweep(Param& p, Meas& m, int n, int phase) {
         for (int k = 0; k < kShotEntries && k < list.count; ++k) p.adwShotList[n][k] = list.entries[k];
         if (list.wrong) m.abWrongSpurious[n] = 1;
         if (list.Due()) p.abShot2[n] = 1;
+        CountSweepFailures(p, m, n);
         break;
     }
     default: break;
     }
 }
 
+// A second shot's reading is the verdict of its interferer channel: a
+// failing one counts as failed, a "NAN" one as invalid.
 void myTestItem::ShotReading(const Param& p, Meas& m, int n) {
     const int k = EntryCount(p.nChannelCounter2, kShotEntries - 1);
     SplitLastReply();
-    const std::optional<double> ber = kitbase::ReplyNumber(ReplyPart(0));
-    if (!ber) {
+    const kitbase::ReplyValue ber = ReadReplyPart(0);
+    if (ber.IsUnusable()) return;
+    if (ber.IsNan()) {
         // No look at the link here: the entry alone is invalid.
-        m.aShot[n].abExecuted[k] = 0xFF;
+        CountInvalid(m.aShot[n].abExecuted[k]);
         return;
     }
-    m.adBerShot[n][k] = *ber;
+    m.adBerShot[n][k] = ber.number;
     m.aShot[n].abExecuted[k] = 1;
-    m.aShot[n].abPassed[k] = *ber <= p.dBerLimit ? 1 : 0;
+    m.aShot[n].abPassed[k] = ber.number <= p.dBerLimit ? 1 : 0;
+    if (!m.aShot[n].abPassed[k]) CountVerdict(false);
 }
 
 void myTestItem::EvaluateShot(Param& p, Meas& m, int n, int phase) {
@@ -171,10 +189,9 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         RefuseUnlessConnected(IDS_CONNECTION_LOST);
         break;
     case kPacketSetup:
-        // A reply without a number gives no wait to keep.
-        m.dSupervisionTimeout = kitbase::ReplyNumber(LastReply()).value_or(0.0) * kMsPerSlot;
+        if (const std::optional<double> slots = RequireNumber(LastReply())) m.dSupervisionTimeout = *slots * kMsPerSlot;
         break;
-    case kGeneratorOn: GeneratorStatus(); break;
+    case kGeneratorOn: CheckGeneratorStatus(IDS_GENERATOR_ERROR); break;
     case kLinkCheck:
         if (LastReplyIs("CONN")) Resume(p);
         break;

@@ -2,12 +2,11 @@
 // results from each relative power reply, the tester's levels and states
 // the power-control steps read.
 #include <algorithm>
-#include <limits>
+#include <cstring>
 
 #include "items/edr/HighrateLevelRatio/HighrateLevelRatio.h"
 #include "items/edr/HighrateLevelRatio/HighrateLevelRatioResources.h"
 #include "items/edr/HighrateLevelRatio/HighrateLevelRatioSteps.h"
-#include "kitbase/ReplyNumber.h"
 
 using namespace levelratio;
 using namespace levelratio::steps;
@@ -42,10 +41,9 @@ void myTestItem::Measurement(const Param& p, Meas& m, int f, int packet) {
     const int pass = PassOf(p);
     auto judge = [&](LevelRatioResult result, int part, const kitbase::Limits& limits) {
         LevelRatioGroup& g = m.aGroup[result];
-        const char* text = ReplyPart(part);
-        // The value is stored as read, 0 for a part without a value.
-        g.adValue[f][packet][pass] = kitbase::ReplyNumber(text).value_or(0.0);
-        Judge(text, limits, g.adValue[f][packet][pass], g.abPassed[f][packet][pass], g.abExecuted[f][packet][pass]);
+        // The value is stored as read, 0 for a "NAN" part.
+        JudgeStoringNan(ReplyPart(part), limits, g.adValue[f][packet][pass], g.abPassed[f][packet][pass],
+                        g.abExecuted[f][packet][pass]);
     };
     judge(kDifference, kDifferencePart, {p.dLowLimit, p.dHighLimit});
     // The two powers have no limits: measured is passed.
@@ -57,11 +55,11 @@ void myTestItem::EvaluatePowerSteps(Param& p, int step) {
     SubModuleLink& link = *m_pLink;
     if (!p.bMinimumPower) return;
     const bool firstPass = p.nMinimumPowerPass == 0;
-    // The maximum level follows the DUT's power; without a level it stays.
+    // The maximum level follows the DUT's power; after a "NAN" it stays.
     auto followLevel = [&](double headroom) {
         SplitLastReply();
-        if (const std::optional<double> level = kitbase::ReplyNumber(ReplyPart(kLevelPart)))
-            p.dTempMaxLevel = std::min(*level + headroom, kHighestMaxLevel);
+        const kitbase::ReplyValue level = ReadReplyPart(kLevelPart);
+        if (level.IsNumber()) p.dTempMaxLevel = std::min(level.number + headroom, kHighestMaxLevel);
     };
     switch (step) {
     case kDownLevel:
@@ -98,12 +96,11 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     case kMeasurementSetup:
         if (p.bMaxLevelControl) {
             SplitLastReply();
-            // A level that cannot be read is not restored at the end.
-            p.dSavedMaxLevel = kitbase::ReplyNumber(ReplyPart(0)).value_or(std::numeric_limits<double>::quiet_NaN());
+            if (const std::optional<double> level = RequireNumber(ReplyPart(0))) p.dSavedMaxLevel = *level;
         }
         return true;
     case kHopping:
-        p.bEnhancedWasAuto = LastReplyIs("AUT") ? 1 : 0;
+        if (const char* enhanced = ReadState({"AUT", "OFF"})) p.bEnhancedWasAuto = std::strcmp(enhanced, "AUT") == 0;
         return true;
     default:
         break;

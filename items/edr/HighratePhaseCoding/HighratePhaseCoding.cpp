@@ -5,7 +5,7 @@
 #include "items/edr/HighratePhaseCoding/HighratePhaseCodingDialog.h"
 #include "items/edr/HighratePhaseCoding/HighratePhaseCodingResources.h"
 #include "kitbase/PluginExports.h"
-#include "kitbase/ReplyNumber.h"
+#include "kitbase/ReplyValue.h"
 #include "platform/numbers.h"
 
 using namespace phasecoding;
@@ -126,13 +126,12 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     const int packet = MeasuredPacketAt(p, step);
     if (packet < 0) return true;
     Meas& m = MeasOf(pMeas);
-    // "BER,share": the share alone decides; a reply without it is invalid.
+    // "BER,share": the share alone decides; both are stored as read ("NAN" as 0).
     SplitLastReply();
-    const char* ber = ReplyPart(0);
-    const char* share = ReplyPart(1);
-    m.adBer[packet] = kitbase::ReplyNumber(ber).value_or(0.0);
-    m.adShare[packet] = kitbase::ReplyNumber(share).value_or(0.0);
-    Judge(share, {p.dShareLimit, std::nullopt}, m.adShare[packet], m.abPassed[packet], m.abExecuted[packet]);
+    if (!PartsUsable({0, 1})) return true;
+    m.adBer[packet] = kitbase::ClassifyReplyPart(ReplyPart(0)).number;
+    JudgeStoringNan(ReplyPart(1), {p.dShareLimit, std::nullopt}, m.adShare[packet], m.abPassed[packet],
+                    m.abExecuted[packet]);
     return true;
 }
 

@@ -34,6 +34,11 @@ private:
     void QueuePairSteps(const Param& p, int pair, int position);
 
     // The evaluation of a pair's early-exit and full passes.
+    struct Fetch {
+        kitbase::ReplyValue ber;
+        kitbase::ReplyValue per;
+    };
+    std::optional<Fetch> ReadFetch();
     void EarlyExit(Param& p, Meas& m, int pair);
     void FullPass(Param& p, Meas& m, int pair);
     // After a pair's early-exit pass that did not end it: the packets and
@@ -45,7 +50,6 @@ private:
     // Sets the limit in use (a fraction, in the block as the report shows
     // the state of the run) and gives the copy the evaluation compares with.
     static double UseLimit(Param& p, std::optional<double> limit2);
-    void MarkInvalid(uint8_t& executed);
 
     // The report lines of one channel pair.
     void ShowPair(Param& p, const Meas& m, int pair);

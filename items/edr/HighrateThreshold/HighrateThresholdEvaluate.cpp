@@ -8,7 +8,7 @@
 #include "items/edr/HighrateThreshold/HighrateThreshold.h"
 #include "items/edr/HighrateThreshold/HighrateThresholdResources.h"
 #include "items/edr/HighrateThreshold/HighrateThresholdSteps.h"
-#include "kitbase/ReplyNumber.h"
+#include "kitbase/ReplyValue.h"
 
 using namespace highratethreshold;
 using namespace highratethreshold::steps;
@@ -66,11 +66,6 @@ double myTestItem::UseLimit(Param& p, std::optional<double> limit2) {
     return limit;
 }
 
-void myTestItem::MarkInvalid(uint8_t& executed) {
-    executed = kInvalid;
-    ++m_pLink->m_nInvalidCount;
-}
-
 // Floor Performance measures the missing packets in passes of at most 40000,
 // the last one the remainder; the other modes in one pass.
 void myTestItem::PrepareFullPasses(Param& p) {
@@ -97,20 +92,29 @@ bool myTestItem::RepeatFullPass(Param& p, int pair) {
     return true;
 }
 
-void myTestItem::EarlyExit(Param& p, Meas& m, int pair) {
+// The fetch's BER (part 0) and PER (part 1), each a number or "NAN"; none
+// after a refusal for a part the item cannot use.
+std::optional<myTestItem::Fetch> myTestItem::ReadFetch() {
     SplitLastReply();
-    const std::optional<double> ber = kitbase::ReplyNumber(ReplyPart(0));
-    const std::optional<double> per = kitbase::ReplyNumber(ReplyPart(1));
-    m.adBer[pair] = ber.value_or(0.0) / kPercent;
-    m.adPer[pair] = per.value_or(0.0);
+    if (!PartsUsable({0, 1})) return std::nullopt;
+    return Fetch{kitbase::ClassifyReplyPart(ReplyPart(0)), kitbase::ClassifyReplyPart(ReplyPart(1))};
+}
+
+void myTestItem::EarlyExit(Param& p, Meas& m, int pair) {
+    const std::optional<Fetch> fetch = ReadFetch();
+    if (!fetch) return;
+    const bool ber = fetch->ber.IsNumber();
+    const bool per = fetch->per.IsNumber();
+    m.adBer[pair] = fetch->ber.number / kPercent;
+    m.adPer[pair] = fetch->per.number;
     const double limit = UseLimit(p, EarlyExitLimit2(p));
 
     // With the BER not judged the early exit never ends the pair.
     if (p.bBerSelected) {
         if (!ber) {
             // The pair is measured no further.
-            MarkInvalid(m.abBerExecuted[pair]);
-            if (p.bPerSelected) MarkInvalid(m.abPerExecuted[pair]);
+            CountInvalid(m.abBerExecuted[pair]);
+            if (p.bPerSelected) CountInvalid(m.abPerExecuted[pair]);
             m_pLink->m_nStep = StepOf(pair, kFullFetch);
             return;
         }
@@ -134,12 +138,13 @@ void myTestItem::EarlyExit(Param& p, Meas& m, int pair) {
 }
 
 void myTestItem::FullPass(Param& p, Meas& m, int pair) {
-    SplitLastReply();
-    const std::optional<double> ber = kitbase::ReplyNumber(ReplyPart(0));
-    const std::optional<double> per = kitbase::ReplyNumber(ReplyPart(1));
+    const std::optional<Fetch> fetch = ReadFetch();
+    if (!fetch) return;
+    const bool ber = fetch->ber.IsNumber();
+    const bool per = fetch->per.IsNumber();
     const double packets = static_cast<double>(p.dwActualPackets);
-    m.dBitErrors += packets * (ber.value_or(0.0) / kPercent) * BitsPerPacket(p.nPacketType);
-    m.dPacketErrors += packets * per.value_or(0.0);
+    m.dBitErrors += packets * (fetch->ber.number / kPercent) * BitsPerPacket(p.nPacketType);
+    m.dPacketErrors += packets * fetch->per.number;
     if (p.bBerSelected && !ber) m.abBerExecuted[pair] = kInvalid;
     if (p.bPerSelected && !per) m.abPerExecuted[pair] = kInvalid;
     const double limit = UseLimit(p, FullLimit2(p));

@@ -7,7 +7,7 @@
 #include "items/link/LinkEstablish/LinkEstablishDialog.h"
 #include "items/link/LinkEstablish/LinkEstablishResources.h"
 #include "kitbase/PluginExports.h"
-#include "kitbase/ReplyNumber.h"
+#include "kitbase/ReplyValue.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
 #include "platform/runhost.h"
@@ -73,8 +73,6 @@ CString WithoutQuotes(const char* text) {
     return out;
 }
 
-// The number of devices an inquiry has found so far; none without a number.
-double FoundCount(const char* part) { return kitbase::ReplyNumber(part).value_or(0.0); }
 
 // The stored start tick as the tick count it was; a value that no tick
 // count can be (a damaged block) counts as 0.
@@ -286,6 +284,23 @@ void myTestItem::Judge(Param& p, Meas& m, bool passed) {
     ++(passed ? m_pLink->m_nPassedCount : m_pLink->m_nFailedCount);
 }
 
+// The call has failed, and the item refuses: the refusal is its one failed
+// result.
+void myTestItem::RefuseFailedCall(Param& p, Meas& m, UINT messageId) {
+    p.bCallPassed = 0;
+    m.bCallPassed = 0;
+    m.bCallExecuted = 1;
+    Refuse(messageId);
+}
+
+// The number of devices an inquiry has found so far ("NAN" as none); none
+// after a refusal for a part the item cannot use.
+std::optional<double> myTestItem::FoundCount(const char* part) {
+    const kitbase::ReplyValue found = ReadPart(part);
+    if (found.IsUnusable()) return std::nullopt;
+    return found.number;
+}
+
 void myTestItem::TakeVersions(const char* reply, Meas& m) {
     CStringArray& parts = m_pLink->m_saParts;
     const CString text(reply ? reply : "");
@@ -293,7 +308,7 @@ void myTestItem::TakeVersions(const char* reply, Meas& m) {
     auto part = [&](int i) { return i < parts.GetSize() ? CString(parts[i]) : CString(); };
     // A field that is one number is a number; any other is shown as text.
     const auto isNumber = [](const CString& field) {
-        return std::isdigit(static_cast<unsigned char>(field.c_str()[0])) && kitbase::ReplyNumber(field);
+        return std::isdigit(static_cast<unsigned char>(field.c_str()[0])) && kitbase::ClassifyReplyPart(field).IsNumber();
     };
     const CString lmp = part(0);
     if (isNumber(lmp)) {
@@ -367,7 +382,8 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
             SplitLastReply();
             const char* state = ReplyPart(0);
             const char* found = ReplyPart(1);
-            if ((!state || std::strcmp(state, "INQ") != 0) && FoundCount(found) < 1) poll();
+            if (state && std::strcmp(state, "INQ") == 0) break;
+            if (const std::optional<double> count = FoundCount(found); count && *count < 1) poll();
         }
         break;
     case kStepInquiryDone:
@@ -377,10 +393,8 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
             const char* found = ReplyPart(1);
             if (!state || std::strcmp(state, "SBY") != 0) {
                 poll();
-            } else if (FoundCount(found) == 0) {
-                Judge(p, m, false);
-                // Judged failed already: the refusal adds no second failure.
-                kitbase::RefuseRun(link, String(IDS_INQUIRY_FAILED), kitbase::RefusalCount::Nothing);
+            } else if (const std::optional<double> count = FoundCount(found); count && *count == 0) {
+                RefuseFailedCall(p, m, IDS_INQUIRY_FAILED);
             }
         }
         break;
@@ -399,8 +413,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         const char* reply = LastReply();
         if (reply && (std::strcmp(reply, "CONN") == 0 || std::strcmp(reply, "TEST") == 0)) {
             if (p.nConnectionMode == 0 && std::strcmp(reply, "TEST") != 0) {
-                Judge(p, m, false);
-                kitbase::RefuseRun(link, String(IDS_NO_TEST_MODE), kitbase::RefusalCount::Nothing);
+                RefuseFailedCall(p, m, IDS_NO_TEST_MODE);
             } else {
                 Judge(p, m, true);
             }

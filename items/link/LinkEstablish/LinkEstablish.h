@@ -4,6 +4,8 @@
 // connection, and reads its name, versions and address into the report.
 #pragma once
 
+#include <optional>
+
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "kitbase/ItemFrame.h"
 
@@ -27,6 +29,8 @@ private:
     CString PagingTarget(const Param& p) const;
     // Call Passed in both blocks, judged and counted.
     void Judge(Param& p, Meas& m, bool passed);
+    void RefuseFailedCall(Param& p, Meas& m, UINT messageId);
+    std::optional<double> FoundCount(const char* part);
     // The reply of the version query ("6,25,\"123\"") into the block.
     void TakeVersions(const char* reply, Meas& m);
     void TakeDeviceAddress(Meas& m);

@@ -84,13 +84,8 @@ std::optional<uint32_t> SupervisedInterval(const ProfileModesParam& p) {
 
 }  // namespace profilemodes
 
-void myTestItem::RefuseInLinkLanguage(UINT messageId, bool judged) {
-    const CString text = m_pLink->LoadStringLang(m_hInstance, messageId, m_pLink->m_strLanguage);
-    // A failure the item judges is counted once, by its verdict.
-    if (judged)
-        kitbase::RefuseRun(*m_pLink, text, kitbase::RefusalCount::Nothing);
-    else
-        RefuseWithText(text);
+void myTestItem::RefuseInLinkLanguage(UINT messageId) {
+    RefuseWithText(m_pLink->LoadStringLang(m_hInstance, messageId, m_pLink->m_strLanguage));
 }
 
 bool myTestItem::HasOption(const char* code) {

@@ -31,8 +31,7 @@ public:
 private:
     // A refusal in the link's language, shown in the application's box; the
     // run goes on at Test End.
-    // judged: the item counts the failed result itself.
-    void RefuseInLinkLanguage(UINT messageId, bool judged = false);
+    void RefuseInLinkLanguage(UINT messageId);
     // The option code must be in the tester's option text; else a refusal.
     bool HasOption(const char* code);
     // A page's connector configuration: above 0 it needs "V23", 2 needs
@@ -55,6 +54,7 @@ private:
     void AwaitLeft(const Param& p, Meas& m);
     void AwaitEntered(const Param& p, Meas& m);
     void Verdict(Meas& m, bool passed);
+    void RefuseFailed(Meas& m, UINT messageId);
     void Poll();
 
     // Report.

@@ -27,6 +27,14 @@ void myTestItem::Verdict(Meas& m, bool passed) {
     ++(passed ? m_pLink->m_nPassedCount : m_pLink->m_nFailedCount);
 }
 
+// The sub mode failed and the item refuses: the refusal is its one failed
+// result.
+void myTestItem::RefuseFailed(Meas& m, UINT messageId) {
+    m.bPassed = 0;
+    m.bExecuted = 1;
+    RefuseInLinkLanguage(messageId);
+}
+
 void myTestItem::Poll() {
     m_pLink->m_nStepAction = STEP_REPEAT;
     m_pLink->m_dwStepDelay = kitbase::kSubModePollMs;
@@ -57,8 +65,8 @@ void myTestItem::AwaitLeft(const Param& p, Meas& m) {
         return;
     }
     if (kitbase::ElapsedSince(p.dwCommandTick) > kitbase::kSubModeSupervisionMs) {
-        RefuseInLinkLanguage(IDS_LEAVE_FAILED, exitOnly);
-        if (exitOnly) Verdict(m, false);
+        if (exitOnly) RefuseFailed(m, IDS_LEAVE_FAILED);
+        else RefuseInLinkLanguage(IDS_LEAVE_FAILED);
         return;
     }
     Poll();
@@ -72,8 +80,7 @@ void myTestItem::AwaitEntered(const Param& p, Meas& m) {
     }
     // A sub mode from a damaged block has no state to wait for.
     if (!words || kitbase::ElapsedSince(p.dwCommandTick) > kitbase::kSubModeSupervisionMs) {
-        RefuseInLinkLanguage(IDS_ENTER_FAILED, true);
-        Verdict(m, false);
+        RefuseFailed(m, IDS_ENTER_FAILED);
         return;
     }
     Poll();
@@ -86,8 +93,9 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     switch (link.m_nStep) {
     case kOptions:
         if (SupervisedInterval(p)) {
-            const char* reply = LastReply();
-            p.dwSVT = reply ? static_cast<uint32_t>(std::strtoul(reply, nullptr, 10)) : 0;
+            // The supervision timeout in slots; a reply that is no number refuses.
+            if (const std::optional<double> slots = RequireNumber(LastReply()))
+                p.dwSVT = *slots >= 0.0 && *slots < 4294967296.0 ? static_cast<uint32_t>(*slots) : 0;
         }
         break;
     case kCall:

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "kitbase/ReplyNumber.h"
+#include "kitbase/ReplyValue.h"
 #include "platform/numbers.h"
 #include "platform/runhost.h"
 
@@ -104,8 +104,10 @@ void ReceiverFrame::QueueDirtyTransmitter(int32_t mode, const DirtySingles& sing
 }
 
 bool ReceiverFrame::CheckAttenuation(double& level, UINT questionId) {
-    const std::optional<double> attenuation = kitbase::ReplyNumber(LastReply());
-    if (!attenuation) return true;
+    // Without the attenuation the item would measure at a level it does not
+    // know: a reply that is no number refuses.
+    const std::optional<double> attenuation = RequireNumber(LastReply());
+    if (!attenuation) return false;
     // What arrives at the DUT is the generator's level less the attenuation.
     const double missing = std::fabs(level) + kLowestGeneratorLevel;
     if (!(missing > *attenuation)) return true;
@@ -133,9 +135,10 @@ void ReceiverFrame::PostTestEnd() {
 
 std::optional<ReceiverFrame::PerReading> ReceiverFrame::ReadPerFetch() {
     SplitLastReply();
-    const std::optional<double> per = kitbase::ReplyNumber(ReplyPart(kPerPart));
-    const std::optional<double> correct = kitbase::ReplyNumber(ReplyPart(kCorrectPacketsPart));
-    if (per && correct) return PerReading{*per, *correct};
+    if (!PartsUsable({kPerPart, kCorrectPacketsPart})) return std::nullopt;
+    const kitbase::ReplyValue per = kitbase::ClassifyReplyPart(ReplyPart(kPerPart));
+    const kitbase::ReplyValue correct = kitbase::ClassifyReplyPart(ReplyPart(kCorrectPacketsPart));
+    if (per.IsNumber() && correct.IsNumber()) return PerReading{per.number, correct.number};
     ++m_pLink->m_nInvalidCount;
     return std::nullopt;
 }

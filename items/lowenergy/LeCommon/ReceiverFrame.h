@@ -70,7 +70,8 @@ protected:
     // generator cannot reach through that attenuation is offered raised to
     // what it can, with the question questionId (level, attenuation, new
     // level). Yes sets the level in the run's block; No ends the item
-    // untested (false). An attenuation reply that is no number asks nothing.
+    // untested (false). An attenuation reply that is no number ("NAN"
+    // included) refuses (false).
     bool CheckAttenuation(double& level, UINT questionId);
 
     // The DUT's test ends; the LE replies are noted first, so that the
@@ -78,8 +79,9 @@ protected:
     void PostTestEnd();
 
     // The PER fetch: part 0 the PER in percent, part 1 the correct packets.
-    // Unless both are numbers the fetch counts once as invalid and gives
-    // nothing.
+    // Unless both are numbers it gives nothing: with a "NAN" part the fetch
+    // counts once as invalid; with a part the item cannot use it has
+    // refused (Refused()), and the step stores nothing more.
     struct PerReading {
         double per;
         double correctPackets;

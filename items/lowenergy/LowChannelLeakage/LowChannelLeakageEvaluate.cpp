@@ -7,7 +7,7 @@
 #include "items/lowenergy/LowChannelLeakage/LowChannelLeakage.h"
 #include "items/lowenergy/LowChannelLeakage/LowChannelLeakageResources.h"
 #include "items/lowenergy/LowChannelLeakage/LowChannelLeakageSteps.h"
-#include "kitbase/ReplyNumber.h"
+#include "kitbase/ReplyValue.h"
 #include "platform/runhost.h"
 
 using namespace lowchannelleakage;
@@ -75,13 +75,12 @@ void MoveCentreIntoBand(LowChannelLeakageRecord& r, int c, bool type1) {
 }  // namespace
 
 bool myTestItem::Store(LowChannelLeakageRecord& r, int entry, int part) {
-    const std::optional<double> value = kitbase::ReplyNumber(ReplyPart(part));
-    if (!value) {
-        r.abExecuted[entry] = 0xFF;
-        ++m_pLink->m_nInvalidCount;
+    const kitbase::ReplyValue value = kitbase::ClassifyReplyPart(ReplyPart(part));
+    if (!value.IsNumber()) {
+        CountInvalid(r.abExecuted[entry]);
         return false;
     }
-    r.adPower[entry] = *value;
+    r.adPower[entry] = value.number;
     r.abExecuted[entry] = 1;
     return true;
 }
@@ -116,6 +115,8 @@ void myTestItem::JudgeWide(const Param& p, LowChannelLeakageRecord& r, int entry
 // budget: it is counted invalid.
 void myTestItem::CentreBlock(const Param& p, LowChannelLeakageRecord& r, int c) {
     SplitLastReply();
+    for (int i = 0; i < kNarrowPositions; ++i) ReadReplyPart(kCentrePartOfEntry[i]);
+    if (Refused()) return;
     bool measured[kNarrowPositions];
     for (int i = 0; i < kNarrowPositions; ++i) measured[i] = Store(r, i, kCentrePartOfEntry[i]);
     // -1, 0 and +1 MHz have no limit: one count for the three when all
@@ -131,6 +132,9 @@ void myTestItem::CentreBlock(const Param& p, LowChannelLeakageRecord& r, int c) 
 }
 
 void myTestItem::BandValues(const Param& p, LowChannelLeakageRecord& r, std::initializer_list<Reading> readings) {
+    for (const Reading& reading : readings)
+        if (InRecord(reading.entry)) ReadReplyPart(reading.part);
+    if (Refused()) return;
     for (const Reading& reading : readings) {
         if (!InRecord(reading.entry)) continue;
         if (Store(r, reading.entry, reading.part)) JudgeWide(p, r, reading.entry);
@@ -163,7 +167,7 @@ void myTestItem::WalkValues(Param& p, LowChannelLeakageRecord& r, int step) {
             again = c < (step == kWalk1 ? 78 : 77);
         }
     }
-    if (again) m_pLink->m_nStep -= kWalkRewind;
+    if (again && !Refused()) m_pLink->m_nStep -= kWalkRewind;
 }
 
 void myTestItem::CheckFirmware(Param& p) {
@@ -182,8 +186,9 @@ void myTestItem::CheckFirmware(Param& p) {
 
 void myTestItem::LevelReading(Param& p) {
     SplitLastReply();
-    const std::optional<double> power = kitbase::ReplyNumber(ReplyPart(kLevelPart));
-    p.dTempMaxLevel = power ? std::max(p.dTempMaxLevel, *power) : p.dSavedMaxLevel;
+    const kitbase::ReplyValue power = ReadReplyPart(kLevelPart);
+    if (power.IsUnusable()) return;
+    p.dTempMaxLevel = power.IsNumber() ? std::max(p.dTempMaxLevel, power.number) : p.dSavedMaxLevel;
 }
 
 bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
@@ -200,9 +205,10 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         CheckFirmware(p);
         return true;
     case kLevelQuery:
-        // A level that cannot be read leaves the one saved before.
+        // A "NAN" level leaves the one saved before.
         if (autoLevel) {
-            if (const std::optional<double> level = kitbase::ReplyNumber(LastReply())) p.dSavedMaxLevel = *level;
+            const kitbase::ReplyValue level = ReadPart(LastReply());
+            if (level.IsNumber()) p.dSavedMaxLevel = level.number;
         }
         return true;
     case kLevelMeasure:

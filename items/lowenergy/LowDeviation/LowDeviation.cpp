@@ -8,7 +8,6 @@
 #include "items/lowenergy/LowDeviation/LowDeviationResources.h"
 #include "items/lowenergy/LowDeviation/LowDeviationSteps.h"
 #include "kitbase/PluginExports.h"
-#include "kitbase/ReplyNumber.h"
 
 using namespace lowdeviation;
 using namespace lowdeviation::steps;
@@ -125,17 +124,17 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
 // delta f1 avg there is no ratio: the result is invalid.
 void myTestItem::JudgeF2Average(const Param& p, Meas& m, int c) {
     SplitLastReply();
-    const std::optional<double> f2 = kitbase::ReplyNumber(ReplyPart(kAverageDeviationPart));
+    const kitbase::ReplyValue f2 = ReadReplyPart(kAverageDeviationPart);
+    if (f2.IsUnusable()) return;
     const double f1 = m.f1Average.adValue[c];
     lowenergy::ChannelResults& r = m.f2Average;
-    if (!f2 || m.f1Average.abExecuted[c] != 1 || f1 == 0.0) {
-        r.abExecuted[c] = 0xFF;
-        ++m_pLink->m_nInvalidCount;
+    if (f2.IsNan() || m.f1Average.abExecuted[c] != 1 || f1 == 0.0) {
+        CountInvalid(r.abExecuted[c]);
         return;
     }
     double ratio = 0.0;
-    JudgeValue(*f2 / f1, {p.dDeltaLimit, std::nullopt}, ratio, r.abPassed[c], r.abExecuted[c]);
-    r.adValue[c] = *f2;
+    JudgeValue(f2.number / f1, {p.dDeltaLimit, std::nullopt}, ratio, r.abPassed[c], r.abExecuted[c]);
+    r.adValue[c] = f2.number;
 }
 
 bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {

@@ -37,7 +37,6 @@ private:
     void QueueBlockStep(Param& p, int step);
 
     // ---- evaluation ----
-    void CheckGenerator();
     void JudgeSweep(const Param& p, Meas& m, int c, int i, double per);
     void SweepReading(Param& p, Meas& m, int c);
     void SweepFallback(Param& p, Meas& m, int c);

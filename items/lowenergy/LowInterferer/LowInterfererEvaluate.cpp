@@ -5,7 +5,6 @@
 #include "items/lowenergy/LowInterferer/LowInterferer.h"
 #include "items/lowenergy/LowInterferer/LowInterfererResources.h"
 #include "items/lowenergy/LowInterferer/LowInterfererSteps.h"
-#include "kitbase/ReplyNumber.h"
 
 using namespace lowinterferer;
 using namespace lowinterferer::steps;
@@ -28,18 +27,6 @@ bool Relaxed(const LowInterfererParam& p, int c, int32_t index) {
 
 }  // namespace
 
-// The status byte the generator answered after its output went on must be
-// 0; one that reads as no number is no better than one that is not 0.
-void myTestItem::CheckGenerator() {
-    const SubModuleLink& link = *m_pLink;
-    const int count = link.m_nAux1ReplyCount;
-    std::optional<double> status;
-    if (count >= 1 && count <= link.m_saAux1Replies.GetSize())
-        status = kitbase::ReplyNumber(link.m_saAux1Replies[count - 1]);
-    // The output stays on: the next run's reset switches it off.
-    if (!status || *status != 0.0) Refuse(IDS_GENERATOR_ERROR, kitbase::RefusalWay::Application);
-}
-
 // The counters do not move for a frequency: a channel counts one verdict.
 void myTestItem::JudgeSweep(const Param& p, Meas& m, int c, int i, double per) {
     m.adPer[c][i] = per;
@@ -55,7 +42,7 @@ void myTestItem::SweepReading(Param& p, Meas& m, int c) {
     if (const std::optional<PerReading> reading = ReadPerFetch()) {
         JudgeSweep(p, m, c, i, reading->per);
         if (!m.aSweep[c].abPassed[i]) AddSpurious(p, m, c, i);
-    } else {
+    } else if (!Refused()) {
         // A frequency without a reading counts as spurious (and invalid).
         m.aSweep[c].abExecuted[i] = kNan;
         AddSpurious(p, m, c, i);
@@ -136,7 +123,7 @@ void myTestItem::ShotReading(Param& p, Meas& m, int c) {
     if (!IsIndex(j, kSecondShots)) return;
     if (const std::optional<PerReading> reading = ReadPerFetch())
         JudgeShot(p, m, c, j, reading->per);
-    else
+    else if (!Refused())
         m.aShot[c].abExecuted[j] = kNan;
 }
 
@@ -171,7 +158,8 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         return true;
     }
     if (step == kGeneratorOn) {
-        CheckGenerator();
+        // The output stays on after a refusal: the next run's reset switches it off.
+        CheckGeneratorStatus(IDS_GENERATOR_ERROR, kitbase::RefusalWay::Application);
         return true;
     }
     if (!IsSweepStep(step) && !IsShotStep(step)) return true;

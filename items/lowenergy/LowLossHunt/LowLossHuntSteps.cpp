@@ -9,7 +9,6 @@
 #include "items/lowenergy/LowLossHunt/LowLossHunt.h"
 #include "items/lowenergy/LowLossHunt/LowLossHuntResources.h"
 #include "items/lowenergy/LowLossHunt/LowLossHuntScan.h"
-#include "kitbase/ReplyNumber.h"
 
 using namespace lowlosshunt;
 
@@ -106,13 +105,14 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
 // Only the PER part of the fetch counts.
 void myTestItem::ReadPer(const Param& p, Meas& m, int c) {
     SplitLastReply();
-    const std::optional<double> per = kitbase::ReplyNumber(ReplyPart(kPerPart));
-    if (!per) {
+    const kitbase::ReplyValue per = ReadReplyPart(kPerPart);
+    if (per.IsUnusable()) return;
+    if (per.IsNan()) {
         m.abPerExecuted[c] = m.abRxLevelExecuted[c] = 0xFF;
         ++m_pLink->m_nInvalidCount;
         return;
     }
-    m.adPer[c] = *per;
+    m.adPer[c] = per.number;
     m.adRxLevel[c] = p.dCurrentLevel;
     ++m.anTestCount[c];
     m.abPerExecuted[c] = m.abRxLevelExecuted[c] = 1;

@@ -119,7 +119,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     case kMeasure:
         if (const std::optional<PerReading> reading = ReadPerFetch())
             JudgePer(p, m, reading->per);
-        else
+        else if (!Refused())
             m.bPerExecuted = 0xFF;
         break;
     case kTestEnd:

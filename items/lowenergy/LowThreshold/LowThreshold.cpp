@@ -118,7 +118,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     if (PhaseOf(step) == Phase::Measure) {
         if (const std::optional<PerReading> reading = ReadPerFetch()) {
             JudgeChannel(p, m, c, *reading);
-        } else {
+        } else if (!Refused()) {
             m.abPerExecuted[c] = 0xFF;
             m.abCorrectPacketsExecuted[c] = 0xFF;
         }
