@@ -1,11 +1,13 @@
 // The EDR C/I item against the simulated Mestor and generator: the steps
 // and commands of a whole run, the settings in the set-up, the generator's
 // command sets and modulations, the spurious lists and second shots, the
-// refusals, and the demo run. The item never counts a result.
+// refusals, and the demo run. The item counts its failed lines only.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <memory>
 
 #include "items/edr/HighrateInterferer/HighrateInterfererResources.h"
 #include "tests/edrinterferer/InterfererTesting.h"
@@ -245,6 +247,30 @@ TEST_F(InterfererTest, SpuriousFrequenciesTwoOrMoreAwayGetASecondShot) {
     const std::string second = "show " + Text(IDS_RUNNING[1]) + " 1";
     EXPECT_EQ(std::vector<std::string>(messages.end() - 3, messages.end()),
               (std::vector<std::string>{second, second, "close"}));
+}
+
+// A spurious frequency measured again rests its verdict on its second shot:
+// a shot that passes counts nothing, a "NAN" shot counts as invalid.
+TEST_F(InterfererTest, ASecondShotDecidesItsSpuriousFrequency) {
+    auto readings = std::make_shared<std::map<int, int>>();
+    UseInstruments([readings](int wanted, int interferer, double) {
+        if (wanted != 39 || (interferer != 12 && interferer != 41)) return std::string("0.01");
+        const int n = ++(*readings)[interferer];
+        if (n == 1) return std::string("0.5");   // the sweep
+        return std::string(interferer == 12 ? "NAN" : "0.01");
+    });
+    const int entry = Add(Defaults());
+    const RunResult run = harness.Run(InCall());
+
+    EXPECT_EQ(run.end, RunEnd::Completed);
+    const HighrateInterfererMeas& m = Meas(entry);
+    EXPECT_EQ(Param(entry).anShotCount[1], 2);
+    EXPECT_EQ(m.aSweep[1].abPassed[12] + m.aSweep[1].abPassed[41], 0);
+    EXPECT_EQ(std::vector<uint8_t>(m.aShot[1].abExecuted, m.aShot[1].abExecuted + 2), (std::vector<uint8_t>{0xFF, 1}));
+    EXPECT_EQ(m.aShot[1].abPassed[1], 1);
+    EXPECT_EQ(run.failed, 0);
+    EXPECT_EQ(run.invalid, 1);
+    EXPECT_EQ(run.passed, 0);
 }
 
 TEST_F(InterfererTest, TheRelaxedLevelsOfAQpskSecondShot) {

@@ -329,8 +329,22 @@ void myTestItem::TakeVersions(const char* reply, Meas& m) {
 
 // The tester gives LAP, NAP and UAP each behind a two-character prefix
 // ("#H"); the address is NAP, UAP, LAP with leading zeros.
+// A reply without the three fields, or a field whose digits after the
+// prefix are no hexadecimal address digits, is one the item cannot use.
 void myTestItem::TakeDeviceAddress(Meas& m) {
     SplitLastReply();
+    const auto usable = [&](int i, size_t width) {
+        const char* part = ReplyPart(i);
+        const size_t length = part ? std::strlen(part) : 0;
+        if (length <= 2 || length - 2 > width) return false;
+        for (const char* p = part + 2; *p; ++p)
+            if (!std::isxdigit(static_cast<unsigned char>(*p))) return false;
+        return true;
+    };
+    if (!usable(0, 6) || !usable(1, 4) || !usable(2, 2)) {
+        RefuseUnusableReply();
+        return;
+    }
     auto field = [&](int i, int width) {
         const char* part = ReplyPart(i);
         CString digits = part && std::strlen(part) > 2 ? CString(part + 2) : CString();

@@ -1,0 +1,244 @@
+// Every plug-in through the sequencer against the simulated Mestor on a
+// pseudo-terminal, with a tester that answers "ERR" to one query the item
+// reads: the run ends by itself, the DUT failed (the F_ report, a failed
+// count, the yield counted as failed), never passed. The queries are those
+// the item read in a run on the same tester without the fault: the last
+// query of each of the item's steps, but for the completions ("*OPC?"),
+// whose answer no item reads. The generator items have their generator on
+// the simulated GPIB bus. The end item is not among them: it judges no DUT.
+#include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <regex>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "items/br/JammerResilience/JammerResilienceBlocks.h"
+#include "items/br/OutputLevel/OutputLevelBlocks.h"
+#include "items/lowenergy/LowInterferer/LowInterfererBlocks.h"
+#include "kitbase/ItemFrame.h"
+#include "platform/dialog.h"
+#include "tests/connections/Station.h"
+#include "tests/run/DelayClock.h"
+#include "tests/run/PluginStation.h"
+
+using namespace runtest;
+
+namespace {
+
+constexpr char kInit[] = "Basic Initializing";
+constexpr char kCallSetup[] = "Bluetooth Call Setup";
+constexpr char kLeSetup[] = "Bluetooth Low Energy Connection Setup";
+constexpr char kTestEnd[] = "Test End";
+
+// The generator of the plug-ins' default blocks, on the simulated bus.
+constexpr int kGeneratorAddress = 28;
+
+// What an item needs before it: a call, an LE connection.
+enum class Before { Init, Call, LowEnergy };
+
+struct Plugin {
+    const char* name;
+    Before before;
+    bool generator = false;
+    // Settles the default block for the simulated tester.
+    void (*edit)(char* block) = nullptr;
+    // Tester rules of its own, ahead of the Mestor's.
+    const char* rules = "";
+    // Queries whose answer any text is (a name, a version) or which it
+    // asks without reading the answer.
+    std::vector<std::string> anyAnswer = {};
+    // It polls without a step delay, bounded by its own time: the run's
+    // clock moves while the sequencer awaits a reply too.
+    bool pollsWithoutDelay = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const Plugin& p) { return out << p.name; }
+
+const Plugin kPlugins[] = {
+    {"Bluetooth Call Setup", Before::Init, false, nullptr, "", {"SINF:NAME?", "SINF:VERS?"}},
+    {"Bluetooth Call Release", Before::Call, false, nullptr, "", {}, true},
+    {"Bluetooth SubMode", Before::Call},
+    {"Bluetooth Echo Test", Before::Call},
+    {"Bluetooth Audio Test", Before::Call},
+    {"Audio THD Test (Secondary Channel)", Before::Call},
+    {"Bluetooth Power", Before::Call},
+    {"Bluetooth Power", Before::Call, false,
+     [](char* b) { reinterpret_cast<OutputLevelParam*>(b)->nMeasurement = MEASURE_POWER_CONTROL; }},
+    {"Bluetooth Power Step", Before::Call},
+    {"Bluetooth Carrier Frequency Drift", Before::Call},
+    {"Bluetooth ICFT", Before::Call},
+    {"Bluetooth Spectrum ACP", Before::Call},
+    {"Bluetooth Spectrum 20 dB", Before::Call},
+    {"Bluetooth Spectrum Frequency Range", Before::Call},
+    {"Bluetooth BER Test", Before::Call},
+    {"Bluetooth BER Search", Before::Call},
+    {"Bluetooth Blocking Performance (automated)", Before::Call, true,
+     [](char* b) {   // two frequencies a range
+         for (JammerRange& range : reinterpret_cast<JammerResilienceParam*>(b)->aRange) range.dwStop = range.dwStart + 1;
+     }},
+    {"Bluetooth Intermodulation Performance", Before::Call, true, nullptr, "", {"CONF:MSIG:SVT?"}},
+    {"Bluetooth EDR CFS&MA", Before::Call},
+    {"Bluetooth EDR Relative Transmit Power", Before::Call},
+    {"Bluetooth EDR CI Performance", Before::Call, true},
+    {"Bluetooth EDR Gated ACP", Before::Call},
+    {"Bluetooth EDR Sensitivity", Before::Call},
+    {"Bluetooth EDR Phase Encoding", Before::Call},
+    {"Bluetooth Test Set", Before::Call},
+    {"Bluetooth EDR Testset", Before::Call},
+    {"Bluetooth Low Energy Connection Setup", Before::Init},
+    {"Bluetooth Low Energy Power", Before::LowEnergy},
+    {"Bluetooth Low Energy Frequency Offset & Drift", Before::LowEnergy},
+    {"Bluetooth Low Energy Modulation Characteristics", Before::LowEnergy},
+    {"Bluetooth Low Energy In-Band Emissions", Before::LowEnergy},
+    {"Bluetooth Low Energy Receiver Sensitivity", Before::LowEnergy},
+    {"Bluetooth Low Energy Report Integrity", Before::LowEnergy},
+    // A DUT whose PER lies in the search's window at the start level.
+    {"Bluetooth Low Energy PER Search", Before::LowEnergy, false, nullptr,
+     "when (?:\\d+;)?FETC:RXQ:PER\\?\n  reply 30.8,1038\n"},
+    {"Bluetooth Low Energy C/I Performance", Before::LowEnergy, true,
+     [](char* b) { kitbase::CopyToField(reinterpret_cast<LowInterfererParam*>(b)->szDeviceName, 10, "Dorvel"); }},
+    {"Bluetooth Low Energy Testset", Before::LowEnergy},
+};
+
+// The queries the entry read, from the bus trace: the last command of each
+// of its steps when it asks for something, without the "<state>;" prefix.
+// Not among them: a completion ("*OPC?"), and the state asked for after the
+// measurement is aborted as the item ends, which no item evaluates.
+std::set<std::string> QueriesRead(const std::string& trace, int entry) {
+    static const std::regex kLine(" - (\\d+) \\((\\d+)\\) RS232 - Mestor:  (>>|<<) ([^\\r\\n]*)");
+    static const std::regex kState("^-?\\d+;");
+    std::set<std::string> queries;
+    std::string last;
+    bool sending = false;
+    bool aborting = false;
+    auto close = [&] {
+        if (!sending) return;
+        sending = false;
+        const bool completion = last.size() >= 5 && last.compare(last.size() - 5, 5, "*OPC?") == 0;
+        if (last.find('?') != std::string::npos && !completion && !aborting) queries.insert(last);
+        aborting = false;
+    };
+    for (std::sregex_iterator it(trace.begin(), trace.end(), kLine), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        if (m[3] == "<<" || std::stoi(m[1]) != entry) {
+            close();
+            continue;
+        }
+        last = std::regex_replace(m[4].str(), kState, "");
+        aborting = aborting || last.rfind("ABOR:", 0) == 0;
+        sending = true;
+    }
+    close();
+    return queries;
+}
+
+// The query as a pattern of the tester's profile, the state prefix allowed.
+std::string PatternOf(const std::string& query) {
+    static const std::regex kSpecial(R"([.^$|()\[\]{}*+?\\])");
+    return "(?:\\d+;)?" + std::regex_replace(query, kSpecial, "\\$&");
+}
+
+class UnusableReplies : public PluginStation, public ::testing::WithParamInterface<Plugin> {
+protected:
+    UnusableReplies() {
+        AppSettings& s = *app.m_pSettings;
+        s.m_bJumpToWrapup = 1;
+        s.m_bLEEnable = 1;
+        s.m_nLECurrentConfig = 0;
+        GpibDeviceConfig& generator = s.m_GpibDevice[1];
+        std::snprintf(generator.m_szName, sizeof generator.m_szName, "%s", "Dorvel");
+        generator.m_nPrimaryAddress = kGeneratorAddress;
+        generator.m_nEotMode = 1;
+        generator.m_nTimeout = 3;
+    }
+
+    // A fresh station with the rules given ahead of the Mestor's own and
+    // the plug-in's sequence; the item's entry.
+    int Prepare(const Plugin& plugin, const std::string& rules) {
+        ClosePlugins();
+        app.FreeSequence();
+        host.Clear();
+        app.ScanTestItems();
+        UseTester(rules + plugin.rules);
+        AppSettings& s = *app.m_pSettings;
+        // The port's time-out bounds the polls and walks, on the run's clock;
+        // a clock that moves while a reply is awaited needs a longer one.
+        m_clock.alsoWhileAwaiting = plugin.pollsWithoutDelay;
+        s.m_Remote.m_nTimeout = plugin.pollsWithoutDelay ? 60 : 1;
+        s.m_GpibDevice[1].m_bEnable = plugin.generator ? 1 : 0;
+        if (plugin.generator) {
+            const std::string instruments = std::to_string(kGeneratorAddress) + "=" + SIM_PROFILES + "/generator.profile";
+            EXPECT_TRUE(station::BindSimulatedGpib(app, instruments, false));
+        }
+        Add(kInit);
+        if (plugin.before == Before::Call) Add(kCallSetup);
+        if (plugin.before == Before::LowEnergy) Add(kLeSetup);
+        Add<char>(plugin.name, [&](char& b) {
+            if (plugin.edit) plugin.edit(&b);
+        });
+        Add(kTestEnd);
+        // The operator answers the echo test's question with Yes.
+        host.QueueDialog([](platform::Dialog& d) { d.OnCommand(IDOK); });
+        return app.m_SequenceNames.GetSize() - 2;
+    }
+
+    // Runs to the end, but stops a run that has not ended by itself within
+    // a generous real time; false then.
+    bool RunEndsByItself() {
+        std::mutex mutex;
+        std::condition_variable ended;
+        bool done = false;
+        bool stopped = false;
+        std::thread guard([&] {
+            std::unique_lock<std::mutex> lock(mutex);
+            if (ended.wait_for(lock, std::chrono::seconds(120), [&] { return done; })) return;
+            stopped = true;
+            app.m_nRunStatus = RUN_STOP_REQUEST;
+        });
+        RunToEnd();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done = true;
+        }
+        ended.notify_all();
+        guard.join();
+        return !stopped;
+    }
+
+    DelayClock m_clock{app};
+};
+
+}  // namespace
+
+TEST_P(UnusableReplies, AnErrAtAnyQueryTheItemReadsNeverPassesTheDut) {
+    const Plugin& plugin = GetParam();
+    // The item passes on the tester as it stands, so a failed DUT below is
+    // the fault's doing.
+    const int entry = Prepare(plugin, "");
+    ASSERT_TRUE(RunEndsByItself());
+    ASSERT_FALSE(DutFailed(app)) << "without a fault" << ::testing::PrintToString(BoxTexts()) << Trace();
+    std::set<std::string> queries = QueriesRead(Trace(), entry);
+    for (const std::string& query : plugin.anyAnswer) EXPECT_EQ(queries.erase(query), 1u) << query;
+    ASSERT_FALSE(queries.empty()) << ::testing::PrintToString(BoxTexts()) << Trace();
+
+    for (const std::string& query : queries) {
+        SCOPED_TRACE(query);
+        Prepare(plugin, "when " + PatternOf(query) + "\n  reply ERR\n");
+        EXPECT_TRUE(RunEndsByItself());
+        EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+        EXPECT_GE(app.m_pLink->m_nFailedCount, 1);
+        EXPECT_TRUE(DutFailed(app));
+        EXPECT_EQ(YieldCounts(), std::make_pair(0, 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlugin, UnusableReplies, ::testing::ValuesIn(kPlugins),
+                         [](const ::testing::TestParamInfo<Plugin>& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.name))
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name + "_" + std::to_string(info.index);
+                         });
