@@ -47,4 +47,20 @@ std::vector<std::string> BoxTexts(const platform::RecordingRunHost& host) {
     return texts;
 }
 
+std::unique_ptr<ItemRun> RunAlone(const itemharness::LoadedItem& item, sim::Profile tester) {
+    auto r = std::make_unique<ItemRun>();
+    r->harness.UseLeDevice(r->device.Server());
+    r->harness.UseTester(std::move(tester));
+    r->entry = r->harness.Add(item);
+    r->run = r->harness.Run(LeSelected());
+    return r;
+}
+
+void ExpectRefusedForItsReply(ItemRun& r) {
+    EXPECT_EQ(r.run.failed, 1);
+    EXPECT_EQ(r.run.invalid, 0);
+    EXPECT_EQ(r.run.steps.back().stepAction, STEP_GOTO_TEST_END);
+    EXPECT_EQ(BoxTexts(r.harness.Host()), std::vector<std::string>{"The number of return values was unexpected low !"});
+}
+
 }  // namespace lowenergytest

@@ -3,6 +3,7 @@
 // test's own rules first, and the items with their blocks.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,24 @@ std::vector<std::string> Requests(const itemharness::RunResult& run);
 
 // The message boxes shown so far, their texts.
 std::vector<std::string> BoxTexts(const platform::RecordingRunHost& host);
+
+// One run of an item with its default block, the DUT on the Mestor's port,
+// on a harness of its own.
+struct ItemRun {
+    itemharness::Harness harness;
+    itemharness::SimulatedLeDevice device{itemharness::LeControl::MestorPort};
+    itemharness::RunResult run;
+    int entry = 0;
+    template <class Meas>
+    const Meas& M() {
+        return harness.MeasAs<Meas>(entry);
+    }
+};
+std::unique_ptr<ItemRun> RunAlone(const itemharness::LoadedItem& item, sim::Profile tester);
+
+// A run that ended in a refusal for a reply the item could not use: one
+// failed result and no invalid one, with the short-reply message.
+void ExpectRefusedForItsReply(ItemRun& r);
 
 struct LowEnergyTest : ::testing::Test {
     itemharness::Harness harness;

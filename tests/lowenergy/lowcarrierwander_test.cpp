@@ -90,17 +90,9 @@ TEST_F(LowCarrierWanderTest, APartItCannotUseRefuses) {
     for (const std::string& reply : {DeviationReply({{2, "abc"}, {3, "-7.5"}}), DeviationReply({{14, "8.0"}}, 20),
                                      DeviationReply({{11, "-3.0"}}, 12), std::string()}) {
         SCOPED_TRACE(reply);
-        itemharness::Harness h;
-        itemharness::SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
-        h.UseLeDevice(dut.Server());
-        h.UseTester(ReplyingWith(reply));
-        const int entry = h.Add(wander);
-        const RunResult run = h.Run(LeSelected());
-        const auto& m = h.MeasAs<LowCarrierWanderMeas>(entry);
-        for (int ch = 1; ch < 3; ++ch) EXPECT_EQ(m.aResult[0].abExecuted[ch], 0) << ch;
-        EXPECT_EQ(run.failed, 1);
-        EXPECT_EQ(run.invalid, 0);
-        EXPECT_EQ(h.Host().Boxes().size(), 1u);
+        const auto r = RunAlone(wander, ReplyingWith(reply));
+        for (int ch = 1; ch < 3; ++ch) EXPECT_EQ(r->M<LowCarrierWanderMeas>().aResult[0].abExecuted[ch], 0) << ch;
+        ExpectRefusedForItsReply(*r);
     }
 }
 

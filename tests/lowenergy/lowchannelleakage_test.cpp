@@ -139,20 +139,14 @@ TEST_F(LowChannelLeakageTest, ABlockItCannotUseRefuses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        itemharness::Harness h;
-        itemharness::SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
-        h.UseLeDevice(dut.Server());
         const std::string fetch =
             c.fetch.empty() ? "" : "when (?:\\d+;)?FETC:SPEC:ACP\\?\n  reply \"" + c.fetch + "\"\n";
-        h.UseTester(Spectrum(c.near.empty() ? kQuiet : c.near, kQuiet, c.centre, fetch));
-        const int entry = h.Add(leakage, Settings(false, false, 3));
-        const RunResult run = h.Run(LeSelected());
-        const auto& m = h.MeasAs<LowChannelLeakageMeas>(entry);
+        const auto r = RunAlone(leakage, Spectrum(c.near.empty() ? kQuiet : c.near, kQuiet, c.centre, fetch));
+        const auto& m = r->M<LowChannelLeakageMeas>();
         for (int ch = 0; ch < 3; ++ch)
             for (int i = 0; i < kNarrowPositions; ++i) EXPECT_EQ(m.aRecord[ch].abExecuted[i], 0) << ch << "/" << i;
-        EXPECT_EQ(run.failed, 1);
-        EXPECT_EQ(run.passed + run.invalid, 0);
-        EXPECT_EQ(h.Host().Boxes().size(), 1u);
+        EXPECT_EQ(r->run.passed, 0);
+        ExpectRefusedForItsReply(*r);
     }
 }
 

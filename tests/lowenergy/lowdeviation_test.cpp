@@ -106,18 +106,10 @@ TEST_F(LowDeviationTest, AReplyItCannotUseRefuses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        itemharness::Harness h;
-        itemharness::SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
-        h.UseLeDevice(dut.Server());
-        h.UseTester(Replying(c.f1, c.f2, c.bits));
-        const int entry = h.Add(deviation);
-        const RunResult run = h.Run(LeSelected());
-        const auto& m = h.MeasAs<LowDeviationMeas>(entry);
-        for (int ch = 1; ch < 3; ++ch) EXPECT_EQ(m.f1Average.abExecuted[ch], 0) << ch;
-        EXPECT_EQ(run.passed, c.passed);
-        EXPECT_EQ(run.failed, 1);
-        EXPECT_EQ(run.invalid, 0);
-        EXPECT_EQ(h.Host().Boxes().size(), 1u);
+        const auto r = RunAlone(deviation, Replying(c.f1, c.f2, c.bits));
+        for (int ch = 1; ch < 3; ++ch) EXPECT_EQ(r->M<LowDeviationMeas>().f1Average.abExecuted[ch], 0) << ch;
+        EXPECT_EQ(r->run.passed, c.passed);
+        ExpectRefusedForItsReply(*r);
     }
 }
 

@@ -133,20 +133,13 @@ TEST_F(LowOutputLevelTest, APartItCannotUseRefuses) {
                  {PowerReply("-5.0", "ERR"), 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
-        itemharness::Harness h;
-        itemharness::SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
-        h.UseLeDevice(dut.Server());
-        h.UseTester(ReplyingWith(c.reply));
-        const int entry = h.Add(power);
-        const RunResult run = h.Run(LeSelected());
-        const auto& m = h.MeasAs<LowOutputLevelMeas>(entry);
+        const auto r = RunAlone(power, ReplyingWith(c.reply));
+        const auto& m = r->M<LowOutputLevelMeas>();
         EXPECT_EQ(m.abPowerAverageExecuted[0], c.passed ? 1 : 0);
         EXPECT_EQ(m.abPowerDifferenceExecuted[0], 0);
         for (int ch = 1; ch < 3; ++ch) EXPECT_EQ(m.abPowerAverageExecuted[ch], 0) << ch;
-        EXPECT_EQ(run.passed, c.passed);
-        EXPECT_EQ(run.failed, 1);
-        EXPECT_EQ(run.invalid, 0);
-        EXPECT_EQ(h.Host().Boxes().size(), 1u);
+        EXPECT_EQ(r->run.passed, c.passed);
+        ExpectRefusedForItsReply(*r);
     }
 }
 

@@ -290,16 +290,10 @@ TEST_F(LowThresholdTest, ThePerFetchIsJudgedOnceAChannel) {
 TEST_F(LowThresholdTest, AFetchItCannotUseRefuses) {
     for (const char* reply : {"12.0", "abc,5", "", "ERR"}) {
         SCOPED_TRACE(reply);
-        itemharness::Harness h;
-        itemharness::SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
-        h.UseLeDevice(dut.Server());
-        h.UseTester(PerReplying(reply));
-        const int entry = h.Add(threshold);
-        const RunResult run = h.Run(LeSelected());
-        for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(Meas(h, entry).abPerExecuted[ch], 0) << ch;
-        EXPECT_EQ(run.failed, 1);
-        EXPECT_EQ(run.passed + run.invalid, 0);
-        EXPECT_EQ(h.Host().Boxes().size(), 1u);
+        const auto r = RunAlone(threshold, PerReplying(reply));
+        for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(r->M<LowThresholdMeas>().abPerExecuted[ch], 0) << ch;
+        EXPECT_EQ(r->run.passed, 0);
+        ExpectRefusedForItsReply(*r);
     }
 }
 
