@@ -155,6 +155,9 @@ TEST_F(LowOutputLevelTest, OlderFirmwareSetsALongerPayloadBackTo37) {
         {"Telvano Simulation,Mestor,000001,V5.43", true},
         {"Telvano Simulation,Mestor,000001,6.00", false},
         {"Telvano Simulation,Mestor,000001,V12.34", true},
+        // The zeros that pad a version are no digits of its number.
+        {"Telvano Simulation,Mestor,000001,V06.00", false},
+        {"Telvano Simulation,Mestor,000001,V05.40", true},
         {"Telvano Simulation,Mestor,000001", false},
         {"Telvano Simulation,Mestor,000001,firmware", false},
     };
