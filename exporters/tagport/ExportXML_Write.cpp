@@ -26,6 +26,12 @@ CString ElementName(const CString& text) {
     return name;
 }
 
+CString Words(const CString& text) {
+    CString words;
+    tagport::ConvertToWords(words, Converted(text));
+    return words;
+}
+
 void Element(std::string& out, const char* name, const CString& content) {
     out += std::string("<") + name + ">" + content.str() + "</" + name + ">" + kEnd;
 }
@@ -53,7 +59,7 @@ std::string ExportXML::Document() const {
         if (kind == LINE_RESULT || kind == LINE_TEST_NAME) {
             xml += std::string("<test_step>") + kEnd;
             if (kind == LINE_RESULT) {
-                Element(xml, "description", ElementName(m_saDescription[n]));
+                Element(xml, "description", Words(m_saDescription[n]));
                 const CString specifier = Converted(m_saSpecifier[n]);
                 if (!specifier.IsEmpty()) Element(xml, "Additional_Specifier", specifier);
             } else {

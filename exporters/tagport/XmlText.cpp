@@ -13,14 +13,19 @@ void ConvertISOStrings(CString& out, const CString& in) {
     out = CString(kitbase::XmlEscaped(kitbase::XmlAllowedCharacters(kitbase::ReportTextUtf8(in.str()))));
 }
 
-void ConvertToTag(CString& out, const CString& in) {
+void ConvertToWords(CString& out, const CString& in) {
     static const char* const kReplacements[][2] = {
         {" ", "_"},         {":", ""},          {"(", "_"},       {")", "_"},     {"+", "_plus_"},
         {"-", "_minus_"},   {"@", "_at_"},      {"&amp;", ""},    {"&lt;", ""},   {"&gt;", ""},
         {"&apos;", ""},     {"&quot;", ""},
     };
-    CString words = in;
-    for (const auto& r : kReplacements) words.Replace(r[0], r[1]);
+    out = in;
+    for (const auto& r : kReplacements) out.Replace(r[0], r[1]);
+}
+
+void ConvertToTag(CString& out, const CString& in) {
+    CString words;
+    ConvertToWords(words, in);
     // What the words leave that no element name may hold ("/", a leading
     // digit) is named as the sequence files name it, so every reader opens
     // the file.

@@ -460,7 +460,8 @@ TEST_F(TagportTest, ElementNamesFromTexts) {
 
     // Through the file: a header caption with a blank, a colon and an
     // ampersand in its text, a description with a Windows-1252 byte, and
-    // markup in every kind of line.
+    // markup in every kind of line. A result's description is content in
+    // word form: what only a name cannot hold stays as it is.
     ExportXML e;
     e.ShowHeaderEntry(3, "Test Date:", "13 & 14 Dec");
     e.ShowHeaderEntry(4, "<b>Station</b>", "\"A\"");
@@ -468,6 +469,8 @@ TEST_F(TagportTest, ElementNamesFromTexts) {
     e.ShowTestName(6, "Delay \xB5s", "<cond>", nullptr);
     e.ShowResult(6, "<1", ">2", 1.0, "\xB5s", BYTE{1}, BYTE{1});
     e.ShowTestName(7, "I & Q", nullptr, nullptr);
+    e.ShowTestName(8, "DEVM 99% 1st/2nd!", nullptr, nullptr);
+    e.ShowResult(8, "", "", 0.0, "", BYTE{1}, BYTE{1});
     const std::string document = e.Document();
     for (const char* part : {"<Test_Date>13 &amp; 14 Dec</Test_Date>\r\n",
                              "<bStation_slash_b>&quot;A&quot;</bStation_slash_b>\r\n",
@@ -475,7 +478,8 @@ TEST_F(TagportTest, ElementNamesFromTexts) {
                              "<description>Delay_\xC2\xB5s</description>\r\n"
                              "<Additional_Specifier>&lt;cond&gt;</Additional_Specifier>\r\n"
                              "<Low_Limit>&lt;1</Low_Limit>\r\n<High_Limit>&gt;2</High_Limit>\r\n",
-                             "<Unit>\xC2\xB5s</Unit>\r\n", "<description>I &amp; Q</description>\r\n"})
+                             "<Unit>\xC2\xB5s</Unit>\r\n", "<description>I &amp; Q</description>\r\n",
+                             "<description>DEVM_99%_1st/2nd!</description>\r\n"})
         EXPECT_NE(document.find(part), std::string::npos) << part << "\n" << document;
 
     // Captions that make no XML name as they stand ("/", a leading digit)
