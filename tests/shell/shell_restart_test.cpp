@@ -91,12 +91,15 @@ protected:
             if (ticks >= 10 && ticks % 10 == 0) {
                 // The keys go to the dialog once it has the keyboard, which
                 // the operator's click gives it should the window manager
-                // not have (or be slow to).
-                if (dialog->IsActive()) {
+                // not have (or be slow to). The toolkit keeps no note of a
+                // native dialog's activation: the X server's focus tells.
+                // Its title bar shows the dialog's message.
+                const std::string title = dialog->GetMessage().utf8_string();
+                if (windowtest::HasKeyboardFocus(windowtest::ManagedWindowTitled(::getpid(), title.c_str()))) {
                     operatorhand::PressKey(WXK_RETURN);
                     answered = true;
                 } else {
-                    windowtest::AskToActivate(dialog->GetTitle().utf8_string());
+                    windowtest::AskToActivate(title);
                 }
             }
             if (std::chrono::steady_clock::now() > hung) {
