@@ -16,6 +16,8 @@ const platform::StringEntry kKitbaseStrings[] = {
     {IDS_ANNEX, "Annex:", "Anhang:"},
     {IDS_NAN, "NAN", "NAN"},
     {IDS_UNUSABLE_REPLY, "The number of return values was unexpected low !", "Anzahl der Rückgabewerte zu gering !"},
+    {IDS_DECLINED, "The operator answered No: the DUT was not tested.",
+     "Der Bediener hat mit Nein geantwortet: der Prüfling wurde nicht getestet."},
 };
 
 TV_STRING_TABLE(kKitbaseStrings);

@@ -17,6 +17,13 @@ void RefuseRun(SubModuleLink& link, const char* text);
 // The same with Kitbase's message for a reply the item cannot use ("The
 // number of return values was unexpected low !").
 void RefuseUnusableReply(SubModuleLink& link);
+// A refusal the operator chose by answering No to the item's question: the
+// same course and count, no further box; the report says why.
+void RefuseDeclined(SubModuleLink& link);
+// The item ends untested for a reason its own box has shown already: one
+// failed result and the reason kept for the report, no further box; the run
+// goes on with the next item.
+void EndUntested(SubModuleLink& link, const char* reason);
 
 // The host's part, around every call into an item. A step begins without a
 // refusal; after the item's call a refusal made in the step stands, whatever

@@ -16,6 +16,9 @@ constexpr UINT IDS_NAN = 55;
 // Kitbase's own table only: the refusal of an item for a reply it cannot
 // use, unless the item has a message of its own.
 constexpr UINT IDS_UNUSABLE_REPLY = 1001;
+// The report's reason when the operator answered No to an item's question
+// and the item ended without testing the DUT.
+constexpr UINT IDS_DECLINED = 1002;
 
 // Payload pattern names of the LE transmitter test (program's table only).
 constexpr UINT IDS_PATTERN_11110000 = 87;

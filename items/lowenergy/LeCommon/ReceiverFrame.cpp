@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "kitbase/Refusal.h"
 #include "kitbase/ReplyValue.h"
 #include "platform/numbers.h"
 #include "platform/runhost.h"
@@ -120,11 +121,8 @@ bool ReceiverFrame::CheckAttenuation(double& level, UINT questionId) {
         return true;
     }
     // The DUT was not tested: the item ends as a refusal does, counted once
-    // as failed, without a further message.
-    SubModuleLink& link = *m_pLink;
-    link.m_bFinished = 1;
-    link.m_nStepAction = STEP_GOTO_TEST_END;
-    ++link.m_nFailedCount;
+    // as failed, without a further message; its report says why.
+    kitbase::RefuseDeclined(*m_pLink);
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "items/lowenergy/LowChannelLeakage/LowChannelLeakage.h"
 #include "items/lowenergy/LowChannelLeakage/LowChannelLeakageResources.h"
 #include "items/lowenergy/LowChannelLeakage/LowChannelLeakageSteps.h"
+#include "kitbase/Refusal.h"
 #include "kitbase/ReplyValue.h"
 #include "platform/runhost.h"
 
@@ -175,13 +176,13 @@ void myTestItem::CheckFirmware(Param& p) {
     ClampPayloadLength(p.dwPayloadLength, IDS_FIRMWARE);
     const std::optional<int> firmware = kitbase::FirmwareNumber(link.m_strInstrumentId);
     if (!firmware || *firmware >= kLeakageFirmware) return;
-    platform::MessageBox(StringInLinkLanguage(IDS_FIRMWARE_TOO_OLD).str(), "Telvano", platform::MB_OK);
+    const CString message = StringInLinkLanguage(IDS_FIRMWARE_TOO_OLD);
+    platform::MessageBox(message.str(), "Telvano", platform::MB_OK);
     // The item that was about to run ends here with nothing performed and
-    // one failed result; the run goes on with the next item. A skipped or
-    // refused item has ended already.
+    // one failed result, the message its report's reason; the run goes on
+    // with the next item. A skipped or refused item has ended already.
     if (link.m_bFinished) return;
-    link.m_bFinished = 1;
-    ++link.m_nFailedCount;
+    kitbase::EndUntested(link, message);
 }
 
 void myTestItem::LevelReading(Param& p) {
