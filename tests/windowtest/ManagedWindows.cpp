@@ -13,6 +13,19 @@ namespace windowtest {
 
 namespace {
 
+// While it lives, X errors of this process are ignored: a window asked
+// about may go meanwhile (a box the operator closed), which is no fault.
+class IgnoredXErrors {
+public:
+    IgnoredXErrors() : m_previous(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
+    ~IgnoredXErrors() { XSetErrorHandler(m_previous); }
+    IgnoredXErrors(const IgnoredXErrors&) = delete;
+    IgnoredXErrors& operator=(const IgnoredXErrors&) = delete;
+
+private:
+    XErrorHandler m_previous;
+};
+
 // The top-level windows the window manager lists (EWMH), with the
 // process each belongs to.
 std::vector<std::pair<Window, long>> ManagedWindows(Display* display) {
@@ -82,6 +95,7 @@ bool IsDialog(Display* display, Window window) {
 }
 
 bool HasWindow(int pid, bool dialogsOnly) {
+    IgnoredXErrors ignored;
     Display* display = XOpenDisplay(nullptr);
     if (!display) return false;
     bool found = false;
@@ -92,6 +106,7 @@ bool HasWindow(int pid, bool dialogsOnly) {
 }
 
 void CloseWindows(int pid, bool dialogsOnly) {
+    IgnoredXErrors ignored;
     Display* display = XOpenDisplay(nullptr);
     if (!display) return;
     const Atom close = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
@@ -112,19 +127,6 @@ void CloseWindows(int pid, bool dialogsOnly) {
     XCloseDisplay(display);
 }
 
-// While it lives, X errors of this process are ignored: a window asked
-// about may go meanwhile (a box the operator closed), which is no fault.
-class IgnoredXErrors {
-public:
-    IgnoredXErrors() : m_previous(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
-    ~IgnoredXErrors() { XSetErrorHandler(m_previous); }
-    IgnoredXErrors(const IgnoredXErrors&) = delete;
-    IgnoredXErrors& operator=(const IgnoredXErrors&) = delete;
-
-private:
-    XErrorHandler m_previous;
-};
-
 // The window's ancestor that is a child of the root: the frame the window
 // manager put around it (or the window itself without a manager).
 Window TopOf(Display* display, Window window) {
@@ -142,6 +144,7 @@ Window TopOf(Display* display, Window window) {
 }  // namespace
 
 void AskToActivate(const std::string& title) {
+    IgnoredXErrors ignored;
     Display* display = XOpenDisplay(nullptr);
     if (!display) return;
     for (const auto& [window, owner] : ManagedWindows(display))
