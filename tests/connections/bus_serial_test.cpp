@@ -171,6 +171,36 @@ TEST_F(SerialStation, EachQueryOfAStepGetsItsOwnReply) {
     }
 }
 
+// A query ahead of a last command that asks nothing is answered in its own
+// step, however slow the line: its reply is never taken for the answer to
+// the next step's query.
+TEST_F(SerialStation, AQueryAheadOfALastCommandThatAsksNothingIsAnsweredInItsStep) {
+    sim::PtyLine line;
+    MestorOnLine(line, 10);
+    Link().m_saTesterCommands.Add("PATT SPRS;*OPC?");
+    Link().m_saTesterCommands.Add("SWE 100");
+    std::thread tester([&] {
+        line.ReadUntil('\n', kHungMs);
+        line.ReadUntil('\n', kHungMs);
+        // Completion takes the tester a while.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        line.Write("1\r\n");
+        if (line.ReadUntil('\n', kHungMs) == "MEAS?\n") line.Write("77.7\r\n");
+    });
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    ASSERT_EQ(Link().m_nTesterReplyCount, 1);
+    EXPECT_EQ(Link().m_saTesterReplies[0], "1");
+
+    Link().m_saTesterReplies.RemoveAll();
+    Link().m_nTesterReplyCount = 0;
+    Link().m_saTesterCommands.RemoveAll();
+    Link().m_saTesterCommands.Add("MEAS?");
+    ASSERT_EQ(Step(), StepEnd::Logged);
+    tester.join();
+    ASSERT_EQ(Link().m_nTesterReplyCount, 1);
+    EXPECT_EQ(Link().m_saTesterReplies[0], "77.7");
+}
+
 // A query whose reply never comes ends the step in the time-out, though
 // the reply before it came.
 TEST_F(SerialStation, AMissingReplyAmongSeveralIsATimeout) {

@@ -107,10 +107,16 @@ void SequencerThread::SendCommands() {
     }
     app.m_bAnswerExpected = AnswerExpected(last ? *last : copied) ? 1 : 0;
     m_nRepliesAwaited = app.m_bAnswerExpected ? 1 : 0;
-    if (app.m_bAnswerExpected && app.m_nActiveChannel == CHANNEL_MAIN_RS232 && !app.m_pSettings->m_bDemo) {
+    if (app.m_nActiveChannel == CHANNEL_MAIN_RS232 && !app.m_pSettings->m_bDemo) {
+        // On the serial line every query of the step is answered, also one
+        // ahead of a last command that asks nothing ("…;*OPC?" and then a
+        // setting): its reply is read in this step. Left unread, it would
+        // arrive after the next step's purge on a slow line and be taken for
+        // the answer to that step's query, every reply after it one behind.
         const CStringArray& commands = app.m_pLink->m_saTesterCommands;
         m_nRepliesAwaited = 0;
         for (int i = 0; i < commands.GetSize(); ++i) m_nRepliesAwaited += commands[i].Find('?') >= 0 ? 1 : 0;
+        app.m_bAnswerExpected = m_nRepliesAwaited > 0 ? 1 : 0;
     }
 }
 
