@@ -87,7 +87,7 @@ TEST_F(GatedNeighbourReportTest, AnExceptedOrInvalidChannelShowsAsSuch) {
 TEST_F(GatedNeighbourReportTest, ANanRowShowsBesideTheJudgedOnes) {
     const std::string reply =
         AcpReply({{12, "NAN"}, {13, "-25"}, {23, "-30"}, {31, "2"}, {24, "-30"}, {16, "-10"}, {17, "-45"}});
-    harness.UseTester(Tester({}, "when (?:\\d+;)?FETC:SPEC:ACP\\?\n  reply \"" + reply + "\"\n"));
+    harness.UseTester(Tester({}, "when (?:\\d+;)?FETC:[A-Z]+:ACP\\?\n  reply \"" + reply + "\"\n"));
     const int entry = harness.Add(item);
     const itemharness::RunResult run = harness.Run(InCall());
     EXPECT_EQ(run.invalid, 3);

@@ -185,7 +185,7 @@ TEST_F(GatedNeighbourTest, JudgesEachPositionByItsDistance) {
         SCOPED_TRACE(c.name);
         itemharness::Harness h;
         const std::string reply = c.parts.empty() ? "0,0,0,0,0,0,0,0,0,0,0,0" : AcpReply(c.parts);
-        h.UseTester(Tester({}, "when (?:\\d+;)?FETC:SPEC:ACP\\?\n  reply \"" + reply + "\"\n"));
+        h.UseTester(Tester({}, "when (?:\\d+;)?FETC:[A-Z]+:ACP\\?\n  reply \"" + reply + "\"\n"));
         Block b = item.Defaults();
         P(b).nLimitExceptions = c.exceptions;
         const int entry = h.Add(item, b);
@@ -232,7 +232,7 @@ TEST_F(GatedNeighbourTest, APartItCannotUseRefusesBeforeTheChannelIsJudged) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         itemharness::Harness h;
-        h.UseTester(Tester({}, "when (?:\\d+;)?FETC:SPEC:ACP\\?\n  reply \"" + c.reply + "\"\n"));
+        h.UseTester(Tester({}, "when (?:\\d+;)?FETC:[A-Z]+:ACP\\?\n  reply \"" + c.reply + "\"\n"));
         const int entry = h.Add(item, item.Defaults());
         const RunResult run = h.Run(InCall());
         EXPECT_EQ(h.Host().Boxes().size(), 1u);

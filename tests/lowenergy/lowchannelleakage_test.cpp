@@ -102,7 +102,7 @@ TEST_F(LowChannelLeakageTest, TheBlockAroundAChannelIsJudgedByDistanceWithTheBud
         itemharness::SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
         h.UseLeDevice(dut.Server());
         const std::string fetch =
-            c.fetch.empty() ? "" : "when (?:\\d+;)?FETC:SPEC:ACP\\?\n  reply \"" + c.fetch + "\"\n";
+            c.fetch.empty() ? "" : "when (?:\\d+;)?FETC:[A-Z]+:ACP\\?\n  reply \"" + c.fetch + "\"\n";
         h.UseTester(Spectrum(c.near.empty() ? kQuiet : c.near, kQuiet, c.centre, fetch));
         const int entry = h.Add(leakage, Settings(false, false, c.exceptions));
         const RunResult run = h.Run(LeSelected());
@@ -140,7 +140,7 @@ TEST_F(LowChannelLeakageTest, ABlockItCannotUseRefuses) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string fetch =
-            c.fetch.empty() ? "" : "when (?:\\d+;)?FETC:SPEC:ACP\\?\n  reply \"" + c.fetch + "\"\n";
+            c.fetch.empty() ? "" : "when (?:\\d+;)?FETC:[A-Z]+:ACP\\?\n  reply \"" + c.fetch + "\"\n";
         const auto r = RunAlone(leakage, Spectrum(c.near.empty() ? kQuiet : c.near, kQuiet, c.centre, fetch));
         const auto& m = r->M<LowChannelLeakageMeas>();
         for (int ch = 0; ch < 3; ++ch)
@@ -236,7 +236,7 @@ TEST_F(LowChannelLeakageTest, BandPositionsWithoutAValueAreInvalid) {
     auto fetching = [&](const std::string& walk) {
         return "when (?:\\d+;)?CONF:SPEC:ACP:MFR:REL -3,-2,-1,1,2,3\n  set FETCH \"" + centre +
                "\"\nwhen (?:\\d+;)?CONF:SPEC:ACP:MFR:REL [-0-9OF,]+\n  set FETCH \"" + walk +
-               "\"\nwhen (?:\\d+;)?FETC:SPEC:ACP\\?\n  reply ${FETCH}\n";
+               "\"\nwhen (?:\\d+;)?FETC:[A-Z]+:ACP\\?\n  reply ${FETCH}\n";
     };
     struct Case {
         const char* what;

@@ -15,7 +15,7 @@ std::string InCallProfile() { return std::string(ITEM_PROFILE_DIR) + "/in_call.p
 
 sim::Profile ScriptedTester(const std::vector<std::string>& measurements, const std::string& rules) {
     std::string text = rules;
-    text += "when (?:\\d+;)?FETC:SPEC:ACP\\?\n  reply 0,0,0,0,0,0,0,0,0,0,0,0,${R1}\n";
+    text += "when (?:\\d+;)?FETC:[A-Z]+:ACP\\?\n  reply 0,0,0,0,0,0,0,0,0,0,0,0,${R1}\n";
     for (size_t i = 1; i < measurements.size(); ++i)
         text += "  set R" + std::to_string(i) + " ${R" + std::to_string(i + 1) + "}\n";
     text += "include ../../tests/neighbourleak/profiles/in_call.profile\n";

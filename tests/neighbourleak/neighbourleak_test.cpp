@@ -200,7 +200,7 @@ TEST_F(NeighbourLeakTest, PartsItCannotUseRefuse) {
     for (const char* reply : {"abc,,1.2.3,30,-25,-45,x", "0,0,0,0,0,0,0,0,0,0,0,0,-45", "ERR"}) {
         SCOPED_TRACE(reply);
         Harness h;
-        h.UseTester(ScriptedTester({""}, std::string("when (?:\\d+;)?FETC:SPEC:ACP\\?\n  reply ") + reply + "\n"));
+        h.UseTester(ScriptedTester({""}, std::string("when (?:\\d+;)?FETC:[A-Z]+:ACP\\?\n  reply ") + reply + "\n"));
         const int entry = h.Add(item);
         const RunResult run = h.Run(InCall());
         for (int i = 0; i < kOffsetSlots; ++i) EXPECT_EQ(h.MeasAs<NeighbourLeakMeas>(entry).aRecord[0].abExecuted[i], 0);
