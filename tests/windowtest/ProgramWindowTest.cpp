@@ -67,11 +67,12 @@ bool StartCompanion(const std::vector<const char*>& argv, int stdoutFd) {
 
 }  // namespace
 
-bool UsePrivateDisplay(bool withWindowManager) {
+bool UsePrivateDisplay(bool withWindowManager, wxSize screen) {
     int fds[2];
     if (::pipe(fds) != 0) return false;
+    const std::string size = std::to_string(screen.x) + "x" + std::to_string(screen.y) + "x24";
     const bool started =
-        StartCompanion({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, fds[1]);
+        StartCompanion({"Xvfb", "-displayfd", "1", "-screen", "0", size.c_str(), "-nolisten", "tcp"}, fds[1]);
     ::close(fds[1]);
     // The server writes the number and its line end apart; it gives up when
     // the pipe is closed before both are read.

@@ -35,8 +35,9 @@ std::string ReadFile(const fs::path& path);
 // test's window lies over its windows or takes their keyboard (the tests
 // share one display when run in parallel). With a window manager, windows
 // are activated and given the keyboard as on an operator's screen. The
-// server and the manager end with the test process.
-bool UsePrivateDisplay(bool withWindowManager = false);
+// screen is 1280x1024 unless given (a small station's screen is 1024x768).
+// The server and the manager end with the test process.
+bool UsePrivateDisplay(bool withWindowManager = false, wxSize screen = wxSize(1280, 1024));
 
 // What the process writes to its error output while the object lives, into
 // a file (the toolkit's warnings go there).
