@@ -302,7 +302,7 @@ TEST_F(GatedNeighbourTest, SweepMeasuresEveryChannelOfTheBand) {
     EXPECT_EQ(harness.ParamAs<HighrateGatedNeighbourParam>(entry).dwCounterCenter, static_cast<uint32_t>(-4));
 }
 
-TEST_F(GatedNeighbourTest, NanInTheSweepFailsItsChannelWithoutAnException) {
+TEST_F(GatedNeighbourTest, NanInTheSweepIsAnInvalidResultOfItsChannelWithoutAnException) {
     // The first part of every group is "NAN"; the others lie between the
     // limits and use up the exceptions.
     harness.UseTester(Tester({"ACP_FAR \"NAN,-30,-55.5,-56.0,-56.5,-57.0,-56.0\""}));
@@ -321,9 +321,10 @@ TEST_F(GatedNeighbourTest, NanInTheSweepFailsItsChannelWithoutAnException) {
     EXPECT_EQ(m.aRecord[0].abExcepted[8], 1);
     EXPECT_EQ(m.aRecord[0].abExcepted[20], 1);
     EXPECT_EQ(m.aRecord[0].abPassed[26], 0);
-    EXPECT_EQ(run.invalid, 0);
-    // 36 "NAN" channels and 12 - 3 channels at -30 dBm per transmit channel fail.
-    EXPECT_EQ(run.failed, 36 + 3 * 9);
+    // 36 "NAN" channels are invalid; 12 - 3 channels at -30 dBm per transmit
+    // channel fail.
+    EXPECT_EQ(run.invalid, 36);
+    EXPECT_EQ(run.failed, 3 * 9);
 }
 
 TEST_F(GatedNeighbourTest, RefusesAndCountsOneFailedResult) {

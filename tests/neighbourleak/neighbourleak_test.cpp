@@ -152,9 +152,11 @@ TEST_F(NeighbourLeakTest, FarValuesPassWithinTheExceptionBudgetAndNearOnesByThei
          {0, 0, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 1}, {1, 1, 1, 1, 1, 1, 1}, 1, {4, 2, 0}},
         {"no budget", 0, "-30,-25,-10,-10,-25,-45,-3",
          {0, 1, 1, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1, 1}, 0, {5, 1, 0}},
-        {"a NAN at -3 or -1 is invalid; one at -2 reads 0 dBm and fails; +1 passes at any power", 3,
+        {"a NAN at any offset is invalid and judged not; +1 passes at any power", 3,
          "NAN,NAN,NAN,30,-25,-45,NAN",
-         {0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 1, 1, 1}, 0, {3, 1, 2}},
+         {0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 1, 1, 1}, 0, {3, 0, 3}},
+        {"a NAN at +2 or +3 is invalid too, and takes no exception", 3, "-45,-25,-10,-10,NAN,NAN,0.5",
+         {1, 1, 1, 1, 1, 0, 0}, {0, 0, 0, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 0xFF, 0xFF}, 0, {4, 0, 2}},
     };
     for (const JudgingCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -212,7 +214,8 @@ TEST_F(NeighbourLeakTest, PartsItCannotUseRefuse) {
 }
 
 // The neighbours at -1 and +1 pass at any power, but only when they were
-// measured; "Test End" can then tell the unmeasured ones apart.
+// measured; "Test End" can then tell the unmeasured ones apart. An
+// unmeasured -2 is no failure: its 0 dBm is no reading.
 TEST_F(NeighbourLeakTest, UnmeasuredNeighboursAreInvalidNotPassed) {
     harness.UseTester(ScriptedTester({"-45,NAN,NAN,NAN,-25,-45,0.5"}));
     const int entry = harness.Add(item);
@@ -220,16 +223,14 @@ TEST_F(NeighbourLeakTest, UnmeasuredNeighboursAreInvalidNotPassed) {
     for (int c = 0; c < kTransmitChannels; ++c) {
         SCOPED_TRACE(c);
         const NeighbourLeakRecord& r = Meas(entry).aRecord[c];
-        EXPECT_EQ(r.abPassed[1], 0);   // -2 reads 0 dBm and fails
-        EXPECT_EQ(r.abExecuted[1], 0xFF);
-        for (int slot : {2, 4}) {
+        for (int slot : {1, 2, 4}) {
             EXPECT_EQ(r.abPassed[slot], 0) << slot;
             EXPECT_EQ(r.abExecuted[slot], 0xFF) << slot;
         }
         EXPECT_EQ(r.abPassed[3], 1);   // the carrier
     }
-    EXPECT_EQ(run.invalid, 6);
-    EXPECT_EQ(run.failed, 3);
+    EXPECT_EQ(run.invalid, 3 * 3);
+    EXPECT_EQ(run.failed, 0);
     EXPECT_EQ(run.passed, 3 * 3);   // -3, +2 and +3
 }
 
@@ -286,10 +287,10 @@ TEST_F(NeighbourLeakTest, TheWalkGrantsExceptionsInItsJudgingOrder) {
     EXPECT_EQ(run.failed, 3 * (72 - 3));
 }
 
-// A "NAN" in a sweep of the walk fails its channel, whatever the slot held
-// before; it keeps the sweep's measured values from neither judging nor
-// counting.
-TEST_F(NeighbourLeakTest, ANanInAWalkSweepFailsAndTheOtherValuesAreJudged) {
+// A "NAN" in a sweep of the walk is an invalid result of its channel,
+// whatever the slot held before; it keeps the sweep's measured values from
+// neither judging nor counting.
+TEST_F(NeighbourLeakTest, ANanInAWalkSweepIsInvalidAndTheOtherValuesAreJudged) {
     harness.UseTester(
         ScriptedTester(WalkReplies("-42.5,-31.0,-12.5,-12.8,-30.5,-43.0,0.5", "NAN,-10.0,-55,-55,-55,-55,0")));
     const int entry = harness.Add(item, WithSettings(true, false));
@@ -306,9 +307,9 @@ TEST_F(NeighbourLeakTest, ANanInAWalkSweepFailsAndTheOtherValuesAreJudged) {
     EXPECT_EQ(second.adPower[0], -999.0);
     EXPECT_EQ(second.abExecuted[0], 0xFF);
     EXPECT_EQ(second.abPassed[0], 0);
-    EXPECT_EQ(run.failed, 3 * 12 * 2);
+    EXPECT_EQ(run.failed, 3 * 12);
     EXPECT_EQ(run.passed, 18 + 3 * 12 * 4);
-    EXPECT_EQ(run.invalid, 0);
+    EXPECT_EQ(run.invalid, 3 * 12);
 }
 
 TEST_F(NeighbourLeakTest, ThePollRepeatsUntilTheTesterIsReady) {

@@ -56,22 +56,24 @@ void myTestItem::CentreMeasurement(const Param& p, Meas& m, int c) {
         r.adPower[slot] = value.number;
         r.abExecuted[slot] = value.IsNumber() ? 1 : 0xFF;
     }
-    if (IsNan(ReplyPart(kFirstOffsetPart))) ++m_pLink->m_nInvalidCount;
-    else JudgeFar(far, r, 0);
-    JudgeUpTo(p.dLimitChannels2, r, 1);
+    // A position the tester could not measure is an invalid result, shown
+    // as such: its 0 is no reading to judge.
+    auto measured = [&](int slot) {
+        if (r.abExecuted[slot] == 1) return true;
+        CountInvalid(r.abExecuted[slot]);
+        return false;
+    };
+    if (measured(0)) JudgeFar(far, r, 0);
+    if (measured(1)) JudgeUpTo(p.dLimitChannels2, r, 1);
+    // The neighbours at +-1 are shown without a limit.
     for (int slot : {2, 4}) {
-        // The neighbours at +-1 are shown without a limit, but one that was
-        // not measured is no pass.
-        if (r.abExecuted[slot] != 1) {
-            ++m_pLink->m_nInvalidCount;
-            continue;
-        }
+        if (!measured(slot)) continue;
         r.abPassed[slot] = 1;
         ++m_pLink->m_nPassedCount;
     }
     r.abPassed[kCarrierSlot] = 1;
-    JudgeUpTo(p.dLimitChannels2, r, 5);
-    JudgeFar(far, r, 6);
+    if (measured(5)) JudgeUpTo(p.dLimitChannels2, r, 5);
+    if (measured(6)) JudgeFar(far, r, 6);
     if (p.bAllChannels && c > 0) MoveToBand(r, r.abExecuted, kCentreSlotInBand[c]);
 }
 
@@ -86,13 +88,13 @@ void myTestItem::WalkSweep(Param& p, Meas& m, int c) {
     for (int i = 0; i < 6; ++i)
         if (InArray(sweep.slots[i])) measured[i] = StoreReading(r, static_cast<int>(sweep.slots[i]), kFirstOffsetPart + i);
     // Every channel of a walk lies four or more channels from the transmit
-    // channel. A "NAN" fails its channel: the value the slot holds was not
-    // measured in this sweep.
+    // channel. A "NAN" is an invalid result of its channel: the value the
+    // slot holds was not measured in this sweep.
     for (int i : sweep.judgingOrder) {
         if (!InArray(sweep.slots[i])) continue;
         const int slot = static_cast<int>(sweep.slots[i]);
         if (measured[i]) JudgeFar(FarLimitsOf(p), r, slot);
-        else Fail(r, slot);
+        else CountInvalid(r.abExecuted[slot]);
     }
     NextSweep(c, p.dwCounterCenter);
 }

@@ -96,15 +96,14 @@ void myTestItem::SweepGroup(Param& p, Meas& m, int c) {
         if (InBand(group.slots[i])) ReadReplyPart(kFirstGroupPart + i);
     if (Refused()) return;
     // Every channel of a group lies three or more channels from the transmit
-    // channel. A "NAN" fails its channel without using an exception: the
-    // value its position holds was not measured in this group.
+    // channel. A "NAN" is an invalid result of its channel, using no
+    // exception: the value its position holds was not measured in this group.
     for (int i : group.judgingOrder) {
         if (!InBand(group.slots[i])) continue;
         const int position = static_cast<int>(group.slots[i]);
         const kitbase::ReplyValue value = kitbase::ClassifyReplyPart(ReplyPart(kFirstGroupPart + i));
         if (value.IsNan()) {
-            sweepExecuted[position] = 0xFF;
-            Fail(r, position);
+            CountInvalid(sweepExecuted[position]);
             continue;
         }
         r.adPower[position] = value.number;
