@@ -89,6 +89,11 @@ void PtyInstrument::InjectFault(Fault fault, size_t overlongBytes) {
     m_overlongBytes = overlongBytes;
 }
 
+void PtyInstrument::InjectFaultAt(const std::string& pattern, int occurrence, Fault fault) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_faultAt = FaultAt{std::regex(pattern), occurrence, fault};
+}
+
 void PtyInstrument::GoSilent() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_silent = true;
@@ -185,8 +190,15 @@ void PtyInstrument::Handle(const std::string& command) {
     m_received.push_back(command);
     Fault fault = m_silent ? Fault::Silence : m_fault;
     m_fault = Fault::None;
+    if (fault == Fault::None && m_faultAt && std::regex_match(command, m_faultAt->pattern) &&
+        ++m_faultAt->seen == m_faultAt->occurrence) {
+        fault = m_faultAt->fault;
+        m_faultAt.reset();
+    }
+    m_nanReplies = fault == Fault::Nan;
     switch (fault) {
-        case Fault::None: m_instrument.Receive(command + "\n"); return;
+        case Fault::None:
+        case Fault::Nan: m_instrument.Receive(command + "\n"); return;
         case Fault::Silence: return;
         case Fault::Garbage: m_outbox.push_back(std::string("\x7f#?garbage\x01\x02", 13)); return;
         case Fault::Overlong: m_outbox.push_back(std::string(m_overlongBytes, 'x') + "\r\n"); return;
@@ -199,6 +211,7 @@ void PtyInstrument::SendReadyReplies() {
     while (m_instrument.ReplyReady()) {
         auto reply = m_instrument.TakeReply(1 << 20, &end);
         if (!reply) break;
+        if (m_nanReplies) *reply = NumbersToNan(*reply);
         m_outbox.push_back(m_framing == Framing::Hci ? FromHex(*reply) : *reply);
     }
 }

@@ -3,12 +3,15 @@
 // return or line feed (text instruments, modem-like devices) or are HCI
 // packets of the UART transport, which reach the profile as hexadecimal
 // text ("01030C00") and whose hexadecimal replies go back as bytes.
-// Faults can be injected for the next command: silence, garbage, a reply
-// longer than any buffer, a dropped line.
+// Faults can be injected for the next command, or for the n-th command of a
+// form: silence, garbage, a reply longer than any buffer, a dropped line,
+// replies whose numbers read "NAN".
 #pragma once
 
 #include <atomic>
 #include <mutex>
+#include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +30,7 @@ public:
         Garbage,   // bytes that are no reply and hold no line end come back
         Overlong,  // a reply of overlongBytes characters (then the terminator)
         DropLine,  // the line hangs up
+        Nan,       // the command is answered, every number of its replies reading "NAN"
     };
 
     PtyInstrument(Profile profile, Framing framing = Framing::Text);
@@ -42,6 +46,10 @@ public:
 
     // The fault that the next command meets (once).
     void InjectFault(Fault fault, size_t overlongBytes = 70000);
+    // The fault that the occurrence-th command matching pattern (a regular
+    // expression on the whole command, counted from 1 from now on) meets;
+    // commands before it are answered as usual.
+    void InjectFaultAt(const std::string& pattern, int occurrence, Fault fault);
     // From now on every command is taken and none is answered.
     void GoSilent();
     // Hangs the line up now, before any further command, and returns once it
@@ -73,6 +81,14 @@ private:
     std::vector<std::string> m_received;
     std::vector<std::string> m_outbox;  // raw bytes to send
     Fault m_fault = Fault::None;
+    struct FaultAt {
+        std::regex pattern;
+        int occurrence;
+        Fault fault;
+        int seen = 0;
+    };
+    std::optional<FaultAt> m_faultAt;
+    bool m_nanReplies = false;   // the replies of the command taken last read "NAN"
     size_t m_overlongBytes = 0;
     bool m_dropRequested = false;
     bool m_silent = false;

@@ -113,3 +113,30 @@ TEST(PtyInstrument, InjectedFaultsMeetOneCommand) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(port->Failed());
 }
+
+// A fault for the n-th command of a form: the commands before it, and those
+// of other forms, are answered as usual; "NAN" replaces every number of the
+// one reply it meets.
+TEST(PtyInstrument, AFaultAtTheNthCommandOfAFormMeetsThatCommandOnly) {
+    PtyInstrument inst(MakeProfile("terminator \\r\\n\nwhen Q\\?\n  reply 1.5,-2,OK\nwhen R\\?\n  reply 7\n"));
+    std::string error;
+    ASSERT_TRUE(inst.Start(&error)) << error;
+    auto port = platform::SerialPort::Open(inst.DevicePath(), &error);
+    ASSERT_TRUE(port) << error;
+
+    inst.InjectFaultAt("Q\\?", 2, PtyInstrument::Fault::Nan);
+    Send(*port, "Q?\n");
+    EXPECT_EQ(Expect(*port, 11), "1.5,-2,OK\r\n");
+    Send(*port, "R?\n");
+    EXPECT_EQ(Expect(*port, 3), "7\r\n");
+    Send(*port, "Q?\n");
+    EXPECT_EQ(Expect(*port, 12), "NAN,NAN,OK\r\n");
+    Send(*port, "Q?\n");
+    EXPECT_EQ(Expect(*port, 11), "1.5,-2,OK\r\n");
+
+    inst.InjectFaultAt("R\\?", 1, PtyInstrument::Fault::Silence);
+    Send(*port, "R?\n");
+    EXPECT_EQ(Collect(*port, 50), "");
+    Send(*port, "R?\n");
+    EXPECT_EQ(Expect(*port, 3), "7\r\n");
+}
