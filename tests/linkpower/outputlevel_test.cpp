@@ -391,6 +391,46 @@ TEST_F(OutputLevelTest, PowerControlReportShowsEveryChannelsWalk) {
     EXPECT_EQ(harness.ExportReport(entry)[14], "ShowResult(11,false,4d,-13d,dBm,1,1)");
 }
 
+// Wherever the run leaves the walk (the tester gone, the run stopped), the
+// readings taken so far stay in the report: every counted step has its
+// row, and a channel whose reference reading was taken shows it, before
+// the channel has reached its minimum or its maximum.
+TEST_F(OutputLevelTest, AWalkTheRunLeftShowsEveryReadingItTook) {
+    auto rows = [](const std::vector<std::string>& report, const std::string& part) {
+        return std::count_if(report.begin(), report.end(),
+                             [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    };
+    bool leftInEveryPart[2] = {false, false};   // down walk, up walk
+    // Every other step: the walk's rounds are three steps long.
+    for (int steps = 1;; steps += 2) {
+        SCOPED_TRACE("left after " + std::to_string(steps) + " steps");
+        Harness h;
+        h.UseTester(std::string(ITEM_PROFILE_DIR) + "/in_call.profile");
+        const int entry = h.Add(level, PowerControl());
+        RunOptions options = InCall();
+        options.maxSteps = steps;
+        const RunResult run = h.Run(options);
+        const std::vector<std::string> report = h.ExportReport(entry);
+        EXPECT_EQ(rows(report, ",dB,1,1)"), run.passed);   // every step passes
+        EXPECT_EQ(run.failed + run.invalid, 0);
+        const OutputLevelParam& p = h.ParamAs<OutputLevelParam>(entry);
+        const OutputLevelMeas& m = h.MeasAs<OutputLevelMeas>(entry);
+        int references = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int first = 9 * c;   // four steps down and four up a channel
+            const bool reached = m.abPowerControlExecuted[first] == 1 && (c == 0 || p.abChannelDone[c - 1]);
+            references += reached;
+            if (reached && !p.abChannelDone[c]) leftInEveryPart[p.abChannelDownDone[c]] = true;
+        }
+        // A channel's reference reading, and its last one once it is done.
+        EXPECT_EQ(rows(report, "Power at Maximum"),
+                  references + p.abChannelDone[0] + p.abChannelDone[1] + p.abChannelDone[2]);
+        if (run.end == RunEnd::Completed) break;
+        ASSERT_LT(steps, 1000);
+    }
+    EXPECT_TRUE(leftInEveryPart[0] && leftInEveryPart[1]);
+}
+
 TEST_F(OutputLevelTest, TheChartHasABarPerReadingNamedByChannel) {
     harness.UseTester(std::string(ITEM_PROFILE_DIR) + "/in_call.profile");
     const int entry = harness.Add(level, PowerControl());
@@ -428,8 +468,8 @@ TEST_F(OutputLevelTest, TheChartHasABarPerReadingNamedByChannel) {
 }
 
 // A DUT whose power control never reports its minimum: the walk stops at
-// the last of the 100 slots, with the unreached minimum shown as not
-// measured and counted as invalid.
+// the last of the 100 slots, with the unreached minimum shown and counted
+// as invalid.
 TEST_F(OutputLevelTest, AWalkThatNeverEndsStopsAtTheLastSlot) {
     harness.UseTester(ScriptedTester({Reading("3.0")}, "when (?:\\d+;)?PCON:STAT\\?\n  reply NONE\n"));
     const int entry = harness.Add(level, PowerControl());
@@ -443,7 +483,7 @@ TEST_F(OutputLevelTest, AWalkThatNeverEndsStopsAtTheLastSlot) {
     EXPECT_EQ(p.aChannel[0].nDownCounter, 99);
     EXPECT_EQ(p.abChannelDone[0], 0);
     EXPECT_EQ(p.abChannelDownDone[1] + p.abChannelDone[1] + p.abChannelDownDone[2] + p.abChannelDone[2], 0);
-    EXPECT_EQ(m.abPowerMinExecuted[0], 0);
+    EXPECT_EQ(m.abPowerMinExecuted[0], 0xFF);
     EXPECT_EQ(m.abPowerControlExecuted[99], 1);
     EXPECT_EQ(m.abPowerStepExecuted[99], 1);
     EXPECT_EQ(m.dwGraphReference, 0u);
@@ -453,12 +493,12 @@ TEST_F(OutputLevelTest, AWalkThatNeverEndsStopsAtTheLastSlot) {
     EXPECT_EQ(std::vector<std::string>(run.commands.end() - 3, run.commands.end()),
               (std::vector<std::string>{"1;ABOR:POW:TIME", "1;LEV:MAX 5.0", "1;PROC:SSIG:PCTR:ENH AUT"}));
     const std::vector<std::string> report = harness.ExportReport(entry);
-    EXPECT_EQ(report[2 + 1 + 2 * 100 + 1], "ShowResult(106,false,false,3d,dBm,0,0)");
+    EXPECT_EQ(report[2 + 1 + 2 * 100 + 1], "ShowResult(106,false,false,3d,dBm,0,255)");
 }
 
 // A DUT that reaches its minimum at once but never its maximum: the up walk
 // stops at the last slot, whose reading was judged as a step; the maximum
-// it never reached reads as not measured, never as a passed invalid value.
+// it never reached is shown and counted as invalid, never as passed.
 TEST_F(OutputLevelTest, AWalkThatNeverReachesItsMaximumStopsAtTheLastSlot) {
     harness.UseTester(ScriptedTester({Reading("3.0")}, "when (?:\\d+;)?PCON:STAT\\?\n  reply RMIN\n"));
     const int entry = harness.Add(level, PowerControl());
@@ -471,7 +511,7 @@ TEST_F(OutputLevelTest, AWalkThatNeverReachesItsMaximumStopsAtTheLastSlot) {
     EXPECT_EQ(p.abChannelDone[0], 1);
     EXPECT_EQ(p.aChannel[0].nCounter, 99);
     EXPECT_EQ(m.abPowerStepExecuted[99], 1);
-    EXPECT_EQ(m.abPowerControlExecuted[99], 0);
+    EXPECT_EQ(m.abPowerControlExecuted[99], 0xFF);
     EXPECT_EQ(run.invalid, 1);
     const std::vector<std::string> report = harness.ExportReport(entry);
     // The last lines of channel 1: the last step up, then the maximum.
@@ -481,7 +521,7 @@ TEST_F(OutputLevelTest, AWalkThatNeverReachesItsMaximumStopsAtTheLastSlot) {
     ASSERT_NE(maximum, report.rend());
     ASSERT_NE(maximum, report.rbegin());
     EXPECT_NE((maximum + 2)->find("Power Step,Up"), std::string::npos) << *(maximum + 2);
-    EXPECT_NE((maximum - 1)->find(",3d,dBm,1,0)"), std::string::npos) << *(maximum - 1);
+    EXPECT_NE((maximum - 1)->find(",3d,dBm,1,255)"), std::string::npos) << *(maximum - 1);
 }
 
 TEST_F(OutputLevelTest, RefusalsStopBeforeTheMeasurement) {

@@ -346,10 +346,10 @@ bool myTestItem::StoreReading(Meas& m, int k) {
 // The arrays hold 100 readings for the three channels together. A DUT that
 // would need more stops the walk at the last slot: the end it did not reach
 // (its minimum, or its maximum; nothing for a channel that had no room
-// left for its first reading) is shown as not measured and counted as an
-// invalid result, so a cut walk never passes unnoticed; the item goes to
-// its last step, which restores the tester. A step counter past the last
-// slot tells that step that channel 3 did not end on its own.
+// left for its first reading) is shown and counted as an invalid result, so
+// a cut walk never passes unnoticed; the item goes to its last step, which
+// restores the tester. A step counter past the last slot tells that step
+// that channel 3 did not end on its own.
 bool myTestItem::NextSlot(Param& p, Meas& m, int c, Phase phase) {
     if (p.dwStepCounter < static_cast<uint32_t>(kPowerControlSlots - 1)) {
         ++p.dwStepCounter;
@@ -360,13 +360,13 @@ bool myTestItem::NextSlot(Param& p, Meas& m, int c, Phase phase) {
         p.abChannelDownDone[c] = 1;
         p.aChannel[c].nDownCounter = k;
         m.adPowerMin[c] = m.adPowerControl[k];
-        m.abPowerMinExecuted[c] = 0;
+        m.abPowerMinExecuted[c] = 0xFF;
     } else if (phase == Phase::UpReading) {
         // The last slot's reading stays in the chart; as the maximum it
         // was never reached.
         p.abChannelDone[c] = 1;
         p.aChannel[c].nCounter = k;
-        m.abPowerControlExecuted[k] = 0;
+        m.abPowerControlExecuted[k] = 0xFF;
     }
     ++m_pLink->m_nInvalidCount;
     p.dwStepCounter = kPowerControlSlots;

@@ -3,6 +3,7 @@
 // power-control readings.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "items/br/OutputLevel/OutputLevel.h"
 #include "items/br/OutputLevel/OutputLevelResources.h"
@@ -21,16 +22,29 @@ constexpr int kChartLines = 21;
 int Slot(int32_t index) { return std::clamp<int32_t>(index, 0, kPowerControlSlots - 1); }
 
 // The readings of one channel: first (its reference reading), the index of
-// its minimum and its last reading.
+// its minimum and its last reading. A channel whose walk the run left
+// (the tester gone, the run stopped) has its readings up to the latest one,
+// `latest`, but no end; it has none at all before its reference reading.
 struct ChannelSpan {
     int first;
     int down;
     int last;
+    std::optional<int> latest;   // the walk was left at this reading
 };
 
-ChannelSpan SpanOf(const OutputLevelParam& p, int c) {
+ChannelSpan SpanOf(const OutputLevelParam& p, const OutputLevelMeas& m, int c) {
     const int first = c == 0 ? 0 : Slot(p.aChannel[c - 1].nCounter) + 1;
-    return {std::min(first, kPowerControlSlots - 1), Slot(p.aChannel[c].nDownCounter), Slot(p.aChannel[c].nCounter)};
+    ChannelSpan span{std::min(first, kPowerControlSlots - 1), Slot(p.aChannel[c].nDownCounter),
+                     Slot(p.aChannel[c].nCounter), std::nullopt};
+    // The walk in hand: the channels before it done, its reference reading
+    // taken, and the arrays not run out (a step counter past them tells
+    // that the walk was cut and ended).
+    const bool reached = c == 0 || p.abChannelDone[c - 1];
+    const uint32_t latest = p.dwStepCounter;
+    if (reached && !p.abChannelDone[c] && first < kPowerControlSlots && latest < kPowerControlSlots &&
+        latest >= static_cast<uint32_t>(first) && m.abPowerControlExecuted[first] != 0)
+        span.latest = static_cast<int>(latest);
+    return span;
 }
 
 }  // namespace
@@ -63,7 +77,7 @@ void myTestItem::ShowPowerControlSection(const Param& p, const Meas& m, int c) {
     line.Format(String(IDS_CHANNEL_HEADER), static_cast<int>(p.adwTxFrequency[c]));
     link.ShowTestSetHeader(line, true);
     link.ShowSingleLine();
-    const ChannelSpan span = SpanOf(p, c);
+    const ChannelSpan span = SpanOf(p, m, c);
     const CString down = String(IDS_STEP_DOWN);
     const CString up = String(IDS_STEP_UP);
     auto stepLine = [&](int i, const CString& direction) {
@@ -75,6 +89,8 @@ void myTestItem::ShowPowerControlSection(const Param& p, const Meas& m, int c) {
         link.ShowTestName(m_hInstance, IDS_POWER_AT_MAXIMUM, "", nullptr);
         link.ShowResult(false, false, m.adPowerControl[i], "dBm", BYTE{1}, m.abPowerControlExecuted[i]);
     };
+    // A walk the run left shows the readings it took, up to the latest, and
+    // no end it did not reach.
     if (p.abChannelDownDone[c]) {
         maximumLine(span.first);
         for (int i = span.first + 1; i <= span.down; ++i) stepLine(i, down);
@@ -84,10 +100,15 @@ void myTestItem::ShowPowerControlSection(const Param& p, const Meas& m, int c) {
                             m.abPowerMinExecuted[c]);
         else
             link.ShowResult(false, false, m.adPowerMin[c], "dBm", m.abPowerMinPassed[c], m.abPowerMinExecuted[c]);
+    } else if (span.latest) {
+        maximumLine(span.first);
+        for (int i = span.first + 1; i <= *span.latest; ++i) stepLine(i, down);
     }
     if (p.abChannelDone[c]) {
         for (int i = span.down + 1; i <= span.last; ++i) stepLine(i, up);
         maximumLine(span.last);
+    } else if (p.abChannelDownDone[c] && span.latest) {
+        for (int i = span.down + 1; i <= *span.latest; ++i) stepLine(i, up);
     }
     link.ShowSingleLine();
 }
