@@ -231,12 +231,12 @@ TEST_F(BitErrorHuntTest, TheDemoFillsEveryChannelOfTheRangeAtOnce) {
     itemharness::RunOptions o = InCall();
     o.demo = true;
     const itemharness::RunResult run = harness.Run(o);
-    EXPECT_EQ(run.passed, 15);
+    EXPECT_EQ(run.passed, 10);   // the BER and the search result; the PER is not shown
     EXPECT_EQ(run.failed + run.invalid, 0);
     for (uint32_t c = 5; c <= 9; ++c) {
         SCOPED_TRACE(c);
         EXPECT_EQ(Meas(entry).abResultExecuted[c], 1);
-        EXPECT_EQ(Meas(entry).abPerPassed[c], 1);
+        EXPECT_EQ(Meas(entry).abPerExecuted[c], 0);
         EXPECT_DOUBLE_EQ(Meas(entry).adBer[c], 0.001);
         EXPECT_EQ(Meas(entry).adPer[c], 0.1);
         EXPECT_GE(Meas(entry).adResult[c], -80.0);

@@ -63,7 +63,7 @@ TEST_F(BitErrorHuntTest, TheDefaultRunSearchesOnceOnTheRxChannel) {
     // Stored under the start channel.
     EXPECT_DOUBLE_EQ(Meas(entry).adResult[0], -85.3);
     EXPECT_EQ(Meas(entry).abResultExecuted[0], 1);
-    EXPECT_EQ(run.passed, 3);
+    EXPECT_EQ(run.passed, 2);   // the BER and the search result the report shows
     EXPECT_EQ(run.failed, 0);
 }
 
@@ -97,22 +97,28 @@ TEST_F(BitErrorHuntTest, TheLevelRangeMustBeReadBackWithinATenthOfADecibel) {
     }
 }
 
-TEST_F(BitErrorHuntTest, TheFetchStoresEveryValueAndCountsTheSelectedOnes) {
+// A value counts when it is selected and the report shows it (the PER is
+// not shown by default).
+TEST_F(BitErrorHuntTest, TheFetchStoresEveryValueAndCountsTheSelectedOnesTheReportShows) {
     const struct {
         const char* what;
         const char* reply;
         uint32_t selected;
+        bool perShown;
         int passed, invalid, failed;
         uint8_t ber, per, result;   // execution states
     } cases[] = {
-        {"all selected", "0.1,5.0,x,y,-85.3", 7, 3, 0, 0, 1, 1, 1},
-        {"the search result only", "0.1,5.0,x,y,-85.3", 4, 1, 0, 0, 0, 0, 1},
-        {"NAN", "NAN,5.0,x,y,NAN", 7, 1, 2, 0, 0xFF, 1, 0xFF},
+        {"all selected, the PER not shown", "0.1,5.0,x,y,-85.3", 7, false, 2, 0, 0, 1, 0, 1},
+        {"all selected and shown", "0.1,5.0,x,y,-85.3", 7, true, 3, 0, 0, 1, 1, 1},
+        {"shown, not selected", "0.1,5.0,x,y,-85.3", 5, true, 2, 0, 0, 1, 0, 1},
+        {"the search result only", "0.1,5.0,x,y,-85.3", 4, true, 1, 0, 0, 0, 0, 1},
+        {"NAN", "NAN,5.0,x,y,NAN", 7, true, 1, 2, 0, 0xFF, 1, 0xFF},
+        {"NAN in the PER the report leaves out", "0.1,NAN,x,y,-85.3", 7, false, 2, 0, 0, 1, 0, 1},
         // A value the item cannot use, or one the reply lacks, refuses: what
         // was judged before it stays, nothing after it is stored.
-        {"no number", "NAN,abc,x,y,-85.3", 7, 0, 1, 1, 0xFF, 0, 0},
-        {"a short reply", "0.1,5.0", 7, 2, 0, 1, 1, 1, 0},
-        {"a short reply, its missing value not selected", "0.1,5.0", 3, 2, 0, 1, 1, 1, 0},
+        {"no number", "NAN,abc,x,y,-85.3", 7, true, 0, 1, 1, 0xFF, 0, 0},
+        {"a short reply", "0.1,5.0", 7, true, 2, 0, 1, 1, 1, 0},
+        {"a short reply, its missing value not selected", "0.1,5.0", 3, true, 2, 0, 1, 1, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,6 +126,7 @@ TEST_F(BitErrorHuntTest, TheFetchStoresEveryValueAndCountsTheSelectedOnes) {
         h.UseTester(Tester(Replies("", c.reply)));
         Block param = Defaults();
         P(param).dwSelectedTests = c.selected;
+        P(param).bPerSelected = c.perShown ? 1 : 0;
         P(param).dwStartChannel = 3;
         P(param).dwChannelCount = 3;
         const int entry = h.Add(item, param);
@@ -281,7 +288,7 @@ TEST_F(BitErrorHuntTest, AScanSendsTheImpairmentsBeforeEveryChannel) {
                                         "1;CONF:RXQ:SBER:FREQ 40CH,11CH", "1;PROC:SSIG:LBT:FREQ 40,11;*OPC?",
                                         "1;CONF:RXQ:SBER:FREQ 40CH,12CH", "1;PROC:SSIG:LBT:FREQ 40,12;*OPC?"}));
     EXPECT_EQ(Param(entry).dwChannelCount, 13u);
-    EXPECT_EQ(run.passed, 9);
+    EXPECT_EQ(run.passed, 6);   // BER and search result of three channels
     for (int c = 10; c <= 12; ++c) EXPECT_EQ(Meas(entry).abResultExecuted[c], 1) << c;
     EXPECT_EQ(Meas(entry).abResultExecuted[13], 0);
 }
@@ -311,7 +318,7 @@ TEST_F(BitErrorHuntTest, WithoutASingleFrequencyAStoredScanSearchesOnce) {
     EXPECT_EQ(CommandsOf(run, 3), (std::vector<std::string>{"1;PROC:SIGN:HSCH EUSA", "1;CONF:RXQ:SBER:HSCH EUSA;*OPC?"}));
     EXPECT_EQ(Param(entry).dwChannelCount, 4u);
     EXPECT_EQ(Meas(entry).abResultExecuted[4], 1);
-    EXPECT_EQ(run.passed, 3);
+    EXPECT_EQ(run.passed, 2);
 }
 
 }  // namespace

@@ -117,9 +117,9 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
         m.adBer[c] = p.dSearchValue2 * 0.000001;
         m.adPer[c] = kDemoPer;
         m.adResult[c] = link.Randomize(kDemoHighestResult, kDemoLowestResult);
-        DemoFlags(link, p.dwSelectedTests & kBerTest, m.abBerPassed[c], m.abBerExecuted[c]);
-        DemoFlags(link, p.dwSelectedTests & kPerTest, m.abPerPassed[c], m.abPerExecuted[c]);
-        DemoFlags(link, p.dwSelectedTests & kSearchResultTest, m.abResultPassed[c], m.abResultExecuted[c]);
+        DemoFlags(link, CountsResult(p, kBerTest), m.abBerPassed[c], m.abBerExecuted[c]);
+        DemoFlags(link, CountsResult(p, kPerTest), m.abPerPassed[c], m.abPerExecuted[c]);
+        DemoFlags(link, CountsResult(p, kSearchResultTest), m.abResultPassed[c], m.abResultExecuted[c]);
     }
     return true;
 }

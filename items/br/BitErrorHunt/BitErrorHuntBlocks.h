@@ -94,6 +94,15 @@ constexpr uint32_t kPerTest = 2;
 constexpr uint32_t kSearchResultTest = 4;
 }  // namespace biterrorhunt
 
+// A value is counted when Selected Tests asks for it and the report shows
+// it: a result counted without its line would decide the DUT unseen.
+inline bool CountsResult(const BitErrorHuntParam& p, uint32_t test) {
+    const uint8_t shown = test == biterrorhunt::kBerTest   ? p.bBerSelected
+                          : test == biterrorhunt::kPerTest ? p.bPerSelected
+                                                           : p.bSearchResultSelected;
+    return (p.dwSelectedTests & test) != 0 && shown != 0;
+}
+
 struct BitErrorHuntMeas {
     double adBer[biterrorhunt::kChannels];          // fraction (the tester's % / 100)
     uint8_t abBerPassed[biterrorhunt::kChannels];

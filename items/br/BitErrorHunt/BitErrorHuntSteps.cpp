@@ -102,9 +102,10 @@ void myTestItem::CheckLevels(const Param& p) {
 }
 
 // BER (part 0, in %), PER (part 1) and the level found (part 4) are stored
-// whatever the selection ("NAN" as 0); each selected one counts as passed,
-// or as invalid when its part is "NAN". A part that is neither (one the
-// reply lacks included) refuses, and what follows it is left as it was.
+// whatever the selection ("NAN" as 0); each one counted (CountsResult)
+// counts as passed, or as invalid when its part is "NAN". A part that is
+// neither (one the reply lacks included) refuses, and what follows it is
+// left as it was.
 void myTestItem::Fetch(Param& p, Meas& m) {
     SplitLastReply();
     const uint32_t ch = p.dwChannelCount;
@@ -114,7 +115,7 @@ void myTestItem::Fetch(Param& p, Meas& m) {
             const kitbase::ReplyValue reading = ReadReplyPart(part);
             if (reading.IsUnusable()) return;
             value = reading.number * scale;
-            if (p.dwSelectedTests & bit) Judge(ReplyPart(part), {}, value, passed, executed, scale);
+            if (CountsResult(p, bit)) Judge(ReplyPart(part), {}, value, passed, executed, scale);
         };
         store(0, kPercent, kBerTest, m.adBer[ch], m.abBerPassed[ch], m.abBerExecuted[ch]);
         store(1, 1.0, kPerTest, m.adPer[ch], m.abPerPassed[ch], m.abPerExecuted[ch]);
