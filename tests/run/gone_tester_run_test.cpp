@@ -32,6 +32,7 @@
 #include "tests/run/DelayClock.h"
 #include "tests/run/FileOutput.h"
 #include "tests/run/RunFixture.h"
+#include "tests/run/ShownResults.h"
 
 using namespace runtest;
 
@@ -174,7 +175,8 @@ protected:
     // The run ended by itself as completed and failed: the report and its
     // text export saved under the failed prefix, in the history, the yield
     // counted as failed, the operator told why, and the report's failed line
-    // on the screen, in the export and in the report file opened again.
+    // on the screen, in the export and in the report file opened again,
+    // where every result the run counted is shown.
     void ExpectEndedAsFailed(const std::string& box, int entry, const std::string& caption, const std::string& reason) {
         EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
         EXPECT_TRUE(DutFailed(app));
@@ -188,6 +190,7 @@ protected:
         EXPECT_EQ(host.Boxes()[0].text, box + "\n" + kRunEnded);
 
         EXPECT_EQ(app.m_Document.FailureNote(entry).str(), reason);
+        ExpectEveryCountedResultShown(app);
         const std::vector<std::string> drawn = DrawnTexts();
         const auto at = std::find(drawn.begin(), drawn.end(), caption);
         ASSERT_NE(at, drawn.end());
@@ -199,6 +202,7 @@ protected:
         EXPECT_NE(ReadFile(m_folder + "/AUTOSAVE/F_00000001.TXT").find(line), std::string::npos) << line;
         ASSERT_TRUE(app.m_Document.OnOpenDocument(report.c_str()));
         EXPECT_EQ(app.m_Document.FailureNote(entry).str(), reason);
+        ExpectEveryCountedResultShown(app);
         EXPECT_EQ(DrawnTexts(), drawn);
     }
 

@@ -6,9 +6,13 @@
 // query of each of the item's steps, but for the completions ("*OPC?"),
 // whose answer no item reads. The generator items have their generator on
 // the simulated GPIB bus. The end item is not among them: it judges no DUT.
+// The same queries, each at the last time the item asks it, meet a tester
+// that hangs up its line there, or whose numbers read "NAN" in that one
+// reply. After every run, every result the run counted stands in the report.
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <regex>
 #include <set>
@@ -23,6 +27,7 @@
 #include "tests/connections/Station.h"
 #include "tests/run/DelayClock.h"
 #include "tests/run/PluginStation.h"
+#include "tests/run/ShownResults.h"
 
 using namespace runtest;
 
@@ -103,13 +108,15 @@ const Plugin kPlugins[] = {
     {"Bluetooth Low Energy Testset", Before::LowEnergy},
 };
 
+// A line of the bus trace: the entry, >> sent or << received, the text.
+const std::regex kTraceLine(" - (\\d+) \\((\\d+)\\) RS232 - Mestor:  (>>|<<) ([^\\r\\n]*)");
+const std::regex kState("^-?\\d+;");
+
 // The queries the entry read, from the bus trace: the last command of each
 // of its steps when it asks for something, without the "<state>;" prefix.
 // Not among them: a completion ("*OPC?"), and the state asked for after the
 // measurement is aborted as the item ends, which no item evaluates.
 std::set<std::string> QueriesRead(const std::string& trace, int entry) {
-    static const std::regex kLine(" - (\\d+) \\((\\d+)\\) RS232 - Mestor:  (>>|<<) ([^\\r\\n]*)");
-    static const std::regex kState("^-?\\d+;");
     std::set<std::string> queries;
     std::string last;
     bool sending = false;
@@ -121,7 +128,7 @@ std::set<std::string> QueriesRead(const std::string& trace, int entry) {
         if (last.find('?') != std::string::npos && !completion && !aborting) queries.insert(last);
         aborting = false;
     };
-    for (std::sregex_iterator it(trace.begin(), trace.end(), kLine), end; it != end; ++it) {
+    for (std::sregex_iterator it(trace.begin(), trace.end(), kTraceLine), end; it != end; ++it) {
         const std::smatch& m = *it;
         if (m[3] == "<<" || std::stoi(m[1]) != entry) {
             close();
@@ -133,6 +140,20 @@ std::set<std::string> QueriesRead(const std::string& trace, int entry) {
     }
     close();
     return queries;
+}
+
+// How often the tester had been asked the query, by any entry, when the
+// entry asked it for the last time; 0 when the entry never asked it.
+int AskedUpToLast(const std::string& trace, int entry, const std::string& query) {
+    int asked = 0;
+    int last = 0;
+    for (std::sregex_iterator it(trace.begin(), trace.end(), kTraceLine), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        if (m[3] != ">>" || std::regex_replace(m[4].str(), kState, "") != query) continue;
+        ++asked;
+        if (std::stoi(m[1]) == entry) last = asked;
+    }
+    return last;
 }
 
 // The query as a pattern of the tester's profile, the state prefix allowed.
@@ -208,6 +229,8 @@ protected:
         return !stopped;
     }
 
+    void EachQueryAtItsLastTime(sim::PtyInstrument::Fault fault, const std::function<void()>& check);
+
     DelayClock m_clock{app};
 };
 
@@ -220,6 +243,7 @@ TEST_P(UnusableReplies, AnErrAtAnyQueryTheItemReadsNeverPassesTheDut) {
     const int entry = Prepare(plugin, "");
     ASSERT_TRUE(RunEndsByItself());
     ASSERT_FALSE(DutFailed(app)) << "without a fault" << ::testing::PrintToString(BoxTexts()) << Trace();
+    ExpectEveryCountedResultShown(app);
     std::set<std::string> queries = QueriesRead(Trace(), entry);
     for (const std::string& query : plugin.anyAnswer) EXPECT_EQ(queries.erase(query), 1u) << query;
     ASSERT_FALSE(queries.empty()) << ::testing::PrintToString(BoxTexts()) << Trace();
@@ -232,7 +256,41 @@ TEST_P(UnusableReplies, AnErrAtAnyQueryTheItemReadsNeverPassesTheDut) {
         EXPECT_GE(app.m_pLink->m_nFailedCount, 1);
         EXPECT_TRUE(DutFailed(app));
         EXPECT_EQ(YieldCounts(), std::make_pair(0, 1));
+        ExpectEveryCountedResultShown(app);
     }
+}
+
+// Each query the item reads, at the last time the item asks it in a run
+// without a fault, meets the fault; the run ends by itself, and then check
+// has its say.
+void UnusableReplies::EachQueryAtItsLastTime(sim::PtyInstrument::Fault fault, const std::function<void()>& check) {
+    const Plugin& plugin = GetParam();
+    const int entry = Prepare(plugin, "");
+    ASSERT_TRUE(RunEndsByItself());
+    ASSERT_FALSE(DutFailed(app)) << "without a fault" << ::testing::PrintToString(BoxTexts()) << Trace();
+    const std::string trace = Trace();
+    for (const std::string& query : QueriesRead(trace, entry)) {
+        const int times = AskedUpToLast(trace, entry, query);
+        SCOPED_TRACE(query + " asked " + std::to_string(times) + " times");
+        Prepare(plugin, "");
+        m_tester->InjectFaultAt(PatternOf(query), times, fault);
+        EXPECT_TRUE(RunEndsByItself());
+        EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+        check();
+        ExpectEveryCountedResultShown(app);
+    }
+}
+
+// The readings the item took before the tester went are shown with their
+// verdicts, as counted; the line's loss is the failure note.
+TEST_P(UnusableReplies, ATesterGoneAtTheLastOfAnyQueryLeavesEveryReadingInTheReport) {
+    EachQueryAtItsLastTime(sim::PtyInstrument::Fault::DropLine, [&] { EXPECT_TRUE(DutFailed(app)); });
+}
+
+// A "NAN" is an invalid result: never a failure that no row shows, nor a
+// count without its row.
+TEST_P(UnusableReplies, ANanReplyAtTheLastOfAnyQueryIsShownAsCounted) {
+    EachQueryAtItsLastTime(sim::PtyInstrument::Fault::Nan, [] {});
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPlugin, UnusableReplies, ::testing::ValuesIn(kPlugins),
