@@ -146,8 +146,15 @@ TEST_F(InterfererReport, SpuriousFrequenciesAndTheirSecondShots) {
                                "ShowResult(false,0.1d,0d,%,0,255)",
                            }));
     for (int s : {9, 11, 12}) EXPECT_TRUE(Section(s).empty()) << s;
-    // A second shot not yet done shows nothing.
+    // A second shot the run left shows the readings it took (a failing or
+    // "NAN" one is counted); one not begun shows nothing.
+    const std::vector<std::string> done = Section(10);
     m->abShotDone[1] = 0;
+    m->aShot[1].abExecuted[1] = 0;
+    std::vector<std::string> left = done;
+    left.back() = "ShowResult(false,0.1d,0d,%,0,0)";
+    EXPECT_EQ(Section(10), left);
+    m->aShot[1].abExecuted[0] = 0;
     EXPECT_TRUE(Section(10).empty());
 }
 

@@ -3,6 +3,8 @@
 // every one with the details on) and its verdict, then the second shots,
 // and last the verdict on the three channels' count together. A block
 // replayed from a file is held to the sizes of its arrays.
+#include <algorithm>
+
 #include "items/edr/HighrateInterferer/HighrateInterferer.h"
 #include "items/edr/HighrateInterferer/HighrateInterfererPlan.h"
 #include "items/edr/HighrateInterferer/HighrateInterfererResources.h"
@@ -104,11 +106,16 @@ bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int secti
         }
     } else if (section >= kFirstShotSection && section < kLastSection) {
         const int n = section - kFirstShotSection;
-        if (p.abShot2[n] && m.abShotDone[n]) {
+        // A second shot the run left shows the readings it took: a failing
+        // or "NAN" one was counted.
+        const int entries = EntryCount(p.anShotCount[n], kShotEntries);
+        const bool begun = std::any_of(m.aShot[n].abExecuted, m.aShot[n].abExecuted + entries,
+                                       [](uint8_t state) { return state != 0; });
+        if (p.abShot2[n] && (m.abShotDone[n] || begun)) {
             CString line;
             line.Format(String(IDS_SECOND_SHOT), static_cast<int>(p.adwRxFrequency[n]));
             link.ShowTestSetHeader(line, true);
-            for (int k = 0; k < EntryCount(p.anShotCount[n], kShotEntries); ++k) ShowShotLine(p, m, n, k);
+            for (int k = 0; k < entries; ++k) ShowShotLine(p, m, n, k);
         }
     } else if (section == kLastSection) {
         const int64_t total = static_cast<int64_t>(p.anShotCount[0]) + p.anShotCount[1] + p.anShotCount[2];
