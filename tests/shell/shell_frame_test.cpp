@@ -172,20 +172,20 @@ TEST_F(FrameTest, TheDemoScriptListLeavesTheToolbarFreeAndKeepsTheOperatorsPlace
 }
 
 // The demo script list carries a title and opens beside the report's
-// Measured Value and P/F columns, not over them. Closed by the operator, it
-// stays closed while runs go on (it still takes their commands); switching
-// demo mode on shows it again.
-TEST_F(FrameTest, TheDemoScriptListHasATitleLeavesTheResultsFreeAndStaysClosedOnceClosed) {
+// columns, from the test names to the P/F column, not over them. Closed by
+// the operator, it stays closed while runs go on (it still takes their
+// commands); switching demo mode on shows it again.
+TEST_F(FrameTest, TheDemoScriptListHasATitleLeavesTheReportFreeAndStaysClosedOnceClosed) {
     StartManaged("[Remote]\nDemo=0\nInstalled GPIB Card=0\n");
     wxTopLevelWindow* list = SwitchDemoModeOn();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetTitle(), "Demo Script");
-    const auto [resultLeft, resultRight] = m_frame->m_pView->ResultColumnsOnScreen();
+    const CTelvanoView::ColumnEdges columns = m_frame->m_pView->ColumnsOnScreen();
     const wxRect view = m_frame->m_pView->GetScreenRect();
-    const wxRect results(wxPoint(resultLeft, view.GetTop()), wxPoint(resultRight - 1, view.GetBottom()));
-    EXPECT_FALSE(list->GetScreenRect().Intersects(results))
+    const wxRect report(wxPoint(columns.namesLeft, view.GetTop()), wxPoint(columns.right - 1, view.GetBottom()));
+    EXPECT_FALSE(list->GetScreenRect().Intersects(report))
         << "the list " << list->GetScreenRect().GetLeft() << ".." << list->GetScreenRect().GetRight()
-        << " covers the results " << resultLeft << ".." << resultRight;
+        << " covers the report " << columns.namesLeft << ".." << columns.right;
 
     list->Close();  // the close box
     ASSERT_TRUE(PumpUntil([&] { return !m_frame->IsDemoScriptShown(); }, 5000));
@@ -366,11 +366,7 @@ TEST_F(FrameTest, ThePrintPreviewAndTheChartPopUpStayOnTheScreen) {
     ASSERT_LE(screen.GetHeight(), 1024);
     Choose(ID_FILE_PRINT_PREVIEW);
     wxPreviewFrame* preview = nullptr;
-    ASSERT_TRUE(PumpUntil([&] {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* frame = dynamic_cast<wxPreviewFrame*>(window); frame && frame->IsShown()) preview = frame;
-        return preview != nullptr;
-    }, windowtest::kHungMs));
+    ASSERT_TRUE(PumpUntil([&] { return (preview = windowtest::ShownPrintPreview()) != nullptr; }, windowtest::kHungMs));
     Pump(500);
     EXPECT_TRUE(screen.Contains(preview->GetScreenRect())) << "the preview runs off the screen";
     preview->Close(true);

@@ -260,19 +260,13 @@ TEST_F(ReportWindowTest, BackAt100PercentAfterScrollingTheReportIsNotLeftShifted
 
 namespace {
 
-wxPreviewFrame* OpenPreview() {
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* preview = dynamic_cast<wxPreviewFrame*>(window); preview && preview->IsShown()) return preview;
-    return nullptr;
-}
-
 // The print preview shows on the annex's pages what a print has there: the
 // output power item's chart comes after the report's text, not on page 1.
 TEST_F(ReportWindowTest, ThePrintPreviewShowsTheAnnexChartAfterTheText) {
     wxCommandEvent command(wxEVT_MENU, MenuId(ID_FILE_PRINT_PREVIEW));
     m_frame->GetEventHandler()->ProcessEvent(command);
     wxPreviewFrame* preview = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (preview = OpenPreview()) != nullptr; }, windowtest::kHungMs));
+    ASSERT_TRUE(PumpUntil([&] { return (preview = windowtest::ShownPrintPreview()) != nullptr; }, windowtest::kHungMs));
     preview->SetSize(wxRect(0, 0, 1200, 1000));
     wxPreviewControlBar& bar = *preview->GetControlBar();
     bar.GetPrintPreview()->SetZoom(100);
@@ -313,7 +307,7 @@ TEST_F(ReportWindowTest, ThePrintPreviewTakesTheKeyboardPagesAndClosesOnEscapeWi
         wxCommandEvent command(wxEVT_MENU, MenuId(ID_FILE_PRINT_PREVIEW));
         m_frame->GetEventHandler()->ProcessEvent(command);
         wxPreviewFrame* preview = nullptr;
-        if (PumpUntil([&] { return (preview = OpenPreview()) != nullptr; }, 10000)) {
+        if (PumpUntil([&] { return (preview = windowtest::ShownPrintPreview()) != nullptr; }, 10000)) {
             focused = PumpUntil([&] {
                 const wxWindow* focus = wxWindow::FindFocus();
                 return preview->IsActive() && focus && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == preview;
@@ -328,7 +322,7 @@ TEST_F(ReportWindowTest, ThePrintPreviewTakesTheKeyboardPagesAndClosesOnEscapeWi
             }
             reached = shown.GetCurrentPage();
             operatorhand::PressKey(WXK_ESCAPE);
-            closed = PumpUntil([&] { return OpenPreview() == nullptr; }, 10000);
+            closed = PumpUntil([&] { return windowtest::ShownPrintPreview() == nullptr; }, 10000);
             if (!closed) preview->Close(true);
             Pump(300);
         }

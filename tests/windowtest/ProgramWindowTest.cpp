@@ -16,6 +16,7 @@
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/menu.h>
+#include <wx/print.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
@@ -120,6 +121,12 @@ wxImage Screen(const fs::path& folder) {
     wxImage screen;
     EXPECT_TRUE(screen.LoadFile(shot.string(), wxBITMAP_TYPE_BMP));
     return screen;
+}
+
+wxPreviewFrame* ShownPrintPreview() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* preview = dynamic_cast<wxPreviewFrame*>(window); preview && preview->IsShown()) return preview;
+    return nullptr;
 }
 
 void ProgramWindowTest::SetUp() {

@@ -17,6 +17,7 @@
 #include "app/shell/frame/MainFrm.h"
 
 class wxDialog;
+class wxPreviewFrame;
 class wxTopLevelWindow;
 #include "app/shell/frame/Telvano.h"
 
@@ -56,6 +57,9 @@ private:
 // folder (a BMP picture: the test adds no picture handler of the toolkit
 // that the program lacks).
 wxImage Screen(const fs::path& folder);
+
+// The print preview shown on the screen, or null.
+wxPreviewFrame* ShownPrintPreview();
 
 class ProgramWindowTest : public ::testing::Test {
 protected:

@@ -28,47 +28,51 @@ using platform::ControlKind;
 using platform::kNoControlId;
 
 // The Selected list shows the number and description columns beside the
-// names; the two column lists are kept for their texts only.
+// names; the two column lists are kept for their texts only (the window
+// gives them no list of their own).
 constexpr short kListTop = 17;
 constexpr short kListHeight = 180;
 constexpr short kRowHeightUnits = 10;  // the height of a row in dialog units
 
+// The editor fits a screen of 1024 x 768 in both languages: the buttons
+// that work on the Selected list stand in rows below it, those that load
+// and save sequences below the Available list.
 const platform::DialogControl kConfTestItems[] = {
     // The Available list is wide enough for the longest item names; the
     // window widens it further should an installed item's name need more.
     {kNoControlId, ControlKind::Label, 7, 7, 100, 8, "Available", "Verfügbar", 0},
-    {kNoControlId, ControlKind::Label, 214, 7, 32, 8, "Item", "Testpunkt", 0},
-    {kNoControlId, ControlKind::Label, 250, 7, 140, 8, "Selected", "Ausgewählt", 0},
-    {kNoControlId, ControlKind::Label, 400, 7, 150, 8, "Description", "Beschreibung", 0},
-    {IDC_AVAILABLE_ITEMS, ControlKind::ListBox, 7, kListTop, 172, kListHeight, "", nullptr, platform::DCS_CUSTOM},
-    {IDC_ITEM_NUMBERS, ControlKind::ListBox, 214, kListTop, 28, kListHeight, "", nullptr,
-     platform::DCS_MULTIPLESEL | platform::DCS_DISABLED | platform::DCS_HIDDEN},
-    {IDC_SELECTED_ITEMS, ControlKind::ListBox, 214, kListTop, 398, kListHeight, "", nullptr,
+    {kNoControlId, ControlKind::Label, 225, 7, 36, 8, "Item", "Testpunkt", 0},
+    {kNoControlId, ControlKind::Label, 265, 7, 68, 8, "Selected", "Ausgewählt", 0},
+    {kNoControlId, ControlKind::Label, 337, 7, 138, 8, "Description", "Beschreibung", 0},
+    {IDC_AVAILABLE_ITEMS, ControlKind::ListBox, 7, kListTop, 180, kListHeight, "", nullptr, platform::DCS_CUSTOM},
+    {IDC_ITEM_NUMBERS, ControlKind::ListBox, 225, kListTop, 20, kListHeight, "", nullptr,
+     platform::DCS_MULTIPLESEL | platform::DCS_DISABLED | platform::DCS_HIDDEN | platform::DCS_CUSTOM},
+    {IDC_SELECTED_ITEMS, ControlKind::ListBox, 225, kListTop, 250, kListHeight, "", nullptr,
      platform::DCS_MULTIPLESEL | platform::DCS_CUSTOM},
-    {IDC_ITEM_DESCRIPTIONS, ControlKind::ListBox, 400, kListTop, 200, kListHeight, "", nullptr,
-     platform::DCS_MULTIPLESEL | platform::DCS_DISABLED | platform::DCS_HIDDEN},
-    {IDC_ADD_ITEM, ControlKind::PushButton, 184, 60, 25, 16, ">", nullptr, 0},
-    {IDC_REMOVE_ITEMS, ControlKind::PushButton, 184, 82, 25, 16, "<", nullptr, 0},
-    {IDC_REMOVE_ALL, ControlKind::PushButton, 184, 104, 25, 16, "<<", nullptr, 0},
-    {IDC_SELECT_ALL, ControlKind::PushButton, 192, 203, 60, 14, "Select All", nullptr, 0},
-    {IDC_DESELECT_ALL, ControlKind::PushButton, 256, 203, 60, 14, "Deselect All", nullptr, 0},
-    {IDC_PROPERTIES, ControlKind::PushButton, 320, 203, 70, 14, "Properties ...", "Einstellungen", 0},
-    {IDC_DUPLICATE_ITEM, ControlKind::PushButton, 394, 203, 84, 14, "Duplicate Test Item", "Testpunkt duplizieren", 0},
-    {IDC_APPEND_COPIES, ControlKind::PushButton, 482, 203, 130, 14, "Append a copy of selected Test Item",
+    {IDC_ITEM_DESCRIPTIONS, ControlKind::ListBox, 337, kListTop, 138, kListHeight, "", nullptr,
+     platform::DCS_MULTIPLESEL | platform::DCS_DISABLED | platform::DCS_HIDDEN | platform::DCS_CUSTOM},
+    {IDC_ADD_ITEM, ControlKind::PushButton, 192, 60, 28, 16, ">", nullptr, 0},
+    {IDC_REMOVE_ITEMS, ControlKind::PushButton, 192, 82, 28, 16, "<", nullptr, 0},
+    {IDC_REMOVE_ALL, ControlKind::PushButton, 192, 104, 28, 16, "<<", nullptr, 0},
+    {IDC_SELECT_ALL, ControlKind::PushButton, 225, 203, 56, 14, "Select All", nullptr, 0},
+    {IDC_DESELECT_ALL, ControlKind::PushButton, 285, 203, 56, 14, "Deselect All", nullptr, 0},
+    {IDC_PROPERTIES, ControlKind::PushButton, 345, 203, 66, 14, "Properties ...", "Einstellungen", 0},
+    {IDC_DUPLICATE_ITEM, ControlKind::PushButton, 225, 221, 90, 14, "Duplicate Test Item", "Testpunkt duplizieren", 0},
+    {IDC_APPEND_COPIES, ControlKind::PushButton, 319, 221, 136, 14, "Append a copy of selected Test Item",
      "Kopie desTestpunkts anhängen", 0},
-    {IDC_LOAD_SEQUENCE, ControlKind::PushButton, 7, 221, 72, 14, "Load Sequence ...", "Sequenz laden ...", 0},
-    {IDC_INSERT_SEQUENCE, ControlKind::PushButton, 83, 221, 72, 14, "Insert Sequence ...", "Sequenz einfügen ...", 0},
-    {IDC_SAVE_SEQUENCE, ControlKind::PushButton, 159, 221, 72, 14, "Save Sequence ...", "Sequenz speichern ...", 0},
-    {IDC_SAVE_SELECTION, ControlKind::PushButton, 235, 221, 72, 14, "Save Selection ...", "Auswahl speichern ...", 0},
-    {IDC_COPY_LIST, ControlKind::PushButton, 311, 221, 90, 14, "Copy List to Clipboard", "Liste => Zwischenablage", 0},
-    {IDC_COMMON_SETTINGS, ControlKind::PushButton, 405, 221, 90, 14, "Common Settings ...",
+    {IDC_LOAD_SEQUENCE, ControlKind::PushButton, 7, 203, 86, 14, "Load Sequence ...", "Sequenz laden ...", 0},
+    {IDC_INSERT_SEQUENCE, ControlKind::PushButton, 97, 203, 90, 14, "Insert Sequence ...", "Sequenz einfügen ...", 0},
+    {IDC_SAVE_SEQUENCE, ControlKind::PushButton, 7, 221, 86, 14, "Save Sequence ...", "Sequenz speichern ...", 0},
+    {IDC_SAVE_SELECTION, ControlKind::PushButton, 97, 221, 90, 14, "Save Selection ...", "Auswahl speichern ...", 0},
+    {IDC_COPY_LIST, ControlKind::PushButton, 225, 239, 100, 14, "Copy List to Clipboard", "Liste => Zwischenablage", 0},
+    {IDC_COMMON_SETTINGS, ControlKind::PushButton, 329, 239, 100, 14, "Common Settings ...",
      "Allgemeine Einstellungen", platform::DCS_HIDDEN},
-    {IDC_SEQUENCE_FILE, ControlKind::Edit, 7, 240, 480, 12, "", nullptr, platform::DCS_READONLY},
-    {IDC_EDITOR_OK, ControlKind::DefaultPushButton, 562, 239, 50, 14, "OK", "OK", 0},
+    {IDC_SEQUENCE_FILE, ControlKind::Edit, 7, 259, 396, 12, "", nullptr, platform::DCS_READONLY},
+    {IDC_EDITOR_OK, ControlKind::DefaultPushButton, 425, 258, 50, 14, "OK", "OK", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONF_TEST_ITEMS, "", "Testpunkte konfigurieren", 619, 259, TV_CONTROLS(kConfTestItems)},
+    {IDD_CONF_TEST_ITEMS, "Configure Tests", "Testpunkte konfigurieren", 482, 279, TV_CONTROLS(kConfTestItems)},
 };
 TV_DIALOG_TEMPLATES(kDialogs);
 

@@ -13,14 +13,16 @@ using namespace dlgids;
 using platform::ControlKind;
 using platform::kNoControlId;
 
+// Narrow enough to stand beside the report's columns on a screen 1024
+// pixels wide; a long command scrolls sideways.
 const platform::DialogControl kDemoScript[] = {
-    {IDC_DEMO_COMMANDS, ControlKind::ListBox, 7, 7, 186, 150, "", nullptr, 0},
-    {IDC_DEMO_COPY, ControlKind::PushButton, 40, 162, 120, 14, "Copy command list to clipboard",
-     "Befehlsliste in die Zwischenablage kopieren", 0},
+    {IDC_DEMO_COMMANDS, ControlKind::ListBox, 7, 7, 146, 150, "", nullptr, 0},
+    {IDC_DEMO_COPY, ControlKind::PushButton, 20, 162, 120, 14, "Copy command list to clipboard",
+     "In die Zwischenablage kopieren", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_DEMO_SCRIPT, "Demo Script", "Demo-Skript", 200, 183, TV_CONTROLS(kDemoScript)},
+    {IDD_DEMO_SCRIPT, "Demo Script", "Demo-Skript", 160, 183, TV_CONTROLS(kDemoScript)},
 };
 TV_DIALOG_TEMPLATES(kDialogs);
 
@@ -51,16 +53,19 @@ void DemoScriptDialog::OnCommand(int id) {
 }
 
 DemoScriptPlacement PlaceDemoScript(const DemoScriptRect& mainClient, int ownWidth, int ownHeight,
-                                    const DemoScriptRect& screen, int resultLeft, int resultRight) {
+                                    const DemoScriptRect& screen, const DemoScriptReport& report) {
     int x = mainClient.x + mainClient.width - ownWidth;
     int y = mainClient.y + mainClient.height - ownHeight;
-    // The operator reads the verdicts of the run the list follows.
-    const bool coversResults = x < resultRight && x + ownWidth > resultLeft;
-    if (coversResults) {
-        if (resultRight + ownWidth <= screen.x + screen.width)
-            x = resultRight;
-        else if (resultLeft - ownWidth >= screen.x)
-            x = resultLeft - ownWidth;
+    auto covers = [&](int left, int right) { return x < right && x + ownWidth > left; };
+    // The operator reads the run's test names, limits and verdicts while
+    // the list follows it.
+    if (covers(report.namesLeft, report.right)) {
+        if (report.right + ownWidth <= screen.x + screen.width)
+            x = report.right;
+        else if (report.namesLeft - ownWidth >= screen.x)
+            x = report.namesLeft - ownWidth;
+        else if (covers(report.resultsLeft, report.right) && report.resultsLeft - ownWidth >= screen.x)
+            x = report.resultsLeft - ownWidth;
     }
     // The screen's right and bottom edges first, so that on a screen too
     // small for the window its top left corner (with the title) stays on it.

@@ -20,14 +20,21 @@ protected:
 
 // Where the list opens: at the bottom of the main window's client area
 // (below the report's title, clear of the toolbar), in its right corner
-// unless it would cover the report's Measured Value and P/F columns
-// (resultLeft to resultRight): then right of those columns, or where the
-// screen leaves no room there, left of them. Moved in as far as needed to
-// lie whole on the screen's work area. Rectangles and edges are in screen
-// pixels; the window keeps its own size.
+// unless it would cover the report's columns, from the test names to the
+// P/F column: then right of the report, or where the screen leaves no room
+// there, left of it. A screen too small for the list beside the report
+// still keeps the Measured Value and P/F columns free, with the list left
+// of them. Moved in as far as needed to lie whole on the screen's work
+// area. Rectangles and edges are in screen pixels; the window keeps its own
+// size.
 struct DemoScriptRect {
     int x, y, width, height;
 };
 using DemoScriptPlacement = DemoScriptRect;
+// The report's columns: the left edge of its test names, the left edge of
+// its Measured Value column and the right edge of its P/F column.
+struct DemoScriptReport {
+    int namesLeft, resultsLeft, right;
+};
 DemoScriptPlacement PlaceDemoScript(const DemoScriptRect& mainClient, int ownWidth, int ownHeight,
-                                    const DemoScriptRect& screen, int resultLeft, int resultRight);
+                                    const DemoScriptRect& screen, const DemoScriptReport& report);

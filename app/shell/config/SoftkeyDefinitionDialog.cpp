@@ -8,27 +8,37 @@
 #include <wx/textctrl.h>
 
 #include "app/shell/run/RunControlIds.h"
+#include "app/shell/toolkit/ShellStrings.h"
+#include "app/shell/toolkit/WxText.h"
 #include "app/shell/config/Softkey.h"
 #include "platform/runhost.h"
+#include "platform/strtable.h"
 
 namespace {
 
+struct Function {
+    int id;
+    const char* english;
+    const char* german;
+};
+
 // The radio buttons in the order of their function index.
-constexpr std::pair<int, const char*> kFunctions[] = {
-    {1197, "None"},
-    {1198, "Autosave File..."},
-    {1199, "Print generated report... (autosave option)"},
-    {1200, "Stop tests, if one test item fails"},
-    {1201, "Call Wrapup if the sequence is interrupted"},
-    {1202, "On the fly update of measurement reports"},
-    {IDC_SOFTKEY_LIST_SECTION, "Scanner Option [PHONELISTx]  x= 1 or 2"},
+constexpr Function kFunctions[] = {
+    {1197, "None", "Keine"},
+    {1198, "Autosave File...", "Datei automatisch speichern ..."},
+    {1199, "Print generated report... (autosave option)", "Testbericht ausdrucken ... (beim Autospeichern)"},
+    {1200, "Stop tests, if one test item fails", "Stopp, wenn ein Testpunkt nicht bestanden wird"},
+    {1201, "Call Wrapup if the sequence is interrupted", "Wrapup bei vorzeitigem Testabbruch aufrufen"},
+    {1202, "On the fly update of measurement reports", "On the fly Update des Messberichts"},
+    {IDC_SOFTKEY_LIST_SECTION, "Scanner Option [PHONELISTx]  x= 1 or 2", "Scanner-Option [PHONELISTx]  x= 1 oder 2"},
 };
 
 bool CheckCaption(wxTextCtrl* field, CString& member) {
     const CString text(field->GetValue().utf8_string());
     if (!softkey::CaptionFits(text)) {
-        platform::MessageBox("Enter no more than 11 characters.", "Telvano",
-                             platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        platform::MessageBox(UiText("Enter no more than 11 characters.", "Geben Sie höchstens 11 Zeichen ein.")
+                                 .utf8_string(),
+                             "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
         field->SetFocus();
         field->SelectAll();
         return false;
@@ -39,36 +49,43 @@ bool CheckCaption(wxTextCtrl* field, CString& member) {
 
 }  // namespace
 
+// The texts keep a blank's room from the frames of their groups and from
+// the fields beside them.
 SoftkeyDefinitionDialog::SoftkeyDefinitionDialog(wxWindow* parent)
-    : wxDialog(parent, IDD_SOFTKEY_DEFINITION, "Configure Softkey Settings") {
-    auto* texts = new wxStaticBoxSizer(wxVERTICAL, this, "Softkey Text");
-    auto* grid = new wxFlexGridSizer(2, 6, 6);
-    grid->Add(new wxStaticText(texts->GetStaticBox(), wxID_ANY, "Pressed:"), 0, wxALIGN_CENTER_VERTICAL);
+    : wxDialog(parent, IDD_SOFTKEY_DEFINITION, UiText("Configure Softkey Settings", "Softkey-Einstellungen")) {
+    const int space = GetCharWidth();
+    auto* texts = new wxStaticBoxSizer(wxVERTICAL, this, UiText("Softkey Text", "Softkey-Text"));
+    auto* grid = new wxFlexGridSizer(2, space, space);
+    grid->Add(new wxStaticText(texts->GetStaticBox(), wxID_ANY, UiText("Pressed:", "Gedrückt:")), 0,
+              wxALIGN_CENTER_VERTICAL);
     m_pPressed = new wxTextCtrl(texts->GetStaticBox(), IDC_SOFTKEY_PRESSED, "");
     grid->Add(m_pPressed, 1, wxEXPAND);
-    grid->Add(new wxStaticText(texts->GetStaticBox(), wxID_ANY, "Released"), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(new wxStaticText(texts->GetStaticBox(), wxID_ANY, UiText("Released", "Losgelassen:")), 0,
+              wxALIGN_CENTER_VERTICAL);
     m_pReleased = new wxTextCtrl(texts->GetStaticBox(), IDC_SOFTKEY_RELEASED, "");
     grid->Add(m_pReleased, 1, wxEXPAND);
-    texts->Add(grid, 0, wxALL | wxEXPAND, 6);
+    texts->Add(grid, 0, wxALL | wxEXPAND, space);
 
-    auto* functions = new wxStaticBoxSizer(wxVERTICAL, this, "Softkey function");
-    for (const auto& [id, text] : kFunctions) {
-        auto* button = new wxRadioButton(functions->GetStaticBox(), id, text, wxDefaultPosition, wxDefaultSize,
-                                         m_functions.empty() ? wxRB_GROUP : 0);
+    auto* functions = new wxStaticBoxSizer(wxVERTICAL, this, UiText("Softkey function", "Softkey-Funktion"));
+    for (const Function& function : kFunctions) {
+        auto* button = new wxRadioButton(functions->GetStaticBox(), function.id, UiText(function.english, function.german),
+                                         wxDefaultPosition, wxDefaultSize, m_functions.empty() ? wxRB_GROUP : 0);
         m_functions.push_back(button);
-        functions->Add(button, 0, wxALL, 3);
+        functions->Add(button, 0, wxLEFT | wxRIGHT | wxTOP, space);
     }
+    functions->AddSpacer(space);
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* ok = new wxButton(this, wxID_OK, "OK");
     ok->SetDefault();
-    buttons->Add(ok, 0, wxRIGHT, 6);
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"));
+    buttons->Add(ok, 0, wxRIGHT, space);
+    buttons->Add(new wxButton(this, wxID_CANCEL, ToWx(platform::LoadString(platform::AppInstance(),
+                                                                              shellstr::IDS_BUTTON_CANCEL))));
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(texts, 0, wxALL | wxEXPAND, 8);
-    sizer->Add(functions, 0, wxLEFT | wxRIGHT | wxEXPAND, 8);
-    sizer->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 8);
+    sizer->Add(texts, 0, wxALL | wxEXPAND, space);
+    sizer->Add(functions, 0, wxLEFT | wxRIGHT | wxEXPAND, space);
+    sizer->Add(buttons, 0, wxALL | wxALIGN_RIGHT, space);
     SetSizerAndFit(sizer);
 }
 

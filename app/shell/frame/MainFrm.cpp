@@ -775,10 +775,11 @@ DemoScriptDialog& CMainFrame::DemoScript() {
         const int display = wxDisplay::GetFromWindow(this);
         const wxRect screen = wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea();
         const wxSize own = window->GetSize();
-        const auto [resultLeft, resultRight] = m_pView->ResultColumnsOnScreen();
+        const CTelvanoView::ColumnEdges columns = m_pView->ColumnsOnScreen();
         const DemoScriptPlacement at =
             PlaceDemoScript({clientTopLeft.x, clientTopLeft.y, client.x, client.y}, own.x, own.y,
-                            {screen.x, screen.y, screen.width, screen.height}, resultLeft, resultRight);
+                            {screen.x, screen.y, screen.width, screen.height},
+                            {columns.namesLeft, columns.resultsLeft, columns.right});
         window->SetSize(at.x, at.y, at.width, at.height);
     }
     return *m_pDemoScript;

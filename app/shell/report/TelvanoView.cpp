@@ -18,6 +18,7 @@
 #include "app/shell/report/ReportPrintout.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/toolkit/ShellStrings.h"
+#include "app/shell/toolkit/WxText.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/muldiv.h"
 #include "platform/strtable.h"
@@ -222,14 +223,14 @@ void CTelvanoView::Render(wxDC& target) {
     m_pDraw->m_pDC = nullptr;
 }
 
-std::pair<int, int> CTelvanoView::ResultColumnsOnScreen() const {
+CTelvanoView::ColumnEdges CTelvanoView::ColumnsOnScreen() const {
     const wxSize ppi = wxScreenDC().GetPPI();
     const wxSize client = GetClientSize();
     const reportlayout::Device device{ppi.x > 0 ? ppi.x : 96, ppi.y > 0 ? ppi.y : 96, client.x, client.y, false};
     ReportDrawContext d;
     reportlayout::ComputeGeometry(d, device, m_nZoom, m_pLink->m_dwReportOptions);
     const int origin = ClientToScreen(wxPoint(0, 0)).x - m_nScrollX;
-    return {origin + d.m_anColumnX[2], origin + d.m_anColumnX[4]};
+    return {origin + d.m_nCaptionX, origin + d.m_anColumnX[2], origin + d.m_anColumnX[4]};
 }
 
 void CTelvanoView::DrawPass(CDC& cdc, wxDC& dc, bool printing, int lineShift) {
@@ -502,14 +503,42 @@ void CTelvanoView::PrintReport(bool withDialog) {
     if (m_bPrintJob) EndPrinting();
 }
 
+namespace {
+
+// The preview's buttons speak the program's language: the toolkit's own
+// labels and tips follow the system's.
+void SpeakUiLanguage(wxPreviewControlBar& bar) {
+    struct Text {
+        int id;
+        const char* english;
+        const char* german;
+    };
+    const Text tips[] = {
+        {wxID_PREVIEW_PRINT, "Print", "Drucken"},
+        {wxID_PREVIEW_FIRST, "First page", "Erste Seite"},
+        {wxID_PREVIEW_PREVIOUS, "Previous page", "Vorherige Seite"},
+        {wxID_PREVIEW_NEXT, "Next page", "Nächste Seite"},
+        {wxID_PREVIEW_LAST, "Last page", "Letzte Seite"},
+        {wxID_PREVIEW_ZOOM_OUT, "Zoom Out", "Verkleinern"},
+        {wxID_PREVIEW_ZOOM_IN, "Zoom In", "Vergrößern"},
+    };
+    for (const Text& tip : tips)
+        if (wxWindow* button = bar.FindWindow(tip.id)) button->SetToolTip(UiText(tip.english, tip.german));
+    if (wxWindow* close = bar.FindWindow(wxID_PREVIEW_CLOSE)) close->SetLabel(UiText("&Close", "&Schließen"));
+    bar.Layout();
+}
+
+}  // namespace
+
 void CTelvanoView::PrintPreview() {
     auto* preview = new wxPrintPreview(new ReportPrintout(*this), new ReportPrintout(*this));
     if (!preview->IsOk()) {
         delete preview;
         return;
     }
-    auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(this), "Print Preview");
+    auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(this), UiText("Print Preview", "Seitenansicht"));
     frame->Initialize();
+    SpeakUiLanguage(*frame->GetControlBar());
     // The whole window on the screen the program is on, its buttons and
     // the foot of the page included, even on a screen 1024 pixels high.
     const int display = wxDisplay::GetFromWindow(wxGetTopLevelParent(this));

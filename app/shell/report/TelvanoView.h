@@ -58,10 +58,15 @@ public:
     // export pass only counts lines and draws nothing.
     bool ExportTo(ExportTarget target, bool endOfRun = false);
 
-    // Where the report's Measured Value and P/F columns stand on the screen
-    // now: the left edge of the one and the right edge of the other, in
-    // screen pixels.
-    std::pair<int, int> ResultColumnsOnScreen() const;
+    // Where the report's columns stand on the screen now, in screen pixels:
+    // the left edge of the test names, the left edge of the Measured Value
+    // column and the right edge of the P/F column.
+    struct ColumnEdges {
+        int namesLeft;
+        int resultsLeft;
+        int right;
+    };
+    ColumnEdges ColumnsOnScreen() const;
 
     // ID_REPORT_REFRESH: both scroll positions back to the top left.
     void OnReportRefresh();

@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 #include <wx/thread.h>
 
 #include "app/shell/toolkit/ShellStrings.h"
@@ -111,7 +112,11 @@ int FrameRunHost::ShowBox(const std::string& text, const std::string& caption, U
     if (message.empty() && !text.empty()) message = wxString(text.c_str(), wxConvISO8859_1);
     wxWindow* parent = wxdialoghost::InnermostWindow(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
     if (wxdialoghost::StaysOnTop(parent)) wxStyle |= wxSTAY_ON_TOP;
-    wxMessageDialog box(parent, message, wxString::FromUTF8(caption.c_str()), wxStyle);
+    // The desktop's native box sets its text in from both sides as if an
+    // icon stood before it, though it shows none; the toolkit's generic box
+    // shows an icon where the style asks for one and starts the text at its
+    // margin otherwise.
+    wxGenericMessageDialog box(parent, message, wxString::FromUTF8(caption.c_str()), wxStyle);
     // The buttons speak the program's language, which need not be the
     // system's that the toolkit's own labels follow.
     const wxString yes = Own(shellstr::IDS_BUTTON_YES);

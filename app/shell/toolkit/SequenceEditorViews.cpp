@@ -360,6 +360,14 @@ wxWindow* SequenceEditorViews::CreateView(wxWindow* parent, const platform::Dial
         m_editor.SetVisibleRows(view->VisibleRows());
         return view;
     }
+    // The number and description columns are drawn by the Selected list's
+    // view; their lists keep the texts only and never show. A list of the
+    // toolkit's would widen the window for its longest description.
+    if (id == IDC_ITEM_NUMBERS || id == IDC_ITEM_DESCRIPTIONS) {
+        auto* placeholder = new wxWindow(parent, id, pos, size);
+        placeholder->Hide();
+        return placeholder;
+    }
     return nullptr;
 }
 

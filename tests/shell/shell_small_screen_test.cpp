@@ -1,0 +1,258 @@
+// The program's own windows on a small station's screen, 1024 x 768, with a
+// window manager (Xvfb of its own), in a copy of the sample start-up folder:
+// the sequence editor lies whole on the screen with its title, whatever
+// the items' descriptions, and takes the operator's click on OK; the demo
+// script list stands clear of the report's columns; the softkey dialog and
+// the print preview speak the program's language, their texts clear of
+// their frames and fields; a message box starts its text at its margin
+// unless it shows an icon there. Each test runs in a process of its own
+// (one application per process).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <wx/button.h>
+#include <wx/dialog.h>
+#include <wx/display.h>
+#include <wx/print.h>
+#include <wx/radiobut.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+#include "app/dialogs/common/DialogIds.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/frame/Telvano.h"
+#include "app/shell/report/TelvanoView.h"
+#include "app/shell/run/FrameRunHost.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "items/combined/Basicsuite/BasicsuiteBlocks.h"
+#include "kitbase/TestItems.h"
+#include "platform/runhost.h"
+#include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/ProgramWindowTest.h"
+
+namespace {
+
+std::string Place(const wxRect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
+class SmallScreenTest : public windowtest::ProgramWindowTest {
+protected:
+    SmallScreenTest() : ProgramWindowTest("telvano-small-screen") {}
+
+    // The program on the sample start-up folder, each of the settings given
+    // ("key", "value") set in its Telvano.ini, settled on the screen.
+    void StartOnSmallScreen(const std::vector<std::pair<std::string, std::string>>& settings = {}) {
+        ASSERT_TRUE(windowtest::UsePrivateDisplay(true, wxSize(1024, 768)));
+        ASSERT_TRUE(CopySampleFolder());
+        std::string ini = windowtest::ReadFile(m_folder / "Telvano.ini");
+        for (const auto& [key, value] : settings) {
+            const size_t line = ini.find("\n" + key + "=");
+            ASSERT_NE(line, std::string::npos) << key;
+            ini.replace(line + 1, ini.find('\n', line + 1) - line - 1, key + "=" + value);
+        }
+        WriteFile("Telvano.ini", ini);
+        Start();
+        ASSERT_TRUE(PumpUntilActive(*m_frame));
+        ASSERT_TRUE(PumpUntilStartupWorkDone());
+        Pump(300);
+        m_boxes.clear();
+    }
+
+    static wxRect ScreenArea() { return wxDisplay(0u).GetClientArea(); }
+};
+
+// The tests that run once in English (Language=1) and once in German (2).
+class SmallScreenLanguageTest : public SmallScreenTest, public ::testing::WithParamInterface<int> {
+protected:
+    bool German() const { return GetParam() == 2; }
+    void StartInLanguage() { StartOnSmallScreen({{"Language", std::to_string(GetParam())}}); }
+};
+
+TEST_P(SmallScreenLanguageTest, TheSequenceEditorLiesWholeOnTheScreenWithItsTitleAndItsOkTakesTheOperatorsClick) {
+    StartInLanguage();
+    // An item whose description fills its field with wide letters: the
+    // editor keeps its size for it.
+    CTelvanoApp& app = App();
+    TestItems* item = app.FindTestItem("Bluetooth Test Set");
+    ASSERT_NE(item, nullptr);
+    auto* block = static_cast<BasicsuiteParams*>(std::calloc(1, static_cast<size_t>(item->GetInitParamSize())));
+    item->LoadDefaults(block);
+    std::memset(block->szDescription, 'W', sizeof block->szDescription - 1);
+    app.m_SequenceNames.Add("Bluetooth Test Set");
+    app.m_SequenceParams.Add(block);
+    const int items = app.m_SequenceNames.GetSize();
+
+    wxRect last;
+    int stillTicks = 0;
+    Work(ID_CONFIG_TESTS,
+         {[&](wxDialog& open) {
+              // The window manager has placed the window: it stands still.
+              const wxRect now = open.GetScreenRect();
+              stillTicks = now == last ? stillTicks + 1 : 0;
+              last = now;
+              if (stillTicks < 4) return false;
+              EXPECT_EQ(open.GetTitle().utf8_string(), German() ? "Testpunkte konfigurieren" : "Configure Tests");
+              EXPECT_TRUE(ScreenArea().Contains(now)) << "the editor at " << Place(now);
+              const wxRect inside(open.GetClientSize());
+              for (wxWindow* control : open.GetChildren())
+                  EXPECT_TRUE(inside.Contains(control->GetRect()))
+                      << "\"" << control->GetLabel().utf8_string() << "\" " << control->GetId() << " at "
+                      << Place(control->GetRect()) << " in " << Place(inside);
+              operatorhand::ClickRow(open, dlgids::IDC_SELECTED_ITEMS, items - 1);
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (!open.FindWindow(dlgids::IDC_DUPLICATE_ITEM)->IsEnabled()) return false;
+              operatorhand::ClickButton(open, dlgids::IDC_DUPLICATE_ITEM);
+              // OK as the operator clicks it, with the mouse where it shows.
+              const wxRect ok = open.FindWindow(dlgids::IDC_EDITOR_OK)->GetScreenRect();
+              EXPECT_TRUE(ScreenArea().Contains(ok)) << "OK at " << Place(ok);
+              wxUIActionSimulator hand;
+              hand.MouseMove(ok.GetPosition() + ok.GetSize() / 2);
+              hand.MouseClick();
+              return true;
+          }});
+    EXPECT_EQ(app.m_SequenceNames.GetSize(), items + 1) << "OK did not hand over the duplicated item";
+}
+
+TEST_P(SmallScreenLanguageTest, TheSoftkeyDialogAndThePrintPreviewSpeakTheProgramsLanguage) {
+    StartInLanguage();
+    struct Texts {
+        const char* title;
+        const char* functions;
+        const char* cancel;
+        const char* preview;
+        const char* close;
+    };
+    const Texts texts = German() ? Texts{"Softkey-Einstellungen", "Softkey-Funktion", "Abbrechen", "Seitenansicht",
+                                         "Schließen"}
+                                 : Texts{"Configure Softkey Settings", "Softkey function", "Cancel", "Print Preview",
+                                         "Close"};
+    Work(ID_CONFIG_SOFTKEY, {[&](wxDialog& open) {
+             EXPECT_EQ(open.GetTitle().utf8_string(), texts.title);
+             EXPECT_EQ(wxControl::RemoveMnemonics(open.FindWindow(wxID_CANCEL)->GetLabel()).utf8_string(), texts.cancel);
+             EXPECT_TRUE(ScreenArea().Contains(open.GetScreenRect()));
+             // Each text keeps at least half a character's room from its
+             // group's frame and from the field beside it.
+             const int room = open.GetCharWidth() / 2;
+             bool functionsFound = false;
+             for (wxWindow* child : open.GetChildren()) {
+                 auto* group = dynamic_cast<wxStaticBox*>(child);
+                 if (!group) continue;
+                 functionsFound |= group->GetLabelText().utf8_string() == texts.functions;
+                 const wxRect frame = group->GetScreenRect();
+                 for (wxWindow* inner : group->GetChildren()) {
+                     const wxRect r = inner->GetScreenRect();
+                     const std::string what = "\"" + inner->GetLabel().utf8_string() + "\" at " + Place(r);
+                     EXPECT_GE(r.x - frame.x, room) << what;
+                     EXPECT_GE(frame.GetRight() - r.GetRight(), room) << what;
+                     if (!dynamic_cast<wxStaticText*>(inner)) continue;
+                     for (wxWindow* field : group->GetChildren()) {
+                         const wxRect f = field->GetScreenRect();
+                         if (dynamic_cast<wxTextCtrl*>(field) && f.y < r.GetBottom() && r.y < f.GetBottom())
+                             EXPECT_GE(f.x - r.GetRight(), room) << what;
+                     }
+                 }
+             }
+             EXPECT_TRUE(functionsFound) << "no group \"" << texts.functions << "\"";
+             operatorhand::ClickButton(open, wxID_CANCEL);
+             return true;
+         }});
+
+    ChooseCommand(ID_FILE_PRINT_PREVIEW);
+    wxPreviewFrame* preview = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (preview = windowtest::ShownPrintPreview()) != nullptr; }, windowtest::kHungMs));
+    Pump(300);
+    EXPECT_EQ(preview->GetTitle().utf8_string(), texts.preview);
+    wxWindow* close = preview->GetControlBar()->FindWindow(wxID_PREVIEW_CLOSE);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(wxControl::RemoveMnemonics(close->GetLabel()).utf8_string(), texts.close);
+    EXPECT_TRUE(ScreenArea().Contains(preview->GetScreenRect()));
+    preview->Close(true);
+    Pump(200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SmallScreenLanguageTest, ::testing::Values(1, 2));
+
+// Where the report leaves room beside its P/F column, the list stands
+// there: the test names, limits and results stay free.
+TEST_F(SmallScreenTest, TheDemoScriptListStandsClearOfTheReportsColumns) {
+    StartOnSmallScreen({{"Demo", "0"}});
+    ChooseCommand(ID_DEMO_MODE);
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, windowtest::kHungMs));
+    Pump(500);
+    wxTopLevelWindow* list = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window != m_frame && window->IsShown() && window->GetParent() == m_frame)
+            list = dynamic_cast<wxTopLevelWindow*>(window);
+    ASSERT_NE(list, nullptr);
+    const CTelvanoView::ColumnEdges columns = m_frame->m_pView->ColumnsOnScreen();
+    const wxRect view = m_frame->m_pView->GetScreenRect();
+    const wxRect report(wxPoint(columns.namesLeft, view.GetTop()), wxPoint(columns.right - 1, view.GetBottom()));
+    const wxRect placed = list->GetScreenRect();
+    EXPECT_FALSE(placed.Intersects(report)) << "the list at " << Place(placed) << " covers the report "
+                                            << Place(report);
+    EXPECT_TRUE(ScreenArea().Contains(placed)) << "the list at " << Place(placed);
+}
+
+// The box's text starts at its margin; a box with an icon shows the icon
+// there and its text beside it.
+TEST_F(SmallScreenTest, AMessageBoxStartsItsTextAtItsMarginUnlessItShowsAnIcon) {
+    StartOnSmallScreen();
+    m_app->m_pHost->SetBoxPresenter(nullptr);  // the window's own message box
+    struct Case {
+        const char* what;
+        UINT style;
+        bool icon;
+        int button;
+    } cases[] = {
+        {"a plain box", platform::MB_OK, false, wxID_OK},
+        {"a question", platform::MB_YESNO | platform::MB_ICONQUESTION, true, wxID_YES},
+        {"a warning", platform::MB_OK | platform::MB_ICONEXCLAMATION, true, wxID_OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool seen = false;
+        int ticks = 0;
+        wxTimer eye;
+        eye.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxDialog* box = operatorhand::OpenModalDialog();
+            // A box the hand cannot find is answered from the keyboard.
+            if (!seen && ++ticks == 250) operatorhand::PressKey(WXK_RETURN);
+            if (seen || !box || !box->IsShownOnScreen()) return;
+            seen = true;
+            int textLeft = -1;
+            wxStaticBitmap* picture = nullptr;
+            for (wxWindow* child : box->GetChildren()) {
+                if (auto* text = dynamic_cast<wxStaticText*>(child); text && textLeft < 0) textLeft = text->GetPosition().x;
+                if (!picture) picture = dynamic_cast<wxStaticBitmap*>(child);
+            }
+            EXPECT_GE(textLeft, 0) << "no text";
+            EXPECT_EQ(picture != nullptr, c.icon);
+            if (picture)
+                EXPECT_GT(textLeft, picture->GetRect().GetRight()) << "the text runs into the icon";
+            else
+                EXPECT_LE(textLeft, 2 * box->GetCharWidth()) << "the text is indented as if an icon stood before it";
+            box->CallAfter([box, &c] { operatorhand::ClickButton(*box, c.button); });
+        });
+        eye.Start(80);
+        platform::MessageBox("The sequence file could not be loaded.", "Telvano", c.style);
+        eye.Stop();
+        EXPECT_TRUE(seen);
+    }
+}
+
+}  // namespace
