@@ -2,11 +2,12 @@
 // window manager (Xvfb of its own), in a copy of the sample start-up folder:
 // the sequence editor lies whole on the screen with its title, whatever
 // the items' descriptions, and takes the operator's click on OK; the demo
-// script list stands clear of the report's columns; the softkey dialog and
-// the print preview speak the program's language, their texts clear of
-// their frames and fields; a message box starts its text at its margin
-// unless it shows an icon there. Each test runs in a process of its own
-// (one application per process).
+// script list stands clear of the report's columns; the softkey dialog, the
+// print preview, the chart's pop-up and the operator message speak the
+// program's language, the softkey's texts clear of their frames and fields,
+// its fields without an empty band beside them; a message box starts its
+// text at its margin unless it shows an icon there. Each test runs in a
+// process of its own (one application per process).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,11 +33,14 @@
 #include "app/engine/run/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/frame/Telvano.h"
+#include "app/shell/report/GraphicsCopyDialog.h"
 #include "app/shell/report/TelvanoView.h"
 #include "app/shell/run/FrameRunHost.h"
+#include "app/shell/toolkit/NonModalMessage.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "items/combined/Basicsuite/BasicsuiteBlocks.h"
 #include "kitbase/TestItems.h"
+#include "platform/messages.h"
 #include "platform/runhost.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
@@ -128,7 +132,7 @@ TEST_P(SmallScreenLanguageTest, TheSequenceEditorLiesWholeOnTheScreenWithItsTitl
     EXPECT_EQ(app.m_SequenceNames.GetSize(), items + 1) << "OK did not hand over the duplicated item";
 }
 
-TEST_P(SmallScreenLanguageTest, TheSoftkeyDialogAndThePrintPreviewSpeakTheProgramsLanguage) {
+TEST_P(SmallScreenLanguageTest, TheSoftkeyDialogThePrintPreviewAndTheSmallWindowsSpeakTheProgramsLanguage) {
     StartInLanguage();
     struct Texts {
         const char* title;
@@ -136,17 +140,20 @@ TEST_P(SmallScreenLanguageTest, TheSoftkeyDialogAndThePrintPreviewSpeakTheProgra
         const char* cancel;
         const char* preview;
         const char* close;
+        const char* chartCancel;
+        const char* message;
     };
     const Texts texts = German() ? Texts{"Softkey-Einstellungen", "Softkey-Funktion", "Abbrechen", "Seitenansicht",
-                                         "Schließen"}
+                                         "Schließen", "Abbrechen", "Meldung"}
                                  : Texts{"Configure Softkey Settings", "Softkey function", "Cancel", "Print Preview",
-                                         "Close"};
+                                         "Close", "cancel", "Message"};
     Work(ID_CONFIG_SOFTKEY, {[&](wxDialog& open) {
              EXPECT_EQ(open.GetTitle().utf8_string(), texts.title);
              EXPECT_EQ(wxControl::RemoveMnemonics(open.FindWindow(wxID_CANCEL)->GetLabel()).utf8_string(), texts.cancel);
              EXPECT_TRUE(ScreenArea().Contains(open.GetScreenRect()));
              // Each text keeps at least half a character's room from its
-             // group's frame and from the field beside it.
+             // group's frame and from the field beside it; a field leaves no
+             // empty band beside it in its group.
              const int room = open.GetCharWidth() / 2;
              bool functionsFound = false;
              for (wxWindow* child : open.GetChildren()) {
@@ -159,6 +166,8 @@ TEST_P(SmallScreenLanguageTest, TheSoftkeyDialogAndThePrintPreviewSpeakTheProgra
                      const std::string what = "\"" + inner->GetLabel().utf8_string() + "\" at " + Place(r);
                      EXPECT_GE(r.x - frame.x, room) << what;
                      EXPECT_GE(frame.GetRight() - r.GetRight(), room) << what;
+                     if (dynamic_cast<wxTextCtrl*>(inner))
+                         EXPECT_LE(frame.GetRight() - r.GetRight(), 4 * room) << "an empty band beside " << what;
                      if (!dynamic_cast<wxStaticText*>(inner)) continue;
                      for (wxWindow* field : group->GetChildren()) {
                          const wxRect f = field->GetScreenRect();
@@ -183,6 +192,15 @@ TEST_P(SmallScreenLanguageTest, TheSoftkeyDialogAndThePrintPreviewSpeakTheProgra
     EXPECT_TRUE(ScreenArea().Contains(preview->GetScreenRect()));
     preview->Close(true);
     Pump(200);
+
+    // The chart's pop-up and the operator message.
+    GraphicsCopyDialog chart(300, 200, m_frame->m_pView);
+    EXPECT_EQ(chart.FindWindow(wxID_CANCEL)->GetLabel().utf8_string(), texts.chartCancel);
+    const CString wait("Please wait !");
+    m_frame->OnFrameMessage(WM_TV_SHOW_OPERATOR_MESSAGE, reinterpret_cast<WPARAM>(wait.c_str()), 0);
+    ASSERT_NE(ShownOperatorMessage(), nullptr);
+    EXPECT_EQ(ShownOperatorMessage()->GetTitle().utf8_string(), texts.message);
+    m_frame->OnFrameMessage(WM_TV_CLOSE_OPERATOR_MESSAGE, 0, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SmallScreenLanguageTest, ::testing::Values(1, 2));

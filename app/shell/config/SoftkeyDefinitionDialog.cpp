@@ -49,8 +49,8 @@ bool CheckCaption(wxTextCtrl* field, CString& member) {
 
 }  // namespace
 
-// The texts keep a blank's room from the frames of their groups and from
-// the fields beside them.
+// The texts keep a character's room from the frames of their groups and
+// from the fields beside them.
 SoftkeyDefinitionDialog::SoftkeyDefinitionDialog(wxWindow* parent)
     : wxDialog(parent, IDD_SOFTKEY_DEFINITION, UiText("Configure Softkey Settings", "Softkey-Einstellungen")) {
     const int space = GetCharWidth();
@@ -64,6 +64,8 @@ SoftkeyDefinitionDialog::SoftkeyDefinitionDialog(wxWindow* parent)
               wxALIGN_CENTER_VERTICAL);
     m_pReleased = new wxTextCtrl(texts->GetStaticBox(), IDC_SOFTKEY_RELEASED, "");
     grid->Add(m_pReleased, 1, wxEXPAND);
+    // The fields take the group's width: no empty band beside them.
+    grid->AddGrowableCol(1);
     texts->Add(grid, 0, wxALL | wxEXPAND, space);
 
     auto* functions = new wxStaticBoxSizer(wxVERTICAL, this, UiText("Softkey function", "Softkey-Funktion"));

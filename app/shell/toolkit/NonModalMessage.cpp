@@ -69,7 +69,7 @@ NonModalMessage::NonModalMessage(wxWindow* parent) : NonModalMessage(parent, IDD
 }
 
 NonModalMessage::NonModalMessage(wxWindow* parent, int id, int textWidth)
-    : wxDialog(parent, id, "Message", wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSTAY_ON_TOP) {
+    : wxDialog(parent, id, UiText("Message", "Meldung"), wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSTAY_ON_TOP) {
     m_pText = new wxStaticText(this, IDC_MESSAGE_TEXT, "", wxDefaultPosition, wxSize(textWidth, Du(30)),
                                wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
     Bind(wxEVT_BUTTON, &NonModalMessage::OnOK, this, wxID_OK);
