@@ -111,11 +111,13 @@ const platform::StringEntry kStrings[] = {
 TV_STRING_TABLE(kStrings);
 
 // The configuration dialog: the picture and the channel scan at the left,
-// the test mode in the middle, the measurements at the right.
+// the test mode in the middle, the description below them, the measurements
+// in a column at the right, narrow enough for a 1024x768 screen.
 constexpr short Row(int i) { return static_cast<short>(19 + 16 * i); }
 constexpr short kLevelRow = 150;
 // The measurement boxes: rows of the groups "Power" and "Modulation".
-constexpr short BoxRow(int i) { return static_cast<short>(90 + 13 * i); }
+constexpr short BoxRow(int i) { return static_cast<short>(100 + 12 * i); }
+constexpr short ModulationRow(int i) { return static_cast<short>(170 + 12 * i); }
 
 const platform::DialogControl kConfigurationControls[] = {
     {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 80, "9001", nullptr, 0},
@@ -146,41 +148,41 @@ const platform::DialogControl kConfigurationControls[] = {
     {kNoControlId, ControlKind::GroupBox, 114, kLevelRow - 10, 190, 36, "", nullptr, 0},
     {kNoControlId, ControlKind::Label, 120, kLevelRow + 2, 110, 8, "TX Level (dBm):", "TX Pegel (dBm):", 0},
     {IDC_TX_LEVEL, ControlKind::Edit, 232, kLevelRow, 66, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 310, 7, 236, 198, "Measurements", "Messungen", 0},
+    {kNoControlId, ControlKind::GroupBox, 310, 7, 140, 279, "Measurements", "Messungen", 0},
     {kNoControlId, ControlKind::Label, 316, 21, 60, 8, "Bursts:", nullptr, 0},
     {IDC_BURSTS, ControlKind::Edit, 378, 19, 40, 12, "", nullptr, 0},
-    {IDC_AVERAGE, ControlKind::CheckBox, 316, 36, 80, 10, "Average Values", "Durchschnitt", 0},
-    {IDC_MINIMUM, ControlKind::CheckBox, 316, 48, 80, 10, "Minimum Values", "Minimum", 0},
-    {IDC_MAXIMUM, ControlKind::CheckBox, 316, 60, 80, 10, "Maximum Values", "Maximum", 0},
-    {IDC_GRAPHICS, ControlKind::CheckBox, 430, 36, 80, 10, "Graphics", "Grafik", 0},
-    {kNoControlId, ControlKind::GroupBox, 316, 76, 90, 64, "Power", "Leistung", 0},
-    {IDC_TESTS[NominalPower], ControlKind::CheckBox, 322, BoxRow(0), 80, 10, "Nominal Power", "Nominelle", 0},
-    {IDC_TESTS[LeakagePower], ControlKind::CheckBox, 322, BoxRow(1), 80, 10, "Leakage Power", "Leakage", 0},
-    {IDC_TESTS[PeakPower], ControlKind::CheckBox, 322, BoxRow(2), 80, 10, "Peak Power", "Spitze", 0},
-    {IDC_TESTS[PacketTiming], ControlKind::CheckBox, 322, BoxRow(3), 80, 10, "Packet Alignment", "Paket", 0},
-    {kNoControlId, ControlKind::GroupBox, 410, 76, 130, 90, "Modulation", nullptr, 0},
-    {IDC_TESTS[FrequencyAccuracy], ControlKind::CheckBox, 416, BoxRow(0), 120, 10, "Frequency Accuracy",
+    {IDC_AVERAGE, ControlKind::CheckBox, 316, 36, 128, 10, "Average Values", "Durchschnitt", 0},
+    {IDC_MINIMUM, ControlKind::CheckBox, 316, 48, 128, 10, "Minimum Values", "Minimum", 0},
+    {IDC_MAXIMUM, ControlKind::CheckBox, 316, 60, 128, 10, "Maximum Values", "Maximum", 0},
+    {IDC_GRAPHICS, ControlKind::CheckBox, 316, 72, 128, 10, "Graphics", "Grafik", 0},
+    {kNoControlId, ControlKind::GroupBox, 316, 88, 128, 64, "Power", "Leistung", 0},
+    {IDC_TESTS[NominalPower], ControlKind::CheckBox, 322, BoxRow(0), 116, 10, "Nominal Power", "Nominelle", 0},
+    {IDC_TESTS[LeakagePower], ControlKind::CheckBox, 322, BoxRow(1), 116, 10, "Leakage Power", "Leakage", 0},
+    {IDC_TESTS[PeakPower], ControlKind::CheckBox, 322, BoxRow(2), 116, 10, "Peak Power", "Spitze", 0},
+    {IDC_TESTS[PacketTiming], ControlKind::CheckBox, 322, BoxRow(3), 116, 10, "Packet Alignment", "Paket", 0},
+    {kNoControlId, ControlKind::GroupBox, 316, 158, 128, 88, "Modulation", nullptr, 0},
+    {IDC_TESTS[FrequencyAccuracy], ControlKind::CheckBox, 322, ModulationRow(0), 116, 10, "Frequency Accuracy",
      "Frequenzgenauigkeit", 0},
-    {IDC_TESTS[FrequencyDrift], ControlKind::CheckBox, 416, BoxRow(1), 120, 10, "Frequency Drift", "Frequenzdrift",
+    {IDC_TESTS[FrequencyDrift], ControlKind::CheckBox, 322, ModulationRow(1), 116, 10, "Frequency Drift", "Frequenzdrift",
      0},
-    {IDC_TESTS[MaxDriftRate], ControlKind::CheckBox, 416, BoxRow(2), 120, 10, "Max. Drift Rate", "Max. Driftrate",
+    {IDC_TESTS[MaxDriftRate], ControlKind::CheckBox, 322, ModulationRow(2), 116, 10, "Max. Drift Rate", "Max. Driftrate",
      0},
-    {IDC_TESTS[AvgFrequencyDeviation], ControlKind::CheckBox, 416, BoxRow(3), 120, 10, "Aver. Frequency Deviation", nullptr,
+    {IDC_TESTS[AvgFrequencyDeviation], ControlKind::CheckBox, 322, ModulationRow(3), 116, 10, "Aver. Frequency Deviation", nullptr,
      0},
-    {IDC_TESTS[MinFrequencyDeviation], ControlKind::CheckBox, 416, BoxRow(4), 120, 10, "Min. Frequency Deviation", nullptr,
+    {IDC_TESTS[MinFrequencyDeviation], ControlKind::CheckBox, 322, ModulationRow(4), 116, 10, "Min. Frequency Deviation", nullptr,
      0},
-    {IDC_TESTS[MaxFrequencyDeviation], ControlKind::CheckBox, 416, BoxRow(5), 120, 10, "Max. Frequency Deviation", nullptr,
+    {IDC_TESTS[MaxFrequencyDeviation], ControlKind::CheckBox, 322, ModulationRow(5), 116, 10, "Max. Frequency Deviation", nullptr,
      0},
-    {kNoControlId, ControlKind::Label, 316, 174, 70, 8, "Measure Mode:", "Meßmodus:", 0},
-    {IDC_MEASURE_MODE, ControlKind::DropDownList, 390, 172, 70, 40, "All Channels\nSingle", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 316, 190, 70, 8, "Display Ch:", "Anzeige Kanal:", 0},
-    {IDC_DISPLAY_CHANNEL, ControlKind::Edit, 390, 188, 40, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 7, 210, 539, 32, "Description", "Beschreibung", 0},
-    {IDC_DESCRIPTION, ControlKind::Edit, 13, 223, 527, 12, "", nullptr, 0},
-    {IDC_LIMITS, ControlKind::PushButton, 7, 250, 150, 14, "Limits / Graphic Settings",
+    {kNoControlId, ControlKind::Label, 316, 256, 60, 8, "Measure Mode:", "Meßmodus:", 0},
+    {IDC_MEASURE_MODE, ControlKind::DropDownList, 378, 254, 66, 40, "All Channels\nSingle", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 316, 274, 60, 8, "Display Ch:", "Anzeige Kanal:", 0},
+    {IDC_DISPLAY_CHANNEL, ControlKind::Edit, 378, 272, 40, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 183, 297, 32, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 13, 196, 285, 12, "", nullptr, 0},
+    {IDC_LIMITS, ControlKind::PushButton, 7, 292, 150, 14, "Limits / Graphic Settings",
      "Grenzen / Grafik Einstellungen", 0},
-    {IDOK, ControlKind::DefaultPushButton, 436, 250, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 496, 250, 50, 14, "Cancel", "Abbrechen", 0},
+    {IDOK, ControlKind::DefaultPushButton, 340, 292, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 400, 292, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 // The limit dialog: lower and upper limits in two columns, in the groups
@@ -240,7 +242,7 @@ const platform::DialogControl kPatternControls[] = {
 };
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "Test Set Configuration", "Test Set Konfiguration", 553, 272,
+    {IDD_CONFIGURATION, "Test Set Configuration", "Test Set Konfiguration", 457, 313,
      TV_CONTROLS(kConfigurationControls)},
     {IDD_LIMITS, "Test Set - Limits / Graphic Settings", "Test Set - Grenzen / Grafik Einstellungen", 321,
      LimitRow(13) + 46, TV_CONTROLS(kLimitControls)},

@@ -114,7 +114,8 @@ TV_STRING_TABLE(kStrings);
 
 constexpr const char* kSpanList = "1 / 16\n1 /  8\n1 /  4\n1 /  2\n1\n3\n5";
 
-// The configuration dialog: settings at the left, measurements at the right.
+// The configuration dialog: settings and the description at the left, the
+// measurements in a column at the right, narrow enough for a 1024x768 screen.
 constexpr short Row(int i) { return static_cast<short>(19 + 16 * i); }
 
 const platform::DialogControl kConfigurationControls[] = {
@@ -151,30 +152,30 @@ const platform::DialogControl kConfigurationControls[] = {
     {IDC_STOP_LABEL, ControlKind::Label, 13, 140, 60, 8, "Stop Channel (TX) :", "Stopp-Kanal (TX) :", 0},
     {IDC_STOP_CHANNEL, ControlKind::Edit, 75, 138, 26, 12, "", nullptr, 0},
     {IDC_DETAILED_VALUES, ControlKind::CheckBox, 13, 156, 88, 10, "Show detailed values", "Zeige einzelne Werte", 0},
-    {kNoControlId, ControlKind::GroupBox, 310, 7, 180, 170, "Measurements", "Messungen", 0},
+    {kNoControlId, ControlKind::GroupBox, 310, 7, 120, 233, "Measurements", "Messungen", 0},
     {kNoControlId, ControlKind::Label, 316, 21, 60, 8, "Bursts:", nullptr, 0},
     {IDC_BURSTS, ControlKind::Edit, 378, 19, 40, 12, "", nullptr, 0},
     {IDC_AVERAGE, ControlKind::CheckBox, 316, 36, 80, 10, "Average Values", "Durschnitts-Werte", 0},
     {IDC_MINIMUM, ControlKind::CheckBox, 316, 48, 80, 10, "Minimum Values", "Minimal-Werte", 0},
     {IDC_MAXIMUM, ControlKind::CheckBox, 316, 60, 80, 10, "Maximum Values", "Maximal-Werte", 0},
-    {IDC_GRAPHICS, ControlKind::CheckBox, 404, 36, 80, 10, "Graphics", "Grafik", 0},
-    {kNoControlId, ControlKind::GroupBox, 316, 76, 80, 92, "Power", "Leistung", 0},
-    {IDC_RELATIVE_POWER, ControlKind::CheckBox, 322, 88, 70, 10, "Relative Power", nullptr, 0},
-    {IDC_GFSK_POWER, ControlKind::CheckBox, 322, 102, 70, 10, "GFSK Power", nullptr, 0},
-    {IDC_DPSK_POWER, ControlKind::CheckBox, 322, 116, 70, 10, "DPSK Power", nullptr, 0},
-    {IDC_GUARD_TIME, ControlKind::CheckBox, 322, 130, 70, 10, "Guard Time", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 400, 76, 84, 92, "Modulation", nullptr, 0},
-    {IDC_CFS_OMEGA_I, ControlKind::CheckBox, 406, 88, 76, 10, "CFS omega i ", nullptr, 0},
-    {IDC_CFS_OMEGA_IO, ControlKind::CheckBox, 406, 102, 76, 10, "CFS (omega i + omega o)", nullptr, 0},
-    {IDC_CFS_OMEGA_O, ControlKind::CheckBox, 406, 116, 76, 10, "CFS omega o", nullptr, 0},
-    {IDC_RMS_DEVM, ControlKind::CheckBox, 406, 130, 76, 10, "RMS DEVM", nullptr, 0},
-    {IDC_PEAK_DEVM, ControlKind::CheckBox, 406, 144, 76, 10, "Peak DEVM", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 7, 182, 483, 32, "Description", "Beschreibung", 0},
-    {IDC_DESCRIPTION, ControlKind::Edit, 13, 195, 471, 12, "", nullptr, 0},
-    {IDC_LIMITS, ControlKind::PushButton, 7, 222, 130, 14, "Limits / Graphic Settings", "Grenzen / Parameter für Grafik",
+    {IDC_GRAPHICS, ControlKind::CheckBox, 316, 72, 80, 10, "Graphics", "Grafik", 0},
+    {kNoControlId, ControlKind::GroupBox, 316, 88, 108, 64, "Power", "Leistung", 0},
+    {IDC_RELATIVE_POWER, ControlKind::CheckBox, 322, 100, 96, 10, "Relative Power", nullptr, 0},
+    {IDC_GFSK_POWER, ControlKind::CheckBox, 322, 112, 96, 10, "GFSK Power", nullptr, 0},
+    {IDC_DPSK_POWER, ControlKind::CheckBox, 322, 124, 96, 10, "DPSK Power", nullptr, 0},
+    {IDC_GUARD_TIME, ControlKind::CheckBox, 322, 136, 96, 10, "Guard Time", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 316, 158, 108, 76, "Modulation", nullptr, 0},
+    {IDC_CFS_OMEGA_I, ControlKind::CheckBox, 322, 170, 96, 10, "CFS omega i ", nullptr, 0},
+    {IDC_CFS_OMEGA_IO, ControlKind::CheckBox, 322, 182, 96, 10, "CFS (omega i + omega o)", nullptr, 0},
+    {IDC_CFS_OMEGA_O, ControlKind::CheckBox, 322, 194, 96, 10, "CFS omega o", nullptr, 0},
+    {IDC_RMS_DEVM, ControlKind::CheckBox, 322, 206, 96, 10, "RMS DEVM", nullptr, 0},
+    {IDC_PEAK_DEVM, ControlKind::CheckBox, 322, 218, 96, 10, "Peak DEVM", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 183, 297, 32, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 13, 196, 285, 12, "", nullptr, 0},
+    {IDC_LIMITS, ControlKind::PushButton, 7, 246, 130, 14, "Limits / Graphic Settings", "Grenzen / Parameter für Grafik",
      0},
-    {IDOK, ControlKind::DefaultPushButton, 380, 222, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 440, 222, 50, 14, "Cancel", "Abbrechen", 0},
+    {IDOK, ControlKind::DefaultPushButton, 320, 246, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 380, 246, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 // The limit dialog: lower and upper limits in two columns, the graphics
@@ -233,7 +234,7 @@ const platform::DialogControl kPatternControls[] = {
 };
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "EDR Test Set Configuration", "EDR Test Set Konfigurierung", 497, 244,
+    {IDD_CONFIGURATION, "EDR Test Set Configuration", "EDR Test Set Konfigurierung", 437, 267,
      TV_CONTROLS(kConfigurationControls)},
     {IDD_LIMITS, "EDR Limits", "EDR Grenzen", 321, 260, TV_CONTROLS(kLimitControls)},
     {IDD_PATTERN, "Wrong Pattern!", "Falsches Pattern!", 220, 52, TV_CONTROLS(kPatternControls)},

@@ -38,100 +38,113 @@ const platform::StringEntry kStrings[] = {
 };
 TV_STRING_TABLE(kStrings);
 
-// Rows of the "Test mode" group.
-constexpr short Row(int i) { return static_cast<short>(19 + 16 * i); }
-// Rows of the "Limits" group and its two modulation groups.
-constexpr short LimitRow(int i) { return static_cast<short>(70 + 16 * i); }
-constexpr short kLowX = 462;
-constexpr short kHighX = 508;
+// Two columns that fit a 1024x768 screen: the test mode, the measurements
+// and the description at the left; the picture, the limits and the buttons
+// at the right.
+// Rows of the "Test mode" group: two drop-down lists (as high as the
+// toolkit draws them), then the packet types, then the channels and level.
+constexpr short kModeX = 13;
+constexpr short ListRow(int i) { return static_cast<short>(19 + 17 * i); }
+constexpr short PacketRow(int i) { return static_cast<short>(56 + 14 * i); }
+constexpr short Row(int i) { return static_cast<short>(100 + 16 * i); }
+// The right column: the picture, then the "Limits" group and its two
+// modulation groups.
+constexpr short kRightX = 243;
+constexpr short LimitRow(int i) { return static_cast<short>(84 + 14 * i); }
+constexpr short DqpskRow(int i) { return static_cast<short>(140 + 14 * i); }
+constexpr short DpskRow(int i) { return static_cast<short>(216 + 14 * i); }
+constexpr short kLowX = 335;
+constexpr short kHighX = 381;
+constexpr short kFootRow = 293;
 
 const platform::DialogControl kControls[] = {
-    {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 80, "9001", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 114, 7, 250, 205, "Test mode", "Testmodus", 0},
-    {kNoControlId, ControlKind::Label, 120, Row(0) + 2, 100, 8, "Testmode Type:", nullptr, 0},
-    {IDC_SCENARIO, ControlKind::DropDownList, 230, Row(0), 80, 60, "TX Test\nLoopback", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(1) + 2, 100, 8, "Hopping Scheme:", "Hoppschema:", 0},
-    {IDC_HOPPING, ControlKind::DropDownList, 230, Row(1), 80, 60, "Europe/USA\nRX/TX on single", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(2) + 2, 55, 8, "Packet Type:", "Pakettyp:", 0},
-    {IDC_SELECTED[0], ControlKind::CheckBox, 178, Row(2), 38, 10, "2-DH1", nullptr, 0},
-    {IDC_LENGTH[0], ControlKind::Edit, 218, Row(2), 36, 12, "", nullptr, 0},
-    {IDC_SELECTED[1], ControlKind::CheckBox, 178, Row(3), 38, 10, "2-DH3", nullptr, 0},
-    {IDC_LENGTH[1], ControlKind::Edit, 218, Row(3), 36, 12, "", nullptr, 0},
-    {IDC_SELECTED[2], ControlKind::CheckBox, 178, Row(4), 38, 10, "2-DH5", nullptr, 0},
-    {IDC_LENGTH[2], ControlKind::Edit, 218, Row(4), 36, 12, "", nullptr, 0},
-    {IDC_SELECTED[3], ControlKind::CheckBox, 264, Row(2), 38, 10, "3-DH1", nullptr, 0},
-    {IDC_LENGTH[3], ControlKind::Edit, 304, Row(2), 36, 12, "", nullptr, 0},
-    {IDC_SELECTED[4], ControlKind::CheckBox, 264, Row(3), 38, 10, "3-DH3", nullptr, 0},
-    {IDC_LENGTH[4], ControlKind::Edit, 304, Row(3), 36, 12, "", nullptr, 0},
-    {IDC_SELECTED[5], ControlKind::CheckBox, 264, Row(4), 38, 10, "3-DH5", nullptr, 0},
-    {IDC_LENGTH[5], ControlKind::Edit, 304, Row(4), 36, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(5) + 2, 130, 8, "1. TX Frequency (channel):",
+    {kNoControlId, ControlKind::GroupBox, 7, 7, 230, 207, "Test mode", "Testmodus", 0},
+    {kNoControlId, ControlKind::Label, kModeX, ListRow(0) + 2, 100, 8, "Testmode Type:", nullptr, 0},
+    {IDC_SCENARIO, ControlKind::DropDownList, 123, ListRow(0), 80, 60, "TX Test\nLoopback", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kModeX, ListRow(1) + 2, 100, 8, "Hopping Scheme:", "Hoppschema:", 0},
+    {IDC_HOPPING, ControlKind::DropDownList, 123, ListRow(1), 80, 60, "Europe/USA\nRX/TX on single", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kModeX, PacketRow(0) + 1, 55, 8, "Packet Type:", "Pakettyp:", 0},
+    {IDC_SELECTED[0], ControlKind::CheckBox, 71, PacketRow(0), 38, 10, "2-DH1", nullptr, 0},
+    {IDC_LENGTH[0], ControlKind::Edit, 111, PacketRow(0), 36, 12, "", nullptr, 0},
+    {IDC_SELECTED[1], ControlKind::CheckBox, 71, PacketRow(1), 38, 10, "2-DH3", nullptr, 0},
+    {IDC_LENGTH[1], ControlKind::Edit, 111, PacketRow(1), 36, 12, "", nullptr, 0},
+    {IDC_SELECTED[2], ControlKind::CheckBox, 71, PacketRow(2), 38, 10, "2-DH5", nullptr, 0},
+    {IDC_LENGTH[2], ControlKind::Edit, 111, PacketRow(2), 36, 12, "", nullptr, 0},
+    {IDC_SELECTED[3], ControlKind::CheckBox, 155, PacketRow(0), 38, 10, "3-DH1", nullptr, 0},
+    {IDC_LENGTH[3], ControlKind::Edit, 195, PacketRow(0), 36, 12, "", nullptr, 0},
+    {IDC_SELECTED[4], ControlKind::CheckBox, 155, PacketRow(1), 38, 10, "3-DH3", nullptr, 0},
+    {IDC_LENGTH[4], ControlKind::Edit, 195, PacketRow(1), 36, 12, "", nullptr, 0},
+    {IDC_SELECTED[5], ControlKind::CheckBox, 155, PacketRow(2), 38, 10, "3-DH5", nullptr, 0},
+    {IDC_LENGTH[5], ControlKind::Edit, 195, PacketRow(2), 36, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kModeX, Row(0) + 2, 130, 8, "1. TX Frequency (channel):",
      "1. TX Frequenz (Kanal):", 0},
-    {IDC_TX_FREQUENCY[0], ControlKind::Edit, 260, Row(5), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(6) + 2, 130, 8, "1. RX Frequency (channel):",
+    {IDC_TX_FREQUENCY[0], ControlKind::Edit, 153, Row(0), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kModeX, Row(1) + 2, 130, 8, "1. RX Frequency (channel):",
      "1. RX Frequenz (Kanal):", 0},
-    {IDC_RX_FREQUENCY[0], ControlKind::Edit, 260, Row(6), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(7) + 2, 130, 8, "2. TX Frequency (channel):",
+    {IDC_RX_FREQUENCY[0], ControlKind::Edit, 153, Row(1), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kModeX, Row(2) + 2, 130, 8, "2. TX Frequency (channel):",
      "2. TX Frequenz (Kanal):", 0},
-    {IDC_TX_FREQUENCY[1], ControlKind::Edit, 260, Row(7), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(8) + 2, 130, 8, "2. RX Frequency (channel):",
+    {IDC_TX_FREQUENCY[1], ControlKind::Edit, 153, Row(2), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kModeX, Row(3) + 2, 130, 8, "2. RX Frequency (channel):",
      "2. RX Frequenz (Kanal):", 0},
-    {IDC_RX_FREQUENCY[1], ControlKind::Edit, 260, Row(8), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(9) + 2, 130, 8, "3. TX Frequency (channel):",
+    {IDC_RX_FREQUENCY[1], ControlKind::Edit, 153, Row(3), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kModeX, Row(4) + 2, 130, 8, "3. TX Frequency (channel):",
      "3. TX Frequenz (Kanal):", 0},
-    {IDC_TX_FREQUENCY[2], ControlKind::Edit, 260, Row(9), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(10) + 2, 130, 8, "3. RX Frequency (channel):",
+    {IDC_TX_FREQUENCY[2], ControlKind::Edit, 153, Row(4), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kModeX, Row(5) + 2, 130, 8, "3. RX Frequency (channel):",
      "3. RX Frequenz (Kanal):", 0},
-    {IDC_RX_FREQUENCY[2], ControlKind::Edit, 260, Row(10), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(11) + 2, 130, 8, "TX Level (dBm):", "TX Pegel (dBm):", 0},
-    {IDC_TX_LEVEL, ControlKind::Edit, 260, Row(11), 50, 12, "", nullptr, 0},
+    {IDC_RX_FREQUENCY[2], ControlKind::Edit, 153, Row(5), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kModeX, Row(6) + 2, 130, 8, "TX Level (dBm):", "TX Pegel (dBm):", 0},
+    {IDC_TX_LEVEL, ControlKind::Edit, 153, Row(6), 50, 12, "", nullptr, 0},
 
-    {kNoControlId, ControlKind::GroupBox, 370, 7, 185, 30, "Measurements", "Messungen", 0},
-    {kNoControlId, ControlKind::Label, 376, 21, 80, 8, "Bursts", nullptr, 0},
-    {IDC_BURSTS, ControlKind::Edit, kHighX, 19, 40, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 220, 230, 30, "Measurements", "Messungen", 0},
+    {kNoControlId, ControlKind::Label, kModeX, 234, 80, 8, "Bursts", nullptr, 0},
+    {IDC_BURSTS, ControlKind::Edit, 153, 232, 50, 12, "", nullptr, 0},
 
-    {kNoControlId, ControlKind::GroupBox, 370, 42, 185, 243, "Limits", "Grenzen", 0},
-    {kNoControlId, ControlKind::Label, kLowX, 56, 40, 8, "Lower", "Untere", 0},
-    {kNoControlId, ControlKind::Label, kHighX, 56, 40, 8, "Upper", "Obere", 0},
-    {kNoControlId, ControlKind::Label, 376, LimitRow(0) + 2, 84, 8, "CFS omega i  (kHz):", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 256, 230, 32, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, kModeX, 269, 218, 12, "", nullptr, 0},
+
+    {IDC_PICTURE, ControlKind::Picture, kRightX, 7, 60, 48, "9001", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, kRightX, 61, 185, 226, "Limits", "Grenzen", 0},
+    {kNoControlId, ControlKind::Label, kLowX, 72, 40, 8, "Lower", "Untere", 0},
+    {kNoControlId, ControlKind::Label, kHighX, 72, 40, 8, "Upper", "Obere", 0},
+    {kNoControlId, ControlKind::Label, 249, LimitRow(0) + 2, 84, 8, "CFS omega i  (kHz):", nullptr, 0},
     {IDC_OMEGA_I_LOW, ControlKind::Edit, kLowX, LimitRow(0), 40, 12, "", nullptr, 0},
     {IDC_OMEGA_I_HIGH, ControlKind::Edit, kHighX, LimitRow(0), 40, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 376, LimitRow(1) + 2, 84, 8, "CFS (omega i + omega o)(kHz):", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 249, LimitRow(1) + 2, 84, 8, "CFS (omega i + omega o)(kHz):", nullptr, 0},
     {IDC_OMEGA_IO_LOW, ControlKind::Edit, kLowX, LimitRow(1), 40, 12, "", nullptr, 0},
     {IDC_OMEGA_IO_HIGH, ControlKind::Edit, kHighX, LimitRow(1), 40, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 376, LimitRow(2) + 2, 84, 8, "CFS omega o (kHz):", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 249, LimitRow(2) + 2, 84, 8, "CFS omega o (kHz):", nullptr, 0},
     {IDC_OMEGA_O_LOW, ControlKind::Edit, kLowX, LimitRow(2), 40, 12, "", nullptr, 0},
     {IDC_OMEGA_O_HIGH, ControlKind::Edit, kHighX, LimitRow(2), 40, 12, "", nullptr, 0},
 
-    {kNoControlId, ControlKind::GroupBox, 376, 120, 173, 76, "Pi/4-DQPSK", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 382, 136, 80, 8, "RMS DEVM:", nullptr, 0},
-    {IDC_DQPSK_RMS, ControlKind::Edit, kHighX, 134, 36, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 382, 152, 80, 8, "Peak DEVM:", nullptr, 0},
-    {IDC_DQPSK_PEAK, ControlKind::Edit, kHighX, 150, 36, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 382, 168, 80, 8, "99% DEVM", nullptr, 0},
-    {IDC_DQPSK_99_DEVM, ControlKind::Edit, kHighX, 166, 36, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 382, 184, 80, 8, "for at least %:", "für mindestens %:", 0},
-    {IDC_DQPSK_99_THRESHOLD, ControlKind::Edit, kHighX, 182, 36, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 249, 128, 173, 72, "Pi/4-DQPSK", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 255, DqpskRow(0) + 2, 80, 8, "RMS DEVM:", nullptr, 0},
+    {IDC_DQPSK_RMS, ControlKind::Edit, kHighX, DqpskRow(0), 36, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 255, DqpskRow(1) + 2, 80, 8, "Peak DEVM:", nullptr, 0},
+    {IDC_DQPSK_PEAK, ControlKind::Edit, kHighX, DqpskRow(1), 36, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 255, DqpskRow(2) + 2, 80, 8, "99% DEVM", nullptr, 0},
+    {IDC_DQPSK_99_DEVM, ControlKind::Edit, kHighX, DqpskRow(2), 36, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 255, DqpskRow(3) + 2, 80, 8, "for at least %:", "für mindestens %:", 0},
+    {IDC_DQPSK_99_THRESHOLD, ControlKind::Edit, kHighX, DqpskRow(3), 36, 12, "", nullptr, 0},
 
-    {kNoControlId, ControlKind::GroupBox, 376, 202, 173, 76, "8DPSK", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 382, 218, 80, 8, "RMS DEVM:", nullptr, 0},
-    {IDC_8DPSK_RMS, ControlKind::Edit, kHighX, 216, 36, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 382, 234, 80, 8, "Peak DEVM:", nullptr, 0},
-    {IDC_8DPSK_PEAK, ControlKind::Edit, kHighX, 232, 36, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 382, 250, 80, 8, "99% DEVM", nullptr, 0},
-    {IDC_8DPSK_99_DEVM, ControlKind::Edit, kHighX, 248, 36, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 382, 266, 80, 8, "for at least %:", "für mindestens %:", 0},
-    {IDC_8DPSK_99_THRESHOLD, ControlKind::Edit, kHighX, 264, 36, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 249, 204, 173, 72, "8DPSK", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 255, DpskRow(0) + 2, 80, 8, "RMS DEVM:", nullptr, 0},
+    {IDC_8DPSK_RMS, ControlKind::Edit, kHighX, DpskRow(0), 36, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 255, DpskRow(1) + 2, 80, 8, "Peak DEVM:", nullptr, 0},
+    {IDC_8DPSK_PEAK, ControlKind::Edit, kHighX, DpskRow(1), 36, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 255, DpskRow(2) + 2, 80, 8, "99% DEVM", nullptr, 0},
+    {IDC_8DPSK_99_DEVM, ControlKind::Edit, kHighX, DpskRow(2), 36, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 255, DpskRow(3) + 2, 80, 8, "for at least %:", "für mindestens %:", 0},
+    {IDC_8DPSK_99_THRESHOLD, ControlKind::Edit, kHighX, DpskRow(3), 36, 12, "", nullptr, 0},
 
-    {kNoControlId, ControlKind::GroupBox, 114, 300, 441, 32, "Description", "Beschreibung", 0},
-    {IDC_DESCRIPTION, ControlKind::Edit, 121, 313, 427, 12, "", nullptr, 0},
-    {IDOK, ControlKind::DefaultPushButton, 445, 378, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 505, 378, 50, 14, "Cancel", "Abbrechen", 0},
+    {IDOK, ControlKind::DefaultPushButton, 318, kFootRow, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 378, kFootRow, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {
     {IDD_CONFIGURATION, "EDR Carrier Frequency Stability and Modulation Accuracy",
-     "EDR Carrier Frequency Stability and Modulation Accuracy", 562, 399, TV_CONTROLS(kControls)},
+     "EDR Carrier Frequency Stability and Modulation Accuracy", 435, kFootRow + 21, TV_CONTROLS(kControls)},
 };
 TV_DIALOG_TEMPLATES(kDialogs);
 

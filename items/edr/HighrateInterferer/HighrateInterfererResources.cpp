@@ -58,12 +58,14 @@ const platform::StringEntry kStrings[] = {
 TV_STRING_TABLE(kStrings);
 
 // A label and its field in a column of rows.
-constexpr short Row(int i) { return static_cast<short>(21 + 16 * i); }
+// Rows of the "Test mode BER" group: the check boxes keep clear of the
+// drop-down lists above them, which the toolkit draws higher than a row.
+constexpr short Row(int i) { return static_cast<short>(21 + 16 * i + (i >= 2 ? 3 : 0)); }
 
 const platform::DialogControl kControls[] = {
     {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 62, "9001", nullptr, 0},
 
-    {kNoControlId, ControlKind::GroupBox, 114, 7, 206, 200, "Test mode BER", "Testmodus BER", 0},
+    {kNoControlId, ControlKind::GroupBox, 114, 7, 206, 180, "Test mode BER", "Testmodus BER", 0},
     {kNoControlId, ControlKind::Label, 120, Row(0) + 2, 70, 8, "Packet Type:", "Pakettyp:", 0},
     {IDC_PACKET_TYPE, ControlKind::DropDownList, 214, Row(0), 100, 80,
      "2-DH1 ( 54 byte )\n2-DH3 ( 367 byte )\n2-DH5 ( 679 byte )\n3-DH1 ( 83 byte )\n3-DH3 ( 552 byte )\n"
@@ -91,34 +93,34 @@ const platform::DialogControl kControls[] = {
 
     {kNoControlId, ControlKind::GroupBox, 326, 7, 169, 84, "Generator", "Generator", 0},
     {kNoControlId, ControlKind::Label, 332, 19, 157, 8, "Auxiliary Device Name ( Tavx ):", "Gerätename ( Tavx ):", 0},
-    {IDC_DEVICE_NAME, ControlKind::Edit, 332, 29, 157, 12, "", nullptr, 0},
+    {IDC_DEVICE_NAME, ControlKind::Edit, 332, 31, 157, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::Label, 332, 49, 90, 8, "Pathloss ( dB ):", "Dämpfung ( dB ):", 0},
     {IDC_PATHLOSS, ControlKind::Edit, 439, 47, 50, 12, "", nullptr, 0},
     {IDC_EXTERNAL_SYNC, ControlKind::CheckBox, 332, 69, 157, 10, "use external Sync ( 10 MHz )",
      "benutze externel Sync ( 10 MHz )", 0},
 
-    {kNoControlId, ControlKind::GroupBox, 326, 96, 169, 210, "Measurements", "Messungen", 0},
+    {kNoControlId, ControlKind::GroupBox, 326, 96, 169, 156, "Measurements", "Messungen", 0},
     {kNoControlId, ControlKind::GroupBox, 332, 108, 157, 30, "BER", "BER", 0},
     {IDC_SHOW_DETAILS, ControlKind::CheckBox, 338, 121, 145, 10, "Show Detailed Values", "Detaillierte Ausgabe", 0},
-    {kNoControlId, ControlKind::GroupBox, 332, 144, 157, 90, "Limits", "Grenzen", 0},
-    {kNoControlId, ControlKind::Label, 338, 160, 80, 8, "BER (%):", "BER (%):", 0},
-    {IDC_BER_LIMIT, ControlKind::Edit, 425, 158, 58, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 338, 182, 80, 8, "Packets:", "Pakete:", 0},
-    {IDC_PACKETS, ControlKind::Edit, 425, 180, 58, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 338, 204, 80, 8, "Number of Bit", "Anzahl Bit", 0},
-    {IDC_NUMBER_OF_BITS, ControlKind::Edit, 425, 202, 58, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 332, 240, 157, 40, "Settings", "Settings", 0},
-    {kNoControlId, ControlKind::Label, 338, 258, 84, 8, "Image frequency ( MHz ):", "Image frequency ( MHz ):", 0},
-    {IDC_IMAGE_FREQUENCY, ControlKind::Edit, 425, 256, 58, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 332, 144, 157, 63, "Limits", "Grenzen", 0},
+    {kNoControlId, ControlKind::Label, 338, 159, 80, 8, "BER (%):", "BER (%):", 0},
+    {IDC_BER_LIMIT, ControlKind::Edit, 425, 157, 58, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 338, 175, 80, 8, "Packets:", "Pakete:", 0},
+    {IDC_PACKETS, ControlKind::Edit, 425, 173, 58, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 338, 191, 80, 8, "Number of Bit", "Anzahl Bit", 0},
+    {IDC_NUMBER_OF_BITS, ControlKind::Edit, 425, 189, 58, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 332, 213, 157, 33, "Settings", "Settings", 0},
+    {kNoControlId, ControlKind::Label, 338, 229, 84, 8, "Image frequency ( MHz ):", "Image frequency ( MHz ):", 0},
+    {IDC_IMAGE_FREQUENCY, ControlKind::Edit, 425, 227, 58, 12, "", nullptr, 0},
 
-    {kNoControlId, ControlKind::GroupBox, 7, 214, 313, 34, "Description", "Beschreibung", 0},
-    {IDC_DESCRIPTION, ControlKind::Edit, 14, 228, 299, 12, "", nullptr, 0},
-    {IDOK, ControlKind::DefaultPushButton, 381, 320, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 439, 320, 50, 14, "Cancel", "Abbrechen", 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 193, 313, 32, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 14, 206, 299, 12, "", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 381, 258, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 439, 258, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "BT EDR C/I Performance", "BT EDR C/I Performance", 502, 367, TV_CONTROLS(kControls), 502, 375},
+    {IDD_CONFIGURATION, "BT EDR C/I Performance", "BT EDR C/I Performance", 502, 279, TV_CONTROLS(kControls)},
 };
 TV_DIALOG_TEMPLATES(kDialogs);
 
