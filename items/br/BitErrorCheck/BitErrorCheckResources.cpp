@@ -84,13 +84,18 @@ const platform::StringEntry kStrings[] = {
 };
 TV_STRING_TABLE(kStrings);
 
-// A label and its field in a column of rows.
-constexpr short Row(int i) { return static_cast<short>(82 + 16 * i); }
+// The settings in a column of rows at the left, the measurements, the
+// impaired transmitter and the description at the right, OK and Cancel at
+// the foot: a 1024x768 screen holds it. The drop-down lists at the top are
+// as high as the toolkit draws them.
+constexpr short kRow[] = {82, 99, 116, 134, 150, 164, 180, 196};
+constexpr short Row(int i) { return kRow[i]; }
+constexpr short kScanRow = 213;
 
 const platform::DialogControl kControls[] = {
     {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 62, "9001", nullptr, 0},
 
-    {kNoControlId, ControlKind::GroupBox, 7, 72, 236, 206, "Test mode BER", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 72, 236, 204, "Test mode BER", nullptr, 0},
     {kNoControlId, ControlKind::Label, 14, Row(0) + 2, 120, 8, "Hopping Scheme:", "Hoppschema:", 0},
     {IDC_HOPPING, ControlKind::DropDownList, 140, Row(0), 96, 60, "Europe/USA\nFrance\nRX/TX on single", nullptr, 0},
     {kNoControlId, ControlKind::Label, 14, Row(1) + 2, 120, 8, "Packet Type:", "Pakettyp:", 0},
@@ -109,13 +114,13 @@ const platform::DialogControl kControls[] = {
     {IDC_TX_FREQUENCY, ControlKind::Edit, 140, Row(6), 50, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::Label, 14, Row(7) + 2, 120, 8, "RX Frequency (channel):", "RX Frequenz (Kanal):", 0},
     {IDC_RX_FREQUENCY, ControlKind::Edit, 140, Row(7), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 14, Row(8) + 2, 222, 60, "Channel Scan", nullptr, 0},
-    {IDC_SCAN, ControlKind::CheckBox, 20, Row(9) - 2, 60, 10, "Enable", "Ein", 0},
-    {IDC_START_LABEL, ControlKind::Label, 20, Row(10) - 2, 90, 8, "Start Channel (RX) :", "Startkanal (RX) :", 0},
-    {IDC_START_CHANNEL, ControlKind::Edit, 112, Row(10) - 4, 40, 12, "", nullptr, 0},
-    {IDC_STOP_LABEL, ControlKind::Label, 20, Row(11) - 4, 90, 8, "Stop Channel (RX) :", "Stoppkanal (RX) :", 0},
-    {IDC_STOP_CHANNEL, ControlKind::Edit, 112, Row(11) - 6, 40, 12, "", nullptr, 0},
-    {IDC_DETAILED_VALUES, ControlKind::CheckBox, 96, Row(9) - 2, 134, 10, "Show detailed values",
+    {kNoControlId, ControlKind::GroupBox, 14, kScanRow, 222, 57, "Channel Scan", nullptr, 0},
+    {IDC_SCAN, ControlKind::CheckBox, 20, kScanRow + 12, 60, 10, "Enable", "Ein", 0},
+    {IDC_START_LABEL, ControlKind::Label, 20, kScanRow + 27, 90, 8, "Start Channel (RX) :", "Startkanal (RX) :", 0},
+    {IDC_START_CHANNEL, ControlKind::Edit, 112, kScanRow + 25, 40, 12, "", nullptr, 0},
+    {IDC_STOP_LABEL, ControlKind::Label, 20, kScanRow + 41, 90, 8, "Stop Channel (RX) :", "Stoppkanal (RX) :", 0},
+    {IDC_STOP_CHANNEL, ControlKind::Edit, 112, kScanRow + 39, 40, 12, "", nullptr, 0},
+    {IDC_DETAILED_VALUES, ControlKind::CheckBox, 96, kScanRow + 12, 134, 10, "Show detailed values",
      "Einzelne Werte anzeigen", 0},
 
     {kNoControlId, ControlKind::GroupBox, 250, 7, 238, 150, "Measurements", "Messungen", 0},
@@ -139,10 +144,10 @@ const platform::DialogControl kControls[] = {
     {IDC_EDIT_TABLE, ControlKind::PushButton, 256, 198, 100, 14, "Edit table", "Ändern Tabelle", 0},
     {IDC_EDIT_SINGLE, ControlKind::PushButton, 364, 198, 118, 14, "Edit single values", "Ändern einzelne Werte", 0},
 
-    {kNoControlId, ControlKind::GroupBox, 7, 284, 481, 32, "Description", "Beschreibung", 0},
-    {IDC_DESCRIPTION, ControlKind::Edit, 14, 297, 467, 12, "", nullptr, 0},
-    {IDOK, ControlKind::DefaultPushButton, 378, 326, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 438, 326, 50, 14, "Cancel", "Abbrechen", 0},
+    {kNoControlId, ControlKind::GroupBox, 250, 226, 238, 32, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 256, 239, 226, 12, "", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 378, 262, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 438, 262, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 // ---- the impaired-transmitter editors ----
@@ -155,7 +160,7 @@ constexpr auto kBasicTableControls = dt::BasicTableControls(IDC_DT_PICTURE, kEdi
 constexpr auto kEdrTableControls = dt::EdrTableControls(IDC_DT_PICTURE, kEditorIds.edrTable);
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "BER Test Configuration", "BER Test Konfiguration", 495, 350, TV_CONTROLS(kControls), 497, 351},
+    {IDD_CONFIGURATION, "BER Test Configuration", "BER Test Konfiguration", 495, 283, TV_CONTROLS(kControls)},
     {IDD_BASIC_SINGLE, "Dirty TX Single Values", "Dirty TX einzelne Werte", 307, 101, kBasicSingleControls.data(),
      kBasicSingleControls.size()},
     {IDD_BASIC_TABLE, "User Table", nullptr, 442, 246, kBasicTableControls.data(), kBasicTableControls.size()},

@@ -87,13 +87,19 @@ const platform::StringEntry kStrings[] = {
 };
 TV_STRING_TABLE(kStrings);
 
-// A label and its field in a column of rows.
-constexpr short Row(int i) { return static_cast<short>(82 + 16 * i); }
+// The settings in a column of rows at the left, the measurements, the
+// impaired transmitter and the description at the right, OK and Cancel at
+// the foot: a 1024x768 screen holds it. The drop-down lists at the top are
+// as high as the toolkit draws them.
+constexpr short kRow[] = {82, 99, 116, 134, 150, 164, 180};
+constexpr short Row(int i) { return kRow[i]; }
+constexpr short kScanRow = 197;
+constexpr short LevelRow(int i) { return static_cast<short>(260 + 16 * i); }
 
 const platform::DialogControl kControls[] = {
     {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 62, "9001", nullptr, 0},
 
-    {kNoControlId, ControlKind::GroupBox, 7, 72, 226, 238, "Test mode BER", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 72, 226, 222, "Test mode BER", nullptr, 0},
     {kNoControlId, ControlKind::Label, 14, Row(0) + 2, 116, 8, "Hopping Scheme:", "Hoppschema:", 0},
     {IDC_HOPPING, ControlKind::DropDownList, 134, Row(0), 92, 60, "Europe/USA\nFrance\nRX/TX on single", nullptr, 0},
     {kNoControlId, ControlKind::Label, 14, Row(1) + 2, 116, 8, "Packet Type:", "Pakettype:", 0},
@@ -110,20 +116,20 @@ const platform::DialogControl kControls[] = {
     {IDC_TX_FREQUENCY, ControlKind::Edit, 134, Row(5), 50, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::Label, 14, Row(6) + 2, 116, 8, "RX Frequency (channel):", "RX Frequenz (Kanal):", 0},
     {IDC_RX_FREQUENCY, ControlKind::Edit, 134, Row(6), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 14, Row(7) + 2, 212, 60, "Channel Scan", "KanalScan", 0},
-    {IDC_SCAN, ControlKind::CheckBox, 20, Row(8) - 2, 60, 10, "Enable", "aktivieren", 0},
-    {IDC_DETAILED_VALUES, ControlKind::CheckBox, 96, Row(8) - 2, 124, 10, "Show detailed values", "Details anzeigen",
+    {kNoControlId, ControlKind::GroupBox, 14, kScanRow, 212, 57, "Channel Scan", "KanalScan", 0},
+    {IDC_SCAN, ControlKind::CheckBox, 20, kScanRow + 12, 60, 10, "Enable", "aktivieren", 0},
+    {IDC_DETAILED_VALUES, ControlKind::CheckBox, 96, kScanRow + 12, 124, 10, "Show detailed values", "Details anzeigen",
      0},
-    {IDC_START_LABEL, ControlKind::Label, 20, Row(9) - 2, 90, 8, "Start Channel (RX):", "Startkanal (RX) :", 0},
-    {IDC_START_CHANNEL, ControlKind::Edit, 112, Row(9) - 4, 40, 12, "", nullptr, 0},
-    {IDC_STOP_LABEL, ControlKind::Label, 20, Row(10) - 4, 90, 8, "Stop Channel (RX):", "Stoppkanal (RX) :", 0},
-    {IDC_STOP_CHANNEL, ControlKind::Edit, 112, Row(10) - 6, 40, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 14, Row(12) + 2, 116, 8, "Search TX Level Upper (dBm):",
+    {IDC_START_LABEL, ControlKind::Label, 20, kScanRow + 27, 90, 8, "Start Channel (RX):", "Startkanal (RX) :", 0},
+    {IDC_START_CHANNEL, ControlKind::Edit, 112, kScanRow + 25, 40, 12, "", nullptr, 0},
+    {IDC_STOP_LABEL, ControlKind::Label, 20, kScanRow + 41, 90, 8, "Stop Channel (RX):", "Stoppkanal (RX) :", 0},
+    {IDC_STOP_CHANNEL, ControlKind::Edit, 112, kScanRow + 39, 40, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 14, LevelRow(0) + 2, 116, 8, "Search TX Level Upper (dBm):",
      "Start TX Pegel (dBm):", 0},
-    {IDC_UPPER_LEVEL, ControlKind::Edit, 134, Row(12), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 14, Row(13) + 2, 116, 8, "Search TX Level Lower (dBm):",
+    {IDC_UPPER_LEVEL, ControlKind::Edit, 134, LevelRow(0), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 14, LevelRow(1) + 2, 116, 8, "Search TX Level Lower (dBm):",
      "Stopp TX Pegel (dBm):", 0},
-    {IDC_LOWER_LEVEL, ControlKind::Edit, 134, Row(13), 50, 12, "", nullptr, 0},
+    {IDC_LOWER_LEVEL, ControlKind::Edit, 134, LevelRow(1), 50, 12, "", nullptr, 0},
 
     {kNoControlId, ControlKind::GroupBox, 240, 7, 220, 150, "Measurements", "Messungen", 0},
     {kNoControlId, ControlKind::GroupBox, 246, 19, 208, 40, "BER Search", "BER Suche", 0},
@@ -149,10 +155,10 @@ const platform::DialogControl kControls[] = {
     {IDC_EDIT_SINGLE, ControlKind::PushButton, 346, 198, 108, 14, "Edit single values", "Einzelne Werte bearbeiten",
      0},
 
-    {kNoControlId, ControlKind::GroupBox, 7, 316, 453, 32, "Description", "Beschreibung", 0},
-    {IDC_DESCRIPTION, ControlKind::Edit, 14, 329, 439, 12, "", nullptr, 0},
-    {IDOK, ControlKind::DefaultPushButton, 350, 226, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 410, 226, 50, 14, "Cancel", "Abbrechen", 0},
+    {kNoControlId, ControlKind::GroupBox, 240, 226, 220, 32, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 246, 239, 208, 12, "", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 350, 280, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 410, 280, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 // ---- the impaired-transmitter editors ----
@@ -165,8 +171,7 @@ constexpr auto kBasicTableControls = dt::BasicTableControls(IDC_DT_PICTURE, kEdi
 constexpr auto kEdrTableControls = dt::EdrTableControls(IDC_DT_PICTURE, kEditorIds.edrTable);
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "BER Search Configuration", "BER Suche Konfiguration", 467, 359, TV_CONTROLS(kControls), 467,
-     364},
+    {IDD_CONFIGURATION, "BER Search Configuration", "BER Suche Konfiguration", 467, 301, TV_CONTROLS(kControls)},
     {IDD_BASIC_SINGLE, "Dirty TX single values", nullptr, 307, 101, kBasicSingleControls.data(),
      kBasicSingleControls.size()},
     {IDD_BASIC_TABLE, "User Table", nullptr, 442, 246, kBasicTableControls.data(), kBasicTableControls.size()},

@@ -28,8 +28,10 @@ constexpr DialogControl Label(short x, short y, short cx, const char* english, c
 constexpr DialogControl EditAt(int id, short x, short y, short cx) {
     return {id, ControlKind::Edit, x, y, cx, 12, "", nullptr, 0};
 }
+// The drift list heads each editor, as high as the toolkit draws a drop-down
+// list: the rows below it keep clear of it.
 constexpr DialogControl Drift(int id, short x) {
-    return {id, ControlKind::DropDownList, x, 10, 60, 40, kDriftEntries, nullptr, 0};
+    return {id, ControlKind::DropDownList, x, 7, 60, 40, kDriftEntries, nullptr, 0};
 }
 constexpr DialogControl Ok(short x, short y) { return {IDOK, ControlKind::DefaultPushButton, x, y, 50, 14, "OK", "OK", 0}; }
 
@@ -39,7 +41,7 @@ constexpr std::array<DialogControl, 10> BasicSingleControls(int picture, const S
                                                             const char* frequencyOffsetLabelGerman) {
     return {{
         Picture(picture),
-        Label(120, 12, 100, "Drift:"),
+        Label(120, 9, 100, "Drift:"),
         Drift(ids.drift, 230),
         Label(120, 28, 100, "Symb Time Error ( ppm ):"),
         EditAt(ids.symbolError, 230, 26, 60),
@@ -55,7 +57,7 @@ constexpr std::array<DialogControl, 10> BasicSingleControls(int picture, const S
 constexpr std::array<DialogControl, 8> EdrSingleControls(int picture, const SingleValuesIds& ids) {
     return {{
         Picture(picture),
-        Label(120, 12, 100, "Drift:"),
+        Label(120, 9, 100, "Drift:"),
         Drift(ids.drift, 230),
         Label(120, 28, 100, "Symb Time Error ( ppm ):"),
         EditAt(ids.symbolError, 230, 26, 60),
@@ -76,7 +78,7 @@ constexpr auto TableControls(int picture, const UserTableIds& ids, const char* f
     std::array<DialogControl, kCount> c{};
     size_t n = 0;
     c[n++] = Picture(picture);
-    c[n++] = Label(120, 12, 40, "Drift:");
+    c[n++] = Label(120, 9, 40, "Drift:");
     c[n++] = Drift(ids.drift, 170);
     c[n++] = Label(170, 28, 80, frequencyHead);
     if constexpr (ModulationIndex) c[n++] = Label(260, 28, 80, "Modulation Index");
