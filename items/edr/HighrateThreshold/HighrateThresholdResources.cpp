@@ -67,96 +67,99 @@ const platform::StringEntry kStrings[] = {
 TV_STRING_TABLE(kStrings);
 
 // Rows of the "Test mode BER" group.
-constexpr short Row(int i) { return static_cast<short>(21 + 16 * i); }
+// The check boxes keep clear of the drop-down lists above them, which the
+// toolkit draws higher than a row.
+constexpr short Row(int i) { return static_cast<short>(21 + 16 * i + (i >= 3 ? 3 : 0)); }
 // Columns of the "Limits" group.
-constexpr short kSensitivityX = 430;
-constexpr short kFloorX = 478;
-constexpr short kMaxInputX = 526;
+constexpr short kSensitivityX = 323;
+constexpr short kFloorX = 371;
+constexpr short kMaxInputX = 419;
 constexpr UINT kShownOnly = platform::DCS_DISABLED;
 constexpr UINT kHidden = platform::DCS_DISABLED | platform::DCS_HIDDEN;
 
 const platform::DialogControl kControls[] = {
-    {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 80, "9001", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 114, 7, 220, 243, "Test mode BER", "Testmodus BER", 0},
-    {kNoControlId, ControlKind::Label, 120, Row(0) + 2, 100, 8, "Hopping Scheme:", "Hoppschema:", 0},
-    {IDC_HOPPING, ControlKind::DropDownList, 230, Row(0), 96, 60, "Europe/USA\nFrance\nRX/TX on single", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(1) + 2, 100, 8, "Packet Type:", "Pakettyp:", 0},
-    {IDC_PACKET_TYPE, ControlKind::DropDownList, 230, Row(1), 96, 90,
+        {kNoControlId, ControlKind::GroupBox, 7, 7, 220, 195, "Test mode BER", "Testmodus BER", 0},
+    {kNoControlId, ControlKind::Label, 13, Row(0) + 2, 100, 8, "Hopping Scheme:", "Hoppschema:", 0},
+    {IDC_HOPPING, ControlKind::DropDownList, 123, Row(0), 96, 60, "Europe/USA\nFrance\nRX/TX on single", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 13, Row(1) + 2, 100, 8, "Packet Type:", "Pakettyp:", 0},
+    {IDC_PACKET_TYPE, ControlKind::DropDownList, 123, Row(1), 96, 90,
      "2-DH1 ( 54 bytes)\n2-DH3 ( 367 bytes)\n2-DH5 ( 679 bytes)\n3-DH1 ( 83 bytes)\n3-DH3 ( 552 bytes)\n"
      "3-DH5 ( 1021 bytes)",
      nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(2) + 2, 100, 8, "Pattern Type:", "Patterntype:", 0},
-    {IDC_PATTERN, ControlKind::DropDownList, 230, Row(2), 96, 40, "Static PRBS\nDynamic PRBS", nullptr, 0},
-    {IDC_LOOPBACK_DELAY, ControlKind::CheckBox, 120, Row(3), 100, 10, "Loopback Delay", nullptr, 0},
-    {IDC_WHITENING, ControlKind::CheckBox, 230, Row(3), 90, 10, "Whitening", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(4) + 2, 100, 8, "TX BER Level (dBm):", "TX BER Pegel (dBm):", 0},
-    {IDC_TX_LEVEL, ControlKind::Edit, 260, Row(4), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(5) + 2, 130, 8, "1. TX Frequency (channel):",
+    {kNoControlId, ControlKind::Label, 13, Row(2) + 2, 100, 8, "Pattern Type:", "Patterntype:", 0},
+    {IDC_PATTERN, ControlKind::DropDownList, 123, Row(2), 96, 40, "Static PRBS\nDynamic PRBS", nullptr, 0},
+    {IDC_LOOPBACK_DELAY, ControlKind::CheckBox, 13, Row(3), 100, 10, "Loopback Delay", nullptr, 0},
+    {IDC_WHITENING, ControlKind::CheckBox, 123, Row(3), 90, 10, "Whitening", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 13, Row(4) + 2, 100, 8, "TX BER Level (dBm):", "TX BER Pegel (dBm):", 0},
+    {IDC_TX_LEVEL, ControlKind::Edit, 153, Row(4), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 13, Row(5) + 2, 130, 8, "1. TX Frequency (channel):",
      "1. TX Frequenz (Kanal):", 0},
-    {IDC_TX_FREQUENCY[0], ControlKind::Edit, 260, Row(5), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(6) + 2, 130, 8, "1. RX Frequency (channel):",
+    {IDC_TX_FREQUENCY[0], ControlKind::Edit, 153, Row(5), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 13, Row(6) + 2, 130, 8, "1. RX Frequency (channel):",
      "1. RX Frequenz (Kanal):", 0},
-    {IDC_RX_FREQUENCY[0], ControlKind::Edit, 260, Row(6), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(7) + 2, 130, 8, "2. TX Frequency (channel):",
+    {IDC_RX_FREQUENCY[0], ControlKind::Edit, 153, Row(6), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 13, Row(7) + 2, 130, 8, "2. TX Frequency (channel):",
      "2. TX Frequenz (Kanal):", 0},
-    {IDC_TX_FREQUENCY[1], ControlKind::Edit, 260, Row(7), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(8) + 2, 130, 8, "2. RX Frequency (channel):",
+    {IDC_TX_FREQUENCY[1], ControlKind::Edit, 153, Row(7), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 13, Row(8) + 2, 130, 8, "2. RX Frequency (channel):",
      "2. RX Frequenz (Kanal):", 0},
-    {IDC_RX_FREQUENCY[1], ControlKind::Edit, 260, Row(8), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(9) + 2, 130, 8, "3. TX Frequency (channel):",
+    {IDC_RX_FREQUENCY[1], ControlKind::Edit, 153, Row(8), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 13, Row(9) + 2, 130, 8, "3. TX Frequency (channel):",
      "3. TX Frequenz (Kanal):", 0},
-    {IDC_TX_FREQUENCY[2], ControlKind::Edit, 260, Row(9), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(10) + 2, 130, 8, "3. RX Frequency (channel):",
+    {IDC_TX_FREQUENCY[2], ControlKind::Edit, 153, Row(9), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 13, Row(10) + 2, 130, 8, "3. RX Frequency (channel):",
      "3. RX Frequenz (Kanal):", 0},
-    {IDC_RX_FREQUENCY[2], ControlKind::Edit, 260, Row(10), 50, 12, "", nullptr, 0},
+    {IDC_RX_FREQUENCY[2], ControlKind::Edit, 153, Row(10), 50, 12, "", nullptr, 0},
 
-    {kNoControlId, ControlKind::GroupBox, 342, 7, 110, 60, "Measurements", "Messungen", 0},
-    {IDC_MODE[0], ControlKind::RadioButton, 348, 20, 96, 10, "Sensitivity", nullptr, platform::DCS_GROUP},
-    {IDC_MODE[1], ControlKind::RadioButton, 348, 34, 96, 10, "Floor Performance", nullptr, 0},
-    {IDC_MODE[2], ControlKind::RadioButton, 348, 48, 96, 10, "Maximum Input", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 458, 7, 108, 60, "BER", nullptr, 0},
-    {IDC_BER, ControlKind::CheckBox, 464, 20, 50, 10, "BER", nullptr, 0},
-    {IDC_PER, ControlKind::CheckBox, 464, 34, 50, 10, "PER", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 235, 7, 110, 60, "Measurements", "Messungen", 0},
+    {IDC_MODE[0], ControlKind::RadioButton, 241, 20, 96, 10, "Sensitivity", nullptr, platform::DCS_GROUP},
+    {IDC_MODE[1], ControlKind::RadioButton, 241, 34, 96, 10, "Floor Performance", nullptr, 0},
+    {IDC_MODE[2], ControlKind::RadioButton, 241, 48, 96, 10, "Maximum Input", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 351, 7, 108, 60, "BER", nullptr, 0},
+    {IDC_BER, ControlKind::CheckBox, 357, 20, 50, 10, "BER", nullptr, 0},
+    {IDC_PER, ControlKind::CheckBox, 357, 34, 50, 10, "PER", nullptr, 0},
 
     // The column heads take two lines: side by side in one, "Floor
     // Performance" and "Max Input Level" would run together.
-    {kNoControlId, ControlKind::GroupBox, 342, 72, 224, 70, "Limits", "Grenzen", 0},
+    {kNoControlId, ControlKind::GroupBox, 235, 72, 224, 70, "Limits", "Grenzen", 0},
     {kNoControlId, ControlKind::Label, kSensitivityX, 84, 46, 16, "Sensitivity", nullptr, 0},
     {kNoControlId, ControlKind::Label, kFloorX, 84, 46, 16, "Floor Performance", nullptr, 0},
     {kNoControlId, ControlKind::Label, kMaxInputX, 84, 38, 16, "Max Input Level", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 348, 108, 80, 8, "BER (early exit,%):", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 241, 108, 80, 8, "BER (early exit,%):", nullptr, 0},
     {IDC_SENSITIVITY_EARLY_LIMIT, ControlKind::Edit, kSensitivityX, 106, 44, 12, "", nullptr, kShownOnly},
     {IDC_FLOOR_EARLY_LIMIT, ControlKind::Edit, kFloorX, 106, 44, 12, "", nullptr, kShownOnly},
-    {kNoControlId, ControlKind::Label, 348, 124, 80, 8, "BER (%):", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 241, 124, 80, 8, "BER (%):", nullptr, 0},
     {IDC_SENSITIVITY_LIMIT, ControlKind::Edit, kSensitivityX, 122, 44, 12, "", nullptr, kShownOnly},
     {IDC_FLOOR_LIMIT, ControlKind::Edit, kFloorX, 122, 44, 12, "", nullptr, kShownOnly},
     {IDC_MAX_INPUT_LIMIT, ControlKind::Edit, kMaxInputX, 122, 36, 12, "", nullptr, kShownOnly},
 
-    {kNoControlId, ControlKind::GroupBox, 342, 146, 224, 50, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 406, 156, 60, 8, "Packets", "Pakete", 0},
-    {kNoControlId, ControlKind::Label, 480, 156, 70, 8, "Number of Bit", "Anzahl Bit", 0},
-    {kNoControlId, ControlKind::Label, 348, 168, 56, 8, "Early exit:", nullptr, 0},
-    {IDC_EARLY_EXIT_PACKETS, ControlKind::Edit, 406, 166, 66, 12, "", nullptr, kShownOnly},
-    {IDC_EARLY_EXIT_BITS, ControlKind::Edit, 480, 166, 78, 12, "", nullptr, kShownOnly},
-    {kNoControlId, ControlKind::Label, 348, 182, 56, 8, "Total:", nullptr, 0},
-    {IDC_PACKETS, ControlKind::Edit, 406, 180, 66, 12, "", nullptr, kShownOnly},
-    {IDC_BITS, ControlKind::Edit, 480, 180, 78, 12, "", nullptr, kShownOnly},
-    {IDC_EARLY_EXIT_TARGET, ControlKind::Edit, 348, 194, 10, 12, "", nullptr, kHidden},
-    {IDC_TOTAL_TARGET, ControlKind::Edit, 360, 194, 10, 12, "", nullptr, kHidden},
+    {kNoControlId, ControlKind::GroupBox, 235, 145, 224, 52, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 299, 153, 60, 8, "Packets", "Pakete", 0},
+    {kNoControlId, ControlKind::Label, 373, 153, 70, 8, "Number of Bit", "Anzahl Bit", 0},
+    {kNoControlId, ControlKind::Label, 241, 168, 56, 8, "Early exit:", nullptr, 0},
+    {IDC_EARLY_EXIT_PACKETS, ControlKind::Edit, 299, 166, 66, 12, "", nullptr, kShownOnly},
+    {IDC_EARLY_EXIT_BITS, ControlKind::Edit, 373, 166, 78, 12, "", nullptr, kShownOnly},
+    {kNoControlId, ControlKind::Label, 241, 182, 56, 8, "Total:", nullptr, 0},
+    {IDC_PACKETS, ControlKind::Edit, 299, 180, 66, 12, "", nullptr, kShownOnly},
+    {IDC_BITS, ControlKind::Edit, 373, 180, 78, 12, "", nullptr, kShownOnly},
+    {IDC_EARLY_EXIT_TARGET, ControlKind::Edit, 241, 194, 10, 12, "", nullptr, kHidden},
+    {IDC_TOTAL_TARGET, ControlKind::Edit, 253, 194, 10, 12, "", nullptr, kHidden},
 
-    {kNoControlId, ControlKind::GroupBox, 342, 200, 224, 50, "Dirty Transmitter", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 348, 214, 50, 8, "Dirty TX:", nullptr, 0},
-    {IDC_DIRTY_TX, ControlKind::DropDownList, 400, 212, 110, 70,
+    {kNoControlId, ControlKind::GroupBox, 235, 200, 224, 50, "Dirty Transmitter", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 241, 214, 50, 8, "Dirty TX:", nullptr, 0},
+    {IDC_DIRTY_TX, ControlKind::DropDownList, 293, 212, 110, 70,
      "Off\nStandard table\nUser defined table\nSingle values",
      "Off\nStandardtabelle\nFrei definierte tabelle\nEinzelne Werte", 0},
-    {IDC_EDIT_TABLE, ControlKind::PushButton, 348, 230, 96, 14, "Edit table", "Tabelle ändern", 0},
-    {IDC_EDIT_SINGLE, ControlKind::PushButton, 450, 230, 108, 14, "Edit single values", "Einzelne Werte ändern", 0},
+    {IDC_EDIT_TABLE, ControlKind::PushButton, 241, 230, 96, 14, "Edit table", "Tabelle ändern", 0},
+    {IDC_EDIT_SINGLE, ControlKind::PushButton, 343, 230, 108, 14, "Edit single values", "Einzelne Werte ändern", 0},
 
-    // The buttons close up under the description: no empty band above them.
-    {kNoControlId, ControlKind::GroupBox, 114, 256, 452, 32, "Description", "Beschreibung", 0},
-    {IDC_DESCRIPTION, ControlKind::Edit, 121, 269, 438, 12, "", nullptr, 0},
-    {IDOK, ControlKind::DefaultPushButton, 456, 296, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 516, 296, 50, 14, "Cancel", "Abbrechen", 0},
+    // The picture under the test mode, the description under the dirty
+    // transmitter, the buttons closing up under it: no empty band above them.
+    {IDC_PICTURE, ControlKind::Picture, 7, 208, 100, 80, "9001", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 235, 256, 224, 32, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 241, 269, 212, 12, "", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 349, 294, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 409, 294, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 // ---- the impaired-transmitter editors ----
@@ -168,7 +171,7 @@ constexpr auto kUserTableControls =
     dt::TableControls<dirtytx::kEdrSets, false>(IDC_DT_PICTURE, kUserTableIds, "Freqeuncey Offset", 296, 120);
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "BT EDR Sensitivity", "BT EDR Sensitivity", 573, 318, TV_CONTROLS(kControls), 569, 321},
+    {IDD_CONFIGURATION, "BT EDR Sensitivity", "BT EDR Sensitivity", 466, 315, TV_CONTROLS(kControls)},
     {IDD_SINGLE_VALUES, "Dirty TX Single Values", nullptr, 307, 101, kSingleValuesControls.data(),
      kSingleValuesControls.size()},
     {IDD_USER_TABLE, "User Table", "Freidefinierte Tabelle", 358, 143, kUserTableControls.data(),
