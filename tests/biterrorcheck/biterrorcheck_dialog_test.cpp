@@ -260,12 +260,13 @@ TEST_F(BitErrorCheckDialogTest, TheGermanDialogOffersEveryPacketType) {
     EXPECT_EQ(P(param).nPacketType, 6);
 }
 
-// The German template is a little larger than the English one.
+// The German template is a little larger than the English one; both are as
+// high as a 1024x768 screen allows.
 TEST_F(BitErrorCheckDialogTest, TheGermanTemplateHasItsOwnSize) {
     const platform::DialogTemplate* t = platform::FindDialogTemplate(item.Module(), IDD_CONFIGURATION);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(platform::TemplateSize(*t, platform::Language::English), CSize(495, 350));
-    EXPECT_EQ(platform::TemplateSize(*t, platform::Language::German), CSize(497, 351));
+    EXPECT_EQ(platform::TemplateSize(*t, platform::Language::English), CSize(495, 283));
+    EXPECT_EQ(platform::TemplateSize(*t, platform::Language::German), CSize(497, 284));
 }
 
 }  // namespace

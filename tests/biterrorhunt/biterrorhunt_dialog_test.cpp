@@ -236,7 +236,7 @@ TEST_F(BitErrorHuntDialogTest, TheGermanDialogNamesTheUpperLevelTheStartLevel) {
     EXPECT_EQ(LabelBefore(*t, IDC_UPPER_LEVEL, platform::Language::German), "Start TX Pegel (dBm):");
     EXPECT_EQ(LabelBefore(*t, IDC_LOWER_LEVEL, platform::Language::German), "Stopp TX Pegel (dBm):");
     EXPECT_EQ(LabelBefore(*t, IDC_UPPER_LEVEL, platform::Language::English), "Search TX Level Upper (dBm):");
-    EXPECT_EQ(platform::TemplateSize(*t, platform::Language::German), CSize(467, 364));
+    EXPECT_EQ(platform::TemplateSize(*t, platform::Language::German), CSize(467, 306));
     const platform::DialogTemplate* single = platform::FindDialogTemplate(item.Module(), IDD_BASIC_SINGLE);
     ASSERT_NE(single, nullptr);
     EXPECT_EQ(LabelBefore(*single, IDC_DT_FREQUENCY_OFFSET, platform::Language::English), "Frequenz Offset (kHz):");

@@ -362,12 +362,13 @@ TEST_F(LinkEstablishDialogTest, TheGermanTemplateHasTheSameControls) {
     EXPECT_EQ(host.Dialogs().size(), 2u);
 }
 
-// The German template is a little larger than the English one.
+// The German template is a little wider than the English one; both are as
+// high as a 1024x768 screen allows.
 TEST_F(LinkEstablishDialogTest, TheGermanTemplateHasItsOwnSize) {
     const platform::DialogTemplate* t = platform::FindDialogTemplate(setup.Module(), IDD_CONFIGURATION);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(platform::TemplateSize(*t, platform::Language::English), CSize(381, 333));
-    EXPECT_EQ(platform::TemplateSize(*t, platform::Language::German), CSize(386, 337));
+    EXPECT_EQ(platform::TemplateSize(*t, platform::Language::English), CSize(381, 318));
+    EXPECT_EQ(platform::TemplateSize(*t, platform::Language::German), CSize(386, 318));
 }
 
 }  // namespace

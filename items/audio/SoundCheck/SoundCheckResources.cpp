@@ -73,8 +73,9 @@ constexpr char kFixedFilterEntries[] =
     "    0 Hz to 15000 Hz\n    6 Hz to 15000 Hz\n  50 Hz to 15000 Hz\n300 Hz to 15000 Hz\n"
     "    0 Hz to 21000 Hz\n    6 Hz to 21000 Hz\n  50 Hz to 21000 Hz\n500 Hz to   5000 Hz";
 
-// Rows of the selected tests and their limits.
-constexpr short TestRow(int row) { return static_cast<short>(130 + 14 * row); }
+// Rows of the selected tests and their limits, below the limits' column
+// heads.
+constexpr short TestRow(int row) { return static_cast<short>(136 + 14 * row); }
 
 const platform::DialogControl kControls[] = {
     {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 62, "7001", nullptr, 0},
@@ -114,8 +115,8 @@ const platform::DialogControl kControls[] = {
     {IDC_SEL_SINAD, ControlKind::CheckBox, 120, TestRow(4), 90, 10, "SINAD", nullptr, 0},
     {IDC_SEL_FREQUENCY_COUNT, ControlKind::CheckBox, 120, TestRow(5), 90, 10, "Frequency Counter", nullptr, 0},
     {kNoControlId, ControlKind::GroupBox, 218, 115, 167, 111, "Limits", nullptr, 0},
-    {IDC_LOWER_LABEL, ControlKind::Label, 314, 119, 34, 8, "lower (V)", nullptr, 0},
-    {IDC_UPPER_LABEL, ControlKind::Label, 350, 119, 34, 8, "upper (V)", nullptr, 0},
+    {IDC_LOWER_LABEL, ControlKind::Label, 314, 123, 34, 8, "lower (V)", nullptr, 0},
+    {IDC_UPPER_LABEL, ControlKind::Label, 350, 123, 34, 8, "upper (V)", nullptr, 0},
     {kNoControlId, ControlKind::Label, 224, TestRow(0), 88, 8, "AC Voltage (Peak):", nullptr, 0},
     {IDC_AC_PEAK_LOW, ControlKind::Edit, 314, TestRow(0) - 2, 32, 12, "", nullptr, 0},
     {IDC_AC_PEAK_HIGH, ControlKind::Edit, 350, TestRow(0) - 2, 30, 12, "", nullptr, 0},
@@ -139,14 +140,16 @@ const platform::DialogControl kControls[] = {
     {IDC_FILTER_CENTER, ControlKind::Edit, 226, 244, 44, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::Label, 278, 246, 46, 8, "BWidth (Hz):", nullptr, 0},
     {IDC_FILTER_BANDWIDTH, ControlKind::Edit, 326, 244, 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 7, 266, 378, 30, "Description", nullptr, 0},
-    {IDC_DESCRIPTION, ControlKind::Edit, 14, 279, 364, 12, "", nullptr, 0},
-    {IDOK, ControlKind::DefaultPushButton, 270, 334, 50, 14, "OK", nullptr, 0},
-    {IDCANCEL, ControlKind::PushButton, 330, 334, 50, 14, "Cancel", "Abbrechen", 0},
+    // The buttons close up under the description: a 1024x768 screen holds
+    // the dialog.
+    {kNoControlId, ControlKind::GroupBox, 7, 265, 378, 28, "Description", nullptr, 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 14, 276, 364, 12, "", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 270, 298, 50, 14, "OK", nullptr, 0},
+    {IDCANCEL, ControlKind::PushButton, 330, 298, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "Bluetooth - Audio Test - Configuration", nullptr, 392, 355, TV_CONTROLS(kControls)},
+    {IDD_CONFIGURATION, "Bluetooth - Audio Test - Configuration", nullptr, 392, 319, TV_CONTROLS(kControls)},
 };
 TV_DIALOG_TEMPLATES(kDialogs);
 

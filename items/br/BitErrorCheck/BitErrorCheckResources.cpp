@@ -160,7 +160,7 @@ constexpr auto kBasicTableControls = dt::BasicTableControls(IDC_DT_PICTURE, kEdi
 constexpr auto kEdrTableControls = dt::EdrTableControls(IDC_DT_PICTURE, kEditorIds.edrTable);
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "BER Test Configuration", "BER Test Konfiguration", 495, 283, TV_CONTROLS(kControls)},
+    {IDD_CONFIGURATION, "BER Test Configuration", "BER Test Konfiguration", 495, 283, TV_CONTROLS(kControls), 497, 284},
     {IDD_BASIC_SINGLE, "Dirty TX Single Values", "Dirty TX einzelne Werte", 307, 101, kBasicSingleControls.data(),
      kBasicSingleControls.size()},
     {IDD_BASIC_TABLE, "User Table", nullptr, 442, 246, kBasicTableControls.data(), kBasicTableControls.size()},

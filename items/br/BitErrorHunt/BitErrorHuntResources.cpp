@@ -171,7 +171,8 @@ constexpr auto kBasicTableControls = dt::BasicTableControls(IDC_DT_PICTURE, kEdi
 constexpr auto kEdrTableControls = dt::EdrTableControls(IDC_DT_PICTURE, kEditorIds.edrTable);
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "BER Search Configuration", "BER Suche Konfiguration", 467, 301, TV_CONTROLS(kControls)},
+    {IDD_CONFIGURATION, "BER Search Configuration", "BER Suche Konfiguration", 467, 301, TV_CONTROLS(kControls), 467,
+     306},
     {IDD_BASIC_SINGLE, "Dirty TX single values", nullptr, 307, 101, kBasicSingleControls.data(),
      kBasicSingleControls.size()},
     {IDD_BASIC_TABLE, "User Table", nullptr, 442, 246, kBasicTableControls.data(), kBasicTableControls.size()},

@@ -48,7 +48,7 @@ constexpr short kHighX = 360;
 
 const platform::DialogControl kControls[] = {
     {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 80, "9001", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 114, 7, 170, 232, "Test mode", "Testmodus", 0},
+    {kNoControlId, ControlKind::GroupBox, 114, 7, 170, 208, "Test mode", "Testmodus", 0},
     {kNoControlId, ControlKind::Label, 120, Row(0) + 2, 80, 8, "Testmode Type:", "Testmodustyp:", 0},
     {IDC_SCENARIO, ControlKind::DropDownList, 200, Row(0), 78, 60, "TX Test\nLoopback", nullptr, 0},
     {kNoControlId, ControlKind::Label, 120, Row(1) + 2, 80, 8, "Hopping Scheme:", "Hoppscheme:", 0},
@@ -78,9 +78,9 @@ const platform::DialogControl kControls[] = {
     {kNoControlId, ControlKind::Label, 120, Row(11) + 2, 100, 8, "3. RX Frequency (channel):",
      "3. RX Frequenz (Kanal):", 0},
     {IDC_RX_FREQUENCY[2], ControlKind::Edit, 228, Row(11), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 114, 242, 170, 26, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, 254, 100, 8, "TX Level (dBm):", "TX Pegel (dBm):", 0},
-    {IDC_TX_LEVEL, ControlKind::Edit, 228, 252, 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 114, 218, 170, 26, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 120, 230, 100, 8, "TX Level (dBm):", "TX Pegel (dBm):", 0},
+    {IDC_TX_LEVEL, ControlKind::Edit, 228, 228, 50, 12, "", nullptr, 0},
 
     {IDC_MAX_LEVEL_CONTROL, ControlKind::CheckBox, 290, 7, 115, 10, "Testcase control of RF Max. Level", nullptr, 0},
     {kNoControlId, ControlKind::GroupBox, 290, 22, 115, 30, "Measurements", "Messungen", 0},
@@ -100,14 +100,14 @@ const platform::DialogControl kControls[] = {
      "Verzögerung nach Powerstep (ms):", 0},
     {IDC_STEP_DELAY, ControlKind::Edit, kHighX, 144, 38, 12, "", nullptr, 0},
 
-    {kNoControlId, ControlKind::GroupBox, 114, 272, 291, 28, "Description", "Beschreibung", 0},
-    {IDC_DESCRIPTION, ControlKind::Edit, 121, 284, 277, 12, "", nullptr, 0},
-    {IDOK, ControlKind::DefaultPushButton, 295, 306, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 355, 306, 50, 14, "Cancel", "Abbrechen", 0},
+    {kNoControlId, ControlKind::GroupBox, 114, 248, 291, 28, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 121, 260, 277, 12, "", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 295, 282, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 355, 282, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "EDR Relative Transmit Power", "EDR Relative Transmit Power", 412, 326,
+    {IDD_CONFIGURATION, "EDR Relative Transmit Power", "EDR Relative Transmit Power", 412, 302,
      TV_CONTROLS(kControls)},
 };
 TV_DIALOG_TEMPLATES(kDialogs);

@@ -30,45 +30,48 @@ const platform::StringEntry kStrings[] = {
 };
 TV_STRING_TABLE(kStrings);
 
-constexpr short Row(int i) { return static_cast<short>(19 + 16 * i); }
+// The rows below the first keep clear of the drop-down list in it, which the
+// toolkit draws higher than a row.
+constexpr short Row(int i) { return static_cast<short>(19 + 16 * i + (i >= 1 ? 3 : 0)); }
 
 const platform::DialogControl kControls[] = {
-    {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 80, "9001", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 114, 7, 200, 118, "Test mode", "Testmodus", 0},
-    {kNoControlId, ControlKind::Label, 120, Row(0) + 2, 90, 8, "Hopping Scheme:", "Hoppschema:", 0},
-    {IDC_HOPPING, ControlKind::DropDownList, 220, Row(0), 86, 60, "Europe/USA\nRX/TX on single", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(1) + 2, 55, 8, "Packet Type:", "Pakettyp:", 0},
-    {IDC_SELECTED[0], ControlKind::CheckBox, 180, Row(1), 40, 10, "2-DH1", nullptr, 0},
-    {IDC_SELECTED[1], ControlKind::CheckBox, 180, Row(2), 40, 10, "2-DH3", nullptr, 0},
-    {IDC_SELECTED[2], ControlKind::CheckBox, 180, Row(3), 40, 10, "2-DH5", nullptr, 0},
-    {IDC_SELECTED[3], ControlKind::CheckBox, 240, Row(1), 40, 10, "3-DH1", nullptr, 0},
-    {IDC_SELECTED[4], ControlKind::CheckBox, 240, Row(2), 40, 10, "3-DH3", nullptr, 0},
-    {IDC_SELECTED[5], ControlKind::CheckBox, 240, Row(3), 40, 10, "3-DH5", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(4) + 2, 98, 8, "TX Frequency (channel):", "TX Frequenz (Kanal):", 0},
-    {IDC_TX_FREQUENCY, ControlKind::Edit, 220, Row(4), 50, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 120, Row(5) + 2, 98, 8, "TX Level (dBm):", "TX Pegel (dBm):", 0},
-    {IDC_TX_LEVEL, ControlKind::Edit, 220, Row(5), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 7, 200, 118, "Test mode", "Testmodus", 0},
+    {kNoControlId, ControlKind::Label, 13, Row(0) + 2, 90, 8, "Hopping Scheme:", "Hoppschema:", 0},
+    {IDC_HOPPING, ControlKind::DropDownList, 113, Row(0), 86, 60, "Europe/USA\nRX/TX on single", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 13, Row(1) + 2, 55, 8, "Packet Type:", "Pakettyp:", 0},
+    {IDC_SELECTED[0], ControlKind::CheckBox, 73, Row(1), 40, 10, "2-DH1", nullptr, 0},
+    {IDC_SELECTED[1], ControlKind::CheckBox, 73, Row(2), 40, 10, "2-DH3", nullptr, 0},
+    {IDC_SELECTED[2], ControlKind::CheckBox, 73, Row(3), 40, 10, "2-DH5", nullptr, 0},
+    {IDC_SELECTED[3], ControlKind::CheckBox, 133, Row(1), 40, 10, "3-DH1", nullptr, 0},
+    {IDC_SELECTED[4], ControlKind::CheckBox, 133, Row(2), 40, 10, "3-DH3", nullptr, 0},
+    {IDC_SELECTED[5], ControlKind::CheckBox, 133, Row(3), 40, 10, "3-DH5", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 13, Row(4) + 2, 98, 8, "TX Frequency (channel):", "TX Frequenz (Kanal):", 0},
+    {IDC_TX_FREQUENCY, ControlKind::Edit, 113, Row(4), 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 13, Row(5) + 2, 98, 8, "TX Level (dBm):", "TX Pegel (dBm):", 0},
+    {IDC_TX_LEVEL, ControlKind::Edit, 113, Row(5), 50, 12, "", nullptr, 0},
 
-    {kNoControlId, ControlKind::GroupBox, 320, 7, 198, 70, "Measurements", "Messungen", 0},
-    {IDC_SHARE_SHOWN, ControlKind::CheckBox, 326, Row(0), 180, 10, "Packets with 0 bit errors",
+    {kNoControlId, ControlKind::GroupBox, 213, 7, 198, 70, "Measurements", "Messungen", 0},
+    {IDC_SHARE_SHOWN, ControlKind::CheckBox, 219, Row(0), 180, 10, "Packets with 0 bit errors",
      "Pakete mit 0 Bitfehlern", 0},
-    {IDC_BER_SHOWN, ControlKind::CheckBox, 326, Row(1), 180, 10, "BER", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 326, Row(2) + 2, 80, 8, "Bursts", nullptr, 0},
-    {IDC_BURSTS, ControlKind::Edit, 420, Row(2), 50, 12, "", nullptr, 0},
+    {IDC_BER_SHOWN, ControlKind::CheckBox, 219, Row(1), 180, 10, "BER", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 219, Row(2) + 2, 80, 8, "Bursts", nullptr, 0},
+    {IDC_BURSTS, ControlKind::Edit, 313, Row(2), 50, 12, "", nullptr, 0},
 
-    {kNoControlId, ControlKind::GroupBox, 320, 82, 198, 30, "Limits", "Grenzen", 0},
-    {kNoControlId, ControlKind::Label, 326, 96, 80, 8, "Packets (%):", "Pakete (%):", 0},
-    {IDC_SHARE_LIMIT, ControlKind::Edit, 420, 94, 50, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 213, 82, 198, 30, "Limits", "Grenzen", 0},
+    {kNoControlId, ControlKind::Label, 219, 96, 80, 8, "Packets (%):", "Pakete (%):", 0},
+    {IDC_SHARE_LIMIT, ControlKind::Edit, 313, 94, 50, 12, "", nullptr, 0},
 
-    // The description and the buttons close up under the groups.
-    {kNoControlId, ControlKind::GroupBox, 114, 142, 404, 32, "Description", "Beschreibung", 0},
-    {IDC_DESCRIPTION, ControlKind::Edit, 121, 155, 390, 12, "", nullptr, 0},
-    {IDOK, ControlKind::DefaultPushButton, 408, 182, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 468, 182, 50, 14, "Cancel", "Abbrechen", 0},
+    // The description closes up under the groups; the picture and the
+    // buttons stand at the foot.
+    {kNoControlId, ControlKind::GroupBox, 7, 131, 404, 32, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 14, 144, 390, 12, "", nullptr, 0},
+    {IDC_PICTURE, ControlKind::Picture, 7, 169, 100, 80, "9001", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 301, 235, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 361, 235, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "EDR Differential Phase Encoding", "EDR Differential Phase Encoding", 525, 203,
+    {IDD_CONFIGURATION, "EDR Differential Phase Encoding", "EDR Differential Phase Encoding", 418, 256,
      TV_CONTROLS(kControls)},
 };
 TV_DIALOG_TEMPLATES(kDialogs);

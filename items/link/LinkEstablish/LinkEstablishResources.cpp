@@ -76,65 +76,67 @@ TV_STRING_TABLE(kStrings);
 
 constexpr char kTesterPicture[] = "9001";
 
-// Rows of the "Master Signal" and "RF" groups: a label and its control.
+// Rows of the "Master Signal" and "RF" groups: a label and its control,
+// the rows of the drop-down lists as high as the toolkit draws them. The
+// groups below close up so that a 1024x768 screen holds the dialog.
 constexpr short kLabelX = 120;
 constexpr short kFieldX = 240;
-constexpr short Row(short top, int i) { return static_cast<short>(top + 16 * i); }
-constexpr short kMasterTop = 19;
-constexpr short kRfTop = 134;
+constexpr short kMasterRows[] = {19, 37, 51, 65, 79, 97};
+constexpr short MasterRow(int i) { return kMasterRows[i]; }
+constexpr short RfRow(int i) { return static_cast<short>(129 + 14 * i); }
 
 const platform::DialogControl kSetupControls[] = {
     {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 62, kTesterPicture, nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 114, 7, 260, 110, "Master Signal", nullptr, 0},
-    {kNoControlId, ControlKind::Label, kLabelX, Row(kMasterTop, 0) + 2, 115, 8, "Hop Scheme:", "Hop Schema:", 0},
-    {IDC_HOP_SCHEME, ControlKind::DropDownList, kFieldX, Row(kMasterTop, 0), 125, 40,
+    {kNoControlId, ControlKind::GroupBox, 114, 7, 260, 106, "Master Signal", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kLabelX, MasterRow(0) + 2, 115, 8, "Hop Scheme:", "Hop Schema:", 0},
+    {IDC_HOP_SCHEME, ControlKind::DropDownList, kFieldX, MasterRow(0), 125, 40,
      "Hopping Europe/USA\nHopping France", nullptr, 0},
-    {kNoControlId, ControlKind::Label, kLabelX, Row(kMasterTop, 1) + 2, 115, 8, "Tx Level (dBm):", "Tx Pegel (dBm):",
+    {kNoControlId, ControlKind::Label, kLabelX, MasterRow(1) + 2, 115, 8, "Tx Level (dBm):", "Tx Pegel (dBm):",
      0},
-    {IDC_TX_LEVEL, ControlKind::Edit, kFieldX, Row(kMasterTop, 1), 60, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, kLabelX, Row(kMasterTop, 2) + 2, 115, 8, "Page Timeout:", nullptr, 0},
-    {IDC_PAGE_TIMEOUT, ControlKind::Edit, kFieldX, Row(kMasterTop, 2), 60, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, kLabelX, Row(kMasterTop, 3) + 2, 115, 8, "Supervision Timeout:", nullptr, 0},
-    {IDC_SUPERVISION_TIMEOUT, ControlKind::Edit, kFieldX, Row(kMasterTop, 3), 60, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, kLabelX, Row(kMasterTop, 4) + 2, 115, 8, "Page Scan Repition Mode:", nullptr,
+    {IDC_TX_LEVEL, ControlKind::Edit, kFieldX, MasterRow(1), 60, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kLabelX, MasterRow(2) + 2, 115, 8, "Page Timeout:", nullptr, 0},
+    {IDC_PAGE_TIMEOUT, ControlKind::Edit, kFieldX, MasterRow(2), 60, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kLabelX, MasterRow(3) + 2, 115, 8, "Supervision Timeout:", nullptr, 0},
+    {IDC_SUPERVISION_TIMEOUT, ControlKind::Edit, kFieldX, MasterRow(3), 60, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kLabelX, MasterRow(4) + 2, 115, 8, "Page Scan Repition Mode:", nullptr,
      0},
-    {IDC_REPETITION_MODE, ControlKind::DropDownList, kFieldX, Row(kMasterTop, 4), 60, 50, "R0\nR1\nR2", nullptr, 0},
-    {kNoControlId, ControlKind::Label, kLabelX, Row(kMasterTop, 5) + 2, 115, 8, "BD Address ( Master ):",
+    {IDC_REPETITION_MODE, ControlKind::DropDownList, kFieldX, MasterRow(4), 60, 50, "R0\nR1\nR2", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kLabelX, MasterRow(5) + 2, 115, 8, "BD Address ( Master ):",
      "BD Address (Master):", 0},
-    {IDC_MESTOR_ADDRESS, ControlKind::Edit, kFieldX, Row(kMasterTop, 5), 125, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 114, 122, 260, 78, "RF", "HF", 0},
-    {kNoControlId, ControlKind::Label, kLabelX, Row(kRfTop, 0) + 2, 115, 8, "Attenuation In (dB):",
+    {IDC_MESTOR_ADDRESS, ControlKind::Edit, kFieldX, MasterRow(5), 125, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 114, 117, 260, 72, "RF", "HF", 0},
+    {kNoControlId, ControlKind::Label, kLabelX, RfRow(0) + 2, 115, 8, "Attenuation In (dB):",
      "Dämpfung Ein (dB):", 0},
-    {IDC_ATTENUATION_IN, ControlKind::Edit, kFieldX, Row(kRfTop, 0), 60, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, kLabelX, Row(kRfTop, 1) + 2, 115, 8, "Attenuation Out (dB):",
+    {IDC_ATTENUATION_IN, ControlKind::Edit, kFieldX, RfRow(0), 60, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, kLabelX, RfRow(1) + 2, 115, 8, "Attenuation Out (dB):",
      "Dämpfug Aus (dB):", 0},
-    {IDC_ATTENUATION_OUT, ControlKind::Edit, kFieldX, Row(kRfTop, 1), 60, 12, "", nullptr, 0},
-    {IDC_AUTO_RANGING, ControlKind::CheckBox, kLabelX, Row(kRfTop, 2) + 1, 245, 10,
+    {IDC_ATTENUATION_OUT, ControlKind::Edit, kFieldX, RfRow(1), 60, 12, "", nullptr, 0},
+    {IDC_AUTO_RANGING, ControlKind::CheckBox, kLabelX, RfRow(2) + 1, 245, 10,
      "Automatic setting of maximum level (Autoranging)", "Autoranging", 0},
-    {kNoControlId, ControlKind::Label, kLabelX, Row(kRfTop, 3) + 2, 115, 8, "Maximum Level (dBm):", nullptr, 0},
-    {IDC_MAXIMUM_LEVEL, ControlKind::Edit, kFieldX, Row(kRfTop, 3), 60, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 7, 205, 180, 60, "Connection", "Verbindung", 0},
-    {IDC_CONNECT_TESTMODE, ControlKind::RadioButton, 13, 217, 165, 10, "Connect Testmode", "Verbinde im Testmodus",
+    {kNoControlId, ControlKind::Label, kLabelX, RfRow(3) + 2, 115, 8, "Maximum Level (dBm):", nullptr, 0},
+    {IDC_MAXIMUM_LEVEL, ControlKind::Edit, kFieldX, RfRow(3), 60, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 194, 180, 58, "Connection", "Verbindung", 0},
+    {IDC_CONNECT_TESTMODE, ControlKind::RadioButton, 13, 206, 165, 10, "Connect Testmode", "Verbinde im Testmodus",
      DCS_GROUP},
-    {IDC_CONNECT_NORMAL, ControlKind::RadioButton, 13, 231, 165, 10, "Connect", "Verbinde", 0},
-    {IDC_DUT_CHARACTERISTICS, ControlKind::PushButton, 13, 245, 100, 14, "DUT Characteristics", "DUT Eigenschaften",
+    {IDC_CONNECT_NORMAL, ControlKind::RadioButton, 13, 219, 165, 10, "Connect", "Verbinde", 0},
+    {IDC_DUT_CHARACTERISTICS, ControlKind::PushButton, 13, 232, 100, 14, "DUT Characteristics", "DUT Eigenschaften",
      0},
-    {kNoControlId, ControlKind::GroupBox, 194, 205, 180, 90, "Device to page", nullptr, 0},
-    {IDC_SOURCE_INQUIRE, ControlKind::RadioButton, 200, 217, 50, 10, "Inquire", nullptr, DCS_GROUP},
-    {IDC_SOURCE_FIXED, ControlKind::RadioButton, 200, 231, 45, 10, "Fixed", nullptr, 0},
-    {IDC_SOURCE_SCANNER, ControlKind::RadioButton, 200, 245, 50, 10, "Scanner", nullptr, 0},
-    {IDC_SOURCE_HCI, ControlKind::RadioButton, 200, 259, 50, 10, "HCI", nullptr, 0},
-    {IDC_DEVICE_TO_PAGE, ControlKind::Edit, 250, 229, 115, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 200, 277, 45, 8, "PIN Code:", nullptr, 0},
-    {IDC_PIN_CODE, ControlKind::Edit, 250, 275, 115, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 7, 270, 180, 56, "HCI Control", "HCI Steuerung", 0},
-    {IDC_HCI_ENABLE, ControlKind::CheckBox, 13, 282, 80, 10, "Enable", "Aktivieren", 0},
-    {IDC_HCI_RESET, ControlKind::CheckBox, 13, 296, 80, 10, "Reset", nullptr, 0},
-    {IDC_HCI_SCAN_ENABLE, ControlKind::CheckBox, 95, 296, 85, 10, "Scan enable", nullptr, 0},
-    {IDC_HCI_TESTMODE, ControlKind::CheckBox, 13, 310, 80, 10, "Enable testmode", nullptr, 0},
-    {IDC_HCI_ACCEPT, ControlKind::CheckBox, 95, 310, 85, 10, "Accept connection", nullptr, 0},
-    {IDOK, ControlKind::DefaultPushButton, 264, 312, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 324, 312, 50, 14, "Cancel", "Abbrechen", 0},
+    {kNoControlId, ControlKind::GroupBox, 194, 194, 180, 84, "Device to page", nullptr, 0},
+    {IDC_SOURCE_INQUIRE, ControlKind::RadioButton, 200, 206, 50, 10, "Inquire", nullptr, DCS_GROUP},
+    {IDC_SOURCE_FIXED, ControlKind::RadioButton, 200, 219, 45, 10, "Fixed", nullptr, 0},
+    {IDC_SOURCE_SCANNER, ControlKind::RadioButton, 200, 232, 50, 10, "Scanner", nullptr, 0},
+    {IDC_SOURCE_HCI, ControlKind::RadioButton, 200, 245, 50, 10, "HCI", nullptr, 0},
+    {IDC_DEVICE_TO_PAGE, ControlKind::Edit, 250, 218, 115, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 200, 263, 45, 8, "PIN Code:", nullptr, 0},
+    {IDC_PIN_CODE, ControlKind::Edit, 250, 261, 115, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 257, 180, 54, "HCI Control", "HCI Steuerung", 0},
+    {IDC_HCI_ENABLE, ControlKind::CheckBox, 13, 269, 80, 10, "Enable", "Aktivieren", 0},
+    {IDC_HCI_RESET, ControlKind::CheckBox, 13, 282, 80, 10, "Reset", nullptr, 0},
+    {IDC_HCI_SCAN_ENABLE, ControlKind::CheckBox, 95, 282, 85, 10, "Scan enable", nullptr, 0},
+    {IDC_HCI_TESTMODE, ControlKind::CheckBox, 13, 295, 80, 10, "Enable testmode", nullptr, 0},
+    {IDC_HCI_ACCEPT, ControlKind::CheckBox, 95, 295, 85, 10, "Accept connection", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 264, 297, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 324, 297, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 // No Cancel button: Escape and the close box cancel it.
@@ -153,8 +155,8 @@ const platform::DialogControl kDutControls[] = {
 };
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "Bluetooth Connection Setup / Call Setup", nullptr, 381, 333, TV_CONTROLS(kSetupControls),
-     386, 337},
+    {IDD_CONFIGURATION, "Bluetooth Connection Setup / Call Setup", nullptr, 381, 318, TV_CONTROLS(kSetupControls),
+     386, 318},
     {IDD_DUT_CHARACTERISTICS, "DUT Characteristics", "Call Setup Slave Signal", 271, 185, TV_CONTROLS(kDutControls)},
 };
 TV_DIALOG_TEMPLATES(kDialogs);
