@@ -60,9 +60,10 @@ const platform::DialogControl kInteractControls[] = {
     {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 62, kTesterPicture, nullptr, 0},
     {IDC_QUESTION, ControlKind::Label, 115, 10, 146, 20, "Did the device pass\nthe echo test?",
      "Hat das Gerät den\nEchotest bestanden?", DCS_CENTER},
-    {IDOK, ControlKind::DefaultPushButton, 125, 40, 55, 14, "Yes", "Ja", 0},
-    {IDCANCEL, ControlKind::PushButton, 195, 40, 55, 14, "No", "Nein", 0},
-    {IDC_COUNTDOWN, ControlKind::Label, 115, 66, 146, 8, "", nullptr, DCS_CENTER},
+    // The countdown under the question, the answers at the foot.
+    {IDC_COUNTDOWN, ControlKind::Label, 115, 34, 146, 8, "", nullptr, DCS_CENTER},
+    {IDOK, ControlKind::DefaultPushButton, 125, 50, 55, 14, "Yes", "Ja", 0},
+    {IDCANCEL, ControlKind::PushButton, 195, 50, 55, 14, "No", "Nein", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {

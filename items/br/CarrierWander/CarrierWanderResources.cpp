@@ -49,10 +49,12 @@ const platform::DialogControl kControls[] = {
     {kNoControlId, ControlKind::Label, 121, 36, 80, 8, "Hopping Scheme:", "Hoppschema:", 0},
     {IDC_HOPPING_SCHEME, ControlKind::DropDownList, 205, 34, 120, 40, "Europe/USA\nRX/TX on single",
      "Hopping Europe/USA\nHopping RX/TX on single", 0},
-    {kNoControlId, ControlKind::Label, 121, 52, 80, 8, "Packet Type:", "Paket Typ:", 0},
-    {4000, ControlKind::CheckBox, 205, 51, 35, 10, "DH1", nullptr, 0},
-    {4001, ControlKind::CheckBox, 245, 51, 35, 10, "DH3", nullptr, 0},
-    {4002, ControlKind::CheckBox, 285, 51, 35, 10, "DH5", nullptr, 0},
+    // The packet types keep clear of the drop-down list above them, which
+    // the toolkit draws higher than its row.
+    {kNoControlId, ControlKind::Label, 121, 54, 80, 8, "Packet Type:", "Paket Typ:", 0},
+    {4000, ControlKind::CheckBox, 205, 53, 35, 10, "DH1", nullptr, 0},
+    {4001, ControlKind::CheckBox, 245, 53, 35, 10, "DH3", nullptr, 0},
+    {4002, ControlKind::CheckBox, 285, 53, 35, 10, "DH5", nullptr, 0},
     {kNoControlId, ControlKind::Label, 121, kRow1 + 2, 90, 8, "1. TX Frequency (channel):", "1. TX Frequenz (Kanal):", 0},
     {IDC_TX_FREQUENCY_1, ControlKind::Edit, 213, kRow1, 28, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::Label, 250, kRow1 + 2, 90, 8, "1. RX Frequency (channel):", "1. RX Frequenz (Kanal):", 0},

@@ -35,8 +35,9 @@ const platform::StringEntry kStrings[] = {
 };
 TV_STRING_TABLE(kStrings);
 
-// Rows of the channel pairs.
-constexpr short kRow1 = 66, kRow2 = 80, kRow3 = 94;
+// Rows of the channel pairs, clear of the drop-down list above them, which
+// the toolkit draws higher than its row.
+constexpr short kRow1 = 69, kRow2 = 83, kRow3 = 97;
 
 const platform::DialogControl kControls[] = {
     {IDC_PICTURE, ControlKind::Picture, 7, 7, 100, 107, "9001", nullptr, 0},
@@ -61,8 +62,8 @@ const platform::DialogControl kControls[] = {
     {IDC_TX_FREQUENCY_3, ControlKind::Edit, 213, kRow3, 28, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::Label, 250, kRow3 + 2, 90, 8, "3. RX Frequency (channel):", "3. RX Frequenz (Kanal):", 0},
     {IDC_RX_FREQUENCY_3, ControlKind::Edit, 342, kRow3, 28, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 121, 110, 90, 8, "TX Level (dBm):", "TX Pegel (dBm):", 0},
-    {IDC_TX_LEVEL, ControlKind::Edit, 213, 108, 40, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 121, 113, 90, 8, "TX Level (dBm):", "TX Pegel (dBm):", 0},
+    {IDC_TX_LEVEL, ControlKind::Edit, 213, 111, 40, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::GroupBox, 7, 120, 100, 30, "Measurements", "Messungen", 0},
     {kNoControlId, ControlKind::Label, 14, 134, 30, 8, "Bursts", nullptr, 0},
     {IDC_BURSTS, ControlKind::Edit, 50, 132, 40, 12, "", nullptr, 0},

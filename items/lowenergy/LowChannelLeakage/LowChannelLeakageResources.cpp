@@ -76,7 +76,7 @@ const platform::DialogControl kControls[] = {
      "Die Sweeps werden auf\nein Vielfaches von 5 gesetzt!", platform::DCS_HIDDEN},
     {IDC_GRAPHICS, ControlKind::CheckBox, 343, 62, 140, 10, "Show graphics", "Grafik anzeigen", 0},
     {kNoControlId, ControlKind::GroupBox, 224, 130, 272, 70, "Limits", "Grenzen", 0},
-    {kNoControlId, ControlKind::Label, 420, 140, 40, 8, "upper", "oben", 0},
+    {kNoControlId, ControlKind::Label, 420, 138, 40, 8, "upper", "oben", 0},
     {kNoControlId, ControlKind::Label, 231, 152, 180, 8, "Limit  | M-N | = 2  (dBm) :", "Grenze  | M-N | = 2  (dBm) :",
      0},
     {IDC_LIMIT_2, ControlKind::Edit, 420, 150, 44, 12, "", nullptr, 0},

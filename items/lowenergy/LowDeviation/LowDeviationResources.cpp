@@ -32,8 +32,8 @@ TV_STRING_TABLE(kStrings);
 
 constexpr short kEditX = 220;
 constexpr short Row(int i) { return static_cast<short>(20 + 16 * i); }
-constexpr short kLowX = 226;
-constexpr short kUppX = 276;
+constexpr short kLowX = 222;
+constexpr short kUppX = 272;
 constexpr short LimitRow(int i) { return static_cast<short>(124 + 15 * i); }
 
 const platform::DialogControl kControls[] = {
@@ -56,18 +56,18 @@ const platform::DialogControl kControls[] = {
     {kNoControlId, ControlKind::GroupBox, 114, 103, 216, 81, "Limits", "Grenzen", 0},
     {kNoControlId, ControlKind::Label, kLowX, 113, 40, 8, "lower", "unten", 0},
     {kNoControlId, ControlKind::Label, kUppX, 113, 40, 8, "upper", "oben", 0},
-    {kNoControlId, ControlKind::Label, 121, LimitRow(0) + 2, 104, 8, "Delta f1 avg (kHz):", "Delta f1 avg (kHz):", 0},
+    {kNoControlId, ControlKind::Label, 121, LimitRow(0) + 2, 100, 8, "Delta f1 avg (kHz):", "Delta f1 avg (kHz):", 0},
     {IDC_F1_LOW, ControlKind::Edit, kLowX, LimitRow(0), 44, 12, "", nullptr, 0},
     {IDC_F1_UPP, ControlKind::Edit, kUppX, LimitRow(0), 44, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 121, LimitRow(1) + 2, 104, 8, "Delta f2 max (kHz):", "Delta f2 max (kHz):", 0},
+    {kNoControlId, ControlKind::Label, 121, LimitRow(1) + 2, 100, 8, "Delta f2 max (kHz):", "Delta f2 max (kHz):", 0},
     {IDC_LIMIT_F2, ControlKind::Edit, kLowX, LimitRow(1), 44, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 121, LimitRow(2) + 2, 104, 8, "Bits above threshold (%):",
+    {kNoControlId, ControlKind::Label, 121, LimitRow(2) + 2, 100, 8, "Bits above threshold (%):",
      "Bits über Schwelle (%):", 0},
     {IDC_THRESHOLD, ControlKind::Edit, kLowX, LimitRow(2), 44, 12, "", nullptr, 0},
     // Starts just right of the threshold's edit: the German text needs the
-    // whole room up to the group's edge.
+    // room up to the group's edge, short of touching it.
     {kNoControlId, ControlKind::Label, kLowX + 46, LimitRow(2) + 2, 56, 8, " (for at least)", " (für mindestens)", 0},
-    {kNoControlId, ControlKind::Label, 121, LimitRow(3) + 2, 104, 8, "Delta f2 / Delta f1 :", "Delta f2 / Delta f1 :",
+    {kNoControlId, ControlKind::Label, 121, LimitRow(3) + 2, 100, 8, "Delta f2 / Delta f1 :", "Delta f2 / Delta f1 :",
      0},
     {IDC_DELTA_LIMIT, ControlKind::Edit, kLowX, LimitRow(3), 44, 12, "", nullptr, 0},
     {kNoControlId, ControlKind::GroupBox, 7, 187, 323, 30, "Description", "Beschreibung", 0},

@@ -92,7 +92,7 @@ const platform::DialogControl kControls[] = {
     {IDC_PACKETS, ControlKind::Edit, kRightEditX, 84, 54, 12, "", nullptr, 0},
     {IDC_SHOW_DETAILS, ControlKind::CheckBox, kRightLabelX, 100, 156, 10, "Show Detailed Values",
      "Detailwerte anzeigen", 0},
-    {kNoControlId, ControlKind::Label, kRightEditX, 113, 54, 8, "upper", "oben", 0},
+    {kNoControlId, ControlKind::Label, kRightEditX, 110, 54, 8, "upper", "oben", 0},
     {kNoControlId, ControlKind::Label, kRightLabelX, 124, 100, 8, "PER (%):", "PER (%):", 0},
     {IDC_LIMIT_PER, ControlKind::Edit, kRightEditX, 122, 54, 12, "", nullptr, 0},
     {IDC_EARLY_EXIT, ControlKind::CheckBox, kRightLabelX, 139, 156, 10, "early Exit", "vorzeitig abbrechen", 0},

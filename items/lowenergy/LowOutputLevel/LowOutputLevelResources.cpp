@@ -49,22 +49,23 @@ const platform::DialogControl kControls[] = {
     {kNoControlId, ControlKind::GroupBox, 224, 70, 106, 30, "Measurements", "Messungen", 0},
     {kNoControlId, ControlKind::Label, 231, 84, 40, 8, "Bursts:", "Bursts:", 0},
     {IDC_BURSTS, ControlKind::Edit, 284, 82, 40, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 114, 103, 216, 48, "Limits", "Grenzen", 0},
-    {kNoControlId, ControlKind::Label, 206, 113, 40, 8, "lower", "unten", 0},
-    {kNoControlId, ControlKind::Label, 256, 113, 40, 8, "upper", "oben", 0},
-    {kNoControlId, ControlKind::Label, 121, 124, 84, 8, "Average Power (dBm):", "Mittlere Leistung (dBm):", 0},
-    {IDC_LIMIT_LOW, ControlKind::Edit, 206, 122, 44, 12, "", nullptr, 0},
-    {IDC_LIMIT_UPP, ControlKind::Edit, 256, 122, 44, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::Label, 121, 138, 84, 8, "PowPk - PowAvg (dB):", "PowPk - PowAvg (dB):", 0},
-    {IDC_LIMIT_DIFF_UPP, ControlKind::Edit, 256, 136, 44, 12, "", nullptr, 0},
-    {kNoControlId, ControlKind::GroupBox, 7, 154, 323, 30, "Description", "Beschreibung", 0},
-    {IDC_DESCRIPTION, ControlKind::Edit, 14, 166, 309, 12, "", nullptr, 0},
-    {IDOK, ControlKind::DefaultPushButton, 220, 190, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 280, 190, 50, 14, "Cancel", "Abbrechen", 0},
+    // The column heads stand clear of the fields below them.
+    {kNoControlId, ControlKind::GroupBox, 114, 103, 216, 51, "Limits", "Grenzen", 0},
+    {kNoControlId, ControlKind::Label, 206, 112, 40, 8, "lower", "unten", 0},
+    {kNoControlId, ControlKind::Label, 256, 112, 40, 8, "upper", "oben", 0},
+    {kNoControlId, ControlKind::Label, 121, 126, 84, 8, "Average Power (dBm):", "Mittlere Leistung (dBm):", 0},
+    {IDC_LIMIT_LOW, ControlKind::Edit, 206, 124, 44, 12, "", nullptr, 0},
+    {IDC_LIMIT_UPP, ControlKind::Edit, 256, 124, 44, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::Label, 121, 140, 84, 8, "PowPk - PowAvg (dB):", "PowPk - PowAvg (dB):", 0},
+    {IDC_LIMIT_DIFF_UPP, ControlKind::Edit, 256, 138, 44, 12, "", nullptr, 0},
+    {kNoControlId, ControlKind::GroupBox, 7, 157, 323, 30, "Description", "Beschreibung", 0},
+    {IDC_DESCRIPTION, ControlKind::Edit, 14, 169, 309, 12, "", nullptr, 0},
+    {IDOK, ControlKind::DefaultPushButton, 220, 193, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 280, 193, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_CONFIGURATION, "Bluetooth LE - Power - Configuration", "Bluetooth LE - Leistung - Konfiguration", 337, 210,
+    {IDD_CONFIGURATION, "Bluetooth LE - Power - Configuration", "Bluetooth LE - Leistung - Konfiguration", 337, 213,
      TV_CONTROLS(kControls)},
 };
 TV_DIALOG_TEMPLATES(kDialogs);
