@@ -2,10 +2,12 @@
 // a window manager (Xvfb in CI), in a copy of the sample start-up folder:
 // every template's texts have their room in the toolkit's font in both
 // languages, its controls neither overlap nor crowd each other nor leave
-// their groups, its groups keep their column, no empty band splits it, a
-// German Cancel reads "Abbrechen", and every window lies inside the
-// screen; the sequence editor's Available list and a list show their
-// entries in full, check marks and radio marks show, drop-down lists filled at
+// their groups, its texts touch neither their frames nor the fields above
+// and below them, its groups keep their column, no empty band splits it,
+// its OK and Cancel do not stand halfway up, a German Cancel reads
+// "Abbrechen", and every window lies inside the screen and fits a small
+// station's 1024x768 screen with room for a title bar and a panel; the
+// sequence editor's Available list and a list show their entries in full, check marks and radio marks show, drop-down lists filled at
 // run time hold their entries, and the toolkit has nothing to complain of.
 // Each test runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
@@ -206,6 +208,27 @@ void ExpectInsideTheScreen(wxDialog& open, const std::string& what) {
                                         << frame.height << " on " << screen.width << "x" << screen.height;
 }
 
+// A small station's screen, 1024x768, less a desktop's panel: up to 48 px of
+// the height (KDE's default panel takes 44, GNOME's top bar 32, Xfce's 28).
+const wxSize kSmallScreen(1024, 768 - 48);
+// The window manager's frame, at least: a title bar with the bottom border
+// up to 40 px high (GNOME's title bar is 37; openbox's, the tests' manager,
+// 20) and a border up to 4 px wide at each side.
+const wxSize kLargestFrame(8, 40);
+
+// The window with its frame fits the small screen: it never needs to be
+// moved or clamped there, which left a dialog's OK outside it and cut the
+// texts of its buttons.
+void NoteBeyondTheSmallScreen(wxDialog& open, const std::string& where, std::vector<std::string>& faults) {
+    const wxSize client = open.GetClientSize();
+    const wxSize measured = open.GetSize() - client;
+    const wxSize outer(client.x + std::max(measured.x, kLargestFrame.x), client.y + std::max(measured.y, kLargestFrame.y));
+    if (outer.x > kSmallScreen.x || outer.y > kSmallScreen.y)
+        faults.push_back(where + ": " + std::to_string(outer.x) + "x" + std::to_string(outer.y) +
+                         " with its frame, beyond the small screen's " + std::to_string(kSmallScreen.x) + "x" +
+                         std::to_string(kSmallScreen.y));
+}
+
 // What the toolkit needs for a control's text, in pixels: the extent of a
 // static text (in the lines its height holds, broken at blanks) or of a
 // frame's title, the toolkit's own size for a check box, radio button or
@@ -262,14 +285,34 @@ wxRect Shown(wxWindow& control) {
     return r;
 }
 
+bool IsButton(wxWindow& control) { return dynamic_cast<wxButton*>(&control) || dynamic_cast<wxToggleButton*>(&control); }
+
+// The button that ends the dialog: OK or Cancel by its id or its text (some
+// dialogs give their OK an id of their own).
+bool EndsTheDialog(wxWindow& control) {
+    if (!IsButton(control)) return false;
+    const wxString label = control.GetLabel();
+    return control.GetId() == IDOK || control.GetId() == IDCANCEL || label == "OK" || label == "Cancel" ||
+           label == "Abbrechen";
+}
+
+// The room a text keeps from a frame's line, and a caption from the field,
+// list or button above or below it: with less, the operator reads it as
+// touching.
+constexpr int kTextRoom = 6;
+constexpr int kCaptionRoom = 4;
+
 // The faults of a dialog's layout as the operator sees them, beside texts
 // cut (NoteNarrowControls): a control outside the dialog or at its very
-// edge, a control that starts inside a group's frame and runs out of it,
+// edge, a control that starts inside a group's frame and runs out of it, a
+// text there that comes within kTextRoom of its line (or into its title),
 // controls that overlap, a text that runs into what stands right of it
-// without a blank's room between (two beside another text), a band across
-// the dialog without any control higher than six lines of text, and in German a Cancel button that does
-// not read "Abbrechen". A page (a template shown inside another dialog's
-// frame) has no edges or bands of its own.
+// without a blank's room between (two beside another text) or comes within
+// kCaptionRoom of a field above or below it, a band across the dialog
+// without any control higher than five lines of text, an OK or Cancel
+// halfway up, and in German a Cancel button that does not read
+// "Abbrechen". A page (a template shown inside another dialog's frame) has
+// no edges, bands or buttons of its own.
 void NoteLayoutFaults(wxDialog& open, const std::string& where, bool german, std::vector<std::string>& faults,
                       bool page = false) {
     std::vector<wxWindow*> shown, all;
@@ -288,16 +331,26 @@ void NoteLayoutFaults(wxDialog& open, const std::string& where, bool german, std
         if (!page && (r.x < margin || r.y < 0 || right > client.x - margin || r.GetBottom() >= client.y))
             note(Named(*c) + " at the dialog's edge or outside it (" + std::to_string(client.x) + "x" +
                  std::to_string(client.y) + ")");
-        if (german && (dynamic_cast<wxButton*>(c) || dynamic_cast<wxToggleButton*>(c)) &&
-            (c->GetLabel() == "Cancel" || c->GetLabel() == "Abbruch"))
+        if (german && IsButton(*c) && (c->GetLabel() == "Cancel" || c->GetLabel() == "Abbruch"))
             note(Named(*c) + " reads other than \"Abbrechen\"");
     }
     for (wxWindow* group : shown) {
         if (!dynamic_cast<wxStaticBox*>(group)) continue;
         const wxRect frame = group->GetRect();
         for (wxWindow* c : shown)
-            if (c != group && frame.Contains(c->GetPosition()) && !frame.Contains(c->GetRect()))
-                note(Named(*c) + " runs out of the group " + Named(*group));
+            if (c != group && frame.Contains(c->GetPosition())) {
+                if (!frame.Contains(c->GetRect())) {
+                    note(Named(*c) + " runs out of the group " + Named(*group));
+                    continue;
+                }
+                // Inside the line, below the title (a frame without one
+                // keeps the room of one: the toolkit draws its line there).
+                const wxRect shown = Shown(*c);
+                const wxRect inner(frame.x + kTextRoom, frame.y + group->GetCharHeight(),
+                                   frame.width - 2 * kTextRoom, frame.height - group->GetCharHeight() - kTextRoom);
+                if (ShowsText(*c) && !inner.Contains(shown))
+                    note(Named(*c) + " touches the frame of the group " + Named(*group));
+            }
     }
     for (size_t i = 0; i < shown.size(); ++i)
         for (size_t j = i + 1; j < shown.size(); ++j) {
@@ -318,13 +371,39 @@ void NoteLayoutFaults(wxDialog& open, const std::string& where, bool german, std
             if (sameRow && rb.x < ra.x + TextEnd(*a) + gap)
                 note(Named(*a) + " runs into " + Named(*b));
         }
+        // Above or below it: a field, a list or a button (texts stand as
+        // close as the rows of a list of options).
+        const wxRect sa = Shown(*a);
+        for (wxWindow* b : shown) {
+            if (b == a || dynamic_cast<wxStaticBox*>(b) || ShowsText(*b)) continue;
+            const wxRect sb = Shown(*b);
+            const bool sameColumn = sb.x < sa.GetRight() && sa.x < sb.GetRight();
+            const int below = sb.y - (sa.GetBottom() + 1), above = sa.y - (sb.GetBottom() + 1);
+            if (sameColumn && ((below >= 0 && below < kCaptionRoom) || (above >= 0 && above < kCaptionRoom)))
+                note(Named(*a) + " touches " + Named(*b));
+        }
     }
     if (page) return;
+    // OK and Cancel stand at the foot of the dialog, or at the head of a
+    // column of their own, never halfway up with controls above and below
+    // them in their column.
+    for (wxWindow* button : shown) {
+        if (!EndsTheDialog(*button)) continue;
+        const wxRect r = button->GetRect();
+        wxWindow *above = nullptr, *below = nullptr;
+        for (wxWindow* c : shown) {
+            const wxRect rc = c->GetRect();
+            if (EndsTheDialog(*c) || rc.x > r.GetRight() || r.x > rc.GetRight()) continue;
+            if (rc.GetBottom() < r.y) above = c;
+            if (rc.y > r.GetBottom()) below = c;
+        }
+        if (above && below) note(Named(*button) + " halfway up, between " + Named(*above) + " and " + Named(*below));
+    }
     // Bands: every control counts, the hidden ones too (they show at times).
     std::vector<std::pair<int, int>> rows;
     for (wxWindow* c : all) rows.emplace_back(c->GetRect().y, c->GetRect().GetBottom() + 1);
     std::sort(rows.begin(), rows.end());
-    const int band = 6 * open.GetCharHeight();
+    const int band = 5 * open.GetCharHeight();
     int covered = 0;
     for (const auto& [top, bottom] : rows) {
         if (top - covered > band)
@@ -396,6 +475,7 @@ TEST_F(DialogHostWindowTest, EveryTemplateGivesItsTextsTheirRoomInBothLanguagesW
                                                                                    : platform::Language::English,
                                                     where, crowded);
                                 ExpectInsideTheScreen(open, where);
+                                if (!page) NoteBeyondTheSmallScreen(open, where, crowded);
                                 open.EndModal(IDCANCEL);
                             }}));
             }
@@ -410,6 +490,7 @@ TEST_F(DialogHostWindowTest, EveryTemplateGivesItsTextsTheirRoomInBothLanguagesW
                            const std::string where = open.GetTitle().utf8_string() + " " + language;
                            NoteNarrowControls(open, where, narrow);
                            NoteLayoutFaults(open, where, language == "German", crowded);
+                           NoteBeyondTheSmallScreen(open, where, crowded);
                            open.EndModal(wxID_CANCEL);
                        }}));
         });
