@@ -187,19 +187,22 @@ protected:
     // for a reply it cannot use.
     void UseUnusableReplyMessage(UINT messageId) { m_unusableReplyId = messageId; }
 
-    // ---- walks and status polls ----
+    // ---- walks ----
     // A walk repeats a step, or a round of steps, until a reply says it is
     // done: the tester ready, the DUT at its power limit, an inquiry over.
     // A tester that answers every query keeps the host's reply time-out from
     // firing, so a walk is bounded as a reply is: one not done more than the
     // tester port's time-out after its first round (on the run's clock) ends
-    // as a reply time-out, and the host shows its message and goes on to
-    // Test End (one failed result) or pauses, as for a reply that never came.
-    // A walk and a status poll share that clock: a walk holds no status poll.
+    // as a lost reply, and the host goes on to Test End (one failed result)
+    // or pauses, as for a reply that never came. Its message and failed line
+    // say what the walk waited for and what the device last answered.
+    // A status poll (PollUntilReady) is a walk of one step.
     //
-    // A round that did not end the walk: the first one starts it. False once
-    // the walk has run out of time; the item then sets no next step.
-    bool WalkOn();
+    // A round that did not end the walk: the first one starts it. awaitedId
+    // is the string of the item's table that names what the walk waits for
+    // ("the DUT at its highest power (RMAX)"). False once the walk has run
+    // out of time; the item then sets no next step.
+    bool WalkOn(UINT awaitedId);
     // The walk is done (or given up by the item itself).
     void WalkDone();
     // A status poll of the tester is ready when the step's reply begins with
@@ -241,6 +244,8 @@ protected:
 
 private:
     static CString FormatGeneratorCommand(const char* format, va_list args);
+    // WalkOn with the text of what the walk waits for in a module's table.
+    bool WalkRound(HINSTANCE module, UINT awaitedId);
 
     UINT m_unusableReplyId = 0;   // 0: Kitbase's message
 };

@@ -18,6 +18,7 @@ const platform::StringEntry kKitbaseStrings[] = {
     {IDS_UNUSABLE_REPLY, "The number of return values was unexpected low !", "Anzahl der Rückgabewerte zu gering !"},
     {IDS_DECLINED, "The operator answered No: the DUT was not tested.",
      "Der Bediener hat mit Nein geantwortet: der Prüfling wurde nicht getestet."},
+    {IDS_WALK_READY, "the tester to report ready (RDY)", "die Bereitschaftsmeldung des Testers (RDY)"},
 };
 
 TV_STRING_TABLE(kKitbaseStrings);

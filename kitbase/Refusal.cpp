@@ -34,6 +34,8 @@ void EndUntested(SubModuleLink& link, const char* reason) {
     link.m_strRefusalText = reason ? reason : "";
 }
 
+void NoteFailure(SubModuleLink& link, const char* reason) { link.m_strRefusalText = reason ? reason : ""; }
+
 void RefuseUnusableReply(SubModuleLink& link) {
     RefuseRun(link, platform::LoadString(TV_THIS_MODULE(), IDS_UNUSABLE_REPLY));
 }

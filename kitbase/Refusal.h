@@ -25,6 +25,11 @@ void RefuseDeclined(SubModuleLink& link);
 // goes on with the next item.
 void EndUntested(SubModuleLink& link, const char* reason);
 
+// A failed result the item has counted whose own report line cannot say why
+// (a verdict without a value): the reason becomes the failed line that ends
+// the item's section. Counts nothing and changes nothing of the run's course.
+void NoteFailure(SubModuleLink& link, const char* reason);
+
 // The host's part, around every call into an item. A step begins without a
 // refusal; after the item's call a refusal made in the step stands, whatever
 // the item set after it (a later step, a repeat).

@@ -19,6 +19,8 @@ constexpr UINT IDS_UNUSABLE_REPLY = 1001;
 // The report's reason when the operator answered No to an item's question
 // and the item ended without testing the DUT.
 constexpr UINT IDS_DECLINED = 1002;
+// What a status poll waits for, as the message of one that ran out names it.
+constexpr UINT IDS_WALK_READY = 1003;
 
 // Payload pattern names of the LE transmitter test (program's table only).
 constexpr UINT IDS_PATTERN_11110000 = 87;

@@ -158,6 +158,12 @@ public:
     void ShowResult(const char* lower, const char* upper, double value, const char* unit, bool verdict, BYTE state);
     void ShowInvalid();
     void ShowSingleLine();
+    // A failed line that says why (SubModuleLink_FailedLine.cpp): the
+    // caption, the reason and the verdict "failed". On the screen and on
+    // paper the reason runs across the limit columns up to the value column
+    // and goes on in further lines where it is longer; an export gets it
+    // whole on one line.
+    void ShowFailedLine(const char* caption, const char* reason);
     // Judges one reply value of an instrument and counts it in the run's counters.
     void ConvertToResult(const char* reply, double lower, double upper, double* value, BYTE* verdict, BYTE* state);
     void ConvertToResult(const char* reply, double lower, bool upper, double* value, BYTE* verdict, BYTE* state);
@@ -281,17 +287,20 @@ public:
     BYTE m_bDutAddressGiven = 0;
     CString m_strDutAddress;
 
-    // Walks and status polls (ItemFrameBase::WalkOn, PollUntilReady). The
-    // host sets the tester port's reply time-out before every step; a walk
-    // not done that long after its first round is given up, and the host
-    // then handles the step as a reply time-out.
+    // Walks (ItemFrameBase::WalkOn, PollUntilReady). The host sets the
+    // tester port's reply time-out before every step; a walk not done that
+    // long after its first round is given up, and the host then handles the
+    // step as a lost reply that names what the walk waited for.
     DWORD m_dwTesterTimeout = 0;        // ms; 0: a walk is not bounded
-    BYTE m_bStatusPolling = 0;          // a walk is under way since m_dwStatusPollStart
-    DWORD m_dwStatusPollStart = 0;      // tick of its first round
-    BYTE m_bStatusPollExpired = 0;      // set by the item, taken by the host
+    BYTE m_bWalking = 0;                // a walk is under way since m_dwWalkStart
+    DWORD m_dwWalkStart = 0;            // tick of its first round
+    BYTE m_bWalkExpired = 0;            // set by the item, taken by the host
+    CString m_strWalkAwaited;           // what the expired walk waited for, in the item's words
 
-    // The message of a refusal (kitbase::RefuseRun), taken by the host after
-    // the item's call: the report shows it as the item's failed line.
+    // The reason of the item's failed line: a refusal's message
+    // (kitbase::RefuseRun) or why a result the item counted failed
+    // (kitbase::NoteFailure). Taken by the host after the item's call: the
+    // report shows it as the item's failed line.
     CString m_strRefusalText;
 
     // The current item has refused in this step (kitbase::RefuseRun): the

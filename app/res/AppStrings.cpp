@@ -108,15 +108,22 @@ const platform::StringEntry kAppStrings[] = {
     {runstr::IDS_UNTITLED, "Untitled", "Unbenannt"},
     {runstr::IDS_NOTE_NO_REPLY, "no reply from the %s within %u s to \"%s\"",
      "keine Antwort vom %s innerhalb von %u s auf \"%s\""},
-    {runstr::IDS_NOTE_NOT_READY, "the %s did not report ready within %u s to \"%s\"",
-     "der %s hat innerhalb von %u s auf \"%s\" keine Bereitschaft gemeldet"},
+    {runstr::IDS_NOTE_WALK_EXPIRED, "waited %u s for %s; the %s last answered \"%s\" to \"%s\"",
+     "%u s lang auf %s gewartet; der %s hat zuletzt \"%s\" auf \"%s\" geantwortet"},
+    {runstr::IDS_NOTE_WALK_EXPIRED_BARE, "waited %u s for %s", "%u s lang auf %s gewartet"},
+    {runstr::IDS_WALK_AWAITED_ANSWER, "the answer the item waits for", "die Antwort, auf die der Prüfpunkt wartet"},
     {runstr::IDS_LINE_CLOSED, "the serial line of the %s (COM%u, %s) was closed",
      "die serielle Leitung des %s (COM%u, %s) wurde geschlossen"},
-    {runstr::IDS_RUN_ENDED_DEVICE_GONE,
-     "The device did not answer, not even at the end of the test.\nThe run was ended and the DUT recorded as "
-     "failed.",
-     "Das Gerät hat nicht geantwortet, auch nicht am Testende.\nDer Lauf wurde beendet und der Prüfling als "
-     "fehlerhaft erfasst."},
+    {runstr::IDS_DEVICE_SILENT_AT_END, "The device did not answer, not even at the end of the test.",
+     "Das Gerät hat nicht geantwortet, auch nicht am Testende."},
+    {runstr::IDS_RUN_ENDED_DUT_FAILED, "The run was ended and the DUT recorded as failed.",
+     "Der Lauf wurde beendet und der Prüfling als fehlerhaft erfasst."},
+    {runstr::IDS_RUN_PAUSED_HOW,
+     "The run is paused at item %i of %i (\"%s\"), step %i. Pause sends the step again and goes on, Step sends "
+     "it again and pauses after it, Stop ends the run without recording the DUT.",
+     "Der Lauf ist bei Prüfpunkt %i von %i (\"%s\"), Schritt %i angehalten. Pause sendet den Schritt erneut und "
+     "setzt den Lauf fort, Einzelschritt sendet ihn erneut und hält danach an, Stopp beendet den Lauf, ohne den "
+     "Prüfling zu erfassen."},
 
     // ---- GPIB adapter binding ----
     {gpibstr::IDS_GPIB_NOT_AVAILABLE,
@@ -245,6 +252,7 @@ const platform::StringEntry kAppStrings[] = {
     {shellstr::IDS_BUTTON_FONT_FACE, "Sans", "Sans"},
     {shellstr::IDS_RUN_IDLE, "IDLE", "BEREIT"},
     {shellstr::IDS_RUN_PROGRESS, "Item %i of %i (Step %i)", "Prüfpunkt %i von %i (Schritt %i)"},
+    {shellstr::IDS_RUN_PAUSED, "Item %i of %i (Step %i), paused", "Prüfpunkt %i von %i (Schritt %i), angehalten"},
     {shellstr::IDS_RUN_COUNTS, "%4i passed / %4i failed", "%4i bestanden / %4i nicht bestanden"},
     {shellstr::IDS_YIELD_NONE, "Yield --- % ( --- / --- )", "Ausbeute --- % ( --- / --- )"},
     {shellstr::IDS_YIELD, "Yield %3i%% (%4i/%4i)", "Ausbeute %3i%% (%4i/%4i)"},

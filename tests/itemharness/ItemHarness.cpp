@@ -146,7 +146,8 @@ void Harness::RunStart(const RunOptions& options) {
     m_link.m_bDutAddressGiven = 0;
     m_link.m_strDutAddress.Empty();
     m_link.m_dwTesterTimeout = options.replyTimeoutMs;
-    m_link.m_bStatusPolling = m_link.m_bStatusPollExpired = 0;
+    m_link.m_bWalking = m_link.m_bWalkExpired = 0;
+    m_link.m_strWalkAwaited.Empty();   // after a run: what its last expired walk waited for
     m_link.m_bRefused = 0;
     // What the initialisation item and a call setup would have left.
     m_link.m_nInstrumentState = options.instrumentState;
@@ -236,7 +237,7 @@ bool Harness::ReplyTimeout(const RunOptions& options, StepRecord& record, RunRes
     result.steps.push_back(record);
     EmptyCommandLists();
     m_link.m_bLeRequestPending = 0;
-    m_link.m_bStatusPolling = m_link.m_bStatusPollExpired = 0;
+    m_link.m_bWalking = m_link.m_bWalkExpired = 0;
     const std::string& current = m_names[m_link.m_nItem];
     if (!options.jumpToWrapup || current == kTestEnd || current == kExtendedTestEnd) {
         result.end = RunEnd::Paused;
@@ -394,7 +395,7 @@ RunResult Harness::Run(const RunOptions& options) {
         else
             entry.item->Item().EvaluateResult(&m_link, entry.param.data(), entry.meas.data());
         kitbase::HoldRefusal(m_link);
-        if (m_link.m_bStatusPollExpired) {
+        if (m_link.m_bWalkExpired) {
             if (!ReplyTimeout(options, record, result)) break;
             continue;
         }
@@ -414,7 +415,7 @@ RunResult Harness::Run(const RunOptions& options) {
             m_link.m_bLeRequestPending = 0;
             m_link.m_bFinished = 0;
             m_link.m_nStep = 0;
-            m_link.m_bStatusPolling = 0;
+            m_link.m_bWalking = 0;
             if (action == STEP_JUMP_BACK) {
                 m_link.m_nItem = FindItemBackward(m_link.m_strJumpTarget, m_link.m_nItem);
                 m_link.m_nFailedCount = m_link.m_nPassedCount = 0;

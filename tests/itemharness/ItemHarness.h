@@ -122,7 +122,7 @@ struct StepRecord {
     std::vector<std::string> commands;   // the commands of the step's channel
     std::string auxDevice;               // the auxiliary device the step named for its channel
     std::optional<std::string> reply;
-    bool timedOut = false;               // no reply, or a status poll loop given up
+    bool timedOut = false;               // no reply, or a walk given up
     int stepAction = 0;
     bool finished = false;
 };
@@ -247,7 +247,7 @@ private:
     void EmptyCommandLists();
     void EmptyReplyLists();
     void JumpToEndItem();
-    // A reply time-out, or a status poll loop given up, recorded with its
+    // A reply time-out, or a walk given up, recorded with its
     // step: false when the run pauses, true when it goes on at the end item.
     bool ReplyTimeout(const RunOptions& options, StepRecord& record, RunResult& result);
     int FindItemForward(const char* name, int start) const;

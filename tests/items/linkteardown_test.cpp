@@ -55,6 +55,9 @@ TEST_F(LinkTeardownTest, ReleasesTheCallAndReportsAPassedDetach) {
                                            }));
 }
 
+// The state is asked every 100 ms: a query takes 10 ms, so the polls come
+// at 10, 120, 230, … ms; at exactly 1000 ms it still polls, at 1110 it
+// fails. The failed line says why.
 TEST_F(LinkTeardownTest, ATesterThatKeepsTheCallFailsJustAfterTheMaximumTime) {
     harness.UseTester(Profile("release_stuck.profile"));
     const int entry = harness.Add(teardown);
@@ -62,16 +65,17 @@ TEST_F(LinkTeardownTest, ATesterThatKeepsTheCallFailsJustAfterTheMaximumTime) {
     options.exchangeMs = 10;
     const itemharness::RunResult run = harness.Run(options);
 
-    // Polls at 10, 20, … ms; at exactly 1000 ms it still polls, at 1010 it fails.
     size_t polls = 0;
     for (const std::string& c : run.commands) polls += c == "1;SIGN:STAT?";
-    EXPECT_EQ(polls, 101u);
-    EXPECT_EQ(run.elapsedMs, 1010u);
+    EXPECT_EQ(polls, 11u);
+    EXPECT_EQ(run.elapsedMs, 1110u);
     EXPECT_EQ(run.failed, 1);
     EXPECT_EQ(run.passed, 0);
     EXPECT_EQ(Meas(entry).bReleasePassed, 0);
     EXPECT_EQ(Meas(entry).bReleaseExecuted, 1);
     EXPECT_EQ(harness.ExportReport(entry).back(), "ShowResult(2,false,false,false,,0,1)");
+    EXPECT_EQ(harness.Link().m_strRefusalText.str(),
+              "not released within 1.0 s; the Mestor last reported \"CONN\" (released: \"SBY\")");
 }
 
 TEST_F(LinkTeardownTest, TheMaximumTimeComesFromTheBlock) {
@@ -80,7 +84,7 @@ TEST_F(LinkTeardownTest, TheMaximumTimeComesFromTheBlock) {
     reinterpret_cast<LinkTeardownParam*>(param.data())->dMaximumTime = 0.05;
     const int entry = harness.Add(teardown, param);
     const itemharness::RunResult run = harness.Run(InCall());
-    EXPECT_EQ(run.elapsedMs, 60u);
+    EXPECT_EQ(run.elapsedMs, 120u);
     EXPECT_EQ(Meas(entry).bReleasePassed, 0);
     // The run state of the item is kept in the run's copy of its block.
     EXPECT_EQ(Param(entry).dStartTime, static_cast<double>(harness.Link().m_dwRunStartTick));

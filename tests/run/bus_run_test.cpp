@@ -225,7 +225,11 @@ TEST_F(BusRunTest, AReplyTimeoutPausesAndTheStepIsSentAfreshOnResume) {
     app.StartRun();
     ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
     ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "Timeout on the GPIB interface of the device Mestor");
+    // The message says that the run waits and what Pause then does.
+    EXPECT_EQ(host.Boxes()[0].text,
+              "Timeout on the GPIB interface of the device Mestor\n\nThe run is paused at item 2 of 4 (\"Output "
+              "Power\"), step 0. Pause sends the step again and goes on, Step sends it again and pauses after it, Stop "
+              "ends the run without recording the DUT.");
     EXPECT_EQ(app.m_pLink->m_saTesterCommands.GetSize(), 0);
 
     // Resumed: the step is prepared again and only its new command goes out.

@@ -38,8 +38,12 @@ using namespace runtest;
 
 namespace {
 
-constexpr char kRunEnded[] =
-    "The device did not answer, not even at the end of the test.\nThe run was ended and the DUT recorded as failed.";
+constexpr char kSilentAtTheEnd[] = "The device did not answer, not even at the end of the test.";
+constexpr char kRunEnded[] = "The run was ended and the DUT recorded as failed.";
+// What a paused run's message adds after its reason.
+constexpr char kPausedAtOutputPower[] =
+    "The run is paused at item 2 of 3 (\"Output Power\"), step 0. Pause sends the step again and goes on, Step "
+    "sends it again and pauses after it, Stop ends the run without recording the DUT.";
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -188,15 +192,21 @@ protected:
         EXPECT_EQ(app.m_pSettings->m_ReportHistory[0].m_bPassed, 0);
         ASSERT_EQ(host.Boxes().size(), 1u);
         EXPECT_EQ(host.Boxes()[0].text, box + "\n" + kRunEnded);
+        // The device was silent only where the box says so.
+        EXPECT_EQ(host.Boxes()[0].text.find("did not answer") != std::string::npos,
+                  box.find(kSilentAtTheEnd) != std::string::npos);
 
         EXPECT_EQ(app.m_Document.FailureNote(entry).str(), reason);
         ExpectEveryCountedResultShown(app);
         const std::vector<std::string> drawn = DrawnTexts();
-        const auto at = std::find(drawn.begin(), drawn.end(), caption);
+        auto at = std::find(drawn.begin(), drawn.end(), caption);
         ASSERT_NE(at, drawn.end());
-        ASSERT_LT(at + 2, drawn.end());
-        EXPECT_EQ(*(at + 1), reason);
-        EXPECT_EQ(*(at + 2), "failed");  // the view's status text
+        // The reason whole, in as many rows as it takes, then the view's
+        // status text.
+        std::string shown;
+        for (++at; at != drawn.end() && *at != "failed"; ++at) shown += (shown.empty() ? "" : " ") + *at;
+        EXPECT_EQ(shown, reason);
+        EXPECT_NE(at, drawn.end());
 
         const std::string line = caption + " " + reason + "\t\t\t\t\tFailed\n";
         EXPECT_NE(ReadFile(m_folder + "/AUTOSAVE/F_00000001.TXT").find(line), std::string::npos) << line;
@@ -273,7 +283,9 @@ TEST_F(GoneTesterTest, EveryWayTheTesterGoesEndsTheRunAsFailedWithItsReason) {
         const std::string closed = "the serial line of the Mestor (" + port + ") was closed";
         const bool silent = c.how == How::FallsSilent;
         const std::string reason = silent ? "no reply from the Mestor within 1 s to \"" + query + "\"" : closed;
-        const std::string box = silent ? "Timeout on the serial interface of the device Mestor"
+        // A closed line is said to be closed, not silent.
+        const std::string box = silent ? std::string("Timeout on the serial interface of the device Mestor\n") +
+                                             kSilentAtTheEnd
                                        : "The serial line of the Mestor (" + port + ") was closed";
         ExpectEndedAsFailed(box, entry, entry == 1 ? "Output Power:" : "Test End:", reason);
         // One failed line: the first loss is the cause.
@@ -292,29 +304,61 @@ TEST_F(GoneTesterTest, ATesterThatSendsXoffEndsTheRunAsFailed) {
     StartTester(mestor);
     Scripted("Basic Initializing").evaluate = [this](SubModuleLink&, int32_t*) { m_gone = true; };
     RunToEnd();
-    ExpectEndedAsFailed("Timeout on the serial interface of the device Mestor", 1, "Output Power:",
-                        "no reply from the Mestor within 1 s to \"POW?\"");
+    ExpectEndedAsFailed(std::string("Timeout on the serial interface of the device Mestor\n") + kSilentAtTheEnd, 1,
+                        "Output Power:", "no reply from the Mestor within 1 s to \"POW?\"");
     EXPECT_EQ(mestor.Received(), std::vector<std::string>{"*IDN?"});
 }
 
-// Without "Jump To Wrapup" a reply that never comes pauses the run, as it
-// always has, and nothing is written.
-TEST_F(GoneTesterTest, WithoutJumpToWrapupTheRunPauses) {
-    auto mestor = Tester();
-    StartTester(*mestor);
-    app.m_pSettings->m_bJumpToWrapup = 0;
-    Scripted("Output Power").execute = [&](SubModuleLink& link, int32_t*) {
-        Go(*mestor, How::FallsSilent);
-        link.m_saTesterCommands.Add("POW?");
+// Without "Jump To Wrapup" a reply that never comes, or a line that closes,
+// pauses the run, as it always has, and nothing is written. The message
+// says why, that the run waits there and what each run command then does.
+TEST_F(GoneTesterTest, WithoutJumpToWrapupTheRunPausesAndSaysSo) {
+    struct Case {
+        How how;
+        bool silent;
     };
-    app.m_nRunStatus = RUN_RUNNING;
-    app.StartRun();
-    ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
-    ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "Timeout on the serial interface of the device Mestor");
-    app.m_nRunStatus = RUN_STOP_REQUEST;
-    app.WaitForRunEnd();
-    EXPECT_TRUE(m_output.saved.empty());
-    EXPECT_TRUE(m_yield.empty());
-    EXPECT_TRUE(app.m_Document.FailureNote(1).IsEmpty());
+    for (const Case c : {Case{How::FallsSilent, true}, Case{How::HangsUpAtQuery, false}}) {
+        SCOPED_TRACE(c.silent ? "silent" : "line closed");
+        auto mestor = Tester();
+        StartTester(*mestor);
+        m_gone = false;
+        host.Clear();
+        app.m_pSettings->m_bJumpToWrapup = 0;
+        Scripted("Output Power").execute = [&](SubModuleLink& link, int32_t*) {
+            Go(*mestor, c.how);
+            link.m_saTesterCommands.Add("POW?");
+        };
+        app.m_nRunStatus = RUN_RUNNING;
+        app.StartRun();
+        ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+        ASSERT_EQ(host.Boxes().size(), 1u);
+        const std::string why = c.silent ? "Timeout on the serial interface of the device Mestor"
+                                         : "The serial line of the Mestor (COM3, " + mestor->DevicePath() +
+                                               ") was closed";
+        EXPECT_EQ(host.Boxes()[0].text, why + "\n\n" + kPausedAtOutputPower);
+        app.m_nRunStatus = RUN_STOP_REQUEST;
+        app.WaitForRunEnd();
+        EXPECT_TRUE(m_output.saved.empty());
+        EXPECT_TRUE(m_yield.empty());
+        EXPECT_TRUE(app.m_Document.FailureNote(1).IsEmpty());
+    }
+}
+
+// Test End asks the tester to leave its test mode and asks its state again
+// until it has: a tester that stays in test mode answers every query, so the
+// end says which state Test End waited for and what the tester answered, not
+// that it was silent.
+TEST_F(GoneTesterTest, ATesterThatStaysInTestModeEndsTheRunSayingWhatTestEndWaitedFor) {
+    std::string error;
+    auto profile = sim::Profile::Parse("include run-mestor-serial.profile\nwhen (?:\\d+;)?SIGN:STAT\\?\n  reply TEST\n",
+                                       "test", RUN_PROFILES, &error);
+    ASSERT_TRUE(profile) << error;
+    sim::PtyInstrument mestor(*profile);
+    StartTester(mestor);
+    RunToEnd();
+    const std::string reason =
+        "waited 1 s for the tester to leave test mode (a state other than TEST); the Mestor last answered \"TEST\" "
+        "to \"0;SIGN:STAT?\"";
+    ExpectEndedAsFailed("W" + reason.substr(1), 2, "Test End:", reason);
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
 }

@@ -194,22 +194,22 @@ TEST_F(RunTest, GotoTestEnd) {
     }
 }
 
-// An item that gives up a status poll loop makes its step a reply time-out:
-// with "Jump To Wrapup" one failed result and on to the end item, without it
-// a pause with the tester's time-out message, after which the step is sent
-// afresh with its poll loop started anew.
-TEST_F(RunTest, AStatusPollGivenUpIsAReplyTimeout) {
+// An item that gives up a walk makes its step a reply time-out: with
+// "Jump To Wrapup" one failed result and on to the end item, without it a
+// pause with the walk's message, after which the step is sent afresh with
+// its walk started anew.
+TEST_F(RunTest, AWalkGivenUpIsAReplyTimeout) {
     Item("Basic Initializing");
     bool pollingAtStep = false;
     ScriptedItem& a = Item("A");
     a.execute = [&](SubModuleLink& link, int32_t*) {
-        pollingAtStep = link.m_bStatusPolling != 0;
+        pollingAtStep = link.m_bWalking != 0;
         link.m_saTesterCommands.Add("0;FETC:STAT?");
         link.m_bFinished = 0;
     };
     a.evaluate = [](SubModuleLink& link, int32_t*) {
-        link.m_bStatusPolling = 1;
-        link.m_bStatusPollExpired = 1;
+        link.m_bWalking = 1;
+        link.m_bWalkExpired = 1;
     };
     Item("B");
     Item("Test End");
@@ -220,7 +220,7 @@ TEST_F(RunTest, AStatusPollGivenUpIsAReplyTimeout) {
     EXPECT_EQ(log.Executed(), "Basic Initializing0 A0 Test End0");
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
     EXPECT_TRUE(host.Boxes().empty());
-    EXPECT_EQ(app.m_pLink->m_bStatusPollExpired, 0);
+    EXPECT_EQ(app.m_pLink->m_bWalkExpired, 0);
 
     app.m_pSettings->m_bJumpToWrapup = 0;
     const size_t before = log.Calls().size();
@@ -230,7 +230,12 @@ TEST_F(RunTest, AStatusPollGivenUpIsAReplyTimeout) {
     EXPECT_EQ(log.ExecutedSince(before), "Basic Initializing0 A0");
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
     ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "Timeout on the serial interface of the device Mestor");
+    // The item named nothing it waited for, and the demo tester answers
+    // nothing.
+    EXPECT_EQ(host.Boxes()[0].text,
+              "Waited 5 s for the answer the item waits for\n\nThe run is paused at item 2 of 4 (\"A\"), step 0. "
+              "Pause sends the step again and goes on, Step sends it again and pauses after it, Stop ends the run "
+              "without recording the DUT.");
     app.m_nRunStatus = RUN_RUNNING;
     ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
     EXPECT_EQ(log.ExecutedSince(before), "Basic Initializing0 A0 A0");

@@ -1,17 +1,21 @@
 // Items that could go round for ever, through the sequencer against the
 // simulated Mestor on a pseudo-terminal: a DUT that never reports its power
 // limit, an inquiry answered "ERR" at every query, an echo test whose sub
-// mode never comes. With "Jump To Wrapup" each run ends by itself with the
-// DUT failed: a failed count for the item, the report saved under the
-// failed prefix and put in the history, the yield counted as failed, and
-// the item's section ends with a failed line that says why, in the report
-// file and its text export. The run's clock moves while the items wait.
+// mode never comes, a call that is never released. With "Jump To Wrapup"
+// each run ends by itself with the DUT failed: a failed count for the item,
+// the report saved under the failed prefix and put in the history, the
+// yield counted as failed, and the item's section ends with a failed line
+// that says why (what the item waited for and what the tester last
+// answered), in the report file and its text export. The run's clock moves
+// while the items wait.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "items/br/LevelStepping/LevelSteppingBlocks.h"
+#include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "items/edr/HighrateLevelRatio/HighrateLevelRatioBlocks.h"
 #include "items/utility/Wrapup/WrapupBlocks.h"
 #include "tests/run/DelayClock.h"
@@ -60,18 +64,35 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
     struct Case {
         const char* name;
         std::string rules, values;   // the tester's, ahead of and after the Mestor's own
-        const char* item;
+        const char* item;            // null: the call setup is the item
         std::function<void(char&)> edit;
+        std::string note;            // the item's failed line's reason
+        int mostStateQueries = 0;    // the release's state queries, paced (0: not counted)
     };
     const std::vector<Case> cases = {
         {"power step, never at the maximum", "", "value UP3 NNM\n", "Bluetooth Power Step",
-         [](char& b) { reinterpret_cast<LevelSteppingParam&>(b).nEpcMode = EPC_OFF; }},
+         [](char& b) { reinterpret_cast<LevelSteppingParam&>(b).nEpcMode = EPC_OFF; },
+         "waited 1 s for the DUT at its highest power (RMAX); the Mestor last answered \"NNM\" to \"1;PCON:STAT?\""},
         {"relative power, never at the minimum", "", "value DOWN3 NNM\n", "Bluetooth EDR Relative Transmit Power",
-         [](char& b) { reinterpret_cast<HighrateLevelRatioParam&>(b).bMinimumPower = 1; }},
+         [](char& b) { reinterpret_cast<HighrateLevelRatioParam&>(b).bMinimumPower = 1; },
+         "waited 1 s for the DUT at its lowest power (RMIN); the Mestor last answered \"NNM\" to \"1;PCON:STAT?\""},
         {"call setup, every inquiry query answered ERR",
-         "when (?:\\d+;)?SIGN:XST\\?;:FETC:SIGN:PTAR\\?\n  reply ERR\n", "", nullptr, nullptr},
+         "when (?:\\d+;)?SIGN:XST\\?;:FETC:SIGN:PTAR\\?\n  reply ERR\n", "", nullptr, nullptr,
+         "The number of return values was unexpected low !"},
+        {"call setup, the inquiry never over", "when (?:\\d+;)?SIGN:XST\\?;:FETC:SIGN:PTAR\\?\n  reply INQ,1\n", "",
+         nullptr, nullptr,
+         "waited 1 s for the end of the inquiry (SBY); the Mestor last answered \"INQ,1\" to "
+         "\"1;SIGN:XST?;:FETC:SIGN:PTAR?\""},
+        {"call setup, the page never answered", "when (?:\\d+;)?SIGN:XST\\?\n  reply PAGE\n", "", nullptr,
+         [](char& b) { reinterpret_cast<LinkEstablishParam&>(b).nAddressSource = ADDRESS_FIXED; },
+         "not connected within 5120 ms of paging (the page time-out); the Mestor last reported \"PAGE\""},
         {"echo test, the sub mode never entered", "when (?:\\d+;)?PROC:SIGN:ACT AUD;\\*OPC\\?\n  reply 1\n", "",
-         "Bluetooth Echo Test", nullptr},
+         "Bluetooth Echo Test", nullptr, "The choosen submode could not be entered!"},
+        // Released at once or asked every 100 ms: the Maximum Time of 1 s
+        // holds at most 11 rounds of the run's clock, and the one after it.
+        {"call release, the call kept", "when (?:\\d+;)?PROC:SIGN:ACT DET\n  set SIGN_STATE CONN\n", "",
+         "Bluetooth Call Release", nullptr,
+         "not released within 1.0 s; the Mestor last reported \"CONN\" (released: \"SBY\")", 12},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,7 +106,7 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
         UseTester(c.rules, c.values);
         app.m_pSettings->m_Remote.m_nTimeout = 1;
         Add(kInitialising);
-        Add(kCallSetupItem);
+        Add<char>(kCallSetupItem, c.item ? nullptr : c.edit);
         if (c.item) Add<char>(c.item, c.edit);
         Add(kEndItem);
         const int item = app.m_SequenceNames.GetSize() - 2;
@@ -103,7 +124,7 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
         EXPECT_EQ(app.m_pSettings->m_ReportHistory[0].m_bPassed, 0);
         // The item's failed line says why, in the report file and its export.
         const std::string note = app.m_Document.FailureNote(item).str();
-        EXPECT_FALSE(note.empty());
+        EXPECT_EQ(note, c.note);
         std::filesystem::path text = m_output.saved[0];
         text.replace_extension(".TXT");
         std::istringstream lines(ReadFile(text));
@@ -113,5 +134,16 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
         EXPECT_TRUE(failedLine) << note;
         ASSERT_TRUE(app.m_Document.OnOpenDocument(m_output.saved[0].c_str()));
         EXPECT_EQ(app.m_Document.FailureNote(item).str(), note);
+        if (c.mostStateQueries > 0) {
+            // The state asked from the detach on until the release was given up.
+            const std::vector<std::string> received = m_tester->Received();
+            auto at = std::find_if(received.begin(), received.end(),
+                                   [](const std::string& r) { return r.ends_with("PROC:SIGN:ACT DET"); });
+            ASSERT_NE(at, received.end());
+            int asked = 0;
+            for (++at; at != received.end() && at->ends_with("SIGN:STAT?"); ++at) ++asked;
+            EXPECT_GE(asked, 2);
+            EXPECT_LE(asked, c.mostStateQueries);
+        }
     }
 }

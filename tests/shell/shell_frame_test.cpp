@@ -341,7 +341,8 @@ TEST_F(FrameTest, ABoxOrDialogOfARunComesOverTheOperatorMessageAndTakesTheKeyboa
 }
 
 // After the last item of a run the item index stands past it while the
-// next barcode prompt waits: the pane names the last item.
+// next barcode prompt waits: the pane names the last item. A paused run's
+// pane says that it is paused.
 TEST_F(FrameTest, TheRunPaneShowsTheLastItemWhileTheNextRunsPromptWaits) {
     StartManaged();
     SubModuleLink& link = *App().m_pLink;
@@ -355,6 +356,9 @@ TEST_F(FrameTest, TheRunPaneShowsTheLastItemWhileTheNextRunsPromptWaits) {
     link.m_nStep = 3;
     m_frame->OnTimerTick(0);
     EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "Item 2 of 5 (Step 3)");
+    App().m_nRunStatus = RUN_PAUSED;
+    m_frame->OnTimerTick(0);
+    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "Item 2 of 5 (Step 3), paused");
     App().m_nRunStatus = RUN_IDLE;
 }
 

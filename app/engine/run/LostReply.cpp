@@ -1,7 +1,7 @@
 // A step whose reply is lost: the device did not answer in time, the item's
-// status poll never saw it ready, its serial line failed, or the read of
-// the reply failed. What the run does then, the failed line the report gets,
-// and the texts that name the device and why.
+// walk never got the answer it waits for, its serial line failed, or the
+// read of the reply failed. What the run does then, the failed line the
+// report gets, and the texts that name the device and why.
 #include <cctype>
 #include <mutex>
 
@@ -21,6 +21,12 @@ CString AppText(UINT id) { return platform::LoadString(platform::AppInstance(), 
 // Timeouts are kept in milliseconds, set from whole seconds.
 unsigned Seconds(DWORD ms) { return static_cast<unsigned>(ms / 1000u); }
 
+// A reason of the report as a message's sentence.
+CString Capitalised(CString text) {
+    if (!text.IsEmpty()) text.SetAt(0, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
+    return text;
+}
+
 }  // namespace
 
 void SequencerThread::LoseReply(ReplyLoss loss) {
@@ -39,7 +45,29 @@ void SequencerThread::ReadFailed() {
     const ReplyLoss loss = LineGone() ? ReplyLoss::LineClosed : ReplyLoss::ReadFailed;
     if (LoseReplyForWrapup(loss)) return;
     m_app.m_nRunStatus = RUN_PAUSE_REQUEST;
-    platform::MessageBox(LossMessage(loss, m_app.m_nActiveChannel).str(), "Telvano", platform::MB_OK);
+    const CString paused = PausedText();
+    platform::MessageBox(WithPausedText(LossMessage(loss, m_app.m_nActiveChannel), paused).str(), "Telvano",
+                         platform::MB_OK);
+}
+
+// The status pane has room only for the item and step of a paused run: the
+// message of the pause says that the run waits there and what each run
+// command then does. Nothing without an item (an exchange outside a run).
+CString SequencerThread::PausedText() {
+    const SubModuleLink& link = Link();
+    const CTelvanoDoc& doc = Doc();
+    const int item = link.m_nItem;
+    if (item < 0 || item >= doc.ItemNames().GetSize()) return CString();
+    const CString name = doc.ItemNames()[item];
+    CString text;
+    text.Format(AppText(runstr::IDS_RUN_PAUSED_HOW), item + 1, static_cast<int>(doc.ItemNames().GetSize()),
+                name.c_str(), link.m_nStep);
+    return text;
+}
+
+CString SequencerThread::WithPausedText(const CString& message, const CString& paused) {
+    if (paused.IsEmpty()) return message;
+    return message.IsEmpty() ? paused : message + "\n\n" + paused;
 }
 
 // With "Jump To Wrapup" the run goes on at the end item. The item that lost
@@ -60,22 +88,27 @@ void SequencerThread::ReadFailed() {
 void SequencerThread::HandleLostReply() {
     bool showMessage = false;
     const int channel = m_app.m_nActiveChannel;
+    CString message;
     {
         std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
         SubModuleLink& link = Link();
         const bool jumpToWrapup = m_app.m_pSettings->m_bJumpToWrapup;
         const bool inEndItem = InEndItem();
-        // Made before the step's lists are emptied: they name its command.
+        // Made before the step's lists are emptied: they name its command
+        // and the last answer.
+        const CString note = LossNote(m_loss);
+        message = LossMessage(m_loss, channel);
         auto failItem = [&] {
             ++link.m_nFailedCount;
-            Doc().SetFailureNote(link.m_nItem, LossNote(m_loss));
+            Doc().SetFailureNote(link.m_nItem, note);
         };
         if (jumpToWrapup && (!inEndItem || !m_bReplyLost)) failItem();
         EmptyCommandLists(false);
         link.m_bLeRequestPending = 0;
-        // A poll loop given up starts afresh when its step is sent again.
-        link.m_bStatusPolling = 0;
-        link.m_bStatusPollExpired = 0;
+        // A walk given up starts afresh when its step is sent again.
+        link.m_bWalking = 0;
+        link.m_bWalkExpired = 0;
+        link.m_strWalkAwaited.Empty();
         if (jumpToWrapup && !inEndItem) {
             EmptyReplyLists();
             link.m_bFinished = 0;
@@ -86,16 +119,16 @@ void SequencerThread::HandleLostReply() {
             m_bReplyLost = true;
             m_nSilentChannel = channel;
             m_silentLoss = m_loss;
+            m_silentMessage = message;
             EmptyReplyLists();
             m_app.m_nEngineState = SEQ_EVALUATE;
         } else {
             m_app.RequestPause();
             showMessage = true;
+            message = WithPausedText(message, PausedText());
         }
     }
-    if (!showMessage) return;
-    const CString text = LossMessage(m_loss, channel);
-    if (!text.IsEmpty()) platform::MessageBox(text.str());
+    if (showMessage) platform::MessageBox(message.str());
 }
 
 // Not sent: the device of the channel has been given up (see above).
@@ -111,11 +144,16 @@ bool SequencerThread::LineGone() const {
     return port && port->Failed();
 }
 
+// Says why the device was given up and that the run was ended; that the
+// device was silent only when it was: a closed line or a walk that ran out
+// is no silence.
 void SequencerThread::ShowDeviceGoneMessage() {
     if (m_nSilentChannel == 0) return;
-    const CString why = LossMessage(m_silentLoss, m_nSilentChannel);
-    const CString ended = AppText(runstr::IDS_RUN_ENDED_DEVICE_GONE);
-    platform::MessageBox(why.IsEmpty() ? ended.str() : why.str() + "\n" + ended.str());
+    CString text = m_silentMessage;
+    auto add = [&](UINT id) { text = text.IsEmpty() ? AppText(id) : text + "\n" + AppText(id); };
+    if (m_silentLoss == ReplyLoss::TimedOut) add(runstr::IDS_DEVICE_SILENT_AT_END);
+    add(runstr::IDS_RUN_ENDED_DUT_FAILED);
+    platform::MessageBox(text.str());
 }
 
 CString SequencerThread::DeviceName(int channel) const {
@@ -170,6 +208,42 @@ CString SequencerThread::LostCommand() const {
     return (*commands)[commands->GetSize() - 1];
 }
 
+// The reply of the active channel that the step read last; empty when it
+// has none.
+CString SequencerThread::LastReplyRead() const {
+    const SubModuleLink& link = *m_app.m_pLink;
+    auto last = [](const CStringArray& replies, int count) {
+        return count >= 1 && count <= replies.GetSize() ? replies[count - 1] : CString();
+    };
+    switch (m_app.m_nActiveChannel) {
+        case CHANNEL_MAIN_GPIB:
+        case CHANNEL_MAIN_RS232: return last(link.m_saTesterReplies, link.m_nTesterReplyCount);
+        case CHANNEL_AUX1_GPIB: return last(link.m_saAux1Replies, link.m_nAux1ReplyCount);
+        case CHANNEL_AUX2_GPIB: return last(link.m_saAux2Replies, link.m_nAux2ReplyCount);
+        case CHANNEL_AUX_RS232: return last(link.m_saAuxSerialReplies, link.m_nAuxSerialReplyCount);
+        default: return CString();
+    }
+}
+
+// A walk that ran out is no silence: the device answered every round, only
+// never what the item waited for. The note says what that was and what the
+// device last answered.
+CString SequencerThread::WalkNote() const {
+    const SubModuleLink& link = *m_app.m_pLink;
+    const CString awaited =
+        link.m_strWalkAwaited.IsEmpty() ? AppText(runstr::IDS_WALK_AWAITED_ANSWER) : link.m_strWalkAwaited;
+    const unsigned seconds = Seconds(link.m_dwTesterTimeout);
+    const CString command = LostCommand();
+    const CString reply = LastReplyRead();
+    CString text;
+    if (command.IsEmpty() || reply.IsEmpty())
+        text.Format(AppText(runstr::IDS_NOTE_WALK_EXPIRED_BARE), seconds, awaited.c_str());
+    else
+        text.Format(AppText(runstr::IDS_NOTE_WALK_EXPIRED), seconds, awaited.c_str(),
+                    DeviceName(m_app.m_nActiveChannel).c_str(), reply.c_str(), command.c_str());
+    return text;
+}
+
 CString SequencerThread::LossNote(ReplyLoss loss) const {
     const int channel = m_app.m_nActiveChannel;
     CString text;
@@ -178,10 +252,7 @@ CString SequencerThread::LossNote(ReplyLoss loss) const {
             text.Format(AppText(runstr::IDS_NOTE_NO_REPLY), DeviceName(channel).c_str(),
                         Seconds(m_app.m_dwAnswerTimeout), LostCommand().c_str());
             return text;
-        case ReplyLoss::NotReady:
-            text.Format(AppText(runstr::IDS_NOTE_NOT_READY), DeviceName(channel).c_str(),
-                        Seconds(m_app.m_pLink->m_dwTesterTimeout), LostCommand().c_str());
-            return text;
+        case ReplyLoss::WalkExpired: return WalkNote();
         case ReplyLoss::LineClosed: return LineClosedText(channel);
         case ReplyLoss::ReadFailed: return LossMessage(loss, channel);
     }
@@ -190,13 +261,9 @@ CString SequencerThread::LossNote(ReplyLoss loss) const {
 
 CString SequencerThread::LossMessage(ReplyLoss loss, int channel) const {
     switch (loss) {
-        case ReplyLoss::TimedOut:
-        case ReplyLoss::NotReady: return TimeoutText(channel);
-        case ReplyLoss::LineClosed: {
-            CString text = LineClosedText(channel);
-            if (!text.IsEmpty()) text.SetAt(0, static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
-            return text;
-        }
+        case ReplyLoss::TimedOut: return TimeoutText(channel);
+        case ReplyLoss::WalkExpired: return Capitalised(WalkNote());
+        case ReplyLoss::LineClosed: return Capitalised(LineClosedText(channel));
         case ReplyLoss::ReadFailed: break;
     }
     switch (channel) {

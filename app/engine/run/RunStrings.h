@@ -20,14 +20,24 @@ constexpr UINT IDS_LE_PROMPT_END = 96;
 constexpr UINT IDS_LE_PROMPT_RX = 97;
 constexpr UINT IDS_LE_PROGRAM_FAILED = 98;
 constexpr UINT IDS_UNTITLED = 105;
-// After the device's time-out message, when a run ended because the device
-// did not answer in the end item either.
-constexpr UINT IDS_RUN_ENDED_DEVICE_GONE = 9925;
+// After the message of why the device was given up in the end item: that
+// it was silent there too (a time-out only), and that the run was ended.
+constexpr UINT IDS_DEVICE_SILENT_AT_END = 9922;
+constexpr UINT IDS_RUN_ENDED_DUT_FAILED = 9925;
 // The reasons of the failed line that a lost reply adds to its item's
 // section: the device (%s), the port's time-out in seconds (%u) and the
 // step's command (%s); the line's device, COM number and device path.
 constexpr UINT IDS_NOTE_NO_REPLY = 9926;
-constexpr UINT IDS_NOTE_NOT_READY = 9927;
 constexpr UINT IDS_LINE_CLOSED = 9928;
+// A walk that ran out: the seconds it was given (%u), what it waited for
+// (%s, in the item's words), the device, its last answer and the command
+// that answer was to (%s each); without an answer only the first two.
+constexpr UINT IDS_NOTE_WALK_EXPIRED = 9927;
+constexpr UINT IDS_NOTE_WALK_EXPIRED_BARE = 9923;
+// What a walk waited for when the item did not name it.
+constexpr UINT IDS_WALK_AWAITED_ANSWER = 9924;
+// After the message of a lost reply that paused the run: where it waits
+// (item %i of %i, its name %s, step %i) and what the run commands do then.
+constexpr UINT IDS_RUN_PAUSED_HOW = 9929;
 
 }  // namespace runstr

@@ -74,10 +74,10 @@ void SequencerThread::PassPrepareSend() {
     int status = m_app.m_nRunStatus;
     switch (status) {
         case RUN_PAUSE_REQUEST:
-            // A poll loop under way counts its time afresh after the pause.
+            // A walk under way counts its time afresh after the pause.
             {
                 std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
-                Link().m_bStatusPolling = 0;
+                Link().m_bWalking = 0;
             }
             platform::RefreshMainWindow();
             // A Stop given meanwhile wins over the pause.
@@ -217,8 +217,8 @@ void SequencerThread::PassEvaluate() {
         EvaluateStep();
         // A walk (a status poll, a power step until the DUT's limit) that
         // never ended: the step's reply is lost.
-        if (link.m_bStatusPollExpired) {
-            LoseReply(ReplyLoss::NotReady);
+        if (link.m_bWalkExpired) {
+            LoseReply(ReplyLoss::WalkExpired);
             return;
         }
         if (!(link.m_dwReportOptions & RPT_LIVE_UPDATE) && settings.m_bOnTheFlyUpdate && settings.m_bHighUpdateRate) {

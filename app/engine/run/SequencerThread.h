@@ -70,7 +70,7 @@ public:
     // How the reply of a step was lost.
     enum class ReplyLoss {
         TimedOut,    // no reply within the channel's time-out
-        NotReady,    // the item's status poll loop never saw the tester ready
+        WalkExpired, // the item's walk never got the answer it waits for
         LineClosed,  // the serial line has failed (closed, unplugged)
         ReadFailed,  // the read of the reply failed
     };
@@ -98,20 +98,29 @@ public:
     CString LineClosedText(int channel) const;
     // The step's command that the reply belonged to.
     CString LostCommand() const;
+    // The last reply the step read on its channel (empty: none).
+    CString LastReplyRead() const;
+    // The reason of a walk that ran out: what it waited for, what it got.
+    CString WalkNote() const;
     // The report line's reason and the message box's text of a loss.
     CString LossNote(ReplyLoss loss) const;
     CString LossMessage(ReplyLoss loss, int channel) const;
     // The timeout message of a channel; empty for a channel without one.
     static CString TimeoutText(int channel);
+    // Where a paused run waits and what the run commands do then (empty
+    // without a current item); a message with it after a blank line.
+    CString PausedText();
+    static CString WithPausedText(const CString& message, const CString& paused);
     // At the end of a run whose device was given up: which one, why, and
     // that the run was recorded as failed.
     void ShowDeviceGoneMessage();
     // The run lost a reply and went on to the end item (m_bReplyLost); the
-    // channel whose device was then given up in the end item (0: none), and
-    // how its reply was lost.
+    // channel whose device was then given up in the end item (0: none), how
+    // its reply was lost and the message that says so.
     bool m_bReplyLost = false;
     int m_nSilentChannel = 0;
     ReplyLoss m_silentLoss = ReplyLoss::TimedOut;
+    CString m_silentMessage;
 
     // ---- LE device dispatch (LeDispatch.cpp) ----
 

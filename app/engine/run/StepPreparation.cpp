@@ -150,8 +150,8 @@ void SequencerThread::FinishStep() {
         link.m_bLeRequestPending = 0;
         link.m_bFinished = 0;
         link.m_nStep = 0;
-        // A poll loop the item left unfinished (a jump) is over.
-        link.m_bStatusPolling = 0;
+        // A walk the item left unfinished (a jump) is over.
+        link.m_bWalking = 0;
         if (action == STEP_JUMP_BACK) {
             link.m_nItem = FindItemBackward(link.m_strJumpTarget, link.m_nItem);
             link.m_nFailedCount = 0;

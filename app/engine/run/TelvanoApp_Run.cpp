@@ -107,8 +107,9 @@ void CTelvanoApp::StartRun(const char* dutAddress) {
         link.m_dwRunStartTick = platform::GetTickCount();
         link.m_bDutAddressGiven = 0;
         link.m_strDutAddress.Empty();
-        link.m_bStatusPolling = 0;
-        link.m_bStatusPollExpired = 0;
+        link.m_bWalking = 0;
+        link.m_bWalkExpired = 0;
+        link.m_strWalkAwaited.Empty();
         link.m_bRefused = 0;
         link.m_strRefusalText.Empty();
     }

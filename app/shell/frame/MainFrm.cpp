@@ -462,7 +462,10 @@ void CMainFrame::OnTimerTick(DWORD time) {
         // Between runs (the barcode prompt of the next one waiting) the item
         // index stands past the last item: the last one is shown.
         const int item = std::min(link.m_nItem + 1, link.m_nItemCount);
-        runText = wxString::Format(FromApp(shellstr::IDS_RUN_PROGRESS), item, link.m_nItemCount, link.m_nStep);
+        // A paused run says so: the operator may have closed the message
+        // that told why.
+        const UINT form = m_app.m_nRunStatus == RUN_PAUSED ? shellstr::IDS_RUN_PAUSED : shellstr::IDS_RUN_PROGRESS;
+        runText = wxString::Format(FromApp(form), item, link.m_nItemCount, link.m_nStep);
         progress = std::clamp(item * 100 / link.m_nItemCount, 0, 100);
     } else {
         runText = FromApp(shellstr::IDS_RUN_IDLE);

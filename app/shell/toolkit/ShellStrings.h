@@ -20,6 +20,7 @@ constexpr UINT IDS_PROCEED_UNSAVED = 79;
 constexpr UINT IDS_BUTTON_FONT_FACE = 103;
 constexpr UINT IDS_RUN_IDLE = 133;            // "IDLE"
 constexpr UINT IDS_RUN_PROGRESS = 134;        // "Item %i of %i (Step %i)"
+constexpr UINT IDS_RUN_PAUSED = 9938;         // "Item %i of %i (Step %i), paused"
 constexpr UINT IDS_RUN_COUNTS = 135;          // "%4i passed / %4i failed"
 constexpr UINT IDS_YIELD_NONE = 150;
 constexpr UINT IDS_YIELD = 151;

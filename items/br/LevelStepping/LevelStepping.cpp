@@ -207,7 +207,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (EnhancedReached("RMAX")) {
             WalkDone();
             StoreEnhancedStatus(m);
-        } else if (WalkOn()) {
+        } else if (WalkOn(IDS_WALK_MAXIMUM_ENHANCED)) {
             link.m_nStepAction = STEP_REPEAT;
             link.m_dwStepDelay = kPollDelayMs;
         }
@@ -217,7 +217,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (Is(LastReply(), "RMAX")) {
             WalkDone();
             StoreLegacyStatus(p, m);
-        } else if (WalkOn()) {
+        } else if (WalkOn(IDS_WALK_MAXIMUM)) {
             JumpTo(kMaximumStepUp, kPollDelayMs);
         }
         break;
@@ -229,7 +229,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         } else if (!p.bEpcOn && Is(LastReply(), "RMIN")) {
             WalkDone();
             StoreLegacyStatus(p, m);
-        } else if (WalkOn()) {
+        } else if (WalkOn(p.bEpcOn ? IDS_WALK_MINIMUM_ENHANCED : IDS_WALK_MINIMUM)) {
             JumpTo(kMinimumStepDown, kPollDelayMs);
         }
         break;

@@ -32,6 +32,12 @@ const platform::StringEntry kStrings[] = {
     {IDS_MODE_OFF, "off", "aus"},
     {IDS_RESPONSE_ONE, "DUT response: %s", "DUT-Antwort: %s"},
     {IDS_RESPONSE_THREE, "DUT response: %s, %s, %s", "DUT-Antwort: %s, %s, %s"},
+    {IDS_WALK_MAXIMUM, "the DUT at its highest power (RMAX)", "den Prüfling bei seiner größten Leistung (RMAX)"},
+    {IDS_WALK_MINIMUM, "the DUT at its lowest power (RMIN)", "den Prüfling bei seiner kleinsten Leistung (RMIN)"},
+    {IDS_WALK_MAXIMUM_ENHANCED, "the DUT at its highest power in every modulation (RMAX or NSUP)",
+     "den Prüfling bei seiner größten Leistung in jeder Modulation (RMAX oder NSUP)"},
+    {IDS_WALK_MINIMUM_ENHANCED, "the DUT at its lowest power in every modulation (RMIN or NSUP)",
+     "den Prüfling bei seiner kleinsten Leistung in jeder Modulation (RMIN oder NSUP)"},
 };
 TV_STRING_TABLE(kStrings);
 

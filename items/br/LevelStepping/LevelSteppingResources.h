@@ -18,6 +18,12 @@ constexpr UINT IDS_MODE_AUTO_OFF = 13;
 constexpr UINT IDS_MODE_OFF = 14;
 constexpr UINT IDS_RESPONSE_ONE = 15;         // "DUT response: %s"
 constexpr UINT IDS_RESPONSE_THREE = 16;       // "DUT response: %s, %s, %s"
+// What the walks to a power limit wait for, as the message of one that ran
+// out names it: the legacy state, and the enhanced state of every modulation.
+constexpr UINT IDS_WALK_MAXIMUM = 900;
+constexpr UINT IDS_WALK_MINIMUM = 901;
+constexpr UINT IDS_WALK_MAXIMUM_ENHANCED = 902;
+constexpr UINT IDS_WALK_MINIMUM_ENHANCED = 903;
 
 constexpr UINT IDD_CONFIGURATION = 9000;
 constexpr int IDC_PICTURE = 9002;

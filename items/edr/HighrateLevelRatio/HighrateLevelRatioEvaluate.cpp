@@ -70,14 +70,14 @@ void myTestItem::EvaluatePowerSteps(Param& p, int step) {
         // never does ends the walk as a reply time-out.
         if (!firstPass) break;
         if (LastReplyIs("RMIN")) WalkDone();
-        else if (WalkOn()) link.m_nStep = kDownLevel;
+        else if (WalkOn(IDS_WALK_MINIMUM)) link.m_nStep = kDownLevel;
         break;
     case kUpLevel:
         if (p.bMaxLevelControl) followLevel(kHeadroomUp);
         break;
     case kUpState:
         if (LastReplyIs("RMAX")) WalkDone();
-        else if (WalkOn()) link.m_nStep = kMinimumPass;
+        else if (WalkOn(IDS_WALK_MAXIMUM)) link.m_nStep = kMinimumPass;
         break;
     default:
         break;

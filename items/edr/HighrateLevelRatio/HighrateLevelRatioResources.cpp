@@ -38,6 +38,8 @@ const platform::StringEntry kStrings[] = {
     {IDS_GFSK_POWER, "Power GFSK", "Power GFSK"},
     {IDS_DPSK_POWER, "Power DPSK", "Power DPSK"},
     {IDS_MINIMUM_HEADER, "Measurement at minimum power%s", "Messung bei minimaler Leistung%s"},
+    {IDS_WALK_MINIMUM, "the DUT at its lowest power (RMIN)", "den Prüfling bei seiner kleinsten Leistung (RMIN)"},
+    {IDS_WALK_MAXIMUM, "the DUT at its highest power (RMAX)", "den Prüfling bei seiner größten Leistung (RMAX)"},
 };
 TV_STRING_TABLE(kStrings);
 

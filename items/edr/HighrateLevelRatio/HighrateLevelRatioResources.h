@@ -24,6 +24,9 @@ constexpr UINT IDS_DIFFERENCE = 60;
 constexpr UINT IDS_GFSK_POWER = 61;
 constexpr UINT IDS_DPSK_POWER = 62;
 constexpr UINT IDS_MINIMUM_HEADER = 63;
+// What the power walks wait for, as the message of one that ran out names it.
+constexpr UINT IDS_WALK_MINIMUM = 900;
+constexpr UINT IDS_WALK_MAXIMUM = 901;
 
 constexpr UINT IDD_CONFIGURATION = 9000;
 constexpr int IDC_PICTURE = 9002;

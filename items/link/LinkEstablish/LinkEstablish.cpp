@@ -7,6 +7,7 @@
 #include "items/link/LinkEstablish/LinkEstablishDialog.h"
 #include "items/link/LinkEstablish/LinkEstablishResources.h"
 #include "kitbase/PluginExports.h"
+#include "kitbase/Refusal.h"
 #include "kitbase/ReplyValue.h"
 #include "platform/clock.h"
 #include "platform/numbers.h"
@@ -367,14 +368,14 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     // The HCI steps and the inquiry's polls are walks: a DUT or tester
     // that never gives the answer awaited ends the walk as a reply time-out.
     bool walking = false;
-    auto again = [&](DWORD delayMs) {
+    auto again = [&](DWORD delayMs, UINT awaitedId) {
         walking = true;
-        if (!WalkOn()) return;
+        if (!WalkOn(awaitedId)) return;
         link.m_nStepAction = STEP_REPEAT;
         link.m_dwStepDelay = delayMs;
     };
-    auto poll = [&] { again(kPollDelayMs); };
-    auto repeat = [&] { again(kRepeatDelayMs); };
+    auto poll = [&](UINT awaitedId) { again(kPollDelayMs, awaitedId); };
+    auto repeat = [&](UINT awaitedId) { again(kRepeatDelayMs, awaitedId); };
     auto lastEvent = [&]() -> CString {
         const int count = link.m_nAuxSerialReplyCount;
         if (count < 1 || count > link.m_saAuxSerialReplies.GetSize()) return CString();
@@ -388,7 +389,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (event.Left(6) == kReadBdAddrComplete && event.Mid(8, 6) == kReadBdAddrOpcodeOk && IsAddress(address))
             kitbase::CopyToField(p.szHciAddress, sizeof p.szHciAddress, ReversePairs(address));
         else
-            repeat();
+            repeat(IDS_WALK_HCI_ADDRESS);
         break;
     }
     case kStepInquiryRunning:
@@ -397,7 +398,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
             const char* state = ReplyPart(0);
             const char* found = ReplyPart(1);
             if (state && std::strcmp(state, "INQ") == 0) break;
-            if (const std::optional<double> count = FoundCount(found); count && *count < 1) poll();
+            if (const std::optional<double> count = FoundCount(found); count && *count < 1) poll(IDS_WALK_INQUIRY_STARTED);
         }
         break;
     case kStepInquiryDone:
@@ -406,7 +407,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
             const char* state = ReplyPart(0);
             const char* found = ReplyPart(1);
             if (!state || std::strcmp(state, "SBY") != 0) {
-                poll();
+                poll(IDS_WALK_INQUIRY_OVER);
             } else if (const std::optional<double> count = FoundCount(found); count && *count == 0) {
                 RefuseFailedCall(p, m, IDS_INQUIRY_FAILED);
             }
@@ -420,7 +421,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
             // Hex digits compare without regard to case: the host writes
             // events in upper case, the block may hold the address in lower.
             if (event.Left(6) != kConnectionRequest || event.Mid(6, 12).CompareNoCase(expected) != 0)
-                repeat();
+                repeat(IDS_WALK_CONNECTION_REQUEST);
         }
         break;
     case kStepConnected: {
@@ -440,6 +441,10 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
                 link.m_dwStepDelay = kPollDelayMs;
             } else {
                 Judge(p, m, false);
+                // The connection line says only Failed: the report adds why.
+                CString reason;
+                reason.Format(String(IDS_NOT_CONNECTED), p.dPageTimeoutMs, reply ? reply : "");
+                kitbase::NoteFailure(link, reason);
             }
         }
         break;

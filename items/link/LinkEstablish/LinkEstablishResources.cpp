@@ -71,6 +71,15 @@ const platform::StringEntry kStrings[] = {
      "Mestor.",
      "Die Geräteadresse soll über HCI gelesen werden, aber die HCI-Steuerung des Geräts ist aus. An den Mestor "
      "wurde nichts gesendet."},
+    {IDS_WALK_HCI_ADDRESS, "the DUT's address from its controller (Read BD_ADDR complete)",
+     "die Adresse des Prüflings von seinem Controller (Read BD_ADDR abgeschlossen)"},
+    {IDS_WALK_INQUIRY_STARTED, "the inquiry under way (INQ) or a device found",
+     "eine laufende Inquiry (INQ) oder ein gefundenes Gerät"},
+    {IDS_WALK_INQUIRY_OVER, "the end of the inquiry (SBY)", "das Ende der Inquiry (SBY)"},
+    {IDS_WALK_CONNECTION_REQUEST, "the DUT's controller to report the Mestor's connection request",
+     "die Meldung der Verbindungsanfrage des Mestors durch den Controller des Prüflings"},
+    {IDS_NOT_CONNECTED, "not connected within %.0f ms of paging (the page time-out); the Mestor last reported \"%s\"",
+     "keine Verbindung innerhalb von %.0f ms nach dem Rufen (Paging-Zeitlimit); der Mestor meldete zuletzt \"%s\""},
 };
 TV_STRING_TABLE(kStrings);
 

@@ -33,6 +33,14 @@ constexpr UINT IDS_BAD_PAGING_ADDRESS = 800;
 constexpr UINT IDS_BAD_MESTOR_ADDRESS = 801;
 constexpr UINT IDS_BAD_PIN_CODE = 802;
 constexpr UINT IDS_HCI_SOURCE_WITHOUT_HCI = 803;
+// What the walks wait for, as the message of one that ran out names it.
+constexpr UINT IDS_WALK_HCI_ADDRESS = 900;
+constexpr UINT IDS_WALK_INQUIRY_STARTED = 901;
+constexpr UINT IDS_WALK_INQUIRY_OVER = 902;
+constexpr UINT IDS_WALK_CONNECTION_REQUEST = 903;
+// The reason of the failed connection line: no connection in the page
+// time-out (%.0f ms), the tester's last state (%s).
+constexpr UINT IDS_NOT_CONNECTED = 904;
 
 // The configuration dialog and the DUT characteristics it opens.
 constexpr UINT IDD_CONFIGURATION = 7011;

@@ -5,6 +5,7 @@
 #include "items/link/LinkTeardown/LinkTeardownDialog.h"
 #include "items/link/LinkTeardown/LinkTeardownResources.h"
 #include "kitbase/PluginExports.h"
+#include "kitbase/Refusal.h"
 #include "platform/clock.h"
 
 using namespace linkteardown;
@@ -18,6 +19,10 @@ constexpr int kStepFree = 3;
 
 // The tester reports that no connection is left.
 constexpr char kStandby[] = "SBY";
+// The state is asked again at this pace until the release or the maximum
+// time, as the other items pace their status polls: asked at once, a tester
+// that takes a second to release is asked well over a thousand times.
+constexpr DWORD kPollDelayMs = 100;
 
 // The stored start tick as the tick count it was; a value that no tick
 // count can be (a damaged block) counts as 0.
@@ -81,8 +86,13 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         m.bReleasePassed = 0;
         m.bReleaseExecuted = 1;
         ++link.m_nFailedCount;
+        // The release line says only Failed: the report adds why.
+        CString reason;
+        reason.Format(String(IDS_NOT_RELEASED), p.dMaximumTime, reply ? reply : "");
+        kitbase::NoteFailure(link, reason);
     } else {
         link.m_nStepAction = STEP_REPEAT;
+        link.m_dwStepDelay = kPollDelayMs;
     }
     return true;
 }

@@ -17,6 +17,8 @@ const platform::StringEntry kStrings[] = {
      "Dieser Testpunkt passt nicht zum gegenwärtigen Gerätezustand"},
     {IDS_DETACH_LABEL, "Detach device:", "Ruffabbau:"},
     {IDS_HEADER_FORMAT, " ", " "},
+    {IDS_NOT_RELEASED, "not released within %.1f s; the Mestor last reported \"%s\" (released: \"SBY\")",
+     "nicht innerhalb von %.1f s abgebaut; der Mestor meldete zuletzt \"%s\" (abgebaut: \"SBY\")"},
 };
 TV_STRING_TABLE(kStrings);
 

@@ -107,7 +107,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         // in test mode ends the walk as a reply time-out.
         const char* reply = LastReply();
         if (reply && std::strcmp(reply, kTestMode) == 0) {
-            if (WalkOn()) link.m_nStep = kStepQueryState;
+            if (WalkOn(IDS_WALK_TEST_MODE_LEFT)) link.m_nStep = kStepQueryState;
         } else {
             WalkDone();
             link.m_nStep = kStepLeaveTestMode;

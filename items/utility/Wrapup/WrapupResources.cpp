@@ -27,6 +27,8 @@ const platform::StringEntry kStrings[] = {
     {IDS_EXECUTION_TIME, "(Execution Time: %02i:%02i:%02i.%03i)", "(Ausführungszeit: %02i:%02i:%02i.%03i)"},
     {IDS_SECONDS_RANGE, "Please insert a number between 1 and 60.",
      "Bitte geben Sie eine Zahl zwischen 1 und 60 ein."},
+    {IDS_WALK_TEST_MODE_LEFT, "the tester to leave test mode (a state other than TEST)",
+     "das Verlassen des Testmodus durch den Tester (einen anderen Zustand als TEST)"},
 };
 TV_STRING_TABLE(kStrings);
 

@@ -17,6 +17,9 @@ constexpr UINT IDS_RESULT_WITH_NAN = 9;
 constexpr UINT IDS_EXECUTION_CAPTION = 10;
 constexpr UINT IDS_EXECUTION_TIME = 11;
 constexpr UINT IDS_SECONDS_RANGE = 12;
+// What the walk out of test mode waits for, as the message of one that ran
+// out names it.
+constexpr UINT IDS_WALK_TEST_MODE_LEFT = 900;
 
 constexpr UINT IDD_CONFIGURATION = 30000;
 constexpr int IDC_PICTURE = 9002;

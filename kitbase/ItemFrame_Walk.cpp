@@ -3,29 +3,37 @@
 // is done, but never longer than the tester port's time-out, counted on the
 // run's clock from its first round. A tester that answers "BSY" for ever, or
 // a DUT that never reports its limit, would otherwise hold the run: every
-// query is answered, so the host's reply time-out never fires.
+// query is answered, so the host's reply time-out never fires. A walk that
+// runs out leaves what it waited for in the link, so the operator is told
+// that, and not that the device was silent.
 #include <cstring>
 
 #include "kitbase/ItemFrame.h"
+#include "kitbase/StringIds.h"
 #include "platform/clock.h"
+#include "platform/module.h"
+#include "platform/strtable.h"
 
 namespace kitbase {
 
-bool ItemFrameBase::WalkOn() {
+bool ItemFrameBase::WalkOn(UINT awaitedId) { return WalkRound(m_hInstance, awaitedId); }
+
+bool ItemFrameBase::WalkRound(HINSTANCE module, UINT awaitedId) {
     SubModuleLink& link = *m_pLink;
     const DWORD now = platform::GetTickCount();
-    if (!link.m_bStatusPolling) {
-        link.m_bStatusPolling = 1;
-        link.m_dwStatusPollStart = now;
-    } else if (link.m_dwTesterTimeout > 0 && now - link.m_dwStatusPollStart > link.m_dwTesterTimeout) {
-        link.m_bStatusPolling = 0;
-        link.m_bStatusPollExpired = 1;
+    if (!link.m_bWalking) {
+        link.m_bWalking = 1;
+        link.m_dwWalkStart = now;
+    } else if (link.m_dwTesterTimeout > 0 && now - link.m_dwWalkStart > link.m_dwTesterTimeout) {
+        link.m_bWalking = 0;
+        link.m_bWalkExpired = 1;
+        link.m_strWalkAwaited = platform::LoadString(module, awaitedId);
         return false;
     }
     return true;
 }
 
-void ItemFrameBase::WalkDone() { m_pLink->m_bStatusPolling = 0; }
+void ItemFrameBase::WalkDone() { m_pLink->m_bWalking = 0; }
 
 ItemFrameBase::PollOutcome ItemFrameBase::PollUntilReady(DWORD delayMs) {
     const char* reply = LastReply();
@@ -33,7 +41,7 @@ ItemFrameBase::PollOutcome ItemFrameBase::PollUntilReady(DWORD delayMs) {
         WalkDone();
         return PollOutcome::Ready;
     }
-    if (!WalkOn()) return PollOutcome::TimedOut;
+    if (!WalkRound(TV_THIS_MODULE(), IDS_WALK_READY)) return PollOutcome::TimedOut;
     m_pLink->m_nStepAction = STEP_REPEAT;
     m_pLink->m_dwStepDelay = delayMs;
     return PollOutcome::Again;
