@@ -1,6 +1,7 @@
 #include "kitbase/ReportOutput.h"
 
 #include <cstring>
+#include <limits>
 
 #include "platform/strtable.h"
 
@@ -29,6 +30,17 @@ void DrawCentred(CDC& dc, int left, int right, int y, const char* text) {
     int length = static_cast<int>(std::strlen(text));
     CSize size = dc.GetTextExtent(text, length);
     dc.TextOut(left + (right - left - size.cx) / 2, y, text, length);
+}
+
+void DrawPicture(CDC& dc, const ReportDrawContext& d, const CBitmap& picture, int y) {
+    if (!(d.m_dPictureScale > 0)) return;
+    double w = picture.Width() / d.m_dPictureScale;
+    double h = picture.Height() / d.m_dPictureScale;
+    if (w >= std::numeric_limits<int>::max() || h >= std::numeric_limits<int>::max()) return;
+    int width = static_cast<int>(w);
+    int height = static_cast<int>(h);
+    int x = d.m_anColumnX[3] + (d.m_anColumnX[4] - d.m_anColumnX[3] - width) / 2;
+    dc.StretchBlt(x, y, width, height, picture, 0, 0, picture.Width(), picture.Height());
 }
 
 int ThinPenWidth(const ReportDrawContext& draw) { return draw.m_nLogPixelsX / 90; }

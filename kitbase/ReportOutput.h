@@ -38,6 +38,10 @@ CString ModuleCaption(HINSTANCE module, int id);
 // Draws text at y, centred between left and right.
 void DrawCentred(CDC& dc, int left, int right, int y, const char* text);
 
+// A verdict's picture at line top y, centred in the verdict column and
+// scaled by the pass's picture scale.
+void DrawPicture(CDC& dc, const ReportDrawContext& draw, const CBitmap& picture, int y);
+
 // Thin pens of the report and the charts are this wide: one pixel on a
 // 90 dpi screen, more on printers.
 int ThinPenWidth(const ReportDrawContext& draw);

@@ -116,17 +116,6 @@ void DrawLimit(CDC& dc, const ReportDrawContext& d, const LimitCell& cell, int l
     dc.SelectObject(oldBrush);
 }
 
-void DrawPicture(CDC& dc, const ReportDrawContext& d, const CBitmap& picture, int y) {
-    if (!(d.m_dPictureScale > 0)) return;
-    double w = picture.Width() / d.m_dPictureScale;
-    double h = picture.Height() / d.m_dPictureScale;
-    if (w >= std::numeric_limits<int>::max() || h >= std::numeric_limits<int>::max()) return;
-    int width = static_cast<int>(w);
-    int height = static_cast<int>(h);
-    int x = d.m_anColumnX[3] + (d.m_anColumnX[4] - d.m_anColumnX[3] - width) / 2;
-    dc.StretchBlt(x, y, width, height, picture, 0, 0, picture.Width(), picture.Height());
-}
-
 // Draws the cells of the current line, advances the index and draws the
 // line's column rules.
 void DrawCells(SubModuleLink& link, const LimitCell& lower, const LimitCell& upper, const char* value,

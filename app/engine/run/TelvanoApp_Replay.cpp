@@ -109,13 +109,13 @@ bool CTelvanoApp::DisplayItemResult(int step, int section, int& lines) {
     return last;
 }
 
-// One failed line: the item's name, why it failed, no value and no limits.
+// One failed line: the item's name and why it failed, the reason readable
+// whole on the screen and on paper.
 void CTelvanoApp::ShowFailureNote(int step, const char* itemName) {
     const CString& note = m_Document.FailureNote(step);
     if (note.IsEmpty()) return;
     const CString caption = CString(itemName) + ":";
-    m_pLink->ShowTestName(caption, note, nullptr);
-    m_pLink->ShowResult(false, false, false, "", BYTE{0}, BYTE{1});
+    m_pLink->ShowFailedLine(caption, note);
 }
 
 bool CTelvanoApp::DisplayItemGraphic(int step, int section, int& lines) {
