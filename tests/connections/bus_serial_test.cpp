@@ -187,18 +187,29 @@ TEST_F(SerialStation, AQueryAheadOfALastCommandThatAsksNothingIsAnsweredInItsSte
         line.Write("1\r\n");
         if (line.ReadUntil('\n', kHungMs) == "MEAS?\n") line.Write("77.7\r\n");
     });
-    ASSERT_EQ(Step(), StepEnd::Logged);
-    ASSERT_EQ(Link().m_nTesterReplyCount, 1);
-    EXPECT_EQ(Link().m_saTesterReplies[0], "1");
+    // Both steps run and the tester is joined before anything is judged: a
+    // test that returned with the tester still waiting would end the program.
+    auto replies = [this] {
+        std::vector<std::string> texts;
+        for (int i = 0; i < Link().m_saTesterReplies.GetSize(); ++i) texts.push_back(Link().m_saTesterReplies[i].str());
+        return texts;
+    };
+    const StepEnd firstEnd = Step();
+    const std::vector<std::string> first = replies();
+    const int firstCount = Link().m_nTesterReplyCount;
 
     Link().m_saTesterReplies.RemoveAll();
     Link().m_nTesterReplyCount = 0;
     Link().m_saTesterCommands.RemoveAll();
     Link().m_saTesterCommands.Add("MEAS?");
-    ASSERT_EQ(Step(), StepEnd::Logged);
+    const StepEnd secondEnd = Step();
     tester.join();
-    ASSERT_EQ(Link().m_nTesterReplyCount, 1);
-    EXPECT_EQ(Link().m_saTesterReplies[0], "77.7");
+    EXPECT_EQ(firstEnd, StepEnd::Logged);
+    EXPECT_EQ(firstCount, 1);
+    EXPECT_EQ(first, std::vector<std::string>{"1"});
+    EXPECT_EQ(secondEnd, StepEnd::Logged);
+    EXPECT_EQ(Link().m_nTesterReplyCount, 1);
+    EXPECT_EQ(replies(), std::vector<std::string>{"77.7"});
 }
 
 // A query whose reply never comes ends the step in the time-out, though
