@@ -18,6 +18,7 @@
 #include "kitbase/PluginExports.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
+#include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/module.h"
 #include "platform/runhost.h"
@@ -154,10 +155,36 @@ protected:
             app.m_SequenceParams.Add(block);
         }
     }
-    // Starts a run as the Start command does and waits for its end.
+    // Starts a run as the Start command does and waits for its end. A run
+    // that goes round for ever (a walk or an end item that never lets go)
+    // fails the test and is stopped instead of holding it: once the run's
+    // clock (the test's virtual one where it has one) has moved two hours,
+    // far more than any run here takes, or, for a run whose clock stands
+    // still, after five minutes of real time, which only a hung run reaches.
+    // The later runs of that test (the next cases of its table) are not
+    // started: each would hang the same way.
     void RunToEnd(int status = RUN_RUNNING) {
+        constexpr DWORD kRunClockBoundMs = 2 * 60 * 60 * 1000;
+        constexpr auto kHungRun = std::chrono::minutes(5);
+        if (m_bRunHung) {
+            ADD_FAILURE() << "not run: an earlier run of this test did not end";
+            return;
+        }
         app.m_nRunStatus = status;
+        const DWORD started = platform::GetTickCount();
+        const auto hung = std::chrono::steady_clock::now() + kHungRun;
         app.StartRun();
+        for (int running = app.m_nRunStatus; running != RUN_IDLE; running = app.m_nRunStatus) {
+            const DWORD ran = platform::GetTickCount() - started;
+            if (ran > kRunClockBoundMs || std::chrono::steady_clock::now() > hung) {
+                ADD_FAILURE() << "the run did not end; stopped after " << ran / 1000 << " s on its clock";
+                m_bRunHung = true;
+                while (running != RUN_IDLE && !app.m_nRunStatus.compare_exchange_weak(running, RUN_STOP_REQUEST)) {
+                }
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
         app.WaitForRunEnd();
     }
     // Waits until the run status is the one given (a few seconds at most).
@@ -215,6 +242,7 @@ protected:
 
 private:
     platform::ScopedRunHost m_scope;
+    bool m_bRunHung = false;
     std::vector<std::unique_ptr<ScriptedItem>> m_items;
     std::mutex m_demoMutex;
     std::vector<std::string> m_demo;
