@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include <wx/checkbox.h>
@@ -195,25 +196,91 @@ void DoubleClickRow(wxDialog& dialog, int id, int row) {
     wxYield();
 }
 
+namespace {
+// Whether this process holds the pointer in a grab of its own, as the
+// toolkit's drag loop does while it runs (the press's implicit grab does
+// not count); asked through the toolkit the program runs on.
+bool PointerGrabbed() {
+    using DefaultDisplay = void* (*)();
+    using DefaultSeat = void* (*)(void*);
+    using SeatPointer = void* (*)(void*);
+    using DeviceGrabbed = int (*)(void*, void*);
+    static const auto display = reinterpret_cast<DefaultDisplay>(::dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+    static const auto seat = reinterpret_cast<DefaultSeat>(::dlsym(RTLD_DEFAULT, "gdk_display_get_default_seat"));
+    static const auto pointer = reinterpret_cast<SeatPointer>(::dlsym(RTLD_DEFAULT, "gdk_seat_get_pointer"));
+    static const auto grabbed = reinterpret_cast<DeviceGrabbed>(::dlsym(RTLD_DEFAULT, "gdk_display_device_is_grabbed"));
+    if (!display || !seat || !pointer || !grabbed) return false;
+    void* const shown = display();
+    void* const seated = shown ? seat(shown) : nullptr;
+    void* const device = seated ? pointer(seated) : nullptr;
+    return device && grabbed(shown, device) != 0;
+}
+
+}  // namespace
+
 MouseDrag::MouseDrag(wxPoint from, wxPoint to, std::function<void()> midway, bool escape, std::function<bool()> ready)
     : m_from(from), m_to(to), m_midway(std::move(midway)), m_bEscape(escape), m_ready(std::move(ready)) {
+    m_hand = std::make_unique<wxUIActionSimulator>();
     for (int i = 0; i < kSteps; ++i) {
         m_timers.push_back(std::make_unique<wxTimer>());
         m_timers.back()->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Step(); });
     }
     m_timers[0]->StartOnce(kLookEveryMs);
+    m_watch.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Watch(); });
 }
 
 MouseDrag::~MouseDrag() {
     for (auto& timer : m_timers) timer->Stop();
+    m_watch.Stop();
+}
+
+// The drag loop lets the pointer go with the release. One that still holds
+// it kMaxHeldTicks later missed the release and would wait for ever: Escape
+// ends it, else a further click where the pointer stands; after that the
+// hand gives up, and the test goes on to fail by what the window shows.
+void MouseDrag::Watch() {
+    if (!PointerGrabbed()) {
+        m_watch.Stop();
+        m_bOver = true;
+        return;
+    }
+    ++m_heldTicks;
+    if (m_heldTicks % kMaxHeldTicks != 0) return;
+    wxUIActionSimulator hand;
+    switch (m_heldTicks / kMaxHeldTicks) {
+        case 1:
+            std::fprintf(stderr, "operator's hand: the drag loop still holds the pointer after the release: Escape\n");
+            hand.Char(WXK_ESCAPE);
+            break;
+        case 2:
+            std::fprintf(stderr, "operator's hand: the drag loop still holds the pointer after Escape: a click\n");
+            hand.MouseDown();
+            hand.MouseUp();
+            break;
+        default:
+            std::fprintf(stderr, "operator's hand: the drag loop still holds the pointer after a click: given up\n");
+            m_watch.Stop();
+            m_bOver = true;
+            break;
+    }
 }
 
 // Pointer to the start, button down, a few steps on the way (the toolkit
 // starts its drag after the pointer moved a little), a rest over the target,
 // then the button released (or Escape pressed).
+//
+// Each step sets the next one going first and then sends its input, with
+// the hand made once for the whole drag: the window handles what is
+// pending only after an input has gone out, and when that is the move that
+// starts the toolkit's drag loop, the loop runs right there, beneath the
+// step, until the drop, while the later steps, the release among them, tick
+// inside it. (With a hand made afresh in each step before anything else,
+// its making let the window handle what was pending: on a busy display,
+// whose moves reach the window late, the loop could start there, beneath a
+// step that had not yet set the next one going or sent its release, and
+// then waited for ever for a release that never came.)
 void MouseDrag::Step() {
     if (m_step >= kSteps) return;
-    wxUIActionSimulator hand;
     if (m_step == kSteps - 2 && m_ready && m_waits < kMaxWaits && !m_ready()) {
         // This step again on a timer of its own: the one running now may
         // be the one the move below takes into the toolkit's drag loop.
@@ -221,11 +288,12 @@ void MouseDrag::Step() {
         m_timers.push_back(std::make_unique<wxTimer>());
         m_timers.back()->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Step(); });
         m_timers.back()->StartOnce(kLookEveryMs);
-        hand.MouseMove(wxPoint(m_to.x + m_waits % 2, m_to.y));
+        m_hand->MouseMove(wxPoint(m_to.x + m_waits % 2, m_to.y));
         return;
     }
     const int step = m_step++;
     if (m_step < kSteps) m_timers[static_cast<size_t>(m_step)]->StartOnce(kLookEveryMs);
+    wxUIActionSimulator& hand = *m_hand;
     if (step == 0) {
         hand.MouseMove(m_from);
     } else if (step == 1) {
@@ -240,8 +308,8 @@ void MouseDrag::Step() {
         if (m_midway) m_midway();
         if (m_bEscape) hand.Char(WXK_ESCAPE);
     } else {
+        m_watch.Start(kLookEveryMs);
         hand.MouseUp();
-        m_bReleased = true;
     }
 }
 

@@ -18,6 +18,7 @@
 
 class wxDialog;
 class wxFileDialog;
+class wxUIActionSimulator;
 
 namespace operatorhand {
 
@@ -77,7 +78,10 @@ wxPoint RowPoint(wxDialog& dialog, int id, int row);
 // the drag there (on a busy machine the toolkit may see the press and the
 // moves long after they were made; a release it has not yet taken into its
 // drag would be lost): the pointer trembles by a pixel meanwhile, so that
-// the toolkit keeps hearing of it.
+// the toolkit keeps hearing of it. A drag loop that still holds the pointer
+// long after the release (it missed the release and would wait for ever) is
+// ended as an operator would: Escape, then another click; the test then
+// fails, or goes on, by what the window shows.
 class MouseDrag {
 public:
     MouseDrag(wxPoint from, wxPoint to, std::function<void()> midway = nullptr, bool escape = false,
@@ -85,20 +89,29 @@ public:
     ~MouseDrag();
     MouseDrag(const MouseDrag&) = delete;
     MouseDrag& operator=(const MouseDrag&) = delete;
-    // The button is released (the drop itself follows in the window's loop).
-    bool Done() const { return m_bReleased; }
+    // The button is released and the toolkit's drag loop has let the
+    // pointer go, or was ended by the hand (the drop itself follows in the
+    // window's loop).
+    bool Done() const { return m_bOver; }
 
 private:
     static constexpr int kSteps = 12;
     static constexpr int kMaxWaits = 400;  // ticks over the target before the button goes up anyway
+    static constexpr int kMaxHeldTicks = 100;  // ticks the drag loop may hold the pointer after the release
     void Step();
+    // After the release, a tick at a time: ends a drag loop that outlives it.
+    void Watch();
     wxPoint m_from, m_to;
     std::function<void()> m_midway;
     bool m_bEscape;
     std::function<bool()> m_ready;
     int m_step = 0;
     int m_waits = 0;
-    bool m_bReleased = false;
+    bool m_bOver = false;
+    int m_heldTicks = 0;
+    wxTimer m_watch;
+    // The hand that makes every step's input (see Step).
+    std::unique_ptr<wxUIActionSimulator> m_hand;
     // A timer for each step: the step that starts the toolkit's drag loop
     // does not return until the drop, and the later steps tick inside it.
     std::vector<std::unique_ptr<wxTimer>> m_timers;
