@@ -88,6 +88,27 @@ endfunction()
 set(TELVANO_TEST_PROCESS test CACHE STRING "One process per test (test) or per test program (program)")
 set_property(CACHE TELVANO_TEST_PROCESS PROPERTY STRINGS test program)
 
+# Every test has a time-out of its own, so that a test that hangs ends as a
+# failure CTest names instead of holding the whole run. Under the
+# sanitizers on a machine loaded two to three times over, the slowest test
+# and the slowest program run as one process each took eight minutes: both
+# bounds lie well above that, so only a hang reaches them, and well within
+# the half hour a CI run is given.
+set(TELVANO_TEST_TIMEOUT 900)
+set(TELVANO_PROGRAM_TIMEOUT 1200)
+
+# Gives every test of the current folder that has no time-out yet the
+# default one: for the folders that register tests with add_test.
+function(telvano_bound_tests)
+  get_directory_property(tests TESTS)
+  foreach(test IN LISTS tests)
+    get_test_property(${test} TIMEOUT timeout)
+    if(NOT timeout)
+      set_tests_properties(${test} PROPERTIES TIMEOUT ${TELVANO_TEST_TIMEOUT})
+    endif()
+  endforeach()
+endfunction()
+
 # A GoogleTest executable registered with CTest.
 function(telvano_test name)
   cmake_parse_arguments(T "ISOLATED" "" "SOURCES;LIBS" ${ARGN})
@@ -96,10 +117,12 @@ function(telvano_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(TELVANO_TEST_PROCESS STREQUAL "program" AND NOT T_ISOLATED)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "TELVANO_BIN_DIR=${TELVANO_BIN_DIR}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "TELVANO_BIN_DIR=${TELVANO_BIN_DIR}"
+      TIMEOUT ${TELVANO_PROGRAM_TIMEOUT})
   else()
     gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-      PROPERTIES ENVIRONMENT "TELVANO_BIN_DIR=${TELVANO_BIN_DIR}" DISCOVERY_TIMEOUT 60)
+      PROPERTIES ENVIRONMENT "TELVANO_BIN_DIR=${TELVANO_BIN_DIR}" TIMEOUT ${TELVANO_TEST_TIMEOUT}
+      DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
 
@@ -140,8 +163,11 @@ function(telvano_fuzz_target)
     set_tests_properties(${F_FUZZER}_seeds PROPERTIES FIXTURES_SETUP ${F_FUZZER}_corpus LABELS fuzz)
     add_test(NAME ${F_FUZZER}
       COMMAND ${F_FUZZER} -max_total_time=${TELVANO_FUZZ_SECONDS} -timeout=10 ${corpus} ${findings})
-    set_tests_properties(${F_FUZZER} PROPERTIES FIXTURES_REQUIRED ${F_FUZZER}_corpus LABELS fuzz)
+    math(EXPR fuzz_timeout "${TELVANO_FUZZ_SECONDS} + ${TELVANO_TEST_TIMEOUT}")
+    set_tests_properties(${F_FUZZER} PROPERTIES FIXTURES_REQUIRED ${F_FUZZER}_corpus LABELS fuzz
+      TIMEOUT ${fuzz_timeout})
   endif()
+  telvano_bound_tests()
 endfunction()
 
 # A room of the program (see app/CMakeLists.txt): the static library of the
