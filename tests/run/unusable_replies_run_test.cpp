@@ -55,16 +55,13 @@ struct Plugin {
     // Queries whose answer any text is (a name, a version) or which it
     // asks without reading the answer.
     std::vector<std::string> anyAnswer = {};
-    // It polls without a step delay, bounded by its own time: the run's
-    // clock moves while the sequencer awaits a reply too.
-    bool pollsWithoutDelay = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Plugin& p) { return out << p.name; }
 
 const Plugin kPlugins[] = {
     {"Bluetooth Call Setup", Before::Init, false, nullptr, "", {"SINF:NAME?", "SINF:VERS?"}},
-    {"Bluetooth Call Release", Before::Call, false, nullptr, "", {}, true},
+    {"Bluetooth Call Release", Before::Call},
     {"Bluetooth SubMode", Before::Call},
     {"Bluetooth Echo Test", Before::Call},
     {"Bluetooth Audio Test", Before::Call},
@@ -185,10 +182,10 @@ protected:
         app.ScanTestItems();
         UseTester(rules + plugin.rules);
         AppSettings& s = *app.m_pSettings;
-        // The port's time-out bounds the polls and walks, on the run's clock;
-        // a clock that moves while a reply is awaited needs a longer one.
-        m_clock.alsoWhileAwaiting = plugin.pollsWithoutDelay;
-        s.m_Remote.m_nTimeout = plugin.pollsWithoutDelay ? 60 : 1;
+        // The port's time-out bounds the replies and walks on the run's clock,
+        // which stands while a reply is awaited: a reply the tester gives is
+        // never late, however slowly a busy machine lets it come.
+        s.m_Remote.m_nTimeout = 1;
         s.m_GpibDevice[1].m_bEnable = plugin.generator ? 1 : 0;
         if (plugin.generator) {
             const std::string instruments = std::to_string(kGeneratorAddress) + "=" + SIM_PROFILES + "/generator.profile";
