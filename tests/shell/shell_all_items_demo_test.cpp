@@ -81,7 +81,7 @@ TEST_F(AllItemsDemo, EveryPluginRunsInOneDemoSequence) {
     ASSERT_EQ(model.m_SequenceNames.GetSize(), static_cast<int>(SequenceItems("AllItems.SEQ").size()));
     operatorhand::OperatorHand hand(IDOK);
     m_app->OnRunStart();
-    ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE; }, 240000));
+    ASSERT_TRUE(PumpUntilRunEnds());
     model.WaitForRunEnd();
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
     // The echo test's question, and the information at the end of the run.
@@ -139,7 +139,7 @@ TEST_F(AllItemsDemo, EveryPluginWithItsDefaultsRunsInTheSampleFolder) {
         }
         operatorhand::OperatorHand hand(IDOK);  // the items' questions and the information at the end
         m_app->OnRunStart();
-        ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE; }, 240000));
+        ASSERT_TRUE(PumpUntilRunEnds());
         model.WaitForRunEnd();
         EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
         EXPECT_EQ(model.m_pLink->m_nFailedCount, 0) << sequence->at(1);

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -23,7 +25,9 @@
 #include <wx/utils.h>
 
 #include "app/dialogs/common/DialogIds.h"
+#include "app/engine/run/RunStatus.h"
 #include "app/shell/toolkit/ResourceIds.h"
+#include "kitbase/SubModuleLink.h"
 #include "platform/module.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
@@ -294,6 +298,27 @@ void ProgramWindowTest::ChooseCommand(int command) {
 
 void ProgramWindowTest::Pump(int milliseconds) {
     PumpUntil([] { return false; }, milliseconds);
+}
+
+::testing::AssertionResult ProgramWindowTest::PumpUntilRunEnds() {
+    CTelvanoApp& model = App();
+    auto position = [&] {
+        std::lock_guard<RunDataLock> lock(model.m_RunLock);
+        return std::make_pair(model.m_pLink->m_nItem, model.m_pLink->m_nStep);
+    };
+    for (;;) {
+        const std::pair<int, int> at = position();
+        if (!PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE || position() != at; }, kHungMs)) {
+            // Stopped as the operator stops it, a run that stands still
+            // does not hold up the test's end.
+            model.m_nRunStatus = RUN_STOP_REQUEST;
+            const std::string name =
+                at.first >= 0 && at.first < model.m_SequenceNames.GetSize() ? model.m_SequenceNames[at.first].str() : "";
+            return ::testing::AssertionFailure() << "the run stood still for " << kHungMs / 1000 << " s at entry "
+                                                 << at.first << " (" << name << "), step " << at.second;
+        }
+        if (model.m_nRunStatus == RUN_IDLE) return ::testing::AssertionSuccess();
+    }
 }
 
 bool ProgramWindowTest::PumpUntilStartupWorkDone() {

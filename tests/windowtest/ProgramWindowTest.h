@@ -105,6 +105,11 @@ protected:
     void Pump(int milliseconds);
     // Lets the window work until done() holds; false when the time ran out.
     bool PumpUntil(const std::function<bool()>& done, int milliseconds = 120000);
+    // Lets the window work until the application's run has ended. A run's
+    // length is the machine's pace, so only a run that stands still fails:
+    // one whose position (entry and step) has not moved for kHungMs, which
+    // the failure names.
+    ::testing::AssertionResult PumpUntilRunEnds();
     // Lets the window work until window is the active window, which has the
     // keyboard, asking the window manager for it as the operator's click on
     // its task bar button does (a window manager may leave a new window
