@@ -1,6 +1,7 @@
 #include "kitbase/ReportText.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace kitbase {
 
@@ -120,6 +121,72 @@ std::string XmlEscaped(std::string_view text) {
         }
     }
     return xml;
+}
+
+std::string XmlEscapedToAscii(std::string_view text) {
+    const std::string xml = XmlEscaped(text);
+    std::string ascii;
+    ascii.reserve(xml.size());
+    for (const char c : xml) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            ascii += c;
+            continue;
+        }
+        char reference[8];
+        std::snprintf(reference, sizeof reference, "&#%u;", static_cast<unsigned>(byte));
+        ascii += reference;
+    }
+    return ascii;
+}
+
+namespace {
+
+// The byte of a numeric reference "&#128;" to "&#255;" at xml[at] and the
+// reference's length; length 0 when none stands there.
+char HighByteReference(std::string_view xml, size_t at, size_t& length) {
+    length = 0;
+    if (xml.compare(at, 2, "&#") != 0) return 0;
+    size_t end = at + 2;
+    unsigned value = 0;
+    while (end < xml.size() && end - at - 2 < 3 && xml[end] >= '0' && xml[end] <= '9')
+        value = value * 10 + static_cast<unsigned>(xml[end++] - '0');
+    if (end == at + 2 || end >= xml.size() || xml[end] != ';' || value < 0x80 || value > 0xFF) return 0;
+    length = end + 1 - at;
+    return static_cast<char>(value);
+}
+
+}  // namespace
+
+std::string XmlUnescaped(std::string_view xml) {
+    static constexpr struct {
+        std::string_view entity;
+        char character;
+    } kEntities[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}, {"&amp;", '&'}};
+    std::string text;
+    text.reserve(xml.size());
+    for (size_t at = 0; at < xml.size();) {
+        size_t length = 0;
+        if (xml[at] == '&') {
+            for (const auto& e : kEntities) {
+                if (xml.compare(at, e.entity.size(), e.entity) == 0) {
+                    text += e.character;
+                    length = e.entity.size();
+                    break;
+                }
+            }
+            if (length == 0) {
+                const char byte = HighByteReference(xml, at, length);
+                if (length > 0) text += byte;
+            }
+        }
+        if (length == 0) {
+            text += xml[at];
+            length = 1;
+        }
+        at += length;
+    }
+    return text;
 }
 
 }  // namespace kitbase

@@ -31,4 +31,17 @@ std::string XmlAllowedCharacters(std::string_view utf8);
 // >, " and ') as entity references; nothing else is changed.
 std::string XmlEscaped(std::string_view text);
 
+// As XmlEscaped, and every byte from 0x80 on as its numeric reference
+// ("\xE4" as "&#228;"): the form of the parameter store's values, which
+// keeps a file's parameters in ASCII whatever bytes an item's text holds.
+std::string XmlEscapedToAscii(std::string_view text);
+
+// XML content read back: the five entity references ("&lt;", "&gt;",
+// "&quot;", "&apos;", "&amp;") become their characters, and the numeric
+// references "&#128;" to "&#255;" (up to three digits) the byte of their
+// value, so both escaped forms above read back as they were written. An
+// "&" that begins none of them stays as it stands, as older files wrote
+// an item's name with a raw "&".
+std::string XmlUnescaped(std::string_view xml);
+
 }  // namespace kitbase

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "kitbase/ReportText.h"
 #include "kitbase/SplitParts.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/XmlTag.h"
@@ -31,9 +32,11 @@ template <> uint32_t FromText<uint32_t>(const CString& t) { return static_cast<u
 template <> float FromText<float>(const CString& t) { return static_cast<float>(platform::ParseDouble(t)); }
 template <> double FromText<double>(const CString& t) { return platform::ParseDouble(t); }
 template <> bool FromText<bool>(const CString& t) { return platform::ParseInt(t) != 0; }
-// A character is stored escaped like a text ("<" as "&lt;"); one stored
-// as it stands reads the same.
-CString Unescape(const CString& text);
+// Texts and characters are stored escaped, in ASCII ("<" as "&lt;", "\xE4"
+// as "&#228;"); one stored as it stands reads the same.
+CString Escape(const char* text) { return CString(kitbase::XmlEscapedToAscii(text ? text : "")); }
+CString Unescape(const CString& text) { return CString(kitbase::XmlUnescaped(text.str())); }
+
 template <> char FromText<char>(const CString& t) {
     const CString c = Unescape(t);
     return c.IsEmpty() ? '\0' : c.GetAt(0);
@@ -49,69 +52,12 @@ CString JoinArray(const T* values, LONG count) {
     return text;
 }
 
-CString Escape(const char* text) {
-    CString s(text);
-    s.Replace("&", "&amp;");
-    s.Replace("<", "&lt;");
-    s.Replace(">", "&gt;");
-    s.Replace("'", "&apos;");
-    s.Replace("\"", "&quot;");
-    std::string out;
-    for (char c : s.str()) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80) out += platform::FormatCString("&#%i;", byte);
-        else out += c;
-    }
-    return CString(std::move(out));
-}
-
-// Numeric references "&#128;" to "&#255;" become their byte; others stay.
-std::string DecodeHighByteReferences(const std::string& s) {
-    std::string out;
-    size_t i = 0;
-    while (i < s.size()) {
-        if (s.compare(i, 2, "&#") == 0) {
-            size_t j = i + 2;
-            unsigned value = 0;
-            while (j < s.size() && j - i - 2 < 3 && s[j] >= '0' && s[j] <= '9') value = value * 10 + (s[j++] - '0');
-            if (j > i + 2 && j < s.size() && s[j] == ';' && value >= 128 && value <= 255) {
-                out += static_cast<char>(value);
-                i = j + 1;
-                continue;
-            }
-        }
-        out += s[i++];
-    }
-    return out;
-}
-
-CString Unescape(const CString& text) {
-    CString s(text);
-    s.Replace("&lt;", "<");
-    s.Replace("&gt;", ">");
-    s.Replace("&apos;", "'");
-    s.Replace("&quot;", "\"");
-    s = CString(DecodeHighByteReferences(s.str()));
-    s.Replace("&amp;", "&");
-    return s;
-}
-
 }  // namespace
 
 void SubModuleLink::ConvertToTag(CString& tag, const char* key) {
-    CString t(key);
-    if (!t.IsEmpty() && t.GetAt(0) >= '0' && t.GetAt(0) <= '9') t = "_" + t;
-    t.Replace(' ', '_');
-    t.Remove(':');
-    t.Replace('(', '_');
-    t.Replace(')', '_');
-    t.Replace("+", "_plus_");
-    t.Replace("-", "_minus_");
-    t.Replace("@", "_at_");
-    for (const char* entity : {"&amp;", "&lt;", "&gt;", "&apos;", "&quot;"}) t.Replace(entity, "");
-    // What the steps above leave of characters a name cannot hold ("/",
-    // "%", "&", ...) is replaced as well: the files stay XML.
-    tag = CString(kitbase::XmlElementName(t.str()));
+    // What the words leave of characters a name cannot hold ("/", "%", "&",
+    // a leading digit, ...) is replaced as well: the files stay XML.
+    tag = CString(kitbase::XmlElementName(kitbase::XmlKeyWords(key ? key : "")));
 }
 
 bool SubModuleLink::GetString(CString& value, const char* key) {

@@ -1,5 +1,7 @@
 #include "kitbase/XmlTag.h"
 
+#include "platform/cstring.h"
+
 namespace kitbase {
 
 namespace {
@@ -48,6 +50,19 @@ const char* Word(unsigned char c) {
 }
 
 }  // namespace
+
+std::string XmlKeyWords(std::string_view text) {
+    // In this order, each over the whole text the ones before it left (a
+    // colon dropped can join an entity reference that is dropped then), as
+    // the files have always been written.
+    static const char* const kReplacements[][2] = {
+        {" ", "_"},       {":", ""},    {"(", "_"},     {")", "_"},     {"+", "_plus_"},  {"-", "_minus_"},
+        {"@", "_at_"},    {"&amp;", ""}, {"&lt;", ""},  {"&gt;", ""},   {"&apos;", ""},   {"&quot;", ""},
+    };
+    CString words(text);
+    for (const auto& r : kReplacements) words.Replace(r[0], r[1]);
+    return words.str();
+}
 
 std::string XmlElementName(std::string_view tag, bool keepNonAscii) {
     std::string name;

@@ -7,6 +7,14 @@
 
 namespace kitbase {
 
+// A key or a report text in the words that the parameter store's tags and
+// the XML export's names and descriptions are made of: blanks and brackets
+// become "_", "+", "-" and "@" become "_plus_", "_minus_" and "_at_", colons
+// and the five entity references ("&amp;" and so on) are dropped. Nothing
+// else is changed: a description may hold any character, and a name is made
+// of these words by XmlElementName.
+std::string XmlKeyWords(std::string_view text);
+
 // The tag with every character that an XML element name cannot hold
 // replaced by a word between underscores, as the store's own rule replaces
 // "+" by "_plus_": "/" by "_slash_", "%" by "_percent_", "&" by "_and_" and

@@ -13,23 +13,13 @@ void ConvertISOStrings(CString& out, const CString& in) {
     out = CString(kitbase::XmlEscaped(kitbase::XmlAllowedCharacters(kitbase::ReportTextUtf8(in.str()))));
 }
 
-void ConvertToWords(CString& out, const CString& in) {
-    static const char* const kReplacements[][2] = {
-        {" ", "_"},         {":", ""},          {"(", "_"},       {")", "_"},     {"+", "_plus_"},
-        {"-", "_minus_"},   {"@", "_at_"},      {"&amp;", ""},    {"&lt;", ""},   {"&gt;", ""},
-        {"&apos;", ""},     {"&quot;", ""},
-    };
-    out = in;
-    for (const auto& r : kReplacements) out.Replace(r[0], r[1]);
-}
+void ConvertToWords(CString& out, const CString& in) { out = CString(kitbase::XmlKeyWords(in.str())); }
 
 void ConvertToTag(CString& out, const CString& in) {
-    CString words;
-    ConvertToWords(words, in);
     // What the words leave that no element name may hold ("/", a leading
     // digit) is named as the sequence files name it, so every reader opens
     // the file.
-    out = CString(kitbase::XmlElementName(words.str(), true));
+    out = CString(kitbase::XmlElementName(kitbase::XmlKeyWords(in.str()), true));
 }
 
 }  // namespace tagport

@@ -448,6 +448,7 @@ TEST_F(TagportTest, ElementNamesFromTexts) {
         {"Power (max)", "Power__max_"},
         {"a+b-c@d", "a_plus_b_minus_c_at_d"},
         {"R&amp;D &lt;x&gt; &apos;q&quot;", "RD_x_q"},
+        {"R&am:p;D", "RD"},
         {"1st/2nd.x", "_1st_slash_2nd.x"},
         {"Gain/Loss %", "Gain_slash_Loss__percent_"},
         {"\xC2\xB5s", "\xC2\xB5s"},

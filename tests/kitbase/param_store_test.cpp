@@ -43,6 +43,7 @@ TEST_F(ParamStore, KeysBecomeTags) {
         {"Bursts out of Tolerance (Power)", "Bursts_out_of_Tolerance__Power_", "Bursts_out_of_Tolerance__Power_"},
         {"A+B@C", "A_plus_B_at_C", "A_plus_B_at_C"},
         {"R&amp;D &lt;x&gt; &apos;q&quot;", "RD_x_q", "RD_x_q"},
+        {"R&am:p;D", "RD", "RD"},  // the colon goes first, then the reference it hid
         {"Free Resources", "Free_Resources", "Free_Resources"},
         {"Connection Testmode/Normal", "Connection_Testmode_slash_Normal", "Connection_Testmode/Normal"},
         {"Offset & Drift", "Offset__and__Drift", "Offset_&_Drift"},

@@ -1,5 +1,6 @@
 // The characters of report texts: UTF-8 kept, other bytes read as
-// Windows-1252, and the characters XML cannot hold made blanks.
+// Windows-1252, the characters XML cannot hold made blanks, and the
+// escaped forms of the XML files read back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,4 +37,40 @@ TEST(ReportText, CharactersXmlCannotHoldBecomeBlanks) {
         {"\xC2\xB5 \xE2\x82\xAC", "\xC2\xB5 \xE2\x82\xAC"},
     };
     for (const auto& c : cases) EXPECT_EQ(kitbase::XmlAllowedCharacters(c.in), c.out) << c.in;
+}
+
+// Both escaped forms read back as they were written, every byte included,
+// and what the files hold beside them (a raw "&" of an older file, a
+// reference to a character below 0x80 or past 0xFF, an escaped "&"
+// before an entity's name) stays as it stands.
+TEST(ReportText, XmlEscapedTextsReadBackAsWritten) {
+    std::string every;
+    for (int byte = 1; byte < 256; ++byte) every += static_cast<char>(byte);
+    const std::string ascii = kitbase::XmlEscapedToAscii(every);
+    for (const char c : ascii) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << ascii;
+    EXPECT_EQ(kitbase::XmlUnescaped(ascii), every);
+    EXPECT_EQ(kitbase::XmlUnescaped(kitbase::XmlEscaped(every)), every);
+
+    const struct {
+        const char* text;
+        const char* toAscii;
+    } written[] = {
+        {"<a & 'b'>", "&lt;a &amp; &apos;b&apos;&gt;"},
+        {"\"\xE4\xFF\x80\"", "&quot;&#228;&#255;&#128;&quot;"},
+        {"&#228;", "&amp;#228;"},
+    };
+    for (const auto& w : written) EXPECT_EQ(kitbase::XmlEscapedToAscii(w.text), w.toAscii) << w.text;
+
+    const struct {
+        const char* xml;
+        const char* text;
+    } read[] = {
+        {"R&D & Co", "R&D & Co"},          // older files: a raw "&"
+        {"&amp;lt;", "&lt;"},              // read once, not twice
+        {"&amp;#228;", "&#228;"},
+        {"&#127;&#256;&#0228;&#;&#", "&#127;&#256;&#0228;&#;&#"},
+        {"&#99;x&#128;", "&#99;x\x80"},
+        {"&lt&gt;&Amp;", "&lt>&Amp;"},
+    };
+    for (const auto& r : read) EXPECT_EQ(kitbase::XmlUnescaped(r.xml), r.text) << r.xml;
 }

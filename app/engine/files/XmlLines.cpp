@@ -59,29 +59,8 @@ void XmlLineWriter::TextElement(std::string_view tag, std::string_view text) {
 }
 
 CString XmlText(const CString& value) {
-    const std::string& in = value.str();
-    if (in.find('&') == std::string::npos) return value;
-    static const struct {
-        std::string_view entity;
-        char character;
-    } kEntities[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}, {"&amp;", '&'}};
-    std::string out;
-    out.reserve(in.size());
-    for (size_t i = 0; i < in.size();) {
-        bool decoded = false;
-        if (in[i] == '&') {
-            for (const auto& e : kEntities) {
-                if (in.compare(i, e.entity.size(), e.entity) == 0) {
-                    out += e.character;
-                    i += e.entity.size();
-                    decoded = true;
-                    break;
-                }
-            }
-        }
-        if (!decoded) out += in[i++];
-    }
-    return CString(std::move(out));
+    if (value.Find('&') < 0) return value;
+    return CString(kitbase::XmlUnescaped(value.str()));
 }
 
 CString XmlStoreTag(const CString& tag) { return CString(kitbase::XmlElementName(tag.str())); }

@@ -29,9 +29,9 @@ std::vector<std::string> ReadXmlLines(std::istream& in);
 // with an empty value and complete 0.
 bool SplitXmlLine(CString& tag, CString& value, const CString& line, unsigned char& complete);
 
-// The text of an element read from a file: the entities "&lt;", "&gt;",
-// "&quot;", "&apos;" and "&amp;" become their characters; an "&" that
-// begins none of them (as older files wrote an item's name) stays.
+// The text of an element read from a file, as kitbase::XmlUnescaped reads
+// it: the entity references become their characters; an "&" that begins
+// none of them (as older files wrote an item's name) stays.
 CString XmlText(const CString& value);
 
 // A tag read from a file as the parameter store looks it up: tags of older
