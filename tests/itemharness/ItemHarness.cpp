@@ -6,6 +6,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "app/engine/bus/BusChannels.h"
+#include "app/engine/bus/Queries.h"
 #include "kitbase/PluginExports.h"
 #include "kitbase/Refusal.h"
 #include "platform/messages.h"
@@ -303,10 +305,12 @@ void Harness::SendCommands(const RunOptions& options, Channel channel, StepRecor
             if (channel == Channel::Tester && m_onTesterCommand) m_onTesterCommand(last.str());
         }
     }
-    if (channel == Channel::AuxSerial && (binary || (m_link.m_dwAuxSerialMode & AUX_SERIAL_AWAIT_REPLY)))
-        *answerExpected = true;
+    // The auxiliary serial port here frames HCI packets, and text commands
+    // end with a line feed; the program's rule decides from there.
+    if (channel == Channel::AuxSerial)
+        *answerExpected = AuxSerialReplyAwaited(last, binary ? TERMINATION_HCI : '\n', m_link.m_dwAuxSerialMode);
     else
-        *answerExpected = last.Find('?') >= 0;
+        *answerExpected = IsQuery(last);
 }
 
 bool Harness::ReadReply(const RunOptions& options, Channel channel, StepRecord& record) {

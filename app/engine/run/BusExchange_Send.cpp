@@ -10,6 +10,7 @@
 #include "app/engine/run/BusTrace.h"
 #include "app/engine/bus/ConnectionStringIds.h"
 #include "app/engine/bus/GpibFunctions.h"
+#include "app/engine/bus/Queries.h"
 #include "app/engine/run/SequencerThread.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
@@ -113,22 +114,16 @@ void SequencerThread::SendCommands() {
         // setting): its reply is read in this step. Left unread, it would
         // arrive after the next step's purge on a slow line and be taken for
         // the answer to that step's query, every reply after it one behind.
-        const CStringArray& commands = app.m_pLink->m_saTesterCommands;
-        m_nRepliesAwaited = 0;
-        for (int i = 0; i < commands.GetSize(); ++i) m_nRepliesAwaited += commands[i].Find('?') >= 0 ? 1 : 0;
+        m_nRepliesAwaited = QueryCount(app.m_pLink->m_saTesterCommands);
         app.m_bAnswerExpected = m_nRepliesAwaited > 0 ? 1 : 0;
     }
 }
 
 bool SequencerThread::AnswerExpected(const CString& last) {
-    if (m_app.m_nActiveChannel == CHANNEL_AUX_RS232) {
-        const int termination = m_app.m_pSettings->m_AuxSerial.m_nTermination;
-        const DWORD mode = m_app.m_pLink->m_dwAuxSerialMode;
-        if (termination == TERMINATION_MODEM) return !last.IsEmpty() && !(mode & AUX_SERIAL_NO_REPLY_MODEM);
-        if (termination == TERMINATION_HCI) return true;
-        if (mode & AUX_SERIAL_AWAIT_REPLY) return true;
-    }
-    return last.Find('?') >= 0;
+    if (m_app.m_nActiveChannel == CHANNEL_AUX_RS232)
+        return AuxSerialReplyAwaited(last, m_app.m_pSettings->m_AuxSerial.m_nTermination,
+                                     m_app.m_pLink->m_dwAuxSerialMode);
+    return IsQuery(last);
 }
 
 // The last command sent or tried is given where it lies, not copied: the

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "app/engine/bus/ConnectionStringIds.h"
+#include "app/engine/bus/Queries.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/SequencerThread.h"
 #include "app/engine/run/TelvanoApp.h"
@@ -199,11 +200,9 @@ CString SequencerThread::LostCommand() const {
     }
     if (commands->IsEmpty()) return CString();
     if (m_app.m_nActiveChannel == CHANNEL_MAIN_RS232 && m_loss == ReplyLoss::TimedOut && m_nRepliesAwaited > 0) {
-        int queries = 0;
-        for (const CString& command : *commands) queries += command.Find('?') >= 0 ? 1 : 0;
-        int answered = queries - m_nRepliesAwaited;
+        int answered = QueryCount(*commands) - m_nRepliesAwaited;
         for (const CString& command : *commands)
-            if (command.Find('?') >= 0 && answered-- == 0) return command;
+            if (IsQuery(command) && answered-- == 0) return command;
     }
     return (*commands)[commands->GetSize() - 1];
 }
