@@ -8,6 +8,7 @@
 
 #include "app/engine/bus/BusChannels.h"
 #include "app/engine/bus/Queries.h"
+#include "app/engine/run/ChannelLists.h"
 #include "kitbase/PluginExports.h"
 #include "kitbase/Refusal.h"
 #include "platform/messages.h"
@@ -151,6 +152,8 @@ void Harness::RunStart(const RunOptions& options) {
     m_link.m_bWalking = m_link.m_bWalkExpired = 0;
     m_link.m_strWalkAwaited.Empty();   // after a run: what its last expired walk waited for
     m_link.m_bRefused = 0;
+    m_replyLost = false;
+    m_silentChannel = Channel::None;
     // What the initialisation item and a call setup would have left.
     m_link.m_nInstrumentState = options.instrumentState;
     m_link.m_nSignallingState = options.signallingState;
@@ -171,30 +174,16 @@ void Harness::RunStart(const RunOptions& options) {
 }
 
 void Harness::EmptyCommandLists() {
-    m_link.m_saTesterCommands.RemoveAll();
-    m_link.m_nTesterSendIndex = m_link.m_nTesterBytesSent = 0;
-    m_link.m_saAux1Commands.RemoveAll();
-    m_link.m_nAux1SendIndex = m_link.m_nAux1BytesSent = 0;
-    m_link.m_saAux2Commands.RemoveAll();
-    m_link.m_nAux2SendIndex = m_link.m_nAux2BytesSent = 0;
-    m_link.m_saAuxSerialCommands.RemoveAll();
-    m_link.m_nAuxSerialSendIndex = m_link.m_nAuxSerialBytesSent = 0;
+    EmptyChannelCommands(m_link);
     // The device names go with the commands they named, after every exchange.
     m_link.m_strAux1Device.Empty();
     m_link.m_strAux2Device.Empty();
 }
 
 void Harness::EmptyReplyLists() {
-    m_link.m_saTesterReplies.RemoveAll();
-    m_link.m_nTesterReplyCount = m_link.m_nTesterReplyLength = 0;
-    m_link.m_saAux1Replies.RemoveAll();
-    m_link.m_nAux1ReplyCount = 0;
+    EmptyChannelReplies(m_link);
     m_link.m_strAux1Device.Empty();
-    m_link.m_saAux2Replies.RemoveAll();
-    m_link.m_nAux2ReplyCount = 0;
     m_link.m_strAux2Device.Empty();
-    m_link.m_saAuxSerialReplies.RemoveAll();
-    m_link.m_nAuxSerialReplyCount = 0;
 }
 
 int Harness::FindItemForward(const char* name, int start) const {
@@ -230,27 +219,31 @@ void Harness::JumpToEndItem() {
     }
 }
 
-// As the sequencer: without "Jump To Wrapup", and inside the end item
-// itself, the run pauses with the time-out message; otherwise the item cut
-// short counts one failed result and the run goes on at the end item.
-bool Harness::ReplyTimeout(const RunOptions& options, StepRecord& record, RunResult& result) {
+// By the sequencer's rule of lost replies. The record of a step that the
+// end item goes on with is kept when the step has been judged.
+AfterLostReply Harness::LoseReply(const RunOptions& options, StepRecord& record, RunResult& result) {
     record.timedOut = true;
     ++result.timeouts;
-    result.steps.push_back(record);
-    EmptyCommandLists();
-    m_link.m_bLeRequestPending = 0;
-    m_link.m_bWalking = m_link.m_bWalkExpired = 0;
     const std::string& current = m_names[m_link.m_nItem];
-    if (!options.jumpToWrapup || current == kTestEnd || current == kExtendedTestEnd) {
+    const LostReplyCourse course =
+        LostReplyCourseFor(options.jumpToWrapup, current == kTestEnd || current == kExtendedTestEnd, m_replyLost);
+    TakeLostReply(m_link, course);
+    switch (course.next) {
+    case AfterLostReply::Pause:
+        result.steps.push_back(record);
         result.end = RunEnd::Paused;
-        return false;
+        break;
+    case AfterLostReply::EndItem:
+        result.steps.push_back(record);
+        JumpToEndItem();
+        m_replyLost = true;
+        break;
+    case AfterLostReply::EndItemWithoutDevice:
+        m_replyLost = true;
+        m_silentChannel = record.channel;
+        break;
     }
-    ++m_link.m_nFailedCount;
-    EmptyReplyLists();
-    m_link.m_bFinished = 0;
-    JumpToEndItem();
-    m_link.m_nStep = 0;
-    return true;
+    return course.next;
 }
 
 Channel Harness::ChooseChannel() const {
@@ -377,8 +370,10 @@ RunResult Harness::Run(const RunOptions& options) {
                 break;
             }
         }
+        // A device given up in the end item is sent nothing more.
         bool answerExpected = false;
-        SendCommands(options, record.channel, record, &answerExpected);
+        if (m_silentChannel == Channel::None || record.channel != m_silentChannel)
+            SendCommands(options, record.channel, record, &answerExpected);
         std::vector<std::string>* sent = record.channel == Channel::Tester      ? &result.commands
                                          : record.channel == Channel::Aux1      ? &result.aux1Commands
                                          : record.channel == Channel::Aux2      ? &result.aux2Commands
@@ -386,23 +381,30 @@ RunResult Harness::Run(const RunOptions& options) {
                                                                                 : nullptr;
         if (sent) sent->insert(sent->end(), record.commands.begin(), record.commands.end());
 
-        if (answerExpected && !options.demo && !ReadReply(options, record.channel, record)) {
-            // A reply time-out: no evaluation.
-            if (!ReplyTimeout(options, record, result)) break;
-            continue;
-        }
+        // A lost reply ends the step, unless the end item goes on with it.
+        std::optional<AfterLostReply> lost;
+        if (answerExpected && !options.demo && !ReadReply(options, record.channel, record))
+            lost = LoseReply(options, record, result);
+        if (lost == AfterLostReply::Pause) break;
+        if (lost == AfterLostReply::EndItem) continue;
         if (record.reply && record.channel == Channel::Tester) result.replies.push_back(*record.reply);
 
-        // Evaluation.
-        if (options.demo)
-            entry.item->Item().DemoResult(&m_link, entry.param.data(), entry.meas.data());
-        else
-            entry.item->Item().EvaluateResult(&m_link, entry.param.data(), entry.meas.data());
-        kitbase::HoldRefusal(m_link);
-        if (m_link.m_bWalkExpired) {
-            if (!ReplyTimeout(options, record, result)) break;
-            continue;
+        // Evaluation; the end item's again when its walk was given up.
+        auto evaluate = [&] {
+            if (options.demo)
+                entry.item->Item().DemoResult(&m_link, entry.param.data(), entry.meas.data());
+            else
+                entry.item->Item().EvaluateResult(&m_link, entry.param.data(), entry.meas.data());
+            kitbase::HoldRefusal(m_link);
+        };
+        evaluate();
+        while (m_link.m_bWalkExpired) {
+            lost = LoseReply(options, record, result);
+            if (lost != AfterLostReply::EndItemWithoutDevice) break;
+            evaluate();
         }
+        if (lost == AfterLostReply::Pause) break;
+        if (lost == AfterLostReply::EndItem) continue;
         if (m_link.m_bUpdateRequest) {
             m_link.m_bUpdateRequest = 0;
             platform::SendToMainWindow(WM_TV_AUTO_SAVE_REPORT, 0, 0);

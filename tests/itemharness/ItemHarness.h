@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine/run/LostReplyCourse.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/dc.h"
@@ -247,9 +248,9 @@ private:
     void EmptyCommandLists();
     void EmptyReplyLists();
     void JumpToEndItem();
-    // A reply time-out, or a walk given up, recorded with its
-    // step: false when the run pauses, true when it goes on at the end item.
-    bool ReplyTimeout(const RunOptions& options, StepRecord& record, RunResult& result);
+    // A reply time-out, or a walk given up, recorded with its step and
+    // taken by the sequencer's rule: what the run does next.
+    AfterLostReply LoseReply(const RunOptions& options, StepRecord& record, RunResult& result);
     int FindItemForward(const char* name, int start) const;
     int FindItemBackward(const char* name, int start);
 
@@ -264,6 +265,10 @@ private:
     std::function<void(const std::string&)> m_onTesterCommand;
     std::vector<Entry> m_entries;
     std::vector<std::string> m_names;
+    // The run came to the end item by a lost reply; the channel whose device
+    // the end item then gave up (None: no such channel).
+    bool m_replyLost = false;
+    Channel m_silentChannel = Channel::None;
 };
 
 // A profile of the test tree or of a plug-in folder, by its path from the

@@ -146,30 +146,79 @@ TEST_F(WrapupTest, LeavesTestModeBeforeTakingStock) {
 
 // The item alternates between asking and leaving test mode, paced, until
 // the tester port's time-out has passed since the first round: then the
-// walk ends as a reply time-out (inside the end item reached without a
-// jump: the run pauses, as the tester may leave test mode on resuming).
+// walk ends as a lost reply. With "Jump To Wrapup" the tester is given up
+// there, as the program gives it up in its end item: the end item counts
+// one failed result and takes stock without the tester, so the run ends by
+// itself with the DUT failed. Without the switch the run pauses and counts
+// nothing, as the tester may leave test mode on resuming.
 TEST_F(WrapupTest, ATesterThatStaysInTestModeKeepsTheItemAlternatingUntilTheTimeout) {
-    harness.UseTester(Profile("stuck_in_test_mode.profile"));
-    const int end = harness.Add(Wrapup());
-    std::vector<DWORD> sent;
-    harness.OnTesterCommand([&](const std::string&) { sent.push_back(harness.Clock().Now()); });
-    RunOptions options;
-    options.replyTimeoutMs = 2000;
-    const itemharness::RunResult run = harness.Run(options);
-    EXPECT_EQ(run.end, RunEnd::Paused);
-    EXPECT_EQ(run.timeouts, 1);
-    EXPECT_TRUE(run.steps.back().timedOut);
-    ASSERT_GE(run.commands.size(), 10u);
-    for (size_t i = 0; i < run.commands.size(); ++i)
-        EXPECT_EQ(run.commands[i], i % 2 ? "0;PROC:SIGN:ACT STES" : "0;SIGN:STAT?");
-    EXPECT_EQ(Summary(end).bValid, 0);
-    // At most ten rounds a second, however fast the tester answers: 100 ms
-    // pass after every request to leave test mode.
-    const size_t rounds = run.commands.size() / 2;
-    EXPECT_GE(run.elapsedMs, 100u * rounds);
-    // The last query went out once the time-out had passed, one round at most later.
-    EXPECT_GT(sent.back() - sent.front(), options.replyTimeoutMs);
-    EXPECT_LE(sent.back() - sent.front(), options.replyTimeoutMs + 150);
+    const struct {
+        bool jumpToWrapup;
+        RunEnd end;
+        int failed;
+        uint8_t summaryTaken;
+    } cases[] = {{true, RunEnd::Completed, 1, 1}, {false, RunEnd::Paused, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.jumpToWrapup ? "Jump To Wrapup" : "no jump");
+        Harness h;
+        h.UseTester(Profile("stuck_in_test_mode.profile"));
+        const int end = h.Add(Wrapup());
+        std::vector<DWORD> sent;
+        h.OnTesterCommand([&](const std::string&) { sent.push_back(h.Clock().Now()); });
+        RunOptions options;
+        options.replyTimeoutMs = 2000;
+        options.jumpToWrapup = c.jumpToWrapup;
+        const itemharness::RunResult run = h.Run(options);
+        EXPECT_EQ(run.end, c.end);
+        EXPECT_EQ(run.timeouts, 1);
+        EXPECT_EQ(run.failed, c.failed);
+        ASSERT_GE(run.commands.size(), 10u);
+        for (size_t i = 0; i < run.commands.size(); ++i)
+            EXPECT_EQ(run.commands[i], i % 2 ? "0;PROC:SIGN:ACT STES" : "0;SIGN:STAT?");
+        const WrapupMeas& summary = h.MeasAs<WrapupMeas>(end);
+        EXPECT_EQ(summary.bValid, c.summaryTaken);
+        EXPECT_EQ(summary.nFailed, c.failed);
+        // At most ten rounds a second, however fast the tester answers: 100 ms
+        // pass after every request to leave test mode.
+        const size_t rounds = run.commands.size() / 2;
+        EXPECT_GE(run.elapsedMs, 100u * rounds);
+        // The last query went out once the time-out had passed, one round at
+        // most later; the tester given up is sent nothing after it.
+        EXPECT_GT(sent.back() - sent.front(), options.replyTimeoutMs);
+        EXPECT_LE(sent.back() - sent.front(), options.replyTimeoutMs + 150);
+    }
+}
+
+// A tester that never answers its state query, in the end item reached in
+// turn or reached by a jump from an item that lost its reply the same way:
+// the end item does not start over, nor does the run pause; the tester is
+// given up and the end item takes stock without it. The DUT fails by one
+// result: the item that lost its reply holds the cause, or else the end
+// item itself.
+TEST_F(WrapupTest, ATesterSilentInTheEndItemIsGivenUpAndTheRunEndsFailed) {
+    const struct {
+        bool afterLostReply;
+        std::vector<std::string> commands;
+    } cases[] = {
+        {false, {"1;SIGN:STAT?"}},
+        {true, {"1;PROC:SIGN:ACT DET", "1;SIGN:STAT?", "1;SIGN:STAT?"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.afterLostReply ? "after a lost reply" : "in turn");
+        Harness h;
+        h.UseTester(Profile("silent.profile"));
+        if (c.afterLostReply) h.Add(LoadedItem::Get("LinkTeardown"));
+        const int end = h.Add(Wrapup(), WrapupParam(true, false));
+        RunOptions options;
+        options.instrumentState = options.signallingState = 1;
+        const itemharness::RunResult run = h.Run(options);
+        EXPECT_EQ(run.end, RunEnd::Completed);
+        EXPECT_EQ(run.commands, c.commands);
+        EXPECT_EQ(run.timeouts, c.afterLostReply ? 2 : 1);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(h.MeasAs<WrapupMeas>(end).bValid, 1);
+        EXPECT_EQ(h.MeasAs<WrapupMeas>(end).nFailed, 1);
+    }
 }
 
 TEST_F(WrapupTest, DemoTakesStockAtOnce) {

@@ -7,6 +7,7 @@
 
 #include "app/engine/bus/ConnectionStringIds.h"
 #include "app/engine/bus/Queries.h"
+#include "app/engine/run/LostReplyCourse.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/SequencerThread.h"
 #include "app/engine/run/TelvanoApp.h"
@@ -71,21 +72,11 @@ CString SequencerThread::WithPausedText(const CString& message, const CString& p
     return message.IsEmpty() ? paused : message + "\n\n" + paused;
 }
 
-// With "Jump To Wrapup" the run goes on at the end item. The item that lost
-// its reply never gets its results, so it counts as one failed result and
-// its section ends with a failed line that says why: a DUT that was never
-// measured must not pass, nor fail without a word. A pause counts nothing,
-// as the step is sent again on resuming; it empties the command lists, so
-// the step's commands are not sent again ahead of its new ones.
-//
-// A reply lost inside the end item means the device has gone for good:
-// jumping there again would start the end item over and over, and a pause
-// would leave the DUT unrecorded. The end item goes on without the device
-// (its step is judged with no reply, and what it would send there is not
-// sent), so the run ends as completed and failed with its report, yield
-// and history, and the operator is told why. The end item gets the failed
-// line itself when the run came there without a lost reply; otherwise the
-// item that lost it holds the cause already.
+// The course is the one rule of lost replies (LostReplyCourse.h). A pause
+// empties the command lists, so the step's commands are not sent again
+// ahead of its new ones. When the end item goes on without its device, the
+// run ends as completed and failed with its report, yield and history, and
+// the operator is told why.
 void SequencerThread::HandleLostReply() {
     bool showMessage = false;
     const int channel = m_app.m_nActiveChannel;
@@ -93,40 +84,30 @@ void SequencerThread::HandleLostReply() {
     {
         std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
         SubModuleLink& link = Link();
-        const bool jumpToWrapup = m_app.m_pSettings->m_bJumpToWrapup;
-        const bool inEndItem = InEndItem();
+        const LostReplyCourse course =
+            LostReplyCourseFor(m_app.m_pSettings->m_bJumpToWrapup, InEndItem(), m_bReplyLost);
         // Made before the step's lists are emptied: they name its command
         // and the last answer.
-        const CString note = LossNote(m_loss);
         message = LossMessage(m_loss, channel);
-        auto failItem = [&] {
-            ++link.m_nFailedCount;
-            Doc().SetFailureNote(link.m_nItem, note);
-        };
-        if (jumpToWrapup && (!inEndItem || !m_bReplyLost)) failItem();
-        EmptyCommandLists(false);
-        link.m_bLeRequestPending = 0;
-        // A walk given up starts afresh when its step is sent again.
-        link.m_bWalking = 0;
-        link.m_bWalkExpired = 0;
-        link.m_strWalkAwaited.Empty();
-        if (jumpToWrapup && !inEndItem) {
-            EmptyReplyLists();
-            link.m_bFinished = 0;
-            JumpToEndItem();
-            link.m_nStep = 0;
-            m_bReplyLost = true;
-        } else if (jumpToWrapup) {
-            m_bReplyLost = true;
-            m_nSilentChannel = channel;
-            m_silentLoss = m_loss;
-            m_silentMessage = message;
-            EmptyReplyLists();
-            m_app.m_nEngineState = SEQ_EVALUATE;
-        } else {
-            m_app.RequestPause();
-            showMessage = true;
-            message = WithPausedText(message, PausedText());
+        if (course.itemFails) Doc().SetFailureNote(link.m_nItem, LossNote(m_loss));
+        TakeLostReply(link, course);
+        switch (course.next) {
+            case AfterLostReply::EndItem:
+                JumpToEndItem();
+                m_bReplyLost = true;
+                break;
+            case AfterLostReply::EndItemWithoutDevice:
+                m_bReplyLost = true;
+                m_nSilentChannel = channel;
+                m_silentLoss = m_loss;
+                m_silentMessage = message;
+                m_app.m_nEngineState = SEQ_EVALUATE;
+                break;
+            case AfterLostReply::Pause:
+                m_app.RequestPause();
+                showMessage = true;
+                message = WithPausedText(message, PausedText());
+                break;
         }
     }
     if (showMessage) platform::MessageBox(message.str());
