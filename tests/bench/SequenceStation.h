@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine/bus/Queries.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
@@ -91,13 +92,12 @@ public:
     bool Ready() const { return m_ready; }
     // The commands the tester on the pseudo-terminal received so far.
     size_t Commands() const { return m_tester ? m_tester->Received().size() : 0; }
-    // Those of them that ask for a reply.
+    // Those of them that ask for a reply, by the exchange's rule.
     size_t Queries() const {
         if (!m_tester) return 0;
         const auto received = m_tester->Received();
-        return static_cast<size_t>(std::count_if(received.begin(), received.end(), [](const std::string& c) {
-            return c.find('?') != std::string::npos;
-        }));
+        return static_cast<size_t>(std::count_if(received.begin(), received.end(),
+                                                 [](const std::string& c) { return IsQuery(CString(c)); }));
     }
     // The answer time of the tester on the pseudo-terminal so far.
     double TesterAnswerSeconds() const {
