@@ -222,6 +222,11 @@ const platform::StringEntry kAppStrings[] = {
     {connstr::IDS_GPIB_DEVICE_FAILED, "%s at GPIB address %s: %s", "%s an GPIB-Adresse %s: %s"},
     {connstr::IDS_GPIB_AUX_SWITCH_OFF, "A station without this instrument switches the port off under Configuration > %s.",
      "Eine Station ohne dieses Gerät schaltet den Port unter Konfiguration > %s ab."},
+    {connstr::IDS_GPIB_AUX_NEEDED_BY,
+     "Sequences with items that use '%s' as their generator need this port: without it, those items cannot test "
+     "and fail the DUT.",
+     "Sequenzen mit Testpunkten, die '%s' als Generator nutzen, brauchen diesen Port: ohne ihn können diese "
+     "Testpunkte nicht testen, und der Prüfling gilt als fehlerhaft."},
     {connstr::IDS_GPIB_NO_ADAPTER, "no GPIB adapter is loaded", "kein GPIB-Adapter geladen"},
     {connstr::IDS_AUX_DEVICE_UNKNOWN, "The auxiliary device '%s' is unknown !", "Das Zusatzgerät '%s' ist unbekannt !"},
     {connstr::IDS_AUX_DEVICE_DISABLED, "The auxiliary device '%s' is defined, but was not enabled !",

@@ -282,7 +282,8 @@ protected:
 
 // The first run stops at the enabled GPIB ports whose instruments the station
 // lacks, each message naming the port, the instrument, its address, why it
-// failed and where the port is switched off. Switched off in their dialogs,
+// failed, where the port is switched off and that the items that use it as
+// their generator need it. Switched off in their dialogs,
 // the next run reaches the tester.
 TEST_F(SampleSerialStationWindowTest, AGpibPortWithoutItsInstrumentSaysWhereToSwitchItOff) {
     ASSERT_TRUE(PumpUntilStartupWorkDone());
@@ -292,10 +293,12 @@ TEST_F(SampleSerialStationWindowTest, AGpibPortWithoutItsInstrumentSaysWhereToSw
               (std::vector<std::string>{
                   "Error while initializing the GPIB device Auxiliary 1\nDorvel at GPIB address 28: " + reason +
                       "\nA station without this instrument switches the port off under Configuration > Auxiliary GPIB "
-                      "Port 1.",
+                      "Port 1.\nSequences with items that use 'Dorvel' as their generator need this port: without it, "
+                      "those items cannot test and fail the DUT.",
                   "Error while initializing the GPIB device Auxiliary 2\nRostel at GPIB address 29: " + reason +
                       "\nA station without this instrument switches the port off under Configuration > Auxiliary GPIB "
-                      "Port 2."}));
+                      "Port 2.\nSequences with items that use 'Rostel' as their generator need this port: without it, "
+                      "those items cannot test and fail the DUT."}));
     EXPECT_TRUE(m_tester->Received().empty());
 
     for (int port : {ID_CONFIG_AUX_GPIB1, ID_CONFIG_AUX_GPIB2})

@@ -144,14 +144,26 @@ TEST_F(GpibStation, AuxiliaryDevicesByNameWithoutRegardToCase) {
         const char* name;
         unsigned message;
     };
+    // A name no port has, or a port switched off: the item is refused as
+    // it refuses itself (one failed result, the run on to its end item, the
+    // reason in the report), and nothing is sent or awaited.
     for (const Case& c : {Case{"Nobody", IDS_AUX_DEVICE_UNKNOWN}, Case{"spare", IDS_AUX_DEVICE_DISABLED}}) {
         host.Clear();
         app.m_nRunStatus = RUN_RUNNING;
+        app.m_Document.ClearFailureNote(0);
+        Link().m_bRefused = 0;
+        Link().m_nFailedCount = 0;
+        Link().m_nStepAction = STEP_CONTINUE;
         Link().m_strAux2Device = c.name;
-        EXPECT_EQ(Step(), StepEnd::Stopped) << c.name;
+        EXPECT_EQ(Step(), StepEnd::NoReply) << c.name;
+        EXPECT_EQ(app.m_nRunStatus, RUN_RUNNING) << c.name;
         CString expected;
         expected.Format(station::Text(c.message).c_str(), c.name);
         EXPECT_EQ(Boxes(), (std::vector<std::string>{expected.str()})) << c.name;
+        EXPECT_EQ(Link().m_nFailedCount, 1) << c.name;
+        EXPECT_EQ(Link().m_nStepAction, STEP_GOTO_TEST_END) << c.name;
+        EXPECT_EQ(Link().m_bFinished, 1) << c.name;
+        EXPECT_EQ(app.m_Document.FailureNote(0), expected) << c.name;
     }
 }
 
@@ -268,11 +280,13 @@ TEST_F(GpibStation, AFailingAuxiliaryDeviceDoesNotStopTheOthers) {
     app.OpenConnections();
     EXPECT_EQ(app.m_nRunStatus, RUN_CONNECTION_ERROR);
     // The message names the port, its instrument, its address and the
-    // driver's reason, and where the port is switched off.
+    // driver's reason, where the port is switched off, and what needs it.
     EXPECT_EQ(Boxes(), (std::vector<std::string>{
                            "Error while initializing the GPIB device Auxiliary 5\nAux at GPIB address 7: EDVR, system "
                            "error: no GPIB driver found, or the driver failed\nA station without this instrument "
-                           "switches the port off under Configuration > Auxiliary GPIB Port 5."}));
+                           "switches the port off under Configuration > Auxiliary GPIB Port 5.\nSequences with items "
+                           "that use 'Aux' as their generator need this port: without it, those items cannot test "
+                           "and fail the DUT."}));
     EXPECT_EQ(station::Text(58), "Error while initializing the GPIB device Auxiliary 5");
     for (int n = 6; n <= 10; ++n) EXPECT_GE(Settings().m_GpibDevice[n].m_nDevice, 0) << n;
     EXPECT_GE(Settings().m_GpibDevice[0].m_nDevice, 0);

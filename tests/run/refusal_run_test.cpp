@@ -1,9 +1,11 @@
 // Refusals of the plug-ins through the sequencer against the simulated
 // Mestor: an item that could not do its test leaves a failed DUT (the F_
 // report, a failed yield count, the failure in the end item's summary),
-// also an item that counts nothing of its own, while a skipped item leaves
-// the counts as they were.
+// also an item that counts nothing of its own or whose generator the
+// station cannot reach, while a skipped item leaves the counts as they were.
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "items/combined/Highrate/HighrateBlocks.h"
 #include "items/lowenergy/LowOutputLevel/LowOutputLevelBlocks.h"
@@ -20,6 +22,7 @@ constexpr char kCallSetup[] = "Bluetooth Call Setup";
 constexpr char kDrift[] = "Bluetooth Carrier Frequency Drift";
 constexpr char kEdr[] = "Bluetooth EDR Testset";
 constexpr char kLePower[] = "Bluetooth Low Energy Power";
+constexpr char kBlocking[] = "Bluetooth Blocking Performance (automated)";
 constexpr char kTestEnd[] = "Test End";
 
 // An item that counts no results of its own: it refuses at once, as its
@@ -48,6 +51,40 @@ public:
 class Refusals : public PluginStation {
 protected:
     Refusals() { app.m_pSettings->m_bJumpToWrapup = 1; }
+
+    // A fresh station on the tester with the plug-ins' default blocks.
+    void Prepare(const std::string& rules = "", const std::string& values = "") {
+        ClosePlugins();
+        app.FreeSequence();
+        host.Clear();
+        app.ScanTestItems();
+        UseTester(rules, values);
+    }
+
+    // The generator's auxiliary GPIB port as the station has it: switched
+    // off, with the name given (one that no item names is no port for the
+    // items' generator).
+    void GeneratorPort(const char* name) {
+        GpibDeviceConfig& port = app.m_pSettings->m_GpibDevice[1];
+        std::snprintf(port.m_szName, sizeof port.m_szName, "%s", name);
+        port.m_bEnable = 0;
+    }
+
+    // Where the run came to rest: its end, or a pause; a pause is ended
+    // after it was seen.
+    int RunUntilSettled() {
+        app.m_nRunStatus = RUN_RUNNING;
+        app.StartRun();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        int status = app.m_nRunStatus;
+        while (status != RUN_IDLE && status != RUN_PAUSED && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            status = app.m_nRunStatus;
+        }
+        if (status == RUN_PAUSED) app.m_nRunStatus = RUN_STOP_REQUEST;
+        app.WaitForRunEnd();
+        return status;
+    }
 
     void RunAndExpectFailed(const char* box) {
         RunToEnd();
@@ -140,4 +177,80 @@ TEST_F(Refusals, ARefusalFailsTheDutAlsoForAnItemThatCountsNothingOfItsOwn) {
     EXPECT_EQ(YieldCounts(), std::make_pair(0, 1));
     app.m_TestItems.RemoveAt(app.m_TestItems.GetSize() - 1);
     app.m_TestItemNames.RemoveAt(app.m_TestItemNames.GetSize() - 1);
+}
+
+// An item whose generator the station cannot reach (its port switched off,
+// or no port of the name the item gives) could not test: the DUT is failed
+// and recorded as after any refusal, with the reason as the item's failed
+// line, in demo mode as on the tester.
+TEST_F(Refusals, AnItemWhoseGeneratorCannotBeReachedFailsTheDut) {
+    struct Case {
+        const char* name;
+        const char* port;
+        BYTE demo;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"port off", "Dorvel", 0, "The auxiliary device 'Dorvel' is defined, but was not enabled !"},
+        {"no such port", "Rostel", 0, "The auxiliary device 'Dorvel' is unknown !"},
+        {"port off, demo mode", "Dorvel", 1, "The auxiliary device 'Dorvel' is defined, but was not enabled !"},
+        {"no such port, demo mode", "Rostel", 1, "The auxiliary device 'Dorvel' is unknown !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare();
+        GeneratorPort(c.port);
+        app.m_pSettings->m_bDemo = c.demo;
+        Add(kInit);
+        Add(kCallSetup);
+        Add(kBlocking);
+        Add(kTestEnd);
+        RunAndExpectFailed(c.box);
+    }
+}
+
+// Without "Jump To Wrapup" the run comes to rest at that item as after the
+// item's own refusal, with the same count and the reason kept, and nothing
+// recorded.
+TEST_F(Refusals, WithoutJumpToWrapupAnUnreachableGeneratorEndsTheRunAsARefusalDoes) {
+    struct Outcome {
+        int status;
+        int failed;
+        std::pair<int, int> yield;
+        bool saved;
+        size_t boxes;
+        bool operator==(const Outcome&) const = default;
+    };
+    auto run = [this](const std::string& values, const std::function<void()>& station, const char* item) {
+        Prepare("", values);
+        app.m_pSettings->m_bJumpToWrapup = 0;
+        station();
+        Add(kInit);
+        Add(kCallSetup);
+        Add(item);
+        Add(kTestEnd);
+        const int status = RunUntilSettled();
+        bool saved = false;
+        for (const auto& m : host.Messages()) saved = saved || m.msg == WM_TV_AUTO_SAVE_REPORT;
+        return Outcome{status, app.m_pLink->m_nFailedCount, YieldCounts(), saved, BoxTexts().size()};
+    };
+    // The EDR test set refuses: the tester lacks the option it needs.
+    const Outcome refused = run("value OPT \"J61,J74\"\n", [] {}, kEdr);
+    ASSERT_EQ(refused.boxes, 1u);
+    EXPECT_EQ(refused.failed, 1);
+    EXPECT_FALSE(refused.saved);
+
+    const struct {
+        const char* port;
+        const char* box;
+    } cases[] = {
+        {"Dorvel", "The auxiliary device 'Dorvel' is defined, but was not enabled !"},
+        {"Rostel", "The auxiliary device 'Dorvel' is unknown !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.port);
+        EXPECT_EQ(run("", [&] { GeneratorPort(c.port); }, kBlocking), refused);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
+        EXPECT_EQ(app.m_Document.FailureNote(2).str(), c.box);
+    }
 }

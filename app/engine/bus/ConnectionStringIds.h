@@ -32,5 +32,8 @@ constexpr UINT IDS_REPLY_TOO_LONG = 1802;
 constexpr UINT IDS_GPIB_DEVICE_FAILED = 1803;
 constexpr UINT IDS_GPIB_AUX_SWITCH_OFF = 1804;
 constexpr UINT IDS_GPIB_NO_ADAPTER = 1805;
+// Under it, for a port with a name: the items that name it as their
+// generator (%s the name) cannot test without it.
+constexpr UINT IDS_GPIB_AUX_NEEDED_BY = 1806;
 
 }  // namespace connstr

@@ -13,6 +13,7 @@
 #include "app/engine/bus/Queries.h"
 #include "app/engine/run/SequencerThread.h"
 #include "app/engine/run/TelvanoApp.h"
+#include "kitbase/Refusal.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
@@ -79,12 +80,28 @@ void SequencerThread::StopRun(UINT id, const char* argument) {
     ShowMessage(id, argument);
 }
 
+// A generator the station cannot reach (no auxiliary GPIB port of that
+// name, or its port switched off) leaves the item untested: it is refused as
+// an item refuses, so the DUT fails with the reason as the item's failed
+// line and the run goes on to its end item (without "Jump To Wrapup" it
+// stops there, as after any refusal). Nothing more of the step is sent, no
+// reply is awaited and the item evaluates nothing.
+void SequencerThread::RefuseUnreachableDevice(UINT id, const CString& deviceName) {
+    CString text;
+    text.Format(platform::LoadString(platform::AppInstance(), id), deviceName.c_str());
+    std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
+    kitbase::RefuseRun(Link(), text);
+    TakeRefusalNote();
+    m_bSendRefused = true;
+}
+
 void SequencerThread::SendCommands() {
     CTelvanoApp& app = m_app;
     std::memset(app.m_pReceiveBuffer.get(), 0, m_nReceiveDirty < 0 ? RECEIVE_BUFFER_SIZE : m_nReceiveDirty);
     m_nReceiveDirty = 0;
     app.m_nReceived = 0;
     m_bReplyRefused = false;
+    m_bSendRefused = false;
     m_nRequestAtWrite = -1;
 
     // The time stamps are written out only with the trace's lines, and the
@@ -106,7 +123,7 @@ void SequencerThread::SendCommands() {
         case CHANNEL_AUX_RS232: SendAuxSerial(&copied); break;
         default: break;
     }
-    app.m_bAnswerExpected = AnswerExpected(last ? *last : copied) ? 1 : 0;
+    app.m_bAnswerExpected = !m_bSendRefused && AnswerExpected(last ? *last : copied) ? 1 : 0;
     m_nRepliesAwaited = app.m_bAnswerExpected ? 1 : 0;
     if (app.m_nActiveChannel == CHANNEL_MAIN_RS232 && !app.m_pSettings->m_bDemo) {
         // On the serial line every query of the step is answered, also one
@@ -185,12 +202,12 @@ const CString* SequencerThread::SendAuxGpib(int which) {
         for (int n = 1; n < kGpibDeviceCount && port == 0; ++n)
             if (deviceName.CompareNoCase(s.m_GpibDevice[n].m_szName) == 0) port = n;
         if (port == 0) {
-            StopRun(IDS_AUX_DEVICE_UNKNOWN, deviceName);
+            RefuseUnreachableDevice(IDS_AUX_DEVICE_UNKNOWN, deviceName);
             break;
         }
         device = port;
         if (!s.m_GpibDevice[port].m_bEnable) {
-            StopRun(IDS_AUX_DEVICE_DISABLED, deviceName);
+            RefuseUnreachableDevice(IDS_AUX_DEVICE_DISABLED, deviceName);
             break;
         }
         if (s.m_bDemo) {

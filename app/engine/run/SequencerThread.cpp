@@ -113,6 +113,7 @@ void SequencerThread::BeginStep() {
         link.m_nStepAction = STEP_CONTINUE;
         link.m_bFinished = 1;
         link.m_dwAuxSerialMode = 0;
+        m_bSendRefused = false;
 
         const bool liveUpdate = link.m_dwReportOptions & RPT_LIVE_UPDATE;
         if (!liveUpdate && settings.m_bAutoscrollActive && link.m_nStep == 0) {
@@ -214,7 +215,8 @@ void SequencerThread::PassEvaluate() {
     DWORD delay = 0;
     {
         std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
-        EvaluateStep();
+        // A step refused while it was sent has nothing to evaluate.
+        if (!m_bSendRefused) EvaluateStep();
         // A walk (a status poll, a power step until the DUT's limit) that
         // never ended: the step's reply is lost.
         if (link.m_bWalkExpired) {

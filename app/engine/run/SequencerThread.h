@@ -302,6 +302,10 @@ private:
     void DebugNote(const char* text);
     void ShowMessage(UINT id, const char* argument = nullptr);
     void StopRun(UINT id, const char* argument = nullptr);
+    void RefuseUnreachableDevice(UINT id, const CString& deviceName);
+    // The step's item was refused while its commands were sent (its device
+    // could not be reached); set afresh as every step begins.
+    bool m_bSendRefused = false;
     // Arming the receive of a serial channel failed: a closed line loses
     // the reply with "Jump To Wrapup"; otherwise the run stops with the
     // message.

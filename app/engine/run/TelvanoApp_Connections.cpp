@@ -43,7 +43,8 @@ UINT AuxGpibInitMessage(int port) {
 
 // The opening error of a GPIB device with the device's name, its address and
 // the reason; an auxiliary port (1 to 10) also says where it is switched
-// off, for a station that has no such instrument.
+// off, for a station that has no such instrument, and that the items using
+// it as their generator cannot test then.
 std::string GpibOpenMessage(UINT id, const GpibDeviceConfig& d, int32_t primaryAddress, int32_t card, bool adapter,
                             int32_t error, int port) {
     auto text = [](UINT textId) { return platform::LoadString(platform::AppInstance(), textId); };
@@ -61,6 +62,11 @@ std::string GpibOpenMessage(UINT id, const GpibDeviceConfig& d, int32_t primaryA
         CString where;
         where.Format(text(IDS_GPIB_AUX_SWITCH_OFF).c_str(), text(menu).c_str());
         message += "\n" + where.str();
+        if (d.m_szName[0]) {
+            CString users;
+            users.Format(text(IDS_GPIB_AUX_NEEDED_BY).c_str(), d.m_szName);
+            message += "\n" + users.str();
+        }
     }
     return message;
 }
