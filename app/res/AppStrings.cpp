@@ -166,6 +166,10 @@ const platform::StringEntry kAppStrings[] = {
      "kept.",
      "Die Sequenzdatei %s konnte nicht geladen werden: das Lesen endete bei Datensatz %i: %s.\nDie zuvor geladene "
      "Sequenz bleibt erhalten."},
+    {seqstr::IDS_SEQUENCE_MISSING, "The sequence file %s does not exist.\nThe sequence loaded before is kept.",
+     "Die Sequenzdatei %s existiert nicht.\nDie zuvor geladene Sequenz bleibt erhalten."},
+    {seqstr::IDS_SEQUENCE_NOT_OPENED, "The sequence file %s could not be opened.\nThe sequence loaded before is kept.",
+     "Die Sequenzdatei %s konnte nicht geöffnet werden.\nDie zuvor geladene Sequenz bleibt erhalten."},
 
     // ---- the report document ----
     {docstr::IDS_REPORT_INCOMPLETE, "Impossible to load the measurement report completly !",
@@ -330,7 +334,6 @@ const platform::StringEntry kAppStrings[] = {
     {runctlstr::IDS_PROMPT_STEP, "Step over a single test point\nStep (Ctrl+F4)",
      "Einen einzelnen Testpunkt ausführen\nEinzelschritt (Strg+F4)"},
     {runctlstr::IDS_NO_SEQUENCE_NAME, "No sequence is given for \"%s\" !", "Für \"%s\" ist keine Sequenz angegeben !"},
-    {runctlstr::IDS_SEQUENCE_FILE_MISSING, "The sequence file was not found:\n%s", "Die Sequenzdatei wurde nicht gefunden:\n%s"},
     {runctlstr::IDS_SEQUENCE_INI_WRITE_ERROR, "The sequence could not be written to Sequence.ini !",
      "Die Sequenz konnte nicht in Sequence.ini eingetragen werden !"},
 

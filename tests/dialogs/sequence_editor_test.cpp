@@ -403,6 +403,29 @@ TEST_F(SequenceEditorTest, LoadAsksFirstWhenTheSequenceIsModifiedAndReplacesTheW
     EXPECT_EQ(AppSequence(), (std::vector<std::string>{"Delay:5:x"}));  // loaded at once
 }
 
+// A file gone between the choice and the load (or a name typed into the
+// dialog) loads nothing: the editor keeps its rows, the application its
+// sequence, and the settings the last sequence's name and folder; the
+// operator reads which file is missing.
+TEST_F(SequenceEditorTest, LoadOfAFileThatIsNotThereChangesNothing) {
+    AppSettings& s = *app.m_pSettings;
+    std::snprintf(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, "%s", "/srv/line-3");
+    const std::vector<std::string> before = AppSequence();
+    RunEditor([&](UConfTestItemsDialog& e) {
+        files.QueueAnswer(dir + "/GONE.SEQ");
+        e.Click(IDC_LOAD_SEQUENCE);
+        EXPECT_EQ(Rows(e, IDC_SELECTED_ITEMS), (std::vector<std::string>{"Basic Initializing", "Test End"}));
+        EXPECT_EQ(e.Controls().GetText(IDC_SEQUENCE_FILE), "BASE.SEQ");
+        e.OnCancel();
+    });
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"The sequence file " + dir +
+                                                 "/GONE.SEQ does not exist.\nThe sequence loaded before is kept."}));
+    EXPECT_EQ(AppSequence(), before);
+    EXPECT_STREQ(s.m_szLastSequenceLoaded, "BASE");
+    EXPECT_STREQ(s.m_szLastSequenceDirectory, "/srv/line-3");
+    EXPECT_EQ(Sent(WM_TV_SEQUENCE_FILE_CHANGED), 0);
+}
+
 TEST_F(SequenceEditorTest, AFailedAllocationIsReportedAndLosesNothing) {
     RunEditor([this](UConfTestItemsDialog& e) {
         e.m_allocate = [](size_t) -> void* { return nullptr; };

@@ -1,11 +1,13 @@
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/engine/files/FailedLoadingDialog.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
+#include "platform/filedialog.h"
 #include "platform/messages.h"
 #include "tests/registry/fixture.h"
 
@@ -231,16 +233,61 @@ TEST_F(SequenceFiles, WindowMessagesOnlyForANamedFile) {
     m_app.SaveSequence(path.c_str(), nullptr);
     EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(File("Telvano.cfg")));
     m_app.LoadSequence(path.c_str(), 1);
-    m_app.LoadSequence(File("missing.seq").c_str(), 0);
-    ASSERT_EQ(m_sent.size(), 4u);
+    ASSERT_EQ(m_sent.size(), 3u);
     EXPECT_EQ(m_sent[0].msg, WM_TV_REFRESH_SEQUENCE_LIST);
     EXPECT_EQ(m_sent[1].msg, WM_TV_SEQUENCE_FILE_CHANGED);
     EXPECT_EQ(m_sent[1].path, path);
     EXPECT_EQ(m_sent[1].lParam, 0);
     EXPECT_EQ(m_sent[2].msg, WM_TV_SEQUENCE_FILE_CHANGED);
+    EXPECT_EQ(m_sent[2].path, path);
     EXPECT_EQ(m_sent[2].lParam, 1);
-    EXPECT_EQ(m_sent[3].msg, WM_TV_SEQUENCE_FILE_CHANGED);
-    EXPECT_EQ(m_sent[3].path, File("missing.seq"));
+}
+
+// A named file that is not there (a mistyped name, a file gone since it was
+// chosen) changes nothing: the sequence loaded before stays with its name,
+// folder and dirty flag in the settings, the main window is not told of the
+// file (it would name it as the last sequence), Telvano.cfg is written at
+// exit as it was, and the operator reads which file is missing. A file
+// chosen with the Load command goes the same way.
+TEST_F(SequenceFiles, AFileThatIsNotThereChangesNothing) {
+    BuildThreeSteps();
+    m_app.SaveSequence(nullptr, nullptr);
+    const std::string config = ReadFileBytes(File("Telvano.cfg"));
+    AppSettings& s = *m_app.m_pSettings;
+    strcpy(s.m_szLastSequenceLoaded, "DEMO");
+    strcpy(s.m_szLastSequenceDirectory, "lines");
+    s.m_bLastSequenceDirty = 1;
+    platform::RecordingFileDialogHost files;
+    platform::ScopedFileDialogHost filesScope(&files);
+    const std::string missing = File("Missing.SEQ");
+    struct Case {
+        const char* how;
+        std::function<void()> load;
+    };
+    const Case cases[] = {
+        {"named", [&] { EXPECT_FALSE(m_app.LoadSequence(missing.c_str(), 0)); }},
+        {"in the list", [&] { EXPECT_FALSE(m_app.LoadSequence(missing.c_str(), 1)); }},
+        {"chosen to load", [&] {
+             files.QueueAnswer(missing);
+             m_app.OnLoadSequence();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        m_host.Clear();
+        m_sent.clear();
+        c.load();
+        EXPECT_EQ(Steps(), kThreeSteps);
+        EXPECT_STREQ(s.m_szLastSequenceLoaded, "DEMO");
+        EXPECT_STREQ(s.m_szLastSequenceDirectory, "lines");
+        EXPECT_EQ(s.m_bLastSequenceDirty, 1);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The sequence file " + missing +
+                                                      " does not exist.\nThe sequence loaded before is kept."});
+        EXPECT_TRUE(m_sent.empty());
+        m_app.SaveSequence(nullptr, nullptr);
+        EXPECT_EQ(ReadFileBytes(File("Telvano.cfg")), config);
+    }
+    EXPECT_EQ(files.Requests().size(), 1u);
 }
 
 TEST_F(SequenceFiles, ShorterStoredBlockGrowsLongerOneIsDropped) {

@@ -156,18 +156,30 @@ TEST_F(RunControlTest, CodesThatAreNoPlainNameAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(folder + "/Sequence.ini"));
 }
 
-// A code that names a file holding no sequence starts no run: the DUT is not
-// tested by the sequence loaded before, which stays loaded.
+// A code that names a file holding no sequence, or no file at all, starts no
+// run: the DUT is not tested by the sequence loaded before, which stays
+// loaded, and one message says what was wrong with which file.
 TEST_F(RunControlTest, ACodeNamingAFileWithoutASequenceStartsNoRun) {
     WriteFile("Broken.SEQ", "no sequence at all");
     Sequence({"Basic Initializing", "Alpha"});
-    Barcode(BARCODE_WAIT | BARCODE_SEQUENCE_NAME, "Broken");
-    StartAndWait();
-    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
-    EXPECT_TRUE(log.Calls().empty());
-    EXPECT_EQ(LoadedSequence(), "Basic Initializing Alpha");
-    ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_NE(host.Boxes()[0].text.find("Broken.SEQ could not be loaded"), std::string::npos) << host.Boxes()[0].text;
+    struct Case {
+        const char* code;
+        std::string box;
+    } cases[] = {
+        {"Broken", "Broken.SEQ could not be loaded"},
+        {"Missing", folder + "/Missing.SEQ does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        host.Clear();
+        Barcode(BARCODE_WAIT | BARCODE_SEQUENCE_NAME, c.code);
+        StartAndWait();
+        EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+        EXPECT_TRUE(log.Calls().empty());
+        EXPECT_EQ(LoadedSequence(), "Basic Initializing Alpha");
+        ASSERT_EQ(host.Boxes().size(), 1u);
+        EXPECT_NE(host.Boxes()[0].text.find(c.box), std::string::npos) << host.Boxes()[0].text;
+    }
 }
 
 TEST_F(RunControlTest, ReplacingAChangedSequenceAsksFirst) {

@@ -368,16 +368,21 @@ TEST_F(WindowTest, AutostartAloneRunsTheLastSequenceAndKeepsItsName) {
     }
 }
 
-// The program itself in the folder with one argument, going on beside the
+// The program itself in the folder with the arguments, going on beside the
 // test; it ends with the test at the latest.
-pid_t StartProgram(const fs::path& folder, const char* argument) {
+pid_t StartProgram(const fs::path& folder, std::vector<std::string> arguments) {
+    std::vector<char*> argv;
+    static char name[] = "telvano";
+    argv.push_back(name);
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
     const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child != 0) return child;
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent || ::chdir(folder.c_str()) != 0) ::_exit(126);
     ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    ::execl("./telvano", "telvano", argument, static_cast<char*>(nullptr));
+    ::execv("./telvano", argv.data());
     ::_exit(127);
 }
 
@@ -398,7 +403,7 @@ TEST_F(WindowTest, ASequenceNamedAtTheStartThatDoesNotLoadIsNotRememberedAsTheLa
     ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
     ASSERT_TRUE(CopySampleFolder());
     WriteFile("Garbage.SEQ", std::string(400, '#'));
-    const pid_t program = StartProgram(m_folder, "-o=Garbage.SEQ");
+    const pid_t program = StartProgram(m_folder, {"-o=Garbage.SEQ"});
     ASSERT_GT(program, 0);
     int status = -1;
     const bool ended = WaitFor([&] { return windowtest::HasManagedDialog(program); }, 120) &&
@@ -440,6 +445,70 @@ TEST_F(WindowTest, AnAutostartWhoseSequenceDoesNotLoadStartsNoRun) {
         << ::testing::PrintToString(m_boxes);
     Pump(500);
     EXPECT_EQ(model.m_nRunStatus, RUN_IDLE);
+}
+
+// A sequence named at the start that does not exist (a mistyped name)
+// changes nothing: the operator reads which file is missing, the sequence of
+// the last session stays loaded and no run is started with it, and at exit
+// Telvano.cfg and the last sequence's keys are as they were.
+TEST_F(WindowTest, ASequenceNamedAtTheStartThatDoesNotExistChangesNothing) {
+    ASSERT_TRUE(CopySampleFolder());
+    fs::copy_file(m_folder / "Demo.SEQ", m_folder / "Telvano.cfg");
+    const std::string config = windowtest::ReadFile(m_folder / "Telvano.cfg");
+    Start({"-o=Missing.SEQ", "-autostart"});
+    CTelvanoApp& model = App();
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    EXPECT_EQ(m_boxes, std::vector<std::string>{"The sequence file " + (m_folder / "Missing.SEQ").string() +
+                                                " does not exist.\nThe sequence loaded before is kept."});
+    ASSERT_GT(model.m_SequenceNames.GetSize(), 0);
+    EXPECT_EQ(model.m_SequenceNames[0], "Basic Initializing");
+    Pump(500);
+    EXPECT_EQ(model.m_nRunStatus, RUN_IDLE);
+    const std::string ini = CloseAndReadSettings();
+    EXPECT_NE(ini.find("Last Sequence Loaded=Demo\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Last Sequence Directory=\n"), std::string::npos) << ini;
+    EXPECT_EQ(windowtest::ReadFile(m_folder / "Telvano.cfg"), config);
+}
+
+// The sample LE sequence started by "autostart" on a station whose generator
+// port is switched off: the C/I item cannot test and the operator is told
+// why; the run goes on to its end item (the sample jumps there), the DUT is
+// saved as failed and entered in the history, and the program ends itself.
+TEST_F(WindowTest, AnAutostartedRunWhoseGeneratorIsSwitchedOffRecordsTheDutAndEnds) {
+    ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
+    ASSERT_TRUE(CopySampleFolder());
+    std::string settings = windowtest::ReadFile(m_folder / "Telvano.ini");
+    const std::string port = "Name=Dorvel\nEnable=1\n";
+    ASSERT_NE(settings.find(port), std::string::npos) << settings;
+    settings.replace(settings.find(port), port.size(), "Name=Dorvel\nEnable=0\n");
+    WriteFile("Telvano.ini", settings);
+    const pid_t program = StartProgram(m_folder, {"-o=DemoLE.SEQ", "-autostart"});
+    ASSERT_GT(program, 0);
+    // The refusal's box holds the run until the operator closes it.
+    bool told = false;
+    int status = -1;
+    const bool ended = WaitFor(
+        [&] {
+            if (windowtest::HasManagedDialog(program)) {
+                told = true;
+                windowtest::CloseManagedDialogs(program);
+            }
+            return ::waitpid(program, &status, WNOHANG) == program;
+        },
+        240);
+    if (!ended) {
+        ::kill(program, SIGKILL);
+        ::waitpid(program, nullptr, 0);
+    }
+    ASSERT_TRUE(ended) << "the program did not end by itself";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(told);
+    std::vector<std::string> reports;
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder / "AUTOSAVE"))
+        if (entry.path().extension() == ".MRP") reports.push_back(entry.path().filename().string());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("F_", 0), 0u) << reports[0];
+    EXPECT_NE(windowtest::ReadFile(m_folder / "TestHistory.ini").find(reports[0]), std::string::npos);
 }
 
 }  // namespace

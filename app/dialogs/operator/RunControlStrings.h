@@ -11,7 +11,6 @@ constexpr UINT IDS_NOT_A_SEQUENCE_NAME = 9930;    // a code or entry that is no 
 constexpr UINT IDS_NOT_A_SEQUENCE_KEY = 9931;     // a code or entry that cannot be a list key (%s)
 constexpr UINT IDS_NO_SEQUENCE_NAME = 9932;       // a code or entry that gives no sequence name (%s)
 constexpr UINT IDS_SEQUENCE_INI_WRITE_ERROR = 9933;
-constexpr UINT IDS_SEQUENCE_FILE_MISSING = 9974;  // the sequence file named is not there (%s the file)
 
 // The prompts of the four run commands: the text of a command's id, its
 // status-bar prompt before the line break and its tool tip after it.

@@ -476,8 +476,17 @@ void UConfTestItemsDialog::LoadSequence() {
         return;
     std::string path;
     if (!AskSequenceFile(false, CString(), path)) return;
+    // The folder is the file's while it loads (the main window names the
+    // sequence loaded by its path without it). A file that gave no sequence
+    // leaves the folder as it was, and the rows and the file's name as the
+    // operator had them.
+    AppSettings& s = *m_app.m_pSettings;
+    const std::string folder = s.m_szLastSequenceDirectory;
     RememberFolder(path);
-    m_app.LoadSequence(path.c_str(), 0);
+    if (!m_app.LoadSequence(path.c_str(), 0)) {
+        CopyText(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, folder.c_str());
+        return;
+    }
     FillWorkingCopy();
     m_strSequenceFile = SequenceFileText(*m_app.m_pSettings);
     Controls().SetText(IDC_SEQUENCE_FILE, m_strSequenceFile);

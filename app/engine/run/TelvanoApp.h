@@ -156,7 +156,6 @@ private:
     void ReadBinarySteps(std::istream& in, CString& modified, CString& deleted);
     void FinishSave(const char* path, bool ok, const std::string& content);
     bool XmlFilesChosen() const;
-    void ForgetLastSequence();
 public:
 
     // ---- instrument connections and bus exchange ----

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -93,11 +94,6 @@ CString CTelvanoApp::SequenceFilePath(const char* path) const {
 
 bool CTelvanoApp::XmlFilesChosen() const { return (m_pSettings->m_dwOptions & OPT_XML_FILES) != 0; }
 
-void CTelvanoApp::ForgetLastSequence() {
-    m_pSettings->m_szLastSequenceLoaded[0] = '\0';
-    m_pSettings->m_bLastSequenceDirty = 0;
-}
-
 void CTelvanoApp::FreeSequence() {
     for (void* block : m_SequenceParams) free(block);
     m_SequenceParams.RemoveAll();
@@ -153,8 +149,8 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     in.read(header, kBinaryHeaderSize);
     if (!in.is_open()) {
         // A missing Telvano.cfg (a fresh start-up folder) says nothing about
-        // the last sequence file, which start-up loads next.
-        if (path && !m_bOwnListFile) ForgetLastSequence();
+        // the last sequence file, which start-up loads next; a named file
+        // that is not there is handled below.
     } else if (static_cast<size_t>(in.gcount()) < kBinaryHeaderSize) {
         // Too short for any sequence: nothing is read.
     } else if (std::memcmp(header, kBinaryHeader, kBinaryHeaderSize) != 0) {
@@ -165,16 +161,24 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
         ReadBinarySteps(in, modified, deleted);
     }
 
-    // A named file that is there but gave no step (empty, garbage, only a
-    // header, or damaged from its first record on) is no sequence to run:
-    // the one loaded before stays, with its name in the settings, and so
-    // does Telvano.cfg at exit.
-    if (path && in.is_open() && m_SequenceNames.GetSize() == 0) {
+    // A named file that gave no step is no sequence to run: one that is not
+    // there (a mistyped name) or cannot be opened, or one that is empty,
+    // garbage, only a header or damaged from its first record on. The one
+    // loaded before stays, with its name in the settings, and so does
+    // Telvano.cfg at exit; the main window is not told of the file.
+    if (path && m_SequenceNames.GetSize() == 0) {
         FreeSequence();
         std::swap(m_SequenceNames, previousNames);
         std::swap(m_SequenceParams, previousParams);
         m_strPartlyLoadedFile = previousPartlyLoaded;
-        if (!m_loadStop.told) {
+        if (!in.is_open()) {
+            std::error_code error;
+            const bool there = std::filesystem::exists(opened, error);
+            CString text;
+            text.Format(Text(there ? seqstr::IDS_SEQUENCE_NOT_OPENED : seqstr::IDS_SEQUENCE_MISSING).c_str(),
+                        opened.c_str());
+            platform::MessageBox(text.str());
+        } else if (!m_loadStop.told) {
             CString text;
             if (m_loadStop.record > 0)
                 text.Format(Text(seqstr::IDS_SEQUENCE_NOT_LOADED_AT).c_str(), file.c_str(), m_loadStop.record,

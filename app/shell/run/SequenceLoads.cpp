@@ -1,14 +1,11 @@
 #include "app/shell/run/SequenceLoads.h"
 
-#include <sys/stat.h>
-
 #include <string>
 
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/dialogs/operator/RunControlStrings.h"
 #include "app/shell/run/SequenceNames.h"
-#include "platform/paths.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
 
@@ -53,13 +50,9 @@ bool MayReplaceSequence(const AppSettings& settings) {
 Load LoadSequenceFile(CTelvanoApp& app, const CString& fileName) {
     const AppSettings& settings = *app.m_pSettings;
     if (!CheckFileName(fileName) || !MayReplaceSequence(settings)) return Load::Declined;
+    // A mis-scanned code may name a file that is not there: the load says
+    // which, and keeps the sequence loaded before.
     const CString path = seqnames::SequenceFolder(settings) + "\\" + fileName;
-    // A mis-scanned code names a file that is not there: the load below
-    // still leaves no sequence loaded, but the operator learns which file
-    // was missing rather than only that the sequence is empty.
-    const std::string native = platform::ResolvePath(path.str());
-    struct stat st {};
-    if (::stat(native.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) ShowRefusal(runctlstr::IDS_SEQUENCE_FILE_MISSING, native.c_str());
     return app.LoadSequence(path.c_str(), 0) ? Load::Done : Load::Failed;
 }
 
