@@ -155,9 +155,9 @@ TEST_F(BarcodeWindowTest, StartAsksForTheBarcodeAndTheSequenceOfAnUnknownCodeThe
 }
 
 // A mis-scanned code names a sequence file that is not there: the operator
-// is told which file, no sequence is loaded, and the toolbar's list no
-// longer shows the one loaded before.
-TEST_F(BarcodeWindowTest, AMisScanNamesTheMissingSequenceFileAndTheListShowsNothingLoaded) {
+// is told which file, no run starts, and the sequence loaded before stays
+// loaded and shown in the toolbar's list.
+TEST_F(BarcodeWindowTest, AMisScanNamesTheMissingSequenceFileAndKeepsTheSequenceLoaded) {
     InstallPluginsAndDemoSequence();
     // The code names the sequence file; the demo sequence loaded at start-up.
     WriteFile("Telvano.ini",
@@ -177,12 +177,12 @@ TEST_F(BarcodeWindowTest, AMisScanNamesTheMissingSequenceFileAndTheListShowsNoth
              [&] { return model.m_nRunStatus == RUN_IDLE && OpenModalDialog() == nullptr; });
     model.WaitForRunEnd();
     Pump(300);
-    ASSERT_FALSE(m_boxes.empty());
-    EXPECT_NE(m_boxes[0].find("not found"), std::string::npos) << m_boxes[0];
+    ASSERT_EQ(m_boxes.size(), 1u) << ::testing::PrintToString(m_boxes);
+    EXPECT_NE(m_boxes[0].find("does not exist"), std::string::npos) << m_boxes[0];
     EXPECT_NE(m_boxes[0].find((m_folder / "DEMX.SEQ").string()), std::string::npos) << m_boxes[0];
-    EXPECT_EQ(model.m_SequenceNames.GetSize(), 0);
-    EXPECT_EQ(m_frame->m_wndToolBar->m_comboBox->GetSelection(), wxNOT_FOUND);
-    EXPECT_EQ(m_frame->m_wndToolBar->m_comboBox->GetValue(), "");
+    EXPECT_EQ(model.m_pSettings->m_nYieldPassed + model.m_pSettings->m_nYieldFailed, 0);
+    EXPECT_GT(model.m_SequenceNames.GetSize(), 0);
+    EXPECT_EQ(m_frame->m_wndToolBar->m_comboBox->GetValue(), "DEMO");
 }
 
 // A scanner ends what it types with Enter: on the keyboard of a display of
