@@ -1,6 +1,8 @@
 // The Start command's barcode and short-list modes: which sequence a code or
 // an entry loads, Sequence.ini look-up and learning, the device address, and
 // the codes that are refused.
+#include <functional>
+
 #include "tests/runcontrol/RunControlFixture.h"
 
 #include "platform/profile.h"
@@ -156,27 +158,46 @@ TEST_F(RunControlTest, CodesThatAreNoPlainNameAreRefused) {
     EXPECT_FALSE(std::filesystem::exists(folder + "/Sequence.ini"));
 }
 
-// A code that names a file holding no sequence, or no file at all, starts no
-// run: the DUT is not tested by the sequence loaded before, which stays
-// loaded, and one message says what was wrong with which file.
+// A code that names a file holding no sequence, or no file at all, and so
+// does an entry of the short list whose file is not there: no run starts, the
+// DUT is not tested by the sequence loaded before, which stays loaded with
+// its name in the settings, and one message says what was wrong with which
+// file.
 TEST_F(RunControlTest, ACodeNamingAFileWithoutASequenceStartsNoRun) {
     WriteFile("Broken.SEQ", "no sequence at all");
+    WriteFile("Shortcut.ini", "[PHONELIST1]\nHeadset Z=Missing\n");
     Sequence({"Basic Initializing", "Alpha"});
+    AppSettings& s = *app.m_pSettings;
+    std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "LINE1");
+    auto scan = [this](const char* code) {
+        return [this, code] { Barcode(BARCODE_WAIT | BARCODE_SEQUENCE_NAME, code); };
+    };
+    auto choose = [this, &s](const char* entry) {
+        return [this, &s, entry] {
+            Barcode(0, "");
+            s.m_nSequenceListMode = 1;
+            s.m_dwOptions = OPT_WAIT_USER_INPUT;
+            prompts.shortCutAnswer = entry;
+        };
+    };
     struct Case {
-        const char* code;
+        const char* how;
+        std::function<void()> name;
         std::string box;
     } cases[] = {
-        {"Broken", "Broken.SEQ could not be loaded"},
-        {"Missing", folder + "/Missing.SEQ does not exist"},
+        {"a code, a file without a sequence", scan("Broken"), "Broken.SEQ could not be loaded"},
+        {"a code, no such file", scan("Missing"), folder + "/Missing.SEQ does not exist"},
+        {"the short list, no such file", choose("Headset Z"), folder + "/Missing.SEQ does not exist"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(c.how);
         host.Clear();
-        Barcode(BARCODE_WAIT | BARCODE_SEQUENCE_NAME, c.code);
+        c.name();
         StartAndWait();
         EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
         EXPECT_TRUE(log.Calls().empty());
         EXPECT_EQ(LoadedSequence(), "Basic Initializing Alpha");
+        EXPECT_STREQ(s.m_szLastSequenceLoaded, "LINE1");
         ASSERT_EQ(host.Boxes().size(), 1u);
         EXPECT_NE(host.Boxes()[0].text.find(c.box), std::string::npos) << host.Boxes()[0].text;
     }

@@ -154,17 +154,22 @@ TEST_F(RestartTest, AfterAnExportElsewhereTheLanguageRestartRunsInTheStartUpFold
     ASSERT_GT(m_restarted, 0) << "no new instance was started";
     EXPECT_EQ(WorkingDirectoryOf(m_restarted), m_folder.string());
 
-    // This instance ends as the closed window ends it, writing its settings;
-    // only then does the new one read them.
+    // This instance ends as the closed window ends it, writing its settings
+    // and its configuration; only then does the new one read them. The
+    // configuration is left in place (the new instance may read it at any
+    // moment from now on) but dated back, so that the one the new instance
+    // writes as it ends is told from it.
     Pump(200);
     m_app->m_pMainFrame = nullptr;
     m_app->ExitInstance();
     EXPECT_NE(windowtest::ReadFile(m_folder / "Telvano.ini").find("Language=2"), std::string::npos);
-    fs::remove(m_folder / "Telvano.cfg");
+    const fs::path config = m_folder / "Telvano.cfg";
+    ASSERT_GT(fs::file_size(config), 100u);
+    const fs::file_time_type left = fs::last_write_time(config) - std::chrono::hours(1);
+    fs::last_write_time(config, left);
 
     ASSERT_TRUE(PumpUntil([&] { return windowtest::HasManagedWindow(m_restarted); }, 60000))
         << "the new instance shows no window";
-    Pump(3000);  // its start-up work: the last sequence loaded
     windowtest::CloseManagedWindows(m_restarted);
     int status = 0;
     ASSERT_TRUE(PumpUntil([&] { return ::waitpid(m_restarted, &status, WNOHANG) == m_restarted; }, 60000))
@@ -174,8 +179,9 @@ TEST_F(RestartTest, AfterAnExportElsewhereTheLanguageRestartRunsInTheStartUpFold
     // It ran in the start-up folder: it found the settings and the sequence
     // there and left its configuration there; the export folder holds the
     // export alone.
-    EXPECT_TRUE(fs::exists(m_folder / "Telvano.cfg"));
-    EXPECT_GT(fs::file_size(m_folder / "Telvano.cfg"), 100u);
+    ASSERT_TRUE(fs::exists(config));
+    EXPECT_GT(fs::last_write_time(config), left) << "the new instance wrote no configuration in the start-up folder";
+    EXPECT_GT(fs::file_size(config), 100u);
     EXPECT_NE(windowtest::ReadFile(m_folder / "Telvano.ini").find("Language=2"), std::string::npos);
     EXPECT_EQ(FilesIn(m_exportFolder), std::vector<std::string>{"report.TXT"});
 }

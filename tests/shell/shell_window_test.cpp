@@ -503,12 +503,16 @@ TEST_F(WindowTest, AnAutostartedRunWhoseGeneratorIsSwitchedOffRecordsTheDutAndEn
     ASSERT_TRUE(ended) << "the program did not end by itself";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(told);
-    std::vector<std::string> reports;
+    std::vector<fs::path> reports;
     for (const auto& entry : fs::recursive_directory_iterator(m_folder / "AUTOSAVE"))
-        if (entry.path().extension() == ".MRP") reports.push_back(entry.path().filename().string());
+        if (entry.path().extension() == ".MRP") reports.push_back(entry.path());
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].rfind("F_", 0), 0u) << reports[0];
-    EXPECT_NE(windowtest::ReadFile(m_folder / "TestHistory.ini").find(reports[0]), std::string::npos);
+    const std::string report = reports[0].filename().string();
+    EXPECT_EQ(report.rfind("F_", 0), 0u) << report;
+    // The reason is kept with the report as the item's failed line.
+    EXPECT_NE(windowtest::ReadFile(reports[0]).find("The auxiliary device 'Dorvel' is defined, but was not enabled !"),
+              std::string::npos);
+    EXPECT_NE(windowtest::ReadFile(m_folder / "TestHistory.ini").find(report), std::string::npos);
 }
 
 }  // namespace
