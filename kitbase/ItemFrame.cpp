@@ -236,15 +236,6 @@ bool ItemFrameBase::PartRangeUsable(int first, int count) {
     return !Refused();
 }
 
-const char* ItemFrameBase::ReadState(std::initializer_list<const char*> states) {
-    if (Refused()) return nullptr;
-    const char* reply = LastReply();
-    for (const char* state : states)
-        if (reply && std::strcmp(reply, state) == 0) return state;
-    RefuseUnusableReply();
-    return nullptr;
-}
-
 bool ItemFrameBase::ReadTracePoints(const CStringArray& parts, int count, double* points, double gap, double divisor) {
     const auto part = [&](int i) { return i < parts.GetSize() ? parts[i].c_str() : nullptr; };
     for (int i = 0; i < count && !Refused(); ++i) ReadPart(part(i));

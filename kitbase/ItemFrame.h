@@ -18,6 +18,7 @@
 #include "kitbase/BlockLayout.h"
 #include "kitbase/Refusal.h"
 #include "kitbase/ReplyValue.h"
+#include "kitbase/ReplyWord.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/mfc.h"
@@ -165,9 +166,14 @@ protected:
     // any of them: false when one of them has made the item refuse.
     bool PartsUsable(std::initializer_list<int> indices);
     bool PartRangeUsable(int first, int count);
-    // The last reply as one of the state words the item knows; any other
-    // reply is one it cannot use: it refuses, and the answer is null.
-    const char* ReadState(std::initializer_list<const char*> states);
+    // The last reply as a state word whose rule covers every reply
+    // (ReplyWord.h): the value of the word it reads, or otherwise for any
+    // other reply, "ERR" and no reply included. Never refuses: a word the
+    // item has a rule for is an answer.
+    template <class T>
+    T StateOr(std::initializer_list<WordValue<T>> words, T otherwise) const {
+        return WordOr(LastReply(), words, otherwise);
+    }
     // A chart's points from the first count parts: a number divided by
     // divisor (a unit), "NAN" the gap given. A part the item cannot use (one
     // the parts lack included) refuses before any point is stored, and the

@@ -164,7 +164,11 @@ TEST_F(LevelRatioTest, EnhancedPowerControlIsSwitchedOffOnlyWhenItWasAutomatic) 
         const char* reply;
         bool switched;
     };
-    for (const Case& c : {Case{"AUT", true}, Case{"OFF", false}}) {
+    // Only "AUT" is switched: any other answer, an error too, leaves the
+    // tester's power control as it is, and the item measures on.
+    const Case cases[] = {{"AUT", true}, {"OFF", false}, {"ON", false}, {"MAN", false},
+                          {"aut", false}, {"\"AUT \"", false}, {"ERR", false}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
         itemharness::Harness h;
         h.UseTester(Tester({std::string("ENH ") + c.reply}));
@@ -174,19 +178,8 @@ TEST_F(LevelRatioTest, EnhancedPowerControlIsSwitchedOffOnlyWhenItWasAutomatic) 
         EXPECT_EQ(Has(run.steps[4].commands, "1;PROC:SSIG:PCTR:ENH OFF"), c.switched);
         EXPECT_EQ(run.steps[51].commands,
                   c.switched ? std::vector<std::string>{"1;PROC:SSIG:PCTR:ENH AUT"} : std::vector<std::string>{});
-    }
-    // Any other answer says nothing of the tester's power control: the item
-    // cannot tell what to restore, and refuses.
-    for (const char* reply : {"aut", "\"AUT \"", "ERR"}) {
-        SCOPED_TRACE(reply);
-        itemharness::Harness h;
-        h.UseTester(Tester({std::string("ENH ") + reply}));
-        h.Add(item, OneMeasurement());
-        const RunResult run = h.Run(InCall());
-        EXPECT_EQ(run.steps.back().step, 3);
-        EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
-        EXPECT_EQ(run.failed, 1);
-        EXPECT_EQ(h.Host().Boxes().size(), 1u);
+        EXPECT_GT(run.passed, 0);
+        EXPECT_TRUE(h.Host().Boxes().empty());
     }
 }
 

@@ -164,7 +164,7 @@ public:
     using ItemFrameBase::JudgeLargerOf;
     using ItemFrameBase::JudgeValue;
     using ItemFrameBase::LastReply;
-    using ItemFrameBase::ReadState;
+    using ItemFrameBase::StateOr;
     using ItemFrameBase::ReadTracePoints;
     using ItemFrameBase::Refuse;
     using ItemFrameBase::Refused;
@@ -314,8 +314,8 @@ TEST_F(FrameTest, LargerOfTwoParts) {
 }
 
 // The other ways an item reads a reply, each refusing once for what it
-// cannot use: a number it needs (no "NAN" path), a state word, a part
-// count, a chart's points.
+// cannot use: a number it needs (no "NAN" path), a part count, a chart's
+// points.
 TEST_F(FrameTest, ReadingsThatRefuseWhatTheyCannotUse) {
     auto fresh = [&](const char* reply) {
         host.Clear();
@@ -332,15 +332,6 @@ TEST_F(FrameTest, ReadingsThatRefuseWhatTheyCannotUse) {
         EXPECT_EQ(item.RequireNumber(item.LastReply()), std::nullopt) << reply;
         EXPECT_TRUE(item.Refused()) << reply;
         EXPECT_EQ(item.link.m_nFailedCount, 1) << reply;
-    }
-
-    fresh("OFF");
-    EXPECT_STREQ(item.ReadState({"ON", "OFF"}), "OFF");
-    EXPECT_FALSE(item.Refused());
-    for (const char* reply : std::initializer_list<const char*>{"ERR", "off", nullptr}) {
-        fresh(reply);
-        EXPECT_EQ(item.ReadState({"ON", "OFF"}), nullptr);
-        EXPECT_TRUE(item.Refused());
     }
 
     fresh("1,2,3");
@@ -363,6 +354,31 @@ TEST_F(FrameTest, ReadingsThatRefuseWhatTheyCannotUse) {
     EXPECT_FALSE(item.ReadTracePoints(item.link.m_saParts, 3, untouched, -99.0));
     EXPECT_DOUBLE_EQ(untouched[0], 9.0);   // nothing stored
     EXPECT_TRUE(item.Refused());
+}
+
+// A state word whose rule covers every reply is an answer whatever it reads:
+// the words named give their values, every other reply (an unknown word,
+// "ERR", a word in another case, blanks around it, an empty or no reply)
+// the value for any other; nothing refuses, shows or counts.
+TEST_F(FrameTest, AStateWordWithARuleForEveryReplyIsAnAnswer) {
+    const struct {
+        const char* reply;
+        int value;
+    } cases[] = {
+        {"ON", 1}, {"OFF", 0}, {"ERR", -1}, {"AUT", -1}, {"off", -1}, {" OFF", -1}, {"OFF,ON", -1}, {"", -1}, {nullptr, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply ? c.reply : "(no reply)");
+        kitbase::BeginStepWithoutRefusal(item.link);
+        item.link.m_saTesterReplies.RemoveAll();
+        item.link.m_nTesterReplyCount = 0;
+        if (c.reply) item.Reply(c.reply);
+        EXPECT_EQ(item.StateOr({{"ON", 1}, {"OFF", 0}}, -1), c.value);
+        EXPECT_EQ(kitbase::WordOr(c.reply, {{"ON", 1}, {"OFF", 0}}, -1), c.value);
+        EXPECT_FALSE(item.Refused());
+    }
+    EXPECT_EQ(item.link.m_nFailedCount, 0);
+    EXPECT_TRUE(host.Boxes().empty());
 }
 
 // An item with a message of its own for a reply it cannot use refuses with

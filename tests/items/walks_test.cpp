@@ -58,6 +58,9 @@ std::function<void(Block&)> MinimumPower() {
 constexpr char kEnhancedStuck[] = "value EPC1 RMAX,RMAX,C1ST\nvalue EPC2 RMIN,C1ST,RMIN\nvalue EPC3 RMAX,C1ST,RMIN\n";
 constexpr char kNeverAtMaximum[] = "value UP3 NNM\n";
 constexpr char kNeverAtMinimum[] = "value DOWN3 NNM\n";
+// State words the item lists nowhere are answers too, short of the limit.
+constexpr char kNeverAtMaximumUnknown[] = "value UP3 NONE\n";
+constexpr char kEnhancedErrorPart[] = "value EPC1 RMIN,ERR,RMIN\nvalue EPC2 RMIN,ERR,RMIN\nvalue EPC3 RMIN,ERR,RMIN\n";
 constexpr char kInquiry[] = "when (?:\\d+;)?SIGN:XST\\?;:FETC:SIGN:PTAR\\?\n  reply ";
 
 const Walk kWalks[] = {
@@ -69,6 +72,10 @@ const Walk kWalks[] = {
      kEnhancedStuck, "1;PROC:PCON:STEP DOWN", "1;ENH:PCON:STAT?", 450},
     {"power step to the minimum, legacy", "LevelStepping", Stepping(STEP_TO_MINIMUM, EPC_OFF), "", kNeverAtMinimum,
      "1;PROC:PCON:STEP DOWN", "1;PCON:STAT?", 450},
+    {"power step to the maximum, legacy, a word of no kind", "LevelStepping", Stepping(STEP_TO_MAXIMUM, EPC_OFF), "",
+     kNeverAtMaximumUnknown, "1;PROC:PCON:STEP UP", "1;PCON:STAT?", 450},
+    {"power step to the minimum, enhanced, an error in a part", "LevelStepping", Stepping(STEP_TO_MINIMUM, EPC_AUTO),
+     "", kEnhancedErrorPart, "1;PROC:PCON:STEP DOWN", "1;ENH:PCON:STAT?", 450},
     {"relative power, down to the minimum", "HighrateLevelRatio", MinimumPower(), "", kNeverAtMinimum,
      "1;PROC:PCON:STEP DOWN", "1;PCON:STAT?", 400},
     {"relative power, back up to the maximum", "HighrateLevelRatio", MinimumPower(), "",

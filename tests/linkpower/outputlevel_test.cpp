@@ -157,21 +157,32 @@ TEST_F(OutputLevelTest, OutputPowerReportOnTheScreen) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Average Power"), 3);
 }
 
+// Only "AUT" is switched off for the test: any other answer, an error too,
+// is one the item has a rule for, and it measures on.
 TEST_F(OutputLevelTest, AutomaticLevelAndNoEnhancedPowerControlLeaveThoseCommandsOut) {
-    harness.UseTester(ScriptedTester({Reading("1.0")}, "when (?:\\d+;)?PROC:SSIG:PCTR:ENH\\?\n  reply OFF\n"));
-    Block param = PowerControl(false);
-    P(param).nScenario = 0;
-    harness.Add(level, param);
-    harness.Link().m_bLevelModeAuto = 1;
-    const RunResult run = harness.Run(InCall());
-    for (const std::string& c : run.commands) {
-        EXPECT_EQ(c.find("LEV:MAX"), std::string::npos) << c;
-        EXPECT_EQ(c.find("PCTR:ENH OFF"), std::string::npos) << c;
-        EXPECT_EQ(c.find("PCTR:ENH AUT"), std::string::npos) << c;
+    for (const char* enhanced : {"OFF", "ON", "MAN", "ERR"}) {
+        SCOPED_TRACE(enhanced);
+        Harness h;
+        h.UseTester(ScriptedTester({Reading("1.0")},
+                                   std::string("when (?:\\d+;)?PROC:SSIG:PCTR:ENH\\?\n  reply ") + enhanced + "\n"));
+        Block param = PowerControl(false);
+        P(param).nScenario = 0;
+        const int entry = h.Add(level, param);
+        h.Link().m_bLevelModeAuto = 1;
+        const RunResult run = h.Run(InCall());
+        for (const std::string& c : run.commands) {
+            EXPECT_EQ(c.find("LEV:MAX"), std::string::npos) << c;
+            EXPECT_EQ(c.find("PCTR:ENH OFF"), std::string::npos) << c;
+            EXPECT_EQ(c.find("PCTR:ENH AUT"), std::string::npos) << c;
+        }
+        EXPECT_EQ(Count(run, "1;PROC:SSIG:TMOD:TXT:PTYP DH5"), 1u);
+        EXPECT_EQ(Count(run, "1;PROC:SSIG:TMOD:TXT:PATT SPRS;*OPC?"), 1u);
+        EXPECT_EQ(Count(run, "1;PROC:SSIG:TXT:FREQ 39;*OPC?"), 1u);
+        EXPECT_EQ(run.end, RunEnd::Completed);
+        EXPECT_TRUE(h.Host().Boxes().empty());
+        const OutputLevelParam& p = h.ParamAs<OutputLevelParam>(entry);
+        EXPECT_EQ(std::vector<int>(p.abChannelDone, p.abChannelDone + 3), (std::vector<int>{1, 1, 1}));
     }
-    EXPECT_EQ(Count(run, "1;PROC:SSIG:TMOD:TXT:PTYP DH5"), 1u);
-    EXPECT_EQ(Count(run, "1;PROC:SSIG:TMOD:TXT:PATT SPRS;*OPC?"), 1u);
-    EXPECT_EQ(Count(run, "1;PROC:SSIG:TXT:FREQ 39;*OPC?"), 1u);
 }
 
 // Average against the limits of each power class (both inclusive; class 3

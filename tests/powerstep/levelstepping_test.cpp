@@ -92,6 +92,29 @@ const ActionCase kActions[] = {
     {"a mode typed into the dialog counts as off", STEP_ONE_DOWN, -1, "value DOWN1 RMIN\n",
      Commands({"PROC:SSIG:PCTR:ENH OFF", "PROC:PCON:STEP DOWN", "PCON:STAT?"}), {2, 0, 0}, 1,
      ReportLine("Power Step down with EPC Mode off", "DUT response: min")},
+    // Every state word is an answer: one its kind of reply does not list
+    // reads "undefined", an error too, and a walk goes on past it.
+    {"one step up, legacy: an enhanced word is undefined", STEP_ONE_UP, EPC_OFF, "value UP1 C1ST\n",
+     Commands({"PROC:SSIG:PCTR:ENH OFF", "PROC:PCON:STEP UP", "PCON:STAT?"}), {-1, 0, 0}, 1,
+     ReportLine("Power Step up with EPC Mode off", "DUT response: undefined")},
+    {"one step down, enhanced: a legacy word and an error are undefined", STEP_ONE_DOWN, EPC_AUTO,
+     "value EPC1 NNM,ERR,RMIN\n",
+     Commands({"SINF:FEAT:PCON:ENH?", "PROC:SSIG:PCTR:ENH AUT", "PROC:PCON:STEP DOWN", "ENH:PCON:STAT?"}),
+     {-1, -1, 2}, 0,
+     ReportLine("Power Step down with EPC Mode auto (on)", "DUT response: undefined, undefined, min")},
+    {"to the minimum, legacy: a word of no kind steps down again", STEP_TO_MINIMUM, EPC_OFF,
+     "value DOWN1 NONE\nvalue DOWN2 RMIN\n",
+     Commands({"PROC:SSIG:PCTR:ENH OFF", "PROC:PCON:STEP DOWN", "PCON:STAT?", "PROC:PCON:STEP DOWN", "PCON:STAT?"}),
+     {2, 0, 0}, 1, ReportLine("Power Step to minimum with EPC Mode off", "DUT response: min")},
+    {"to the maximum, enhanced: a part of no kind asks again", STEP_TO_MAXIMUM, EPC_AUTO,
+     "value EPC1 RMAX,NONE,RMAX\n",
+     Commands({"SINF:FEAT:PCON:ENH?", "PROC:SSIG:PCTR:ENH AUT", "PROC:PCON:STEP MAX", "ENH:PCON:STAT?",
+               "ENH:PCON:STAT?"}),
+     {1, 3, 1}, 0, ReportLine("Power Step to maximum with EPC Mode auto (on)", "DUT response: max, not supp., max")},
+    {"only OFF for the enhanced feature runs legacy: an error keeps it on", STEP_ONE_UP, EPC_AUTO,
+     "value EPC_FEATURE ERR\n",
+     Commands({"SINF:FEAT:PCON:ENH?", "PROC:SSIG:PCTR:ENH AUT", "PROC:PCON:STEP UP", "ENH:PCON:STAT?"}), {1, 1, 0},
+     0, ReportLine("Power Step up with EPC Mode auto (on)", "DUT response: max, max, step")},
 };
 
 TEST(LevelSteppingTest, EveryActionSendsItsCommandsAndReportsTheAnswer) {
@@ -118,21 +141,18 @@ TEST(LevelSteppingTest, EveryActionSendsItsCommandsAndReportsTheAnswer) {
     }
 }
 
-// A state reply that holds no word of its kind (a word of the other kind,
-// an error, too few parts) tells nothing of the DUT: the item refuses, one
-// failed result, and stores no code.
-TEST(LevelSteppingTest, AStateReplyWithoutItsWordsRefuses) {
+// An enhanced state reply of fewer than its three words tells nothing of
+// the parts it lacks: the item refuses, one failed result, and stores no
+// code.
+TEST(LevelSteppingTest, AnEnhancedStateReplyOfTooFewPartsRefuses) {
     const struct {
         const char* what;
         int32_t action, epcMode;
         const char* values;
     } cases[] = {
-        {"one step up, legacy: an enhanced word", STEP_ONE_UP, EPC_OFF, "value UP1 C1ST\n"},
-        {"one step down, enhanced: a legacy word", STEP_ONE_DOWN, EPC_AUTO, "value EPC1 NNM,C1ST,RMIN\n"},
-        {"one step down, enhanced: missing parts", STEP_ONE_DOWN, EPC_AUTO, "value EPC1 RMIN\n"},
-        {"to the maximum, legacy: an error", STEP_TO_MAXIMUM, EPC_OFF, "value UP1 ERR\n"},
-        {"to the maximum, enhanced: an error", STEP_TO_MAXIMUM, EPC_AUTO, "value EPC1 ERR\n"},
-        {"the enhanced feature unknown", STEP_ONE_UP, EPC_AUTO, "value EPC_FEATURE ERR\n"},
+        {"one step down: one part", STEP_ONE_DOWN, EPC_AUTO, "value EPC1 RMIN\n"},
+        {"one step up: two parts", STEP_ONE_UP, EPC_AUTO, "value EPC1 RMAX,RMAX\n"},
+        {"to the maximum: an error for the whole reply", STEP_TO_MAXIMUM, EPC_AUTO, "value EPC1 ERR\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

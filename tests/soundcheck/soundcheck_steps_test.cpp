@@ -108,6 +108,17 @@ const StepsCase kCases[] = {
      }},
     {"LeaveGenerator", [](SoundCheckParam& p) { p.bLeaveGenerator = 1; }, {},
      [](std::map<int, Commands>& s) { s[9] = {}; }},
+    // Any other state than the one wanted, a word of no rule or an error
+    // too, is an answer: the generator is switched and the item measures.
+    {"GeneratorStoppedIsStarted", [](SoundCheckParam&) {}, {{"AFG_PRIM", "STOP"}}, [](std::map<int, Commands>&) {}},
+    {"GeneratorReadyIsStarted", [](SoundCheckParam&) {}, {{"AFG_PRIM", "RDY"}}, [](std::map<int, Commands>&) {}},
+    {"GeneratorErrorIsStarted", [](SoundCheckParam&) {}, {{"AFG_PRIM", "ERR"}}, [](std::map<int, Commands>&) {}},
+    {"GeneratorOffWhileReady", [](SoundCheckParam& p) { p.bGeneratorActive = 0; }, {{"AFG_PRIM", "RDY"}},
+     [](std::map<int, Commands>& s) {
+         s[5] = {"2;ABOR:AFG:PRIM"};
+         s[6] = {};
+         s[9] = {};
+     }},
 };
 
 void PrintTo(const StepsCase& c, std::ostream* os) { *os << c.name; }

@@ -46,14 +46,13 @@ void myTestItem::CheckConnector(const Param& p) {
     if (!ConnectorFits(p.nConnectorConfig, TrimmedReply(LastReply()))) Refuse(IDS_CONNECTOR_MISMATCH);
 }
 
-// The generator runs or is off; any other answer is one the item cannot use.
+// Only a generator that already runs, or is already off, as wanted passes
+// the switch over; any other answer ("ERR" too) switches it.
 void myTestItem::SkipSwitchWhenAsWanted(const Param& p) {
-    const CString state = TrimmedReply(LastReply());
-    if (state != "RUN" && state != "OFF") {
-        RefuseUnusableReply();
-        return;
-    }
-    if ((p.bGeneratorActive && state == "RUN") || (!p.bGeneratorActive && state == "OFF")) ++m_pLink->m_nStep;
+    enum class Generator { Runs, Off, Other };
+    const Generator state = kitbase::WordOr(TrimmedReply(LastReply()).c_str(),
+                                            {{"RUN", Generator::Runs}, {"OFF", Generator::Off}}, Generator::Other);
+    if (state == (p.bGeneratorActive ? Generator::Runs : Generator::Off)) ++m_pLink->m_nStep;
 }
 
 void myTestItem::JudgeMeasurement(const Param& p, Meas& m) {

@@ -155,21 +155,10 @@ bool myTestItem::EnhancedReached(const char* limit) {
     return true;
 }
 
-// A state reply must hold words of its kind: three of the enhanced reply,
-// one of the legacy reply. Anything else (a word no mapping lists, fewer
-// parts) is a reply the item cannot use: it refuses.
-bool myTestItem::StatusUsable(bool enhanced) {
-    bool usable = true;
-    if (enhanced) {
-        usable = SplitLastReply() >= kStepStatusParts;
-        for (int i = 0; i < kStepStatusParts && usable; ++i)
-            usable = EnhancedStatusCode(ReplyPart(i)) != kUndefinedStatus;
-    } else {
-        usable = LegacyStatusCode(LastReply()) != kUndefinedStatus;
-    }
-    if (!usable) RefuseUnusableReply();
-    return usable;
-}
+// Every state word is an answer: one its kind of reply does not list reads
+// "undefined", and a walk goes on past it. Only an enhanced reply of fewer
+// than its three parts is one the item cannot use: it refuses.
+bool myTestItem::StatusUsable(bool enhanced) { return !enhanced || SplitReplyOfAtLeast(kStepStatusParts); }
 
 void myTestItem::StoreEnhancedStatus(Meas& m) {
     SplitLastReply();
@@ -198,8 +187,10 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     case kEnhancedFeature:
         if (p.nEpcMode != EPC_AUTO) {
             p.bEpcOn = 0;
-        } else if (const char* feature = ReadState({"ON", "OFF"})) {
-            if (Is(feature, "OFF")) p.bEpcOn = 0;
+        } else {
+            // Only "OFF" leaves the DUT to the legacy power control; any
+            // other reply ("ERR" too) keeps the enhanced one.
+            p.bEpcOn = StateOr<uint8_t>({{"OFF", 0}}, 1);
         }
         break;
     case kMaximumEnhanced:

@@ -23,10 +23,10 @@ private:
     void QueueStep(const char* command, DWORD delayMs);
     // The state query of the power control in use.
     void QueueStatusQuery(const Param& p);
-    // True when every one of the three parts of the enhanced state reply
-    // is the limit word or "NSUP" (a missing part is neither).
     // False after a refusal for a state reply the item cannot use.
     bool StatusUsable(bool enhanced);
+    // True when every one of the three parts of the enhanced state reply
+    // is the limit word or "NSUP" (a missing part is neither).
     bool EnhancedReached(const char* limit);
     void StoreEnhancedStatus(Meas& m);
     void StoreLegacyStatus(Param& p, Meas& m);

@@ -454,7 +454,9 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (const std::optional<double> level = RequireNumber(LastReply())) p.dSavedMaxLevel = *level;
         return true;
     case kHopping:
-        if (const char* enhanced = ReadState({"AUT", "OFF"})) p.bEnhancedWasAuto = Is(enhanced, "AUT") ? 1 : 0;
+        // Only "AUT" is switched off for the test and back on at its end;
+        // any other reply ("ERR" too) leaves the control as it is.
+        p.bEnhancedWasAuto = StateOr<uint8_t>({{"AUT", 1}}, 0);
         return true;
     default:
         break;

@@ -2,7 +2,6 @@
 // results from each relative power reply, the tester's levels and states
 // the power-control steps read.
 #include <algorithm>
-#include <cstring>
 
 #include "items/edr/HighrateLevelRatio/HighrateLevelRatio.h"
 #include "items/edr/HighrateLevelRatio/HighrateLevelRatioResources.h"
@@ -100,7 +99,9 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         }
         return true;
     case kHopping:
-        if (const char* enhanced = ReadState({"AUT", "OFF"})) p.bEnhancedWasAuto = std::strcmp(enhanced, "AUT") == 0;
+        // Only "AUT" is switched off for the test and back on at its end;
+        // any other reply ("ERR" too) leaves the control as it is.
+        p.bEnhancedWasAuto = StateOr<uint8_t>({{"AUT", 1}}, 0);
         return true;
     default:
         break;
