@@ -1,7 +1,11 @@
 // Every plug-in through the sequencer against the simulated Mestor on a
 // pseudo-terminal, with a tester that answers "ERR" to one query the item
 // reads: the run ends by itself, the DUT failed (the F_ report, a failed
-// count, the yield counted as failed), never passed. The queries are those
+// count, the yield counted as failed), never passed; unless the item has a
+// rule for every answer to that query, when "ERR" is an answer like any
+// other word and the DUT is judged by what it measures. Then a word in one
+// part of a measurement's reply that is otherwise whole: where the item
+// reads that part as a number, it refuses. The queries are those
 // the item read in a run on the same tester without the fault: the last
 // query of each of the item's steps, but for the completions ("*OPC?"),
 // whose answer no item reads. The generator items have their generator on
@@ -9,17 +13,21 @@
 // The same queries, each at the last time the item asks it, meet a tester
 // that hangs up its line there, or whose numbers read "NAN" in that one
 // reply. After every run, every result the run counted stands in the report.
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <set>
 #include <thread>
 #include <vector>
 
 #include "items/br/JammerResilience/JammerResilienceBlocks.h"
+#include "items/br/LevelStepping/LevelSteppingBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "items/lowenergy/LowInterferer/LowInterfererBlocks.h"
 #include "kitbase/ItemFrame.h"
@@ -70,6 +78,10 @@ const Plugin kPlugins[] = {
     {"Bluetooth Power", Before::Call, false,
      [](char* b) { reinterpret_cast<OutputLevelParam*>(b)->nMeasurement = MEASURE_POWER_CONTROL; }},
     {"Bluetooth Power Step", Before::Call},
+    // The legacy power control, on a DUT at its maximum after one step.
+    {"Bluetooth Power Step", Before::Call, false,
+     [](char* b) { reinterpret_cast<LevelSteppingParam*>(b)->nEpcMode = EPC_OFF; },
+     "when (?:\\d+;)?PCON:STAT\\?\n  reply RMAX\n"},
     {"Bluetooth Carrier Frequency Drift", Before::Call},
     {"Bluetooth ICFT", Before::Call},
     {"Bluetooth Spectrum ACP", Before::Call},
@@ -103,6 +115,59 @@ const Plugin kPlugins[] = {
     {"Bluetooth Low Energy C/I Performance", Before::LowEnergy, true,
      [](char* b) { kitbase::CopyToField(reinterpret_cast<LowInterfererParam*>(b)->szDeviceName, 10, "Dorvel"); }},
     {"Bluetooth Low Energy Testset", Before::LowEnergy},
+};
+
+// Queries whose every answer the item has a rule for ("any other reply"),
+// by plug-in: "ERR" there is an answer, never a reply the item cannot use.
+// The DUT is judged by what it measures and passes on the simulated tester,
+// or fails by what it measures or by the bound of a walk that goes on.
+enum class Dut { Passes, Fails };
+const std::map<std::string, std::map<std::string, Dut>> kAnswered = {
+    // A generator stopped or ready is switched on like one that is off.
+    {"Bluetooth Audio Test", {{"FETC:AFG:PRIM:STAT?", Dut::Passes}}},
+    // Only "AUT" is switched off for the test. Any other state than the
+    // limit's steps on: a DUT that never reaches it steps as far as the
+    // readings hold, and fails by its steps.
+    {"Bluetooth Power", {{"PROC:SSIG:PCTR:ENH?", Dut::Passes}, {"PCON:STAT?", Dut::Fails}}},
+    // Only "OFF" leaves the enhanced power control for the legacy one; any
+    // other legacy state than the maximum steps up again, to the walk's
+    // bound.
+    {"Bluetooth Power Step", {{"SINF:FEAT:PCON:ENH?", Dut::Passes}, {"PCON:STAT?", Dut::Fails}}},
+    {"Bluetooth EDR Relative Transmit Power", {{"PROC:SSIG:PCTR:ENH?", Dut::Passes}}},
+};
+
+// The queries of each plug-in's measurement, each with a part it reads as
+// a number. (The frequency range's readings are replies of one part, which
+// a whole "ERR" puts a word into.)
+const std::map<std::string, std::map<std::string, int>> kNumberParts = {
+    {"Bluetooth Audio Test", {{"READ:AFAN:PRIM?", 3}}},
+    {"Audio THD Test (Secondary Channel)", {{"READ:ARR:MULT:AF2C?", 2}}},
+    {"Bluetooth Power", {{"READ:POW:TIME?", 1}}},
+    {"Bluetooth Carrier Frequency Drift", {{"FETC:MOD:DEV?", 33}}},
+    {"Bluetooth ICFT", {{"FETC:MOD:DEV?", 28}}},
+    {"Bluetooth Spectrum ACP", {{"FETC:SPEC:ACP?", 14}}},
+    {"Bluetooth Spectrum 20 dB", {{"FETC:SPEC:BWID?", 10}}},
+    {"Bluetooth BER Test", {{"FETC:RXQ:BER?", 1}}},
+    {"Bluetooth BER Search", {{"FETC:RXQ:SBER?", 4}}},
+    {"Bluetooth Blocking Performance (automated)", {{"FETC:RXQ:BER?", 0}}},
+    {"Bluetooth Intermodulation Performance", {{"FETC:RXQ:BER?", 0}}},
+    {"Bluetooth EDR CFS&MA", {{"FETC:MOD:DPSK?", 13}}},
+    {"Bluetooth EDR Relative Transmit Power", {{"FETC:POW:REL?", 5}}},
+    {"Bluetooth EDR CI Performance", {{"FETC:RXQ:BER?", 0}}},
+    {"Bluetooth EDR Gated ACP", {{"FETC:SPEC:ACP?", 16}}},
+    {"Bluetooth EDR Sensitivity", {{"FETC:RXQ:BER?", 1}}},
+    {"Bluetooth EDR Phase Encoding", {{"FETC:MOD:ENC?", 1}}},
+    {"Bluetooth Test Set", {{"FETC:POW:MPR?", 21}}},
+    {"Bluetooth EDR Testset", {{"FETC:POW:MPE?", 18}}},
+    {"Bluetooth Low Energy Power", {{"FETC:POW:TIME?", 1}}},
+    {"Bluetooth Low Energy Frequency Offset & Drift", {{"FETC:MOD:DEV?", 14}}},
+    {"Bluetooth Low Energy Modulation Characteristics", {{"FETC:MOD:DEV?", 17}}},
+    {"Bluetooth Low Energy In-Band Emissions", {{"FETC:POW:TIME?", 11}, {"FETC:SPEC:ACP?", 15}}},
+    {"Bluetooth Low Energy Receiver Sensitivity", {{"FETC:RXQ:PER?", 1}}},
+    {"Bluetooth Low Energy Report Integrity", {{"FETC:RXQ:PER?", 1}}},
+    {"Bluetooth Low Energy PER Search", {{"FETC:RXQ:PER?", 0}}},
+    {"Bluetooth Low Energy C/I Performance", {{"FETC:RXQ:PER?", 1}}},
+    {"Bluetooth Low Energy Testset", {{"FETC:POW:TIME?", 6}, {"FETC:MOD:DEV?", 22}}},
 };
 
 // A line of the bus trace: the entry, >> sent or << received, the text.
@@ -152,6 +217,42 @@ int AskedUpToLast(const std::string& trace, int entry, const std::string& query)
     }
     return last;
 }
+
+// The first answer the tester gave to each query the entry read, as
+// QueriesRead finds them: the reply that follows a step's last command.
+std::map<std::string, std::string> AnswersRead(const std::string& trace, int entry) {
+    std::map<std::string, std::string> answers;
+    std::string last;
+    for (std::sregex_iterator it(trace.begin(), trace.end(), kTraceLine), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        if (m[3] == ">>") {
+            last = std::stoi(m[1]) == entry ? std::regex_replace(m[4].str(), kState, "") : std::string();
+        } else if (!last.empty()) {
+            answers.emplace(last, m[4].str());
+            last.clear();
+        }
+    }
+    return answers;
+}
+
+// The answer with its part index (cut at "," and ";") replaced by word, the
+// other parts and the separators as they were; empty when it has no such
+// part.
+std::string WithWordInPart(const std::string& answer, int index, const std::string& word) {
+    size_t begin = 0;
+    for (int i = 0; i < index; ++i) {
+        begin = answer.find_first_of(",;", begin);
+        if (begin == std::string::npos) return {};
+        ++begin;
+    }
+    const size_t end = answer.find_first_of(",;", begin);
+    return answer.substr(0, begin) + word + (end == std::string::npos ? std::string() : answer.substr(end));
+}
+
+// The start of every item's message for a reply it cannot use.
+constexpr char kUnusable[] = "The number of return values was unexpected low";
+
+bool IsUnusableMessage(const std::string& text) { return text.rfind(kUnusable, 0) == 0; }
 
 // The query as a pattern of the tester's profile, the state prefix allowed.
 std::string PatternOf(const std::string& query) {
@@ -228,12 +329,35 @@ protected:
 
     void EachQueryAtItsLastTime(sim::PtyInstrument::Fault fault, const std::function<void()>& check);
 
+    // What the rule for a query's every answer gives: no refusal for a
+    // reply the item cannot use, and the DUT as its measurement says.
+    void ExpectAnAnswer(Dut dut, int entry) {
+        for (const std::string& box : BoxTexts()) EXPECT_FALSE(IsUnusableMessage(box)) << box;
+        EXPECT_FALSE(IsUnusableMessage(app.m_Document.FailureNote(entry).str()));
+        EXPECT_EQ(DutFailed(app), dut == Dut::Fails);
+        EXPECT_EQ(YieldCounts(), dut == Dut::Fails ? std::make_pair(0, 1) : std::make_pair(1, 0));
+        if (dut == Dut::Passes) {
+            EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
+        }
+    }
+
     DelayClock m_clock{app};
 };
 
+// The plug-ins with a measurement whose reply has more than one part.
+class WordInOnePart : public UnusableReplies {};
+
+std::optional<Dut> AnswerAt(const Plugin& plugin, const std::string& query) {
+    const auto item = kAnswered.find(plugin.name);
+    if (item == kAnswered.end()) return std::nullopt;
+    const auto rule = item->second.find(query);
+    if (rule == item->second.end()) return std::nullopt;
+    return rule->second;
+}
+
 }  // namespace
 
-TEST_P(UnusableReplies, AnErrAtAnyQueryTheItemReadsNeverPassesTheDut) {
+TEST_P(UnusableReplies, AnErrAtAQueryTheItemReadsFailsTheDutUnlessItsRuleTakesIt) {
     const Plugin& plugin = GetParam();
     // The item passes on the tester as it stands, so a failed DUT below is
     // the fault's doing.
@@ -250,10 +374,14 @@ TEST_P(UnusableReplies, AnErrAtAnyQueryTheItemReadsNeverPassesTheDut) {
         Prepare(plugin, "when " + PatternOf(query) + "\n  reply ERR\n");
         EXPECT_TRUE(RunEndsByItself());
         EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+        ExpectEveryCountedResultShown(app);
+        if (const std::optional<Dut> dut = AnswerAt(plugin, query)) {
+            ExpectAnAnswer(*dut, entry);
+            continue;
+        }
         EXPECT_GE(app.m_pLink->m_nFailedCount, 1);
         EXPECT_TRUE(DutFailed(app));
         EXPECT_EQ(YieldCounts(), std::make_pair(0, 1));
-        ExpectEveryCountedResultShown(app);
     }
 }
 
@@ -290,10 +418,52 @@ TEST_P(UnusableReplies, ANanReplyAtTheLastOfAnyQueryIsShownAsCounted) {
     EachQueryAtItsLastTime(sim::PtyInstrument::Fault::Nan, [] {});
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPlugin, UnusableReplies, ::testing::ValuesIn(kPlugins),
-                         [](const ::testing::TestParamInfo<Plugin>& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.name))
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             return name + "_" + std::to_string(info.index);
-                         });
+std::string ParamName(const ::testing::TestParamInfo<Plugin>& info) {
+    std::string name;
+    for (const char c : std::string(info.param.name))
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name + "_" + std::to_string(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPlugin, UnusableReplies, ::testing::ValuesIn(kPlugins), ParamName);
+
+// A word in one part of a measurement's reply, every other part as the
+// tester measured it: the reply has all its parts, but the item reads that
+// one as a number. It refuses: the DUT failed (F_), the refusal's message
+// shown and kept as the item's failed line.
+TEST_P(WordInOnePart, AWordWhereTheItemReadsANumberRefuses) {
+    const Plugin& plugin = GetParam();
+    const int entry = Prepare(plugin, "");
+    ASSERT_TRUE(RunEndsByItself());
+    ASSERT_FALSE(DutFailed(app)) << "without a fault" << ::testing::PrintToString(BoxTexts()) << Trace();
+    const std::map<std::string, std::string> answers = AnswersRead(Trace(), entry);
+
+    for (const auto& [query, part] : kNumberParts.at(plugin.name)) {
+        SCOPED_TRACE(query + " part " + std::to_string(part));
+        const auto answer = answers.find(query);
+        ASSERT_NE(answer, answers.end()) << "not read" << Trace();
+        ASSERT_NE(answer->second.find_first_of(",;"), std::string::npos) << answer->second;
+        const std::string reply = WithWordInPart(answer->second, part, "ERR");
+        ASSERT_FALSE(reply.empty()) << answer->second;
+        Prepare(plugin, "when " + PatternOf(query) + "\n  reply " + reply + "\n");
+        EXPECT_TRUE(RunEndsByItself());
+        EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+        EXPECT_TRUE(DutFailed(app));
+        EXPECT_EQ(YieldCounts(), std::make_pair(0, 1));
+        const std::string note = app.m_Document.FailureNote(entry).str();
+        EXPECT_TRUE(IsUnusableMessage(note)) << note;
+        std::vector<std::string> boxes = BoxTexts();
+        for (std::string& box : boxes) std::replace_if(box.begin(), box.end(), [](char c) { return c > 0 && c < 32; }, ' ');
+        EXPECT_NE(std::find(boxes.begin(), boxes.end(), note), boxes.end()) << ::testing::PrintToString(boxes);
+        ExpectEveryCountedResultShown(app);
+    }
+}
+
+std::vector<Plugin> WithNumberParts() {
+    std::vector<Plugin> plugins;
+    for (const Plugin& p : kPlugins)
+        if (kNumberParts.count(p.name)) plugins.push_back(p);
+    return plugins;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMeasurement, WordInOnePart, ::testing::ValuesIn(WithNumberParts()), ParamName);
