@@ -76,9 +76,16 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
         {"relative power, never at the minimum", "", "value DOWN3 NNM\n", "Bluetooth EDR Relative Transmit Power",
          [](char& b) { reinterpret_cast<HighrateLevelRatioParam&>(b).bMinimumPower = 1; },
          "waited 1 s for the DUT at its lowest power (RMIN); the Mestor last answered \"NNM\" to \"1;PCON:STAT?\""},
+        // A whole "ERR" has no count of devices found: a reply the item
+        // cannot use. "ERR" as the state beside a count is a state other
+        // than the end of the inquiry: the walk goes on to its bound.
         {"call setup, every inquiry query answered ERR",
          "when (?:\\d+;)?SIGN:XST\\?;:FETC:SIGN:PTAR\\?\n  reply ERR\n", "", nullptr, nullptr,
          "The number of return values was unexpected low !"},
+        {"call setup, the inquiry state ERR beside its count",
+         "when (?:\\d+;)?SIGN:XST\\?;:FETC:SIGN:PTAR\\?\n  reply ERR,1\n", "", nullptr, nullptr,
+         "waited 1 s for the end of the inquiry (SBY); the Mestor last answered \"ERR,1\" to "
+         "\"1;SIGN:XST?;:FETC:SIGN:PTAR?\""},
         {"call setup, the inquiry never over", "when (?:\\d+;)?SIGN:XST\\?;:FETC:SIGN:PTAR\\?\n  reply INQ,1\n", "",
          nullptr, nullptr,
          "waited 1 s for the end of the inquiry (SBY); the Mestor last answered \"INQ,1\" to "
