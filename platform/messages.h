@@ -23,8 +23,10 @@ constexpr UINT WM_TV_SHOW_HINT_PICTURE = WM_USER + 8;
 constexpr UINT WM_TV_LOAD_SEQUENCE_FILE = WM_USER + 10;
 constexpr UINT WM_TV_REFRESH_SEQUENCE_LIST = WM_USER + 11;
 constexpr UINT WM_TV_SEQUENCE_MODIFIED = WM_USER + 12;
-// wParam: file path (char*); lParam: select flag.
+// wParam: file path (char*); lParam: the select flag of a load (1 keeps the
+// toolbar list's choice, 0 clears it), or SEQUENCE_FILE_SAVED after a save.
 constexpr UINT WM_TV_SEQUENCE_FILE_CHANGED = WM_USER + 13;
+constexpr LPARAM SEQUENCE_FILE_SAVED = 2;
 constexpr UINT WM_TV_PRINT_REPORT = WM_USER + 14;
 // Reply: the start-up folder (char*).
 constexpr UINT WM_TV_GET_APP_DIRECTORY = WM_USER + 16;

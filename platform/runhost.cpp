@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "platform/messagebox.h"
@@ -12,17 +13,20 @@ namespace {
 
 std::atomic<RunHost*> g_host{nullptr};
 
-int FirstButton(UINT style) {
-    switch (style & MB_TYPEMASK) {
-        case MB_YESNO:
-        case MB_YESNOCANCEL:
-            return IDYES;
-        default:
-            return IDOK;
-    }
-}
-
 }  // namespace
+
+int DefaultAnswer(UINT style) {
+    std::vector<int> buttons;
+    switch (style & MB_TYPEMASK) {
+        case MB_OKCANCEL: buttons = {IDOK, IDCANCEL}; break;
+        case MB_YESNO: buttons = {IDYES, IDNO}; break;
+        case MB_YESNOCANCEL: buttons = {IDYES, IDNO, IDCANCEL}; break;
+        default: buttons = {IDOK}; break;
+    }
+    // A box without a second button keeps its first one.
+    const size_t index = (style & MB_DEFMASK) == MB_DEFBUTTON2 && buttons.size() > 1 ? 1 : 0;
+    return buttons[index];
+}
 
 void SetRunHost(RunHost* host) { g_host = host; }
 RunHost* GetRunHost() { return g_host; }
@@ -39,7 +43,7 @@ void PostToMainWindow(UINT msg, WPARAM wParam, LPARAM lParam) {
 int MessageBox(const std::string& text, const std::string& caption, UINT style) {
     if (RunHost* host = g_host) return host->MessageBox(text, caption, style);
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    return FirstButton(style);
+    return DefaultAnswer(style);
 }
 
 int AppMessageBox(UINT id) { return MessageBox(AppString(id).str()); }
@@ -77,7 +81,7 @@ void RecordingRunHost::Post(UINT msg, WPARAM wParam, LPARAM lParam) {
 int RecordingRunHost::MessageBox(const std::string& text, const std::string& caption, UINT style) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_boxes.push_back({text, caption, style});
-    if (m_answers.empty()) return FirstButton(style);
+    if (m_answers.empty()) return DefaultAnswer(style);
     int answer = m_answers.front();
     m_answers.pop_front();
     return answer;

@@ -28,6 +28,9 @@ constexpr UINT MB_ICONQUESTION = 0x20;
 constexpr UINT MB_ICONEXCLAMATION = 0x30;
 constexpr UINT MB_ICONINFORMATION = 0x40;
 constexpr UINT MB_TYPEMASK = 0xF;
+// The button that Return presses: the first, or the second with this.
+constexpr UINT MB_DEFBUTTON2 = 0x100;
+constexpr UINT MB_DEFMASK = 0xF00;
 
 class RunHost {
 public:
@@ -48,8 +51,11 @@ public:
     virtual void OpenWithDefaultApplication(const std::string& path);
 };
 
+// The answer a box of the style gives when the operator presses Return.
+int DefaultAnswer(UINT style);
+
 // The installed host; with none installed, messages give 0, message boxes
-// are written to standard error and answered with their first button.
+// are written to standard error and answered with their default button.
 void SetRunHost(RunHost* host);
 RunHost* GetRunHost();
 
@@ -64,7 +70,7 @@ void OpenWithDefaultApplication(const std::string& path);
 
 // A headless host for tests: records every call, answers messages through
 // an optional handler and message boxes from a queue of scripted answers
-// (then with the first button of the box); dialogs are built headless from
+// (then with the default button of the box); dialogs are built headless from
 // their templates and worked by the next scripted operator (then cancelled).
 class RecordingRunHost : public RunHost {
 public:

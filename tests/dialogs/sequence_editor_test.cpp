@@ -198,6 +198,9 @@ TEST_F(SequenceEditorTest, EscapeLeavesTheApplicationsBlocksAndOkHandsOverEqualI
     EXPECT_EQ(AppSequence(), original);
     EXPECT_EQ(app.m_SequenceParams[0], before[0]);
     EXPECT_EQ(app.m_SequenceParams[1], before[1]);
+    // Nor is the sequence marked changed: the main window hears of nothing.
+    EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 0);
+    EXPECT_EQ(app.m_pSettings->m_bLastSequenceDirty, 0);
 
     std::vector<const void*> working;
     const int result = RunEditor([&working](UConfTestItemsDialog& e) {
@@ -214,7 +217,8 @@ TEST_F(SequenceEditorTest, EscapeLeavesTheApplicationsBlocksAndOkHandsOverEqualI
         EXPECT_NE(app.m_SequenceParams[i], working[static_cast<size_t>(i)]);
         EXPECT_NE(app.m_SequenceParams[i], before[0]);
     }
-    EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 3 + 3);  // insert, configure, move in both runs
+    EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 1);  // once, at OK
+    EXPECT_EQ(app.m_pSettings->m_bLastSequenceDirty, 1);
 }
 
 TEST_F(SequenceEditorTest, DuplicatePutsAnEqualIndependentCopyAboveTheOneSelectedItem) {
@@ -262,31 +266,48 @@ TEST_F(SequenceEditorTest, RemovingAsksForSeveralRowsAndRemoveAllClearsTheNameAn
         host.QueueAnswer(IDYES);
         e.Click(IDC_REMOVE_ITEMS);
         EXPECT_EQ(Rows(e, IDC_SELECTED_ITEMS), (std::vector<std::string>{"Basic Initializing", "Delay"}));
-        EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 2);  // one for each removal
         // Row 0 stays selected at the top.
         EXPECT_EQ(e.Controls().GetSelItems(IDC_SELECTED_ITEMS), (std::vector<int>{0}));
         // One row goes without a question, also by the Delete key.
         e.PressKey(platform::VK_DELETE, 0);
         EXPECT_EQ(Rows(e, IDC_SELECTED_ITEMS), (std::vector<std::string>{"Delay"}));
         EXPECT_EQ(host.Boxes().size(), 2u);
-        EXPECT_EQ(app.m_pSettings->m_bLastSequenceDirty, 1);
-        EXPECT_TRUE(e.Controls().BackColour(IDC_SEQUENCE_FILE).has_value());  // the yellow file box
+        // The working copy is marked in the yellow file box; the
+        // application's sequence only at OK.
+        EXPECT_TRUE(e.Controls().BackColour(IDC_SEQUENCE_FILE).has_value());
+        EXPECT_EQ(app.m_pSettings->m_bLastSequenceDirty, 0);
 
         host.QueueAnswer(IDNO);
         e.Click(IDC_REMOVE_ALL);
+        EXPECT_EQ(e.m_saWorkNames.GetSize(), 1);
+        // The question's own answer, what Return gives, is No.
+        e.Click(IDC_REMOVE_ALL);
+        EXPECT_EQ(host.Boxes().back().style & platform::MB_DEFMASK, platform::MB_DEFBUTTON2);
         EXPECT_EQ(e.m_saWorkNames.GetSize(), 1);
         host.QueueAnswer(IDYES);
         e.Click(IDC_REMOVE_ALL);
         EXPECT_EQ(host.Boxes().back().text, "Do you really want to delete all test items ?");
         EXPECT_EQ(e.m_saWorkNames.GetSize(), 0);
         EXPECT_EQ(e.Controls().GetCount(IDC_SELECTED_ITEMS), 0);
-        EXPECT_STREQ(app.m_pSettings->m_szLastSequenceLoaded, "");
-        EXPECT_EQ(app.m_pSettings->m_bLastSequenceDirty, 0);
         EXPECT_EQ(e.Controls().GetText(IDC_SEQUENCE_FILE), "");
         EXPECT_FALSE(e.Controls().BackColour(IDC_SEQUENCE_FILE).has_value());
         e.OnCancel();
     });
-    EXPECT_EQ(app.m_SequenceNames.GetSize(), 4);  // Escape: the application's sequence stays
+    // Escape: the application's sequence, its name and its mark stay.
+    EXPECT_EQ(app.m_SequenceNames.GetSize(), 4);
+    EXPECT_STREQ(app.m_pSettings->m_szLastSequenceLoaded, "BASE");
+    EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 0);
+
+    // OK: the sequence is empty, without a name and not marked modified.
+    RunEditor([this](UConfTestItemsDialog& e) {
+        host.QueueAnswer(IDYES);
+        e.Click(IDC_REMOVE_ALL);
+        e.Click(IDC_EDITOR_OK);
+    });
+    EXPECT_EQ(app.m_SequenceNames.GetSize(), 0);
+    EXPECT_STREQ(app.m_pSettings->m_szLastSequenceLoaded, "");
+    EXPECT_EQ(app.m_pSettings->m_bLastSequenceDirty, 0);
+    EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 1);
 }
 
 TEST_F(SequenceEditorTest, InsertThenEscapeLeavesTheApplicationsSequenceAndItsLastSequenceName) {
@@ -302,11 +323,11 @@ TEST_F(SequenceEditorTest, InsertThenEscapeLeavesTheApplicationsSequenceAndItsLa
                   (std::vector<std::string>{"Basic Initializing", "Delay", "Bluetooth Power", "Test End"}));
         EXPECT_EQ(static_cast<EditorItem::Block*>(e.m_paWorkParams[2])->level, 6);
         EXPECT_EQ(e.Controls().GetText(IDC_SEQUENCE_FILE), "");
-        EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 1);
         e.OnCancel();
     });
     EXPECT_EQ(AppSequence(), original);
     EXPECT_STREQ(app.m_pSettings->m_szLastSequenceLoaded, "BASE");
+    EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 0);
     EXPECT_EQ(Sent(WM_TV_SEQUENCE_FILE_CHANGED), 0);
     ASSERT_EQ(files.Requests().size(), 1u);
     EXPECT_FALSE(files.Requests()[0].save);
@@ -515,6 +536,26 @@ TEST_F(SequenceEditorTest, TheEnablingFollowsTheSelection) {
 
 // ---- the common settings ----
 
+// An editing not yet confirmed counts as a change for Load's question; the
+// file loaded over it is the working copy then, and OK marks nothing.
+TEST_F(SequenceEditorTest, ALoadOverAnEditingAsksFirstAndLeavesTheLoadedSequenceUnmarked) {
+    const std::string file = WriteSequence("OTHER.SEQ", {{"Delay", MakeBlock(5, "x")}});
+    RunEditor([&](UConfTestItemsDialog& e) {
+        e.ConfigureItem(0);
+        host.QueueAnswer(IDYES);
+        files.QueueAnswer(file);
+        e.Click(IDC_LOAD_SEQUENCE);
+        EXPECT_EQ(Rows(e, IDC_SELECTED_ITEMS), (std::vector<std::string>{"Delay"}));
+        EXPECT_FALSE(e.Controls().BackColour(IDC_SEQUENCE_FILE).has_value());
+        e.Click(IDC_EDITOR_OK);
+    });
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{"Proceed without saving the previously changed sequence?"}));
+    EXPECT_EQ(AppSequence(), (std::vector<std::string>{"Delay:5:x"}));
+    EXPECT_STREQ(app.m_pSettings->m_szLastSequenceLoaded, "OTHER");
+    EXPECT_EQ(app.m_pSettings->m_bLastSequenceDirty, 0);
+    EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 0);
+}
+
 TEST_F(SequenceEditorTest, CommonSettingsOpenOnTheEditorsRecordAndGoToTheSelectedItemsFromTheHighestRowDown) {
     EditorItem::s_commonOrder.clear();
     RunEditor([this](UConfTestItemsDialog& e) {
@@ -540,12 +581,13 @@ TEST_F(SequenceEditorTest, CommonSettingsOpenOnTheEditorsRecordAndGoToTheSelecte
         e.Click(IDC_COMMON_SETTINGS);
         // Cancel hands nothing on, but still marks the sequence modified.
         e.Click(IDC_COMMON_SETTINGS);
+        e.Click(IDC_EDITOR_OK);
     });
     ASSERT_EQ(testEnd.m_common.size(), 1u);
     ASSERT_EQ(basicInit.m_common.size(), 1u);
     EXPECT_EQ(testEnd.m_common[0].record.m_dwApplyMask, 0u);
     EXPECT_EQ(basicInit.m_common[0].record.m_nConnector, 1);
-    EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 3);
+    EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 1);  // at OK
     // From the highest row down: the Test End item heard first.
     EXPECT_EQ(EditorItem::s_commonOrder, (std::vector<std::string>{"end", "init"}));
     EXPECT_EQ(host.Dialogs().size(), 2u);

@@ -2,11 +2,31 @@
 
 #include "platform/runhost.h"
 
-TEST(RunHost, WithoutHostMessagesGiveZeroAndBoxesTheFirstButton) {
+// The answer Return gives: the first button, or the one the style names.
+TEST(RunHost, WithoutHostMessagesGiveZeroAndBoxesTheirDefaultButton) {
     platform::ScopedRunHost none(nullptr);
     EXPECT_EQ(platform::SendToMainWindow(WM_USER + 24), 0);
-    EXPECT_EQ(platform::MessageBox("x", "y", platform::MB_YESNO), IDYES);
-    EXPECT_EQ(platform::MessageBox("x", "y", platform::MB_OKCANCEL), IDOK);
+    using namespace platform;
+    const struct {
+        UINT style;
+        int answer;
+    } cases[] = {
+        {MB_OK, IDOK},
+        {MB_YESNO, IDYES},
+        {MB_OKCANCEL, IDOK},
+        {MB_YESNO | MB_DEFBUTTON2, IDNO},
+        {MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, IDNO},
+        {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, IDNO},
+        {MB_OK | MB_DEFBUTTON2, IDOK},     // no second button: the first
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.style);
+        EXPECT_EQ(MessageBox("x", "y", c.style), c.answer);
+        RecordingRunHost host;
+        ScopedRunHost scope(&host);
+        EXPECT_EQ(MessageBox("x", "y", c.style), c.answer);  // nothing scripted
+    }
 }
 
 TEST(RunHost, RecordingHostRecordsAndAnswers) {

@@ -237,7 +237,7 @@ TEST_F(SequenceFiles, WindowMessagesOnlyForANamedFile) {
     EXPECT_EQ(m_sent[0].msg, WM_TV_REFRESH_SEQUENCE_LIST);
     EXPECT_EQ(m_sent[1].msg, WM_TV_SEQUENCE_FILE_CHANGED);
     EXPECT_EQ(m_sent[1].path, path);
-    EXPECT_EQ(m_sent[1].lParam, 0);
+    EXPECT_EQ(m_sent[1].lParam, SEQUENCE_FILE_SAVED);
     EXPECT_EQ(m_sent[2].msg, WM_TV_SEQUENCE_FILE_CHANGED);
     EXPECT_EQ(m_sent[2].path, path);
     EXPECT_EQ(m_sent[2].lParam, 1);

@@ -143,6 +143,9 @@ bool UConfTestItemsDialog::OnInitDialog() {
     if (m_nVisibleRows <= 0) m_nVisibleRows = kListHeight / kRowHeightUnits;  // the window may have measured them
     FillAvailable();
     FillWorkingCopy();
+    // The keyboard starts in the Selected list: a Return must never reach
+    // a button that changes the sequence.
+    Controls().m_nFocus = IDC_SELECTED_ITEMS;
     return platform::Dialog::OnInitDialog();
 }
 
@@ -196,9 +199,27 @@ bool UConfTestItemsDialog::CommitWorkingCopy() {
         m_pSequenceNames->Add(m_saWorkNames[i]);
         m_pSequenceParams->Add(copies[i]);
     }
-    // An edited sequence may now be saved over the file it came from.
-    if (m_bEdited) m_app.SequenceChanged();
+    // Only now is the application's sequence changed: the main window marks
+    // it (and starts its yield anew), and an edited sequence may be saved
+    // over the file it came from. An editing left with Escape leaves both.
+    if (m_bEdited) {
+        platform::SendToMainWindow(WM_TV_SEQUENCE_MODIFIED, 0, 0);
+        m_app.SequenceChanged();
+    }
+    if (m_bClearedAll) {
+        AppSettings& s = *m_app.m_pSettings;
+        s.m_bLastSequenceDirty = 0;
+        s.m_szLastSequenceLoaded[0] = '\0';
+    }
+    m_bEdited = false;
+    m_bClearedAll = false;
     return true;
+}
+
+bool UConfTestItemsDialog::ShowsModified() const {
+    if (m_bClearedAll) return false;
+    const AppSettings& s = *m_app.m_pSettings;
+    return s.m_bLastSequenceDirty == 1 || (m_bEdited && s.m_szLastSequenceLoaded[0]);
 }
 
 void UConfTestItemsDialog::OnOK() {
@@ -230,7 +251,6 @@ void UConfTestItemsDialog::RefreshColumns() {
 }
 
 void UConfTestItemsDialog::Modified() {
-    platform::SendToMainWindow(WM_TV_SEQUENCE_MODIFIED, 0, 0);
     m_bEdited = true;
     Invalidate();
 }
@@ -364,15 +384,14 @@ void UConfTestItemsDialog::RemoveSelected() {
 }
 
 void UConfTestItemsDialog::RemoveAll() {
-    if (Ask(editorstr::IDS_REMOVE_ALL, platform::MB_YESNO) != IDYES) return;
-    platform::SendToMainWindow(WM_TV_SEQUENCE_MODIFIED, 0, 0);
+    // No is the answer a Return gives: a key pressed once too often keeps
+    // the sequence.
+    if (Ask(editorstr::IDS_REMOVE_ALL, platform::MB_YESNO | platform::MB_DEFBUTTON2) != IDYES) return;
     m_bEdited = true;
+    m_bClearedAll = true;  // the file's name goes with OK
     FreeWorkingCopy();
     Controls().ResetContent(IDC_SELECTED_ITEMS);
     m_lbSelected.m_nAnchor = -1;
-    AppSettings& s = *m_app.m_pSettings;
-    s.m_bLastSequenceDirty = 0;
-    s.m_szLastSequenceLoaded[0] = '\0';
     m_strSequenceFile.Empty();
     Controls().SetText(IDC_SEQUENCE_FILE, m_strSequenceFile);
     RefreshColumns();
@@ -471,7 +490,7 @@ void UConfTestItemsDialog::RememberFolder(const std::string& path) {
 }
 
 void UConfTestItemsDialog::LoadSequence() {
-    if (m_app.m_pSettings->m_bLastSequenceDirty == 1 &&
+    if (ShowsModified() &&
         Ask(editorstr::IDS_PROCEED_UNSAVED, platform::MB_YESNO | platform::MB_ICONQUESTION) != IDYES)
         return;
     std::string path;
@@ -487,6 +506,9 @@ void UConfTestItemsDialog::LoadSequence() {
         CopyText(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, folder.c_str());
         return;
     }
+    // The working copy is the file now: what was edited before is gone.
+    m_bEdited = false;
+    m_bClearedAll = false;
     FillWorkingCopy();
     m_strSequenceFile = SequenceFileText(*m_app.m_pSettings);
     Controls().SetText(IDC_SEQUENCE_FILE, m_strSequenceFile);
@@ -563,7 +585,7 @@ void UConfTestItemsDialog::OnPaint() {
     c.Enable(IDC_DUPLICATE_ITEM, selected == 1);
     c.Enable(IDC_ADD_ITEM, c.GetCurSel(IDC_AVAILABLE_ITEMS) >= 0);
     // The file box turns yellow while the sequence is modified.
-    if (m_app.m_pSettings->m_bLastSequenceDirty == 1) {
+    if (ShowsModified()) {
         c.SetBackColour(IDC_SEQUENCE_FILE, m_crModifiedBack);
         c.SetTextColour(IDC_SEQUENCE_FILE, m_crModifiedText);
     } else {

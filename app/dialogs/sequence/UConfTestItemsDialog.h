@@ -80,6 +80,9 @@ private:
     bool CommitWorkingCopy();
     void RefreshColumns();
     void Modified();
+    // The file box's mark: the application's sequence was changed, or the
+    // working copy of a named sequence is.
+    bool ShowsModified() const;
     void RemoveSelected();
     void RemoveItem(int row);
     void RemoveAll();
@@ -97,5 +100,6 @@ private:
     int Ask(UINT textId, UINT style);
 
     CTelvanoApp& m_app;
-    bool m_bEdited = false;  // the operator changed the working copy
+    bool m_bEdited = false;      // the operator changed the working copy
+    bool m_bClearedAll = false;  // "<<" emptied it: OK forgets the file's name
 };

@@ -563,7 +563,7 @@ void CTelvanoApp::FinishSave(const char* path, bool ok, const std::string& conte
     if (path) {
         platform::SendToMainWindow(WM_TV_REFRESH_SEQUENCE_LIST, 0, 0);
         if (!m_bOwnListFile)
-            platform::SendToMainWindow(WM_TV_SEQUENCE_FILE_CHANGED, reinterpret_cast<WPARAM>(path), 0);
+            platform::SendToMainWindow(WM_TV_SEQUENCE_FILE_CHANGED, reinterpret_cast<WPARAM>(path), SEQUENCE_FILE_SAVED);
     }
 }
 

@@ -826,8 +826,13 @@ void CMainFrame::SequenceFileChanged(const char* path, LPARAM select) {
     } else if (s.m_nSequenceListMode == 1 && select != 1) {
         m_comboBox->SetSelection(wxNOT_FOUND);
     }
-    s.m_nYieldPassed = 0;
-    s.m_nYieldFailed = 0;
+    // The yield counts the DUTs tested with one sequence: another one loaded
+    // starts it anew, as a change does when it is made. A save changes no
+    // item, so the yield goes on.
+    if (select != SEQUENCE_FILE_SAVED) {
+        s.m_nYieldPassed = 0;
+        s.m_nYieldFailed = 0;
+    }
 }
 
 void CMainFrame::RestartWhenIdle() {

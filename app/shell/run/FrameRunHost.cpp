@@ -101,6 +101,11 @@ int FrameRunHost::ShowBox(const std::string& text, const std::string& caption, U
         case platform::MB_YESNO: wxStyle |= wxYES_NO; break;
         default: wxStyle |= wxOK; break;
     }
+    // The button that Return presses, where the question names the second.
+    if ((style & platform::MB_DEFMASK) == platform::MB_DEFBUTTON2) {
+        if ((style & platform::MB_TYPEMASK) == platform::MB_OKCANCEL) wxStyle |= wxCANCEL_DEFAULT;
+        else if (wxStyle & wxYES_NO) wxStyle |= wxNO_DEFAULT;
+    }
     switch (style & 0xF0) {
         case platform::MB_ICONERROR: wxStyle |= wxICON_ERROR; break;
         case platform::MB_ICONQUESTION: wxStyle |= wxICON_QUESTION; break;

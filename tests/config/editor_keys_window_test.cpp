@@ -1,0 +1,222 @@
+// The sequence editor by the keyboard, on a display of its own with a
+// window manager, as an engineer sets a station up: a Return pressed once
+// too often keeps the sequence, an editing left with Escape leaves it
+// unmarked, and the yield goes on over a save. The message boxes are the
+// toolkit's own, answered by the operator's keys. Each test runs in a
+// process of its own (one application per process).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <wx/dialog.h>
+#include <wx/timer.h>
+#include <wx/vlbox.h>
+
+#include "app/dialogs/common/DialogIds.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/run/SEQComboBox.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "tests/config/ConfigWindowTest.h"
+#include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/ManagedWindows.h"
+
+namespace {
+
+using namespace dlgids;
+using operatorhand::ClickButton;
+using operatorhand::OpenModalDialog;
+
+class EditorKeysWindowTest : public configwindow::ConfigWindowTest {
+protected:
+    void SetUp() override {
+        windowtest::ProgramWindowTest::SetUp();
+        // Keys go where the screen's focus is: a window manager gives it.
+        ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
+        InstallPluginsAndDemoSequence();
+        Start();
+        ASSERT_TRUE(PumpUntilActive(*m_frame));
+        ASSERT_TRUE(PumpUntilStartupWorkDone());
+        // The demo sequence chosen from the toolbar's list.
+        App().LoadSequence((m_folder / "Demo.SEQ").string().c_str(), 1);
+        Pump(200);
+        m_boxes.clear();
+        m_app->m_pHost->SetBoxPresenter(nullptr);  // the toolkit's own boxes
+        m_original = Names();
+        ASSERT_EQ(m_original.size(), 7u);
+    }
+
+    std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const CString& name : App().m_SequenceNames) names.push_back(name.str());
+        return names;
+    }
+
+    // The editor opened from its menu while the operator's eye looks every
+    // 80 ms; look gets the editor (null when it is not on the screen) and
+    // returns true when the operator is done, which leaves the editor
+    // closed. Whatever is still open then, or after 120 s, is closed and
+    // the test fails.
+    void WorkEditor(const std::function<bool(wxDialog* editor)>& look) {
+        bool done = false;
+        bool overdue = false;
+        bool leftOpen = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
+        wxTimer eye;
+        eye.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxDialog* open = OpenModalDialog();
+            if (done || std::chrono::steady_clock::now() > deadline) {
+                overdue = overdue || !done;
+                leftOpen = leftOpen || (done && open);
+                windowtest::CloseManagedDialogs(static_cast<int>(::getpid()));
+                if (open) open->EndModal(IDCANCEL);
+                return;
+            }
+            done = look(open && open->IsShownOnScreen() ? open : nullptr);
+        });
+        eye.Start(80);
+        ChooseCommand(ID_CONFIG_TESTS);
+        eye.Stop();
+        EXPECT_FALSE(overdue) << "the operator's steps did not all come";
+        EXPECT_FALSE(leftOpen) << "the editor was left open";
+    }
+
+    // The program's message box titled "Telvano", once it is on the screen
+    // with the keyboard.
+    static bool BoxHasTheKeyboard() {
+        const unsigned long box = windowtest::ManagedWindowTitled(static_cast<int>(::getpid()), "Telvano");
+        return box != 0 && windowtest::HasKeyboardFocus(box);
+    }
+
+    std::vector<std::string> m_original;
+};
+
+// The editor opens with the keyboard in the Selected list; the operator
+// presses Return, then Return again, and confirms what is left with OK
+// (when the editor is still open). "<<" clicked asks its question with No
+// as the answer Return gives: Return keeps the sequence.
+TEST_F(EditorKeysWindowTest, ReturnPressedTwiceKeepsTheSequence) {
+    int stage = 0;
+    int settle = 0;
+    std::string focused = "?";
+    WorkEditor([&](wxDialog* editor) {
+        switch (stage) {
+            case 0:  // the editor on the screen with the keyboard
+                if (!editor || !editor->IsActive()) return false;
+                if (wxWindow* focus = wxWindow::FindFocus()) focused = std::to_string(focus->GetId());
+                operatorhand::PressKey(WXK_RETURN);
+                ++stage;
+                return false;
+            case 1:  // the first Return has come through: the second one
+                if (++settle < 8) return false;
+                settle = 0;
+                operatorhand::PressKey(WXK_RETURN);
+                ++stage;
+                return false;
+            default:  // what the keys left is confirmed
+                if (++settle < 8) return false;
+                if (BoxHasTheKeyboard()) {
+                    operatorhand::PressKey(WXK_ESCAPE);
+                    settle = 0;
+                    return false;
+                }
+                if (editor) ClickButton(*editor, IDC_EDITOR_OK);
+                return true;
+        }
+    });
+    // A first Return that closed the editor: the second one reaches the
+    // main window.
+    if (stage == 1) {
+        operatorhand::PressKey(WXK_RETURN);
+        Pump(500);
+    }
+    EXPECT_EQ(focused, std::to_string(IDC_SELECTED_ITEMS));
+    EXPECT_EQ(Names(), m_original);
+
+    // "<<" and its question, answered with Return.
+    stage = 0;
+    settle = 0;
+    WorkEditor([&](wxDialog* editor) {
+        switch (stage) {
+            case 0:
+                if (!editor || !editor->IsActive()) return false;
+                editor->CallAfter([editor] { ClickButton(*editor, IDC_REMOVE_ALL); });
+                ++stage;
+                return false;
+            case 1:
+                if (!BoxHasTheKeyboard()) return false;
+                operatorhand::PressKey(WXK_RETURN);
+                ++stage;
+                return false;
+            case 2:  // the box is gone and the editor keeps every row
+                if (!editor || !editor->IsActive()) return false;
+                EXPECT_EQ(static_cast<int>(dynamic_cast<wxVListBox*>(editor->FindWindow(IDC_SELECTED_ITEMS))->GetItemCount()),
+                          static_cast<int>(m_original.size()));
+                ClickButton(*editor, IDC_EDITOR_OK);
+                return true;
+            default: return true;
+        }
+    });
+    EXPECT_EQ(stage, 2);
+    EXPECT_EQ(Names(), m_original);
+    EXPECT_EQ(App().m_pSettings->m_bLastSequenceDirty, 0);
+}
+
+// A row removed and the editor left with Escape: the sequence stays as it
+// was, not marked changed, chosen in the toolbar's list, and its yield
+// goes on. A save of the sequence keeps the yield too; a load starts it anew.
+TEST_F(EditorKeysWindowTest, EscapeLeavesTheSequenceUnmarkedAndASaveKeepsTheYield) {
+    AppSettings& s = *App().m_pSettings;
+    const int chosen = m_frame->m_comboBox->GetSelection();
+    ASSERT_GE(chosen, 0);
+    s.m_nYieldPassed = 3;
+    s.m_nYieldFailed = 1;
+    int stage = 0;
+    int still = 0;
+    wxRect last;
+    WorkEditor([&](wxDialog* editor) {
+        if (!editor || !editor->IsActive()) return false;
+        auto* rows = dynamic_cast<wxVListBox*>(editor->FindWindow(IDC_SELECTED_ITEMS));
+        switch (stage) {
+            case 0:
+                // The row is clicked where it shows, once the window stands still.
+                still = editor->GetScreenRect() == last ? still + 1 : 0;
+                last = editor->GetScreenRect();
+                if (still < 4) return false;
+                operatorhand::ClickRow(*editor, IDC_SELECTED_ITEMS, 1);
+                ++stage;
+                return false;
+            case 1:
+                if (!editor->FindWindow(IDC_REMOVE_ITEMS)->IsEnabled()) return false;
+                ClickButton(*editor, IDC_REMOVE_ITEMS);
+                ++stage;
+                return false;
+            case 2:
+                if (static_cast<int>(rows->GetItemCount()) != static_cast<int>(m_original.size()) - 1) return false;
+                operatorhand::PressKey(WXK_ESCAPE);
+                ++stage;
+                return false;
+            default: return false;  // the editor closes on the key
+        }
+    });
+    EXPECT_EQ(stage, 3);
+    EXPECT_EQ(Names(), m_original);
+    EXPECT_EQ(s.m_bLastSequenceDirty, 0);
+    EXPECT_EQ(m_frame->m_comboBox->GetSelection(), chosen);
+    EXPECT_EQ(s.m_nYieldPassed, 3);
+    EXPECT_EQ(s.m_nYieldFailed, 1);
+
+    App().SaveSequence((m_folder / "Demo.SEQ").string().c_str(), nullptr);
+    Pump(100);
+    EXPECT_EQ(s.m_nYieldPassed, 3);
+    EXPECT_EQ(s.m_nYieldFailed, 1);
+    App().LoadSequence((m_folder / "Demo.SEQ").string().c_str(), 1);
+    Pump(100);
+    EXPECT_EQ(s.m_nYieldPassed + s.m_nYieldFailed, 0);
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
+
+}  // namespace
