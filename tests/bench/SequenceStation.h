@@ -16,6 +16,7 @@
 
 #include "app/engine/bus/Queries.h"
 #include "app/engine/run/TelvanoApp.h"
+#include "items/link/LinkTeardown/LinkTeardownBlocks.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/runhost.h"
@@ -121,6 +122,10 @@ private:
             const LONG size = item->GetInitParamSize();
             void* block = std::calloc(1, size > 0 ? static_cast<size_t>(size) : 1);
             item->LoadDefaults(block);
+            // The release frees the tester's signalling state, so that the
+            // low-energy setup after it is not refused.
+            if (name == "Bluetooth Call Release" && static_cast<size_t>(size) >= sizeof(LinkTeardownParam))
+                static_cast<LinkTeardownParam*>(block)->bFreeResources = 1;
             app.m_SequenceNames.Add(CString(name.c_str()));
             app.m_SequenceParams.Add(block);
         }

@@ -18,6 +18,8 @@
 #include "items/audio/SoundHarmonics/SoundHarmonicsResources.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishResources.h"
+#include "items/link/LinkTeardown/LinkTeardownBlocks.h"
+#include "items/link/LinkTeardown/LinkTeardownResources.h"
 #include "items/lowenergy/LowLossHunt/LowLossHuntBlocks.h"
 #include "items/lowenergy/LowLossHunt/LowLossHuntResources.h"
 #include "tests/config/ConfigWindowTest.h"
@@ -45,6 +47,22 @@ TEST_F(ItemDialogsWindowTest, ACallSetupPagingAFixedAddressIsKeptInTelvanoCfg) {
     const auto& call = items[1].As<LinkEstablishParam>();
     EXPECT_EQ(call.nAddressSource, 1);
     EXPECT_STREQ(call.szDeviceToPage, "00AABBCCDDEE");
+}
+
+// A call released with the tester's resources freed, so that low-energy
+// items may follow it in the sequence.
+TEST_F(ItemDialogsWindowTest, ACallReleaseThatFreesTheTestersResourcesIsKeptInTelvanoCfg) {
+    UseSequence({"Basic Initializing"});
+    AddAndConfigure("Bluetooth Call Release", [](wxDialog& open) {
+        EXPECT_TRUE(open.FindWindow(linkteardown::IDC_FREE_RESOURCES)->IsEnabled());
+        operatorhand::ClickCheckBox(open, linkteardown::IDC_FREE_RESOURCES);
+        ClickButton(open, IDOK);
+    });
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+
+    const auto items = CloseAndReadSequence();
+    ASSERT_EQ(NamesOf(items), (std::vector<std::string>{"Basic Initializing", "Bluetooth Call Release"}));
+    EXPECT_EQ(items[1].As<LinkTeardownParam>().bFreeResources, 1);
 }
 
 TEST_F(ItemDialogsWindowTest, AnAudioThdFundamentalOf2500HzKeepsTheHarmonicsUpTo20kHzInTelvanoCfg) {

@@ -180,21 +180,25 @@ TEST_F(LinkTeardownTest, ASilentTesterPausesTheRunOnTheReplyTimeout) {
     EXPECT_TRUE(run.steps.back().timedOut);
 }
 
-TEST(LinkTeardownConfiguration, ShowsTheStoredSettingWithoutLettingItChange) {
+// The operator turns "Free all Mestor resources" over; OK keeps it as 0 or
+// 1, Cancel leaves the stored byte.
+TEST(LinkTeardownConfiguration, TheOperatorChoosesWhetherTheReleaseFreesTheTester) {
     for (uint8_t stored : {0, 1, 7}) {
-        platform::RecordingRunHost host;
-        platform::ScopedRunHost scope(&host);
-        itemharness::Block param = LoadedItem::Get("LinkTeardown").Defaults();
-        param[0] = stored;
-        host.QueueDialog([stored](platform::Dialog& d) {
-            EXPECT_EQ(d.Controls().GetCheck(6002), stored ? 1 : 0);
-            EXPECT_FALSE(d.Controls().IsEnabled(6002));
-            d.Click(6002);
-            d.Click(IDOK);
-        });
-        LoadedItem::Get("LinkTeardown").Item().ConfigureTest(param.data());
-        EXPECT_EQ(param[0], stored ? 1 : 0) << int(stored);  // OK gives it back as 0 or 1
-        EXPECT_EQ(host.Dialogs().at(0).caption, "Call Release Configuration");
+        for (int button : {IDOK, IDCANCEL}) {
+            platform::RecordingRunHost host;
+            platform::ScopedRunHost scope(&host);
+            itemharness::Block param = LoadedItem::Get("LinkTeardown").Defaults();
+            param[0] = stored;
+            host.QueueDialog([stored, button](platform::Dialog& d) {
+                EXPECT_EQ(d.Controls().GetCheck(6002), stored ? 1 : 0);
+                EXPECT_TRUE(d.Controls().IsEnabled(6002));
+                d.Click(6002);
+                d.Click(button);
+            });
+            LoadedItem::Get("LinkTeardown").Item().ConfigureTest(param.data());
+            EXPECT_EQ(param[0], button == IDOK ? (stored ? 0 : 1) : stored) << int(stored) << " " << button;
+            EXPECT_EQ(host.Dialogs().at(0).caption, "Call Release Configuration");
+        }
     }
 }
 

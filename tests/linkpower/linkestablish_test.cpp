@@ -264,6 +264,10 @@ TEST_F(LinkEstablishTest, TheStateChecksRefuseWithTheirMessages) {
     const Case cases[] = {
         {2, 1, "This testItem does not support the current instrument state!"},
         {0, -1, "This testitem requires an option, which was not installed on the Mestor!"},
+        // After the low-energy setup (LE state 3): the order that works.
+        {3, 1,
+         "This testItem does not support the current instrument state!\nThe tester is in its low-energy state, which "
+         "no item gives back: put the call and its items before \"Bluetooth Low Energy Connection Setup\"."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -273,6 +277,7 @@ TEST_F(LinkEstablishTest, TheStateChecksRefuseWithTheirMessages) {
         RunOptions options;
         options.instrumentState = c.instrument;
         options.signallingState = c.signalling;
+        options.leState = 3;
         options.jumpToWrapup = false;
         const RunResult run = h.Run(options);
         EXPECT_EQ(run.end, RunEnd::Stopped);

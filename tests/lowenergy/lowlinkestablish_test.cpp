@@ -19,6 +19,10 @@ constexpr char kRefusedState[] = "This testItem does not support the current ins
 constexpr char kNotEnabled[] =
     "Connection configuration for Low Energy is not enabled!\nPlease check 'Configuration -> BT Low Energy device'.";
 constexpr char kNotActivated[] = "Bluetooth Low Energy is not activated, please check Basic Initializing!";
+// After a call the message names the step that leads to low energy.
+constexpr char kReleaseCallFirst[] =
+    "This testItem does not support the current instrument state!\nRelease the call first: put \"Bluetooth Call "
+    "Release\" with \"Free all Mestor resources\" before this item.";
 constexpr char kOptionMissing[] = "This testitem requires an option, which was not installed on the Mestor!";
 constexpr char kCheckFailed[] =
     "Connection Check failed!\nPlease verify RF connection and/or EUT control parameters.";
@@ -49,6 +53,7 @@ struct LowLinkEstablishTest : LowEnergyTest {
 struct StateCase {
     const char* what;
     int instrumentState;
+    int signallingState;
     int leState;
     bool leEnabled;
     const char* message;   // null: accepted
@@ -56,13 +61,14 @@ struct StateCase {
 
 TEST_F(LowLinkEstablishTest, StepZeroTakesTheLeStateOrRefusesInItsOrder) {
     const StateCase cases[] = {
-        {"run start, LE state 3", 0, 3, true, nullptr},
-        {"a second setup in the run", 3, 3, true, nullptr},
-        {"basic-rate state selected", 1, 3, true, kRefusedState},
-        {"basic-rate state before everything else", 1, -1, false, kRefusedState},
-        {"LE disabled before LE not activated", 0, -1, false, kNotEnabled},
-        {"LE not activated", 0, -1, true, kNotActivated},
-        {"LE option missing", 0, -2, true, kOptionMissing},
+        {"run start, LE state 3", 0, 1, 3, true, nullptr},
+        {"a second setup in the run", 3, 1, 3, true, nullptr},
+        {"a call set up", 1, 1, 3, true, kReleaseCallFirst},
+        {"a call set up, before everything else", 1, 1, -1, false, kReleaseCallFirst},
+        {"a state of no call", 2, 1, 3, true, kRefusedState},
+        {"LE disabled before LE not activated", 0, 1, -1, false, kNotEnabled},
+        {"LE not activated", 0, 1, -1, true, kNotActivated},
+        {"LE option missing", 0, 1, -2, true, kOptionMissing},
     };
     for (const StateCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -73,6 +79,7 @@ TEST_F(LowLinkEstablishTest, StepZeroTakesTheLeStateOrRefusesInItsOrder) {
         const int entry = h.Add(setup, WithCheck(false));
         itemharness::RunOptions options = LeRun();
         options.instrumentState = c.instrumentState;
+        options.signallingState = c.signallingState;
         options.leState = c.leState;
         options.leEnabled = c.leEnabled;
         const RunResult run = h.Run(options);

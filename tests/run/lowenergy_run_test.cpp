@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <regex>
 
+#include "items/link/LinkTeardown/LinkTeardownBlocks.h"
 #include "items/lowenergy/LowLinkEstablish/LowLinkEstablishBlocks.h"
 #include "platform/clock.h"
 #include "tests/connections/Station.h"
@@ -270,6 +271,84 @@ TEST_F(LowEnergyRunTest, TheDutsPacketCountStandsInForTheTestersNan) {
     EXPECT_EQ(std::count_if(report.begin(), report.end(),
                             [](const std::string& line) { return line.find(",false,30.8d,0d,%,1,1)") != std::string::npos; }),
               3);
+}
+
+// Basic-rate and low-energy items in one sequence against the simulated
+// Mestor: the call with a basic-rate measurement, its release, then the
+// low-energy setup and a low-energy measurement. A release that frees the
+// tester's signalling state lets the low-energy items measure; one that
+// keeps it leaves the setup refused, with one failed result and a message
+// that names the step the sequence lacks.
+TEST_F(LowEnergyRunTest, LowEnergyItemsFollowACallReleasedWithTheTestersResourcesFreed) {
+    const std::vector<std::string> names = {"Basic Initializing",
+                                            "Bluetooth Call Setup",
+                                            "Bluetooth Power",
+                                            "Bluetooth Call Release",
+                                            "Bluetooth Low Energy Connection Setup",
+                                            "Bluetooth Low Energy Power",
+                                            "Test End"};
+    AppSettings& s = *app.m_pSettings;
+    s.m_bDemo = 0;
+    s.m_bJumpToWrapup = 1;
+    ASSERT_TRUE(station::BindSimulatedGpib(app, kInstruments));
+    s.m_bIeee488Active = 1;
+    s.m_bIeee488UsePolling = 1;
+    s.m_GpibDevice[0].m_nPrimaryAddress = kMestorAddress;
+    s.m_GpibDevice[0].m_nEotMode = 1;
+    s.m_GpibDevice[0].m_nTimeout = 3;
+    s.m_bOnTheFlyUpdate = 1;
+    s.m_bHighUpdateRate = 0;
+    const struct {
+        bool freeResources;
+        std::vector<std::string> boxes;
+        int failed;
+        long lePowerFetches;
+    } cases[] = {
+        {true, {}, 0, 3},
+        {false,
+         {"This testItem does not support the current instrument state!\nRelease the call first: put \"Bluetooth "
+          "Call Release\" with \"Free all Mestor resources\" before this item."},
+         1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.freeResources ? "resources freed" : "resources kept");
+        app.FreeSequence();
+        for (const std::string& name : names) {
+            TestItems* item = app.FindTestItem(name.c_str());
+            ASSERT_NE(item, nullptr) << name;
+            void* block = std::calloc(1, static_cast<size_t>(item->GetInitParamSize()));
+            item->LoadDefaults(block);
+            if (name == "Bluetooth Call Release") static_cast<LinkTeardownParam*>(block)->bFreeResources = c.freeResources;
+            app.m_SequenceNames.Add(CString(name.c_str()));
+            app.m_SequenceParams.Add(block);
+        }
+        SteppingClockHost steppingHost;
+        {
+            platform::ScopedRunHost scope(&steppingHost);
+            platform::SetVirtualClock(&steppingHost.Clock());
+            const size_t mark = station::GpibTraffic().size();
+            RunToEnd();
+            platform::SetVirtualClock(nullptr);
+            m_traffic = station::GpibTraffic().substr(mark);
+        }
+        EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+        std::vector<std::string> boxes;
+        for (const auto& box : steppingHost.Boxes()) boxes.push_back(box.text);
+        EXPECT_EQ(boxes, c.boxes);
+        std::vector<std::string> commands;
+        const std::regex line("gpib," + std::to_string(kMestorAddress) + " > ([^\\n]*)");
+        for (auto it = std::sregex_iterator(m_traffic.begin(), m_traffic.end(), line); it != std::sregex_iterator(); ++it)
+            commands.push_back((*it)[1].str());
+        // The call was made and released on the signalling state.
+        EXPECT_NE(std::find(commands.begin(), commands.end(), "1;PROC:SIGN:ACT DET"), commands.end());
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), "3;FETC:POW:TIME?"), c.lePowerFetches);
+        const SubModuleLink& link = *app.m_pLink;
+        EXPECT_EQ(link.m_nFailedCount, c.failed);
+        EXPECT_EQ(link.m_nInvalidCount, 0);
+        EXPECT_GT(link.m_nPassedCount, 0);
+        // The low-energy state numbers the commands after a freeing release.
+        EXPECT_EQ(link.m_nInstrumentState, c.freeResources ? 3 : 1);
+    }
 }
 
 }  // namespace

@@ -176,7 +176,9 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         // This item sets the instrument state number: 0 (nothing selected
         // yet) or the signalling state itself pass.
         if (link.m_nInstrumentState != 0 && link.m_nInstrumentState != link.m_nSignallingState) {
-            Refuse(IDS_STATE_REFUSED);
+            // After the low-energy setup the call cannot come: the message
+            // names the order that works.
+            Refuse(link.m_nInstrumentState == link.m_nLeState ? IDS_AFTER_LOW_ENERGY : IDS_STATE_REFUSED);
         } else if (link.m_nSignallingState == -1) {
             Refuse(IDS_NO_SIGNALLING);
         } else if (CheckBeforeSending(p)) {

@@ -30,6 +30,11 @@ const platform::StringEntry kStrings[] = {
      "Dieser Testpunkt passt nicht zum gegenwärtigen Gerätezustand"},
     {IDS_NO_SIGNALLING, "This testitem requires an option, which was not installed on the Mestor!",
      "Die für diesen Testpunkt nötige Option ist nicht auf dem Mestor installiert!"},
+    {IDS_AFTER_LOW_ENERGY,
+     "This testItem does not support the current instrument state!\nThe tester is in its low-energy state, which no "
+     "item gives back: put the call and its items before \"Bluetooth Low Energy Connection Setup\".",
+     "Dieser Testpunkt passt nicht zum gegenwärtigen Gerätezustand\nDer Tester ist im Low-Energy-Zustand, den kein "
+     "Testpunkt zurückgibt: den Ruf und seine Testpunkte vor \"Bluetooth Low Energy Connection Setup\" setzen."},
     {IDS_DEVICE_INFORMATION, "Name: %s, LMP Version: %s, Company ID: %s, Version: %s, BD Address: %s",
      "Name: %s, LMP Version: %s, Hersteller ID: %s, Version: %s, BD Adresse: %s"},
     {IDS_REPETITION_R0, "R0", nullptr},

@@ -25,8 +25,10 @@ TV_STRING_TABLE(kStrings);
 const platform::DialogControl kConfigurationControls[] = {
     {IDC_PICTURE, ControlKind::Picture, 7, 7, 120, 132, "9001", nullptr, 0},
     {platform::kNoControlId, ControlKind::GroupBox, 134, 7, 166, 40, "Type", "Typ", 0},
+    // The operator chooses it: a release that frees the tester's signalling
+    // state lets low-energy items follow the call.
     {IDC_FREE_RESOURCES, ControlKind::CheckBox, 142, 22, 150, 12, "Free all Mestor resources",
-     "alle Mestor-Ressoursen freigeben", platform::DCS_DISABLED},
+     "alle Mestor-Ressoursen freigeben", 0},
     {IDOK, ControlKind::DefaultPushButton, 190, 125, 50, 14, "OK", "OK", 0},
     {IDCANCEL, ControlKind::PushButton, 250, 125, 50, 14, "Cancel", "Abbrechen", 0},
 };

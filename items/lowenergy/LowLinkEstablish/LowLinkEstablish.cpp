@@ -81,7 +81,9 @@ bool myTestItem::SelectLeState() {
     SubModuleLink& link = *m_pLink;
     const int le = link.m_nLeState;
     if (link.m_nInstrumentState != 0 && link.m_nInstrumentState != le) {
-        Refuse(IDS_STATE_REFUSED);
+        // The tester is in the call's signalling state: only a call release
+        // that frees it leads to low energy, and the message says so.
+        Refuse(link.m_nInstrumentState == link.m_nSignallingState ? IDS_RELEASE_CALL_FIRST : IDS_STATE_REFUSED);
         return false;
     }
     if (!link.m_bLeEnabled) {

@@ -32,6 +32,11 @@ const platform::StringEntry kStrings[] = {
     {IDS_CHECK_FAILED, "Connection Check failed!\nPlease verify RF connection and/or EUT control parameters.",
      "Verbindungstest fehlgeschlagen!\nBitte HF-Verbindung und/oder die Steuerparameter des EUT prüfen."},
     {IDS_CHECK_DURATION, "duration of connection check: %.0f ms", "Dauer des Verbindungstests: %.0f ms"},
+    {IDS_RELEASE_CALL_FIRST,
+     "This testItem does not support the current instrument state!\nRelease the call first: put \"Bluetooth Call "
+     "Release\" with \"Free all Mestor resources\" before this item.",
+     "Dieser Testpunkt passt nicht zum gegenwärtigen Gerätezustand!\nZuerst den Ruf abbauen: \"Bluetooth Call "
+     "Release\" mit \"alle Mestor-Ressoursen freigeben\" vor diesen Testpunkt setzen."},
 };
 TV_STRING_TABLE(kStrings);
 
