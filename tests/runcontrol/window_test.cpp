@@ -156,6 +156,29 @@ TEST_F(RunControlWindowTest, TheRunsItemDialogsWaitForTheOperatorInTheWindow) {
     EXPECT_STREQ(static_cast<const RemarksMeas*>(report.m_ItemMeasData[last])->szRemark, typed);
 }
 
+// The station starts with its last sequence marked changed: the changed
+// items kept from Telvano.cfg are the sequence, still marked, and the
+// toolbar's list names it instead of showing nothing.
+TEST_F(RunControlWindowTest, AChangedLastSequenceIsNamedInTheListAfterAStart) {
+    InstallPluginsAndDemoSequence();
+    const char* bin = std::getenv("TELVANO_BIN_DIR");
+    ASSERT_NE(bin, nullptr);
+    fs::copy_file(fs::path(bin) / "Audio.SEQ", m_folder / "Telvano.cfg");  // the changed items
+    WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n"
+                             "Last Sequence Loaded=DEMO\nLast Sequence Dirty Flag=1\n");
+    Start();
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    CTelvanoApp& model = m_app->m_model;
+    ASSERT_EQ(Lines(*m_combo), std::vector<std::string>{"DEMO"});
+    EXPECT_EQ(m_combo->GetSelection(), 0);
+    EXPECT_EQ(m_combo->GetValue(), "DEMO");
+    ASSERT_GT(model.m_SequenceNames.GetSize(), 2);
+    EXPECT_EQ(model.m_SequenceNames[2], "Bluetooth SubMode");  // not the file's items
+    EXPECT_STREQ(model.m_pSettings->m_szLastSequenceLoaded, "DEMO");
+    EXPECT_EQ(model.m_pSettings->m_bLastSequenceDirty, 1);
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
+
 TEST_F(RunControlWindowTest, ComboBoxFillsFromTheFolderAndSaysWhenItIsEmpty) {
     Start();
     EXPECT_EQ(m_combo->GetCount(), 0u);

@@ -513,6 +513,11 @@ void CMainFrame::OnTimerTick(DWORD time) {
                               !m_app.LoadSequence(seqpaths::StartupSequencePath(s).c_str(), 0));
         if (!loaded) m_shell.m_cmdInfo.KeepReplacedSequence(s);
         m_app.m_bStartupPending = 0;
+        // A sequence kept because it was changed is still the one named
+        // last: the toolbar's list names it, as the editor's file box does
+        // (marked there), so the station never starts showing no sequence.
+        if (s.m_szLastSequenceLoaded[0] && s.m_bLastSequenceDirty == 1 && s.m_nSequenceListMode == 0)
+            m_comboBox->SelectEntry(s.m_szLastSequenceLoaded, CString());
         // A run asked for at the start tests with the sequence named for it:
         // when that did not load, the DUT is not tested with the one left
         // from before; the operator, who has seen why, starts a run.
