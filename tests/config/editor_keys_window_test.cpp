@@ -56,7 +56,8 @@ protected:
     }
 
     // The editor opened from its menu while the operator's eye looks every
-    // 80 ms; look gets the editor (null when it is not on the screen) and
+    // 80 ms; look gets the editor (null when it is not on the screen, or
+    // when a message box stands over it, itself a modal dialog) and
     // returns true when the operator is done, which leaves the editor
     // closed. Whatever is still open then, or after 120 s, is closed and
     // the test fails.
@@ -75,7 +76,8 @@ protected:
                 if (open) open->EndModal(IDCANCEL);
                 return;
             }
-            done = look(open && open->IsShownOnScreen() ? open : nullptr);
+            const bool editorOnTop = open && open->IsShownOnScreen() && open->FindWindow(IDC_SELECTED_ITEMS);
+            done = look(editorOnTop ? open : nullptr);
         });
         eye.Start(80);
         ChooseCommand(ID_CONFIG_TESTS);
@@ -123,7 +125,9 @@ TEST_F(EditorKeysWindowTest, ReturnPressedTwiceKeepsTheSequence) {
                     settle = 0;
                     return false;
                 }
-                if (editor) ClickButton(*editor, IDC_EDITOR_OK);
+                // A box on its way to the keyboard is waited for.
+                if (!editor || !editor->IsActive()) return false;
+                ClickButton(*editor, IDC_EDITOR_OK);
                 return true;
         }
     });
