@@ -136,38 +136,39 @@ const std::map<std::string, std::map<std::string, Dut>> kAnswered = {
     {"Bluetooth EDR Relative Transmit Power", {{"PROC:SSIG:PCTR:ENH?", Dut::Passes}}},
 };
 
-// The queries of each plug-in's measurement, each with a part it reads as
-// a number. (The frequency range's readings are replies of one part, which
-// a whole "ERR" puts a word into.)
+// The queries of each plug-in's measurement, by their last node (the one
+// query the item reads that ends in it), each with a part it reads as a
+// number. (The frequency range's readings are replies of one part, which a
+// whole "ERR" puts a word into.)
 const std::map<std::string, std::map<std::string, int>> kNumberParts = {
-    {"Bluetooth Audio Test", {{"READ:AFAN:PRIM?", 3}}},
-    {"Audio THD Test (Secondary Channel)", {{"READ:ARR:MULT:AF2C?", 2}}},
-    {"Bluetooth Power", {{"READ:POW:TIME?", 1}}},
-    {"Bluetooth Carrier Frequency Drift", {{"FETC:MOD:DEV?", 33}}},
-    {"Bluetooth ICFT", {{"FETC:MOD:DEV?", 28}}},
-    {"Bluetooth Spectrum ACP", {{"FETC:SPEC:ACP?", 14}}},
-    {"Bluetooth Spectrum 20 dB", {{"FETC:SPEC:BWID?", 10}}},
-    {"Bluetooth BER Test", {{"FETC:RXQ:BER?", 1}}},
-    {"Bluetooth BER Search", {{"FETC:RXQ:SBER?", 4}}},
-    {"Bluetooth Blocking Performance (automated)", {{"FETC:RXQ:BER?", 0}}},
-    {"Bluetooth Intermodulation Performance", {{"FETC:RXQ:BER?", 0}}},
-    {"Bluetooth EDR CFS&MA", {{"FETC:MOD:DPSK?", 13}}},
-    {"Bluetooth EDR Relative Transmit Power", {{"FETC:POW:REL?", 5}}},
-    {"Bluetooth EDR CI Performance", {{"FETC:RXQ:BER?", 0}}},
-    {"Bluetooth EDR Gated ACP", {{"FETC:SPEC:ACP?", 16}}},
-    {"Bluetooth EDR Sensitivity", {{"FETC:RXQ:BER?", 1}}},
-    {"Bluetooth EDR Phase Encoding", {{"FETC:MOD:ENC?", 1}}},
-    {"Bluetooth Test Set", {{"FETC:POW:MPR?", 21}}},
-    {"Bluetooth EDR Testset", {{"FETC:POW:MPE?", 18}}},
-    {"Bluetooth Low Energy Power", {{"FETC:POW:TIME?", 1}}},
-    {"Bluetooth Low Energy Frequency Offset & Drift", {{"FETC:MOD:DEV?", 14}}},
-    {"Bluetooth Low Energy Modulation Characteristics", {{"FETC:MOD:DEV?", 17}}},
-    {"Bluetooth Low Energy In-Band Emissions", {{"FETC:POW:TIME?", 11}, {"FETC:SPEC:ACP?", 15}}},
-    {"Bluetooth Low Energy Receiver Sensitivity", {{"FETC:RXQ:PER?", 1}}},
-    {"Bluetooth Low Energy Report Integrity", {{"FETC:RXQ:PER?", 1}}},
-    {"Bluetooth Low Energy PER Search", {{"FETC:RXQ:PER?", 0}}},
-    {"Bluetooth Low Energy C/I Performance", {{"FETC:RXQ:PER?", 1}}},
-    {"Bluetooth Low Energy Testset", {{"FETC:POW:TIME?", 6}, {"FETC:MOD:DEV?", 22}}},
+    {"Bluetooth Audio Test", {{"PRIM?", 3}}},
+    {"Audio THD Test (Secondary Channel)", {{"AF2C?", 2}}},
+    {"Bluetooth Power", {{"TIME?", 1}}},
+    {"Bluetooth Carrier Frequency Drift", {{"DEV?", 33}}},
+    {"Bluetooth ICFT", {{"DEV?", 28}}},
+    {"Bluetooth Spectrum ACP", {{"ACP?", 14}}},
+    {"Bluetooth Spectrum 20 dB", {{"BWID?", 10}}},
+    {"Bluetooth BER Test", {{"BER?", 1}}},
+    {"Bluetooth BER Search", {{"SBER?", 4}}},
+    {"Bluetooth Blocking Performance (automated)", {{"BER?", 0}}},
+    {"Bluetooth Intermodulation Performance", {{"BER?", 0}}},
+    {"Bluetooth EDR CFS&MA", {{"DPSK?", 13}}},
+    {"Bluetooth EDR Relative Transmit Power", {{"REL?", 5}}},
+    {"Bluetooth EDR CI Performance", {{"BER?", 0}}},
+    {"Bluetooth EDR Gated ACP", {{"ACP?", 16}}},
+    {"Bluetooth EDR Sensitivity", {{"BER?", 1}}},
+    {"Bluetooth EDR Phase Encoding", {{"ENC?", 1}}},
+    {"Bluetooth Test Set", {{"MPR?", 21}}},
+    {"Bluetooth EDR Testset", {{"MPE?", 18}}},
+    {"Bluetooth Low Energy Power", {{"TIME?", 1}}},
+    {"Bluetooth Low Energy Frequency Offset & Drift", {{"DEV?", 14}}},
+    {"Bluetooth Low Energy Modulation Characteristics", {{"DEV?", 17}}},
+    {"Bluetooth Low Energy In-Band Emissions", {{"TIME?", 11}, {"ACP?", 15}}},
+    {"Bluetooth Low Energy Receiver Sensitivity", {{"PER?", 1}}},
+    {"Bluetooth Low Energy Report Integrity", {{"PER?", 1}}},
+    {"Bluetooth Low Energy PER Search", {{"PER?", 0}}},
+    {"Bluetooth Low Energy C/I Performance", {{"PER?", 1}}},
+    {"Bluetooth Low Energy Testset", {{"TIME?", 6}, {"DEV?", 22}}},
 };
 
 // A line of the bus trace: the entry, >> sent or << received, the text.
@@ -355,6 +356,22 @@ std::optional<Dut> AnswerAt(const Plugin& plugin, const std::string& query) {
     return rule->second;
 }
 
+// The one query read whose last node is `node`; end() when none or more
+// than one ends in it.
+std::map<std::string, std::string>::const_iterator QueryEndingIn(const std::map<std::string, std::string>& answers,
+                                                                const std::string& node) {
+    auto found = answers.end();
+    for (auto it = answers.begin(); it != answers.end(); ++it) {
+        const std::string& query = it->first;
+        if (query.size() <= node.size() || query.compare(query.size() - node.size(), node.size(), node) != 0 ||
+            query[query.size() - node.size() - 1] != ':')
+            continue;
+        if (found != answers.end()) return answers.end();
+        found = it;
+    }
+    return found;
+}
+
 }  // namespace
 
 TEST_P(UnusableReplies, AnErrAtAQueryTheItemReadsFailsTheDutUnlessItsRuleTakesIt) {
@@ -438,10 +455,11 @@ TEST_P(WordInOnePart, AWordWhereTheItemReadsANumberRefuses) {
     ASSERT_FALSE(DutFailed(app)) << "without a fault" << ::testing::PrintToString(BoxTexts()) << Trace();
     const std::map<std::string, std::string> answers = AnswersRead(Trace(), entry);
 
-    for (const auto& [query, part] : kNumberParts.at(plugin.name)) {
-        SCOPED_TRACE(query + " part " + std::to_string(part));
-        const auto answer = answers.find(query);
-        ASSERT_NE(answer, answers.end()) << "not read" << Trace();
+    for (const auto& [node, part] : kNumberParts.at(plugin.name)) {
+        SCOPED_TRACE(node + " part " + std::to_string(part));
+        const auto answer = QueryEndingIn(answers, node);
+        ASSERT_NE(answer, answers.end()) << "not read once" << Trace();
+        const std::string& query = answer->first;
         ASSERT_NE(answer->second.find_first_of(",;"), std::string::npos) << answer->second;
         const std::string reply = WithWordInPart(answer->second, part, "ERR");
         ASSERT_FALSE(reply.empty()) << answer->second;
