@@ -28,6 +28,23 @@ const std::string kInstruments = std::to_string(kMestorAddress) + "=" + MESTOR_P
                                  std::to_string(kNanMestorAddress) + "=" + RUN_PROFILES + "/run-mestor-per-nan.profile:" +
                                  std::to_string(kGeneratorAddress) + "=" + GENERATOR_PROFILE;
 
+// A host on whose screen the run's clock moves: every step the sequencer
+// begins refreshes the window (on-the-fly update) and takes kStepMs of the
+// virtual clock, so the times the items measure follow the steps, not the
+// machine's speed.
+class SteppingClockHost : public platform::RecordingRunHost {
+public:
+    static constexpr DWORD kStepMs = 10;
+    void Refresh() override {
+        platform::RecordingRunHost::Refresh();
+        m_clock.Advance(kStepMs);
+    }
+    platform::VirtualClock& Clock() { return m_clock; }
+
+private:
+    platform::VirtualClock m_clock{1000000};
+};
+
 class LowEnergyRunTest : public RunTest {
 protected:
     LowEnergyRunTest() {
@@ -82,25 +99,19 @@ protected:
                            [&](const std::string& line) { return line.find(part) != std::string::npos; });
     }
 
+    // Runs the sequence to its end on a host whose clock moves with the
+    // steps, keeping the tester traffic the run sent and received.
+    void RunOnSteppingClock(SteppingClockHost& host) {
+        platform::ScopedRunHost scope(&host);
+        platform::SetVirtualClock(&host.Clock());
+        const size_t mark = station::GpibTraffic().size();
+        RunToEnd();
+        platform::SetVirtualClock(nullptr);
+        m_traffic = station::GpibTraffic().substr(mark);
+    }
+
     std::string m_bin;
     std::string m_traffic;
-};
-
-// A host on whose screen the run's clock moves: every step the sequencer
-// begins refreshes the window (on-the-fly update) and takes kStepMs of the
-// virtual clock, so the times the items measure follow the steps, not the
-// machine's speed.
-class SteppingClockHost : public platform::RecordingRunHost {
-public:
-    static constexpr DWORD kStepMs = 10;
-    void Refresh() override {
-        platform::RecordingRunHost::Refresh();
-        m_clock.Advance(kStepMs);
-    }
-    platform::VirtualClock& Clock() { return m_clock; }
-
-private:
-    platform::VirtualClock m_clock{1000000};
 };
 
 const std::vector<std::string> kDemoLe = {"Basic Initializing",
@@ -155,14 +166,7 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     s.m_bOnTheFlyUpdate = 1;
     s.m_bHighUpdateRate = 0;
     SteppingClockHost steppingHost;
-    {
-        platform::ScopedRunHost scope(&steppingHost);
-        platform::SetVirtualClock(&steppingHost.Clock());
-        const size_t mark = station::GpibTraffic().size();
-        RunToEnd();
-        platform::SetVirtualClock(nullptr);
-        m_traffic = station::GpibTraffic().substr(mark);
-    }
+    RunOnSteppingClock(steppingHost);
 
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
     for (const auto& box : steppingHost.Boxes()) ADD_FAILURE() << box.text;
@@ -246,12 +250,7 @@ TEST_F(LowEnergyRunTest, TheDutsPacketCountStandsInForTheTestersNan) {
     s.m_bOnTheFlyUpdate = 1;
     s.m_bHighUpdateRate = 0;
     SteppingClockHost steppingHost;
-    {
-        platform::ScopedRunHost scope(&steppingHost);
-        platform::SetVirtualClock(&steppingHost.Clock());
-        RunToEnd();
-        platform::SetVirtualClock(nullptr);
-    }
+    RunOnSteppingClock(steppingHost);
 
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
     for (const auto& box : steppingHost.Boxes()) ADD_FAILURE() << box.text;
@@ -323,14 +322,7 @@ TEST_F(LowEnergyRunTest, LowEnergyItemsFollowACallReleasedWithTheTestersResource
             app.m_SequenceParams.Add(block);
         }
         SteppingClockHost steppingHost;
-        {
-            platform::ScopedRunHost scope(&steppingHost);
-            platform::SetVirtualClock(&steppingHost.Clock());
-            const size_t mark = station::GpibTraffic().size();
-            RunToEnd();
-            platform::SetVirtualClock(nullptr);
-            m_traffic = station::GpibTraffic().substr(mark);
-        }
+        RunOnSteppingClock(steppingHost);
         EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
         std::vector<std::string> boxes;
         for (const auto& box : steppingHost.Boxes()) boxes.push_back(box.text);
