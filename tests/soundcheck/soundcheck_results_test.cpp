@@ -34,8 +34,11 @@ TEST_F(SoundCheckTest, TheConnectorAnswerMustFitTheConfiguration) {
     const Case cases[] = {
         {0, "MONO", true}, {0, "AST", true},  {0, "DST", true},   {0, "STES", false}, {1, "STES", true},
         {1, "DST", false}, {2, "MTES", true}, {2, "ALT", false},  {3, "ALT", true},   {3, "MTES", false},
-        // A configuration outside the four never fits.
-        {4, "MONO", false}, {-1, "ALT", false},
+        // A configuration outside the four never fits, nor does any other
+        // answer.
+        {4, "MONO", false}, {-1, "ALT", false}, {-1, "NONE", false}, {0, "ERR", false},
+        // The answer is read as the tester sent it, blanks and case too.
+        {0, "MONO ", false}, {1, " STES", false}, {3, "alt", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.config) + " " + c.answer);

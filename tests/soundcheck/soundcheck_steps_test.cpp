@@ -113,6 +113,10 @@ const StepsCase kCases[] = {
     {"GeneratorStoppedIsStarted", [](SoundCheckParam&) {}, {{"AFG_PRIM", "STOP"}}, [](std::map<int, Commands>&) {}},
     {"GeneratorReadyIsStarted", [](SoundCheckParam&) {}, {{"AFG_PRIM", "RDY"}}, [](std::map<int, Commands>&) {}},
     {"GeneratorErrorIsStarted", [](SoundCheckParam&) {}, {{"AFG_PRIM", "ERR"}}, [](std::map<int, Commands>&) {}},
+    // The state word is read as the tester sent it: "RUN " with a blank is
+    // another word, not "RUN".
+    {"GeneratorRunWithABlankIsStarted", [](SoundCheckParam&) {}, {{"AFG_PRIM", "RUN "}},
+     [](std::map<int, Commands>&) {}},
     {"GeneratorOffWhileReady", [](SoundCheckParam& p) { p.bGeneratorActive = 0; }, {{"AFG_PRIM", "RDY"}},
      [](std::map<int, Commands>& s) {
          s[5] = {"2;ABOR:AFG:PRIM"};

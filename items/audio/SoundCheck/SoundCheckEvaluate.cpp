@@ -2,7 +2,6 @@
 // the item's setting, the generator's state (the switch step passed over
 // when it already is as wanted), and the analyser's measurement judged
 // against the limits of every selected result.
-#include <cstring>
 #include <optional>
 
 #include "items/audio/SoundCheck/SoundCheck.h"
@@ -18,40 +17,29 @@ namespace {
 // peak and RMS behind the variable band-pass, the frequency count, SINAD.
 constexpr int kMeasurementParts = 8;
 
-// Whether the tester's connector answer fits the configuration.
-bool ConnectorFits(int32_t config, const CString& reply) {
-    switch (config) {
-    case kConnectorOther:
-        return reply == "MONO" || reply == "AST" || reply == "DST";
-    case kConnectorEarphone:
-        return reply == "STES";
-    case kConnectorMicrophone:
-        return reply == "MTES";
-    case kConnectorAudioLink:
-        return reply == "ALT";
-    default:
-        return false;
-    }
-}
-
-CString TrimmedReply(const char* reply) {
-    CString text(reply ? reply : "");
-    text.Trim();
-    return text;
-}
+// The configuration the tester's connector answer stands for; any other
+// answer fits none.
+constexpr int32_t kNoConnector = -1;
 
 }  // namespace
 
+// The answer is read by the frame's word rule, as the tester sent it.
 void myTestItem::CheckConnector(const Param& p) {
-    if (!ConnectorFits(p.nConnectorConfig, TrimmedReply(LastReply()))) Refuse(IDS_CONNECTOR_MISMATCH);
+    const int32_t wired = StateOr<int32_t>({{"MONO", kConnectorOther},
+                                            {"AST", kConnectorOther},
+                                            {"DST", kConnectorOther},
+                                            {"STES", kConnectorEarphone},
+                                            {"MTES", kConnectorMicrophone},
+                                            {"ALT", kConnectorAudioLink}},
+                                           kNoConnector);
+    if (wired == kNoConnector || wired != p.nConnectorConfig) Refuse(IDS_CONNECTOR_MISMATCH);
 }
 
 // Only a generator that already runs, or is already off, as wanted passes
 // the switch over; any other answer ("ERR" too) switches it.
 void myTestItem::SkipSwitchWhenAsWanted(const Param& p) {
     enum class Generator { Runs, Off, Other };
-    const Generator state = kitbase::WordOr(TrimmedReply(LastReply()).c_str(),
-                                            {{"RUN", Generator::Runs}, {"OFF", Generator::Off}}, Generator::Other);
+    const Generator state = StateOr({{"RUN", Generator::Runs}, {"OFF", Generator::Off}}, Generator::Other);
     if (state == (p.bGeneratorActive ? Generator::Runs : Generator::Off)) ++m_pLink->m_nStep;
 }
 
