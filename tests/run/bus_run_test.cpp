@@ -7,6 +7,7 @@
 #include <regex>
 #include <thread>
 
+#include "app/engine/bus/Queries.h"
 #include "app/engine/output/EndOfRunOutput.h"
 #include "platform/profile.h"
 #include "sim/PtyInstrument.h"
@@ -160,7 +161,7 @@ TEST_F(BusRunTest, EveryQuickReplyOnTheSerialPortIsSeen) {
         while (!done) {
             // A setting brings no reply: one sent for it would come in while
             // the next step clears the line, cut in two.
-            if (line.ReadUntil('\n', 50).find('?') == std::string::npos) continue;
+            if (!IsQuery(line.ReadUntil('\n', 50).c_str())) continue;
             for (char c : std::string("-3.5\r\n")) line.Write(std::string(1, c));
         }
     });

@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/engine/bus/Queries.h"
 #include "items/br/JammerResilience/JammerResilienceBlocks.h"
 #include "items/br/LevelStepping/LevelSteppingBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
@@ -188,7 +189,7 @@ std::set<std::string> QueriesRead(const std::string& trace, int entry) {
         if (!sending) return;
         sending = false;
         const bool completion = last.size() >= 5 && last.compare(last.size() - 5, 5, "*OPC?") == 0;
-        if (last.find('?') != std::string::npos && !completion && !aborting) queries.insert(last);
+        if (IsQuery(last.c_str()) && !completion && !aborting) queries.insert(last);
         aborting = false;
     };
     for (std::sregex_iterator it(trace.begin(), trace.end(), kTraceLine), end; it != end; ++it) {
