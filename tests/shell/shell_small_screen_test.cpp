@@ -166,13 +166,15 @@ TEST_P(SmallScreenLanguageTest, TheSoftkeyDialogThePrintPreviewAndTheSmallWindow
                      const std::string what = "\"" + inner->GetLabel().utf8_string() + "\" at " + Place(r);
                      EXPECT_GE(r.x - frame.x, room) << what;
                      EXPECT_GE(frame.GetRight() - r.GetRight(), room) << what;
-                     if (dynamic_cast<wxTextCtrl*>(inner))
+                     if (dynamic_cast<wxTextCtrl*>(inner)) {
                          EXPECT_LE(frame.GetRight() - r.GetRight(), 4 * room) << "an empty band beside " << what;
+                     }
                      if (!dynamic_cast<wxStaticText*>(inner)) continue;
                      for (wxWindow* field : group->GetChildren()) {
                          const wxRect f = field->GetScreenRect();
-                         if (dynamic_cast<wxTextCtrl*>(field) && f.y < r.GetBottom() && r.y < f.GetBottom())
+                         if (dynamic_cast<wxTextCtrl*>(field) && f.y < r.GetBottom() && r.y < f.GetBottom()) {
                              EXPECT_GE(f.x - r.GetRight(), room) << what;
+                         }
                      }
                  }
              }
@@ -260,10 +262,11 @@ TEST_F(SmallScreenTest, AMessageBoxStartsItsTextAtItsMarginUnlessItShowsAnIcon) 
             }
             EXPECT_GE(textLeft, 0) << "no text";
             EXPECT_EQ(picture != nullptr, c.icon);
-            if (picture)
+            if (picture) {
                 EXPECT_GT(textLeft, picture->GetRect().GetRight()) << "the text runs into the icon";
-            else
+            } else {
                 EXPECT_LE(textLeft, 2 * box->GetCharWidth()) << "the text is indented as if an icon stood before it";
+            }
             box->CallAfter([box, &c] { operatorhand::ClickButton(*box, c.button); });
         });
         eye.Start(80);
