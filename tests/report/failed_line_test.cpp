@@ -51,7 +51,7 @@ TEST_F(FailedLineTest, TheWholeReasonStandsBesideAndUnderTheCaptionAndNeverUnder
         {"the refusal the limit cells used to cover", kCaption,
          "This testItem does not support the current instrument state!", 1, false, kBeside},
         {"a closed line on a long device path", kCaption,
-         "the serial line of the Mestor (COM3, /dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0) "
+         "the serial line of the Mestor (COM3, /dev/serial/by-id/usb-Bench_Serial_Adapter_A50285BI-if00-port0) "
          "was closed",
          3, false, kBeside},
         {"a word longer than a row", kCaption,

@@ -21,7 +21,7 @@ namespace {
 // the layout gave it, so no section below is drawn over it.
 TEST(ReportPrint, AFailureNoteIsReadWholeOnTheScreenAndOnPaper) {
     const std::string kReason =
-        "the serial line of the Mestor (COM3, /dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A50285BI-if00-port0) was "
+        "the serial line of the Mestor (COM3, /dev/serial/by-id/usb-Bench_Serial_Adapter_A50285BI-if00-port0) was "
         "closed; the device did not answer at \"0;READ:POW:TIME?\"";
     struct Case {
         const char* name;
