@@ -211,6 +211,14 @@ protected:
     bool WalkOn(UINT awaitedId);
     // The walk is done (or given up by the item itself).
     void WalkDone();
+    // A walk bounded by the item itself (a table of readings, a count of
+    // rounds) that has reached its bound without what it waits for ends as a
+    // walk that ran out of time does: a lost reply whose failed line names
+    // what the walk waited for (awaited), what it took (spent: "100
+    // readings") and what the device last answered. The item then sets no
+    // next step. A walk that can only end on the DUT's word must not end
+    // quietly at a bound of its own.
+    void WalkRanOut(const CString& awaited, const CString& spent);
     // A status poll of the tester is ready when the step's reply begins with
     // "RDY"; otherwise the step is asked again after delayMs: a walk of one step.
     enum class PollOutcome { Ready, Again, TimedOut };

@@ -1,7 +1,8 @@
 // The walks of the items (a status poll, a power step until the DUT's limit,
 // an inquiry until it is over): each goes round again until a reply says it
 // is done, but never longer than the tester port's time-out, counted on the
-// run's clock from its first round. A tester that answers "BSY" for ever, or
+// run's clock from its first round, nor past a bound of the item's own (a
+// table of readings that is full). A tester that answers "BSY" for ever, or
 // a DUT that never reports its limit, would otherwise hold the run: every
 // query is answered, so the host's reply time-out never fires. A walk that
 // runs out leaves what it waited for in the link, so the operator is told
@@ -28,12 +29,21 @@ bool ItemFrameBase::WalkRound(HINSTANCE module, UINT awaitedId) {
         link.m_bWalking = 0;
         link.m_bWalkExpired = 1;
         link.m_strWalkAwaited = platform::LoadString(module, awaitedId);
+        link.m_strWalkSpent.Empty();
         return false;
     }
     return true;
 }
 
 void ItemFrameBase::WalkDone() { m_pLink->m_bWalking = 0; }
+
+void ItemFrameBase::WalkRanOut(const CString& awaited, const CString& spent) {
+    SubModuleLink& link = *m_pLink;
+    link.m_bWalking = 0;
+    link.m_bWalkExpired = 1;
+    link.m_strWalkAwaited = awaited;
+    link.m_strWalkSpent = spent;
+}
 
 ItemFrameBase::PollOutcome ItemFrameBase::PollUntilReady(DWORD delayMs) {
     const char* reply = LastReply();

@@ -296,6 +296,10 @@ public:
     DWORD m_dwWalkStart = 0;            // tick of its first round
     BYTE m_bWalkExpired = 0;            // set by the item, taken by the host
     CString m_strWalkAwaited;           // what the expired walk waited for, in the item's words
+    // What a walk bounded by the item itself (its table full) took when it
+    // ran out, in the item's words ("100 readings"); empty for a walk that
+    // ran out of time.
+    CString m_strWalkSpent;
 
     // The reason of the item's failed line: a refusal's message
     // (kitbase::RefuseRun) or why a result the item counted failed

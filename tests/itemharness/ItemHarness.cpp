@@ -151,6 +151,7 @@ void Harness::RunStart(const RunOptions& options) {
     m_link.m_dwTesterTimeout = options.replyTimeoutMs;
     m_link.m_bWalking = m_link.m_bWalkExpired = 0;
     m_link.m_strWalkAwaited.Empty();   // after a run: what its last expired walk waited for
+    m_link.m_strWalkSpent.Empty();
     m_link.m_bRefused = 0;
     m_replyLost = false;
     m_silentChannel = Channel::None;
@@ -224,6 +225,10 @@ void Harness::JumpToEndItem() {
 AfterLostReply Harness::LoseReply(const RunOptions& options, StepRecord& record, RunResult& result) {
     record.timedOut = true;
     ++result.timeouts;
+    if (m_link.m_bWalkExpired) {
+        record.walkAwaited = m_link.m_strWalkAwaited.str();
+        record.walkSpent = m_link.m_strWalkSpent.str();
+    }
     const std::string& current = m_names[m_link.m_nItem];
     const LostReplyCourse course =
         LostReplyCourseFor(options.jumpToWrapup, current == kTestEnd || current == kExtendedTestEnd, m_replyLost);

@@ -124,6 +124,9 @@ struct StepRecord {
     std::string auxDevice;               // the auxiliary device the step named for its channel
     std::optional<std::string> reply;
     bool timedOut = false;               // no reply, or a walk given up
+    // A walk given up: what it waited for and, for one bounded by the item
+    // itself, what it took (the item's words, as its failed line names them).
+    std::string walkAwaited, walkSpent;
     int stepAction = 0;
     bool finished = false;
 };

@@ -61,6 +61,8 @@ constexpr char kNeverAtMinimum[] = "value DOWN3 NNM\n";
 // State words the item lists nowhere are answers too, short of the limit.
 constexpr char kNeverAtMaximumUnknown[] = "value UP3 NONE\n";
 constexpr char kEnhancedErrorPart[] = "value EPC1 RMIN,ERR,RMIN\nvalue EPC2 RMIN,ERR,RMIN\nvalue EPC3 RMIN,ERR,RMIN\n";
+// A reply short of its three parts is "not yet" as well.
+constexpr char kEnhancedShort[] = "value EPC1 RMAX,RMAX\nvalue EPC2 WOBBLE\nvalue EPC3 RMAX,RMAX\n";
 constexpr char kInquiry[] = "when (?:\\d+;)?SIGN:XST\\?;:FETC:SIGN:PTAR\\?\n  reply ";
 
 const Walk kWalks[] = {
@@ -84,6 +86,10 @@ const Walk kWalks[] = {
      "1;PROC:SIGN:ACT INQ", "1;SIGN:XST?;:FETC:SIGN:PTAR?", 250},
     {"call setup, an inquiry that never ends", "LinkEstablish", nullptr, std::string(kInquiry) + "INQ,1\n", "",
      "1;PROC:SIGN:ACT INQ", "1;SIGN:XST?;:FETC:SIGN:PTAR?", 250},
+    {"power step to the maximum, enhanced, short replies", "LevelStepping", Stepping(STEP_TO_MAXIMUM, EPC_AUTO), "",
+     kEnhancedShort, "1;ENH:PCON:STAT?", "1;ENH:PCON:STAT?", 150},
+    {"power step to the minimum, enhanced, short replies", "LevelStepping", Stepping(STEP_TO_MINIMUM, EPC_AUTO), "",
+     kEnhancedShort, "1;PROC:PCON:STEP DOWN", "1;ENH:PCON:STAT?", 450},
 };
 
 struct WalkResult {

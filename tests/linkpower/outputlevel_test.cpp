@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
@@ -44,6 +45,16 @@ sim::Profile ScriptedTester(const std::vector<std::string>& readings, const std:
         sim::Profile::Parse(text, "scripted", itemharness::SourcePath("sim/profiles"), &error);
     if (!profile) throw std::runtime_error(error);
     return std::move(*profile);
+}
+
+// The tester's "PCON:STAT?" answers come from a script as well: answer i
+// is states[i], the last one repeating.
+std::string ScriptedStates(const std::vector<std::string>& states) {
+    std::string rules = "when (?:\\d+;)?PCON:STAT\\?\n  reply ${S1}\n";
+    for (size_t i = 1; i < states.size(); ++i)
+        rules += "  set S" + std::to_string(i) + " ${S" + std::to_string(i + 1) + "}\n";
+    for (size_t i = 0; i < states.size(); ++i) rules += "value S" + std::to_string(i + 1) + " " + states[i] + "\n";
+    return rules;
 }
 
 // A reading reply with the average as part 1, part 9 and the peak as part 11.
@@ -330,12 +341,9 @@ TEST_F(OutputLevelTest, PowerControlWalksFourStepsDownAndUpOnEveryChannel) {
 TEST_F(OutputLevelTest, NoStepIsJudgedAgainstAReadingThatWasNotMeasured) {
     // Channel 1 takes two steps down; channels 2 and 3 are at their minimum
     // and maximum at once.
-    const std::vector<std::string> states{"NONE", "NONE", "RMIN", "RMAX", "RMIN", "RMAX", "RMIN", "RMAX"};
-    std::string rules = "when (?:\\d+;)?PCON:STAT\\?\n  reply ${S1}\n";
-    for (size_t i = 1; i < states.size(); ++i)
-        rules += "  set S" + std::to_string(i) + " ${S" + std::to_string(i + 1) + "}\n";
-    for (size_t i = 0; i < states.size(); ++i) rules += "value S" + std::to_string(i + 1) + " " + states[i] + "\n";
-    harness.UseTester(ScriptedTester({Reading("3.0"), Reading("NAN"), Reading("-4.0")}, rules));
+    const std::string states =
+        ScriptedStates({"NONE", "NONE", "RMIN", "RMAX", "RMIN", "RMAX", "RMIN", "RMAX"});
+    harness.UseTester(ScriptedTester({Reading("3.0"), Reading("NAN"), Reading("-4.0")}, states));
     const int entry = harness.Add(level, PowerControl());
     const RunResult run = harness.Run(InCall());
     EXPECT_EQ(run.end, RunEnd::Completed);
@@ -353,7 +361,7 @@ TEST_F(OutputLevelTest, NoStepIsJudgedAgainstAReadingThatWasNotMeasured) {
     EXPECT_EQ(m.adPowerMin[0], -4.0);
     EXPECT_EQ(run.passed, 0);
     EXPECT_EQ(run.failed, 0);
-    EXPECT_EQ(run.invalid, 3);   // the "NAN" reading, its step and the step after it
+    EXPECT_EQ(run.invalid, 2);   // the step to the "NAN" reading and the step after it: its rows
 
     std::vector<std::string> levels;
     for (const std::string& c : run.commands)
@@ -478,61 +486,136 @@ TEST_F(OutputLevelTest, TheChartHasABarPerReadingNamedByChannel) {
     EXPECT_TRUE(none.Calls().empty());
 }
 
-// A DUT whose power control never reports its minimum: the walk stops at
-// the last of the 100 slots, with the unreached minimum shown and counted
-// as invalid.
-TEST_F(OutputLevelTest, AWalkThatNeverEndsStopsAtTheLastSlot) {
-    harness.UseTester(ScriptedTester({Reading("3.0")}, "when (?:\\d+;)?PCON:STAT\\?\n  reply NONE\n"));
-    const int entry = harness.Add(level, PowerControl());
-    const RunResult run = harness.Run(InCall());
-    EXPECT_EQ(run.end, RunEnd::Completed);
-    const OutputLevelParam& p = Param(entry);
-    const OutputLevelMeas& m = Meas(entry);
-    EXPECT_EQ(Count(run, "1;READ:POW:TIME?"), 101u);
-    EXPECT_EQ(p.dwStepCounter, 100u);
-    EXPECT_EQ(p.abChannelDownDone[0], 1);
-    EXPECT_EQ(p.aChannel[0].nDownCounter, 99);
-    EXPECT_EQ(p.abChannelDone[0], 0);
-    EXPECT_EQ(p.abChannelDownDone[1] + p.abChannelDone[1] + p.abChannelDownDone[2] + p.abChannelDone[2], 0);
-    EXPECT_EQ(m.abPowerMinExecuted[0], 0xFF);
-    EXPECT_EQ(m.abPowerControlExecuted[99], 1);
-    EXPECT_EQ(m.abPowerStepExecuted[99], 1);
-    EXPECT_EQ(m.dwGraphReference, 0u);
-    EXPECT_EQ(run.invalid, 1);
-    EXPECT_EQ(run.failed, 99);  // steps of 0 dB
-    // The tester is put back as at the end of every walk.
-    EXPECT_EQ(std::vector<std::string>(run.commands.end() - 3, run.commands.end()),
-              (std::vector<std::string>{"1;ABOR:POW:TIME", "1;LEV:MAX 5.0", "1;PROC:SSIG:PCTR:ENH AUT"}));
-    const std::vector<std::string> report = harness.ExportReport(entry);
-    EXPECT_EQ(report[2 + 1 + 2 * 100 + 1], "ShowResult(106,false,false,3d,dBm,0,255)");
+std::vector<std::string> Repeated(const std::string& value, size_t count) {
+    return std::vector<std::string>(count, value);
 }
 
-// A DUT that reaches its minimum at once but never its maximum: the up walk
-// stops at the last slot, whose reading was judged as a step; the maximum
-// it never reached is shown and counted as invalid, never as passed.
-TEST_F(OutputLevelTest, AWalkThatNeverReachesItsMaximumStopsAtTheLastSlot) {
-    harness.UseTester(ScriptedTester({Reading("3.0")}, "when (?:\\d+;)?PCON:STAT\\?\n  reply RMIN\n"));
-    const int entry = harness.Add(level, PowerControl());
-    const RunResult run = harness.Run(InCall());
-    EXPECT_EQ(run.end, RunEnd::Completed);
-    const OutputLevelParam& p = Param(entry);
-    const OutputLevelMeas& m = Meas(entry);
-    EXPECT_EQ(p.dwStepCounter, 100u);
-    EXPECT_EQ(p.aChannel[0].nDownCounter, 0);
-    EXPECT_EQ(p.abChannelDone[0], 1);
-    EXPECT_EQ(p.aChannel[0].nCounter, 99);
-    EXPECT_EQ(m.abPowerStepExecuted[99], 1);
-    EXPECT_EQ(m.abPowerControlExecuted[99], 0xFF);
-    EXPECT_EQ(run.invalid, 1);
-    const std::vector<std::string> report = harness.ExportReport(entry);
-    // The last lines of channel 1: the last step up, then the maximum.
-    const auto maximum = std::find_if(report.rbegin(), report.rend(), [](const std::string& line) {
-        return line.find("Power at Maximum") != std::string::npos;
-    });
-    ASSERT_NE(maximum, report.rend());
-    ASSERT_NE(maximum, report.rbegin());
-    EXPECT_NE((maximum + 2)->find("Power Step,Up"), std::string::npos) << *(maximum + 2);
-    EXPECT_NE((maximum - 1)->find(",3d,dBm,1,255)"), std::string::npos) << *(maximum - 1);
+// Readings first, first + step, ... (count of them).
+std::vector<std::string> Walking(double first, double step, size_t count) {
+    std::vector<std::string> readings;
+    for (size_t i = 0; i < count; ++i) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", first + step * static_cast<double>(i));
+        readings.push_back(Reading(text));
+    }
+    return readings;
+}
+
+// The 100 readings of the arrays are the walk's bound, and the walk ends
+// only on the DUT's word: a DUT that never gives it (every step within its
+// limits) fails the item when the walk has no room for its next reading.
+// The run goes on as after any walk that ran out: one failed result, on to
+// the end item; the item names what it waited for and the readings taken,
+// and the readings stay in the report without an end that was not reached.
+TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItem) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> states, readings;
+        const char* awaited;
+        size_t queries;                  // "READ:POW:TIME?" sent
+        uint8_t downDone[3], done[3];
+        std::vector<std::string> lastStep;   // the commands of the step the walk ran out at
+        size_t maxima, minima, downSteps, upSteps;   // report rows
+    };
+    std::vector<std::string> channelOneUp{"RMIN"};
+    for (std::string& state : Repeated("NONE", 98)) channelOneUp.push_back(state);
+    for (const char* state : {"RMAX", "RMIN", "RMAX"}) channelOneUp.push_back(state);
+    const Case cases[] = {
+        {"never at the minimum, 4 dB a step", {"NONE"}, Walking(3.0, -4.0, 100),
+         "the DUT at its lowest power (RMIN) on channel 0", 100, {0, 0, 0}, {0, 0, 0}, {"1;PCON:STAT?"}, 1, 0, 99,
+         0},
+        {"at the minimum at once, never at the maximum", {"RMIN", "NONE"}, Walking(-390.0, 4.0, 100),
+         "the DUT at its highest power (RMAX) on channel 0", 100, {1, 0, 0}, {0, 0, 0}, {"1;PCON:STAT?"}, 1, 1, 0,
+         99},
+        // Channel 1 ends on its 99th reading and channel 2 on its first:
+        // channel 3 has no room for its reference reading, nothing is asked.
+        {"no room left for channel 3", channelOneUp, Walking(-390.0, 4.0, 100),
+         "the DUT at its lowest power (RMIN) on channel 78", 100, {1, 1, 0}, {1, 1, 0}, {}, 4, 2, 0, 98},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.UseTester(ScriptedTester(c.readings, ScriptedStates(c.states)));
+        const int entry = h.Add(level, PowerControl(false));
+        h.Add(LoadedItem::Get("Wrapup"));
+        const RunResult run = h.Run(InCall());
+        EXPECT_EQ(run.end, RunEnd::Completed);
+        EXPECT_EQ(run.timeouts, 1);
+        ASSERT_FALSE(run.steps.empty());
+        auto ranOut = std::find_if(run.steps.begin(), run.steps.end(), [](const auto& s) { return s.timedOut; });
+        ASSERT_NE(ranOut, run.steps.end());
+        EXPECT_EQ(ranOut->walkAwaited, c.awaited);
+        EXPECT_EQ(ranOut->walkSpent, "100 readings");
+        EXPECT_EQ(ranOut->commands, c.lastStep);
+        // Every step passed: the walk's end is the one failed result.
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.invalid, 0);
+        EXPECT_EQ(run.passed, static_cast<int>(c.downSteps + c.upSteps));
+        EXPECT_EQ(run.itemsEntered.back(), 1);   // on at the end item
+        EXPECT_EQ(Count(run, "1;READ:POW:TIME?"), c.queries);
+        const OutputLevelParam& p = h.ParamAs<OutputLevelParam>(entry);
+        const OutputLevelMeas& m = h.MeasAs<OutputLevelMeas>(entry);
+        EXPECT_EQ(p.dwStepCounter, 99u);
+        EXPECT_EQ(m.abPowerControlExecuted[99], 1);
+        for (int ch = 0; ch < 3; ++ch) {
+            EXPECT_EQ(p.abChannelDownDone[ch], c.downDone[ch]) << ch;
+            EXPECT_EQ(p.abChannelDone[ch], c.done[ch]) << ch;
+        }
+        const std::vector<std::string> report = h.ExportReport(entry);
+        size_t maxima = 0, minima = 0, down = 0, up = 0;
+        for (const std::string& line : report) {
+            maxima += line.find(",Power at Maximum,") != std::string::npos;
+            minima += line.find(",Power at Minimum,") != std::string::npos;
+            down += line.find(",Power Step,Down,") != std::string::npos;
+            up += line.find(",Power Step,Up,") != std::string::npos;
+        }
+        EXPECT_EQ(maxima, c.maxima);
+        EXPECT_EQ(minima, c.minima);
+        EXPECT_EQ(down, c.downSteps);
+        EXPECT_EQ(up, c.upSteps);
+    }
+}
+
+// Every "NAN" row of the report is one invalid result, and every invalid
+// result has its row: a reading after a step shows on the step's row (the
+// step after it, not judged against it, on its own), and where it is the
+// channel's minimum or its last reading on that row too; a reference
+// reading on its own row.
+TEST_F(OutputLevelTest, ANanReadingCountsOneInvalidResultForEveryRowThatShowsIt) {
+    // The simulated DUT: four steps of 4 dB down and up on every channel.
+    const std::vector<std::string> walk{"3.0", "-1.0", "-5.0", "-9.0", "-13.0", "-9.0", "-5.0", "-1.0", "3.0"};
+    struct Case {
+        const char* what;
+        size_t nan;          // the reading of channel 1 that reads "NAN"
+        int invalid;
+        int passed;          // of the 24 steps
+    };
+    const Case cases[] = {
+        {"the first reading down", 1, 2, 22},
+        {"the reference reading", 0, 2, 23},
+        {"the minimum", 4, 3, 22},
+        {"the last reading up", 8, 2, 23},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> readings;
+        for (int ch = 0; ch < 3; ++ch)
+            for (size_t i = 0; i < walk.size(); ++i)
+                readings.push_back(Reading(ch == 0 && i == c.nan ? "NAN" : walk[i]));
+        Harness h;
+        h.UseTester(ScriptedTester(readings));
+        const int entry = h.Add(level, PowerControl(false));
+        const RunResult run = h.Run(InCall());
+        EXPECT_EQ(run.end, RunEnd::Completed);
+        const std::vector<std::string> report = h.ExportReport(entry);
+        const auto nanRows = std::count_if(report.begin(), report.end(), [](const std::string& line) {
+            return line.rfind("ShowResult(", 0) == 0 && line.ends_with(",255)");
+        });
+        EXPECT_EQ(run.invalid, c.invalid);
+        EXPECT_EQ(nanRows, run.invalid);
+        EXPECT_EQ(run.passed, c.passed);
+        EXPECT_EQ(run.failed, 0);
+    }
 }
 
 TEST_F(OutputLevelTest, RefusalsStopBeforeTheMeasurement) {

@@ -111,6 +111,23 @@ const ActionCase kActions[] = {
      Commands({"SINF:FEAT:PCON:ENH?", "PROC:SSIG:PCTR:ENH AUT", "PROC:PCON:STEP MAX", "ENH:PCON:STAT?",
                "ENH:PCON:STAT?"}),
      {1, 3, 1}, 0, ReportLine("Power Step to maximum with EPC Mode auto (on)", "DUT response: max, not supp., max")},
+    // A walk asks again on every reply that does not read its limit in each
+    // of the three parts: one short of parts is "not yet" too.
+    {"to the maximum, enhanced: one word, then two parts, asks again", STEP_TO_MAXIMUM, EPC_AUTO,
+     "value EPC1 WOBBLE\nvalue EPC2 RMAX,RMAX\nvalue EPC3 RMAX,NSUP,RMAX\n",
+     Commands({"SINF:FEAT:PCON:ENH?", "PROC:SSIG:PCTR:ENH AUT", "PROC:PCON:STEP MAX", "ENH:PCON:STAT?",
+               "ENH:PCON:STAT?", "ENH:PCON:STAT?"}),
+     {1, 3, 1}, 0, ReportLine("Power Step to maximum with EPC Mode auto (on)", "DUT response: max, not supp., max")},
+    {"to the maximum, enhanced: an error for the whole reply asks again", STEP_TO_MAXIMUM, EPC_AUTO,
+     "value EPC1 ERR\nvalue EPC2 RMAX,RMAX,RMAX\n",
+     Commands({"SINF:FEAT:PCON:ENH?", "PROC:SSIG:PCTR:ENH AUT", "PROC:PCON:STEP MAX", "ENH:PCON:STAT?",
+               "ENH:PCON:STAT?"}),
+     {1, 1, 1}, 0, ReportLine("Power Step to maximum with EPC Mode auto (on)", "DUT response: max, max, max")},
+    {"to the minimum, enhanced: two parts step down again", STEP_TO_MINIMUM, EPC_AUTO,
+     "value EPC1 RMIN,RMIN\nvalue EPC2 RMIN,RMIN,NSUP\nvalue EPC3 RMIN,RMIN,NSUP\n",
+     Commands({"SINF:FEAT:PCON:ENH?", "PROC:SSIG:PCTR:ENH AUT", "PROC:PCON:STEP DOWN", "ENH:PCON:STAT?",
+               "PROC:PCON:STEP DOWN", "ENH:PCON:STAT?"}),
+     {2, 2, 3}, 0, ReportLine("Power Step to minimum with EPC Mode auto (on)", "DUT response: min, min, not supp.")},
     {"only OFF for the enhanced feature runs legacy: an error keeps it on", STEP_ONE_UP, EPC_AUTO,
      "value EPC_FEATURE ERR\n",
      Commands({"SINF:FEAT:PCON:ENH?", "PROC:SSIG:PCTR:ENH AUT", "PROC:PCON:STEP UP", "ENH:PCON:STAT?"}), {1, 1, 0},
@@ -141,10 +158,10 @@ TEST(LevelSteppingTest, EveryActionSendsItsCommandsAndReportsTheAnswer) {
     }
 }
 
-// An enhanced state reply of fewer than its three words tells nothing of
-// the parts it lacks: the item refuses, one failed result, and stores no
-// code.
-TEST(LevelSteppingTest, AnEnhancedStateReplyOfTooFewPartsRefuses) {
+// The single step stores the three parts of the enhanced state reply as
+// its answer: a reply of fewer tells nothing of the parts it lacks, so the
+// item refuses, one failed result, and stores no code.
+TEST(LevelSteppingTest, ASingleStepsEnhancedStateReplyOfTooFewPartsRefuses) {
     const struct {
         const char* what;
         int32_t action, epcMode;
@@ -152,7 +169,7 @@ TEST(LevelSteppingTest, AnEnhancedStateReplyOfTooFewPartsRefuses) {
     } cases[] = {
         {"one step down: one part", STEP_ONE_DOWN, EPC_AUTO, "value EPC1 RMIN\n"},
         {"one step up: two parts", STEP_ONE_UP, EPC_AUTO, "value EPC1 RMAX,RMAX\n"},
-        {"to the maximum: an error for the whole reply", STEP_TO_MAXIMUM, EPC_AUTO, "value EPC1 ERR\n"},
+        {"one step down: an error for the whole reply", STEP_ONE_DOWN, EPC_AUTO, "value EPC1 ERR\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

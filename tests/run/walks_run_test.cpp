@@ -1,7 +1,8 @@
 // Items that could go round for ever, through the sequencer against the
 // simulated Mestor on a pseudo-terminal: a DUT that never reports its power
-// limit, an inquiry answered "ERR" at every query, an echo test whose sub
-// mode never comes, a call that is never released. With "Jump To Wrapup"
+// limit (within the port's time-out, or within the 100 readings of the
+// output power item's walk), an inquiry answered "ERR" at every query, an
+// echo test whose sub mode never comes, a call that is never released. With "Jump To Wrapup"
 // each run ends by itself with the DUT failed: a failed count for the item,
 // the report saved under the failed prefix and put in the history, the
 // yield counted as failed, and the item's section ends with a failed line
@@ -9,12 +10,14 @@
 // answered), in the report file and its text export. The run's clock moves
 // while the items wait.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "items/br/LevelStepping/LevelSteppingBlocks.h"
+#include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "items/edr/HighrateLevelRatio/HighrateLevelRatioBlocks.h"
 #include "items/utility/Wrapup/WrapupBlocks.h"
@@ -58,6 +61,39 @@ protected:
     DelayClock m_clock{app};
 };
 
+// The tester's answers to a query, in turn, the last one for ever: rules to
+// go ahead of the Mestor's own, and the values after them.
+struct Answers {
+    std::string rules, values;
+};
+Answers AnswersInTurn(const std::string& name, const std::string& query, const std::vector<std::string>& answers) {
+    Answers a;
+    a.rules = "when " + query + "\n  reply ${" + name + "1}\n";
+    for (size_t i = 1; i < answers.size(); ++i)
+        a.rules += "  set " + name + std::to_string(i) + " ${" + name + std::to_string(i + 1) + "}\n";
+    for (size_t i = 0; i < answers.size(); ++i)
+        a.values += "value " + name + std::to_string(i + 1) + " " + answers[i] + "\n";
+    return a;
+}
+
+// The power-control walk of the output power item against a DUT whose power
+// goes by 4 dB a step (within the step limits) while the tester answers the
+// state query with the states given.
+Answers PowerControlWalk(double first, double step, const std::vector<std::string>& states) {
+    std::vector<std::string> readings;
+    for (int i = 0; i < 100; ++i) {
+        char reading[96];
+        const double p = first + step * i;
+        std::snprintf(reading, sizeof reading, "0,%.1f,%.1f,%.1f,0.00,0.00,0.00,0.00,0.00,4.80,4.75,4.85", p, p, p);
+        readings.push_back(reading);
+    }
+    const Answers read = AnswersInTurn("RD", "(?:\\d+;)?READ:POW:TIME\\?", readings);
+    const Answers state = AnswersInTurn("PS", "(?:\\d+;)?PCON:STAT\\?", states);
+    return {read.rules + state.rules, read.values + state.values};
+}
+
+void PowerControl(char& b) { reinterpret_cast<OutputLevelParam&>(b).nMeasurement = MEASURE_POWER_CONTROL; }
+
 }  // namespace
 
 TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
@@ -69,10 +105,27 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
         std::string note;            // the item's failed line's reason
         int mostStateQueries = 0;    // the release's state queries, paced (0: not counted)
     };
+    const Answers neverAtMinimum = PowerControlWalk(3.0, -4.0, {"NONE"});
+    const Answers neverAtMaximum = PowerControlWalk(-390.0, 4.0, {"RMIN", "NONE"});
     const std::vector<Case> cases = {
         {"power step, never at the maximum", "", "value UP3 NNM\n", "Bluetooth Power Step",
          [](char& b) { reinterpret_cast<LevelSteppingParam&>(b).nEpcMode = EPC_OFF; },
          "waited 1 s for the DUT at its highest power (RMAX); the Mestor last answered \"NNM\" to \"1;PCON:STAT?\""},
+        // A reply short of its three parts is no refusal: the walk asks again.
+        {"power step, enhanced, a short reply for ever", "",
+         "value EPC1 RMAX,RMAX\nvalue EPC2 RMAX,RMAX\nvalue EPC3 RMAX,RMAX\n", "Bluetooth Power Step", nullptr,
+         "waited 1 s for the DUT at its highest power in every modulation (RMAX or NSUP); the Mestor last answered "
+         "\"RMAX,RMAX\" to \"1;ENH:PCON:STAT?\""},
+        // Bounded by its 100 readings, not by time: every step within its
+        // limits, the end never reported.
+        {"power control, never at the minimum", neverAtMinimum.rules, neverAtMinimum.values, "Bluetooth Power",
+         PowerControl,
+         "took 100 readings waiting for the DUT at its lowest power (RMIN) on channel 0; the Mestor last answered "
+         "\"NONE\" to \"1;PCON:STAT?\""},
+        {"power control, never at the maximum", neverAtMaximum.rules, neverAtMaximum.values, "Bluetooth Power",
+         PowerControl,
+         "took 100 readings waiting for the DUT at its highest power (RMAX) on channel 0; the Mestor last answered "
+         "\"NONE\" to \"1;PCON:STAT?\""},
         {"relative power, never at the minimum", "", "value DOWN3 NNM\n", "Bluetooth EDR Relative Transmit Power",
          [](char& b) { reinterpret_cast<HighrateLevelRatioParam&>(b).bMinimumPower = 1; },
          "waited 1 s for the DUT at its lowest power (RMIN); the Mestor last answered \"NNM\" to \"1;PCON:STAT?\""},

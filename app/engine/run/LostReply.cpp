@@ -206,21 +206,30 @@ CString SequencerThread::LastReplyRead() const {
 }
 
 // A walk that ran out is no silence: the device answered every round, only
-// never what the item waited for. The note says what that was and what the
-// device last answered.
+// never what the item waited for. The note says what that was, how long (or
+// how far, for a walk bounded by the item itself) the walk went, and what
+// the device last answered.
 CString SequencerThread::WalkNote() const {
     const SubModuleLink& link = *m_app.m_pLink;
     const CString awaited =
         link.m_strWalkAwaited.IsEmpty() ? AppText(runstr::IDS_WALK_AWAITED_ANSWER) : link.m_strWalkAwaited;
     const unsigned seconds = Seconds(link.m_dwTesterTimeout);
+    const bool spent = !link.m_strWalkSpent.IsEmpty();
     const CString command = LostCommand();
     const CString reply = LastReplyRead();
     CString text;
-    if (command.IsEmpty() || reply.IsEmpty())
-        text.Format(AppText(runstr::IDS_NOTE_WALK_EXPIRED_BARE), seconds, awaited.c_str());
-    else
+    if (command.IsEmpty() || reply.IsEmpty()) {
+        if (spent)
+            text.Format(AppText(runstr::IDS_NOTE_WALK_SPENT_BARE), link.m_strWalkSpent.c_str(), awaited.c_str());
+        else
+            text.Format(AppText(runstr::IDS_NOTE_WALK_EXPIRED_BARE), seconds, awaited.c_str());
+    } else if (spent) {
+        text.Format(AppText(runstr::IDS_NOTE_WALK_SPENT), link.m_strWalkSpent.c_str(), awaited.c_str(),
+                    DeviceName(m_app.m_nActiveChannel).c_str(), reply.c_str(), command.c_str());
+    } else {
         text.Format(AppText(runstr::IDS_NOTE_WALK_EXPIRED), seconds, awaited.c_str(),
                     DeviceName(m_app.m_nActiveChannel).c_str(), reply.c_str(), command.c_str());
+    }
     return text;
 }
 

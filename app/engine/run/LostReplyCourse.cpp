@@ -16,6 +16,7 @@ void TakeLostReply(SubModuleLink& link, const LostReplyCourse& course) {
     link.m_bWalking = 0;
     link.m_bWalkExpired = 0;
     link.m_strWalkAwaited.Empty();
+    link.m_strWalkSpent.Empty();
     if (course.next == AfterLostReply::Pause) return;
     EmptyChannelReplies(link);
     link.m_strAux1Device.Empty();

@@ -34,6 +34,10 @@ constexpr UINT IDS_LINE_CLOSED = 9928;
 // that answer was to (%s each); without an answer only the first two.
 constexpr UINT IDS_NOTE_WALK_EXPIRED = 9927;
 constexpr UINT IDS_NOTE_WALK_EXPIRED_BARE = 9923;
+// A walk that reached a bound of the item's own: what it took (%s, in the
+// item's words: "100 readings"), then as above.
+constexpr UINT IDS_NOTE_WALK_SPENT = 9985;
+constexpr UINT IDS_NOTE_WALK_SPENT_BARE = 9986;
 // What a walk waited for when the item did not name it.
 constexpr UINT IDS_WALK_AWAITED_ANSWER = 9924;
 // After the message of a lost reply that paused the run: where it waits

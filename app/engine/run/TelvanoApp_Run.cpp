@@ -110,6 +110,7 @@ void CTelvanoApp::StartRun(const char* dutAddress) {
         link.m_bWalking = 0;
         link.m_bWalkExpired = 0;
         link.m_strWalkAwaited.Empty();
+        link.m_strWalkSpent.Empty();
         link.m_bRefused = 0;
         link.m_strRefusalText.Empty();
     }

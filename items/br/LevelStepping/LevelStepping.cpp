@@ -146,6 +146,7 @@ void myTestItem::JumpTo(int step, DWORD delayMs) {
     m_pLink->m_dwStepDelay = delayMs;
 }
 
+// A part the reply lacks is at no limit: a short reply is "not yet".
 bool myTestItem::EnhancedReached(const char* limit) {
     SplitLastReply();
     for (int i = 0; i < kStepStatusParts; ++i) {
@@ -156,8 +157,10 @@ bool myTestItem::EnhancedReached(const char* limit) {
 }
 
 // Every state word is an answer: one its kind of reply does not list reads
-// "undefined", and a walk goes on past it. Only an enhanced reply of fewer
-// than its three parts is one the item cannot use: it refuses.
+// "undefined", and a walk goes on past it. A walk asks again on any reply
+// that does not read its limit in every part, a short one too; only the
+// single step, which stores the three parts as its answer, refuses an
+// enhanced reply of fewer than its three parts.
 bool myTestItem::StatusUsable(bool enhanced) { return !enhanced || SplitReplyOfAtLeast(kStepStatusParts); }
 
 void myTestItem::StoreEnhancedStatus(Meas& m) {
@@ -194,7 +197,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         }
         break;
     case kMaximumEnhanced:
-        if (action != STEP_TO_MAXIMUM || !p.bEpcOn || !StatusUsable(true)) break;
+        if (action != STEP_TO_MAXIMUM || !p.bEpcOn) break;
         if (EnhancedReached("RMAX")) {
             WalkDone();
             StoreEnhancedStatus(m);
@@ -204,7 +207,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         }
         break;
     case kMaximumState:
-        if (action != STEP_TO_MAXIMUM || p.bEpcOn || !StatusUsable(false)) break;
+        if (action != STEP_TO_MAXIMUM || p.bEpcOn) break;
         if (Is(LastReply(), "RMAX")) {
             WalkDone();
             StoreLegacyStatus(p, m);
@@ -213,7 +216,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         }
         break;
     case kMinimumState:
-        if (action != STEP_TO_MINIMUM || !StatusUsable(p.bEpcOn != 0)) break;
+        if (action != STEP_TO_MINIMUM) break;
         if (p.bEpcOn && EnhancedReached("RMIN")) {
             WalkDone();
             StoreEnhancedStatus(m);

@@ -258,6 +258,11 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     const int channel = PowerControlChannel(step);
     switch (PowerControlPhase(step)) {
     case Phase::Reference:
+        // A channel after the first has its reference reading on the next
+        // slot; with none left the walk has run out (the evaluation says so).
+        if (channel > 0 && p.dwStepCounter >= static_cast<uint32_t>(kPowerControlSlots - 1)) break;
+        QueueTester("READ:POW:TIME?");
+        break;
     case Phase::DownReading:
     case Phase::UpReading:
         QueueTester("READ:POW:TIME?");
@@ -330,47 +335,36 @@ void myTestItem::OutputPowerReading(const Param& p, Meas& m, int c) {
     }
 }
 
-// The reading's part has been found usable (ReadingUsable).
-bool myTestItem::StoreReading(Meas& m, int k) {
+// The reading's part has been found usable (ReadingUsable). A "NAN"
+// reading is counted as invalid where the report shows it: a reference
+// reading here, on its own row; a reading after a step on the step's row
+// (StepReading), and once more where it becomes the minimum or the maximum
+// of its channel, whose rows show it too.
+bool myTestItem::StoreReading(Meas& m, int k, bool reference) {
     const char* part = ReplyPart(kReadingPart);
     m.adPowerControl[k] = Number(part);
     if (IsNan(part)) {
         m.abPowerControlExecuted[k] = 0xFF;
-        ++m_pLink->m_nInvalidCount;
+        if (reference) ++m_pLink->m_nInvalidCount;
         return false;
     }
     m.abPowerControlExecuted[k] = 1;
     return true;
 }
 
-// The arrays hold 100 readings for the three channels together. A DUT that
-// would need more stops the walk at the last slot: the end it did not reach
-// (its minimum, or its maximum; nothing for a channel that had no room
-// left for its first reading) is shown and counted as an invalid result, so
-// a cut walk never passes unnoticed; the item goes to its last step, which
-// restores the tester. A step counter past the last slot tells that step
-// that channel 3 did not end on its own.
-bool myTestItem::NextSlot(Param& p, Meas& m, int c, Phase phase) {
-    if (p.dwStepCounter < static_cast<uint32_t>(kPowerControlSlots - 1)) {
-        ++p.dwStepCounter;
-        return true;
-    }
-    const int k = kPowerControlSlots - 1;
-    if (phase == Phase::DownReading) {
-        p.abChannelDownDone[c] = 1;
-        p.aChannel[c].nDownCounter = k;
-        m.adPowerMin[c] = m.adPowerControl[k];
-        m.abPowerMinExecuted[c] = 0xFF;
-    } else if (phase == Phase::UpReading) {
-        // The last slot's reading stays in the chart; as the maximum it
-        // was never reached.
-        p.abChannelDone[c] = 1;
-        p.aChannel[c].nCounter = k;
-        m.abPowerControlExecuted[k] = 0xFF;
-    }
-    ++m_pLink->m_nInvalidCount;
-    p.dwStepCounter = kPowerControlSlots;
-    JumpTo(kLast);
+// The arrays hold 100 readings for the three channels together, and a
+// channel's walk ends only on the DUT's word. A walk that needs a reading
+// beyond them has run out: it ends as a walk that ran out of time does
+// (one failed result and the run's course for it), its failed line naming
+// the end it waited for, the readings taken and the tester's last answer.
+// The readings taken stay in the report.
+bool myTestItem::RoomForReading(const Param& p, int c, bool down) {
+    if (p.dwStepCounter < static_cast<uint32_t>(kPowerControlSlots - 1)) return true;
+    CString awaited;
+    awaited.Format(String(down ? IDS_WALK_MINIMUM : IDS_WALK_MAXIMUM), static_cast<int>(p.adwTxFrequency[c]));
+    CString spent;
+    spent.Format(String(IDS_WALK_READINGS), static_cast<int>(p.dwStepCounter) + 1);
+    WalkRanOut(awaited, spent);
     return false;
 }
 
@@ -380,20 +374,21 @@ bool myTestItem::ReadingUsable() {
 }
 
 void myTestItem::ReferenceReading(Param& p, Meas& m, int c) {
+    // Channels 2 and 3 start on the next slot; none left, nothing was asked.
+    if (c > 0 && !RoomForReading(p, c, true)) return;
     if (!ReadingUsable()) return;
-    if (c > 0 && !NextSlot(p, m, c, Phase::Reference)) return;
+    if (c > 0) ++p.dwStepCounter;
     const int k = static_cast<int>(p.dwStepCounter);
-    if (StoreReading(m, k))
+    if (StoreReading(m, k, true))
         p.dSteppingMaxLevel = MaxLevelAbove(m.adPowerControl[k], kMarginAboveReading);
     else if (c == 0)
         p.dSteppingMaxLevel = p.dSavedMaxLevel;   // no reading of this run yet: the tester's own level
 }
 
 void myTestItem::StepReading(Param& p, Meas& m, int c, bool down) {
-    if (!ReadingUsable()) return;
-    if (!NextSlot(p, m, c, down ? Phase::DownReading : Phase::UpReading)) return;
-    const int k = static_cast<int>(p.dwStepCounter);
-    const bool valid = StoreReading(m, k);
+    if (!RoomForReading(p, c, down) || !ReadingUsable()) return;
+    const int k = static_cast<int>(++p.dwStepCounter);
+    const bool valid = StoreReading(m, k, false);
     // A step from a reading that was not measured is no step: it stays unjudged.
     if (valid && m.abPowerControlExecuted[k - 1] == 1) {
         const double change = m.adPowerControl[k] - m.adPowerControl[k - 1];
@@ -424,13 +419,15 @@ void myTestItem::ReachedMinimum(Param& p, Meas& m, int c) {
     m.abPowerMinPassed[c] = m.adPowerMin[c] <= p.dLimitControlAverage ? 1 : 0;
     m.abPowerMinExecuted[c] = m.abPowerControlExecuted[k];
     if (m.abPowerControlExecuted[k] == 1) p.dSteppingMaxLevel = MaxLevelAbove(m.adPowerControl[k], kMarginAtMinimum);
+    else ++m_pLink->m_nInvalidCount;   // the minimum's row shows "NAN"
     JumpTo(StepOf(c, Phase::StepUp));
 }
 
-void myTestItem::EndOfChannel(Param& p, int c) {
-    if (p.dwStepCounter >= static_cast<uint32_t>(kPowerControlSlots)) return;   // the walk was stopped
+void myTestItem::EndOfChannel(Param& p, const Meas& m, int c) {
+    const int k = static_cast<int>(std::min<uint32_t>(p.dwStepCounter, kPowerControlSlots - 1));
     p.abChannelDone[c] = 1;
-    p.aChannel[c].nCounter = static_cast<int32_t>(p.dwStepCounter);
+    p.aChannel[c].nCounter = k;
+    if (m.abPowerControlExecuted[k] != 1) ++m_pLink->m_nInvalidCount;   // the maximum's row shows "NAN"
 }
 
 bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
@@ -472,19 +469,22 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         ReferenceReading(p, m, channel);
         break;
     case Phase::DownState:
+        // Any other state: a step down and a reading, while there is room for it.
         if (Is(LastReply(), "RMIN")) ReachedMinimum(p, m, channel);
+        else RoomForReading(p, channel, true);
         break;
     case Phase::DownReading:
         StepReading(p, m, channel, true);
         break;
     case Phase::UpState:
         if (Is(LastReply(), "RMAX")) JumpTo(StepOf(channel, Phase::EndOfChannel));
+        else RoomForReading(p, channel, false);
         break;
     case Phase::UpReading:
         StepReading(p, m, channel, false);
         break;
     case Phase::EndOfChannel:
-        EndOfChannel(p, channel);
+        EndOfChannel(p, m, channel);
         break;
     case Phase::StepDown:
     case Phase::StepUp:

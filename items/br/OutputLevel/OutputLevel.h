@@ -38,15 +38,17 @@ private:
     void ReferenceReading(Param& p, Meas& m, int channel);
     void StepReading(Param& p, Meas& m, int channel, bool down);
     void ReachedMinimum(Param& p, Meas& m, int channel);
-    void EndOfChannel(Param& p, int channel);
-    // Stores the last reply's part 1 at index k; false for "NAN" (or no part).
+    void EndOfChannel(Param& p, const Meas& m, int channel);
     // The last reply's reading part is a number or "NAN"; otherwise the
     // item has refused.
     bool ReadingUsable();
-    bool StoreReading(Meas& m, int k);
-    // The next reading index; false when the walk has used every slot, in
-    // which case the walk is ended with its unreached end marked invalid.
-    bool NextSlot(Param& p, Meas& m, int channel, outputlevel::steps::Phase phase);
+    // Stores the last reply's part 1 at index k; false for "NAN". A "NAN"
+    // reference reading is counted as invalid here, a reading after a step
+    // with its step.
+    bool StoreReading(Meas& m, int k, bool reference);
+    // Room for one more reading in the arrays; otherwise the walk has run
+    // out waiting for the channel's minimum (down) or maximum.
+    bool RoomForReading(const Param& p, int channel, bool down);
     void JumpTo(int step);
 
     // Report pieces.

@@ -23,8 +23,9 @@ int Slot(int32_t index) { return std::clamp<int32_t>(index, 0, kPowerControlSlot
 
 // The readings of one channel: first (its reference reading), the index of
 // its minimum and its last reading. A channel whose walk the run left
-// (the tester gone, the run stopped) has its readings up to the latest one,
-// `latest`, but no end; it has none at all before its reference reading.
+// (the tester gone, the walk out of readings, the run stopped) has its
+// readings up to the latest one, `latest`, but no end; it has none at all
+// before its reference reading.
 struct ChannelSpan {
     int first;
     int down;
@@ -36,9 +37,9 @@ ChannelSpan SpanOf(const OutputLevelParam& p, const OutputLevelMeas& m, int c) {
     const int first = c == 0 ? 0 : Slot(p.aChannel[c - 1].nCounter) + 1;
     ChannelSpan span{std::min(first, kPowerControlSlots - 1), Slot(p.aChannel[c].nDownCounter),
                      Slot(p.aChannel[c].nCounter), std::nullopt};
-    // The walk in hand: the channels before it done, its reference reading
-    // taken, and the arrays not run out (a step counter past them tells
-    // that the walk was cut and ended).
+    // The walk in hand: the channels before it done and its reference
+    // reading taken (a step counter from a damaged file past the arrays
+    // shows none).
     const bool reached = c == 0 || p.abChannelDone[c - 1];
     const uint32_t latest = p.dwStepCounter;
     if (reached && !p.abChannelDone[c] && first < kPowerControlSlots && latest < kPowerControlSlots &&

@@ -54,6 +54,11 @@ const platform::StringEntry kStrings[] = {
     {IDS_STEP_UP, "Up", "Auf"},
     {IDS_ON, "On", "Ein"},
     {IDS_OFF, "Off", "Aus"},
+    {IDS_WALK_MINIMUM, "the DUT at its lowest power (RMIN) on channel %i",
+     "den Prüfling bei seiner kleinsten Leistung (RMIN) auf Kanal %i"},
+    {IDS_WALK_MAXIMUM, "the DUT at its highest power (RMAX) on channel %i",
+     "den Prüfling bei seiner größten Leistung (RMAX) auf Kanal %i"},
+    {IDS_WALK_READINGS, "%i readings", "%i Messungen"},
 };
 TV_STRING_TABLE(kStrings);
 

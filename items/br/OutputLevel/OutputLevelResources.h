@@ -30,6 +30,11 @@ constexpr UINT IDS_STEP_DOWN = 47;
 constexpr UINT IDS_STEP_UP = 48;
 constexpr UINT IDS_ON = 49;
 constexpr UINT IDS_OFF = 50;
+// A walk that ran out of readings: the end it waited for on a channel
+// (%i, its TX Frequency), and the readings it took.
+constexpr UINT IDS_WALK_MINIMUM = 51;
+constexpr UINT IDS_WALK_MAXIMUM = 52;
+constexpr UINT IDS_WALK_READINGS = 53;
 
 constexpr UINT IDD_CONFIGURATION = 9000;
 constexpr int IDC_PICTURE = 9002;
