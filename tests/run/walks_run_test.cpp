@@ -2,13 +2,13 @@
 // simulated Mestor on a pseudo-terminal: a DUT that never reports its power
 // limit (within the port's time-out, or within the 100 readings of the
 // output power item's walk), an inquiry answered "ERR" at every query, an
-// echo test whose sub mode never comes, a call that is never released. With "Jump To Wrapup"
-// each run ends by itself with the DUT failed: a failed count for the item,
-// the report saved under the failed prefix and put in the history, the
-// yield counted as failed, and the item's section ends with a failed line
-// that says why (what the item waited for and what the tester last
-// answered), in the report file and its text export. The run's clock moves
-// while the items wait.
+// echo test whose sub mode never comes, a call that is never released.
+// With "Jump To Wrapup" each run ends by itself with the DUT failed: a
+// failed count for the item, the report saved under the failed prefix and
+// put in the history, the yield counted as failed, and the item's section
+// ends with a failed line that says why (what the item waited for and what
+// the tester last answered), in the report file and its text export. The
+// run's clock moves while the items wait.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
