@@ -101,14 +101,19 @@ TEST_F(LowLossHuntTest, TheWindowAndTheEndsOfASearch) {
         int passed, failed, invalid;
         bool boxTooHigh;
         uint8_t executed;
+        std::string note;   // the item's failed line, a search that reached its bound
     };
     const std::vector<std::string> climb = {"-90.0", "-77.2", "-64.4", "-51.6", "-38.8", "-26.0", "-13.2", "-0.4"};
     const Case cases[] = {
         {"28.8", {"-90.0", "-90.0"}, {"200", "1000"}, 1, 0, 0, false, 1},
         {"32.8", {"-90.0", "-90.0"}, {"200", "1000"}, 1, 0, 0, false, 1},
-        {"32.9", climb, {"200"}, 0, 1, 0, false, 1},
-        {"100", climb, {"200"}, 0, 1, 0, false, 1},
-        {"28.7", {"-90.0"}, {"200"}, 0, 1, 0, true, 1},
+        {"32.9", climb, {"200"}, 0, 1, 0, false, 1,
+         "took 8 measurements, the last at -0.4 dBm with a PER of 32.90 %, waiting for a PER within 28.8 to 32.8 % "
+         "on channel 0"},
+        {"100", climb, {"200"}, 0, 1, 0, false, 1,
+         "took 8 measurements, the last at -0.4 dBm with a PER of 100.00 %, waiting for a PER within 28.8 to 32.8 % "
+         "on channel 0"},
+        {"28.7", {"-90.0"}, {"200"}, 0, 1, 0, true, 1, kTooHigh},
         {"NAN", {"-90.0"}, {"200"}, 0, 0, 1, false, 0xFF},
     };
     for (const Case& c : cases) {
@@ -127,6 +132,7 @@ TEST_F(LowLossHuntTest, TheWindowAndTheEndsOfASearch) {
         EXPECT_EQ(run.passed, c.passed);
         EXPECT_EQ(run.failed, c.failed);
         EXPECT_EQ(run.invalid, c.invalid);
+        EXPECT_EQ(h.Link().m_strRefusalText.str(), c.note);
         std::vector<std::string> boxes;
         for (const auto& box : h.Host().Boxes()) boxes.push_back(box.text);
         EXPECT_EQ(boxes, c.boxTooHigh ? std::vector<std::string>{kTooHigh} : std::vector<std::string>{});
@@ -157,7 +163,11 @@ TEST_F(LowLossHuntTest, ASearchThatNeverReachesTheWindowEndsAfter64Measurements)
     EXPECT_EQ(Meas(harness, entry).anTestCount[0], 64);
     EXPECT_EQ(Meas(harness, entry).abPerPassed[0], 0);
     EXPECT_EQ(Meas(harness, entry).abPerExecuted[0], 1);
-    // The failed count has its line: the channel's PER shows as failed.
+    // The failed count has its line: the channel's PER shows as failed, and
+    // the item's failed line says why.
+    EXPECT_EQ(harness.Link().m_strRefusalText.str(),
+              "took 64 measurements, the last at -67.1 dBm with a PER of 100.00 %, waiting for a PER within 28.8 to "
+              "32.8 % on channel 0");
     const std::vector<std::string> report = harness.ExportReport(entry);
     EXPECT_NE(std::find_if(report.begin(), report.end(),
                            [](const std::string& line) { return line.find(",30.8d,") != std::string::npos &&

@@ -176,8 +176,13 @@ void myTestItem::NextLevel(Param& p, Meas& m, int c) {
         return;
     }
     // A DUT whose PER never comes into the window would make the level
-    // climb without end.
+    // climb without end: the search ends failed, and its failed line says
+    // why (the report keeps the first channel's; the scan goes on).
     if (next > kHighestLevel + kLevelTolerance || m.anTestCount[c] >= kMostMeasurements) {
+        CString reason;
+        reason.Format(String(IDS_SEARCH_RAN_OUT), static_cast<int>(m.anTestCount[c]), p.dCurrentLevel, per, low,
+                      high, static_cast<int>(p.nCurrentChannel));
+        kitbase::NoteFailure(*m_pLink, reason);
         EndChannel(p, m, c, false);
         return;
     }
