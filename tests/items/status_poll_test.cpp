@@ -5,6 +5,8 @@
 // Wrapup", a pause without.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/itemharness/ItemHarness.h"
 
 using itemharness::Channel;
@@ -49,6 +51,12 @@ PollResult PollForEver(const char* plugin, bool jumpToWrapup) {
     harness.Add(LoadedItem::Get("Wrapup"));
     RunOptions options;
     options.instrumentState = options.signallingState = 1;
+    options.instrumentOptions = "J83";   // the EDR items' option
+    // The low-energy items: the tester in its LE state (the same number),
+    // with a firmware that has every measurement.
+    options.leState = 1;
+    options.leEnabled = true;
+    options.instrumentId = "Telvano Simulation,Mestor,000001,V6.00";
     options.replyTimeoutMs = kTimeoutMs;
     options.jumpToWrapup = jumpToWrapup;
     options.maxSteps = 2000;
@@ -61,7 +69,7 @@ PollResult PollForEver(const char* plugin, bool jumpToWrapup) {
 
 TEST(StatusPoll, ABusyTesterEndsEveryPollLoopAfterTheTimeout) {
     for (const char* plugin : {"BitErrorCheck", "BitErrorHunt", "JammerResilience", "BandEdges", "NeighbourLeak",
-                               "MixproductResilience"}) {
+                               "MixproductResilience", "HighrateThreshold", "HighrateInterferer", "LowChannelLeakage"}) {
         SCOPED_TRACE(plugin);
         const PollResult p = PollForEver(plugin, true);
         EXPECT_GT(p.polls, 2);
@@ -73,6 +81,11 @@ TEST(StatusPoll, ABusyTesterEndsEveryPollLoopAfterTheTimeout) {
         EXPECT_EQ(p.run.failed, 1);
         EXPECT_EQ(p.run.end, RunEnd::Completed);
         ASSERT_FALSE(p.run.steps.empty());
+        // What its failed line names as awaited.
+        const auto ranOut = std::find_if(p.run.steps.begin(), p.run.steps.end(),
+                                         [](const itemharness::StepRecord& s) { return s.timedOut; });
+        ASSERT_NE(ranOut, p.run.steps.end());
+        EXPECT_EQ(ranOut->walkAwaited, "the tester to report ready (RDY)");
         // The end item ran after the loop was given up.
         EXPECT_EQ(p.run.itemsEntered.back(), 1);
     }
