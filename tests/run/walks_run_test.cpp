@@ -107,6 +107,12 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
     };
     const Answers neverAtMinimum = PowerControlWalk(3.0, -4.0, {"NONE"});
     const Answers neverAtMaximum = PowerControlWalk(-390.0, 4.0, {"RMIN", "NONE"});
+    // Channel 1 up in 98 steps, channel 2 at both ends at once: no room is
+    // left for channel 3's reference reading, and nothing is asked.
+    std::vector<std::string> channelOneUp{"RMIN"};
+    channelOneUp.insert(channelOneUp.end(), 98, "NONE");
+    channelOneUp.insert(channelOneUp.end(), {"RMAX", "RMIN", "RMAX"});
+    const Answers noRoomLeft = PowerControlWalk(-390.0, 4.0, channelOneUp);
     const std::vector<Case> cases = {
         {"power step, never at the maximum", "", "value UP3 NNM\n", "Bluetooth Power Step",
          [](char& b) { reinterpret_cast<LevelSteppingParam&>(b).nEpcMode = EPC_OFF; },
@@ -126,6 +132,8 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
          PowerControl,
          "took 100 readings waiting for the DUT at its highest power (RMAX) on channel 0; the Mestor last answered "
          "\"NONE\" to \"1;PCON:STAT?\""},
+        {"power control, no room for the last channel", noRoomLeft.rules, noRoomLeft.values, "Bluetooth Power",
+         PowerControl, "took 100 readings waiting for the DUT at its lowest power (RMIN) on channel 78"},
         {"relative power, never at the minimum", "", "value DOWN3 NNM\n", "Bluetooth EDR Relative Transmit Power",
          [](char& b) { reinterpret_cast<HighrateLevelRatioParam&>(b).bMinimumPower = 1; },
          "waited 1 s for the DUT at its lowest power (RMIN); the Mestor last answered \"NNM\" to \"1;PCON:STAT?\""},
