@@ -83,6 +83,9 @@ public:
     StepFn execute;
     // Called in EvaluateResult and DemoResult.
     StepFn evaluate;
+    // Called in DisplayResult with the section; the answer is whether it
+    // was the last. The default shows nothing.
+    std::function<bool(SubModuleLink&, int section)> display;
 
     LONG GetMeasDataSize(void*) override { return kMeasInts * sizeof(int32_t); }
     LONG GetInitParamSize() override { return sizeof(int32_t); }
@@ -97,6 +100,9 @@ public:
     }
     bool EvaluateResult(void* link, void*, void* meas) override { return Evaluate("evaluate", link, meas); }
     bool DemoResult(void* link, void*, void* meas) override { return Evaluate("demo", link, meas); }
+    bool DisplayResult(void* link, void*, void*, int section) override {
+        return display ? display(*static_cast<SubModuleLink*>(link), section) : true;
+    }
 
     const std::string& Name() const { return m_name; }
 

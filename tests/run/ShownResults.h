@@ -1,12 +1,14 @@
 // What a run's report shows, against what the run counted: every result the
 // items counted as passed, failed or invalid must stand in the report as a
-// row of that kind, or the operator sees a verdict whose reasons are not
-// there. The report is replayed as an export replays it, every step and
-// every section with nothing filtered out (as a text export, which holds
-// every row), and each result row is taken by
-// its verdict and execution state as the view draws it: not performed, NAN
-// (invalid), passed, failed, or a value without a verdict. A step's failure
-// note is a failed row like any other.
+// row of that kind, and no row may stand for a result that was not counted,
+// or the operator sees a verdict whose reasons are not there. The report is
+// replayed as an export replays it, every step and every section with
+// nothing filtered out (as a text export, which holds every row), and each
+// result row is taken by its verdict and execution state as the view draws
+// it: not performed, NAN (invalid), passed, failed, or a value without a
+// verdict. A step's failure note is a failed row like any other. The rows
+// an item shows without a count of their own are those of its entries in
+// UncountedRows.h; every other row is one counted result.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,11 +16,14 @@
 #include <cstring>
 #include <map>
 #include <ostream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "tests/report/recording_exporter.h"
+#include "tests/run/UncountedRows.h"
 
 namespace runtest {
 
@@ -51,9 +56,24 @@ public:
     std::map<uint32_t, std::string> captions;
 };
 
-// The rows of the report by kind; rows lists every result row as
-// "<step> <caption>: <call>" for a message.
-inline ResultCounts ShownResults(CTelvanoApp& app, std::string* rows = nullptr) {
+// A result row of a step: its report section, caption and kind, and the
+// exporter's call for a message.
+struct ShownRow {
+    int section;
+    std::string caption;
+    RowKind kind;
+    std::string call;
+};
+
+// The result rows of each step, without the failure note, and whether the
+// step has one (it is the step's last row).
+struct StepRows {
+    std::string item;
+    std::vector<ShownRow> rows;
+    bool note = false;
+};
+
+inline std::vector<StepRows> ReportRows(CTelvanoApp& app) {
     SubModuleLink& link = *app.m_pLink;
     ReportDrawContext& d = link.m_Draw;
     const DWORD options = link.m_dwReportOptions;
@@ -64,54 +84,128 @@ inline ResultCounts ShownResults(CTelvanoApp& app, std::string* rows = nullptr) 
     const BYTE text = link.m_bExportText;
     link.m_bExportText = 1;
 
-    ResultCounts shown;
+    std::vector<StepRows> steps;
     for (int step = 0; step < app.m_Document.GetStepCount(); ++step) {
+        StepRows shown{app.m_Document.ItemNames()[step].str(), {}, false};
         RowExporter exporter;
         link.m_pExporter = &exporter;
         d.m_bExportPass = 1;
         d.m_pDC = nullptr;
         d.m_nLine = 0;
         int lines = 0;
-        for (int section = 0; section < 1000 && !app.DisplayItemResult(step, section, lines); ++section) {
+        bool last = false;
+        for (int section = 0; section < 1000 && !last; ++section) {
+            const size_t first = exporter.calls.size();
+            last = app.DisplayItemResult(step, section, lines);
+            for (size_t i = first; i < exporter.calls.size(); ++i) {
+                const std::string& call = exporter.calls[i];
+                if (call.rfind("ShowResult(", 0) != 0) continue;
+                const uint32_t line = static_cast<uint32_t>(std::stoul(call.substr(std::strlen("ShowResult("))));
+                // The verdict and the execution state close every result call.
+                const size_t comma = call.rfind(',');
+                const size_t before = call.rfind(',', comma - 1);
+                const int state = std::stoi(call.substr(comma + 1));
+                const int verdict = std::stoi(call.substr(before + 1, comma - before - 1));
+                RowKind kind;
+                if (state == 0) continue;
+                if (state == 0xFF) kind = kInvalidRow;
+                else if (verdict == 1) kind = kPassedRow;
+                else if (verdict == 0) kind = kFailedRow;
+                else continue;
+                shown.rows.push_back({section, exporter.captions[line], kind, call});
+            }
         }
-        for (const std::string& call : exporter.calls) {
-            if (call.rfind("ShowResult(", 0) != 0) continue;
-            const uint32_t line = static_cast<uint32_t>(std::stoul(call.substr(std::strlen("ShowResult("))));
-            const std::string& caption = exporter.captions[line];
-            if (rows) *rows += std::to_string(step) + " " + caption + ": " + call + "\n";
-            // The verdict and the execution state close every result call.
-            const size_t comma = call.rfind(',');
-            const size_t before = call.rfind(',', comma - 1);
-            const int state = std::stoi(call.substr(comma + 1));
-            const int verdict = std::stoi(call.substr(before + 1, comma - before - 1));
-            if (state == 0) continue;
-            if (state == 0xFF) ++shown.invalid;
-            else if (verdict == 1) ++shown.passed;
-            else if (verdict == 0) ++shown.failed;
+        // The note is shown after the item's last section, as its last row.
+        if (!app.m_Document.FailureNote(step).IsEmpty() && !shown.rows.empty() &&
+            shown.rows.back().kind == kFailedRow) {
+            shown.rows.pop_back();
+            shown.note = true;
         }
-        if (!app.m_Document.FailureNote(step).IsEmpty()) ++shown.notes;
+        steps.push_back(std::move(shown));
     }
     link.m_pExporter = nullptr;
     d.m_bExportPass = 0;
     link.m_bExportText = text;
     link.m_dwReportOptions = options;
     std::memcpy(link.m_szReportFilter, filter, sizeof filter);
+    return steps;
+}
+
+// The table's entry for a row, or null.
+inline const UncountedRow* UncountedEntry(const std::vector<UncountedRow>& table, const std::string& item,
+                                          const ShownRow& row) {
+    for (const UncountedRow& entry : table) {
+        if (item != entry.item || !(entry.kinds & row.kind) || row.section < entry.firstSection ||
+            row.section > entry.lastSection)
+            continue;
+        if (std::regex_match(row.caption, std::regex(entry.caption))) return &entry;
+    }
+    return nullptr;
+}
+
+// The results the report's rows stand for, by the table of uncounted rows;
+// rows lists every result row as "<step> <item>, section <n>, <caption>:
+// <call>", marked where it counts nothing, and the notes, for a message.
+inline ResultCounts ShownResults(CTelvanoApp& app, std::string* rows = nullptr,
+                                 const std::vector<UncountedRow>& table = UncountedRows()) {
+    ResultCounts shown;
+    auto add = [&shown](RowKind kind, int n) {
+        if (kind == kPassedRow) shown.passed += n;
+        if (kind == kFailedRow) shown.failed += n;
+        if (kind == kInvalidRow) shown.invalid += n;
+    };
+    const std::vector<StepRows> steps = ReportRows(app);
+    for (size_t index = 0; index < steps.size(); ++index) {
+        const StepRows& step = steps[index];
+        // The groups of the step, by entry and section: whether every row
+        // of the group passed.
+        std::map<std::pair<const UncountedRow*, int>, bool> groups;
+        for (const ShownRow& row : step.rows) {
+            const UncountedRow* entry = UncountedEntry(table, step.item, row);
+            const char* mark = "";
+            if (entry && entry->how == Uncounted::Always) {
+                mark = "  (not counted)";
+            } else if (entry && entry->how == Uncounted::BesideFailureNote && step.note) {
+                mark = "  (the note's failure)";
+            } else if (entry && entry->how == Uncounted::OnceWhenAllPassed) {
+                groups.emplace(std::make_pair(entry, row.section), true);
+                mark = "  (one for the group)";
+            } else {
+                // A row of another kind in a group's caption ends the group's
+                // passed count.
+                for (const UncountedRow& group : table)
+                    if (group.how == Uncounted::OnceWhenAllPassed && step.item == group.item &&
+                        row.section >= group.firstSection && row.section <= group.lastSection &&
+                        std::regex_match(row.caption, std::regex(group.caption)))
+                        groups[std::make_pair(&group, row.section)] = false;
+                add(row.kind, 1);
+            }
+            if (rows)
+                *rows += std::to_string(index) + " " + step.item + ", section " + std::to_string(row.section) + ", " +
+                         row.caption + ": " + row.call + mark + "\n";
+        }
+        for (const auto& [group, allPassed] : groups)
+            if (allPassed) add(kPassedRow, 1);
+        if (step.note) {
+            ++shown.failed;
+            ++shown.notes;
+            if (rows)
+                *rows += std::to_string(index) + " " + step.item + ", failure note: " +
+                         app.m_Document.FailureNote(static_cast<int>(index)).str() + "\n";
+        }
+    }
     return shown;
 }
 
-// Every counted result has its row of its kind in the report, and no row
-// of an item says failed without its count. A failure note stands for the
-// refusal or the lost reply that was counted; beside it the item may show
-// its own failed row for the same failure. Beside the counted rows may stand
-// readings an item shows as passed or NAN without counting them, as its
-// report has them (a carrier, a reference reading).
-inline void ExpectEveryCountedResultShown(CTelvanoApp& app) {
+// Every counted result has its row of its kind in the report, and every
+// row that stands for a result was counted: the counts and the rows agree
+// exactly.
+inline void ExpectEveryCountedResultShown(CTelvanoApp& app,
+                                          const std::vector<UncountedRow>& table = UncountedRows()) {
     std::string rows;
-    const ResultCounts shown = ShownResults(app, &rows);
+    const ResultCounts shown = ShownResults(app, &rows, table);
     const ResultCounts counted = CountedResults(app);
-    const int itemFailed = shown.failed - shown.notes;
-    EXPECT_TRUE(shown.passed >= counted.passed && itemFailed <= counted.failed && counted.failed <= shown.failed &&
-                shown.invalid >= counted.invalid)
+    EXPECT_TRUE(shown.passed == counted.passed && shown.failed == counted.failed && shown.invalid == counted.invalid)
         << "counted " << counted << ", shown " << shown << "; the report's rows:\n"
         << rows;
 }
