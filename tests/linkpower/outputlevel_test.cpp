@@ -573,6 +573,20 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItem) {
         EXPECT_EQ(minima, c.minima);
         EXPECT_EQ(down, c.downSteps);
         EXPECT_EQ(up, c.upSteps);
+
+        // Without "Jump To Wrapup" the run pauses there, as at any walk that
+        // ran out, and counts nothing for it.
+        Harness paused;
+        paused.UseTester(ScriptedTester(c.readings, ScriptedStates(c.states)));
+        paused.Add(level, PowerControl(false));
+        RunOptions options = InCall();
+        options.jumpToWrapup = false;
+        const RunResult stopped = paused.Run(options);
+        EXPECT_EQ(stopped.end, RunEnd::Paused);
+        EXPECT_EQ(stopped.failed, 0);
+        ASSERT_FALSE(stopped.steps.empty());
+        EXPECT_TRUE(stopped.steps.back().timedOut);
+        EXPECT_EQ(stopped.steps.back().walkAwaited, c.awaited);
     }
 }
 
