@@ -101,19 +101,19 @@ TEST_F(LowLossHuntTest, TheWindowAndTheEndsOfASearch) {
         int passed, failed, invalid;
         bool boxTooHigh;
         uint8_t executed;
-        std::string note;   // the item's failed line, a search that reached its bound
+        // A search that reached its bound: what its failed line names as
+        // awaited and as taken.
+        std::string awaited, spent;
     };
     const std::vector<std::string> climb = {"-90.0", "-77.2", "-64.4", "-51.6", "-38.8", "-26.0", "-13.2", "-0.4"};
     const Case cases[] = {
         {"28.8", {"-90.0", "-90.0"}, {"200", "1000"}, 1, 0, 0, false, 1},
         {"32.8", {"-90.0", "-90.0"}, {"200", "1000"}, 1, 0, 0, false, 1},
-        {"32.9", climb, {"200"}, 0, 1, 0, false, 1,
-         "took 8 measurements, the last at -0.4 dBm with a PER of 32.90 %, waiting for a PER within 28.8 to 32.8 % "
-         "on channel 0"},
-        {"100", climb, {"200"}, 0, 1, 0, false, 1,
-         "took 8 measurements, the last at -0.4 dBm with a PER of 100.00 %, waiting for a PER within 28.8 to 32.8 % "
-         "on channel 0"},
-        {"28.7", {"-90.0"}, {"200"}, 0, 1, 0, true, 1, kTooHigh},
+        {"32.9", climb, {"200"}, 0, 1, 0, false, 1, "a PER within 28.8 to 32.8 % on channel 0",
+         "8 measurements (the last at -0.4 dBm: PER 32.90 %)"},
+        {"100", climb, {"200"}, 0, 1, 0, false, 1, "a PER within 28.8 to 32.8 % on channel 0",
+         "8 measurements (the last at -0.4 dBm: PER 100.00 %)"},
+        {"28.7", {"-90.0"}, {"200"}, 0, 1, 0, true, 1},
         {"NAN", {"-90.0"}, {"200"}, 0, 0, 1, false, 0xFF},
     };
     for (const Case& c : cases) {
@@ -132,7 +132,15 @@ TEST_F(LowLossHuntTest, TheWindowAndTheEndsOfASearch) {
         EXPECT_EQ(run.passed, c.passed);
         EXPECT_EQ(run.failed, c.failed);
         EXPECT_EQ(run.invalid, c.invalid);
-        EXPECT_EQ(h.Link().m_strRefusalText.str(), c.note);
+        // The bound of the search ends it as a walk that ran out.
+        EXPECT_EQ(run.timeouts, c.awaited.empty() ? 0 : 1);
+        const auto ranOut = std::find_if(run.steps.begin(), run.steps.end(),
+                                         [](const itemharness::StepRecord& s) { return s.timedOut; });
+        if (!c.awaited.empty()) {
+            ASSERT_NE(ranOut, run.steps.end());
+            EXPECT_EQ(ranOut->walkAwaited, c.awaited);
+            EXPECT_EQ(ranOut->walkSpent, c.spent);
+        }
         std::vector<std::string> boxes;
         for (const auto& box : h.Host().Boxes()) boxes.push_back(box.text);
         EXPECT_EQ(boxes, c.boxTooHigh ? std::vector<std::string>{kTooHigh} : std::vector<std::string>{});
@@ -149,30 +157,48 @@ TEST_F(LowLossHuntTest, TheWindowAndTheEndsOfASearch) {
 
 // A DUT whose PER jumps from 100 % to none within 0.1 dB never comes into
 // the window: from the finest step on the level swings by 0.1 dB until the
-// channel has had 64 measurements.
+// channel has had 64 measurements. The search then ends as a walk that ran
+// out: one failed result, whose failed line names the window awaited and
+// what the search took; the channel's PER shows as measured, without a
+// verdict of its own.
 TEST_F(LowLossHuntTest, ASearchThatNeverReachesTheWindowEndsAfter64Measurements) {
     FollowLevel(harness, [](double level) { return level < -67.05 ? 100.0 : 0.0; });
     const int entry = harness.Add(hunt);
+    harness.Add(end);
     const RunResult run = harness.Run(LeSelected());
     const std::vector<std::string> levels = ValuesOf(run, kLevelCommand);
     ASSERT_EQ(levels.size(), 64u);
     for (size_t i = 9; i < levels.size(); ++i) EXPECT_EQ(levels[i], i % 2 ? "-67.1" : "-67.0") << i;
     EXPECT_EQ(run.end, itemharness::RunEnd::Completed);
+    EXPECT_EQ(run.itemsEntered, (std::vector<int>{0, 1}));
+    EXPECT_EQ(run.timeouts, 1);
+    ASSERT_FALSE(run.steps.empty());
+    const auto ranOut = std::find_if(run.steps.begin(), run.steps.end(),
+                                     [](const itemharness::StepRecord& s) { return s.timedOut; });
+    ASSERT_NE(ranOut, run.steps.end());
+    EXPECT_EQ(ranOut->walkAwaited, "a PER within 28.8 to 32.8 % on channel 0");
+    EXPECT_EQ(ranOut->walkSpent, "64 measurements (the last at -67.1 dBm: PER 100.00 %)");
     EXPECT_EQ(run.failed, 1);
     EXPECT_EQ(run.passed + run.invalid, 0);
     EXPECT_EQ(Meas(harness, entry).anTestCount[0], 64);
     EXPECT_EQ(Meas(harness, entry).abPerPassed[0], 0);
     EXPECT_EQ(Meas(harness, entry).abPerExecuted[0], 1);
-    // The failed count has its line: the channel's PER shows as failed, and
-    // the item's failed line says why.
-    EXPECT_EQ(harness.Link().m_strRefusalText.str(),
-              "took 64 measurements, the last at -67.1 dBm with a PER of 100.00 %, waiting for a PER within 28.8 to "
-              "32.8 % on channel 0");
     const std::vector<std::string> report = harness.ExportReport(entry);
     EXPECT_NE(std::find_if(report.begin(), report.end(),
                            [](const std::string& line) { return line.find(",30.8d,") != std::string::npos &&
-                                                                line.ends_with(",%,0,1)"); }),
+                                                                line.ends_with(",%,255,1)"); }),
               report.end());
+
+    // Without "Jump To Wrapup" the run pauses there and counts nothing.
+    itemharness::Harness paused;
+    FollowLevel(paused, [](double level) { return level < -67.05 ? 100.0 : 0.0; });
+    paused.Add(hunt);
+    itemharness::RunOptions options = LeSelected();
+    options.jumpToWrapup = false;
+    const RunResult stopped = paused.Run(options);
+    EXPECT_EQ(stopped.end, itemharness::RunEnd::Paused);
+    EXPECT_EQ(stopped.failed, 0);
+    EXPECT_TRUE(stopped.steps.back().timedOut);
 }
 
 // Channels 10 to 12, each searched from the start level; the PER has been

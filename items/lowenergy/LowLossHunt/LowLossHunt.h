@@ -34,9 +34,9 @@ private:
     void ReadPer(const Param& p, Meas& m, int c);
     void TakePacketCount(const Param& p, Meas& m, int c);
     void NextLevel(Param& p, Meas& m, int c);
-    // The channel's search has ended, passed or not; on to the next channel
-    // of a scan, or to the end.
-    void EndChannel(Param& p, Meas& m, int c, bool passed);
+    // The channel's search has ended inside the window, confirmed: passed;
+    // on to the next channel of a scan, or to the end.
+    void PassChannel(Param& p, Meas& m, int c);
     void GoToStep(int step);
 
     // ---- report ----

@@ -30,9 +30,10 @@ UINT DirtyTransmitterText(int32_t mode) {
 }
 
 // A channel's verdict: passed once its search ended inside the window,
-// failed once it ended outside it (the bound of the search, counted as a
-// failed result); none while the search runs or when it ended without a
-// reading.
+// failed once it ended outside it (as a stored report of an earlier
+// version may hold: a search that reaches its bound now ends the item as
+// a walk that ran out, with the failed line that says so); none while the
+// search runs, or ran out, or when it ended without a reading.
 BYTE VerdictOf(const LowLossHuntParam& p, const LowLossHuntMeas& m, int c) {
     if (m.abPerPassed[c] == 1) return kPassed;
     return c < Completed(p) && m.abPerExecuted[c] == 1 ? kFailed : kNoVerdict;

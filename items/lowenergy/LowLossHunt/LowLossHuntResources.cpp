@@ -57,11 +57,9 @@ const platform::StringEntry kStrings[] = {
     lowenergy::FirmwareMessage(IDS_FIRMWARE),
     {IDS_STOP_BELOW_START, "The stop channel must not lie below the start channel.",
      "Der Stoppkanal darf nicht unter dem Startkanal liegen."},
-    {IDS_SEARCH_RAN_OUT,
-     "took %i measurements, the last at %.1f dBm with a PER of %.2f %%, waiting for a PER within %.1f to %.1f %% on "
-     "channel %i",
-     "nach %i Messungen, die letzte bei %.1f dBm mit einer PER von %.2f %%, noch immer auf eine PER von %.1f bis "
-     "%.1f %% auf Kanal %i gewartet"},
+    {IDS_SEARCH_AWAITED, "a PER within %.1f to %.1f %% on channel %i", "eine PER von %.1f bis %.1f %% auf Kanal %i"},
+    {IDS_SEARCH_SPENT, "%i measurements (the last at %.1f dBm: PER %.2f %%)",
+     "%i Messungen (die letzte bei %.1f dBm: PER %.2f %%)"},
 };
 TV_STRING_TABLE(kStrings);
 

@@ -34,10 +34,11 @@ constexpr UINT IDS_CHART_TITLE = 29;
 constexpr UINT IDS_FIRMWARE = 30;
 // The dialog's refusal of a scan whose last channel lies below its first.
 constexpr UINT IDS_STOP_BELOW_START = 31;
-// The failed line of a search that reached its bound without a PER inside
-// the window: the measurements taken, the last level and its PER, the
-// window's ends and the channel.
-constexpr UINT IDS_SEARCH_RAN_OUT = 32;
+// A search that reached its bound without a PER inside the window, as its
+// failed line names it: what it waited for (the window's ends, the
+// channel) and what it took (the measurements, the last level and its PER).
+constexpr UINT IDS_SEARCH_AWAITED = 32;
+constexpr UINT IDS_SEARCH_SPENT = 33;
 
 constexpr UINT IDD_CONFIGURATION = 6002;
 constexpr UINT IDD_SINGLE_VALUES = 6003;

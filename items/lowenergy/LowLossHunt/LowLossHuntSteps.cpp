@@ -130,14 +130,13 @@ void myTestItem::TakePacketCount(const Param& p, Meas& m, int c) {
     m.abPerExecuted[c] = m.abRxLevelExecuted[c] = 1;
 }
 
-void myTestItem::EndChannel(Param& p, Meas& m, int c, bool passed) {
-    SubModuleLink& link = *m_pLink;
-    m.abPerPassed[c] = passed ? 1 : 0;
-    ++(passed ? link.m_nPassedCount : link.m_nFailedCount);
+void myTestItem::PassChannel(Param& p, Meas& m, int c) {
+    m.abPerPassed[c] = 1;
+    ++m_pLink->m_nPassedCount;
     p.bConfirming = 0;
     p.dwBursts = kSearchBursts;
     // The channel's search is over; a single channel's too, so that its
-    // report tells a search that ended outside the window from one under way.
+    // report tells a search that ended from one under way.
     ++p.nChannelIndex;
     if (!p.bChannelScan) return;
     ++p.nCurrentChannel;
@@ -172,18 +171,20 @@ void myTestItem::NextLevel(Param& p, Meas& m, int c) {
         GoToStep(kChannelSetup);
         return;
     } else {
-        EndChannel(p, m, c, true);
+        PassChannel(p, m, c);
         return;
     }
     // A DUT whose PER never comes into the window would make the level
-    // climb without end: the search ends failed, and its failed line says
-    // why (the report keeps the first channel's; the scan goes on).
+    // climb without end: the search is a walk bounded by its measurements
+    // and by the highest level, and one that reaches the bound ends as a
+    // walk that ran out (one failed result, its failed line naming the
+    // window awaited and what the search took).
     if (next > kHighestLevel + kLevelTolerance || m.anTestCount[c] >= kMostMeasurements) {
-        CString reason;
-        reason.Format(String(IDS_SEARCH_RAN_OUT), static_cast<int>(m.anTestCount[c]), p.dCurrentLevel, per, low,
-                      high, static_cast<int>(p.nCurrentChannel));
-        kitbase::NoteFailure(*m_pLink, reason);
-        EndChannel(p, m, c, false);
+        CString awaited;
+        awaited.Format(String(IDS_SEARCH_AWAITED), low, high, static_cast<int>(p.nCurrentChannel));
+        CString spent;
+        spent.Format(String(IDS_SEARCH_SPENT), static_cast<int>(m.anTestCount[c]), p.dCurrentLevel, per);
+        WalkRanOut(awaited, spent);
         return;
     }
     p.dCurrentLevel = next;
