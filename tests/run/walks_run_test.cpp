@@ -24,6 +24,7 @@
 #include "tests/run/DelayClock.h"
 #include "tests/run/FileOutput.h"
 #include "tests/run/PluginStation.h"
+#include "tests/run/ShownResults.h"
 
 using namespace runtest;
 
@@ -193,6 +194,8 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
         // The item's failed line says why, in the report file and its export.
         const std::string note = app.m_Document.FailureNote(item).str();
         EXPECT_EQ(note, c.note);
+        // The readings taken before it stand in the report as counted.
+        ExpectEveryCountedResultShown(app);
         std::filesystem::path text = m_output.saved[0];
         text.replace_extension(".TXT");
         std::istringstream lines(ReadFile(text));
