@@ -46,9 +46,14 @@ struct UncountedRow {
 inline const std::vector<UncountedRow>& UncountedRows() {
     static const std::vector<UncountedRow> rows = {
         // The call's line is failed beside the note that says why: the page
-        // time-out ran out, or the call refused after it failed.
+        // time-out ran out, or the call refused after it failed. The release
+        // likewise, when the DUT is not released in time.
         {"Bluetooth Call Setup", "Connection to Device:", kFailedRow, Uncounted::BesideFailureNote},
         {"Bluetooth Call Release", "Detach device:", kFailedRow, Uncounted::BesideFailureNote},
+        // The low-energy connection check failed: its line, and the note with
+        // what the tester answered and how long the check waited.
+        {"Bluetooth Low Energy Connection Setup", "Connection to LE-Device:.*", kFailedRow,
+         Uncounted::BesideFailureNote},
         // The sub mode refuses when it cannot be entered or left, and marks
         // its line failed.
         {"Bluetooth SubMode", "Submode: .*", kFailedRow, Uncounted::BesideFailureNote},
