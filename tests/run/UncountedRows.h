@@ -71,6 +71,10 @@ inline const std::vector<UncountedRow>& UncountedRows() {
         // The reference power Ptxref, the same.
         {"Bluetooth EDR Gated ACP", "ACPower: Center, Ptxref", kPassedRow | kInvalidRow},
 
+        // The share of packets without errors alone is judged; the BER
+        // beside it, when shown, is never judged and carries its state.
+        {"Bluetooth EDR Phase Encoding", "BER .*", kPassedRow | kInvalidRow},
+
         // The item counts the failed lines of its report only. The sweep's
         // lines (sections 3 to 8) are shown passed, or NAN while their
         // channel waits for its second shot; a second shot's line counts
@@ -87,12 +91,12 @@ inline const std::vector<UncountedRow>& UncountedRows() {
         // The correct packets repeat the PER's verdict and state.
         {"Bluetooth Low Energy Receiver Sensitivity", "Correct Packets", kAnyRow},
 
-        // The search counts one result a channel, on its PER line: the
-        // level and the count beside it, and the lowest and highest level of
-        // a scan, repeat that channel's verdict and state.
+        // The search counts one result a channel. A single channel shows it
+        // on its PER line, the level and the count beside it repeat its
+        // verdict and state; a scan's channel rows ("RX Level @ Ch: ...")
+        // count one each.
         {"Bluetooth Low Energy PER Search", "RX Level", kAnyRow},
         {"Bluetooth Low Energy PER Search", "Test Count", kAnyRow},
-        {"Bluetooth Low Energy PER Search", "TX Level (Minimum|Maximum) .*", kAnyRow},
 
         // A channel counts one verdict: its interferer lines count nothing
         // but a NAN (the fetch of a reading counts it invalid), and a

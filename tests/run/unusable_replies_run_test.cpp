@@ -30,7 +30,9 @@
 #include "items/br/JammerResilience/JammerResilienceBlocks.h"
 #include "items/br/LevelStepping/LevelSteppingBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
+#include "items/edr/HighratePhaseCoding/HighratePhaseCodingBlocks.h"
 #include "items/lowenergy/LowInterferer/LowInterfererBlocks.h"
+#include "items/lowenergy/LowLossHunt/LowLossHuntBlocks.h"
 #include "kitbase/ItemFrame.h"
 #include "platform/dialog.h"
 #include "tests/connections/Station.h"
@@ -101,6 +103,9 @@ const Plugin kPlugins[] = {
     {"Bluetooth EDR Gated ACP", Before::Call},
     {"Bluetooth EDR Sensitivity", Before::Call},
     {"Bluetooth EDR Phase Encoding", Before::Call},
+    // The BER beside the share, shown without a verdict of its own.
+    {"Bluetooth EDR Phase Encoding", Before::Call, false,
+     [](char* b) { reinterpret_cast<HighratePhaseCodingParam*>(b)->bBerShown = 1; }},
     {"Bluetooth Test Set", Before::Call},
     {"Bluetooth EDR Testset", Before::Call},
     {"Bluetooth Low Energy Connection Setup", Before::Init},
@@ -112,6 +117,16 @@ const Plugin kPlugins[] = {
     {"Bluetooth Low Energy Report Integrity", Before::LowEnergy},
     // A DUT whose PER lies in the search's window at the start level.
     {"Bluetooth Low Energy PER Search", Before::LowEnergy, false, nullptr,
+     "when (?:\\d+;)?FETC:RXQ:PER\\?\n  reply 30.8,1038\n"},
+    // A scan of two channels, each channel's row shown.
+    {"Bluetooth Low Energy PER Search", Before::LowEnergy, false,
+     [](char* b) {
+         auto& p = *reinterpret_cast<LowLossHuntParam*>(b);
+         p.bChannelScan = 1;
+         p.dwChannelStart = 0;
+         p.dwChannelStop = 1;
+         p.bDetailedValues = 1;
+     },
      "when (?:\\d+;)?FETC:RXQ:PER\\?\n  reply 30.8,1038\n"},
     {"Bluetooth Low Energy C/I Performance", Before::LowEnergy, true,
      [](char* b) { kitbase::CopyToField(reinterpret_cast<LowInterfererParam*>(b)->szDeviceName, 10, "Dorvel"); }},
