@@ -222,7 +222,7 @@ void ItemFrameBase::RefuseUnlessConnected(UINT messageId) {
 ReplyValue ItemFrameBase::ReadPart(const char* part) {
     if (Refused()) return {};
     const ReplyValue reading = ClassifyReplyPart(part);
-    if (reading.IsUnusable()) RefuseUnusableReply();
+    if (reading.IsUnusable()) RefuseUnusablePart(part);
     return reading;
 }
 
@@ -251,7 +251,7 @@ std::optional<double> ItemFrameBase::RequireNumber(const char* part) {
     if (Refused()) return std::nullopt;
     const ReplyValue reading = ClassifyReplyPart(part);
     if (reading.IsNumber()) return reading.number;
-    RefuseUnusableReply();
+    RefuseUnusablePart(part);
     return std::nullopt;
 }
 
@@ -266,6 +266,11 @@ void ItemFrameBase::RefuseUnusableReply() {
         Refuse(m_unusableReplyId);
     else
         kitbase::RefuseUnusableReply(*m_pLink);
+}
+
+void ItemFrameBase::RefuseUnusablePart(const char* part, ExpectedPart expected) {
+    if (!part) RefuseUnusableReply();
+    else if (!Refused()) RefuseWithText(UnusablePartText(*m_pLink, part, expected));
 }
 
 Verdict ItemFrameBase::Judge(const char* part, const Limits& limits, double& value, uint8_t& passed,

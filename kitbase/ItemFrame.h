@@ -20,6 +20,7 @@
 #include "kitbase/ReplyValue.h"
 #include "kitbase/ReplyWord.h"
 #include "kitbase/SubModuleLink.h"
+#include "kitbase/UnusableReply.h"
 #include "kitbase/TestItems.h"
 #include "platform/mfc.h"
 
@@ -156,9 +157,9 @@ protected:
 
     // ---- the one rule of reply values (ReplyValue.h) ----
     // A part the item reads as a number: a number or "NAN" is given back;
-    // an unusable part (a word, empty, missing) makes the item refuse with
-    // its message for a reply it cannot use, and is given back unusable, as
-    // is every part once the item has refused in this step.
+    // an unusable part (a word, empty, missing) makes the item refuse
+    // (RefuseUnusablePart), and is given back unusable, as is every part
+    // once the item has refused in this step.
     ReplyValue ReadPart(const char* part);
     // The same on part index of the split reply.
     ReplyValue ReadReplyPart(int index) { return ReadPart(ReplyPart(index)); }
@@ -185,12 +186,16 @@ protected:
     // Splits the last reply; a reply of fewer than count parts is one the
     // item cannot use: it refuses, and the answer is false.
     bool SplitReplyOfAtLeast(int count);
-    // Refuses with the item's message for a reply it cannot use: the one
-    // its constructor named (UseUnusableReplyMessage), else Kitbase's "The
-    // number of return values was unexpected low !".
+    // Refuses with the item's message for a reply that lacks parts it
+    // reads: the one its constructor named (UseUnusableReplyMessage), else
+    // Kitbase's "The number of return values was unexpected low !".
     void RefuseUnusableReply();
+    // Refuses for a part the item cannot use: one the reply lacks (null) as
+    // RefuseUnusableReply; one it holds by what the device answered where,
+    // to which query (UnusableReply.h).
+    void RefuseUnusablePart(const char* part, ExpectedPart expected = ExpectedPart::Number);
     // In the item's constructor: its own message (string id of its table)
-    // for a reply it cannot use.
+    // for a reply that lacks parts it reads.
     void UseUnusableReplyMessage(UINT messageId) { m_unusableReplyId = messageId; }
 
     // ---- walks ----

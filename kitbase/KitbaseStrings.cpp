@@ -1,6 +1,6 @@
 // Kitbase's own string table. At run time the report routines read these ids
-// from the program's table, which carries the same texts; the refusal for an
-// unusable reply is read from this table.
+// from the program's table, which carries the same texts; the refusals for
+// an unusable reply are read from this table.
 #include "kitbase/StringIds.h"
 #include "platform/strtable.h"
 
@@ -19,6 +19,14 @@ const platform::StringEntry kKitbaseStrings[] = {
     {IDS_DECLINED, "The operator answered No: the DUT was not tested.",
      "Der Bediener hat mit Nein geantwortet: der Prüfling wurde nicht getestet."},
     {IDS_WALK_READY, "the tester to report ready (RDY)", "die Bereitschaftsmeldung des Testers (RDY)"},
+    {IDS_UNUSABLE_PART, "The %s answered \"%s\" where %s was expected, in part %d of %d of its reply to \"%s\".",
+     "Der %s hat \"%s\" geantwortet, wo %s erwartet wurde, in Teil %d von %d seiner Antwort auf \"%s\"."},
+    {IDS_UNUSABLE_ANSWER, "The %s answered \"%s\" to \"%s\" where %s was expected.",
+     "Der %s hat \"%s\" auf \"%s\" geantwortet, wo %s erwartet wurde."},
+    {IDS_UNUSABLE_PART_BARE, "A reply held \"%s\" where %s was expected.",
+     "Eine Antwort enthielt \"%s\", wo %s erwartet wurde."},
+    {IDS_EXPECTED_NUMBER, "a number", "eine Zahl"},
+    {IDS_EXPECTED_HEX, "a hexadecimal address field", "ein hexadezimales Adressfeld"},
 };
 
 TV_STRING_TABLE(kKitbaseStrings);

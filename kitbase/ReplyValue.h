@@ -7,6 +7,9 @@
 // - unusable: anything else ("ERR", "nan", "abc", an empty part, "1.2.3",
 //   a part the reply lacks). Nothing was measured and nothing can be judged:
 //   the item refuses (ItemFrameBase::ReadPart), so the DUT never passes on it.
+//   Its message names a part the reply holds for what it is, with the query
+//   it answered (UnusableReply.h); a part the reply lacks is a reply of too
+//   few values.
 #pragma once
 
 namespace kitbase {

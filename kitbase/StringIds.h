@@ -21,6 +21,15 @@ constexpr UINT IDS_UNUSABLE_REPLY = 1001;
 constexpr UINT IDS_DECLINED = 1002;
 // What a status poll waits for, as the message of one that ran out names it.
 constexpr UINT IDS_WALK_READY = 1003;
+// The refusal for a part the reply holds but the item cannot use: with the
+// device, the part's number and count and the query; for a reply of one
+// part; without the reply, when the part is not found in it. What was
+// expected fills each of them.
+constexpr UINT IDS_UNUSABLE_PART = 1004;
+constexpr UINT IDS_UNUSABLE_ANSWER = 1005;
+constexpr UINT IDS_UNUSABLE_PART_BARE = 1006;
+constexpr UINT IDS_EXPECTED_NUMBER = 1007;
+constexpr UINT IDS_EXPECTED_HEX = 1008;
 
 // Payload pattern names of the LE transmitter test (program's table only).
 constexpr UINT IDS_PATTERN_11110000 = 87;

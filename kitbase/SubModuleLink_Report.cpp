@@ -22,6 +22,7 @@
 #include "kitbase/ReportOutput.h"
 #include "kitbase/StringIds.h"
 #include "kitbase/SubModuleLink.h"
+#include "kitbase/UnusableReply.h"
 #include "platform/numbers.h"
 
 using namespace kitbase;
@@ -381,7 +382,8 @@ void Convert(SubModuleLink& link, const char* reply, double* value, BYTE* verdic
     if (link.m_bRefused) return;
     const ReplyValue reading = ClassifyReplyPart(reply);
     if (reading.IsUnusable()) {
-        RefuseUnusableReply(link);
+        if (reply) RefuseRun(link, UnusablePartText(link, reply));
+        else RefuseUnusableReply(link);
         return;
     }
     if (reading.IsNan()) {

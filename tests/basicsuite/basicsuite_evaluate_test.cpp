@@ -107,8 +107,8 @@ TEST_F(BasicsuiteTest, ANanFieldIsInvalid) {
 }
 
 // A field the item cannot use, selected or not (a burst count included), is
-// no "NAN": the item refuses with its message before it stores or judges
-// anything of the reply.
+// no "NAN": the item refuses, naming what the field held, before it stores
+// or judges anything of the reply.
 TEST_F(BasicsuiteTest, AFieldThatIsNeitherANumberNorNanRefuses) {
     for (const char* text : {"ERR", "abc", "", "1.2.3", "nan"}) {
         for (int field : {29, 31, 40}) {
@@ -116,7 +116,7 @@ TEST_F(BasicsuiteTest, AFieldThatIsNeitherANumberNorNanRefuses) {
             DirectItem d(item);
             d.P().bMinimumIncluded = d.P().bMaximumIncluded = 1;
             d.Evaluate(kStepMeasure, MprReply({{field, text}}));
-            EXPECT_EQ(d.Boxes(), std::vector<std::string>{kTooFew});
+            EXPECT_EQ(d.Boxes(), std::vector<std::string>{itemharness::WordHeldMessage(text)});
             EXPECT_EQ(d.link.m_nStepAction, STEP_GOTO_TEST_END);
             EXPECT_EQ(d.link.m_bFinished, 1);
             EXPECT_EQ(d.link.m_nFailedCount, 1);
@@ -230,7 +230,7 @@ TEST_F(BasicsuiteTest, ThePowerTraceTakesThePointsItsPacketAndSpanGive) {
 
         // A point the item cannot use refuses before any point is stored.
         d.Evaluate(kStepPowerTrace, "NAN,abc," + Parts(c.points, "-3.25"));
-        EXPECT_EQ(d.Boxes(), (std::vector<std::string>{kTooFew, kTooFew}));
+        EXPECT_EQ(d.Boxes(), (std::vector<std::string>{kTooFew, itemharness::WordHeldMessage("abc")}));
         EXPECT_EQ(d.link.m_nStepAction, STEP_GOTO_TEST_END);
         EXPECT_EQ(d.P().bPowerGraphicsFlag, 0);
         EXPECT_EQ(At<double>(d.meas, kPowerTrace), 1.5);

@@ -253,8 +253,9 @@ TEST_F(CarrierWanderTest, TheLargerReadingIsJudgedInclusively) {
     }
 }
 
-// A drift part the item cannot use is no "NAN": the item refuses with the
-// short-reply message, and the rate of that reply is judged no more.
+// A drift part the item cannot use is no "NAN": the item refuses, naming
+// what the tester answered where, and the rate of that reply is judged no
+// more.
 TEST_F(CarrierWanderTest, APartThatIsNeitherANumberNorNanRefuses) {
     for (const char* part : {"abc", "ERR", "", "nan"}) {
         SCOPED_TRACE(part);
@@ -272,7 +273,9 @@ TEST_F(CarrierWanderTest, APartThatIsNeitherANumberNorNanRefuses) {
         EXPECT_EQ(run.failed, 1);
         EXPECT_EQ(run.passed + run.invalid, 0);
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
-        EXPECT_EQ(h.Host().Boxes()[0].text, "The number of return values was unexpected low !");
+        EXPECT_EQ(h.Host().Boxes()[0].text, "The Mestor answered \"" + std::string(part) +
+                                                "\" where a number was expected, in part 8 of 26 of its reply to "
+                                                "\"1;FETC:MOD:DEV?\".");
         EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
     }
 }

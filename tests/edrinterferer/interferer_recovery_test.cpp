@@ -89,8 +89,9 @@ TEST_F(InterfererTest, ANanWithTheLinkUpCountsAsSpuriousAndTheSweepGoesOn) {
     }
 }
 
-// A reading the item cannot use, or none at all, is no "NAN": the item
-// refuses there, one failed result, and the interferer is not recorded.
+// A reading the item cannot use, or an empty one, is no "NAN": the item
+// refuses there, naming what the tester answered, one failed result, and the
+// interferer is not recorded.
 TEST_F(InterfererTest, AReadingThatIsNeitherANumberNorNanRefuses) {
     for (const char* reading : {"", "ERR", "0.1x"}) {
         SCOPED_TRACE(std::string("reading '") + reading + "'");
@@ -98,7 +99,7 @@ TEST_F(InterfererTest, AReadingThatIsNeitherANumberNorNanRefuses) {
         t.UseInstruments(OnceAt40(reading));
         const int entry = t.Add(t.Defaults());
         const RunResult run = t.harness.Run(InCall());
-        EXPECT_EQ(t.Boxes(), std::vector<std::string>{"The number of return values was unexpected low !"});
+        EXPECT_EQ(t.Boxes(), std::vector<std::string>{itemharness::WordAnsweredMessage(reading, 0, 3, "1;FETC:RXQ:BER?")});
         EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
         EXPECT_EQ(run.failed, 1);
         EXPECT_EQ(run.passed + run.invalid, 0);

@@ -130,14 +130,14 @@ TEST_F(HighrateTest, ANanPartIsInvalidNeverAZero) {
     }
 }
 
-// A part that is neither a number nor "NAN" refuses with the item's
-// message before anything of the reply is stored or judged.
+// A part that is neither a number nor "NAN" refuses, naming what the part
+// held, before anything of the reply is stored or judged.
 TEST_F(HighrateTest, APartThatIsNeitherANumberNorNanRefuses) {
     for (const char* text : {"abc", "", "1.2.3", "ERR"}) {
         SCOPED_TRACE(testing::Message() << "[" << text << "]");
         DirectItem d(item);
         d.Evaluate(kStepMeasure, MpeReply({{26, text}}));
-        EXPECT_EQ(d.Boxes(), std::vector<std::string>{kTooFew});
+        EXPECT_EQ(d.Boxes(), std::vector<std::string>{itemharness::WordHeldMessage(text)});
         EXPECT_EQ(d.link.m_nStepAction, STEP_GOTO_TEST_END);
         for (int s = 0; s < 3; ++s) EXPECT_EQ(d.meas[ExecutedAt(5, 0, s)], 0) << s;
         EXPECT_EQ(d.link.m_nFailedCount, 1);
@@ -226,7 +226,7 @@ TEST_F(HighrateTest, ThePowerGraphicTakesThePointsItsPacketAndSpanGive) {
 
         // A point the item cannot use refuses before any point is stored.
         d.Evaluate(kStepPowerGraphic, "NAN,abc," + Parts(c.points, "-3.25"));
-        EXPECT_EQ(d.Boxes(), (std::vector<std::string>{kTooFew, kTooFew}));
+        EXPECT_EQ(d.Boxes(), (std::vector<std::string>{kTooFew, itemharness::WordHeldMessage("abc")}));
         EXPECT_EQ(d.P().bPowerGraphicsFlag, 0);
         EXPECT_EQ(At<double>(d.meas, 22480), 1.5);
 
@@ -258,7 +258,7 @@ TEST_F(HighrateTest, TheModulationGraphicTakesThePointsItsSpanGives) {
         EXPECT_EQ(d.P().bModulationGraphicsFlag, 0);
 
         d.Evaluate(kStepModulationGraphic, "NAN,abc," + Parts(c.points, "7.5"));
-        EXPECT_EQ(d.Boxes(), (std::vector<std::string>{kTooFew, kTooFew}));
+        EXPECT_EQ(d.Boxes(), (std::vector<std::string>{kTooFew, itemharness::WordHeldMessage("abc")}));
         EXPECT_EQ(d.P().bModulationGraphicsFlag, 0);
 
         d.Evaluate(kStepModulationGraphic, "NAN,NAN," + Parts(c.points, "7.5"));

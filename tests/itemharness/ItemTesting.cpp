@@ -115,6 +115,16 @@ void DirectItem::Evaluate(int step, const std::string& reply) {
     kitbase::HoldRefusal(link);
 }
 
+std::string WordAnsweredMessage(const std::string& word, int part, int parts, const std::string& query) {
+    if (parts == 1) return "The Mestor answered \"" + word + "\" to \"" + query + "\" where a number was expected.";
+    return "The Mestor answered \"" + word + "\" where a number was expected, in part " + std::to_string(part + 1) +
+           " of " + std::to_string(parts) + " of its reply to \"" + query + "\".";
+}
+
+std::string WordHeldMessage(const std::string& word) {
+    return "A reply held \"" + word + "\" where a number was expected.";
+}
+
 std::vector<std::string> DirectItem::Boxes() const { return BoxTexts(host); }
 
 void ScriptedConfiguration::Configure(const LoadedItem& item, Block& param, Script actions, std::vector<Script> then) {

@@ -38,6 +38,12 @@ sim::Profile ProfileAround(const std::string& rules, const std::string& included
 std::string JoinParts(std::span<const char* const> parts, const std::map<int, std::string>& replaced);
 // A reply of n comma-separated parts, each `part`.
 std::string Parts(int n, const std::string& part);
+// An item's refusal for a part of its reply that is there but unusable (a
+// word where it reads a number): as the run names it, the word in part
+// `part` (from 0) of `parts` of the tester's reply to `query` as sent; as
+// DirectItem names it, without a step's commands, the word alone.
+std::string WordAnsweredMessage(const std::string& word, int part, int parts, const std::string& query);
+std::string WordHeldMessage(const std::string& word);
 // An entry with this parameter block and a zeroed measurement block of the
 // size the item asks for.
 int AddSized(Harness& harness, const LoadedItem& item, Block param);

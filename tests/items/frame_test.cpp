@@ -7,6 +7,7 @@
 #include <string>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "kitbase/ItemFrame.h"
 #include "platform/module.h"
@@ -175,6 +176,7 @@ public:
     using ItemFrameBase::QueueTester;
     using ItemFrameBase::QueueTesterF;
     using ItemFrameBase::QueueTesterWithState;
+    using ItemFrameBase::ReadReplyPart;
     using ItemFrameBase::ReplyPart;
     using ItemFrameBase::SplitLastReply;
 
@@ -199,6 +201,12 @@ struct JudgeCase {
 };
 
 constexpr char kUnusable[] = "The number of return values was unexpected low !";
+
+// The refusal for a part that is there but unusable, read without a step's
+// exchange to name it by.
+std::string HeldWord(const char* part) {
+    return std::string("A reply held \"") + part + "\" where a number was expected.";
+}
 
 // Every row is a step of its own: a refusal of one row does not carry over.
 TEST_F(FrameTest, EvaluationRule) {
@@ -243,7 +251,7 @@ TEST_F(FrameTest, EvaluationRule) {
         const bool refused = v == Verdict::Refused;
         EXPECT_EQ(item.link.m_nStepAction, refused ? STEP_GOTO_TEST_END : STEP_CONTINUE);
         EXPECT_EQ(host.Boxes().size(), refused ? 1u : 0u);
-        if (refused && !host.Boxes().empty()) EXPECT_EQ(host.Boxes()[0].text, kUnusable);
+        if (refused && !host.Boxes().empty()) EXPECT_EQ(host.Boxes()[0].text, c.part ? HeldWord(c.part) : kUnusable);
     }
 }
 
@@ -275,7 +283,7 @@ TEST_F(FrameTest, AfterARefusalTheStepJudgesNothingMore) {
     EXPECT_EQ(item.link.m_nInvalidCount, 1);
     EXPECT_EQ(item.link.m_nFailedCount, 1);
     ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, kUnusable);
+    EXPECT_EQ(host.Boxes()[0].text, HeldWord("ERR"));
 
     // Whatever the item sets after its refusal, the host holds the step's
     // ending; the next step begins without it.
@@ -381,16 +389,89 @@ TEST_F(FrameTest, AStateWordWithARuleForEveryReplyIsAnAnswer) {
     EXPECT_TRUE(host.Boxes().empty());
 }
 
-// An item with a message of its own for a reply it cannot use refuses with
-// it, in the thread's language.
+// An item with a message of its own for a reply that lacks parts refuses
+// with it, in the thread's language; a word where it reads a number is named
+// as for every item.
 TEST_F(FrameTest, TheItemsOwnMessageForAReplyItCannotUse) {
-    kitbase::BeginStepWithoutRefusal(item.link);
     item.UseUnusableReplyMessage(kState);
     double value = 0;
     uint8_t passed = 0, executed = 0;
+    kitbase::BeginStepWithoutRefusal(item.link);
+    EXPECT_EQ(item.Judge(nullptr, Limits{}, value, passed, executed), Verdict::Refused);
+    kitbase::BeginStepWithoutRefusal(item.link);
     EXPECT_EQ(item.Judge("ERR", Limits{}, value, passed, executed), Verdict::Refused);
-    ASSERT_EQ(host.Boxes().size(), 1u);
+    ASSERT_EQ(host.Boxes().size(), 2u);
     EXPECT_EQ(host.Boxes()[0].text, "Wrong state");
+    EXPECT_EQ(host.Boxes()[1].text, HeldWord("ERR"));
+}
+
+// A reply that has all its parts but a word where the item reads a number
+// is named for what it is: the device, what it answered, in which part of
+// how many, to which query of the step (its last; on a serial line every
+// query has its reply, the last one the last query's). A reply of one part
+// is that answer; a part the reply lacks keeps the message for too few
+// values. Both languages.
+TEST_F(FrameTest, AWordWhereANumberIsReadIsNamedWithTheQueryItAnswered) {
+    enum class Read { Part, Number };
+    const struct {
+        const char* what;
+        std::vector<std::string> commands;
+        std::vector<std::string> replies;
+        bool generator;
+        int part;
+        Read read;
+        const char* english;
+        const char* german;
+    } cases[] = {
+        {"a word among numbers", {"1;INIT:MOD:DEV", "1;FETC:MOD:DEV?"}, {"1.5,ERR,3.2"}, false, 1, Read::Part,
+         "The Mestor answered \"ERR\" where a number was expected, in part 2 of 3 of its reply to \"1;FETC:MOD:DEV?\".",
+         "Der Mestor hat \"ERR\" geantwortet, wo eine Zahl erwartet wurde, in Teil 2 von 3 seiner Antwort auf "
+         "\"1;FETC:MOD:DEV?\"."},
+        {"an empty part", {"1;FETC:MOD:DEV?"}, {"1.5,,3.2"}, false, 1, Read::Part,
+         "The Mestor answered \"\" where a number was expected, in part 2 of 3 of its reply to \"1;FETC:MOD:DEV?\".",
+         nullptr},
+        {"the last of two queries", {"1;FETC:A?", "1;CONF:B 3", "1;FETC:B?"}, {"7", "-3.0;x1"}, false, 1, Read::Part,
+         "The Mestor answered \"x1\" where a number was expected, in part 2 of 2 of its reply to \"1;FETC:B?\".",
+         nullptr},
+        {"a reply of one part", {"1;FETC:BER?"}, {"ERR"}, false, 0, Read::Part,
+         "The Mestor answered \"ERR\" to \"1;FETC:BER?\" where a number was expected.",
+         "Der Mestor hat \"ERR\" auf \"1;FETC:BER?\" geantwortet, wo eine Zahl erwartet wurde."},
+        {"NAN where a number is needed", {"1;SENS:LEV?"}, {"NAN"}, false, 0, Read::Number,
+         "The Mestor answered \"NAN\" to \"1;SENS:LEV?\" where a number was expected.", nullptr},
+        {"the generator", {"FREQ 2402MHz", "*STB?"}, {"ERR"}, true, 0, Read::Number,
+         "The Dorvel answered \"ERR\" to \"*STB?\" where a number was expected.", nullptr},
+        {"a part the reply lacks", {"1;FETC:MOD:DEV?"}, {"1.5,3.2"}, false, 2, Read::Part, kUnusable,
+         "Anzahl der Rückgabewerte zu gering !"},
+    };
+    for (const auto& c : cases) {
+        for (const platform::Language language : {platform::Language::English, platform::Language::German}) {
+            const char* expected = language == platform::Language::English ? c.english : c.german;
+            if (!expected) continue;
+            SCOPED_TRACE(std::string(c.what) + (expected == c.german ? " (German)" : ""));
+            platform::SetUiLanguage(language);
+            Probe probe;
+            host.Clear();
+            CStringArray& commands = c.generator ? probe.link.m_saAux1Commands : probe.link.m_saTesterCommands;
+            CStringArray& replies = c.generator ? probe.link.m_saAux1Replies : probe.link.m_saTesterReplies;
+            int& count = c.generator ? probe.link.m_nAux1ReplyCount : probe.link.m_nTesterReplyCount;
+            if (c.generator) probe.link.m_strAux1Device = "Dorvel";
+            for (const std::string& command : c.commands) commands.Add(CString(command));
+            for (const std::string& reply : c.replies) replies.Add(CString(reply));
+            count = static_cast<int>(c.replies.size());
+            const char* reply = c.generator ? replies[count - 1].c_str() : probe.LastReply();
+            if (c.read == Read::Number) {
+                EXPECT_EQ(probe.RequireNumber(reply), std::nullopt);
+            } else {
+                probe.SplitLastReply();
+                EXPECT_TRUE(probe.ReadReplyPart(c.part).IsUnusable());
+            }
+            EXPECT_TRUE(probe.Refused());
+            EXPECT_EQ(probe.link.m_nFailedCount, 1);
+            ASSERT_EQ(host.Boxes().size(), 1u);
+            EXPECT_EQ(host.Boxes()[0].text, expected);
+        }
+    }
+    platform::SetUiLanguage(platform::Language::English);
 }
 
 TEST_F(FrameTest, ScaledValuesAreJudgedAfterScaling) {

@@ -10,6 +10,7 @@
 #include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "sim/PtyInstrument.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/itemharness/ItemTesting.h"
 
 namespace {
 
@@ -353,6 +354,38 @@ TEST_F(LinkEstablishTest, AddressPartsGetTheirLeadingZeros) {
     harness.Run(AfterInit());
     EXPECT_STREQ(Meas(entry).szBdAddress, "0012049ABCDE");
     EXPECT_EQ(harness.Link().m_strDutSerial, "0012049ABCDE");
+}
+
+// An address field that is there but holds no hexadecimal digits after its
+// prefix refuses, naming the field and the query; a reply without all three
+// fields refuses as one of too few values. The call itself passed.
+TEST_F(LinkEstablishTest, AnAddressFieldThatIsNoHexNumberRefusesNamingIt) {
+    const struct {
+        const char* reply;
+        std::string message;
+    } cases[] = {
+        {"#H9ABCDE,#H12,#H4G",
+         "The Mestor answered \"#H4G\" where a hexadecimal address field was expected, in part 3 of 3 of its reply to "
+         "\"1;SINFo:BDAD?\"."},
+        {"#HXYZ,#H12,#H4",
+         "The Mestor answered \"#HXYZ\" where a hexadecimal address field was expected, in part 1 of 3 of its reply "
+         "to \"1;SINFo:BDAD?\"."},
+        {"#H9ABCDE,#H12", "The number of return values was unexpected low !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        Harness h;
+        h.UseTester(itemharness::ProfileAround(std::string("when (?:\\d+;)?SINFo?:BDAD\\?\n  reply ") + c.reply + "\n",
+                                               "mestor.profile", "", "address"));
+        const int entry = h.Add(setup);
+        const RunResult run = h.Run(AfterInit());
+        EXPECT_EQ(h.MeasAs<LinkEstablishMeas>(entry).bCallPassed, 1);
+        EXPECT_EQ(run.passed, 1);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(h.Link().m_strDutSerial, "");
+        ASSERT_EQ(h.Host().Boxes().size(), 1u);
+        EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
+    }
 }
 
 // Version and company as the report names them.

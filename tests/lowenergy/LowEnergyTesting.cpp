@@ -1,5 +1,7 @@
 #include "tests/lowenergy/LowEnergyTesting.h"
 
+#include "tests/itemharness/ItemTesting.h"
+
 #include <stdexcept>
 
 namespace lowenergytest {
@@ -56,11 +58,17 @@ std::unique_ptr<ItemRun> RunAlone(const itemharness::LoadedItem& item, sim::Prof
     return r;
 }
 
-void ExpectRefusedForItsReply(ItemRun& r) {
+const char* const kTooFewValues = "The number of return values was unexpected low !";
+
+void ExpectRefusedForItsReply(ItemRun& r, const std::string& message) {
     EXPECT_EQ(r.run.failed, 1);
     EXPECT_EQ(r.run.invalid, 0);
     EXPECT_EQ(r.run.steps.back().stepAction, STEP_GOTO_TEST_END);
-    EXPECT_EQ(BoxTexts(r.harness.Host()), std::vector<std::string>{"The number of return values was unexpected low !"});
+    EXPECT_EQ(BoxTexts(r.harness.Host()), std::vector<std::string>{message});
+}
+
+std::string WordAnswered(const std::string& word, int part, int parts, const std::string& query) {
+    return itemharness::WordAnsweredMessage(word, part, parts, std::to_string(kLeState) + ";" + query);
 }
 
 }  // namespace lowenergytest

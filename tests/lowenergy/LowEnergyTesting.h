@@ -53,8 +53,13 @@ struct ItemRun {
 std::unique_ptr<ItemRun> RunAlone(const itemharness::LoadedItem& item, sim::Profile tester);
 
 // A run that ended in a refusal for a reply the item could not use: one
-// failed result and no invalid one, with the short-reply message.
-void ExpectRefusedForItsReply(ItemRun& r);
+// failed result and no invalid one, with the message given (by default the
+// one of a reply too short).
+extern const char* const kTooFewValues;
+void ExpectRefusedForItsReply(ItemRun& r, const std::string& message = kTooFewValues);
+// The message for a word in part `part` (from 0) of `parts` of the tester's
+// reply to the query, with the LE state as its prefix.
+std::string WordAnswered(const std::string& word, int part, int parts, const std::string& query);
 
 struct LowEnergyTest : ::testing::Test {
     itemharness::Harness harness;

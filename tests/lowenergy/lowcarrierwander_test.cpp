@@ -87,12 +87,20 @@ TEST_F(LowCarrierWanderTest, CommandsAndRequestsOfTheThreeChannels) {
 // A part that is neither a number nor "NAN", or a reply too short for its
 // parts, refuses at the first channel before its result is stored.
 TEST_F(LowCarrierWanderTest, APartItCannotUseRefuses) {
-    for (const std::string& reply : {DeviationReply({{2, "abc"}, {3, "-7.5"}}), DeviationReply({{14, "8.0"}}, 20),
-                                     DeviationReply({{11, "-3.0"}}, 12), std::string()}) {
+    const struct {
+        std::string reply;
+        std::string message;
+    } cases[] = {
+        {DeviationReply({{2, "abc"}, {3, "-7.5"}}), WordAnswered("abc", 2, 32, "FETC:MOD:DEV?")},
+        {DeviationReply({{14, "8.0"}}, 20), kTooFewValues},
+        {DeviationReply({{11, "-3.0"}}, 12), kTooFewValues},
+        {std::string(), kTooFewValues},
+    };
+    for (const auto& [reply, message] : cases) {
         SCOPED_TRACE(reply);
         const auto r = RunAlone(wander, ReplyingWith(reply));
         for (int ch = 1; ch < 3; ++ch) EXPECT_EQ(r->M<LowCarrierWanderMeas>().aResult[0].abExecuted[ch], 0) << ch;
-        ExpectRefusedForItsReply(*r);
+        ExpectRefusedForItsReply(*r, message);
     }
 }
 

@@ -124,18 +124,21 @@ TEST_F(LowChannelLeakageTest, TheBlockAroundAChannelIsJudgedByDistanceWithTheBud
     }
 }
 
-// A part of the block that is neither a number nor "NAN", or one a short
-// reply lacks, refuses before anything of the block is stored.
+// A part of the block that is neither a number nor "NAN" (named in the
+// message), or one a short reply lacks, refuses before anything of the block
+// is stored.
 TEST_F(LowChannelLeakageTest, ABlockItCannotUseRefuses) {
     const std::string zeros12 = "0,0,0,0,0,0,0,0,0,0,0,0,";
     const struct {
         const char* what;
         std::string near, centre, fetch;
+        std::string message;
     } cases[] = {
-        {"a part that is no number", "-40,abc,-40,-40,1.2.3,-40,0", "1.5", ""},
-        {"the channel in error", "-40,-40,-40,-40,-40,-40,0", "ERR", ""},
-        {"a reply of 20 parts lacks the channel", "", "1.5", zeros12 + "-40,-40,-40,-40,-40,-40,0,0"},
-        {"a reply of 14 parts", "", "1.5", zeros12 + "-40,-40"},
+        {"a part that is no number", "-40,abc,-40,-40,1.2.3,-40,0", "1.5", "",
+         WordAnswered("abc", 13, 37, "FETC:SPEC:ACP?")},
+        {"the channel in error", "-40,-40,-40,-40,-40,-40,0", "ERR", "", WordAnswered("ERR", 36, 37, "FETC:SPEC:ACP?")},
+        {"a reply of 20 parts lacks the channel", "", "1.5", zeros12 + "-40,-40,-40,-40,-40,-40,0,0", kTooFewValues},
+        {"a reply of 14 parts", "", "1.5", zeros12 + "-40,-40", kTooFewValues},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,7 +149,7 @@ TEST_F(LowChannelLeakageTest, ABlockItCannotUseRefuses) {
         for (int ch = 0; ch < 3; ++ch)
             for (int i = 0; i < kNarrowPositions; ++i) EXPECT_EQ(m.aRecord[ch].abExecuted[i], 0) << ch << "/" << i;
         EXPECT_EQ(r->run.passed, 0);
-        ExpectRefusedForItsReply(*r);
+        ExpectRefusedForItsReply(*r, c.message);
     }
 }
 

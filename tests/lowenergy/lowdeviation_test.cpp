@@ -99,17 +99,20 @@ TEST_F(LowDeviationTest, AReplyItCannotUseRefuses) {
         const char* what;
         std::string f1, f2, bits;
         int passed;
+        std::string message;
     } cases[] = {
-        {"a short first reply", "0.00,0.00", AverageReply("205"), "100", 0},
-        {"the second reply in error", AverageReply("250"), "ERR", "100", 1},
-        {"no bits above", AverageReply("250"), AverageReply("205"), "", 2},
+        {"a short first reply", "0.00,0.00", AverageReply("205"), "100", 0, kTooFewValues},
+        {"the second reply in error", AverageReply("250"), "ERR", "100", 1, kTooFewValues},
+        // The harness reads an empty reply with its line end.
+        {"no bits above", AverageReply("250"), AverageReply("205"), "", 2,
+         WordAnswered("\n", 0, 1, "FETC:MOD:DEV:BATH?")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const auto r = RunAlone(deviation, Replying(c.f1, c.f2, c.bits));
         for (int ch = 1; ch < 3; ++ch) EXPECT_EQ(r->M<LowDeviationMeas>().f1Average.abExecuted[ch], 0) << ch;
         EXPECT_EQ(r->run.passed, c.passed);
-        ExpectRefusedForItsReply(*r);
+        ExpectRefusedForItsReply(*r, c.message);
     }
 }
 

@@ -129,8 +129,12 @@ TEST_F(LowOutputLevelTest, APartItCannotUseRefuses) {
     const struct {
         std::string reply;
         int passed;
-    } cases[] = {{PowerReply("abc", "1.2.3"), 0}, {PowerReply("", " 4.5"), 0}, {"0,-5.0", 1}, {"", 0},
-                 {PowerReply("-5.0", "ERR"), 1}};
+        std::string message;
+    } cases[] = {{PowerReply("abc", "1.2.3"), 0, WordAnswered("abc", 1, 16, "FETC:POW:TIME?")},
+                 {PowerReply("", " 4.5"), 0, WordAnswered("", 1, 16, "FETC:POW:TIME?")},
+                 {"0,-5.0", 1, kTooFewValues},
+                 {"", 0, kTooFewValues},
+                 {PowerReply("-5.0", "ERR"), 1, WordAnswered("ERR", 15, 16, "FETC:POW:TIME?")}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
         const auto r = RunAlone(power, ReplyingWith(c.reply));
@@ -139,7 +143,7 @@ TEST_F(LowOutputLevelTest, APartItCannotUseRefuses) {
         EXPECT_EQ(m.abPowerDifferenceExecuted[0], 0);
         for (int ch = 1; ch < 3; ++ch) EXPECT_EQ(m.abPowerAverageExecuted[ch], 0) << ch;
         EXPECT_EQ(r->run.passed, c.passed);
-        ExpectRefusedForItsReply(*r);
+        ExpectRefusedForItsReply(*r, c.message);
     }
 }
 

@@ -207,6 +207,8 @@ TEST_F(LowThresholdTest, AttenuationQuestion) {
 // goes on at Test End.
 TEST_F(LowThresholdTest, AnAttenuationThatIsNoNumberRefuses) {
     for (const char* loss : {"NAN", "ERR", ""}) {
+        // The harness reads an empty reply with its line end.
+        const std::string answer = *loss ? loss : "\n";
         SCOPED_TRACE(loss);
         itemharness::Harness h;
         h.UseTester(Mestor());
@@ -222,7 +224,7 @@ TEST_F(LowThresholdTest, AnAttenuationThatIsNoNumberRefuses) {
         for (const std::string& command : run.commands) EXPECT_EQ(command.find("RXQ"), std::string::npos);
         EXPECT_EQ(run.itemsEntered, (std::vector<int>{0, 2}));
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
-        EXPECT_EQ(h.Host().Boxes()[0].text, "The number of return values was unexpected low !");
+        EXPECT_EQ(h.Host().Boxes()[0].text, WordAnswered(answer, 0, 1, "SOUR:CORR:LOSS?"));
         EXPECT_EQ(run.failed, 1);
         EXPECT_EQ(run.passed + run.invalid, 0);
     }
@@ -291,12 +293,22 @@ TEST_F(LowThresholdTest, ThePerFetchIsJudgedOnceAChannel) {
 // A fetch too short to use, or with a part in error, refuses at the first
 // channel: no channel is measured, none is invalid.
 TEST_F(LowThresholdTest, AFetchItCannotUseRefuses) {
-    for (const char* reply : {"12.0", "abc,5", "", "ERR"}) {
+    // The harness reads an empty reply with its line end.
+    const struct {
+        const char* reply;
+        std::string message;
+    } cases[] = {
+        {"12.0", kTooFewValues},
+        {"abc,5", WordAnswered("abc", 0, 2, "FETC:RXQ:PER?")},
+        {"", WordAnswered("\n", 0, 1, "FETC:RXQ:PER?")},
+        {"ERR", WordAnswered("ERR", 0, 1, "FETC:RXQ:PER?")},
+    };
+    for (const auto& [reply, message] : cases) {
         SCOPED_TRACE(reply);
         const auto r = RunAlone(threshold, PerReplying(reply));
         for (int ch = 0; ch < 3; ++ch) EXPECT_EQ(r->M<LowThresholdMeas>().abPerExecuted[ch], 0) << ch;
         EXPECT_EQ(r->run.passed, 0);
-        ExpectRefusedForItsReply(*r);
+        ExpectRefusedForItsReply(*r, message);
     }
 }
 

@@ -134,8 +134,9 @@ TEST_F(LowsuiteTest, EveryQuantityReadsItsOwnReplyPositions) {
 }
 
 // A field that is neither a number nor "NAN", a reply too short for the
-// values, or no reply at all: the item refuses with its message where it
-// meets the first such field; what was judged before it stays.
+// values, or no reply at all: the item refuses where it meets the first such
+// field, naming what a field held, with its message for too few values
+// otherwise; what was judged before it stays.
 TEST_F(LowsuiteTest, AFieldItCannotUseRefuses) {
     for (const char* text : {"", "abc", "ERR"}) {
         SCOPED_TRACE(text);
@@ -143,7 +144,7 @@ TEST_F(LowsuiteTest, AFieldItCannotUseRefuses) {
         d.Start();
         d.Evaluate(5, PowerReply(1, text));
         EXPECT_EQ(d.meas[ExecutedAt(0, 0, 0)], 0);
-        EXPECT_EQ(d.Boxes(), std::vector<std::string>{kTooFewMessage});
+        EXPECT_EQ(d.Boxes(), std::vector<std::string>{itemharness::WordHeldMessage(text)});
         EXPECT_EQ(d.link.m_nFailedCount, 1);
         EXPECT_EQ(d.link.m_nPassedCount + d.link.m_nInvalidCount, 0);
     }

@@ -508,7 +508,12 @@ TEST(ConvertToResult, JudgesANumberAndRefusesWhatItCannotUse) {
         EXPECT_EQ(link.m_nInvalidCount, invalid);
         EXPECT_EQ(link.m_nStepAction, refused ? STEP_GOTO_TEST_END : link.m_nStepAction);
         ASSERT_EQ(host.Boxes().size(), boxes);
-        if (refused) EXPECT_EQ(host.Boxes().back().text, "The number of return values was unexpected low !");
+        // A reply that is there is named for what it holds; none is one of
+        // too few values.
+        if (refused)
+            EXPECT_EQ(host.Boxes().back().text, row.reply ? "A reply held \"" + std::string(row.reply) +
+                                                                 "\" where a number was expected."
+                                                           : std::string("The number of return values was unexpected low !"));
     }
 }
 

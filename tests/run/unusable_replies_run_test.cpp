@@ -266,10 +266,36 @@ std::string WithWordInPart(const std::string& answer, int index, const std::stri
     return answer.substr(0, begin) + word + (end == std::string::npos ? std::string() : answer.substr(end));
 }
 
-// The start of every item's message for a reply it cannot use.
+// The start of every item's message for a reply that lacks parts, and of
+// the one for a word where it reads a number.
 constexpr char kUnusable[] = "The number of return values was unexpected low";
+constexpr char kUnusableWord[] = "The Mestor answered \"";
 
-bool IsUnusableMessage(const std::string& text) { return text.rfind(kUnusable, 0) == 0; }
+bool IsUnusableMessage(const std::string& text) {
+    return text.rfind(kUnusable, 0) == 0 || text.rfind(kUnusableWord, 0) == 0;
+}
+
+// How many parts the reply has, cut at "," and ";" (an empty rest after the
+// last separator is none).
+int PartCount(const std::string& reply) {
+    int parts = 0;
+    size_t begin = 0;
+    for (size_t end; (end = reply.find_first_of(",;", begin)) != std::string::npos; begin = end + 1) ++parts;
+    return parts + (begin < reply.size() ? 1 : 0);
+}
+
+// The refusal names the word, its part (counted from 1) of the reply's
+// parts, and the query it answered as sent, with its state prefix.
+void ExpectTheWordNamed(const std::string& note, int part, int parts, const std::string& query) {
+    const std::string begin = std::string(kUnusableWord) + "ERR\" where a number was expected, in part " +
+                              std::to_string(part + 1) + " of " + std::to_string(parts) + " of its reply to \"";
+    const std::string end = query + "\".";
+    EXPECT_EQ(note.substr(0, begin.size()), begin) << note;
+    ASSERT_GT(note.size(), begin.size() + end.size()) << note;
+    EXPECT_EQ(note.substr(note.size() - end.size()), end) << note;
+    EXPECT_TRUE(std::regex_match(note.substr(begin.size(), note.size() - begin.size() - end.size()), std::regex("-?\\d+;")))
+        << note;
+}
 
 // The query as a pattern of the tester's profile, the state prefix allowed.
 std::string PatternOf(const std::string& query) {
@@ -462,8 +488,9 @@ INSTANTIATE_TEST_SUITE_P(EveryPlugin, UnusableReplies, ::testing::ValuesIn(kPlug
 
 // A word in one part of a measurement's reply, every other part as the
 // tester measured it: the reply has all its parts, but the item reads that
-// one as a number. It refuses: the DUT failed (F_), the refusal's message
-// shown and kept as the item's failed line.
+// one as a number. It refuses: the DUT failed (F_), the refusal's message,
+// which names the word, its part and the query it answered, shown and kept
+// as the item's failed line.
 TEST_P(WordInOnePart, AWordWhereTheItemReadsANumberRefuses) {
     const Plugin& plugin = GetParam();
     const int entry = Prepare(plugin, "");
@@ -485,7 +512,7 @@ TEST_P(WordInOnePart, AWordWhereTheItemReadsANumberRefuses) {
         EXPECT_TRUE(DutFailed(app));
         EXPECT_EQ(YieldCounts(), std::make_pair(0, 1));
         const std::string note = app.m_Document.FailureNote(entry).str();
-        EXPECT_TRUE(IsUnusableMessage(note)) << note;
+        ExpectTheWordNamed(note, part, PartCount(reply), query);
         std::vector<std::string> boxes = BoxTexts();
         for (std::string& box : boxes) std::replace_if(box.begin(), box.end(), [](char c) { return c > 0 && c < 32; }, ' ');
         EXPECT_NE(std::find(boxes.begin(), boxes.end(), note), boxes.end()) << ::testing::PrintToString(boxes);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "tests/itemharness/ItemTesting.h"
 #include "tests/soundharmonics/SoundHarmonicsTesting.h"
 
 namespace soundharmonicstest {
@@ -156,15 +157,20 @@ TEST_F(SoundHarmonicsResults, AnswersItCannotUseRefuseAndEndTheItem) {
         double f;
         std::string multitone;
         std::vector<std::string> analyser;
+        std::string message;
     };
+    const std::string multitone = "2;READ:ARR:MULT:AF2C?";
     const Case cases[] = {
-        {"19 multitone levels", 1000.0, Multitone({"0.0"}, 19), {}},
-        {"6 analyser parts", 2000.0, Multitone({"0.0"}), {"1,2,3,4,5,0.001"}},
+        {"19 multitone levels", 1000.0, Multitone({"0.0"}, 19), {}, kTooFew},
+        {"6 analyser parts", 2000.0, Multitone({"0.0"}), {"1,2,3,4,5,0.001"}, kTooFew},
         // A level that is neither a number nor "NAN" is a reply the item
-        // cannot use either.
-        {"a fundamental that is no number", 1000.0, Multitone({"1.2.3", "-40.0"}), {}},
-        {"a harmonic that is no number", 1000.0, Multitone({"0.0", "abc"}), {}},
-        {"an analyser level in error", 2000.0, Multitone({"0.0"}), {"1,2,3,4,5,ERR,7"}},
+        // cannot use either; the message names it.
+        {"a fundamental that is no number", 1000.0, Multitone({"1.2.3", "-40.0"}), {},
+         itemharness::WordAnsweredMessage("1.2.3", 0, 20, multitone)},
+        {"a harmonic that is no number", 1000.0, Multitone({"0.0", "abc"}), {},
+         itemharness::WordAnsweredMessage("abc", 1, 20, multitone)},
+        {"an analyser level in error", 2000.0, Multitone({"0.0"}), {"1,2,3,4,5,ERR,7"},
+         itemharness::WordAnsweredMessage("ERR", 5, 7, "2;READ:AFAN?")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,7 +179,7 @@ TEST_F(SoundHarmonicsResults, AnswersItCannotUseRefuseAndEndTheItem) {
         const int entry = h.Add(item, At(c.f));
         const RunResult run = h.Run(WithAudio());
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
-        EXPECT_EQ(h.Host().Boxes()[0].text, kTooFew);
+        EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
         EXPECT_EQ(h.MeasAs<SoundHarmonicsMeas>(entry).bExecuted, 0);
         // Nothing judged; the refusal counts one failed result.
         EXPECT_EQ(run.passed + run.invalid, 0);

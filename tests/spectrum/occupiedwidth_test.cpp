@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/recording_dc.h"
+#include "tests/itemharness/ItemTesting.h"
 #include "tests/spectrum/OccupiedWidthFixture.h"
 
 namespace spectrum {
@@ -154,13 +155,22 @@ TEST_F(OccupiedWidthTest, NanFieldsAreInvalid) {
     EXPECT_EQ(run.passed, 1);
 }
 
-// A field that is neither a number nor "NAN", or one a short reply lacks,
-// refuses with the item's message before anything of the reply is stored.
+// A field that is neither a number nor "NAN" refuses, naming it; one a short
+// reply lacks refuses with the item's message; either before anything of the
+// reply is stored.
 TEST_F(OccupiedWidthTest, FieldsItCannotUseRefuse) {
     Block param = Defaults();
     P(param).bOnlyFirstChannel = 1;
-    for (const std::string& reply : {Bandwidth(" -2.5", "abc", "480000 ", "1.2.3"), std::string("0,0,-3.5,1"),
-                                     Bandwidth("ERR", "1000", "480000", "479000")}) {
+    const std::string query = "1;FETC:SPEC:BWID?";
+    const struct {
+        std::string reply;
+        std::string message;
+    } cases[] = {
+        {Bandwidth(" -2.5", "abc", "480000 ", "1.2.3"), itemharness::WordAnsweredMessage("abc", 9, 12, query)},
+        {"0,0,-3.5,1", "The number of return values was unexpected low !"},
+        {Bandwidth("ERR", "1000", "480000", "479000"), itemharness::WordAnsweredMessage("ERR", 2, 12, query)},
+    };
+    for (const auto& [reply, message] : cases) {
         SCOPED_TRACE(reply);
         Harness h;
         h.Link().m_strInstrumentId = kNewFirmware;
@@ -173,7 +183,7 @@ TEST_F(OccupiedWidthTest, FieldsItCannotUseRefuse) {
         EXPECT_EQ(run.failed, 1);
         EXPECT_EQ(run.passed + run.invalid, 0);
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
-        EXPECT_EQ(h.Host().Boxes()[0].text, "The number of return values was unexpected low !");
+        EXPECT_EQ(h.Host().Boxes()[0].text, message);
     }
 }
 

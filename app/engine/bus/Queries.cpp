@@ -3,14 +3,6 @@
 #include "app/engine/bus/BusChannels.h"
 #include "kitbase/SubModuleLink.h"
 
-bool IsQuery(const CString& command) { return command.Find('?') >= 0; }
-
-int QueryCount(const CStringArray& commands) {
-    int queries = 0;
-    for (const CString& command : commands) queries += IsQuery(command) ? 1 : 0;
-    return queries;
-}
-
 bool AuxSerialReplyAwaited(const CString& last, int termination, DWORD mode) {
     if (termination == TERMINATION_MODEM) return !last.IsEmpty() && !(mode & AUX_SERIAL_NO_REPLY_MODEM);
     if (termination == TERMINATION_HCI) return true;

@@ -3,14 +3,13 @@
 // two always agree on which command a reply answers.
 #pragma once
 
+#include "kitbase/CommandQueries.h"
 #include "platform/mfc.h"
 
-// A command that asks for a reply: one that holds a "?" ("*IDN?",
-// "CONF:BER;*OPC?").
-bool IsQuery(const CString& command);
-
-// How many of the commands are queries.
-int QueryCount(const CStringArray& commands);
+// A command that asks for a reply, and how many of a step's commands do
+// (Kitbase's rule, which the items name their queries by too).
+using kitbase::IsQuery;
+using kitbase::QueryCount;
 
 // Whether a step on the auxiliary serial port awaits a reply after its last
 // command, by the port's termination (a character, TERMINATION_MODEM or

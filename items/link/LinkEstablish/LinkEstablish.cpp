@@ -333,7 +333,8 @@ void myTestItem::TakeVersions(const char* reply, Meas& m) {
 // The tester gives LAP, NAP and UAP each behind a two-character prefix
 // ("#H"); the address is NAP, UAP, LAP with leading zeros.
 // A reply without the three fields, or a field whose digits after the
-// prefix are no hexadecimal address digits, is one the item cannot use.
+// prefix are no hexadecimal address digits, is one the item cannot use; a
+// field that is there is named for what it holds.
 void myTestItem::TakeDeviceAddress(Meas& m) {
     SplitLastReply();
     const auto usable = [&](int i, size_t width) {
@@ -344,8 +345,10 @@ void myTestItem::TakeDeviceAddress(Meas& m) {
             if (!std::isxdigit(static_cast<unsigned char>(*p))) return false;
         return true;
     };
-    if (!usable(0, 6) || !usable(1, 4) || !usable(2, 2)) {
-        RefuseUnusableReply();
+    constexpr size_t kWidths[] = {6, 4, 2};
+    for (int i = 0; i < 3; ++i) {
+        if (usable(i, kWidths[i])) continue;
+        RefuseUnusablePart(ReplyPart(i), kitbase::ExpectedPart::HexAddress);
         return;
     }
     auto field = [&](int i, int width) {
