@@ -280,6 +280,37 @@ TEST_F(CarrierWanderTest, APartThatIsNeitherANumberNorNanRefuses) {
     }
 }
 
+// While the DUT hops, the reply of each packet type holds all three
+// channels and is judged when it comes, every channel as a reply of its own
+// would be: a word in channel 39's drift leaves that channel's drift and
+// rate unjudged and refuses, naming the part; channels 0 and 78 of the same
+// reply are judged and shown. The item ends at that reply.
+TEST_F(CarrierWanderTest, AWordInOneChannelOfAHoppingReplyLeavesTheOtherChannelsJudged) {
+    harness.UseTester(ScriptedTester({Channel("3.0", "-4.0") + "," + Channel("ERR", "2.0") + "," + Channel("30", "1")}));
+    const int entry = harness.Add(drift);
+    const RunResult run = harness.Run(InCall());
+    const CarrierWanderMeas& m = Meas(entry);
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        const uint8_t dh1 = k == 0 ? 1 : 0;
+        EXPECT_EQ(m.aDrift[0][k].bExecuted, dh1);
+        EXPECT_EQ(m.aRate[0][k].bExecuted, dh1);
+        EXPECT_EQ(m.aDrift[1][k].bExecuted, 0);
+        EXPECT_EQ(m.aRate[1][k].bExecuted, 0);
+        EXPECT_EQ(m.aDrift[2][k].bExecuted, dh1);
+        EXPECT_EQ(m.aRate[2][k].bExecuted, dh1);
+    }
+    EXPECT_EQ(m.aDrift[2][0].dValue, 30.0);
+    EXPECT_EQ(m.aDrift[2][0].bPassed, 0);
+    EXPECT_EQ(run.passed, 3);
+    EXPECT_EQ(run.failed, 2);   // channel 78's drift and the refusal
+    EXPECT_EQ(run.steps.back().step, 6);
+    ASSERT_EQ(harness.Host().Boxes().size(), 1u);
+    EXPECT_EQ(harness.Host().Boxes()[0].text,
+              "The Mestor answered \"ERR\" where a number was expected, in part 33 of 78 of its reply to "
+              "\"1;FETC:MOD:DEV?\".");
+}
+
 // A reply shorter than the item reads refuses: what was judged before the
 // missing part stays; nothing is read beyond the parts there are.
 TEST_F(CarrierWanderTest, AShortReplyRefusesAfterWhatItHolds) {

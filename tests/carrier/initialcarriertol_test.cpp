@@ -151,6 +151,33 @@ TEST_F(InitialCarrierTolTest, AShortSimultaneousReplyAndAnUnknownPacketType) {
     EXPECT_EQ(harness.ExportReport(entry)[1], "ShowTestSetHeader(2,10 Bursts, Packet Type: )");
 }
 
+// While the DUT hops, the one reply holds every channel: each is judged as a
+// reply of its own would be. A word where channel 39 has its reading leaves
+// that channel unjudged and refuses, naming the part; channel 78's reading
+// in the same reply is judged and shown all the same.
+TEST_F(InitialCarrierTolTest, AWordInOneChannelOfTheReplyLeavesTheOthersJudged) {
+    harness.UseTester(ScriptedTester(
+        {ToleranceReply("1", "2") + "," + ToleranceReply("ERR", "4") + "," + ToleranceReply("-90", "5")}));
+    const int entry = harness.Add(icft);
+    const RunResult run = harness.Run(InCall());
+    const InitialCarrierTolMeas& m = Meas(entry);
+    EXPECT_EQ(m.aChannel[0].bExecuted, 1);
+    EXPECT_EQ(m.aChannel[1].bExecuted, 0);
+    EXPECT_EQ(m.aChannel[2].bExecuted, 1);
+    EXPECT_EQ(m.aChannel[2].dValue, -90.0);
+    EXPECT_EQ(m.aChannel[2].bPassed, 0);
+    EXPECT_EQ(run.passed, 1);
+    EXPECT_EQ(run.failed, 2);   // channel 78 and the refusal
+    EXPECT_EQ(run.steps.back().step, 6);
+    ASSERT_EQ(harness.Host().Boxes().size(), 1u);
+    EXPECT_EQ(harness.Host().Boxes()[0].text,
+              "The Mestor answered \"ERR\" where a number was expected, in part 29 of 78 of its reply to "
+              "\"1;FETC:MOD:DEV?\".");
+    const std::vector<std::string> report = harness.ExportReport(entry);
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report.back().substr(report.back().find(',') + 1), "-75d,75d,-90d,kHz,0,1)");
+}
+
 TEST_F(InitialCarrierTolTest, DemoValuesLieInsideTheLimits) {
     for (int32_t hopping : {0, 1}) {
         Harness h;

@@ -13,7 +13,10 @@
 // The same queries, each at the last time the item asks it, meet a tester
 // that hangs up its line there, or whose numbers read "NAN" in that one
 // reply. After every run, every result the run counted stands in the report.
+// A reply that holds readings of several channels keeps them all when the
+// tester goes before the item's last step.
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
@@ -27,6 +30,7 @@
 #include <vector>
 
 #include "app/engine/bus/Queries.h"
+#include "items/br/CarrierWander/CarrierWanderBlocks.h"
 #include "items/br/JammerResilience/JammerResilienceBlocks.h"
 #include "items/br/LevelStepping/LevelSteppingBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
@@ -518,6 +522,61 @@ TEST_P(WordInOnePart, AWordWhereTheItemReadsANumberRefuses) {
         EXPECT_NE(std::find(boxes.begin(), boxes.end(), note), boxes.end()) << ::testing::PrintToString(boxes);
         ExpectEveryCountedResultShown(app);
     }
+}
+
+// While the DUT hops, the carrier drift's reply of each packet type holds
+// the three channels. A tester that goes at a later packet type's query
+// (its line hung up, or silent) leaves every channel of the replies it gave
+// judged and shown: 6 results a packet type, none of the one it did not
+// answer, and the loss as the failed line.
+class KeptReplies : public UnusableReplies {};
+
+TEST_F(KeptReplies, AHoppingDriftKeepsEveryChannelOfTheRepliesBeforeTheTesterWent) {
+    const Plugin drift{"Bluetooth Carrier Frequency Drift", Before::Call};
+    for (const sim::PtyInstrument::Fault fault : {sim::PtyInstrument::Fault::DropLine, sim::PtyInstrument::Fault::Silence})
+        for (const int answered : {1, 2}) {
+            SCOPED_TRACE(std::to_string(answered) + " packet types answered, then " +
+                         (fault == sim::PtyInstrument::Fault::DropLine ? "the line hung up" : "silence"));
+            const int entry = Prepare(drift, "");
+            const std::string fetch = PatternOf("FETC:MOD:DEV?");
+            m_tester->InjectFaultAt(fetch, answered + 1, fault);
+            // A silent tester answers no more once it has taken the query it
+            // leaves unanswered: from then on the run's clock goes on while the
+            // reply is awaited, so the reply's time-out comes.
+            m_clock.alsoWhileAwaiting = false;
+            std::atomic<bool> ended{false};
+            std::thread watcher([&] {
+                const std::regex query(fetch);
+                while (!ended && fault == sim::PtyInstrument::Fault::Silence) {
+                    const std::vector<std::string> received = m_tester->Received();
+                    if (std::count_if(received.begin(), received.end(),
+                                      [&](const std::string& c) { return std::regex_match(c, query); }) > answered) {
+                        m_clock.alsoWhileAwaiting = true;
+                        return;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            });
+            const bool byItself = RunEndsByItself();
+            ended = true;
+            watcher.join();
+            ASSERT_TRUE(byItself);
+            EXPECT_TRUE(DutFailed(app));
+            const auto& m = *static_cast<const CarrierWanderMeas*>(app.m_Document.m_ItemMeasData[entry]);
+            for (int c = 0; c < kDriftChannels; ++c)
+                for (int k = 0; k < kDriftPacketTypes; ++k) {
+                    const uint8_t executed = k < answered ? 1 : 0;
+                    EXPECT_EQ(m.aDrift[c][k].bExecuted, executed) << "channel " << c << " type " << k;
+                    EXPECT_EQ(m.aRate[c][k].bExecuted, executed) << "channel " << c << " type " << k;
+                }
+            std::string rows;
+            const ResultCounts shown = ShownResults(app, &rows);
+            // The call setup's pass beside the drift's readings.
+            EXPECT_EQ(shown.passed, 1 + 6 * answered) << rows;
+            EXPECT_EQ(shown.notes, 1) << rows;
+            EXPECT_EQ(app.m_pLink->m_nPassedCount, 1 + 6 * answered);
+            ExpectEveryCountedResultShown(app);
+        }
 }
 
 std::vector<Plugin> WithNumberParts() {

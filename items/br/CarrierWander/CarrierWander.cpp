@@ -62,11 +62,6 @@ void myTestItem::ConfigureTest(void* pParam) {
     p.rateLimit = {dlg.m_dRateLow, dlg.m_dRateUpp};
 }
 
-CStringArray* myTestItem::SimParts(int type) {
-    CStringArray* arrays[] = {&m_saSimPartsDH1, &m_saSimPartsDH3, &m_saSimPartsDH5};
-    return arrays[type];
-}
-
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
@@ -105,13 +100,17 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     return true;
 }
 
-void myTestItem::EvaluateChannel(const Param& p, Meas& m, int c, int k) {
+// The drift, then the drift rate, of one packet type on one channel from
+// the channel's parts, which begin at part `first` of the reply.
+std::optional<int> myTestItem::JudgeChannel(const Param& p, Meas& m, int c, int k, int first) {
     DriftRecord& drift = m.aDrift[c][k];
-    PickDrift(kDriftParts[0], kDriftParts[1], p.aDriftLimit[k].dLow, p.aDriftLimit[k].dUpp, drift.dValue,
-              drift.bPassed, drift.bExecuted);
+    if (const std::optional<int> unusable =
+            PickDrift(first + kDriftParts[0], first + kDriftParts[1], {p.aDriftLimit[k].dLow, p.aDriftLimit[k].dUpp},
+                      drift.dValue, drift.bPassed, drift.bExecuted))
+        return unusable;
     DriftRecord& rate = m.aRate[c][k];
-    PickDrift(kRateParts[0], kRateParts[1], p.rateLimit.dLow, p.rateLimit.dUpp, rate.dValue, rate.bPassed,
-              rate.bExecuted);
+    return PickDrift(first + kRateParts[0], first + kRateParts[1], {p.rateLimit.dLow, p.rateLimit.dUpp}, rate.dValue,
+                     rate.bPassed, rate.bExecuted);
 }
 
 bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
@@ -126,11 +125,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     int channel = 0;
     int type = 0;
     if (!IsPacketStep(step, channel, type) || !p.abPacketSelected[type]) return true;
-    if (channel == 0)
-        TakeFirstChannel(p, *SimParts(type));
-    else
-        TakeLaterChannel(p, *SimParts(type), channel);
-    EvaluateChannel(p, m, channel, type);
+    JudgeReply(p, channel, [&](int c, int first) { return JudgeChannel(p, m, c, type, first); });
     return true;
 }
 

@@ -1,8 +1,10 @@
 // The carrier drift item: the DUT's carrier frequency drift and its largest
 // drift rate for the packet types DH1, DH3 and DH5 on three channels, either
 // one channel after the other or, while the DUT hops, all three from one
-// measurement per packet type.
+// measurement per packet type, judged as it comes.
 #pragma once
+
+#include <optional>
 
 #include "items/br/CarrierWander/CarrierWanderBlocks.h"
 #include "items/br/CarrierWander/ModDeviationItem.h"
@@ -19,13 +21,6 @@ public:
     bool DisplayResult(void* pLink, void* pParam, void* pMeas, int section) override;
 
 private:
-    void EvaluateChannel(const Param& p, Meas& m, int channel, int type);
+    std::optional<int> JudgeChannel(const Param& p, Meas& m, int channel, int type, int first);
     void ShowChannelSection(const Param& p, const Meas& m, int channel);
-
-    // The split reply of the last simultaneous measurement of DH1, DH3 and
-    // DH5: channels 2 and 3 are judged from it.
-    CStringArray m_saSimPartsDH1;
-    CStringArray m_saSimPartsDH3;
-    CStringArray m_saSimPartsDH5;
-    CStringArray* SimParts(int type);
 };

@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 #include "items/br/CarrierWander/ModDeviationDialog.h"
 #include "kitbase/ItemFrame.h"
@@ -19,6 +20,7 @@
 namespace moddeviation {
 
 // A simultaneous reply carries every channel's values one after the other.
+constexpr int kChannels = 3;
 constexpr int kPartsPerChannel = 26;
 
 enum Scenario : int32_t { SCENARIO_TX_TEST = 0, SCENARIO_LOOPBACK = 1 };
@@ -136,31 +138,38 @@ protected:
         this->QueueTester("FETC:MOD:DEV?");
     }
 
-    // The first channel's reply into the link's parts; a simultaneous one
-    // is kept whole for the other two channels.
-    void TakeFirstChannel(const Param& p, CStringArray& kept) {
+    // Judges the channels the step's reply holds. While the DUT hops, the
+    // reply of channel 1's step carries all three, 26 parts each, and the
+    // steps of channels 2 and 3 judge nothing: every reading is judged when
+    // it comes, so a tester lost at a later step leaves none of them
+    // unjudged. On a single frequency the reply holds the step's channel.
+    // judge(channel, first part) judges one channel, in order, until a part
+    // it cannot use, whose index it gives back; each channel is judged as a
+    // reply of its own would be, the others all the same, and then the first
+    // such part refuses.
+    template <class JudgeChannel>
+    void JudgeReply(const Param& p, int channel, JudgeChannel judge) {
+        if (p.bHopping && channel > 0) return;
         this->SplitLastReply();
-        if (p.bHopping) kept.Copy(this->m_pLink->m_saParts);
-    }
-
-    // Channel 2 or 3 (1, 2) into the link's parts: its share of the kept
-    // simultaneous reply, as far as that reply has parts, or the last reply.
-    void TakeLaterChannel(const Param& p, const CStringArray& kept, int channel) {
-        if (!p.bHopping) {
-            this->SplitLastReply();
-            return;
+        const int channels = p.bHopping ? moddeviation::kChannels : 1;
+        std::optional<int> unusable;
+        for (int c = 0; c < channels; ++c) {
+            const std::optional<int> part = judge(p.bHopping ? c : channel, c * moddeviation::kPartsPerChannel);
+            if (!unusable) unusable = part;
         }
-        CStringArray& parts = this->m_pLink->m_saParts;
-        parts.RemoveAll();
-        const int first = channel * moddeviation::kPartsPerChannel;
-        for (int i = first; i < first + moddeviation::kPartsPerChannel && i < kept.GetSize(); ++i)
-            parts.Add(kept[i]);
+        if (unusable) this->ReadReplyPart(*unusable);
     }
 
-    // Judges the larger in magnitude of parts a and b (a on a tie), sign
-    // kept. The value is stored even when a part is "NAN" or missing; the
-    // result is then invalid and its verdict stays as it was.
-    void PickDrift(int a, int b, double low, double upp, double& value, uint8_t& passed, uint8_t& executed) {
-        this->JudgeLargerOf(this->ReplyPart(a), this->ReplyPart(b), {low, upp}, value, passed, executed);
+    // Judges the larger in magnitude of parts a and b of the split reply (a
+    // on a tie), sign kept. The value is stored even when a part is "NAN";
+    // the result is then invalid and its verdict stays as it was. A part the
+    // item cannot use (a word, one the reply lacks) leaves the result
+    // unjudged: its index comes back.
+    std::optional<int> PickDrift(int a, int b, const kitbase::Limits& limits, double& value, uint8_t& passed,
+                                 uint8_t& executed) {
+        for (const int part : {a, b})
+            if (kitbase::ClassifyReplyPart(this->ReplyPart(part)).IsUnusable()) return part;
+        this->JudgeLargerOf(this->ReplyPart(a), this->ReplyPart(b), limits, value, passed, executed);
+        return std::nullopt;
     }
 };

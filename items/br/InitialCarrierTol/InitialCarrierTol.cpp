@@ -101,17 +101,12 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         RefuseUnlessConnected(IDS_CONNECTION_LOST);
         return true;
     }
-    int channel = 0;
-    if (step == kMeasureChannel1) {
-        TakeFirstChannel(p, m_saSimParts);
-    } else if (IsLaterMeasurement(step)) {
-        channel = ChannelOf(step);
-        TakeLaterChannel(p, m_saSimParts, channel);
-    } else {
-        return true;
-    }
-    ToleranceRecord& r = m.aChannel[channel];
-    PickDrift(kToleranceParts[0], kToleranceParts[1], p.dLimitLow, p.dLimitUpp, r.dValue, r.bPassed, r.bExecuted);
+    if (step != kMeasureChannel1 && !IsLaterMeasurement(step)) return true;
+    JudgeReply(p, step == kMeasureChannel1 ? 0 : ChannelOf(step), [&](int c, int first) {
+        ToleranceRecord& r = m.aChannel[c];
+        return PickDrift(first + kToleranceParts[0], first + kToleranceParts[1], {p.dLimitLow, p.dLimitUpp}, r.dValue,
+                         r.bPassed, r.bExecuted);
+    });
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The initial carrier tolerance item: the DUT's initial carrier frequency
 // tolerance for one packet type on three channels, one channel after the
-// other or, while the DUT hops, all three from one measurement.
+// other or, while the DUT hops, all three from one measurement, judged as it
+// comes.
 #pragma once
 
 #include "items/br/CarrierWander/ModDeviationItem.h"
@@ -16,9 +17,4 @@ public:
     bool EvaluateResult(void* pLink, void* pParam, void* pMeas) override;
     bool DemoResult(void* pLink, void* pParam, void* pMeas) override;
     bool DisplayResult(void* pLink, void* pParam, void* pMeas, int section) override;
-
-private:
-    // The split reply of the last simultaneous measurement: channels 2 and
-    // 3 are judged from it.
-    CStringArray m_saSimParts;
 };
