@@ -100,6 +100,63 @@ TEST_F(GatedNeighbourReportTest, ANanRowShowsBesideTheJudgedOnes) {
     EXPECT_EQ(Row(report, "+3"), "false,-40d,-45d,dBm,1,1)");
 }
 
+// A reference power the tester answered "NAN" is no 0 dBm: the header and
+// the chart say NAN, and the two neighbours, whose limit rests on it, are
+// invalid rows without a limit, counted with the NAN, whatever they read;
+// the far ones are judged as ever. So in the single measurement and in the
+// all-channel sweep.
+TEST_F(GatedNeighbourReportTest, ANanReferenceLeavesItsNeighboursInvalidWithoutALimit) {
+    const std::string reply = AcpReply({{12, "-45"}, {13, "-44"}, {23, "-31.5"}, {31, "NAN"}, {24, "-32"}, {16, "-44"},
+                                        {17, "-45"}, {14, "-45"}, {15, "-45"}});
+    for (const bool sweep : {false, true}) {
+        SCOPED_TRACE(sweep ? "all channels" : "seven positions");
+        itemharness::Harness h;
+        h.UseTester(Tester({}, "when (?:\\d+;)?FETC:[A-Z]+:ACP\\?\n  reply \"" + reply + "\"\n"));
+        Block param = item.Defaults();
+        P(param).bAllChannels = sweep ? 1 : 0;
+        P(param).bGraphics = 1;
+        const int entry = h.Add(item, param);
+        const itemharness::RunResult run = h.Run(InCall());
+        EXPECT_EQ(run.failed, 0);
+        EXPECT_EQ(run.invalid, 3 * 2);
+        if (!sweep) EXPECT_EQ(run.passed, 3 * 4);
+        const std::vector<std::string> report = h.ExportReport(entry);
+        const size_t rowsPerChannel = sweep ? 79 : 7;
+        for (int c = 0; c < 3; ++c) {
+            const size_t header = 2 + static_cast<size_t>(c) * (1 + 2 * rowsPerChannel);
+            const int channel = static_cast<int>(P(h.Param(entry)).adwTxFrequency[c]);
+            EXPECT_EQ(report[header].substr(report[header].find(',') + 1),
+                      "Channel:  " + std::to_string(channel) + ", PTx_Ref: NAN, Exceptions: 0)");
+        }
+        if (!sweep) {
+            EXPECT_EQ(Row(report, "-1, P tx-26 dB"), "false,false,-31.5d,dBm,0,255)");
+            EXPECT_EQ(Row(report, "+1, P tx-26 dB"), "false,false,-32d,dBm,0,255)");
+            EXPECT_EQ(Row(report, "Center, Ptxref"), "false,false,0d,dBm,1,255)");
+            EXPECT_EQ(Row(report, "-2"), "false,-20d,-44d,dBm,1,1)");
+        } else {
+            // Around channel 39 of the second measured channel.
+            const size_t second = 2 + (1 + 2 * 79);
+            auto result = [&](int ch) {
+                const std::string& line = report[second + 2 + 2 * static_cast<size_t>(ch)];
+                return line.substr(line.find(',') + 1);
+            };
+            EXPECT_EQ(result(38), "false,false,-31.5d,dBm,0,255)");
+            EXPECT_EQ(result(40), "false,false,-32d,dBm,0,255)");
+            EXPECT_EQ(result(37), "false,-20d,-44d,dBm,1,1)");
+        }
+
+        platform::RecordingDC dc;
+        h.GraphicReport(entry, dc);
+        const std::vector<platform::DrawCall> texts = dc.CallsOf("TextOut");
+        EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                               [](const platform::DrawCall& t) { return t.text == "Channel: 3, PTx_ref: NAN"; }),
+                  texts.end());
+        // No neighbours' limit is drawn without the reference: the charts
+        // keep only the far limits.
+        EXPECT_EQ(dc.CallsOf("Polyline").size(), 3u * 2u);
+    }
+}
+
 TEST_F(GatedNeighbourReportTest, SweepRowsNameTheirChannelAndLimit) {
     Block param = item.Defaults();
     P(param).bAllChannels = 1;

@@ -179,7 +179,9 @@ TEST_F(GatedNeighbourTest, JudgesEachPositionByItsDistance) {
         {"first value NAN, one beyond its limit", with({{12, "NAN"}, {16, "-10"}}), 3, {-1, 1, 1, 1, 1, 0, 1}, 0},
         {"second value NAN", with({{13, "NAN"}}), 3, {1, -1, 1, 1, 1, 1, 1}, 0},
         {"a NAN does not use an exception", with({{12, "NAN"}, {17, "-30"}}), 1, {-1, 1, 1, 1, 1, 1, 2}, 1},
-        {"Ptxref NAN", with({{31, "NAN"}, {23, "-90"}, {24, "-90"}}), 3, {1, 1, 0, -1, 0, 1, 1}, 0},
+        // The neighbours' limit rests on Ptxref: without it they are invalid,
+        // never failed, whatever they read.
+        {"Ptxref NAN", with({{31, "NAN"}, {23, "-90"}, {24, "-90"}}), 3, {1, 1, -1, -1, -1, 1, 1}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,7 +42,10 @@ private:
     static neighbourleak::FarLimits FarLimitsOf(const Param& p);
 
     // Report pieces.
-    void ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r, const uint8_t* states);
-    void ShowChannelRows(const Param& p, const Meas& m, int channel, int first, int last);
+    // The measured channel's reference power was "NAN": no reference, and no
+    // limit for the two channels next to the transmit channel.
+    static bool WithoutReference(const Param& p, const Meas& m, int channel);
+    void ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r, const uint8_t* states, bool reference);
+    void ShowChannelRows(const Param& p, const Meas& m, int channel, int first, int last, bool reference);
     void ShowRow(const char* label, const double* upper, double value, bool verdict, uint8_t state);
 };

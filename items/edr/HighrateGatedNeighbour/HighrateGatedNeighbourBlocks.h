@@ -14,6 +14,8 @@ constexpr int kMeasuredChannels = 3;
 // the channels 0 to 78 of the all-channel sweep.
 constexpr int kPositions = 100;
 constexpr int kOffsetPositions = 7;
+// The transmit channel's own offset, whose power is the reference Ptxref.
+constexpr int kCarrierPosition = 3;
 constexpr int kBandChannels = 79;
 
 }  // namespace gatedneighbour

@@ -18,7 +18,6 @@ namespace {
 // (-3, -2, -1, the channel itself, +1, +2, +3); the channel's part is the
 // reference power Ptxref.
 constexpr int kPartOfPosition[kOffsetPositions] = {12, 13, 23, 31, 24, 16, 17};
-constexpr int kCarrierPosition = 3;
 // The parts of a sweep group's six channels.
 constexpr int kFirstGroupPart = 12;
 
@@ -79,8 +78,9 @@ void myTestItem::CentreMeasurement(const Param& p, Meas& m, int c) {
         } else if (ptxref) {
             JudgeUpTo(r.dPtxref + p.dLimit1, r, position);
         } else {
-            // Without a reference power the limit of the two neighbours is unknown.
-            Fail(r, position);
+            // The two neighbours' limit rests on the reference power: without
+            // it they cannot be judged, and are invalid as the reference is.
+            CountInvalid(states[position]);
         }
     }
 

@@ -43,8 +43,10 @@ bool myTestItem::DisplayGraphic(void* pLink, void* pParam, void* pMeas, int sect
     graphaxis channels = neighbourleak::ChartChannelAxis(band);
     CStringArray names;
     neighbourleak::ChartBarNames(band, names);
+    const bool reference = !WithoutReference(p, m, c);
     CString subtitle;
-    subtitle.Format(String(IDS_CHART_CHANNEL), static_cast<int>(p.adwTxFrequency[c]), r.dPtxref);
+    if (reference) subtitle.Format(String(IDS_CHART_CHANNEL), static_cast<int>(p.adwTxFrequency[c]), r.dPtxref);
+    else subtitle.Format(String(IDS_CHART_CHANNEL_NAN), static_cast<int>(p.adwTxFrequency[c]));
     // The operator's own description, when there is one, names the chart.
     const CString caption =
         CaptionWithDescription(IDS_CHART_CAPTION, p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
@@ -55,7 +57,8 @@ bool myTestItem::DisplayGraphic(void* pLink, void* pParam, void* pMeas, int sect
     const neighbourleak::Mask& mask = band ? neighbourleak::kBandMasks[c] : neighbourleak::kOffsetMask;
     const std::span<const LimitCorner> lines[] = {mask.first, mask.second};
     kitbase::DrawLimitLines(link, plot, channels, lines, p.dLimit3, p.dLimit2);
-    if (!band) {
+    // Without a reference power the neighbours have no limit to draw.
+    if (!band && reference) {
         const double neighbourLimit = r.dPtxref + p.dLimit1;
         const std::span<const LimitCorner> neighbours[] = {kNeighbourLeft, kNeighbourRight};
         kitbase::DrawLimitLines(link, plot, channels, neighbours, neighbourLimit, neighbourLimit);

@@ -4,6 +4,7 @@
 // to twenty rows.
 #include <algorithm>
 
+#include "items/br/NeighbourLeak/NeighbourLeakWalk.h"
 #include "items/edr/EdrCommon/EdrPackets.h"
 #include "items/edr/HighrateGatedNeighbour/HighrateGatedNeighbour.h"
 #include "items/edr/HighrateGatedNeighbour/HighrateGatedNeighbourResources.h"
@@ -39,15 +40,20 @@ void myTestItem::ShowRow(const char* label, const double* upper, double value, b
     else link.ShowResult(false, false, value, "dBm", verdict, state);
 }
 
+bool myTestItem::WithoutReference(const Param& p, const Meas& m, int c) {
+    const int slot = (p.bAllChannels ? neighbourleak::kCentreSlotInBand[c] : 0) + kCarrierPosition;
+    return m.abSweepExecuted[c][slot] == 0xFF;
+}
+
 // Each row shows its position's own state; a report saved before the
 // positions kept theirs has none, and its rows share the channel's.
-void myTestItem::ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r, const uint8_t* states) {
+void myTestItem::ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r, const uint8_t* states, bool reference) {
     const double neighbourLimit = r.dPtxref + p.dLimit1;
     for (int position = 0; position < kOffsetPositions; ++position) {
         const OffsetRow& row = kOffsetRows[position];
         const bool excepted = row.exceptionText && r.abExcepted[position];
         const double* upper = row.limit == RowLimit::None                          ? nullptr
-                              : row.limit == RowLimit::Limit1                      ? &neighbourLimit
+                              : row.limit == RowLimit::Limit1                      ? (reference ? &neighbourLimit : nullptr)
                               : row.limit == RowLimit::Limit2 || excepted ? &p.dLimit2
                                                                                    : &p.dLimit3;
         const uint8_t state = states[position] != 0 ? states[position] : r.bExecuted;
@@ -56,7 +62,7 @@ void myTestItem::ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r, c
     }
 }
 
-void myTestItem::ShowChannelRows(const Param& p, const Meas& m, int c, int first, int last) {
+void myTestItem::ShowChannelRows(const Param& p, const Meas& m, int c, int first, int last, bool reference) {
     const GatedNeighbourRecord& r = m.aRecord[c];
     const int64_t t = p.adwTxFrequency[c];
     const double neighbourLimit = r.dPtxref + p.dLimit1;
@@ -71,7 +77,7 @@ void myTestItem::ShowChannelRows(const Param& p, const Meas& m, int c, int first
             alwaysPassed = true;
         } else if (distance == 1) {
             text.Format(String(IDS_NEIGHBOUR_ROW), i);
-            upper = &neighbourLimit;
+            upper = reference ? &neighbourLimit : nullptr;
         } else if (distance == 2) {
             text.Format(String(IDS_CHANNEL_ROW), i);
             upper = &p.dLimit2;
@@ -115,17 +121,21 @@ bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int secti
     const int c = (section - 1) / kSectionsPerChannel;
     const int part = (section - 1) % kSectionsPerChannel;
     const GatedNeighbourRecord& r = m.aRecord[c];
+    const bool reference = !WithoutReference(p, m, c);
     if (part == 0) {
         CString header;
-        header.Format(String(IDS_CHANNEL_HEADER), static_cast<int>(p.adwTxFrequency[c]), r.dPtxref,
-                      static_cast<int>(r.nExceptions));
+        const int channel = static_cast<int>(p.adwTxFrequency[c]);
+        if (reference)
+            header.Format(String(IDS_CHANNEL_HEADER), channel, r.dPtxref, static_cast<int>(r.nExceptions));
+        else
+            header.Format(String(IDS_CHANNEL_HEADER_NAN), channel, static_cast<int>(r.nExceptions));
         link.ShowTestSetHeader(header, true);
     }
     if (!p.bAllChannels) {
-        if (part == 0) ShowOffsetRows(p, r, m.abSweepExecuted[c]);
+        if (part == 0) ShowOffsetRows(p, r, m.abSweepExecuted[c], reference);
     } else {
         const int first = part * kRowsPerSection;
-        ShowChannelRows(p, m, c, first, std::min(first + kRowsPerSection, kBandChannels) - 1);
+        ShowChannelRows(p, m, c, first, std::min(first + kRowsPerSection, kBandChannels) - 1, reference);
     }
     return section == kLastSection;
 }
