@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "kitbase/TestItems.h"
 #include "tests/lowenergy/LowEnergyTesting.h"
@@ -177,7 +178,9 @@ TEST_F(LowLinkEstablishTest, ReadyAtTheFirstPollPasses) {
 
 // The tester's measurement state decides: "OFF" fails at once; any other
 // word than "RDY" is polled every 300 ms and fails at the first poll after
-// 4000 ms. A failed check ends with the message and goes to Test End.
+// 4000 ms. A failed check ends with the message and goes to Test End; the
+// connection line says only Failed, so the report's failed line names the
+// check, what the tester answered and how long the check waited.
 TEST_F(LowLinkEstablishTest, OffOrNoReadinessWithin4000MsFailsTheCheck) {
     struct Case {
         const char* state;
@@ -208,6 +211,19 @@ TEST_F(LowLinkEstablishTest, OffOrNoReadinessWithin4000MsFailsTheCheck) {
         EXPECT_EQ(run.steps.back().step, 7);
         EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
         ASSERT_FALSE(polls.empty());
+        // The check has waited from its start until the last poll's reply came.
+        const std::string reason = h.Link().m_strRefusalText.str();
+        const std::string before = c.polls ? "connection check failed: the Mestor answered \"OFF\" to "
+                                             "\"3;FETC:POW:TIME:STAT?\" (measurement off) after "
+                                           : "connection check failed: not ready (\"RDY\") within 4000 ms; the Mestor "
+                                             "last answered \"BUSY\" to \"3;FETC:POW:TIME:STAT?\" after ";
+        const std::string after = c.polls ? " ms of waiting for ready (\"RDY\")" : " ms";
+        ASSERT_EQ(reason.substr(0, before.size()), before) << reason;
+        ASSERT_GT(reason.size(), before.size() + after.size()) << reason;
+        EXPECT_EQ(reason.substr(reason.size() - after.size()), after) << reason;
+        const uint64_t waited = std::stoull(reason.substr(before.size()));
+        EXPECT_GE(waited, polls.back() - started) << reason;
+        EXPECT_LE(waited, polls.back() - started + LeRun().exchangeMs) << reason;
         if (c.polls) {
             EXPECT_EQ(polls.size(), 1u);
         } else {

@@ -32,6 +32,16 @@ const platform::StringEntry kStrings[] = {
     {IDS_CHECK_FAILED, "Connection Check failed!\nPlease verify RF connection and/or EUT control parameters.",
      "Verbindungstest fehlgeschlagen!\nBitte HF-Verbindung und/oder die Steuerparameter des EUT prüfen."},
     {IDS_CHECK_DURATION, "duration of connection check: %.0f ms", "Dauer des Verbindungstests: %.0f ms"},
+    {IDS_NOTE_CHECK_OFF,
+     "connection check failed: the Mestor answered \"%s\" to \"%s\" (measurement off) after %u ms of waiting for "
+     "ready (\"RDY\")",
+     "Verbindungstest fehlgeschlagen: der Mestor hat \"%s\" auf \"%s\" geantwortet (Messung aus), nach %u ms "
+     "Warten auf Bereitschaft (\"RDY\")"},
+    {IDS_NOTE_CHECK_NOT_READY,
+     "connection check failed: not ready (\"RDY\") within %u ms; the Mestor last answered \"%s\" to \"%s\" after "
+     "%u ms",
+     "Verbindungstest fehlgeschlagen: nicht bereit (\"RDY\") innerhalb von %u ms; der Mestor hat zuletzt \"%s\" "
+     "auf \"%s\" geantwortet, nach %u ms"},
     {IDS_RELEASE_CALL_FIRST,
      "This testItem does not support the current instrument state!\nRelease the call first: put \"Bluetooth Call "
      "Release\" with \"Free all Mestor resources\" before this item.",

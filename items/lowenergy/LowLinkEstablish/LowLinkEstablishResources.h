@@ -16,6 +16,10 @@ constexpr UINT IDS_INITIATED = 9;
 constexpr UINT IDS_CHECK_FAILED = 10;
 constexpr UINT IDS_CHECK_DURATION = 11;
 constexpr UINT IDS_RELEASE_CALL_FIRST = 12;
+// The failed line of a connection check: the tester reported off, or never
+// ready within the check's time.
+constexpr UINT IDS_NOTE_CHECK_OFF = 13;
+constexpr UINT IDS_NOTE_CHECK_NOT_READY = 14;
 
 constexpr UINT IDD_CONFIGURATION = 9000;
 constexpr int IDC_CONNECTION_CHECK = 1001;
