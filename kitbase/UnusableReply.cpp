@@ -101,7 +101,8 @@ CString UnusablePartText(const SubModuleLink& link, const char* part, ExpectedPa
     if (found.index < 0)
         text.Format(KitbaseText(IDS_UNUSABLE_PART_BARE), word.c_str(), what.c_str());
     else if (found.parts == 1)
-        text.Format(KitbaseText(IDS_UNUSABLE_ANSWER), e.device.c_str(), word.c_str(), found.query.c_str(), what.c_str());
+        text.Format(KitbaseText(IDS_UNUSABLE_ANSWER), e.device.c_str(), word.c_str(), found.query.c_str(),
+                    what.c_str());
     else
         text.Format(KitbaseText(IDS_UNUSABLE_PART), e.device.c_str(), word.c_str(), what.c_str(), found.index + 1,
                     found.parts, found.query.c_str());

@@ -286,7 +286,8 @@ TEST_F(CarrierWanderTest, APartThatIsNeitherANumberNorNanRefuses) {
 // rate unjudged and refuses, naming the part; channels 0 and 78 of the same
 // reply are judged and shown. The item ends at that reply.
 TEST_F(CarrierWanderTest, AWordInOneChannelOfAHoppingReplyLeavesTheOtherChannelsJudged) {
-    harness.UseTester(ScriptedTester({Channel("3.0", "-4.0") + "," + Channel("ERR", "2.0") + "," + Channel("30", "1")}));
+    harness.UseTester(
+        ScriptedTester({Channel("3.0", "-4.0") + "," + Channel("ERR", "2.0") + "," + Channel("30", "1")}));
     const int entry = harness.Add(drift);
     const RunResult run = harness.Run(InCall());
     const CarrierWanderMeas& m = Meas(entry);

@@ -49,13 +49,15 @@ bool myTestItem::WithoutReference(const Param& p, const Meas& m, int c) {
 // positions kept theirs has none, and its rows share the channel's.
 void myTestItem::ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r, const uint8_t* states, bool reference) {
     const double neighbourLimit = r.dPtxref + p.dLimit1;
+    // Without a reference the neighbours have no limit.
+    const double* neighbours = reference ? &neighbourLimit : nullptr;
     for (int position = 0; position < kOffsetPositions; ++position) {
         const OffsetRow& row = kOffsetRows[position];
         const bool excepted = row.exceptionText && r.abExcepted[position];
-        const double* upper = row.limit == RowLimit::None                          ? nullptr
-                              : row.limit == RowLimit::Limit1                      ? (reference ? &neighbourLimit : nullptr)
+        const double* upper = row.limit == RowLimit::None                 ? nullptr
+                              : row.limit == RowLimit::Limit1             ? neighbours
                               : row.limit == RowLimit::Limit2 || excepted ? &p.dLimit2
-                                                                                   : &p.dLimit3;
+                                                                          : &p.dLimit3;
         const uint8_t state = states[position] != 0 ? states[position] : r.bExecuted;
         ShowRow(excepted ? row.exceptionText : row.text, upper, r.adPower[position],
                 row.limit == RowLimit::None || r.abPassed[position], state);
