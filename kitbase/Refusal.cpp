@@ -31,10 +31,10 @@ void RefuseDeclined(SubModuleLink& link) { EndRefused(link, platform::LoadString
 void EndUntested(SubModuleLink& link, const char* reason) {
     link.m_bFinished = 1;
     ++link.m_nFailedCount;
-    link.m_strRefusalText = reason ? reason : "";
+    link.m_strFailureNote = reason ? reason : "";
 }
 
-void NoteFailure(SubModuleLink& link, const char* reason) { link.m_strRefusalText = reason ? reason : ""; }
+void NoteFailure(SubModuleLink& link, const char* reason) { link.m_strFailureNote = reason ? reason : ""; }
 
 void RefuseUnusableReply(SubModuleLink& link) {
     RefuseRun(link, platform::LoadString(TV_THIS_MODULE(), IDS_UNUSABLE_REPLY));

@@ -305,7 +305,7 @@ public:
     // (kitbase::RefuseRun) or why a result the item counted failed
     // (kitbase::NoteFailure). Taken by the host after the item's call: the
     // report shows it as the item's failed line.
-    CString m_strRefusalText;
+    CString m_strFailureNote;
 
     // The current item has refused in this step (kitbase::RefuseRun): the
     // rest of the step's judging counts nothing. Cleared by the host as

@@ -74,7 +74,7 @@ TEST_F(LinkTeardownTest, ATesterThatKeepsTheCallFailsJustAfterTheMaximumTime) {
     EXPECT_EQ(Meas(entry).bReleasePassed, 0);
     EXPECT_EQ(Meas(entry).bReleaseExecuted, 1);
     EXPECT_EQ(harness.ExportReport(entry).back(), "ShowResult(2,false,false,false,,0,1)");
-    EXPECT_EQ(harness.Link().m_strRefusalText.str(),
+    EXPECT_EQ(harness.Link().m_strFailureNote.str(),
               "not released within 1.0 s; the Mestor last reported \"CONN\" (released: \"SBY\")");
 }
 

@@ -360,7 +360,7 @@ TEST_F(LowChannelLeakageTest, OlderFirmwareEndsTheItemWithNothingPerformed) {
         EXPECT_EQ(BoxTexts(h.Host()), c.boxes);
         EXPECT_EQ(run.failed, c.failed);
         // The failed result has its reason in the report.
-        EXPECT_EQ(h.Link().m_strRefusalText.str(), c.failed ? kLeakageMessage : "");
+        EXPECT_EQ(h.Link().m_strFailureNote.str(), c.failed ? kLeakageMessage : "");
         EXPECT_EQ(h.ParamAs<LowChannelLeakageParam>(entry).dwPayloadLength, c.payloadAfter);
         if (c.measured) {
             EXPECT_EQ(run.passed, 15);

@@ -212,7 +212,7 @@ TEST_F(LowLinkEstablishTest, OffOrNoReadinessWithin4000MsFailsTheCheck) {
         EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
         ASSERT_FALSE(polls.empty());
         // The check has waited from its start until the last poll's reply came.
-        const std::string reason = h.Link().m_strRefusalText.str();
+        const std::string reason = h.Link().m_strFailureNote.str();
         const std::string before = c.polls ? "connection check failed: the Mestor answered \"OFF\" to "
                                              "\"3;FETC:POW:TIME:STAT?\" (measurement off) after "
                                            : "connection check failed: not ready (\"RDY\") within 4000 ms; the Mestor "

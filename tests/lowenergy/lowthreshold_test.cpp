@@ -197,7 +197,7 @@ TEST_F(LowThresholdTest, AttenuationQuestion) {
         EXPECT_EQ(run.failed, c.failed);
         EXPECT_EQ(run.invalid, 0);
         // The failed result has its reason in the report: the operator's No.
-        EXPECT_EQ(h.Link().m_strRefusalText.str(),
+        EXPECT_EQ(h.Link().m_strFailureNote.str(),
                   c.failed ? "The operator answered No: the DUT was not tested." : "");
     }
 }

@@ -91,7 +91,7 @@ void SequencerThread::RefuseUnreachableDevice(UINT id, const CString& deviceName
     text.Format(platform::LoadString(platform::AppInstance(), id), deviceName.c_str());
     std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
     kitbase::RefuseRun(Link(), text);
-    TakeRefusalNote();
+    TakeFailureNote();
     m_bSendRefused = true;
 }
 

@@ -98,9 +98,9 @@ void SequencerThread::HandleLostReply() {
                 break;
             case AfterLostReply::EndItemWithoutDevice:
                 m_bReplyLost = true;
-                m_nSilentChannel = channel;
-                m_silentLoss = m_loss;
-                m_silentMessage = message;
+                m_nGoneChannel = channel;
+                m_goneLoss = m_loss;
+                m_goneMessage = message;
                 m_app.m_nEngineState = SEQ_EVALUATE;
                 break;
             case AfterLostReply::Pause:
@@ -115,7 +115,7 @@ void SequencerThread::HandleLostReply() {
 
 // Not sent: the device of the channel has been given up (see above).
 bool SequencerThread::ChannelGone() const {
-    return m_nSilentChannel != 0 && m_app.m_nActiveChannel == m_nSilentChannel;
+    return m_nGoneChannel != 0 && m_app.m_nActiveChannel == m_nGoneChannel;
 }
 
 bool SequencerThread::LineGone() const {
@@ -130,10 +130,10 @@ bool SequencerThread::LineGone() const {
 // device was silent only when it was: a closed line or a walk that ran out
 // is no silence.
 void SequencerThread::ShowDeviceGoneMessage() {
-    if (m_nSilentChannel == 0) return;
-    CString text = m_silentMessage;
+    if (m_nGoneChannel == 0) return;
+    CString text = m_goneMessage;
     auto add = [&](UINT id) { text = text.IsEmpty() ? AppText(id) : text + "\n" + AppText(id); };
-    if (m_silentLoss == ReplyLoss::TimedOut) add(runstr::IDS_DEVICE_SILENT_AT_END);
+    if (m_goneLoss == ReplyLoss::TimedOut) add(runstr::IDS_DEVICE_SILENT_AT_END);
     add(runstr::IDS_RUN_ENDED_DUT_FAILED);
     platform::MessageBox(text.str());
 }

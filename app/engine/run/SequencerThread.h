@@ -61,9 +61,10 @@ public:
     int FindItemForward(const CString& name, int start);
     // The current item is an end item ("Test End", "Extended Test End").
     bool InEndItem();
-    // After a call of the item: the message of its refusal becomes its
-    // failure note in the report.
-    void TakeRefusalNote();
+    // After a call of the item: the reason of its failed line (a refusal's
+    // message or why a counted result failed) becomes its failure note in
+    // the report.
+    void TakeFailureNote();
 
     // ---- a reply lost: the device silent or gone (LostReply.cpp) ----
 
@@ -118,9 +119,9 @@ public:
     // channel whose device was then given up in the end item (0: none), how
     // its reply was lost and the message that says so.
     bool m_bReplyLost = false;
-    int m_nSilentChannel = 0;
-    ReplyLoss m_silentLoss = ReplyLoss::TimedOut;
-    CString m_silentMessage;
+    int m_nGoneChannel = 0;
+    ReplyLoss m_goneLoss = ReplyLoss::TimedOut;
+    CString m_goneMessage;
 
     // ---- LE device dispatch (LeDispatch.cpp) ----
 

@@ -80,7 +80,7 @@ bool SequencerThread::PrepareStep() {
     kitbase::BeginStepWithoutRefusal(link);
     item->ExecuteTest(&link, doc.m_ItemParams[link.m_nItem]);
     kitbase::HoldRefusal(link);
-    TakeRefusalNote();
+    TakeFailureNote();
 
     // Exactly one channel per step: the first list that holds commands.
     if (!link.m_saTesterCommands.IsEmpty()) {
@@ -123,7 +123,7 @@ bool SequencerThread::EvaluateStep() {
     else
         item->EvaluateResult(&link, param, meas);
     kitbase::HoldRefusal(link);
-    TakeRefusalNote();
+    TakeFailureNote();
 
     // The failed count covers the whole run, so once a result has failed
     // this applies after every later evaluation.
@@ -217,11 +217,11 @@ bool SequencerThread::InEndItem() {
     return item >= 0 && item < doc.ItemNames().GetSize() && IsEndItemName(doc.ItemNames()[item]);
 }
 
-void SequencerThread::TakeRefusalNote() {
+void SequencerThread::TakeFailureNote() {
     SubModuleLink& link = Link();
-    if (link.m_strRefusalText.IsEmpty()) return;
-    Doc().SetFailureNote(link.m_nItem, link.m_strRefusalText);
-    link.m_strRefusalText.Empty();
+    if (link.m_strFailureNote.IsEmpty()) return;
+    Doc().SetFailureNote(link.m_nItem, link.m_strFailureNote);
+    link.m_strFailureNote.Empty();
 }
 
 int SequencerThread::FindEndItem(int start) {

@@ -112,7 +112,7 @@ void CTelvanoApp::StartRun(const char* dutAddress) {
         link.m_strWalkAwaited.Empty();
         link.m_strWalkSpent.Empty();
         link.m_bRefused = 0;
-        link.m_strRefusalText.Empty();
+        link.m_strFailureNote.Empty();
     }
 
     if (settings.m_bDemo) platform::SendToMainWindow(WM_TV_SHOW_DEMO_SCRIPT);
