@@ -9,6 +9,7 @@
 #include "app/engine/bus/BusChannels.h"
 #include "app/engine/bus/Queries.h"
 #include "app/engine/run/ChannelLists.h"
+#include "app/engine/run/StepEnd.h"
 #include "kitbase/PluginExports.h"
 #include "kitbase/Refusal.h"
 #include "platform/messages.h"
@@ -17,8 +18,6 @@
 namespace itemharness {
 namespace {
 
-constexpr char kTestEnd[] = "Test End";
-constexpr char kExtendedTestEnd[] = "Extended Test End";
 // Room the program gives a name and the compatibility text.
 constexpr int kNameBuffer = 80;
 
@@ -131,8 +130,10 @@ int Harness::Add(const LoadedItem& item, std::optional<Block> param) {
 }
 
 void Harness::RunStart(const RunOptions& options) {
-    EmptyCommandLists();
-    EmptyReplyLists();
+    EmptyChannelCommands(m_link);
+    EmptyChannelReplies(m_link);
+    m_link.m_strAux1Device.Empty();
+    m_link.m_strAux2Device.Empty();
     m_link.m_saLeReplies.RemoveAll();
     m_link.m_nLeReplyCount = 0;
     m_link.m_bLeRequestPending = 0;
@@ -174,51 +175,21 @@ void Harness::RunStart(const RunOptions& options) {
     }
 }
 
-void Harness::EmptyCommandLists() {
-    EmptyChannelCommands(m_link);
-    // The device names go with the commands they named, after every exchange.
-    m_link.m_strAux1Device.Empty();
-    m_link.m_strAux2Device.Empty();
-}
-
-void Harness::EmptyReplyLists() {
-    EmptyChannelReplies(m_link);
-    m_link.m_strAux1Device.Empty();
-    m_link.m_strAux2Device.Empty();
-}
-
-int Harness::FindItemForward(const char* name, int start) const {
-    for (int i = start; i < static_cast<int>(m_names.size()); ++i)
-        if (m_names[i] == name) return i;
-    return static_cast<int>(m_names.size());
-}
-
-int Harness::FindItemBackward(const char* name, int start) {
-    int target = 0;
-    for (int i = start; i >= 1; --i)
-        if (m_names[i] == name) {
-            target = i;
-            break;
-        }
-    for (int i = target; i < start; ++i) std::fill(m_entries[i].meas.begin(), m_entries[i].meas.end(), 0);
-    return target;
-}
-
-// A jump that changes the item starts the end item at its first step with
-// empty reply lists.
-void Harness::JumpToEndItem() {
-    const int start = m_link.m_nItem;
-    int kind = 0;
-    for (int i = start; i < static_cast<int>(m_names.size()) && kind == 0; ++i) {
-        if (m_names[i] == kTestEnd) kind = 1;
-        else if (m_names[i] == kExtendedTestEnd) kind = 2;
+// The run's items as the end of a step sees them: the sequence's names and
+// the run's measurement blocks.
+class Harness::Items final : public stepend::RunItems {
+public:
+    explicit Items(Harness& harness) : m_harness(harness) {}
+    int Count() const override { return static_cast<int>(m_harness.m_names.size()); }
+    CString Name(int item) const override { return CString(m_harness.m_names.at(item)); }
+    void ClearResults(int item) override {
+        Block& meas = m_harness.m_entries.at(item).meas;
+        std::fill(meas.begin(), meas.end(), 0);
     }
-    m_link.m_nItem = FindItemForward(kind == 2 ? kExtendedTestEnd : kTestEnd, start);
-    if (m_link.m_nItem != start) {
-        m_link.m_nStep = 0;
-        EmptyReplyLists();
-    }
-}
+
+private:
+    Harness& m_harness;
+};
 
 // By the sequencer's rule of lost replies. The record of a step that the
 // end item goes on with is kept when the step has been judged.
@@ -229,9 +200,9 @@ AfterLostReply Harness::LoseReply(const RunOptions& options, StepRecord& record,
         record.walkAwaited = m_link.m_strWalkAwaited.str();
         record.walkSpent = m_link.m_strWalkSpent.str();
     }
-    const std::string& current = m_names[m_link.m_nItem];
+    Items items(*this);
     const LostReplyCourse course =
-        LostReplyCourseFor(options.jumpToWrapup, current == kTestEnd || current == kExtendedTestEnd, m_replyLost);
+        LostReplyCourseFor(options.jumpToWrapup, stepend::IsEndItemName(items.Name(m_link.m_nItem)), m_replyLost);
     TakeLostReply(m_link, course);
     switch (course.next) {
     case AfterLostReply::Pause:
@@ -240,7 +211,7 @@ AfterLostReply Harness::LoseReply(const RunOptions& options, StepRecord& record,
         break;
     case AfterLostReply::EndItem:
         result.steps.push_back(record);
-        JumpToEndItem();
+        stepend::JumpToEndItem(m_link, items);
         m_replyLost = true;
         break;
     case AfterLostReply::EndItemWithoutDevice:
@@ -394,13 +365,18 @@ RunResult Harness::Run(const RunOptions& options) {
         if (lost == AfterLostReply::EndItem) continue;
         if (record.reply && record.channel == Channel::Tester) result.replies.push_back(*record.reply);
 
-        // Evaluation; the end item's again when its walk was given up.
+        // Evaluation with the stop-on-failure rule; the end item's again
+        // when its walk was given up. A stop the rule asks for ends the run
+        // after the step, whatever else the step's end does.
+        Items items(*this);
+        bool stopped = false;
         auto evaluate = [&] {
             if (options.demo)
                 entry.item->Item().DemoResult(&m_link, entry.param.data(), entry.meas.data());
             else
                 entry.item->Item().EvaluateResult(&m_link, entry.param.data(), entry.meas.data());
             kitbase::HoldRefusal(m_link);
+            if (options.stopOnFailure && stepend::StopOnFailure(m_link, items, options.jumpToWrapup)) stopped = true;
         };
         evaluate();
         while (m_link.m_bWalkExpired) {
@@ -408,7 +384,10 @@ RunResult Harness::Run(const RunOptions& options) {
             if (lost != AfterLostReply::EndItemWithoutDevice) break;
             evaluate();
         }
-        if (lost == AfterLostReply::Pause) break;
+        if (lost == AfterLostReply::Pause) {
+            if (stopped) result.end = RunEnd::Stopped;
+            break;
+        }
         if (lost == AfterLostReply::EndItem) continue;
         if (m_link.m_bUpdateRequest) {
             m_link.m_bUpdateRequest = 0;
@@ -418,36 +397,13 @@ RunResult Harness::Run(const RunOptions& options) {
         record.finished = m_link.m_bFinished != 0;
         result.steps.push_back(record);
 
-        // Step-end bookkeeping.
-        const int action = m_link.m_nStepAction;
-        if (m_link.m_bFinished) {
-            EmptyCommandLists();
-            EmptyReplyLists();
-            m_link.m_bLeRequestPending = 0;
-            m_link.m_bFinished = 0;
-            m_link.m_nStep = 0;
-            m_link.m_bWalking = 0;
-            if (action == STEP_JUMP_BACK) {
-                m_link.m_nItem = FindItemBackward(m_link.m_strJumpTarget, m_link.m_nItem);
-                m_link.m_nFailedCount = m_link.m_nPassedCount = 0;
-            } else if (action == STEP_JUMP_FORWARD) {
-                m_link.m_nItem = FindItemForward(m_link.m_strJumpTarget, m_link.m_nItem);
-            } else {
-                ++m_link.m_nItem;
-            }
-        } else {
-            if (action == STEP_CONTINUE) ++m_link.m_nStep;
-            EmptyCommandLists();
-            m_link.m_bLeRequestPending = 0;
+        // The step's end, by the sequencer's own code.
+        const stepend::AfterStep after = stepend::FinishStep(m_link, items, options.jumpToWrapup);
+        if (stopped || after == stepend::AfterStep::Stop) {
+            result.end = RunEnd::Stopped;
+            break;
         }
-        if (action == STEP_GOTO_TEST_END) {
-            if (!options.jumpToWrapup) {
-                result.end = RunEnd::Stopped;
-                break;
-            }
-            JumpToEndItem();
-        }
-        if (action == STEP_PAUSE) {
+        if (after == stepend::AfterStep::Pause) {
             result.end = RunEnd::Paused;
             break;
         }

@@ -84,6 +84,8 @@ enum class RunEnd {
 struct RunOptions {
     bool demo = false;
     bool jumpToWrapup = true;
+    // "Stop tests, if one test item fails" (Configuration > Measurement Report).
+    bool stopOnFailure = false;
     DWORD replyTimeoutMs = 10000;   // the tester's reply time-out
     DWORD exchangeMs = 10;          // virtual time one command-and-reply takes
     int maxSteps = 5000;
@@ -248,14 +250,11 @@ private:
     void SendCommands(const RunOptions& options, Channel channel, StepRecord& record, bool* answerExpected);
     // The channel's reply into its reply list; false on a time-out.
     bool ReadReply(const RunOptions& options, Channel channel, StepRecord& record);
-    void EmptyCommandLists();
-    void EmptyReplyLists();
-    void JumpToEndItem();
+    // The run's items for the sequencer's end of a step (StepEnd.h).
+    class Items;
     // A reply time-out, or a walk given up, recorded with its step and
     // taken by the sequencer's rule: what the run does next.
     AfterLostReply LoseReply(const RunOptions& options, StepRecord& record, RunResult& result);
-    int FindItemForward(const char* name, int start) const;
-    int FindItemBackward(const char* name, int start);
 
     platform::RecordingRunHost m_host;
     platform::ScopedRunHost m_hostScope{&m_host};

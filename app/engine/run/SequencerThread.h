@@ -52,7 +52,7 @@ public:
     // applies the stop-on-failure rule.
     bool EvaluateStep();
     // What the finished flag, the step action and the jump target make of the
-    // step that was just evaluated.
+    // step that was just evaluated (StepEnd.h, on the document's items).
     void FinishStep();
     // Continues at the first end item at or after the current item.
     void JumpToEndItem();
@@ -248,8 +248,6 @@ private:
     int m_nLookedUpItem = -1;
     uint64_t m_nLookedUpGeneration = 0;
     TestItems* m_pLookedUpItem = nullptr;
-    void EmptyCommandLists(bool emptyAuxDeviceNames);
-    void EmptyReplyLists();
 
     // The handlers of the loop's states.
     void PassPrepareSend();

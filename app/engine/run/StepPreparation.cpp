@@ -2,14 +2,13 @@
 // item's test item, the choice of the step's channel and reply timeout, the
 // bookkeeping at the end of every step, and the searches behind jumps.
 // Called by the loop with the run data lock held.
-#include <algorithm>
 #include <cstring>
 
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/SequencerThread.h"
 
-#include "app/engine/run/ChannelLists.h"
+#include "app/engine/run/StepEnd.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/Refusal.h"
 #include "kitbase/SubModuleLink.h"
@@ -19,11 +18,22 @@
 
 namespace {
 
-constexpr char kTestEnd[] = "Test End";
-constexpr char kExtendedTestEnd[] = "Extended Test End";
 constexpr DWORD kStopOnFailure = 0x8;   // bit of the report setting
 
-bool IsEndItemName(const CString& name) { return name == kTestEnd || name == kExtendedTestEnd; }
+// The run's items as the document holds them.
+class DocumentItems final : public stepend::RunItems {
+public:
+    explicit DocumentItems(CTelvanoDoc& doc) : m_doc(doc) {}
+    int Count() const override { return m_doc.ItemNames().GetSize(); }
+    CString Name(int item) const override { return m_doc.ItemNames()[item]; }
+    void ClearResults(int item) override {
+        std::memset(m_doc.m_ItemMeasData[item], 0, m_doc.MeasBlockSize(item));
+        m_doc.ClearFailureNote(item);
+    }
+
+private:
+    CTelvanoDoc& m_doc;
+};
 
 // Timeouts are stored as 16-bit numbers of seconds.
 DWORD Milliseconds(WORD seconds) { return static_cast<DWORD>(seconds) * 1000u; }
@@ -45,23 +55,6 @@ TestItems* SequencerThread::CurrentTestItem() {
         m_nLookedUpGeneration = generation;
     }
     return m_pLookedUpItem;
-}
-
-void SequencerThread::EmptyCommandLists(bool emptyAuxDeviceNames) {
-    SubModuleLink& link = Link();
-    EmptyChannelCommands(link);
-    if (emptyAuxDeviceNames) {
-        link.m_strAux1Device.Empty();
-        link.m_strAux2Device.Empty();
-    }
-}
-
-// The LE result list is not among them: it lives for the whole run.
-void SequencerThread::EmptyReplyLists() {
-    SubModuleLink& link = Link();
-    EmptyChannelReplies(link);
-    link.m_strAux1Device.Empty();
-    link.m_strAux2Device.Empty();
 }
 
 bool SequencerThread::PrepareStep() {
@@ -125,96 +118,32 @@ bool SequencerThread::EvaluateStep() {
     kitbase::HoldRefusal(link);
     TakeFailureNote();
 
-    // The failed count covers the whole run, so once a result has failed
-    // this applies after every later evaluation.
-    if ((settings.m_dwReportSetting & kStopOnFailure) && link.m_nFailedCount > 0) {
-        if (settings.m_bJumpToWrapup) {
-            if (!IsEndItemName(doc.ItemNames()[link.m_nItem])) {
-                link.m_nStepAction = STEP_GOTO_TEST_END;
-                link.m_bFinished = 1;
-            }
-        } else {
-            m_app.m_nRunStatus = RUN_STOP_REQUEST;
-        }
-    }
+    if ((settings.m_dwReportSetting & kStopOnFailure) &&
+        stepend::StopOnFailure(link, DocumentItems(doc), settings.m_bJumpToWrapup))
+        m_app.m_nRunStatus = RUN_STOP_REQUEST;
     return true;
 }
 
 void SequencerThread::FinishStep() {
-    SubModuleLink& link = Link();
-    const AppSettings& settings = *m_app.m_pSettings;
-    const int action = link.m_nStepAction;
-    if (link.m_bFinished) {
-        EmptyCommandLists(false);
-        EmptyReplyLists();
-        link.m_bLeRequestPending = 0;
-        link.m_bFinished = 0;
-        link.m_nStep = 0;
-        // A walk the item left unfinished (a jump) is over.
-        link.m_bWalking = 0;
-        if (action == STEP_JUMP_BACK) {
-            link.m_nItem = FindItemBackward(link.m_strJumpTarget, link.m_nItem);
-            link.m_nFailedCount = 0;
-            link.m_nPassedCount = 0;
-        } else if (action == STEP_JUMP_FORWARD) {
-            link.m_nItem = FindItemForward(link.m_strJumpTarget, link.m_nItem);
-        } else {
-            link.m_nItem += 1;
-        }
-    } else {
-        // The replies of all steps of an item accumulate until it is done.
-        if (action == STEP_CONTINUE) link.m_nStep += 1;
-        EmptyCommandLists(true);
-        link.m_bLeRequestPending = 0;
-    }
-
-    if (action == STEP_GOTO_TEST_END) {
-        if (settings.m_bJumpToWrapup)
-            JumpToEndItem();
-        else
-            m_app.m_nRunStatus = RUN_STOP_REQUEST;
-    } else if (action == STEP_PAUSE) {
-        m_app.RequestPause();
+    DocumentItems items(Doc());
+    switch (stepend::FinishStep(Link(), items, m_app.m_pSettings->m_bJumpToWrapup)) {
+        case stepend::AfterStep::Stop: m_app.m_nRunStatus = RUN_STOP_REQUEST; break;
+        case stepend::AfterStep::Pause: m_app.RequestPause(); break;
+        case stepend::AfterStep::GoesOn: break;
     }
 }
 
-// A jump that lands on another item starts it afresh: at its first step and
-// without the replies of the item it came from.
-void SequencerThread::JumpToEndItem() {
-    SubModuleLink& link = Link();
-    const int from = link.m_nItem;
-    const int kind = FindEndItem(link.m_nItem);
-    link.m_nItem = FindItemForward(kind == 2 ? kExtendedTestEnd : kTestEnd, link.m_nItem);
-    if (link.m_nItem != from) {
-        link.m_nStep = 0;
-        EmptyReplyLists();
-    }
-}
+void SequencerThread::JumpToEndItem() { stepend::JumpToEndItem(Link(), DocumentItems(Doc())); }
 
 int SequencerThread::FindItemBackward(const CString& name, int start) {
-    SubModuleLink& link = Link();
-    CTelvanoDoc& doc = Doc();
-    link.m_nItemCount = doc.ItemNames().GetSize();
-    const int last = std::min(start, link.m_nItemCount - 1);
-    // The first item (the initialisation) is the target when no name matches.
-    int target = 0;
-    for (int i = last; i >= 1; --i) {
-        if (doc.ItemNames()[i] == name) {
-            target = i;
-            break;
-        }
-    }
-    for (int i = target; i < start && i < link.m_nItemCount; ++i) {
-        std::memset(doc.m_ItemMeasData[i], 0, doc.MeasBlockSize(i));
-        doc.ClearFailureNote(i);
-    }
-    return target;
+    DocumentItems items(Doc());
+    return stepend::FindItemBackward(Link(), items, name, start);
 }
 
 bool SequencerThread::InEndItem() {
     const int item = Link().m_nItem;
     const CTelvanoDoc& doc = Doc();
-    return item >= 0 && item < doc.ItemNames().GetSize() && IsEndItemName(doc.ItemNames()[item]);
+    return item >= 0 && item < doc.ItemNames().GetSize() && stepend::IsEndItemName(doc.ItemNames()[item]);
 }
 
 void SequencerThread::TakeFailureNote() {
@@ -224,22 +153,8 @@ void SequencerThread::TakeFailureNote() {
     link.m_strFailureNote.Empty();
 }
 
-int SequencerThread::FindEndItem(int start) {
-    SubModuleLink& link = Link();
-    CTelvanoDoc& doc = Doc();
-    link.m_nItemCount = doc.ItemNames().GetSize();
-    for (int i = std::max(start, 0); i < link.m_nItemCount; ++i) {
-        if (doc.ItemNames()[i] == kTestEnd) return 1;
-        if (doc.ItemNames()[i] == kExtendedTestEnd) return 2;
-    }
-    return 0;
-}
+int SequencerThread::FindEndItem(int start) { return stepend::FindEndItem(Link(), DocumentItems(Doc()), start); }
 
 int SequencerThread::FindItemForward(const CString& name, int start) {
-    SubModuleLink& link = Link();
-    CTelvanoDoc& doc = Doc();
-    link.m_nItemCount = doc.ItemNames().GetSize();
-    for (int i = std::max(start, 0); i < link.m_nItemCount; ++i)
-        if (doc.ItemNames()[i] == name) return i;
-    return link.m_nItemCount;
+    return stepend::FindItemForward(Link(), DocumentItems(Doc()), name, start);
 }
