@@ -127,6 +127,14 @@ const platform::StringEntry kAppStrings[] = {
      "Der Lauf ist bei Prüfpunkt %i von %i (\"%s\"), Schritt %i angehalten. Pause sendet den Schritt erneut und "
      "setzt den Lauf fort, Einzelschritt sendet ihn erneut und hält danach an, Stopp beendet den Lauf, ohne den "
      "Prüfling zu erfassen."},
+    {runstr::IDS_RUN_PAUSED_LINE_CLOSED,
+     "The run is paused at item %i of %i (\"%s\"), step %i. The line stays closed for the rest of the run: Pause "
+     "and Step find it closed again and pause here without sending or judging the step; Stop ends the run without "
+     "recording the DUT, and the next run opens the line again.",
+     "Der Lauf ist bei Prüfpunkt %i von %i (\"%s\"), Schritt %i angehalten. Die Leitung bleibt für den Rest des "
+     "Laufs geschlossen: Pause und Einzelschritt finden sie wieder geschlossen vor und halten hier erneut an, ohne "
+     "den Schritt zu senden oder zu bewerten; Stopp beendet den Lauf, ohne den Prüfling zu erfassen, und der "
+     "nächste Lauf öffnet die Leitung neu."},
 
     // ---- GPIB adapter binding ----
     {gpibstr::IDS_GPIB_NOT_AVAILABLE,

@@ -200,7 +200,11 @@ TEST_F(GpibStation, WriteAndReadErrorsGiveTheirMessages) {
     app.m_nActiveChannel = CHANNEL_MAIN_GPIB;
     Link().m_saTesterCommands.RemoveAll();
     Link().m_saTesterCommands.Add("LOST?");
+    app.m_nEngineState = SEQ_POLL;
     EXPECT_EQ(Step(5000), StepEnd::Logged);
+    // The reply is lost, and the step is not judged: the run pauses.
+    EXPECT_EQ(app.m_nEngineState, SEQ_TIMEOUT);
+    seq.HandleLostReply();
     EXPECT_EQ(app.m_nRunStatus, RUN_PAUSE_REQUEST);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_GPIB_READ_MESTOR)}));
     EXPECT_EQ(Link().m_saTesterReplies.GetSize(), 0);

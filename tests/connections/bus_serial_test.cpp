@@ -440,27 +440,38 @@ TEST_F(SerialStation, FaultsEndInTheirMessageAndState) {
     EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG)}));
     EXPECT_EQ(Link().m_saTesterReplies.GetSize(), 0);
 
-    // The line drops while the reply is awaited: the read fails and the run
-    // pauses, saying that the line was closed. On a line of its own, which
-    // what is left of the flood never reaches.
+    // The line drops while the reply is awaited: the read fails, the reply
+    // is lost and the step not judged; the run pauses, saying that the line
+    // was closed. On a line of its own, which what is left of the flood
+    // never reaches.
     PtyInstrument dropping(LoadProfile("mestor-serial.profile"));
     MestorOn(dropping);
     host.Clear();
     app.m_nRunStatus = RUN_RUNNING;
+    app.m_nEngineState = SEQ_POLL;
     dropping.InjectFault(PtyInstrument::Fault::DropLine);
     EXPECT_EQ(Step(), StepEnd::Logged);
+    EXPECT_EQ(app.m_nEngineState, SEQ_TIMEOUT);
+    EXPECT_EQ(seq.m_loss, SequencerThread::ReplyLoss::LineClosed);
+    seq.HandleLostReply();
     EXPECT_EQ(app.m_nRunStatus, RUN_PAUSE_REQUEST);
     const SerialPortConfig& port = Settings().m_Remote;
     const std::string closed = "The serial line of the Mestor (COM" + std::to_string(port.m_nPort) + ", " +
-                               port.m_hPort->Path() + ") was closed";
+                               port.m_hPort->Path() + ") was closed.";
     EXPECT_EQ(Boxes(), std::vector<std::string>{closed});
     EXPECT_EQ(Link().m_saTesterReplies.GetSize(), 0);
 
-    // On the dead line the receive cannot even be armed: the run stops, with
-    // the same word.
+    // On the dead line the receive cannot even be armed: the reply is lost
+    // again, with the same word.
     host.Clear();
     app.m_nRunStatus = RUN_RUNNING;
-    EXPECT_EQ(Step(), StepEnd::Stopped);
+    app.m_nEngineState = SEQ_POLL;
+    Link().m_saTesterCommands.Add("MEAS?");
+    seq.SendCommands();
+    seq.ArmReceive();
+    EXPECT_EQ(app.m_nEngineState, SEQ_TIMEOUT);
+    seq.HandleLostReply();
+    EXPECT_EQ(app.m_nRunStatus, RUN_PAUSE_REQUEST);
     EXPECT_EQ(Boxes(), std::vector<std::string>{closed});
 }
 
@@ -549,7 +560,7 @@ TEST_F(SerialStation, TheRunsPassesTakeEachReplyWhereverItWaits) {
         Answer answer;
         std::vector<std::string> commands;
         std::vector<std::string> replies;  // logged, in order
-        bool readError;
+        bool readError;                    // the reply lost: the run pauses, the step not judged
     };
     const Case cases[] = {
         {"the reply comes while the run waits", Answer::AfterTheWaitBegins, {"MEAS?"}, {"7"}, false},
@@ -558,12 +569,13 @@ TEST_F(SerialStation, TheRunsPassesTakeEachReplyWhereverItWaits) {
         {"bytes after a step's reply", Answer::JunkAfterTheReply, {"MEAS?"}, {"7", "8"}, false},
         {"the line drops while the run waits", Answer::LineDrops, {"MEAS?"}, {}, true},
     };
-    // Runs the passes of one step's replies; the state they end in.
+    // Runs the passes of one step's replies (and of a reply lost); the
+    // state they end in.
     auto passes = [this] {
         app.m_dwAnswerTimeout = kHungMs;
         app.m_nEngineState = SEQ_ARM_RECEIVE;
         while (app.m_nEngineState == SEQ_ARM_RECEIVE || app.m_nEngineState == SEQ_POLL ||
-               app.m_nEngineState == SEQ_READ)
+               app.m_nEngineState == SEQ_READ || app.m_nEngineState == SEQ_TIMEOUT)
             seq.RunPass();
         return static_cast<int>(app.m_nEngineState);
     };
@@ -609,7 +621,7 @@ TEST_F(SerialStation, TheRunsPassesTakeEachReplyWhereverItWaits) {
         }
         const int end = passes();
         if (tester.joinable()) tester.join();
-        EXPECT_EQ(end, SEQ_EVALUATE);
+        EXPECT_EQ(end, c.readError ? SEQ_PREPARE_SEND : SEQ_EVALUATE);
         if (c.answer == Answer::JunkAfterTheReply) {
             // The far end goes on after the reply; the next step's reply is its own.
             ASSERT_TRUE(line.Deliver("junk\r\n"));
@@ -623,7 +635,7 @@ TEST_F(SerialStation, TheRunsPassesTakeEachReplyWhereverItWaits) {
         EXPECT_EQ(replies, c.replies);
         EXPECT_EQ(app.m_nRunStatus == RUN_PAUSE_REQUEST, c.readError);
         // The read failed on a line that was closed, and says so.
-        const std::string closed = "The serial line of the Mestor (COM3, " + line.DevicePath() + ") was closed";
+        const std::string closed = "The serial line of the Mestor (COM3, " + line.DevicePath() + ") was closed.";
         EXPECT_EQ(Boxes(), c.readError ? std::vector<std::string>{closed} : std::vector<std::string>{});
         app.CloseConnections();
     }

@@ -44,6 +44,13 @@ constexpr char kRunEnded[] = "The run was ended and the DUT recorded as failed."
 constexpr char kPausedAtOutputPower[] =
     "The run is paused at item 2 of 3 (\"Output Power\"), step 0. Pause sends the step again and goes on, Step "
     "sends it again and pauses after it, Stop ends the run without recording the DUT.";
+// The same on a line that was closed: it stays closed.
+std::string PausedOnClosedLine(const std::string& where) {
+    return "The run is paused at " + where +
+           ". The line stays closed for the rest of the run: Pause and Step find it closed again and pause here "
+           "without sending or judging the step; Stop ends the run without recording the DUT, and the next run "
+           "opens the line again.";
+}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -286,7 +293,7 @@ TEST_F(GoneTesterTest, EveryWayTheTesterGoesEndsTheRunAsFailedWithItsReason) {
         // A closed line is said to be closed, not silent.
         const std::string box = silent ? std::string("Timeout on the serial interface of the device Mestor\n") +
                                              kSilentAtTheEnd
-                                       : "The serial line of the Mestor (" + port + ") was closed";
+                                       : "The serial line of the Mestor (" + port + ") was closed.";
         ExpectEndedAsFailed(box, entry, entry == 1 ? "Output Power:" : "Test End:", reason);
         // One failed line: the first loss is the cause.
         EXPECT_TRUE(app.m_Document.FailureNote(entry == 1 ? 2 : 1).IsEmpty());
@@ -332,15 +339,89 @@ TEST_F(GoneTesterTest, WithoutJumpToWrapupTheRunPausesAndSaysSo) {
         app.StartRun();
         ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
         ASSERT_EQ(host.Boxes().size(), 1u);
-        const std::string why = c.silent ? "Timeout on the serial interface of the device Mestor"
+        const std::string why = c.silent ? std::string("Timeout on the serial interface of the device Mestor\n\n") +
+                                               kPausedAtOutputPower
                                          : "The serial line of the Mestor (COM3, " + mestor->DevicePath() +
-                                               ") was closed";
-        EXPECT_EQ(host.Boxes()[0].text, why + "\n\n" + kPausedAtOutputPower);
+                                               ") was closed.\n\n" + PausedOnClosedLine("item 2 of 3 (\"Output Power\"), step 0");
+        EXPECT_EQ(host.Boxes()[0].text, why);
         app.m_nRunStatus = RUN_STOP_REQUEST;
         app.WaitForRunEnd();
         EXPECT_TRUE(m_output.saved.empty());
         EXPECT_TRUE(m_yield.empty());
         EXPECT_TRUE(app.m_Document.FailureNote(1).IsEmpty());
+    }
+}
+
+// Without "Jump To Wrapup", a line closed at a query pauses the run without
+// judging the step, and a step resumed on it (Pause or Step, as the box
+// offers) is a lost reply again: nothing is sent, nothing judged, the run
+// pauses with the same box, and no DUT is recorded, passed or not. At Test
+// End an empty answer would read as a tester that has left test mode.
+TEST_F(GoneTesterTest, WithoutJumpToWrapupAStepResumedOnAClosedLineIsLostAgain) {
+    struct Case {
+        const char* name;
+        bool inTestEnd;
+        int resume;
+    };
+    const Case cases[] = {
+        {"an item's query, Pause", false, RUN_RUNNING},
+        {"an item's query, Step", false, RUN_SINGLE_STEP},
+        {"Test End's first query, Pause", true, RUN_RUNNING},
+        {"Test End's first query, Step", true, RUN_SINGLE_STEP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto mestor = Tester();
+        StartTester(*mestor);
+        m_gone = false;
+        m_output.saved.clear();
+        m_yield.clear();
+        host.Clear();
+        host.QueueDialog([](platform::Dialog& d) { d.OnCommand(IDOK); });
+        app.m_pSettings->m_bJumpToWrapup = 0;
+        const size_t callsBefore = log.Calls().size();
+        Query(Scripted("Output Power"), "POW?");
+        Scripted("Output Power").evaluate = nullptr;
+        if (c.inTestEnd)
+            Scripted("Output Power").evaluate = [&](SubModuleLink&, int32_t*) { Go(*mestor, How::HangsUpAtQuery); };
+        else
+            Scripted("Output Power").execute = [&](SubModuleLink& link, int32_t*) {
+                if (!m_gone) Go(*mestor, How::HangsUpAtQuery);
+                link.m_saTesterCommands.Add("POW?");
+            };
+        auto evaluatedPower = [&] {
+            int n = 0;
+            const std::vector<Call> calls = log.Calls();
+            for (size_t i = callsBefore; i < calls.size(); ++i)
+                n += calls[i].item == "Output Power" && calls[i].what == "evaluate";
+            return n;
+        };
+        app.m_nRunStatus = RUN_RUNNING;
+        app.StartRun();
+        ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+        ASSERT_EQ(host.Boxes().size(), 1u);
+        const std::string where =
+            c.inTestEnd ? "item 3 of 3 (\"Test End\"), step 1" : "item 2 of 3 (\"Output Power\"), step 0";
+        const std::string box = "The serial line of the Mestor (COM3, " + mestor->DevicePath() + ") was closed.\n\n" +
+                                PausedOnClosedLine(where);
+        EXPECT_EQ(host.Boxes()[0].text, box);
+        const std::vector<std::string> sent = mestor->Received();
+        const int evaluated = evaluatedPower();
+        EXPECT_EQ(evaluated, c.inTestEnd ? 1 : 0);
+
+        app.m_nRunStatus = c.resume;
+        ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+        ASSERT_EQ(host.Boxes().size(), 2u);
+        EXPECT_EQ(host.Boxes()[1].text, box);
+        EXPECT_EQ(mestor->Received(), sent);
+        EXPECT_EQ(evaluatedPower(), evaluated);
+        EXPECT_EQ(app.m_pLink->m_nItem, c.inTestEnd ? 2 : 1);
+        EXPECT_EQ(app.m_pLink->m_nStep, c.inTestEnd ? 1 : 0);
+
+        app.m_nRunStatus = RUN_STOP_REQUEST;
+        app.WaitForRunEnd();
+        EXPECT_TRUE(m_output.saved.empty());
+        EXPECT_TRUE(m_yield.empty());
     }
 }
 

@@ -480,15 +480,11 @@ bool SequencerThread::NextReplyAwaited() {
     return true;
 }
 
-// A port that is there but has failed is a line the device has closed;
-// one that was never opened cannot be read at all.
+// A port that is there but has failed is a line the device has closed: the
+// reply is lost. One that was never opened cannot be read at all.
 void SequencerThread::ArmFailed(UINT readErrorId) {
-    if (!LineGone()) {
+    if (LineGone())
+        LoseReply(ReplyLoss::LineClosed);
+    else
         StopRun(readErrorId);
-        return;
-    }
-    if (LoseReplyForWrapup(ReplyLoss::LineClosed)) return;
-    m_app.m_nRunStatus = RUN_STOP_REQUEST;
-    platform::MessageBox(LossMessage(ReplyLoss::LineClosed, m_app.m_nActiveChannel).str(), "Telvano",
-                         platform::MB_OK);
 }

@@ -36,34 +36,22 @@ void SequencerThread::LoseReply(ReplyLoss loss) {
     m_app.m_nEngineState = SEQ_TIMEOUT;
 }
 
-bool SequencerThread::LoseReplyForWrapup(ReplyLoss loss) {
-    const AppSettings& s = *m_app.m_pSettings;
-    if (!s.m_bJumpToWrapup || s.m_bDemo) return false;
-    LoseReply(loss);
-    return true;
-}
-
-void SequencerThread::ReadFailed() {
-    const ReplyLoss loss = LineGone() ? ReplyLoss::LineClosed : ReplyLoss::ReadFailed;
-    if (LoseReplyForWrapup(loss)) return;
-    m_app.m_nRunStatus = RUN_PAUSE_REQUEST;
-    const CString paused = PausedText();
-    platform::MessageBox(WithPausedText(LossMessage(loss, m_app.m_nActiveChannel), paused).str(), "Telvano",
-                         platform::MB_OK);
-}
+// A read that failed brings no reply to judge: the step is not evaluated.
+void SequencerThread::ReadFailed() { LoseReply(LineGone() ? ReplyLoss::LineClosed : ReplyLoss::ReadFailed); }
 
 // The status pane has room only for the item and step of a paused run: the
 // message of the pause says that the run waits there and what each run
-// command then does. Nothing without an item (an exchange outside a run).
-CString SequencerThread::PausedText() {
+// command then does. A closed line stays closed for the run: the commands
+// only meet it again. Nothing without an item (an exchange outside a run).
+CString SequencerThread::PausedText(ReplyLoss loss) {
     const SubModuleLink& link = Link();
     const CTelvanoDoc& doc = Doc();
     const int item = link.m_nItem;
     if (item < 0 || item >= doc.ItemNames().GetSize()) return CString();
     const CString name = doc.ItemNames()[item];
+    const UINT id = loss == ReplyLoss::LineClosed ? runstr::IDS_RUN_PAUSED_LINE_CLOSED : runstr::IDS_RUN_PAUSED_HOW;
     CString text;
-    text.Format(AppText(runstr::IDS_RUN_PAUSED_HOW), item + 1, static_cast<int>(doc.ItemNames().GetSize()),
-                name.c_str(), link.m_nStep);
+    text.Format(AppText(id), item + 1, static_cast<int>(doc.ItemNames().GetSize()), name.c_str(), link.m_nStep);
     return text;
 }
 
@@ -106,7 +94,7 @@ void SequencerThread::HandleLostReply() {
             case AfterLostReply::Pause:
                 m_app.RequestPause();
                 showMessage = true;
-                message = WithPausedText(message, PausedText());
+                message = WithPausedText(message, PausedText(m_loss));
                 break;
         }
     }
@@ -252,7 +240,7 @@ CString SequencerThread::LossMessage(ReplyLoss loss, int channel) const {
     switch (loss) {
         case ReplyLoss::TimedOut: return TimeoutText(channel);
         case ReplyLoss::WalkExpired: return Capitalised(WalkNote());
-        case ReplyLoss::LineClosed: return Capitalised(LineClosedText(channel));
+        case ReplyLoss::LineClosed: return Capitalised(LineClosedText(channel)) + ".";
         case ReplyLoss::ReadFailed: break;
     }
     switch (channel) {

@@ -43,5 +43,7 @@ constexpr UINT IDS_WALK_AWAITED_ANSWER = 9924;
 // After the message of a lost reply that paused the run: where it waits
 // (item %i of %i, its name %s, step %i) and what the run commands do then.
 constexpr UINT IDS_RUN_PAUSED_HOW = 9929;
+// The same after a closed line, which stays closed for the rest of the run.
+constexpr UINT IDS_RUN_PAUSED_LINE_CLOSED = 9933;
 
 }  // namespace runstr

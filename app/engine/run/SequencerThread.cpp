@@ -138,8 +138,9 @@ void SequencerThread::BeginStep() {
     }
     if (ChannelGone()) {
         m_app.m_bAnswerExpected = false;
-    } else if (m_app.m_pSettings->m_bJumpToWrapup && LineGone()) {
-        // Nothing can go out on a line the device has closed (see PassPoll).
+    } else if (LineGone()) {
+        // Nothing can go out on a line the device has closed (see PassPoll):
+        // a step sent again after a pause for a closed line is lost again.
         LoseReply(ReplyLoss::LineClosed);
         return;
     } else {
@@ -180,10 +181,11 @@ void SequencerThread::PassPoll() {
     } else if (m_app.m_pSettings->m_bDemo || PollReply(firstPoll)) {
         EndReplyWait();
         // A serial line that the device has closed brings no reply, ever:
-        // with "Jump To Wrapup" the reply is lost, so the run goes on to its
-        // end item; otherwise the read reports it.
-        m_app.m_nEngineState = SEQ_READ;
-        if (LineGone()) LoseReplyForWrapup(ReplyLoss::LineClosed);
+        // the reply is lost, and the step is not judged.
+        if (LineGone())
+            LoseReply(ReplyLoss::LineClosed);
+        else
+            m_app.m_nEngineState = SEQ_READ;
     } else {
         // The timeout is passed once more than its milliseconds have gone.
         WaitForReply(m_app.m_dwAnswerTimeout - m_app.m_dwStepElapsed + 1);

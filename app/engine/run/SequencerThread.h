@@ -75,16 +75,13 @@ public:
         LineClosed,  // the serial line has failed (closed, unplugged)
         ReadFailed,  // the read of the reply failed
     };
-    // Ends the step as a lost reply: the loop's next pass handles it.
+    // Ends the step as a lost reply: the loop's next pass handles it. The
+    // step is not evaluated.
     void LoseReply(ReplyLoss loss);
-    // A read or arm that failed: with "Jump To Wrapup" (outside demo mode)
-    // the reply is lost and true returned; otherwise false, and the caller
-    // stops or pauses the run as it always has.
-    bool LoseReplyForWrapup(ReplyLoss loss);
     // SEQ_TIMEOUT. With "Jump To Wrapup" the item fails, with a report line
     // saying why, and the run goes on at the end item; in the end item the
     // device is given up (see the .cpp). Otherwise the run pauses with the
-    // message of the loss.
+    // message of the loss, and resuming sends the step again.
     void HandleLostReply();
     ReplyLoss m_loss = ReplyLoss::TimedOut;
     // The step is sent to the device of its channel.
@@ -108,9 +105,10 @@ public:
     CString LossMessage(ReplyLoss loss, int channel) const;
     // The timeout message of a channel; empty for a channel without one.
     static CString TimeoutText(int channel);
-    // Where a paused run waits and what the run commands do then (empty
-    // without a current item); a message with it after a blank line.
-    CString PausedText();
+    // Where a run paused by a lost reply waits and what the run commands do
+    // then (empty without a current item); a message with it after a blank
+    // line.
+    CString PausedText(ReplyLoss loss);
     static CString WithPausedText(const CString& message, const CString& paused);
     // At the end of a run whose device was given up: which one, why, and
     // that the run was recorded as failed.
@@ -306,12 +304,11 @@ private:
     // could not be reached); set afresh as every step begins.
     bool m_bSendRefused = false;
     // Arming the receive of a serial channel failed: a closed line loses
-    // the reply with "Jump To Wrapup"; otherwise the run stops with the
+    // the reply; a port that was never opened stops the run with the
     // message.
     void ArmFailed(UINT readErrorId);
-    // The read of the active channel failed: a lost reply with "Jump To
-    // Wrapup", else the pause with the read's message (on a failed serial
-    // line: that it was closed).
+    // The read of the active channel failed: the reply is lost (on a failed
+    // serial line: the line was closed).
     void ReadFailed();
 
     CTelvanoApp& m_app;
