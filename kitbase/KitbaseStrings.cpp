@@ -27,6 +27,8 @@ const platform::StringEntry kKitbaseStrings[] = {
      "Eine Antwort enthielt \"%s\", wo %s erwartet wurde."},
     {IDS_EXPECTED_NUMBER, "a number", "eine Zahl"},
     {IDS_EXPECTED_HEX, "a hexadecimal address field", "ein hexadezimales Adressfeld"},
+    {IDS_RUN_ENDED_UNRECORDED, "The run was ended and the DUT not recorded.",
+     "Der Lauf wurde beendet und der Prüfling nicht erfasst."},
 };
 
 TV_STRING_TABLE(kKitbaseStrings);

@@ -20,13 +20,25 @@ bool EndRefused(SubModuleLink& link, const char* text) {
     return true;
 }
 
-}  // namespace
-
-void RefuseRun(SubModuleLink& link, const char* text) {
-    if (EndRefused(link, text)) platform::MessageBox(text ? text : "", "Telvano", platform::MB_OK);
+// The box of a refusal, with what became of the DUT when the refusal ends
+// the run.
+void ShowRefusal(const SubModuleLink& link, const CString& text) {
+    const CString shown = link.m_bRefusalEndsRun ? text + "\n" + RunEndedUnrecordedText() : text;
+    platform::MessageBox(shown.str(), "Telvano", platform::MB_OK);
 }
 
-void RefuseDeclined(SubModuleLink& link) { EndRefused(link, platform::LoadString(TV_THIS_MODULE(), IDS_DECLINED)); }
+}  // namespace
+
+CString RunEndedUnrecordedText() { return platform::LoadString(TV_THIS_MODULE(), IDS_RUN_ENDED_UNRECORDED); }
+
+void RefuseRun(SubModuleLink& link, const char* text) {
+    if (EndRefused(link, text)) ShowRefusal(link, text ? text : "");
+}
+
+void RefuseDeclined(SubModuleLink& link) {
+    const CString reason = platform::LoadString(TV_THIS_MODULE(), IDS_DECLINED);
+    if (EndRefused(link, reason) && link.m_bRefusalEndsRun) ShowRefusal(link, reason);
+}
 
 void EndUntested(SubModuleLink& link, const char* reason) {
     link.m_bFinished = 1;

@@ -11,15 +11,20 @@
 namespace kitbase {
 
 // Ends the item's course as a refusal and shows text in a box that blocks
-// until it is closed. Once per step: a second refusal in the step shows and
-// counts nothing.
+// until it is closed; when the refusal ends the run (the link's
+// m_bRefusalEndsRun), the box also says that the DUT was not recorded. Once
+// per step: a second refusal in the step shows and counts nothing.
 void RefuseRun(SubModuleLink& link, const char* text);
 // The same with Kitbase's message for a reply the item cannot use ("The
 // number of return values was unexpected low !").
 void RefuseUnusableReply(SubModuleLink& link);
 // A refusal the operator chose by answering No to the item's question: the
-// same course and count, no further box; the report says why.
+// same course and count; the report says why. A box follows only when the
+// refusal ends the run, to say that the DUT was not recorded.
 void RefuseDeclined(SubModuleLink& link);
+// "The run was ended and the DUT not recorded.": the last line of every box
+// after which the run ends without recording its DUT.
+CString RunEndedUnrecordedText();
 // The item ends untested for a reason its own box has shown already: one
 // failed result and the reason kept for the report, no further box; the run
 // goes on with the next item.

@@ -30,6 +30,8 @@ constexpr UINT IDS_UNUSABLE_ANSWER = 1005;
 constexpr UINT IDS_UNUSABLE_PART_BARE = 1006;
 constexpr UINT IDS_EXPECTED_NUMBER = 1007;
 constexpr UINT IDS_EXPECTED_HEX = 1008;
+// The last line of a box after which the run ends without recording its DUT.
+constexpr UINT IDS_RUN_ENDED_UNRECORDED = 1009;
 
 // Payload pattern names of the LE transmitter test (program's table only).
 constexpr UINT IDS_PATTERN_11110000 = 87;

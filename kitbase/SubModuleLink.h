@@ -311,4 +311,9 @@ public:
     // rest of the step's judging counts nothing. Cleared by the host as
     // every step begins.
     BYTE m_bRefused = 0;
+
+    // A refusal ends the run without recording the DUT (the host's "Jump To
+    // Wrapup" is off), so the refusal's box says so. Set by the host before
+    // it calls the item.
+    BYTE m_bRefusalEndsRun = 0;
 };

@@ -117,6 +117,8 @@ const platform::StringEntry kAppStrings[] = {
     {runstr::IDS_WALK_AWAITED_ANSWER, "the answer the item waits for", "die Antwort, auf die der Prüfpunkt wartet"},
     {runstr::IDS_LINE_CLOSED, "the serial line of the %s (COM%u, %s) was closed",
      "die serielle Leitung des %s (COM%u, %s) wurde geschlossen"},
+    {runstr::IDS_NOTE_WRITE_FAILED, "writing \"%s\" to the %s failed: %s",
+     "das Schreiben von \"%s\" an den %s ist fehlgeschlagen: %s"},
     {runstr::IDS_DEVICE_SILENT_AT_END, "The device did not answer, not even at the end of the test.",
      "Das Gerät hat nicht geantwortet, auch nicht am Testende."},
     {runstr::IDS_RUN_ENDED_DUT_FAILED, "The run was ended and the DUT recorded as failed.",
@@ -127,6 +129,10 @@ const platform::StringEntry kAppStrings[] = {
      "Der Lauf ist bei Prüfpunkt %i von %i (\"%s\"), Schritt %i angehalten. Pause sendet den Schritt erneut und "
      "setzt den Lauf fort, Einzelschritt sendet ihn erneut und hält danach an, Stopp beendet den Lauf, ohne den "
      "Prüfling zu erfassen."},
+    {runstr::IDS_STOPPED_ON_FAILURE,
+     "The run was stopped at its first failed result (\"Stop tests, if one test item fails\").",
+     "Der Lauf wurde beim ersten nicht bestandenen Ergebnis angehalten (\"Stopp, wenn ein Testpunkt nicht "
+     "bestanden wird\")."},
     {runstr::IDS_RUN_PAUSED_LINE_CLOSED,
      "The run is paused at item %i of %i (\"%s\"), step %i. The line stays closed for the rest of the run: Pause "
      "and Step find it closed again and pause here without sending or judging the step; Stop ends the run without "
@@ -242,6 +248,8 @@ const platform::StringEntry kAppStrings[] = {
      "and fail the DUT.",
      "Sequenzen mit Testpunkten, die '%s' als Generator nutzen, brauchen diesen Port: ohne ihn können diese "
      "Testpunkte nicht testen, und der Prüfling gilt als fehlerhaft."},
+    {connstr::IDS_AUX_SERIAL_OFF, "The auxiliary serial port (COM%u) is switched off under Configuration > %s.",
+     "Der zusätzliche serielle Port (COM%u) ist unter Konfiguration > %s abgeschaltet."},
     {connstr::IDS_GPIB_NO_ADAPTER, "no GPIB adapter is loaded", "kein GPIB-Adapter geladen"},
     {connstr::IDS_AUX_DEVICE_UNKNOWN, "The auxiliary device '%s' is unknown !", "Das Zusatzgerät '%s' ist unbekannt !"},
     {connstr::IDS_AUX_DEVICE_DISABLED, "The auxiliary device '%s' is defined, but was not enabled !",

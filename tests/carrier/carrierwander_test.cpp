@@ -11,6 +11,7 @@
 #include "items/br/CarrierWander/CarrierWanderBlocks.h"
 #include "tests/carrier/DeviationTester.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/itemharness/ItemTesting.h"
 
 namespace {
 
@@ -421,7 +422,7 @@ TEST_F(CarrierWanderTest, RefusalsStopTheRunWithTheirMessages) {
         EXPECT_EQ(run.end, RunEnd::Stopped);
         EXPECT_EQ(run.commands.size(), c.commands);
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
-        EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
+        EXPECT_EQ(h.Host().Boxes()[0].text, itemharness::RefusalBox(c.message, options));
     }
 }
 

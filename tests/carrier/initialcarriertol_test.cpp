@@ -11,6 +11,7 @@
 #include "platform/runhost.h"
 #include "tests/carrier/DeviationTester.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/itemharness/ItemTesting.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST_F(InitialCarrierTolTest, RefusesWhenTheConnectionIsLost) {
     EXPECT_EQ(run.end, RunEnd::Stopped);
     EXPECT_EQ(run.commands.size(), 1u);
     ASSERT_EQ(harness.Host().Boxes().size(), 1u);
-    EXPECT_EQ(harness.Host().Boxes()[0].text, "Bluetooth connection lost!");
+    EXPECT_EQ(harness.Host().Boxes()[0].text, itemharness::RefusalBox("Bluetooth connection lost!", options));
 }
 
 // The dialog: the packet type from its list, the bursts as a decimal

@@ -24,6 +24,9 @@ enum class StepEnd { NoReply, Logged, Timeout, Stopped };
 // a busy machine, ends such a wait.
 constexpr int kHungMs = 60000;
 
+// What a message after which the run stops without recording its DUT ends with.
+constexpr char kNotRecorded[] = "\nThe run was ended and the DUT not recorded.";
+
 class Station : public ::testing::Test {
 protected:
     Station();

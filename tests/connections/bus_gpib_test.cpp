@@ -167,29 +167,56 @@ TEST_F(GpibStation, AuxiliaryDevicesByNameWithoutRegardToCase) {
     }
 }
 
+// A write the tester does not take loses the step's reply, as a closed
+// serial line does (without "Jump To Wrapup": a pause that sends the step
+// again); a write an auxiliary device does not take refuses the item as an
+// unreachable generator does. Each box names the device, its address and
+// the driver's reason, and nothing after the failed write is sent.
 TEST_F(GpibStation, WriteAndReadErrorsGiveTheirMessages) {
     Device(1, "One", 5);
     Device(2, "Two", 8);
+    Settings().m_bJumpToWrapup = 0;
     app.OpenConnections();
     ASSERT_EQ(app.m_nRunStatus, RUN_RUNNING);
     struct Case {
         int channel;
-        unsigned message;
+        std::string box;
     };
+    const std::string reason = "EABO, time-out: the device did not answer";
     Link().m_strAux1Device = "One";
     Link().m_strAux2Device = "Two";
-    for (const Case& c : {Case{CHANNEL_MAIN_GPIB, IDS_GPIB_WRITE_MESTOR}, Case{CHANNEL_AUX1_GPIB, IDS_GPIB_WRITE_AUX1},
-                          Case{CHANNEL_AUX2_GPIB, IDS_GPIB_WRITE_AUX2}}) {
+    const Case cases[] = {
+        {CHANNEL_MAIN_GPIB, "Error while writing to the device Mestor\nMestor at GPIB address 20: " + reason},
+        {CHANNEL_AUX1_GPIB, "Error while writing to the device Auxiliary 1\nOne at GPIB address 5: " + reason},
+        {CHANNEL_AUX2_GPIB, "Error while writing to the device Auxiliary 2\nTwo at GPIB address 8: " + reason},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
         host.Clear();
         app.m_nRunStatus = RUN_RUNNING;
         app.m_nActiveChannel = c.channel;
+        Link().m_bRefused = 0;
+        Link().m_nFailedCount = 0;
         for (CStringArray* list : {&Link().m_saTesterCommands, &Link().m_saAux1Commands, &Link().m_saAux2Commands}) {
             list->RemoveAll();
             list->Add("BAD");
             list->Add("MEAS?");  // not sent after the error
         }
-        EXPECT_EQ(Step(), StepEnd::Stopped);
-        EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(c.message)}));
+        EXPECT_EQ(Step(), StepEnd::NoReply);
+        if (c.channel == CHANNEL_MAIN_GPIB) {
+            ASSERT_TRUE(seq.m_bWriteFailed);
+            EXPECT_TRUE(Boxes().empty());
+            seq.LoseReply(SequencerThread::ReplyLoss::WriteFailed);
+            seq.HandleLostReply();
+            EXPECT_EQ(app.m_nRunStatus, RUN_PAUSE_REQUEST);
+            EXPECT_EQ(Link().m_nFailedCount, 0);
+        } else {
+            EXPECT_FALSE(seq.m_bWriteFailed);
+            EXPECT_EQ(app.m_nRunStatus, RUN_RUNNING);
+            EXPECT_EQ(Link().m_nFailedCount, 1);
+            EXPECT_EQ(Link().m_nStepAction, STEP_GOTO_TEST_END);
+        }
+        EXPECT_EQ(Boxes(), std::vector<std::string>{c.box});
     }
     EXPECT_EQ(station::GpibTraffic().find("gpib,20 > MEAS?"), std::string::npos);
 
@@ -219,7 +246,7 @@ TEST_F(GpibStation, AReplyLongerThanTheBufferIsRefused) {
     Link().m_saAux1Commands.Add("DUMP?");
     EXPECT_EQ(Step(), StepEnd::Logged);
     EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG)}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG) + station::kNotRecorded}));
     EXPECT_EQ(Link().m_saAux1Replies.GetSize(), 0);
     EXPECT_EQ(app.m_nIbcntl, MAX_REPLY_BYTES);
 }

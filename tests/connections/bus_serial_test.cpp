@@ -363,23 +363,46 @@ TEST_F(SerialStation, UnusableBinaryCommandsStopTheRun) {
     }
 }
 
-TEST_F(SerialStation, AuxiliaryPortMissingStopsTheRun) {
+// An auxiliary serial port switched off, or opened on first use and not
+// opening, leaves the item untested: it is refused as an item refuses (one
+// failed result, the run on to its end item), with one box and a failed
+// line that name the port and why; nothing is sent or awaited.
+TEST_F(SerialStation, AnAuxiliaryPortOffOrNotOpeningRefusesTheItem) {
     SetSerial(Settings().m_AuxSerial, 4, 13);
-    app.m_nActiveChannel = CHANNEL_AUX_RS232;
-    Link().m_saAuxSerialCommands.Add("X?");
-    seq.SendCommands();
-    EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_NOT_ENABLED)}));
-
-    // Opened on first use: a port that does not open gives 24, then 99.
-    host.Clear();
-    app.m_nRunStatus = RUN_RUNNING;
-    Settings().m_dwOptions |= OPT_AUX_OPEN_ON_USE;
+    const std::string off =
+        "Serial port not enabled (Menu->Configuration)!\nThe auxiliary serial port (COM4) is switched off under "
+        "Configuration > Auxiliary RS232 Port.";
+    const std::string notOpened = station::Text(IDS_SERIAL_INIT_AUX) + "\nCOM4 (" + folder +
+                                  "/no-such-device): No such file or directory";
     MapComPort(4, folder + "/no-such-device");
-    seq.SendCommands();
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_INIT_AUX) + "\nCOM4 (" + folder +
-                                                     "/no-such-device): No such file or directory",
-                                                 station::Text(IDS_SERIAL_NOT_ENABLED)}));
+    struct Case {
+        const char* name;
+        bool enabled;
+        const std::string& box;
+    };
+    for (const Case& c : {Case{"switched off", false, off}, Case{"not opening on first use", true, notOpened}}) {
+        SCOPED_TRACE(c.name);
+        host.Clear();
+        app.m_nRunStatus = RUN_RUNNING;
+        app.m_Document.ClearFailureNote(0);
+        Link().m_bRefused = 0;
+        Link().m_nFailedCount = 0;
+        Link().m_nStepAction = STEP_CONTINUE;
+        Settings().m_AuxSerial.m_bEnable = c.enabled ? 1 : 0;
+        Settings().m_dwOptions |= OPT_AUX_OPEN_ON_USE;
+        app.m_nActiveChannel = CHANNEL_AUX_RS232;
+        Link().m_saAuxSerialCommands.RemoveAll();
+        Link().m_saAuxSerialCommands.Add("X?");
+        EXPECT_EQ(Step(), StepEnd::NoReply);
+        EXPECT_EQ(app.m_nRunStatus, RUN_RUNNING);
+        EXPECT_EQ(Boxes(), std::vector<std::string>{c.box});
+        EXPECT_EQ(Link().m_nFailedCount, 1);
+        EXPECT_EQ(Link().m_nStepAction, STEP_GOTO_TEST_END);
+        std::string note = c.box;
+        for (char& ch : note)
+            if (ch == '\n') ch = ' ';
+        EXPECT_EQ(app.m_Document.FailureNote(0).str(), note);
+    }
 
     // ... and one that does is opened and used.
     host.Clear();
@@ -437,7 +460,7 @@ TEST_F(SerialStation, FaultsEndInTheirMessageAndState) {
     mestor.InjectFault(PtyInstrument::Fault::Overlong, 70000);
     EXPECT_EQ(Step(), StepEnd::Logged);
     EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG)}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG) + station::kNotRecorded}));
     EXPECT_EQ(Link().m_saTesterReplies.GetSize(), 0);
 
     // The line drops while the reply is awaited: the read fails, the reply
@@ -495,7 +518,7 @@ TEST_F(SerialStation, ModemLikeGarbageNeverOverflows) {
     flood.join();
     EXPECT_TRUE(there);
     EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG)}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG) + station::kNotRecorded}));
     seq.ReadReply();
     seq.LogAnswer();
     EXPECT_EQ(Link().m_saAuxSerialReplies.GetSize(), 0);

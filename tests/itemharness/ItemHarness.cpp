@@ -327,6 +327,7 @@ RunResult Harness::Run(const RunOptions& options) {
         record.step = m_link.m_nStep;
         if (m_link.m_nStep == 0) result.itemsEntered.push_back(m_link.m_nItem);
         kitbase::BeginStepWithoutRefusal(m_link);
+        m_link.m_bRefusalEndsRun = options.jumpToWrapup ? 0 : 1;
         entry.item->Item().ExecuteTest(&m_link, entry.param.data());
         kitbase::HoldRefusal(m_link);
 

@@ -39,6 +39,10 @@ std::vector<std::string> ChannelTraffic(const RunResult& run) {
     return traffic;
 }
 
+std::string RefusalBox(const std::string& message, const RunOptions& options) {
+    return options.jumpToWrapup ? message : message + "\nThe run was ended and the DUT not recorded.";
+}
+
 std::string WithoutLine(const std::string& call) {
     const size_t open = call.find('(');
     const size_t comma = call.find(',', open);

@@ -24,6 +24,11 @@ std::vector<int> Steps(const RunResult& run);
 // auxiliary channel 1.
 std::vector<std::string> ChannelTraffic(const RunResult& run);
 
+// The box of a refusal with its message, in a run with these options:
+// without "Jump To Wrapup" the refusal ends the run, and the box then says
+// that the DUT was not recorded.
+std::string RefusalBox(const std::string& message, const RunOptions& options);
+
 // An exporter call's text without its line index: "ShowResult(false,...)".
 std::string WithoutLine(const std::string& call);
 std::vector<std::string> WithoutLines(const std::vector<std::string>& calls);

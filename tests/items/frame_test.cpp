@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kitbase/ItemFrame.h"
+#include "kitbase/Refusal.h"
 #include "platform/module.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
@@ -527,6 +528,42 @@ TEST_F(FrameTest, RefusalInTheLinkLanguage) {
     item.CheckInstrumentState(2, kState, kitbase::RefusalWay::Application);
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].text, "Falscher Zustand");
+}
+
+// A refusal that ends the run (the host's "Jump To Wrapup" off) says in its
+// box that the DUT was not recorded; one the operator chose by answering No
+// shows a box only then. The report's reason is the refusal's alone.
+TEST_F(FrameTest, ARefusalThatEndsTheRunSaysTheDutWasNotRecorded) {
+    const std::string kDeclined = "The operator answered No: the DUT was not tested.";
+    const std::string kNotRecorded = "\nThe run was ended and the DUT not recorded.";
+    struct Case {
+        bool declined, endsRun;
+        std::vector<std::string> boxes;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {false, false, {"Wrong state"}, "Wrong state"},
+        {false, true, {"Wrong state" + kNotRecorded}, "Wrong state"},
+        {true, false, {}, kDeclined},
+        {true, true, {kDeclined + kNotRecorded}, kDeclined},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.declined ? "declined" : "refused") + (c.endsRun ? ", ends the run" : ""));
+        host.Clear();
+        kitbase::BeginStepWithoutRefusal(item.link);
+        item.link.m_nFailedCount = 0;
+        item.link.m_bRefusalEndsRun = c.endsRun ? 1 : 0;
+        if (c.declined)
+            kitbase::RefuseDeclined(item.link);
+        else
+            item.Refuse(kState);
+        std::vector<std::string> boxes;
+        for (const auto& box : host.Boxes()) boxes.push_back(box.text);
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(item.link.m_strFailureNote.str(), c.reason);
+        EXPECT_EQ(item.link.m_nFailedCount, 1);
+        EXPECT_EQ(item.link.m_nStepAction, STEP_GOTO_TEST_END);
+    }
 }
 
 TEST_F(FrameTest, OptionCheck) {

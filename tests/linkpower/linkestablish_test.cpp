@@ -250,7 +250,7 @@ TEST_F(LinkEstablishTest, UnsafeAddressesAndPinCodesAreRefusedWithNothingSent) {
         EXPECT_EQ(h.Link().m_saAuxSerialCommands.GetSize(), 0);
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
         if (c.message) {
-            EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
+            EXPECT_EQ(h.Host().Boxes()[0].text, itemharness::RefusalBox(c.message, options));
         }
         EXPECT_EQ(h.Link().m_nInstrumentState, 0);  // the signalling state was not taken
     }
@@ -284,7 +284,7 @@ TEST_F(LinkEstablishTest, TheStateChecksRefuseWithTheirMessages) {
         EXPECT_EQ(run.end, RunEnd::Stopped);
         EXPECT_TRUE(run.commands.empty());
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
-        EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
+        EXPECT_EQ(h.Host().Boxes()[0].text, itemharness::RefusalBox(c.message, options));
     }
     // Already on the signalling state (a second call setup) passes.
     Harness h;
@@ -308,7 +308,7 @@ TEST_F(LinkEstablishTest, AnInquiryThatFindsNothingFailsAndRefuses) {
     EXPECT_EQ(Meas(entry).bCallExecuted, 1);
     EXPECT_EQ(Param(entry).bCallPassed, 0);
     ASSERT_EQ(harness.Host().Boxes().size(), 1u);
-    EXPECT_EQ(harness.Host().Boxes()[0].text, "Inquiry failed, no device found.");
+    EXPECT_EQ(harness.Host().Boxes()[0].text, itemharness::RefusalBox("Inquiry failed, no device found.", options));
     EXPECT_EQ(Count(run, "1;PROC:SIGN:ACT TEST"), 0u);
 }
 
@@ -322,7 +322,7 @@ TEST_F(LinkEstablishTest, ANormalConnectionWhenTestModeWasWantedFailsAndRefuses)
     EXPECT_EQ(run.failed, 1);
     EXPECT_EQ(Meas(entry).bCallPassed, 0);
     ASSERT_EQ(harness.Host().Boxes().size(), 1u);
-    EXPECT_EQ(harness.Host().Boxes()[0].text, "Call Setup aborted! Device could not activate its test mode.");
+    EXPECT_EQ(harness.Host().Boxes()[0].text, itemharness::RefusalBox("Call Setup aborted! Device could not activate its test mode.", options));
 }
 
 TEST_F(LinkEstablishTest, PagingPollsUntilThePageTimeoutInclusiveThenFailsQuietly) {

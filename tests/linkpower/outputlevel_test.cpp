@@ -10,6 +10,7 @@
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "platform/recording_dc.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/itemharness/ItemTesting.h"
 
 namespace {
 
@@ -671,7 +672,7 @@ TEST_F(OutputLevelTest, RefusalsStopBeforeTheMeasurement) {
         EXPECT_EQ(run.end, RunEnd::Stopped);
         EXPECT_EQ(run.commands.size(), c.commands);
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
-        EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
+        EXPECT_EQ(h.Host().Boxes()[0].text, itemharness::RefusalBox(c.message, options));
     }
     // With the option an EDR packet type is measured.
     Harness h;

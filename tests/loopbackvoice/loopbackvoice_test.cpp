@@ -14,6 +14,7 @@
 #include "kitbase/ItemFrame.h"
 #include "platform/dialog.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/itemharness/ItemTesting.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST_F(LoopbackVoiceTest, RefusalsGoToTestEndWithTheirMessage) {
         EXPECT_EQ(run.end, RunEnd::Stopped);
         EXPECT_EQ(run.commands.size(), c.commands);
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
-        EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
+        EXPECT_EQ(h.Host().Boxes()[0].text, itemharness::RefusalBox(c.message, o));
         EXPECT_TRUE(h.Host().Dialogs().empty());
         EXPECT_EQ(h.MeasAs<LoopbackVoiceMeas>(entry).bEchoExecuted, 0);
     }
@@ -225,7 +226,7 @@ TEST_F(LoopbackVoiceTest, ASubModeNotEnteredOrNotLeftIsRefusedWithOneFailedResul
         const RunResult run = h.Run(o);
         EXPECT_EQ(run.end, RunEnd::Stopped);
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
-        EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
+        EXPECT_EQ(h.Host().Boxes()[0].text, itemharness::RefusalBox(c.message, o));
         EXPECT_EQ(run.failed, 1);
         EXPECT_EQ(run.passed, c.asked ? 1 : 0);
         EXPECT_EQ(h.MeasAs<LoopbackVoiceMeas>(entry).bEchoExecuted, c.asked ? 1 : 0);

@@ -8,6 +8,7 @@
 
 #include "kitbase/Refusal.h"
 #include "tests/lowsuite/LowsuiteTesting.h"
+#include "tests/itemharness/ItemTesting.h"
 
 namespace lowsuitetest {
 namespace {
@@ -231,7 +232,7 @@ TEST_F(LowsuiteTest, AShortModulationTraceEndsTheItem) {
     options.jumpToWrapup = false;
     const RunResult run = harness.Run(options);
     EXPECT_EQ(run.end, RunEnd::Stopped);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kTooFewMessage});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{itemharness::RefusalBox(kTooFewMessage, options)});
     EXPECT_EQ(run.steps.back().step, 8);
     EXPECT_EQ(Param(entry).bModGraphFlag, 0);
     EXPECT_EQ(Param(entry).bPowerGraphFlag, 1);

@@ -7,6 +7,7 @@
 
 #include "tests/itemharness/SequenceFile.h"
 #include "tests/lowsuite/LowsuiteTesting.h"
+#include "tests/itemharness/ItemTesting.h"
 
 namespace lowsuitetest {
 namespace {
@@ -198,7 +199,7 @@ TEST_F(LowsuiteTest, AWrongStateIsRefusedBeforeAnythingIsSent) {
     options.jumpToWrapup = false;
     const RunResult run = harness.Run(options);
     EXPECT_EQ(run.end, RunEnd::Stopped);
-    EXPECT_EQ(Boxes(), std::vector<std::string>{kStateMessage});
+    EXPECT_EQ(Boxes(), std::vector<std::string>{itemharness::RefusalBox(kStateMessage, options)});
     EXPECT_TRUE(run.commands.empty());
     EXPECT_TRUE(run.leRequestLog.empty());
     EXPECT_EQ(run.failed, 1);

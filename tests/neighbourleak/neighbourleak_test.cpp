@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "tests/neighbourleak/NeighbourLeakTesting.h"
+#include "tests/itemharness/ItemTesting.h"
 
 namespace neighbourleaktest {
 namespace {
@@ -358,7 +359,7 @@ TEST_F(NeighbourLeakTest, RefusalsStopTheRunWithTheirMessage) {
         EXPECT_EQ(run.end, RunEnd::Stopped);
         EXPECT_EQ(run.commands.size(), c.commands);
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
-        EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
+        EXPECT_EQ(h.Host().Boxes()[0].text, itemharness::RefusalBox(c.message, options));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "items/br/LevelStepping/LevelSteppingBlocks.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/itemharness/ItemTesting.h"
 #include "tests/powerstep/LevelSteppingItem.h"
 
 namespace {
@@ -258,7 +259,7 @@ TEST(LevelSteppingTest, RefusalsStopTheRunWithTheirMessage) {
         EXPECT_EQ(run.end, RunEnd::Stopped);
         EXPECT_EQ(run.commands.size(), c.commands);
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
-        EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
+        EXPECT_EQ(h.Host().Boxes()[0].text, itemharness::RefusalBox(c.message, options));
         // A refused run leaves the title alone in the report.
         EXPECT_EQ(h.ExportReport(entry), std::vector<std::string>{ReportLine("Power Step up with EPC Mode auto", "")});
     }

@@ -363,7 +363,7 @@ TEST_F(ProfileModesTest, OptionsStateAndCallAreCheckedBeforeAnythingIsEntered) {
             std::find(run.itemsEntered.begin(), run.itemsEntered.end(), next) != run.itemsEntered.end();
         if (c.message) {
             EXPECT_EQ(run.end, RunEnd::Stopped);
-            EXPECT_EQ(Boxes(h), std::vector<std::string>{c.message});
+            EXPECT_EQ(Boxes(h), std::vector<std::string>{itemharness::RefusalBox(c.message, o)});
             EXPECT_FALSE(nextEntered);
             EXPECT_EQ(m.bExecuted, 0);
             EXPECT_EQ(m.bPassed, 0);
@@ -482,7 +482,7 @@ TEST_F(ProfileModesTest, EnteringIsWatchedForSixSeconds) {
             EXPECT_EQ(polls, 26);   // at 0, 250, ... 6000, and 6250 fails
             EXPECT_EQ(m.bPassed, 0);
             EXPECT_EQ(run.failed, 1);
-            EXPECT_EQ(Boxes(h), std::vector<std::string>{"The choosen submode could not be entered!"});
+            EXPECT_EQ(Boxes(h), std::vector<std::string>{itemharness::RefusalBox("The choosen submode could not be entered!", o)});
             EXPECT_EQ(run.end, RunEnd::Stopped);
             EXPECT_FALSE(nextEntered);
         }
@@ -521,7 +521,7 @@ TEST_F(ProfileModesTest, ExitOnlyPassesOnAPlainCallAndWatchesTheLeavingFromItsOw
         o.jumpToWrapup = false;
         const RunResult run = h.Run(o);
         EXPECT_EQ(StepRuns(run, entry, 5), 26);
-        EXPECT_EQ(Boxes(h), std::vector<std::string>{"The previous submode could not be stopped!"});
+        EXPECT_EQ(Boxes(h), std::vector<std::string>{itemharness::RefusalBox("The previous submode could not be stopped!", o)});
         EXPECT_EQ(h.MeasAs<ProfileModesMeas>(entry).bPassed, 0);
         EXPECT_EQ(h.MeasAs<ProfileModesMeas>(entry).bExecuted, 1);
         EXPECT_EQ(run.failed, 1);
@@ -539,7 +539,7 @@ TEST_F(ProfileModesTest, ASubModeThatStaysLeavesTheResultNotPerformed) {
     o.jumpToWrapup = false;
     const RunResult run = h.Run(o);
     EXPECT_EQ(StepRuns(run, entry, 5), 26);
-    EXPECT_EQ(Boxes(h), std::vector<std::string>{"The previous submode could not be stopped!"});
+    EXPECT_EQ(Boxes(h), std::vector<std::string>{itemharness::RefusalBox("The previous submode could not be stopped!", o)});
     EXPECT_EQ(h.MeasAs<ProfileModesMeas>(entry).bExecuted, 0);
     EXPECT_EQ(run.failed, 1);
     EXPECT_TRUE(CommandsOf(run, 9).empty());

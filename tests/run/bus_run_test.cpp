@@ -22,7 +22,7 @@ namespace {
 // Every test has a tester of its own on the bus, so a reply that one test
 // leaves unread never reaches another.
 constexpr int kFirstAddress = 20;
-constexpr int kTesters = 8;
+constexpr int kTesters = 10;
 
 std::string ProfileFile(const char* name) { return std::string(RUN_PROFILES) + "/" + name; }
 
@@ -305,6 +305,64 @@ TEST_F(BusRunTest, ATimeoutInAnEndItemReachedInTurnEndsTheRunAsFailed) {
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
     EXPECT_TRUE(DutFailed(app));
     EXPECT_EQ(app.m_Document.FailureNote(3).str(), "no reply from the Mestor within 1 s to \"0;NEVER?\"");
+}
+
+// A write the tester does not take loses the step's reply, as a closed
+// serial line does: with "Jump To Wrapup" the item fails with the reason in
+// its failed line, the end item goes on without the tester and the DUT is
+// recorded as failed; without it the run pauses, and a resumed step whose
+// write fails again is lost again. Each box names the tester, its address
+// and the driver's reason.
+TEST_F(BusRunTest, AWriteTheTesterDoesNotTakeIsALostReply) {
+    for (const bool jumpToWrapup : {true, false}) {
+        SCOPED_TRACE(jumpToWrapup ? "Jump To Wrapup" : "without Jump To Wrapup");
+        host.Clear();
+        UseGpib(jumpToWrapup ? 8 : 9);
+        app.m_pSettings->m_GpibDevice[0].m_nTimeout = 1;
+        app.m_pSettings->m_bJumpToWrapup = jumpToWrapup ? 1 : 0;
+        ReplaceStep("Output Power", "%i;REFUSED?");
+        ReplaceStep("Test End", "%i;REFUSED?");
+        const std::string failed = "Error while writing to the device Mestor\nMestor at GPIB address " +
+                                   std::to_string(m_address) + ": EABO, time-out: the device did not answer";
+        const size_t calls = log.Calls().size();
+        auto judged = [&] {
+            int n = 0;
+            const std::vector<Call> all = log.Calls();
+            for (size_t i = calls; i < all.size(); ++i) n += all[i].what == "evaluate";
+            return n;
+        };
+        if (jumpToWrapup) {
+            RunToEnd();
+            EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+            EXPECT_EQ(log.ExecutedSince(calls), "Basic Initializing0 Output Power0 Test End0");
+            EXPECT_EQ(host.Boxes().size(), 1u);
+            for (const auto& box : host.Boxes())
+                EXPECT_EQ(box.text, failed + "\nThe run was ended and the DUT recorded as failed.");
+            EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
+            EXPECT_TRUE(DutFailed(app));
+            EXPECT_EQ(app.m_Document.FailureNote(1).str(),
+                      "writing \"0;REFUSED?\" to the Mestor failed: " + failed.substr(failed.find('\n') + 1));
+            continue;
+        }
+        app.m_nRunStatus = RUN_RUNNING;
+        app.StartRun();
+        ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+        const std::string box = failed +
+                                "\n\nThe run is paused at item 2 of 4 (\"Output Power\"), step 0. Pause sends the step "
+                                "again and goes on, Step sends it again and pauses after it, Stop ends the run without "
+                                "recording the DUT.";
+        ASSERT_EQ(host.Boxes().size(), 1u);
+        EXPECT_EQ(host.Boxes()[0].text, box);
+        app.m_nRunStatus = RUN_RUNNING;
+        ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+        ASSERT_EQ(host.Boxes().size(), 2u);
+        EXPECT_EQ(host.Boxes()[1].text, box);
+        app.m_nRunStatus = RUN_STOP_REQUEST;
+        app.WaitForRunEnd();
+        EXPECT_EQ(log.ExecutedSince(calls), "Basic Initializing0 Output Power0 Output Power0");
+        EXPECT_EQ(judged(), 1);  // the initialisation's step alone
+        EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
+    }
 }
 
 // The tester requests service for its replies: once its first reply has

@@ -253,7 +253,9 @@ TEST_F(DispatchTest, ExternalProgramThatCannotStartStopsTheRun) {
     EXPECT_TRUE(seq.DispatchLowEnergy());
     EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
     ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "Execution of \"/nonexistent/letool rx 7\" in directory \"/tmp\" failed!");
+    EXPECT_EQ(host.Boxes()[0].text,
+              "Execution of \"/nonexistent/letool rx 7\" in directory \"/tmp\" failed!\nThe run was ended and the DUT "
+              "not recorded.");
 }
 
 TEST_F(DispatchTest, ExternalProgramThatFloodsAndHangsIsKilled) {
@@ -283,7 +285,8 @@ TEST_F(RunTest, AFailedLeRequestShowsItsMessageAndEndsTheRun) {
     app.m_pSettings->m_LEConfig.m_nBaudRate[0] = 11;
     RunToEnd();
     ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "Error while communicating with the BT Low Energy Device !");
+    EXPECT_EQ(host.Boxes()[0].text,
+              "Error while communicating with the BT Low Energy Device !\nThe run was ended and the DUT not recorded.");
     EXPECT_EQ(log.Executed(), "Basic Initializing0");
     EXPECT_EQ(log.Count("demo"), 0);
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);

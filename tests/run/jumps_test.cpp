@@ -1,5 +1,6 @@
 // Step-end bookkeeping and jumps, carried out by whole demo runs of scripted
 // items.
+#include "kitbase/Refusal.h"
 #include "tests/run/RunFixture.h"
 
 using namespace runtest;
@@ -105,16 +106,29 @@ TEST_F(RunTest, JumpTargetsThatDoNotExist) {
     }
 }
 
+// A run stopped at its first failed result without "Jump To Wrapup" says
+// that its DUT was not recorded: in its own box at the end of the run, or,
+// when the failure was a refusal, in the refusal's box alone.
 TEST_F(RunTest, StopOnFailure) {
+    const std::string stopped =
+        "The run was stopped at its first failed result (\"Stop tests, if one test item fails\").\nThe run was "
+        "ended and the DUT not recorded.";
     struct Case {
-        bool jumpToWrapup;
+        bool jumpToWrapup, refuse;
         const char* executed;
+        std::vector<std::string> boxes;
     } cases[] = {
-        {false, "Basic Initializing0 A0"},
-        {true, "Basic Initializing0 A0 Test End0"},
+        {false, false, "Basic Initializing0 A0", {stopped}},
+        {true, false, "Basic Initializing0 A0 Test End0", {}},
+        {false, true, "Basic Initializing0 A0", {"No generator\nThe run was ended and the DUT not recorded."}},
     };
     Item("Basic Initializing");
-    Item("A").evaluate = [](SubModuleLink& link, int32_t*) {
+    bool refuse = false;
+    Item("A").evaluate = [&](SubModuleLink& link, int32_t*) {
+        if (refuse) {
+            kitbase::RefuseRun(link, "No generator");
+            return;
+        }
         link.m_nFailedCount += 1;
         link.m_bFinished = 0;  // the rule overrides what the item wants
     };
@@ -123,12 +137,18 @@ TEST_F(RunTest, StopOnFailure) {
     Sequence({"Basic Initializing", "A", "B", "Test End"});
     app.m_pSettings->m_dwReportSetting = 0x8;
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.jumpToWrapup ? "Jump To Wrapup" : "without it") + (c.refuse ? ", refused" : ""));
         app.m_pSettings->m_bJumpToWrapup = c.jumpToWrapup;
+        refuse = c.refuse;
+        host.Clear();
         const size_t before = log.Calls().size();
         RunToEnd();
         const std::string executed = log.ExecutedSince(before);
-        EXPECT_EQ(executed, c.executed) << c.jumpToWrapup;
+        EXPECT_EQ(executed, c.executed);
         EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+        std::vector<std::string> boxes;
+        for (const auto& box : host.Boxes()) boxes.push_back(box.text);
+        EXPECT_EQ(boxes, c.boxes);
     }
 }
 

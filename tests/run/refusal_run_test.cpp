@@ -7,7 +7,9 @@
 #include <cstring>
 #include <thread>
 
+#include "app/engine/bus/BusChannels.h"
 #include "items/combined/Highrate/HighrateBlocks.h"
+#include "items/link/LinkEstablish/LinkEstablishBlocks.h"
 #include "items/lowenergy/LowOutputLevel/LowOutputLevelBlocks.h"
 #include "items/utility/Wrapup/WrapupBlocks.h"
 #include "kitbase/ItemFrame.h"
@@ -209,48 +211,89 @@ TEST_F(Refusals, AnItemWhoseGeneratorCannotBeReachedFailsTheDut) {
     }
 }
 
-// Without "Jump To Wrapup" the run comes to rest at that item as after the
-// item's own refusal, with the same count and the reason kept, and nothing
-// recorded.
-TEST_F(Refusals, WithoutJumpToWrapupAnUnreachableGeneratorEndsTheRunAsARefusalDoes) {
-    struct Outcome {
-        int status;
-        int failed;
-        std::pair<int, int> yield;
-        bool saved;
-        size_t boxes;
-        bool operator==(const Outcome&) const = default;
+// A call setup that drives the DUT over the auxiliary serial port (HCI)
+// while the station has that port switched off, or opens it on first use
+// and it does not open, could not test: the same refusal as for an
+// unreachable generator, its failed line naming the port and why.
+TEST_F(Refusals, AnItemWhoseAuxiliarySerialPortCannotBeReachedFailsTheDut) {
+    const std::string missing = m_folder.string() + "/no-such-device";
+    struct Case {
+        const char* name;
+        bool enabled;
+        std::string box;
     };
-    auto run = [this](const std::string& values, const std::function<void()>& station, const char* item) {
-        Prepare("", values);
+    const Case cases[] = {
+        {"port off", false,
+         "Serial port not enabled (Menu->Configuration)!\nThe auxiliary serial port (COM4) is switched off under "
+         "Configuration > Auxiliary RS232 Port."},
+        {"port not opening", true,
+         "Error while initializing the serial interface of device Auxiliary\nCOM4 (" + missing +
+             "): No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare();
+        platform::ProfileFile ini((m_folder / "Telvano.ini").string());
+        ini.Load();
+        ini.Set("Serial Port Devices", "COM4", missing);
+        ASSERT_TRUE(ini.Save());
+        SerialPortConfig& aux = app.m_pSettings->m_AuxSerial;
+        aux.m_nPort = 4;
+        aux.m_bEnable = c.enabled ? 1 : 0;
+        aux.m_nTermination = TERMINATION_HCI;
+        aux.m_nBaudrate = 19200;
+        app.m_pSettings->m_dwOptions |= OPT_AUX_OPEN_ON_USE;
+        Add(kInit);
+        Add<LinkEstablishParam>(kCallSetup, [](LinkEstablishParam& p) {
+            p.bHciActive = 1;
+            p.bHciReset = 1;
+        });
+        Add(kTestEnd);
+        RunAndExpectFailed(c.box.c_str());
+    }
+}
+
+// Without "Jump To Wrapup" a refusal ends the run where it was made: the
+// window shows the item's failed row and nothing is recorded (no report, no
+// history, no yield), and the refusal's one box says so after its reason,
+// for the item's own refusal and for a generator the station cannot reach
+// alike. The report keeps the reason alone.
+TEST_F(Refusals, WithoutJumpToWrapupARefusalEndsTheRunAndSaysTheDutWasNotRecorded) {
+    constexpr char kNotRecorded[] = "\nThe run was ended and the DUT not recorded.";
+    struct Case {
+        const char* name;
+        std::string rules, values;
+        const char* port;   // the generator's port as the station has it (none: as it is)
+        const char* item;
+        int refused;        // the entry that refused
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"an inquiry answered ERR", "when (?:\\d+;)?SIGN:XST\\?.*\n  reply ERR\n", "", nullptr, kEdr, 1,
+         "The number of return values was unexpected low !"},
+        {"an option missing", "", "value OPT \"J61,J74\"\n", nullptr, kEdr, 2,
+         "This testitem requires an option, which was not installed on the Mestor!"},
+        {"the generator's port off", "", "", "Dorvel", kBlocking, 2,
+         "The auxiliary device 'Dorvel' is defined, but was not enabled !"},
+        {"no port of the generator's name", "", "", "Rostel", kBlocking, 2,
+         "The auxiliary device 'Dorvel' is unknown !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prepare(c.rules, c.values);
         app.m_pSettings->m_bJumpToWrapup = 0;
-        station();
+        if (c.port) GeneratorPort(c.port);
         Add(kInit);
         Add(kCallSetup);
-        Add(item);
+        Add(c.item);
         Add(kTestEnd);
-        const int status = RunUntilSettled();
-        bool saved = false;
-        for (const auto& m : host.Messages()) saved = saved || m.msg == WM_TV_AUTO_SAVE_REPORT;
-        return Outcome{status, app.m_pLink->m_nFailedCount, YieldCounts(), saved, BoxTexts().size()};
-    };
-    // The EDR test set refuses: the tester lacks the option it needs.
-    const Outcome refused = run("value OPT \"J61,J74\"\n", [] {}, kEdr);
-    ASSERT_EQ(refused.boxes, 1u);
-    EXPECT_EQ(refused.failed, 1);
-    EXPECT_FALSE(refused.saved);
-
-    const struct {
-        const char* port;
-        const char* box;
-    } cases[] = {
-        {"Dorvel", "The auxiliary device 'Dorvel' is defined, but was not enabled !"},
-        {"Rostel", "The auxiliary device 'Dorvel' is unknown !"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.port);
-        EXPECT_EQ(run("", [&] { GeneratorPort(c.port); }, kBlocking), refused);
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
-        EXPECT_EQ(app.m_Document.FailureNote(2).str(), c.box);
+        EXPECT_EQ(RunUntilSettled(), RUN_IDLE);
+        EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
+        for (const auto& m : host.Messages()) EXPECT_NE(m.msg, static_cast<UINT>(WM_TV_AUTO_SAVE_REPORT));
+        EXPECT_EQ(YieldCounts(), std::make_pair(0, 0));
+        const std::vector<std::string> boxes = BoxTexts();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], c.reason + kNotRecorded);
+        EXPECT_EQ(app.m_Document.FailureNote(c.refused).str(), c.reason);
     }
 }

@@ -11,6 +11,7 @@
 #include "platform/dialog.h"
 #include "platform/recording_dc.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/itemharness/ItemTesting.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ TEST_F(BandEdgesTest, SpectraNeedTheirNumberOfValues) {
         EXPECT_EQ(run.steps.back().step, c.lastStep);
         if (c.refused) {
             ASSERT_EQ(h.Host().Boxes().size(), 1u);
-            EXPECT_EQ(h.Host().Boxes()[0].text, "The number of return values was unexpected low !");
+            EXPECT_EQ(h.Host().Boxes()[0].text, itemharness::RefusalBox("The number of return values was unexpected low !", options));
             continue;
         }
         ASSERT_EQ(h.Meas(entry).size(), 1480u);
@@ -280,7 +281,7 @@ TEST_F(BandEdgesTest, RefusalsStopBeforeTheMeasurement) {
         EXPECT_EQ(run.end, RunEnd::Stopped);
         EXPECT_LE(run.commands.size(), 1u);
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
-        EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
+        EXPECT_EQ(h.Host().Boxes()[0].text, itemharness::RefusalBox(c.message, options));
     }
 }
 

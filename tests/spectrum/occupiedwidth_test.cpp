@@ -7,6 +7,7 @@
 #include "platform/recording_dc.h"
 #include "tests/itemharness/ItemTesting.h"
 #include "tests/spectrum/OccupiedWidthFixture.h"
+#include "tests/itemharness/ItemTesting.h"
 
 namespace spectrum {
 namespace {
@@ -239,7 +240,7 @@ TEST_F(OccupiedWidthTest, ATraceWithTooFewValuesRefuses) {
         const RunResult run = h.Run(options);
         EXPECT_EQ(run.end, itemharness::RunEnd::Stopped);
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
-        EXPECT_EQ(h.Host().Boxes()[0].text, "The number of return values was unexpected low !");
+        EXPECT_EQ(h.Host().Boxes()[0].text, itemharness::RefusalBox("The number of return values was unexpected low !", options));
         EXPECT_EQ(run.steps.back().step, 6);
     }
 }
@@ -269,7 +270,7 @@ TEST_F(OccupiedWidthTest, RefusalsStopBeforeTheMeasurement) {
         EXPECT_EQ(run.end, itemharness::RunEnd::Stopped);
         EXPECT_EQ(run.commands.size(), c.commands);
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
-        EXPECT_EQ(h.Host().Boxes()[0].text, c.message);
+        EXPECT_EQ(h.Host().Boxes()[0].text, itemharness::RefusalBox(c.message, options));
     }
 }
 

@@ -35,5 +35,8 @@ constexpr UINT IDS_GPIB_NO_ADAPTER = 1805;
 // Under it, for a port with a name: the items that name it as their
 // generator (%s the name) cannot test without it.
 constexpr UINT IDS_GPIB_AUX_NEEDED_BY = 1806;
+// Under message 99, for the auxiliary serial port switched off: its COM
+// number (%u) and the menu entry that switches it on (%s).
+constexpr UINT IDS_AUX_SERIAL_OFF = 1807;
 
 }  // namespace connstr

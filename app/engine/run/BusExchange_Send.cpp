@@ -13,6 +13,7 @@
 #include "app/engine/bus/Queries.h"
 #include "app/engine/run/SequencerThread.h"
 #include "app/engine/run/TelvanoApp.h"
+#include "app/engine/settings/SettingsStrings.h"
 #include "kitbase/Refusal.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/clock.h"
@@ -77,22 +78,33 @@ void SequencerThread::ShowMessage(UINT id, const char* argument) {
 
 void SequencerThread::StopRun(UINT id, const char* argument) {
     m_app.m_nRunStatus = RUN_STOP_REQUEST;
-    ShowMessage(id, argument);
+    CString text = platform::LoadString(platform::AppInstance(), id);
+    if (argument) {
+        CString format = text;
+        text.Format(format, argument);
+    }
+    ShowRunEnded(text);
 }
 
-// A generator the station cannot reach (no auxiliary GPIB port of that
-// name, or its port switched off) leaves the item untested: it is refused as
-// an item refuses, so the DUT fails with the reason as the item's failed
-// line and the run goes on to its end item (without "Jump To Wrapup" it
-// stops there, as after any refusal). Nothing more of the step is sent, no
-// reply is awaited and the item evaluates nothing.
-void SequencerThread::RefuseUnreachableDevice(UINT id, const CString& deviceName) {
-    CString text;
-    text.Format(platform::LoadString(platform::AppInstance(), id), deviceName.c_str());
+// An auxiliary instrument the station cannot reach (no auxiliary GPIB port
+// of the name the item gives, its port switched off, a GPIB write that
+// fails, the auxiliary serial port off or not opened) leaves the item
+// untested: it is refused as an item refuses, so the DUT fails with the
+// reason as the item's failed line and the run goes on to its end item
+// (without "Jump To Wrapup" it stops there, as after any refusal). Nothing
+// more of the step is sent, no reply is awaited and the item evaluates
+// nothing.
+void SequencerThread::RefuseUnreachable(const CString& text) {
     std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
     kitbase::RefuseRun(Link(), text);
     TakeFailureNote();
     m_bSendRefused = true;
+}
+
+void SequencerThread::RefuseUnreachableDevice(UINT id, const CString& deviceName) {
+    CString text;
+    text.Format(platform::LoadString(platform::AppInstance(), id), deviceName.c_str());
+    RefuseUnreachable(text);
 }
 
 void SequencerThread::SendCommands() {
@@ -102,6 +114,7 @@ void SequencerThread::SendCommands() {
     app.m_nReceived = 0;
     m_bReplyRefused = false;
     m_bSendRefused = false;
+    m_bWriteFailed = false;
     m_nRequestAtWrite = -1;
 
     // The time stamps are written out only with the trace's lines, and the
@@ -123,9 +136,9 @@ void SequencerThread::SendCommands() {
         case CHANNEL_AUX_RS232: SendAuxSerial(&copied); break;
         default: break;
     }
-    app.m_bAnswerExpected = !m_bSendRefused && AnswerExpected(last ? *last : copied) ? 1 : 0;
+    app.m_bAnswerExpected = !m_bSendRefused && !m_bWriteFailed && AnswerExpected(last ? *last : copied) ? 1 : 0;
     m_nRepliesAwaited = app.m_bAnswerExpected ? 1 : 0;
-    if (app.m_nActiveChannel == CHANNEL_MAIN_RS232 && !app.m_pSettings->m_bDemo) {
+    if (app.m_nActiveChannel == CHANNEL_MAIN_RS232 && !app.m_pSettings->m_bDemo && !m_bWriteFailed) {
         // On the serial line every query of the step is answered, also one
         // ahead of a last command that asks nothing ("…;*OPC?" and then a
         // setting): its reply is read in this step. Left unread, it would
@@ -162,8 +175,9 @@ const CString* SequencerThread::SendMainGpib() {
             SendDemoCommand(command);
             continue;
         }
+        // The step's reply is lost: the tester did not take its command.
         if (!WriteGpib(s.m_GpibDevice[0].m_nDevice, command)) {
-            StopRun(IDS_GPIB_WRITE_MESTOR);
+            m_bWriteFailed = true;
             break;
         }
     }
@@ -171,10 +185,14 @@ const CString* SequencerThread::SendMainGpib() {
 }
 
 bool SequencerThread::WriteGpib(int32_t device, const CString& command) {
+    m_nWriteError = 0;
     if (!g_Gpib.Usable()) return false;
     g_Gpib.ibwrt(device, command.c_str(), command.GetLength());
     const int32_t status = g_Gpib.ThreadIbsta();
-    if (status & GPIB_STATUS_ERROR) return false;
+    if (status & GPIB_STATUS_ERROR) {
+        m_nWriteError = g_Gpib.ThreadIberr();
+        return false;
+    }
     // Where the driver polls the devices itself, the write's status word
     // shows a request for service the device made before the write returned.
     m_nRequestAtWrite = status & kGpibRqs ? device : -1;
@@ -215,7 +233,9 @@ const CString* SequencerThread::SendAuxGpib(int which) {
             continue;
         }
         if (!WriteGpib(s.m_GpibDevice[port].m_nDevice, command)) {
-            StopRun(which == 1 ? IDS_GPIB_WRITE_AUX1 : IDS_GPIB_WRITE_AUX2);
+            RefuseUnreachable(platform::LoadString(platform::AppInstance(),
+                                                   which == 1 ? IDS_GPIB_WRITE_AUX1 : IDS_GPIB_WRITE_AUX2) +
+                              "\n" + CString(m_app.GpibDeviceFailure(port, m_nWriteError)));
             break;
         }
     }
@@ -302,13 +322,22 @@ void SequencerThread::SendAuxSerial(CString* last) {
     SubModuleLink& link = *m_app.m_pLink;
     AppSettings& s = *m_app.m_pSettings;
     SerialPortConfig& aux = s.m_AuxSerial;
-    if (!s.m_bDemo) {
-        if ((s.m_dwOptions & OPT_AUX_OPEN_ON_USE) && !aux.m_hPort && aux.m_bEnable) {
-            bool opened = (s.m_dwOptions & OPT_AUX_SEARCH) ? m_app.SearchAuxSerialPort() : m_app.OpenSerialPort(&aux);
-            if (!opened) platform::MessageBox(m_app.SerialOpenMessage(IDS_SERIAL_INIT_AUX), "Telvano", platform::MB_OK);
+    if (!s.m_bDemo && !aux.m_hPort) {
+        // The port is switched off, or opened on first use and does not open.
+        auto text = [](UINT id) { return platform::LoadString(platform::AppInstance(), id); };
+        if (!aux.m_bEnable) {
+            CString where;
+            where.Format(text(IDS_AUX_SERIAL_OFF), static_cast<unsigned>(aux.m_nPort),
+                         text(settingsstr::IDS_AUX_RS232_PORT).c_str());
+            CString notEnabled = text(IDS_SERIAL_NOT_ENABLED);
+            notEnabled.TrimRight();
+            RefuseUnreachable(notEnabled + "\n" + where);
+            return;
         }
-        if (!aux.m_hPort) {
-            StopRun(IDS_SERIAL_NOT_ENABLED);
+        const bool opened = (s.m_dwOptions & OPT_AUX_OPEN_ON_USE) &&
+                            ((s.m_dwOptions & OPT_AUX_SEARCH) ? m_app.SearchAuxSerialPort() : m_app.OpenSerialPort(&aux));
+        if (!opened) {
+            RefuseUnreachable(m_app.SerialOpenMessage(IDS_SERIAL_INIT_AUX).c_str());
             return;
         }
     }

@@ -240,7 +240,7 @@ bool SequencerThread::DispatchLowEnergy() {
         CString text;
         text.Format(AppString(runstr::IDS_LE_PROGRAM_FAILED), JoinWords(launch.argv).c_str(), le.m_szDirectory[cfg]);
         m_app.m_nRunStatus = RUN_STOP_REQUEST;
-        platform::MessageBox(text.str());
+        ShowRunEnded(text);
         return true;
     }
     if (!readOutput) return true;

@@ -232,8 +232,19 @@ CString SequencerThread::LossNote(ReplyLoss loss) const {
         case ReplyLoss::WalkExpired: return WalkNote();
         case ReplyLoss::LineClosed: return LineClosedText(channel);
         case ReplyLoss::ReadFailed: return LossMessage(loss, channel);
+        case ReplyLoss::WriteFailed:
+            text.Format(AppText(runstr::IDS_NOTE_WRITE_FAILED), FailedWrite().c_str(), DeviceName(channel).c_str(),
+                        m_app.GpibDeviceFailure(0, m_nWriteError).c_str());
+            return text;
     }
     return text;
+}
+
+// The tester's command whose write failed: the last one tried.
+CString SequencerThread::FailedWrite() const {
+    const SubModuleLink& link = *m_app.m_pLink;
+    const int index = link.m_nTesterSendIndex;
+    return index >= 0 && index < link.m_saTesterCommands.GetSize() ? link.m_saTesterCommands[index] : CString();
 }
 
 CString SequencerThread::LossMessage(ReplyLoss loss, int channel) const {
@@ -241,6 +252,8 @@ CString SequencerThread::LossMessage(ReplyLoss loss, int channel) const {
         case ReplyLoss::TimedOut: return TimeoutText(channel);
         case ReplyLoss::WalkExpired: return Capitalised(WalkNote());
         case ReplyLoss::LineClosed: return Capitalised(LineClosedText(channel)) + ".";
+        case ReplyLoss::WriteFailed:
+            return AppText(connstr::IDS_GPIB_WRITE_MESTOR) + "\n" + CString(m_app.GpibDeviceFailure(0, m_nWriteError));
         case ReplyLoss::ReadFailed: break;
     }
     switch (channel) {

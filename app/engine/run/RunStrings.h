@@ -29,6 +29,9 @@ constexpr UINT IDS_RUN_ENDED_DUT_FAILED = 9925;
 // step's command (%s); the line's device, COM number and device path.
 constexpr UINT IDS_NOTE_NO_REPLY = 9926;
 constexpr UINT IDS_LINE_CLOSED = 9928;
+// The write of a command (%s) to the tester (%s) that failed, with the
+// device's address and the driver's reason (%s).
+constexpr UINT IDS_NOTE_WRITE_FAILED = 9935;
 // A walk that ran out: the seconds it was given (%u), what it waited for
 // (%s, in the item's words), the device, its last answer and the command
 // that answer was to (%s each); without an answer only the first two.
@@ -45,5 +48,7 @@ constexpr UINT IDS_WALK_AWAITED_ANSWER = 9924;
 constexpr UINT IDS_RUN_PAUSED_HOW = 9929;
 // The same after a closed line, which stays closed for the rest of the run.
 constexpr UINT IDS_RUN_PAUSED_LINE_CLOSED = 9933;
+// The run stopped at its first failed result (the report setting).
+constexpr UINT IDS_STOPPED_ON_FAILURE = 9934;
 
 }  // namespace runstr

@@ -11,6 +11,7 @@
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/TelvanoApp.h"
+#include "kitbase/Refusal.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/clock.h"
 #include "platform/debugout.h"
@@ -132,7 +133,7 @@ void SequencerThread::BeginStep() {
         return;
     }
     if (lowEnergyRequest && !DispatchLowEnergy()) {
-        platform::MessageBox(platform::LoadString(platform::AppInstance(), runstr::IDS_LE_DEVICE_ERROR).str());
+        ShowRunEnded(platform::LoadString(platform::AppInstance(), runstr::IDS_LE_DEVICE_ERROR));
         m_app.m_nRunStatus = RUN_STOP_REQUEST;
         return;
     }
@@ -145,6 +146,10 @@ void SequencerThread::BeginStep() {
         return;
     } else {
         SendCommands();
+        if (m_bWriteFailed) {
+            LoseReply(ReplyLoss::WriteFailed);
+            return;
+        }
     }
     // The step's wait is timed from where it begins: the reply awaited
     // (PassArmReceive) or the step delay (PassEvaluate).
@@ -276,7 +281,12 @@ void SequencerThread::EndOfRun() {
     platform::SendToMainWindow(WM_TV_CLOSE_OPERATOR_MESSAGE);
     platform::SendToMainWindow(WM_TV_SHOW_HINT_PICTURE, 0, 0);
     ShowDeviceGoneMessage();
+    if (m_bStoppedOnFailure) ShowRunEnded(platform::LoadString(platform::AppInstance(), runstr::IDS_STOPPED_ON_FAILURE));
     if ((settings.m_dwBarcodeOptions & kBarcodeWaitForCode) || (settings.m_dwOptions & kOptionWaitForUserInput))
         platform::PostToMainWindow(WM_TV_RESTART_WHEN_IDLE);
     m_app.m_nRunStatus = RUN_IDLE;
+}
+
+void SequencerThread::ShowRunEnded(const CString& message) {
+    platform::MessageBox((message + "\n" + kitbase::RunEndedUnrecordedText()).str(), "Telvano", platform::MB_OK);
 }

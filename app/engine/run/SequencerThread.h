@@ -74,6 +74,7 @@ public:
         WalkExpired, // the item's walk never got the answer it waits for
         LineClosed,  // the serial line has failed (closed, unplugged)
         ReadFailed,  // the read of the reply failed
+        WriteFailed, // the tester did not take the step's command (GPIB)
     };
     // Ends the step as a lost reply: the loop's next pass handles it. The
     // step is not evaluated.
@@ -96,6 +97,8 @@ public:
     CString LineClosedText(int channel) const;
     // The step's command that the reply belonged to.
     CString LostCommand() const;
+    // The tester's command whose write failed.
+    CString FailedWrite() const;
     // The last reply the step read on its channel (empty: none).
     CString LastReplyRead() const;
     // The reason of a walk that ran out: what it waited for, what it got.
@@ -113,6 +116,11 @@ public:
     // At the end of a run whose device was given up: which one, why, and
     // that the run was recorded as failed.
     void ShowDeviceGoneMessage();
+    // A message after which the run ends without recording its DUT, saying so.
+    static void ShowRunEnded(const CString& message);
+    // The stop-on-failure rule ended the run, and no refusal's box has said
+    // so: the end of the run does.
+    bool m_bStoppedOnFailure = false;
     // The run lost a reply and went on to the end item (m_bReplyLost); the
     // channel whose device was then given up in the end item (0: none), how
     // its reply was lost and the message that says so.
@@ -230,6 +238,10 @@ public:
     BYTE m_bPerfCounter = 0;           // the performance counter could be read at the send
     bool m_bReceiveCounterValid = false;  // and at the receive, at the same frequency
     bool m_bReplyRefused = false;      // the reply was refused (too long); nothing is logged
+    // A write of the step to the tester over GPIB failed (its reply is
+    // lost), and the driver's error number of the last failed write.
+    bool m_bWriteFailed = false;
+    int32_t m_nWriteError = 0;
     char m_szSendTimeStamp[TIME_STAMP_SIZE] = {};
     char m_szReceiveTimeStamp[TIME_STAMP_SIZE] = {};
 
@@ -298,11 +310,14 @@ private:
     void TraceReceive(const std::string& reply, const char* prefix);
     void DebugNote(const char* text);
     void ShowMessage(UINT id, const char* argument = nullptr);
+    // Stops the run with a message, which says that the DUT was not recorded.
     void StopRun(UINT id, const char* argument = nullptr);
+    void RefuseUnreachable(const CString& text);
     void RefuseUnreachableDevice(UINT id, const CString& deviceName);
     // The step's item was refused while its commands were sent (its device
     // could not be reached); set afresh as every step begins.
     bool m_bSendRefused = false;
+
     // Arming the receive of a serial channel failed: a closed line loses
     // the reply; a port that was never opened stops the run with the
     // message.

@@ -71,6 +71,8 @@ bool SequencerThread::PrepareStep() {
     link.m_dwTesterTimeout = Milliseconds(settings.m_bIeee488Active ? settings.m_GpibDevice[0].m_nTimeout
                                                                     : settings.m_Remote.m_nTimeout);
     kitbase::BeginStepWithoutRefusal(link);
+    // Without "Jump To Wrapup" a refusal ends the run, and its box says so.
+    link.m_bRefusalEndsRun = settings.m_bJumpToWrapup ? 0 : 1;
     item->ExecuteTest(&link, doc.m_ItemParams[link.m_nItem]);
     kitbase::HoldRefusal(link);
     TakeFailureNote();
@@ -119,8 +121,11 @@ bool SequencerThread::EvaluateStep() {
     TakeFailureNote();
 
     if ((settings.m_dwReportSetting & kStopOnFailure) &&
-        stepend::StopOnFailure(link, DocumentItems(doc), settings.m_bJumpToWrapup))
+        stepend::StopOnFailure(link, DocumentItems(doc), settings.m_bJumpToWrapup)) {
         m_app.m_nRunStatus = RUN_STOP_REQUEST;
+        // The end of the run says so, unless the step's refusal did.
+        m_bStoppedOnFailure = !link.m_bRefused;
+    }
     return true;
 }
 

@@ -188,6 +188,11 @@ public:
     // gives it a number, else its device path. False past the last port or
     // when the name does not fit (size counts the closing zero).
     bool GetSerialPortName(char* name, int size, int index);
+    // A GPIB device of the settings (0 the Mestor, 1 to 10 the auxiliary
+    // ports) that failed, with its name (the Mestor's: "Mestor"), address and
+    // the driver's reason: "Dorvel at GPIB address 28: ENOL, no listener at
+    // the address".
+    std::string GpibDeviceFailure(int port, int32_t error) const;
     // Moves the Mestor's GPIB device to another primary address.
     bool ReopenInstrument(int primaryAddress);
     WORD GetInstrumentAddress();

@@ -41,6 +41,20 @@ UINT AuxGpibInitMessage(int port) {
     return IDS_GPIB_INIT_AUX3 + static_cast<UINT>(port - 3);
 }
 
+// A GPIB device that failed: its name (unnamed, the one given), its address
+// and the reason.
+std::string GpibFailureDetail(const GpibDeviceConfig& d, int32_t primaryAddress, int32_t card, bool adapter,
+                              int32_t error, const char* unnamed = "?") {
+    auto text = [](UINT textId) { return platform::LoadString(platform::AppInstance(), textId); };
+    std::string address = std::to_string(primaryAddress);
+    if (d.m_nSecondaryAddress >= 0x60) address += "." + std::to_string(d.m_nSecondaryAddress - 0x60);
+    const std::string reason = adapter ? GpibErrorText(card, error) : text(IDS_GPIB_NO_ADAPTER).str();
+    CString detail;
+    detail.Format(text(IDS_GPIB_DEVICE_FAILED).c_str(), d.m_szName[0] ? d.m_szName : unnamed, address.c_str(),
+                  reason.c_str());
+    return detail.str();
+}
+
 // The opening error of a GPIB device with the device's name, its address and
 // the reason; an auxiliary port (1 to 10) also says where it is switched
 // off, for a station that has no such instrument, and that the items using
@@ -48,13 +62,7 @@ UINT AuxGpibInitMessage(int port) {
 std::string GpibOpenMessage(UINT id, const GpibDeviceConfig& d, int32_t primaryAddress, int32_t card, bool adapter,
                             int32_t error, int port) {
     auto text = [](UINT textId) { return platform::LoadString(platform::AppInstance(), textId); };
-    std::string address = std::to_string(primaryAddress);
-    if (d.m_nSecondaryAddress >= 0x60) address += "." + std::to_string(d.m_nSecondaryAddress - 0x60);
-    const std::string reason = adapter ? GpibErrorText(card, error) : text(IDS_GPIB_NO_ADAPTER).str();
-    CString detail;
-    detail.Format(text(IDS_GPIB_DEVICE_FAILED).c_str(), d.m_szName[0] ? d.m_szName : "?", address.c_str(),
-                  reason.c_str());
-    std::string message = text(id).str() + "\n" + detail.str();
+    std::string message = text(id).str() + "\n" + GpibFailureDetail(d, primaryAddress, card, adapter, error);
     if (port >= 1) {
         const UINT menu = port == 1   ? settingsstr::IDS_AUX_GPIB_PORT1
                           : port == 2 ? settingsstr::IDS_AUX_GPIB_PORT2
@@ -340,6 +348,12 @@ bool CTelvanoApp::ReopenInstrument(int primaryAddress) {
         return false;
     }
     return true;
+}
+
+std::string CTelvanoApp::GpibDeviceFailure(int port, int32_t error) const {
+    const GpibDeviceConfig& d = m_pSettings->m_GpibDevice[port];
+    return GpibFailureDetail(d, d.m_nPrimaryAddress, m_pSettings->m_nInstalledGpibCard, g_Gpib.Usable(), error,
+                             port == 0 ? "Mestor" : "?");
 }
 
 WORD CTelvanoApp::GetInstrumentAddress() { return m_pSettings->m_GpibDevice[0].m_nPrimaryAddress; }

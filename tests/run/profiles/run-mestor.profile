@@ -14,6 +14,8 @@ when (?:\d+;)?LATE\?
   delay 1000
 when (?:\d+;)?NEVER\?
   fault read-timeout
+when (?:\d+;)?REFUSED\?
+  fault write-error
 # Replies after measurements of different lengths, so that serial polls
 # meet them at every phase of their pace.
 when (?:\d+;)?HELD0\?
