@@ -67,15 +67,6 @@ void SendDemoCommand(const CString& command) {
 
 }  // namespace
 
-void SequencerThread::ShowMessage(UINT id, const char* argument) {
-    CString text = platform::LoadString(platform::AppInstance(), id);
-    if (argument) {
-        CString format = text;
-        text.Format(format, argument);
-    }
-    platform::MessageBox(text.str(), "Telvano", platform::MB_OK);
-}
-
 void SequencerThread::StopRun(UINT id, const char* argument) {
     m_app.m_nRunStatus = RUN_STOP_REQUEST;
     CString text = platform::LoadString(platform::AppInstance(), id);

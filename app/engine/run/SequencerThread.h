@@ -309,7 +309,6 @@ private:
     void TraceSend(const CString& command, const char* prefix);
     void TraceReceive(const std::string& reply, const char* prefix);
     void DebugNote(const char* text);
-    void ShowMessage(UINT id, const char* argument = nullptr);
     // Stops the run with a message, which says that the DUT was not recorded.
     void StopRun(UINT id, const char* argument = nullptr);
     void RefuseUnreachable(const CString& text);
