@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -78,11 +79,20 @@ void ItemFrameBase::NameFromText(char* buffer, int length, const char* name) con
 }
 
 char* ItemFrameBase::DescriptionOrNull(char* field, size_t width, UINT defaultId) const {
-    char defaultText[kDescriptionBuffer] = {};
-    CopyToField(defaultText, sizeof defaultText, String(defaultId));
     if (width == 0) return nullptr;
     field[width - 1] = '\0';
-    return std::strcmp(field, defaultText) == 0 ? nullptr : field;
+    // The default text in either language is no description of the
+    // operator's own: a block made while the program spoke the other one
+    // holds that language's text.
+    const CString defaults[] = {String(defaultId), platform::LoadString(m_hInstance, defaultId, platform::Language::English),
+                                platform::LoadString(m_hInstance, defaultId, platform::Language::German)};
+    for (size_t i = 0; i < std::size(defaults); ++i) {
+        if (i > 0 && defaults[i].IsEmpty()) continue;
+        char defaultText[kDescriptionBuffer] = {};
+        CopyToField(defaultText, sizeof defaultText, defaults[i]);
+        if (std::strcmp(field, defaultText) == 0) return nullptr;
+    }
+    return field;
 }
 
 CString ItemFrameBase::CaptionWithDescription(UINT captionId, char* field, size_t width, UINT defaultId) const {

@@ -75,8 +75,9 @@ protected:
     void NameFromString(char* buffer, int length, UINT id = 1) const;
     void NameFromText(char* buffer, int length, const char* name) const;
     // GetDescription: null while the block's Description equals the default
-    // text (string defaultId cut to 39 characters), else the field. An
-    // unterminated field is terminated at its last byte first.
+    // text (string defaultId cut to 39 characters) in the thread's language
+    // or in either of the table's, else the field. An unterminated field is
+    // terminated at its last byte first.
     char* DescriptionOrNull(char* field, size_t width, UINT defaultId) const;
     // A chart's caption: string captionId, followed by " (description)"
     // when the block holds a description of the operator's own.

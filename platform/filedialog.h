@@ -29,6 +29,7 @@ struct FileDialogRequest {
     std::string filter;
     DWORD flags = 0;                // OFN_ bits
     std::string initialFolder;      // where the dialog opens; empty: where it chooses
+    std::string title;              // what the dialog is for ("Save Sequence"); empty: the toolkit's
 };
 
 // The folder chooser: file-system folders only.

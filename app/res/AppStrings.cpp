@@ -187,6 +187,12 @@ const platform::StringEntry kAppStrings[] = {
      "Die Sequenzdatei %s existiert nicht.\nDie zuvor geladene Sequenz bleibt erhalten."},
     {seqstr::IDS_SEQUENCE_NOT_OPENED, "The sequence file %s could not be opened.\nThe sequence loaded before is kept.",
      "Die Sequenzdatei %s konnte nicht geöffnet werden.\nDie zuvor geladene Sequenz bleibt erhalten."},
+    {seqstr::IDS_REPLACE_SEQUENCE_FILE, "The sequence file %s already exists.\nDo you want to replace it?",
+     "Die Sequenzdatei %s ist bereits vorhanden.\nSoll sie ersetzt werden?"},
+    {seqstr::IDS_LOAD_SEQUENCE_TITLE, "Load Sequence", "Sequenz laden"},
+    {seqstr::IDS_SAVE_SEQUENCE_TITLE, "Save Sequence", "Sequenz speichern"},
+    {seqstr::IDS_INSERT_SEQUENCE_TITLE, "Insert Sequence", "Sequenz einfügen"},
+    {seqstr::IDS_SAVE_SELECTION_TITLE, "Save Selected Test Items", "Ausgewählte Testpunkte speichern"},
 
     // ---- the report document ----
     {docstr::IDS_REPORT_INCOMPLETE, "Impossible to load the measurement report completly !",
@@ -292,6 +298,19 @@ const platform::StringEntry kAppStrings[] = {
     {shellstr::IDS_BUTTON_YES, "&Yes", "&Ja"},
     {shellstr::IDS_BUTTON_NO, "&No", "&Nein"},
     {shellstr::IDS_BUTTON_CANCEL, "&Cancel", "&Abbrechen"},
+    {shellstr::IDS_NO_SEQUENCE_SWITCH,
+     "The switch -%s names no sequence file: its name must end in \".SEQ\".\nThe sequence loaded before is kept; no "
+     "run is started.",
+     "Der Schalter -%s nennt keine Sequenzdatei: ihr Name muss auf \".SEQ\" enden.\nDie zuvor geladene Sequenz bleibt "
+     "erhalten; es wird kein Lauf gestartet."},
+    {shellstr::IDS_AUTOSTART_IN_PART,
+     "The sequence file %s was loaded only in part, so the run is not started.\nRepair the file, or start the run "
+     "yourself.",
+     "Die Sequenzdatei %s wurde nur teilweise geladen, daher wird der Lauf nicht gestartet.\nReparieren Sie die "
+     "Datei, oder starten Sie den Lauf selbst."},
+    {shellstr::IDS_SEQUENCE_CHANGED_MARK, "%s (changed)", "%s (geändert)"},
+    {shellstr::IDS_PREVIEW_PAGE_OF, "Page %d of %d", "Seite %d von %d"},
+    {shellstr::IDS_PREVIEW_PAGE, "Page %d", "Seite %d"},
     // ---- port dialogs: the bus search and the auxiliary GPIB ports ----
     {portstr::IDS_IEEE488_INIT_ERROR, "Error while initializing the IEEE488 interface !",
      "Fehler beim Initialisieren der IEEE488 Schnittstelle !"},

@@ -6,11 +6,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -253,7 +255,7 @@ TEST_F(SequenceEditorTest, RemovingAsksForSeveralRowsAndRemoveAllClearsTheNameAn
     RunEditor([this](UConfTestItemsDialog& e) {
         e.ClickRow(IDC_SELECTED_ITEMS, 1);
         e.ClickRow(IDC_SELECTED_ITEMS, 2);
-        host.QueueAnswer(IDNO);
+        // Return answers the question: No.
         e.Click(IDC_REMOVE_ITEMS);
         EXPECT_EQ(e.m_saWorkNames.GetSize(), 4);
         EXPECT_EQ(Boxes(), (std::vector<std::string>{"Are you sure to remove multiple test items?"}));
@@ -341,15 +343,18 @@ TEST_F(SequenceEditorTest, SaveSelectionAsksBeforeOverwritingAndLeavesTheLastSeq
     RunEditor([&](UConfTestItemsDialog& e) {
         e.ClickRow(IDC_SELECTED_ITEMS, 1);
         files.QueueAnswer(file);
+        host.QueueAnswer(IDYES);  // replace it
         e.Click(IDC_SAVE_SELECTION);
         e.OnCancel();
     });
     ASSERT_EQ(files.Requests().size(), 1u);
     const platform::FileDialogRequest asked = files.Requests()[0];
     EXPECT_TRUE(asked.save);
-    EXPECT_TRUE(asked.flags & platform::OFN_OVERWRITEPROMPT);
+    EXPECT_EQ(asked.title, "Save Selected Test Items");
     EXPECT_FALSE(asked.flags & platform::OFN_FILEMUSTEXIST);
     EXPECT_EQ(asked.fileName, "*.SEQ");
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "The sequence file " + file + " already exists.\nDo you want to replace it?");
     EXPECT_STREQ(app.m_pSettings->m_szLastSequenceLoaded, "BASE");
     EXPECT_EQ(app.m_pSettings->m_bLastSequenceDirty, 1);
     // The file holds the selected item only.
@@ -372,6 +377,70 @@ TEST_F(SequenceEditorTest, SaveSequenceWritesTheWholeWorkingCopyAndNamesTheFile)
     EXPECT_EQ(files.Requests()[0].fileName, "BASE.SEQ");
     EXPECT_EQ(AppSequence(), (std::vector<std::string>{"Basic Initializing:1:init", "Test End:12:end"}));
     EXPECT_STREQ(app.m_pSettings->m_szLastSequenceLoaded, "WHOLE");
+}
+
+// The name typed is the file's, with one ".SEQ": the file dialog offers the
+// sequence's name with only its stem selected, so a name typed whole over
+// it comes with the extension twice.
+TEST_F(SequenceEditorTest, ANameTypedWithItsExtensionIsSavedWithOneExtension) {
+    const struct {
+        const char* typed;
+        const char* file;
+    } cases[] = {
+        {"Demo2.SEQ.SEQ", "Demo2.SEQ"},
+        {"Demo3.seq", "Demo3.seq"},
+        {"Demo4", "Demo4.SEQ"},
+        {"Demo5.SEQ.seq", "Demo5.SEQ"},
+        {"Demo6.v2", "Demo6.v2.SEQ"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        files.QueueAnswer(dir + "/" + c.typed);
+        RunEditor([&](UConfTestItemsDialog& e) {
+            e.Click(IDC_SAVE_SEQUENCE);
+            e.OnCancel();
+        });
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir + "/" + c.file));
+        EXPECT_EQ(files.Requests().back().title, "Save Sequence");
+    }
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) written.push_back(entry.path().filename());
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, (std::vector<std::string>{"Demo2.SEQ", "Demo3.seq", "Demo4.SEQ", "Demo5.SEQ", "Demo6.v2.SEQ"}));
+}
+
+// A save over a file that is there, spelled in any case, asks first; a
+// Return keeps the file and opens the dialog again.
+TEST_F(SequenceEditorTest, ASaveOverAFileInAnyCaseAsksAndOneReturnKeepsTheFile) {
+    const std::string file = WriteSequence("Line1.SEQ", {{"Delay", MakeBlock(9, "old")}});
+    const std::string before = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    files.QueueAnswer(dir + "/LINE1.SEQ");
+    RunEditor([&](UConfTestItemsDialog& e) {
+        e.Click(IDC_SAVE_SEQUENCE);  // Return to the question, then the dialog cancelled
+        e.OnCancel();
+    });
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "The sequence file " + file + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(host.Boxes()[0].style & platform::MB_DEFMASK, platform::MB_DEFBUTTON2);
+    ASSERT_EQ(files.Requests().size(), 2u);
+    EXPECT_EQ(files.Requests()[1].fileName, "LINE1.SEQ");
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), before);
+
+    files.QueueAnswer(dir + "/LINE1.SEQ");
+    host.QueueAnswer(IDYES);
+    RunEditor([&](UConfTestItemsDialog& e) {
+        e.Click(IDC_SAVE_SEQUENCE);
+        e.OnCancel();
+    });
+    CStringArray names;
+    CPtrArray params;
+    app.ReadSequenceList(file.c_str(), names, params);
+    EXPECT_EQ(names.GetSize(), 2);  // the editor's two items replaced the one
+    for (void* block : params) std::free(block);
 }
 
 // Saving starts in the sequence folder whose files the toolbar lists (the
@@ -409,9 +478,10 @@ TEST_F(SequenceEditorTest, LoadAsksFirstWhenTheSequenceIsModifiedAndReplacesTheW
     const std::string file = WriteSequence("OTHER.SEQ", {{"Delay", MakeBlock(5, "x")}});
     app.m_pSettings->m_bLastSequenceDirty = 1;
     RunEditor([&](UConfTestItemsDialog& e) {
-        host.QueueAnswer(IDNO);
+        // Return answers the question: No, the changes stay.
         e.Click(IDC_LOAD_SEQUENCE);
         EXPECT_TRUE(files.Requests().empty());
+        EXPECT_EQ(host.Boxes().back().style & platform::MB_DEFMASK, platform::MB_DEFBUTTON2);
         host.QueueAnswer(IDYES);
         files.QueueAnswer(file);
         e.Click(IDC_LOAD_SEQUENCE);

@@ -49,6 +49,7 @@
 #include "items/lowenergy/LowInterferer/LowInterfererBlocks.h"
 #include "kitbase/ReportText.h"
 #include "platform/dialog.h"
+#include "platform/strtable.h"
 #include "tests/exports/CommandOutput.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/SequenceFile.h"
@@ -1697,6 +1698,25 @@ TEST_P(PluginTest, RegistersWithItsNameAndSizes) {
     EXPECT_EQ(Item().Item().GetInitParamSize(), c.paramSize);
     Block param = Item().Defaults();
     EXPECT_EQ(Item().Item().GetMeasDataSize(param.data()), c.measSize);
+}
+
+// The default description, made in either language, is no description of
+// the operator's own in either: the editor shows none, not the other
+// language's placeholder. A description of the operator's own is shown.
+TEST_P(PluginTest, TheDefaultDescriptionOfEitherLanguageIsNoneInBoth) {
+    const platform::Language spoken = platform::UiLanguage();
+    const platform::Language languages[] = {platform::Language::English, platform::Language::German};
+    for (const platform::Language madeIn : languages) {
+        platform::SetUiLanguage(madeIn);
+        Block defaults = Item().Defaults();
+        for (const platform::Language shownIn : languages) {
+            platform::SetUiLanguage(shownIn);
+            const char* description = Item().Item().GetDescription(defaults.data());
+            EXPECT_EQ(description, nullptr) << "made in " << static_cast<int>(madeIn) << ", shown in "
+                                            << static_cast<int>(shownIn) << ": " << description;
+        }
+    }
+    platform::SetUiLanguage(spoken);
 }
 
 TEST_P(PluginTest, ParametersRoundTripThroughTheStoreInBlockOrder) {

@@ -342,9 +342,9 @@ TEST_F(SequenceFiles, TheDialogShowsTheListsAndOnlyYesSavesBack) {
                              Record("Test Beta", Bytes(&stored, sizeof(Params)) + "more");
     const struct {
         const char* how;
-        int button;     // 0: Escape
+        int button;     // 0: Escape, -1: Return (the default button)
         bool saved;
-    } answers[] = {{"No", IDNO, false}, {"Escape", 0, false}, {"Yes", IDYES, true}};
+    } answers[] = {{"No", IDNO, false}, {"Escape", 0, false}, {"Return", -1, false}, {"Yes", IDYES, true}};
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer.how);
         WriteFileBytes(File("old.seq"), file);
@@ -354,21 +354,26 @@ TEST_F(SequenceFiles, TheDialogShowsTheListsAndOnlyYesSavesBack) {
             EXPECT_EQ(c.GetText(IDC_FAILED_LOADING_MESSAGE), "Deleted and modified items in sequence!");
             EXPECT_EQ(c.GetText(IDC_MODIFIED_ITEMS), "Test Alpha\r\n");
             EXPECT_EQ(c.GetText(IDC_DELETED_ITEMS), "Test Beta\r\n");
-            if (answer.button)
+            if (answer.button > 0) {
                 d.Click(answer.button);
-            else
+            } else if (answer.button < 0) {
+                for (const auto& control : c.All())
+                    if (control.def->kind == platform::ControlKind::DefaultPushButton) d.Click(control.def->id);
+            } else {
                 d.OnCommand(IDCANCEL);  // what Escape does in the window
+            }
         });
         m_app.LoadSequence(File("old.seq").c_str(), 0);
         EXPECT_EQ(Steps(), (std::vector<std::string>{"Test Alpha"}));
         EXPECT_EQ(ReadFileBytes(File("old.seq")) != file, answer.saved);
     }
     const std::vector<platform::RecordingRunHost::DialogShown> shown = m_host.Dialogs();
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[0].templateId, IDD_FAILED_LOADING);
     EXPECT_EQ(shown[0].result, IDNO);
     EXPECT_EQ(shown[1].result, IDCANCEL);
-    EXPECT_EQ(shown[2].result, IDYES);
+    EXPECT_EQ(shown[2].result, IDNO);
+    EXPECT_EQ(shown[3].result, IDYES);
 }
 
 // An unknown item ends reading, the steps before it stay; the operator is

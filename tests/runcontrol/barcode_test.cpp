@@ -210,12 +210,12 @@ TEST_F(RunControlTest, ReplacingAChangedSequenceAsksFirst) {
     app.m_pSettings->m_bLastSequenceDirty = 1;
     Barcode(BARCODE_WAIT | BARCODE_SEQUENCE_NAME, "Line1");
 
-    // No: the changed sequence stays and runs.
-    host.QueueAnswer(IDNO);
+    // Return (No): the changed sequence stays and runs.
     StartAndWait();
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].text, "Proceed without saving the previously changed sequence?");
     EXPECT_EQ(host.Boxes()[0].style & platform::MB_TYPEMASK, platform::MB_YESNO);
+    EXPECT_EQ(host.Boxes()[0].style & platform::MB_DEFMASK, platform::MB_DEFBUTTON2);
     EXPECT_EQ(log.Executed(), "Basic Initializing0 Alpha0");
 
     // Yes: the scanned one is loaded.

@@ -11,8 +11,14 @@
 #include "app/shell/run/SequenceList.h"
 #include "app/shell/run/SequenceNames.h"
 #include "app/shell/config/Softkey.h"
+#include "platform/paths.h"
 
 namespace {
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 std::vector<std::string> Texts(const CStringArray& a) {
     std::vector<std::string> v;
@@ -52,14 +58,31 @@ protected:
 
 }  // namespace
 
-TEST_F(SequenceFolder, FileNameModeListsTheSequenceFilesUpperCasedAndSorted) {
+// Every line opens its file again: the name is the file's without its last
+// ".SEQ" (a second one stays), and of files whose names differ in case only
+// the one that name opens is offered, once.
+TEST_F(SequenceFolder, FileNameModeListsTheSequenceFilesByTheNamesThatOpenThem) {
     Write("line2.seq");
     Write("Line1.SEQ");
     Write("a.seq.SEQ");
+    Write("Demo2.SEQ.SEQ");
+    Write("board.seq", "lower");
+    Write("Board.SEQ", "mixed");
     Write("notes.txt");
     Write("Shortcut.ini", "[PHONELIST1]\nX=Y\n");
     std::filesystem::create_directory(folder + "/dir.seq");
-    EXPECT_EQ(Fill(), (std::vector<std::string>{"A", "LINE1", "LINE2"}));
+    const std::vector<std::string> lines = Fill();
+    EXPECT_EQ(lines, (std::vector<std::string>{"A.SEQ", "BOARD", "DEMO2.SEQ", "LINE1", "LINE2"}));
+    // What the toolbar loads for each line is the file it stands for.
+    for (const std::string& line : lines) {
+        const std::string opened = platform::ResolvePath(seqnames::SequencePath(settings, line.c_str()).str());
+        EXPECT_TRUE(std::filesystem::is_regular_file(opened)) << line << " opens " << opened;
+    }
+    EXPECT_EQ(ReadWhole(platform::ResolvePath(seqnames::SequencePath(settings, "BOARD").str())), "mixed");
+    // A file spelled as its name is upper-cased is the one that name opens.
+    Write("BOARD.SEQ", "upper");
+    EXPECT_EQ(Fill(), (std::vector<std::string>{"A.SEQ", "BOARD", "DEMO2.SEQ", "LINE1", "LINE2"}));
+    EXPECT_EQ(ReadWhole(platform::ResolvePath(seqnames::SequencePath(settings, "BOARD").str())), "upper");
 
     // The sequence folder setting wins over the start-up folder.
     std::filesystem::create_directory(folder + "/SEQ");

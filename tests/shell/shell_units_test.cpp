@@ -27,6 +27,7 @@ struct CommandLineCase {
     const char* autosave;
     int autostart;
     const char* file;
+    const char* noSequence = "";  // an "o=" switch that names no sequence file
 };
 
 TEST(CommandLine, SwitchTable) {
@@ -34,8 +35,13 @@ TEST(CommandLine, SwitchTable) {
         {{"/o=C:\\Seq\\Board.SEQ"}, "C:\\Seq\\Board", "", 0, ""},
         {{"-o=board.seq"}, "board", "", 0, ""},
         {{"-O=Line1.Seq"}, "Line1", "", 0, ""},
-        // Not a sequence: goes on to the other tests, then to the standard handling.
-        {{"/o=C:\\x.txt"}, "", "", 0, ""},
+        // The path up to the ".seq" that ends it.
+        {{"-o=Demo2.SEQ.SEQ"}, "Demo2.SEQ", "", 0, ""},
+        // An "o=" that names no sequence file is kept to be named to the
+        // operator; no other sequence stands in for it.
+        {{"/o=C:\\x.txt"}, "", "", 0, "", "o=C:\\x.txt"},
+        {{"-o=BoardX", "-autostart"}, "", "", 1, "", "o=BoardX"},
+        {{"-o=Trunc.SEQ.bak"}, "", "", 0, "", "o=Trunc.SEQ.bak"},
         {{"/p=D:\\Reports\\"}, "", "D:\\Reports\\", 0, ""},
         {{"/AUTOSTART"}, "", "", 1, ""},
         {{"-AutoStart", "-o=/data/Seq/Demo.SEQ"}, "/data/Seq/Demo", "", 1, ""},
@@ -49,6 +55,7 @@ TEST(CommandLine, SwitchTable) {
         EXPECT_EQ(info.m_strAutoSavePath.str(), c.autosave) << c.args[0];
         EXPECT_EQ(info.m_bAutostart, c.autostart) << c.args[0];
         EXPECT_EQ(info.m_strFileName.str(), c.file) << c.args[0];
+        EXPECT_EQ(info.m_strNoSequenceSwitch.str(), c.noSequence) << c.args[0];
     }
 }
 
@@ -161,6 +168,10 @@ TEST(SequencePaths, NameOfAChangedFile) {
     std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "/tmp/station");
     s.m_szSequenceDirectory[0] = '\0';
     EXPECT_EQ(seqpaths::SequenceNameFromPath(s, "/tmp/station/Demo.SEQ").str(), "DEMO");
+    // Only the extension goes: the name composes the same file again.
+    EXPECT_EQ(seqpaths::SequenceNameFromPath(s, "/tmp/station/Demo2.SEQ.SEQ").str(), "DEMO2.SEQ");
+    std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "DEMO2.SEQ");
+    EXPECT_EQ(seqpaths::StartupSequencePath(s).str(), "/tmp/station/DEMO2.SEQ.SEQ");
 }
 
 TEST(ReportGeometry, ScreenAt96DpiAndZoom100) {

@@ -134,6 +134,10 @@ constexpr int IDC_AVAILABLE_ITEMS = 1066;
 constexpr int IDC_ITEM_NUMBERS = 1083;
 constexpr int IDC_SELECTED_ITEMS = 1065;
 constexpr int IDC_ITEM_DESCRIPTIONS = 1082;
+// The headings over the number, name and description columns.
+constexpr int IDC_NUMBER_HEADING = 1401;
+constexpr int IDC_SELECTED_HEADING = 1402;
+constexpr int IDC_DESCRIPTION_HEADING = 1403;
 constexpr int IDC_ADD_ITEM = 1131;
 constexpr int IDC_REMOVE_ITEMS = 1068;
 constexpr int IDC_REMOVE_ALL = 1069;

@@ -1,9 +1,8 @@
 #include "app/dialogs/sequence/SelectFileDialog.h"
 
 #include "app/dialogs/common/DialogIds.h"
+#include "app/engine/files/SequenceFiles.h"
 #include "platform/dlgtemplate.h"
-#include "platform/findfile.h"
-#include "platform/paths.h"
 #include "platform/strtable.h"
 
 namespace {
@@ -29,16 +28,10 @@ SelectFileDialog::SelectFileDialog() : platform::Dialog(platform::AppInstance(),
 bool SelectFileDialog::OnInitDialog() {
     Dialog::OnInitDialog();
     platform::DialogControls& c = Controls();
-    CString extension = "." + m_strExtension;
-    extension.MakeUpper();
-    const std::string folder = platform::ResolvePath(m_strFolder.str());
-    for (const WIN32_FIND_DATA& file : platform::FindFiles(folder, ("*." + m_strExtension).str())) {
-        CString name = file.cFileName;
-        name.MakeUpper();
-        if (!m_bKeepExtension && name.Right(extension.GetLength()) == extension)
-            name = name.Left(name.GetLength() - extension.GetLength());
-        c.AddString(IDC_SELECT_FILE_LIST, name.c_str());
-    }
+    // Only names that open their file again are offered.
+    CStringArray names;
+    seqfiles::ListNames(m_strFolder, m_strExtension, m_bKeepExtension != 0, names);
+    for (const CString& name : names) c.AddString(IDC_SELECT_FILE_LIST, name.c_str());
     return true;
 }
 

@@ -9,7 +9,9 @@
 #include "app/dialogs/sequence/EditorStrings.h"
 #include "app/dialogs/sequence/FilterTestsDialog.h"
 #include "app/dialogs/sequence/UCommonSettingsDialog.h"
+#include "app/engine/files/SequenceFileStrings.h"
 #include "app/engine/files/SequenceFileText.h"
+#include "app/engine/files/SequenceFiles.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/TestItems.h"
 #include "platform/clipboard.h"
@@ -41,9 +43,10 @@ const platform::DialogControl kConfTestItems[] = {
     // The Available list is wide enough for the longest item names; the
     // window widens it further should an installed item's name need more.
     {kNoControlId, ControlKind::Label, 7, 7, 100, 8, "Available", "Verfügbar", 0},
-    {kNoControlId, ControlKind::Label, 225, 7, 36, 8, "Item", "Testpunkt", 0},
-    {kNoControlId, ControlKind::Label, 265, 7, 68, 8, "Selected", "Ausgewählt", 0},
-    {kNoControlId, ControlKind::Label, 337, 7, 138, 8, "Description", "Beschreibung", 0},
+    // The headings stand over the columns the Selected list draws.
+    {IDC_NUMBER_HEADING, ControlKind::Label, 225, 7, 36, 8, "Item", "Testpunkt", 0},
+    {IDC_SELECTED_HEADING, ControlKind::Label, 265, 7, 68, 8, "Selected", "Ausgewählt", 0},
+    {IDC_DESCRIPTION_HEADING, ControlKind::Label, 337, 7, 138, 8, "Description", "Beschreibung", 0},
     {IDC_AVAILABLE_ITEMS, ControlKind::ListBox, 7, kListTop, 180, kListHeight, "", nullptr, platform::DCS_CUSTOM},
     {IDC_ITEM_NUMBERS, ControlKind::ListBox, 225, kListTop, 20, kListHeight, "", nullptr,
      platform::DCS_MULTIPLESEL | platform::DCS_DISABLED | platform::DCS_HIDDEN | platform::DCS_CUSTOM},
@@ -365,7 +368,10 @@ void UConfTestItemsDialog::RemoveSelected() {
     const std::vector<int> rows = c.GetSelItems(IDC_SELECTED_ITEMS);
     if (rows.empty()) return;
     const int top = c.GetTopIndex(IDC_SELECTED_ITEMS);
-    if (rows.size() < 2 || Ask(editorstr::IDS_REMOVE_MULTIPLE, platform::MB_YESNO | platform::MB_ICONEXCLAMATION) == IDYES)
+    // No is what a Return gives, here and wherever Yes throws work away.
+    if (rows.size() < 2 ||
+        Ask(editorstr::IDS_REMOVE_MULTIPLE, platform::MB_YESNO | platform::MB_ICONEXCLAMATION | platform::MB_DEFBUTTON2) ==
+            IDYES)
         for (auto it = rows.rbegin(); it != rows.rend(); ++it)
             if (*it < m_saWorkNames.GetSize()) RemoveItem(*it);
     const int f = rows.front();
@@ -384,8 +390,6 @@ void UConfTestItemsDialog::RemoveSelected() {
 }
 
 void UConfTestItemsDialog::RemoveAll() {
-    // No is the answer a Return gives: a key pressed once too often keeps
-    // the sequence.
     if (Ask(editorstr::IDS_REMOVE_ALL, platform::MB_YESNO | platform::MB_DEFBUTTON2) != IDYES) return;
     m_bEdited = true;
     m_bClearedAll = true;  // the file's name goes with OK
@@ -463,10 +467,11 @@ void UConfTestItemsDialog::PreSelection() {
 
 // ---- files ----
 
-bool UConfTestItemsDialog::AskSequenceFile(bool save, const CString& fileName, std::string& path) {
+bool UConfTestItemsDialog::AskSequenceFile(bool save, UINT titleId, const CString& fileName, std::string& path) {
     const AppSettings& s = *m_app.m_pSettings;
     platform::FileDialogRequest request;
     request.save = save;
+    request.title = Text(titleId).str();
     request.defaultExtension = "SEQ";
     request.fileName = fileName.IsEmpty() ? std::string("*.SEQ") : fileName.str();
     request.filter = Text(editorstr::IDS_SEQUENCE_FILTER).str();
@@ -477,7 +482,9 @@ bool UConfTestItemsDialog::AskSequenceFile(bool save, const CString& fileName, s
     // shows; a load where the operator last found a sequence.
     if (s.m_szSequenceDirectory[0]) request.initialFolder = s.m_szSequenceDirectory;
     else request.initialFolder = save ? s.m_szAppDirectory : s.m_szLastSequenceDirectory;
-    return platform::AskFileName(request, path);
+    // A sequence is saved under a name that the lists offer again.
+    return save ? seqfiles::AskSavePath(request, Text(seqstr::IDS_REPLACE_SEQUENCE_FILE), path)
+                : platform::AskFileName(request, path);
 }
 
 void UConfTestItemsDialog::RememberFolder(const std::string& path) {
@@ -491,10 +498,11 @@ void UConfTestItemsDialog::RememberFolder(const std::string& path) {
 
 void UConfTestItemsDialog::LoadSequence() {
     if (ShowsModified() &&
-        Ask(editorstr::IDS_PROCEED_UNSAVED, platform::MB_YESNO | platform::MB_ICONQUESTION) != IDYES)
+        Ask(editorstr::IDS_PROCEED_UNSAVED, platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2) !=
+            IDYES)
         return;
     std::string path;
-    if (!AskSequenceFile(false, CString(), path)) return;
+    if (!AskSequenceFile(false, seqstr::IDS_LOAD_SEQUENCE_TITLE, CString(), path)) return;
     // The folder is the file's while it loads (the main window names the
     // sequence loaded by its path without it). A file that gave no sequence
     // leaves the folder as it was, and the rows and the file's name as the
@@ -522,7 +530,7 @@ void UConfTestItemsDialog::InsertSequence() {
     const std::vector<int> rows = c.GetSelItems(IDC_SELECTED_ITEMS);
     if (rows.empty()) return;
     std::string path;
-    if (!AskSequenceFile(false, CString(), path)) return;
+    if (!AskSequenceFile(false, seqstr::IDS_INSERT_SEQUENCE_TITLE, CString(), path)) return;
     CStringArray names;
     CPtrArray params;
     m_app.ReadSequenceList(path.c_str(), names, params);
@@ -544,7 +552,9 @@ void UConfTestItemsDialog::SaveSequence() {
     UpdateData(true);
     std::string path;
     // The dialog opens in the sequence folder with the sequence's name.
-    if (!AskSequenceFile(true, CString(FileNameOf(m_strSequenceFile.str()).c_str()), path)) return;
+    if (!AskSequenceFile(true, seqstr::IDS_SAVE_SEQUENCE_TITLE, CString(FileNameOf(m_strSequenceFile.str()).c_str()),
+                         path))
+        return;
     if (!CommitWorkingCopy()) return;
     m_app.SaveSequence(path.c_str(), nullptr);
     RememberFolder(path);
@@ -559,7 +569,7 @@ void UConfTestItemsDialog::SaveSelection() {
     const std::vector<int> rows = Controls().GetSelItems(IDC_SELECTED_ITEMS);
     if (rows.empty()) return;
     std::string path;
-    if (!AskSequenceFile(true, CString(), path)) return;
+    if (!AskSequenceFile(true, seqstr::IDS_SAVE_SELECTION_TITLE, CString(), path)) return;
     if (!CommitWorkingCopy()) return;
     m_app.SaveSequenceSelection(path.c_str(), rows);
 }

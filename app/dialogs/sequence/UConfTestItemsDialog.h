@@ -95,7 +95,7 @@ private:
     void SaveSequence();
     void SaveSelection();
     void CopyToClipboard();
-    bool AskSequenceFile(bool save, const CString& fileName, std::string& path);
+    bool AskSequenceFile(bool save, UINT titleId, const CString& fileName, std::string& path);
     void RememberFolder(const std::string& path);
     int Ask(UINT textId, UINT style);
 

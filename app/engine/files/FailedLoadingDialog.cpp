@@ -19,8 +19,9 @@ const platform::DialogControl kControls[] = {
     {IDC_DELETED_ITEMS, ControlKind::Edit, 14, 100, 202, 34, "", nullptr,
      platform::DCS_READONLY | platform::DCS_MULTILINE},
     {kNoControlId, ControlKind::Label, 7, 151, 100, 8, "Safe modified sequence?", "Geänderte Sequenz speichern?", 0},
-    {IDYES, ControlKind::DefaultPushButton, 117, 148, 50, 14, "&Yes", "&Ja", 0},
-    {IDNO, ControlKind::PushButton, 173, 148, 50, 14, "&No", "&Nein", 0},
+    // Yes writes the file without the deleted items: Return answers No.
+    {IDYES, ControlKind::PushButton, 117, 148, 50, 14, "&Yes", "&Ja", 0},
+    {IDNO, ControlKind::DefaultPushButton, 173, 148, 50, 14, "&No", "&Nein", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {
@@ -31,6 +32,12 @@ TV_DIALOG_TEMPLATES(kDialogs);
 }  // namespace
 
 FailedLoadingDialog::FailedLoadingDialog() : platform::Dialog(platform::AppInstance(), IDD_FAILED_LOADING) {}
+
+// The keyboard starts on No, so Return on a button keeps the file too.
+bool FailedLoadingDialog::OnInitDialog() {
+    Controls().m_nFocus = IDNO;
+    return Dialog::OnInitDialog();
+}
 
 void FailedLoadingDialog::DoDataExchange(platform::DataExchange& dx) {
     dx.Text(IDC_FAILED_LOADING_MESSAGE, m_strMessage);

@@ -21,6 +21,7 @@ public:
     CString m_strDeleted;
 
 protected:
+    bool OnInitDialog() override;
     void DoDataExchange(platform::DataExchange& dx) override;
     void OnCommand(int id) override;
 };

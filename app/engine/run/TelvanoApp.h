@@ -128,6 +128,10 @@ public:
     // over the file it came from, also when that file held records that
     // were not loaded.
     void SequenceChanged();
+    // The last sequence loaded from a file left records of it out (records
+    // dropped for their size, or reading stopped before the end), whether or
+    // not the operator had the file written again without them.
+    bool LoadedInPart() const { return m_bLoadedInPart; }
 private:
     // Where and why reading a sequence file stopped before its end, and the
     // records it left out, for the list of deleted items.
@@ -147,6 +151,7 @@ private:
     // were not loaded and the operator did not agree to drop them: no save
     // replaces it until the sequence changes.
     std::string m_strPartlyLoadedFile;
+    bool m_bLoadedInPart = false;
     void StopLoading(int record, const CString& reason, const CString& entry);
     void ListUnloaded(const CString& entry);
     CString UnloadedRecords() const;

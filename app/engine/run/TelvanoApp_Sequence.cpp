@@ -207,6 +207,7 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
         answer = m_pFailedLoadingPrompt ? m_pFailedLoadingPrompt->Ask(kChangedItemsHeading, modified, deleted) : IDNO;
     if (answer != IDYES && (!deleted.IsEmpty() || m_loadStop.record > 0) && !m_bOwnListFile)
         m_strPartlyLoadedFile = opened;
+    if (!m_bOwnListFile) m_bLoadedInPart = !deleted.IsEmpty() || m_loadStop.record > 0;
 
     if (path && !m_bOwnListFile)
         platform::SendToMainWindow(WM_TV_SEQUENCE_FILE_CHANGED, reinterpret_cast<WPARAM>(path), select);

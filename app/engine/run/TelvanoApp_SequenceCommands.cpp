@@ -5,6 +5,7 @@
 
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/files/SequenceFileStrings.h"
+#include "app/engine/files/SequenceFiles.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "platform/filedialog.h"
 #include "platform/strtable.h"
@@ -13,10 +14,14 @@ namespace {
 
 // Both dialogs open in the sequence folder, or else where the operator last
 // took a sequence from; a save offers the current sequence's name. A save
-// may name a new file, and asks before it writes over one.
+// may name a new file, and asks before it writes over one; its name ends
+// in one ".SEQ".
 bool AskSequencePath(const AppSettings& s, bool save, std::string& path) {
     platform::FileDialogRequest request;
     request.save = save;
+    request.title = platform::LoadString(platform::AppInstance(),
+                                         save ? seqstr::IDS_SAVE_SEQUENCE_TITLE : seqstr::IDS_LOAD_SEQUENCE_TITLE)
+                        .str();
     request.defaultExtension = "SEQ";
     const bool named = save && s.m_szLastSequenceLoaded[0];
     request.fileName = named ? std::string(s.m_szLastSequenceLoaded) + ".SEQ" : std::string("*.SEQ");
@@ -24,7 +29,9 @@ bool AskSequencePath(const AppSettings& s, bool save, std::string& path) {
     request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST;
     request.flags |= save ? platform::OFN_OVERWRITEPROMPT : platform::OFN_FILEMUSTEXIST;
     request.initialFolder = s.m_szSequenceDirectory[0] ? s.m_szSequenceDirectory : s.m_szLastSequenceDirectory;
-    return platform::AskFileName(request, path);
+    if (!save) return platform::AskFileName(request, path);
+    return seqfiles::AskSavePath(
+        request, platform::LoadString(platform::AppInstance(), seqstr::IDS_REPLACE_SEQUENCE_FILE), path);
 }
 
 }  // namespace

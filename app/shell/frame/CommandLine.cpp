@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string_view>
 
 #include "app/engine/settings/AppSettings.h"
 
@@ -39,9 +40,17 @@ void CTelvanoCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL 
     const std::string original(pszParam);
     const std::string lower = Lower(pszParam);
     const size_t o = lower.find("o=");
-    const size_t seq = o == std::string::npos ? std::string::npos : lower.find(".seq", o + 2);
-    if (seq != std::string::npos) {
-        m_strSequenceFile = original.substr(o + 2, seq - (o + 2));
+    // The sequence is the file the switch ends with: its path up to the
+    // ".seq" that ends it, so that "Demo2.SEQ.SEQ" stays that file.
+    constexpr std::string_view kExtension = ".seq";
+    const bool sequence = o != std::string::npos && lower.size() >= o + 2 + kExtension.size() &&
+                          lower.compare(lower.size() - kExtension.size(), kExtension.size(), kExtension) == 0;
+    if (sequence) {
+        m_strSequenceFile = original.substr(o + 2, original.size() - kExtension.size() - (o + 2));
+    } else if (o == 0) {
+        // "o=" with a name that is no sequence file ("-o=BoardX"): no other
+        // sequence may stand in for it.
+        m_strNoSequenceSwitch = original;
     } else if (const size_t p = lower.find("p="); p != std::string::npos) {
         m_strAutoSavePath = original.substr(p + 2);
     } else if (lower.find("autostart") != std::string::npos) {

@@ -14,6 +14,9 @@ struct AppSettings;
 class CTelvanoCommandLineInfo {
 public:
     CString m_strSequenceFile;   // o=: the sequence path without ".seq"
+    // A switch "o=" whose text names no sequence file (it does not end in
+    // ".seq"), as it was given without its "-" or "/".
+    CString m_strNoSequenceSwitch;
     CString m_strAutoSavePath;   // p=
     BYTE m_bAutostart = 0;
     // What the standard handling keeps: the report file to open, and whether

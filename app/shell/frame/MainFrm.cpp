@@ -35,6 +35,7 @@
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/run/RunControl.h"
 #include "app/shell/run/SEQComboBox.h"
+#include "app/shell/run/SequenceList.h"
 #include "app/shell/run/SequenceLoads.h"
 #include "app/shell/run/SequencePaths.h"
 #include "app/shell/toolkit/ShellStrings.h"
@@ -49,6 +50,7 @@
 #include "app/shell/toolkit/WxFileDialogs.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "platform/profile.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
@@ -429,6 +431,53 @@ void CMainFrame::OnTimer(wxTimerEvent&) { OnTimerTick(TickCount()); }
 void CMainFrame::OnTimerTick(DWORD time) {
     if (!m_wndStatusBar) return;
     AppSettings& s = *m_app.m_pSettings;
+    if (!m_bHelpOverBar) RefreshPanes(time);
+
+    if (m_bRestartPending) RestartWhenIdle();
+
+    if (m_app.m_bStartupPending == 1 && ++m_nStartupTicks == 10) {
+        // A run the operator started before this tick reads the sequence it
+        // has: loading over it would change the steps under the sequencer.
+        // A file that holds no sequence leaves the one loaded before, and
+        // the settings keep naming that one.
+        const bool load = s.m_szLastSequenceLoaded[0] && s.m_bLastSequenceDirty == 0 && m_app.m_nRunStatus == RUN_IDLE;
+        const bool loaded = !load || m_app.LoadSequence(seqpaths::StartupSequencePath(s).c_str(), 0);
+        if (!loaded) m_shell.m_cmdInfo.KeepReplacedSequence(s);
+        m_app.m_bStartupPending = 0;
+        // A sequence kept because it was changed, or because the one named
+        // did not load, is named too: the station never shows no sequence
+        // while one is loaded.
+        NameLoadedSequence();
+        if (!StartupSequenceMayRun(load, loaded)) s.m_nAutostartState = 0;
+        if (s.m_nAutostartState == 1) m_shell.OnRunStart();
+    }
+}
+
+// A hint (a menu entry's or a toolbar button's prompt) that the message
+// pane would cut takes the whole bar while it shows; the panes come back
+// when it goes.
+void CMainFrame::DoGiveHelp(const wxString& text, bool show) {
+    wxFrame::DoGiveHelp(text, show);
+    if (!m_wndStatusBar) return;
+    wxRect field;
+    const bool cut = show && !text.empty() && m_wndStatusBar->GetFieldRect(0, field) &&
+                     m_wndStatusBar->GetTextExtent(text).x + 12 > field.width;
+    if (show && (cut || m_bHelpOverBar)) {
+        if (m_bHelpOverBar) return;
+        m_bHelpOverBar = true;
+        const int widths[5] = {-1, 0, 0, 0, 0};
+        m_wndStatusBar->SetStatusWidths(5, widths);
+        if (m_pRunProgress) m_pRunProgress->Hide();
+    } else if (m_bHelpOverBar) {
+        m_bHelpOverBar = false;
+        if (m_pRunProgress) m_pRunProgress->Show();
+        m_bClockShown = false;  // the clock's pane is sized again at once
+        RefreshPanes(TickCount());
+    }
+}
+
+void CMainFrame::RefreshPanes(DWORD time) {
+    AppSettings& s = *m_app.m_pSettings;
     const SubModuleLink& link = *m_app.m_pLink;
 
     if (!m_bClockShown || static_cast<DWORD>(time - m_dwLastClockTick) >= 1000) {
@@ -500,30 +549,34 @@ void CMainFrame::OnTimerTick(DWORD time) {
     // after a menu closes (it reports the closing before the last entry is
     // left), and an entry without a prompt empties it too.
     if (m_wndStatusBar->GetStatusText(0).empty()) m_wndStatusBar->SetStatusText(FromApp(shellstr::IDS_READY), 0);
+}
 
-    if (m_bRestartPending) RestartWhenIdle();
-
-    if (m_app.m_bStartupPending == 1 && ++m_nStartupTicks == 10) {
-        // A run the operator started before this tick reads the sequence it
-        // has: loading over it would change the steps under the sequencer.
-        // A file that holds no sequence leaves the one loaded before, and
-        // the settings keep naming that one.
-        const bool loaded = !(s.m_szLastSequenceLoaded[0] && s.m_bLastSequenceDirty == 0 &&
-                              m_app.m_nRunStatus == RUN_IDLE &&
-                              !m_app.LoadSequence(seqpaths::StartupSequencePath(s).c_str(), 0));
-        if (!loaded) m_shell.m_cmdInfo.KeepReplacedSequence(s);
-        m_app.m_bStartupPending = 0;
-        // A sequence kept because it was changed is still the one named
-        // last: the toolbar's list names it, as the editor's file box does
-        // (marked there), so the station never starts showing no sequence.
-        if (s.m_szLastSequenceLoaded[0] && s.m_bLastSequenceDirty == 1 && s.m_nSequenceListMode == 0)
-            m_comboBox->SelectEntry(s.m_szLastSequenceLoaded, CString());
-        // A run asked for at the start tests with the sequence named for it:
-        // when that did not load, the DUT is not tested with the one left
-        // from before; the operator, who has seen why, starts a run.
-        if (s.m_nAutostartState == 1 && !loaded) s.m_nAutostartState = 0;
-        if (s.m_nAutostartState == 1) m_shell.OnRunStart();
+// A run asked for at the start tests with the sequence named for it, whole:
+// when that did not load (the operator has seen why), when the switch named
+// no sequence file, or when the file gave only a part of its records, the
+// DUT is not tested with another or a shorter sequence. The operator, told
+// why, starts a run.
+bool CMainFrame::StartupSequenceMayRun(bool attempted, bool loaded) {
+    const AppSettings& s = *m_app.m_pSettings;
+    const CString& noSequence = m_shell.m_cmdInfo.m_strNoSequenceSwitch;
+    if (!noSequence.IsEmpty()) {
+        platform::MessageBox(
+            wxString::Format(FromApp(shellstr::IDS_NO_SEQUENCE_SWITCH), wxString::FromUTF8(noSequence.c_str()))
+                .utf8_string(),
+            "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return false;
     }
+    if (s.m_nAutostartState != 1) return true;
+    if (attempted && !loaded) return false;
+    if (!m_shell.m_cmdInfo.m_strSequenceFile.IsEmpty() && !attempted) return false;
+    if (attempted && m_app.LoadedInPart()) {
+        const std::string file = platform::ResolvePath(seqpaths::StartupSequencePath(s).str());
+        platform::MessageBox(
+            wxString::Format(FromApp(shellstr::IDS_AUTOSTART_IN_PART), wxString::FromUTF8(file.c_str())).utf8_string(),
+            "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return false;
+    }
+    return true;
 }
 
 // ---- commands ----
@@ -818,7 +871,31 @@ bool CMainFrame::IsDemoScriptShown() const { return m_pDemoWindow && m_pDemoWind
 
 void CMainFrame::FillSequenceList() {
     ::FillSequenceList(*m_comboBox, *m_app.m_pSettings);
+    NameLoadedSequence();
     Refresh(true);
+}
+
+// The line of the loaded sequence chosen in the box: its file's name, or in
+// short-list mode the entry it was loaded by. A changed sequence, or one no
+// line offers, is named in the box without a line chosen, so choosing its
+// line loads the file again (after the question).
+void CMainFrame::NameLoadedSequence() {
+    const AppSettings& s = *m_app.m_pSettings;
+    if (m_app.m_SequenceNames.GetSize() == 0 || !s.m_szLastSequenceLoaded[0]) {
+        m_comboBox->SetSelection(wxNOT_FOUND);
+        return;
+    }
+    const CString entry = s.m_nSequenceListMode == 1 ? m_loadedEntry : CString(s.m_szLastSequenceLoaded);
+    const int line = entry.IsEmpty() ? -1 : seqlist::FindEntry(m_comboBox->m_saEntries, m_comboBox->m_saCompanions, entry, CString());
+    const bool changed = s.m_bLastSequenceDirty == 1;
+    if (line >= 0 && !changed) {
+        if (m_comboBox->GetSelection() != line) m_comboBox->SetSelection(line);
+        return;
+    }
+    m_comboBox->SetSelection(wxNOT_FOUND);
+    wxString name = wxString::FromUTF8((line >= 0 ? entry : CString(s.m_szLastSequenceLoaded)).c_str());
+    if (changed) name = wxString::Format(FromApp(shellstr::IDS_SEQUENCE_CHANGED_MARK), name);
+    m_comboBox->ChangeValue(name);
 }
 
 void CMainFrame::SequenceFileChanged(const char* path, LPARAM select) {
@@ -826,11 +903,13 @@ void CMainFrame::SequenceFileChanged(const char* path, LPARAM select) {
     const CString name = seqpaths::SequenceNameFromPath(s, path ? path : "");
     CopyText(s.m_szLastSequenceLoaded, sizeof(s.m_szLastSequenceLoaded), name.c_str());
     s.m_bLastSequenceDirty = 0;
-    if (s.m_nSequenceListMode == 0) {
-        m_comboBox->SelectEntry(name, CString());
-    } else if (s.m_nSequenceListMode == 1 && select != 1) {
-        m_comboBox->SetSelection(wxNOT_FOUND);
-    }
+    // In short-list mode the entry chosen for the load names the sequence;
+    // a file loaded or saved another way is named by its own name.
+    if (select == 1)
+        m_comboBox->GetSelectedEntry(m_loadedEntry);
+    else
+        m_loadedEntry.Empty();
+    NameLoadedSequence();
     // The yield counts the DUTs tested with one sequence: another one loaded
     // starts it anew, as a change does when it is made. A save changes no
     // item, so the yield goes on.
@@ -885,10 +964,10 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_TV_SEQUENCE_MODIFIED:
             m_app.SequenceChanged();
-            m_comboBox->SetSelection(wxNOT_FOUND);
             s.m_nYieldPassed = 0;
             s.m_nYieldFailed = 0;
             if (s.m_szLastSequenceLoaded[0]) s.m_bLastSequenceDirty = 1;
+            NameLoadedSequence();
             return 0;
         case WM_TV_SEQUENCE_FILE_CHANGED:
             SequenceFileChanged(reinterpret_cast<const char*>(wParam), lParam);
@@ -943,7 +1022,8 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_TV_LOAD_SHORTCUT_SEQUENCE:
             if (const auto* entry = reinterpret_cast<const CString*>(wParam)) {
                 const seqloads::Load load = seqloads::LoadShortcutSequence(m_app, *entry);
-                if (load != seqloads::Load::Done) m_comboBox->SetSelection(wxNOT_FOUND);
+                // Declined or failed: the box names the sequence still loaded.
+                if (load != seqloads::Load::Done) NameLoadedSequence();
                 return load == seqloads::Load::Failed ? 0 : 1;
             }
             return 0;

@@ -73,6 +73,8 @@ public:
     void FitToolBar();
     // The text of a status pane (by its pane id).
     wxString PaneText(int paneId) const;
+    // A menu entry's or a toolbar button's prompt in the status bar.
+    void DoGiveHelp(const wxString& text, bool show) override;
 
     // ---- end-of-run output, exports, report history, view options ----
     // Checks which history files exist and sets the history toolbar's twenty
@@ -100,6 +102,8 @@ private:
     void OnActivate(wxActivateEvent& event);
     void OnTimer(wxTimerEvent& event);
     void SetPane(int index, const wxString& text, int extraWidth = 0);
+    // The run, count, clock and yield panes and the message pane's idle text.
+    void RefreshPanes(DWORD time);
     void ShowOperatorMessage(const char* text, int kind);
     void CloseOperatorMessages();
     void ShowHintPicture(const char* path, LPARAM where);
@@ -121,14 +125,21 @@ private:
     void RefreshReport();
     void RestartWhenIdle();
     void FillSequenceList();
+    // The sequence box names the loaded sequence, marked when it was changed.
+    void NameLoadedSequence();
+    // After the start-up load: whether the run asked for at the start may
+    // test with what was loaded; tells the operator when not.
+    bool StartupSequenceMayRun(bool attempted, bool loaded);
     void NotAvailable();
 
     CTelvanoWinApp& m_shell;
     CTelvanoApp& m_app;
     wxTimer m_timer;
     bool m_bClockShown = false;
+    bool m_bHelpOverBar = false;  // a prompt takes the whole status bar
     bool m_bRestartPending = false;
     std::optional<wxPoint> m_demoScriptPlace;  // where the hidden demo script list was
+    CString m_loadedEntry;  // short-list mode: the entry the loaded sequence was chosen by
     std::unique_ptr<WxFileDialogHost> m_pFileDialogs;
     std::unique_ptr<WxClipboard> m_pClipboard;
     std::unique_ptr<WindowConfigDialogs> m_pConfigDialogs;

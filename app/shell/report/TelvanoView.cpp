@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 #include <wx/display.h>
 #include <wx/dcbuffer.h>
@@ -528,6 +529,34 @@ void SpeakUiLanguage(wxPreviewControlBar& bar) {
     bar.Layout();
 }
 
+// The preview's window: its status line, which the toolkit writes in
+// English ("Page 1 of 3"), speaks the program's language.
+class ReportPreviewFrame : public wxPreviewFrame {
+public:
+    using wxPreviewFrame::wxPreviewFrame;
+
+    void SetStatusText(const wxString& text, int number = 0) override {
+        wxPreviewFrame::SetStatusText(PageLine(text), number);
+    }
+
+private:
+    static wxString PageLine(const wxString& text) {
+        int page = 0;
+        int pages = 0;
+        char rest = 0;
+        const std::string line = text.utf8_string();
+        if (std::sscanf(line.c_str(), "Page %d of %d%c", &page, &pages, &rest) == 2)
+            return wxString::Format(FromApp(shellstr::IDS_PREVIEW_PAGE_OF), page, pages);
+        if (std::sscanf(line.c_str(), "Page %d%c", &page, &rest) == 1)
+            return wxString::Format(FromApp(shellstr::IDS_PREVIEW_PAGE), page);
+        return text;
+    }
+
+    static wxString FromApp(UINT id) {
+        return wxString::FromUTF8(platform::LoadString(platform::AppInstance(), id).c_str());
+    }
+};
+
 }  // namespace
 
 void CTelvanoView::PrintPreview() {
@@ -536,7 +565,7 @@ void CTelvanoView::PrintPreview() {
         delete preview;
         return;
     }
-    auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(this), UiText("Print Preview", "Seitenansicht"));
+    auto* frame = new ReportPreviewFrame(preview, wxGetTopLevelParent(this), UiText("Print Preview", "Seitenansicht"));
     frame->Initialize();
     SpeakUiLanguage(*frame->GetControlBar());
     // The whole window on the screen the program is on, its buttons and

@@ -11,9 +11,9 @@ struct AppSettings;
 namespace seqlist {
 
 // The frame's fill: in file-name mode every "*.seq" file of the sequence
-// folder, upper-cased with every ".SEQ" removed; in short-list mode every
-// non-empty key of section "PHONELIST<n>" of Shortcut.ini; otherwise none.
-// The companions are empty.
+// folder that the name offered opens, upper-cased without its ".SEQ"; in
+// short-list mode every non-empty key of section "PHONELIST<n>" of
+// Shortcut.ini; otherwise none. The companions are empty.
 void ReadEntries(const AppSettings& settings, CStringArray& entries, CStringArray& companions);
 
 // Pads the shorter list with empty texts, so both are as long.

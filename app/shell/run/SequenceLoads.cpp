@@ -43,8 +43,9 @@ bool CheckIniKey(const CString& key) {
 
 bool MayReplaceSequence(const AppSettings& settings) {
     if (settings.m_bLastSequenceDirty != 1) return true;
+    // A Return keeps the changes.
     return platform::MessageBox(platform::AppString(runctlstr::IDS_PROCEED_UNSAVED).str(), "Telvano",
-                                platform::MB_YESNO | platform::MB_ICONQUESTION) == IDYES;
+                                platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2) == IDYES;
 }
 
 Load LoadSequenceFile(CTelvanoApp& app, const CString& fileName) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "app/engine/settings/AppSettings.h"
 #include "platform/paths.h"
@@ -32,7 +33,11 @@ CString SequenceNameFromPath(const AppSettings& settings, const CString& path) {
     RemoveAll(name, platform::WithSlashes(settings.m_szLastSequenceDirectory));
     name.erase(0, std::min(name.find_first_not_of('/'), name.size()));
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    RemoveAll(name, ".SEQ");
+    // Only the extension goes: "DEMO2.SEQ.SEQ" is known as "DEMO2.SEQ", the
+    // name that opens it again.
+    constexpr std::string_view kExtension = ".SEQ";
+    if (name.size() >= kExtension.size() && name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) == 0)
+        name.erase(name.size() - kExtension.size());
     return name.c_str();
 }
 

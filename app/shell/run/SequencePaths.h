@@ -17,7 +17,7 @@ CString StartupSequencePath(const AppSettings& settings);
 
 // The path with the start-up folder, the sequence folder and the last
 // sequence folder removed, every leading separator dropped, upper-cased,
-// without ".SEQ" and spelled with "/": composed with the folders again by
+// without its ".SEQ" and spelled with "/": composed with the folders again by
 // StartupSequencePath, it names the same file at every start.
 CString SequenceNameFromPath(const AppSettings& settings, const CString& path);
 

@@ -47,6 +47,7 @@ private:
 // insertion mark of its drag list.
 class RowsView : public wxVListBox, public DrawnRows {
     static constexpr int kTextLeft = 3;  // pixels between a row's left edge and its text
+    static constexpr int kDescriptionChars = 16;
 
 public:
     RowsView(wxWindow* parent, UConfTestItemsDialog& editor, DragListBase& list, const wxPoint& pos, const wxSize& size,
@@ -69,6 +70,13 @@ public:
         Bind(wxEVT_SCROLLWIN_LINEDOWN, &RowsView::OnScrolled, this);
         Bind(wxEVT_SCROLLWIN_PAGEUP, &RowsView::OnScrolled, this);
         Bind(wxEVT_SCROLLWIN_PAGEDOWN, &RowsView::OnScrolled, this);
+        // The window widens the list for its columns and lays out the
+        // headings after: they follow once it is done.
+        if (list.Id() == IDC_SELECTED_ITEMS)
+            Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
+                e.Skip();
+                CallAfter([this] { PlaceHeadings(); });
+            });
     }
 
     int Id() const { return m_list.Id(); }
@@ -78,8 +86,45 @@ public:
     int WidestRowRoom() const {
         int widest = 0;
         for (size_t row = 0; row < GetItemCount(); ++row) widest = std::max(widest, GetTextExtent(RowText(row)).x);
-        const wxSize border = GetSize() - GetClientSize();
-        return kTextLeft + widest + GetCharWidth() + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + border.x;
+        return kTextLeft + widest + GetCharWidth() + Frame();
+    }
+
+    // The Selected list's columns: the number, then the name as wide as the
+    // widest name of every installed item (so no name is ever cut and the
+    // columns stay where they are whatever the sequence holds), then the
+    // description in the rest.
+    int NumberColumn() const {
+        int width = GetTextExtent("0000").x + 6;
+        if (const wxWindow* heading = GetParent()->FindWindow(IDC_NUMBER_HEADING))
+            width = std::max(width, GetTextExtent(heading->GetLabel()).x + GetCharWidth());
+        return width;
+    }
+    int NameColumn() const {
+        int widest = 0;
+        if (const CStringArray* names = m_editor.m_pTestItemNames)
+            for (const CString& name : *names) widest = std::max(widest, GetTextExtent(ToWx(name)).x);
+        for (size_t row = 0; row < GetItemCount(); ++row) widest = std::max(widest, GetTextExtent(RowText(row)).x);
+        return widest + 2 * GetCharWidth();
+    }
+    // Room for all three, a description of kDescriptionChars average
+    // characters at least.
+    int ColumnsRoom() const {
+        return kTextLeft + NumberColumn() + NameColumn() + kDescriptionChars * GetCharWidth() + Frame();
+    }
+
+    // The headings over the number, name and description columns.
+    void PlaceHeadings() {
+        const int left = GetPosition().x + (GetSize().x - GetClientSize().x) / 2;
+        const int columns[] = {left + kTextLeft, left + NumberColumn(), left + NumberColumn() + NameColumn()};
+        const int ids[] = {IDC_NUMBER_HEADING, IDC_SELECTED_HEADING, IDC_DESCRIPTION_HEADING};
+        for (int i = 0; i < 3; ++i) {
+            wxWindow* heading = GetParent()->FindWindow(ids[i]);
+            if (!heading) continue;
+            const int right = i < 2 ? columns[i + 1] : GetRect().GetRight();
+            const wxRect place(columns[i], heading->GetPosition().y, std::max(heading->GetBestSize().x, right - columns[i]),
+                               heading->GetSize().y);
+            if (heading->GetRect() != place) heading->SetSize(place);
+        }
     }
     int VisibleRows() const { return std::max(1, GetClientSize().y / m_rowHeight); }
 
@@ -157,16 +202,22 @@ protected:
             return;
         }
         // Number, name and description, each in its column.
-        const int numberWidth = dc.GetTextExtent("0000").x + 6;
-        const int nameWidth = (rect.width - numberWidth) * 2 / 5;
+        const int numberWidth = NumberColumn();
+        const int nameWidth = NameColumn();
         dc.DrawText(ToWx(rows.GetRowText(IDC_ITEM_NUMBERS, row)), rect.x + kTextLeft, y);
-        wxDCClipper nameClip(dc, wxRect(rect.x + numberWidth, rect.y, nameWidth - 4, rect.height));
         dc.DrawText(ToWx(rows.GetRowText(IDC_SELECTED_ITEMS, row)), rect.x + numberWidth, y);
-        dc.DestroyClippingRegion();
+        wxDCClipper descriptionClip(dc, wxRect(rect.x + numberWidth + nameWidth, rect.y,
+                                               std::max(0, rect.width - numberWidth - nameWidth), rect.height));
         dc.DrawText(ToWx(rows.GetRowText(IDC_ITEM_DESCRIPTIONS, row)), rect.x + numberWidth + nameWidth, y);
     }
 
 private:
+    // The list's border and its scroll bar.
+    int Frame() const {
+        const wxSize border = GetSize() - GetClientSize();
+        return wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + std::max(0, border.x);
+    }
+
     void OnLeftDown(wxMouseEvent& e) {
         SetFocus();
         m_pressPoint = e.GetPosition();
@@ -372,10 +423,14 @@ wxWindow* SequenceEditorViews::CreateView(wxWindow* parent, const platform::Dial
 }
 
 void SequenceEditorViews::ShowState(wxWindow* view, const platform::DialogControls::Control&) {
-    if (auto* rows = dynamic_cast<RowsView*>(view)) rows->Follow();
+    auto* rows = dynamic_cast<RowsView*>(view);
+    if (!rows) return;
+    rows->Follow();
+    if (rows->Id() == IDC_SELECTED_ITEMS) rows->PlaceHeadings();
 }
 
 int SequenceEditorViews::TextRoom(wxWindow* view, const platform::DialogControls::Control& control) {
     auto* rows = dynamic_cast<RowsView*>(view);
-    return rows && control.def->id == IDC_AVAILABLE_ITEMS ? rows->WidestRowRoom() : 0;
+    if (!rows) return 0;
+    return control.def->id == IDC_AVAILABLE_ITEMS ? rows->WidestRowRoom() : rows->ColumnsRoom();
 }

@@ -18,7 +18,8 @@ public:
                          const wxSize& size) override;
     void ShowState(wxWindow* view, const platform::DialogControls::Control& control) override;
     // The Available list is as wide as its widest name (it does not scroll
-    // sideways); the Selected list keeps its width, its columns share it.
+    // sideways); the Selected list as wide as its number column, the widest
+    // name of every installed item and a description need.
     int TextRoom(wxWindow* view, const platform::DialogControls::Control& control) override;
 
 private:

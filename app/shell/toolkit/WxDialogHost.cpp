@@ -319,9 +319,25 @@ public:
             if (!c.enabled || !c.visible || IsLabel(kind) || kind == ControlKind::Picture || kind == ControlKind::ListBox)
                 continue;
             if (kind == ControlKind::Edit && (c.def->style & platform::DCS_READONLY)) continue;
-            m_views[i]->SetFocus();
+            // In a group of radio buttons the keyboard starts on the chosen
+            // one, so a Space pressed at once changes nothing.
+            const size_t chosen = kind == ControlKind::RadioButton ? ChosenRadio(i) : i;
+            m_views[chosen]->SetFocus();
             return;
         }
+    }
+
+    // The checked radio button of the group that the one at index first
+    // belongs to, else first itself. A group runs over radio buttons that
+    // follow each other, up to one that starts a group of its own.
+    size_t ChosenRadio(size_t first) const {
+        const auto& all = m_controls.All();
+        for (size_t i = first; i < all.size() && i < m_views.size(); ++i) {
+            const DialogControls::Control& c = all[i];
+            if (c.def->kind != ControlKind::RadioButton || (i > first && (c.def->style & platform::DCS_GROUP))) break;
+            if (c.check && c.enabled && c.visible) return i;
+        }
+        return first;
     }
 
     // The dialog object goes: no event reaches it from now on.

@@ -63,7 +63,8 @@ bool WxFileDialogHost::Run(const platform::FileDialogRequest& request, std::stri
     // A folder stored the way the settings keep folders.
     const wxString folder =
         request.initialFolder.empty() ? wxString() : wxString::FromUTF8(platform::ResolvePath(request.initialFolder).c_str());
-    wxFileDialog dialog(wxdialoghost::InnermostWindow(m_parent), wxFileSelectorPromptStr, folder, initial, Wildcard(request), style);
+    const wxString title = request.title.empty() ? wxString(wxFileSelectorPromptStr) : wxString::FromUTF8(request.title.c_str());
+    wxFileDialog dialog(wxdialoghost::InnermostWindow(m_parent), title, folder, initial, Wildcard(request), style);
     if (dialog.ShowModal() != wxID_OK) return false;
     wxFileName chosen(dialog.GetPath());
     if (!chosen.HasExt() && !request.defaultExtension.empty())

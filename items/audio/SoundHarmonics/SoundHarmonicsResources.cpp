@@ -63,13 +63,14 @@ const platform::DialogControl kControls[] = {
     {IDC_LIMIT_DB, ControlKind::Edit, 122, 183, 75, 12, "", nullptr, platform::DCS_DISABLED},
     {kNoControlId, ControlKind::GroupBox, 7, 208, 308, 34, "Description", "Beschreibung", 0},
     {IDC_DESCRIPTION, ControlKind::Edit, 14, 221, 294, 12, "", nullptr, 0},
-    {IDC_OK, ControlKind::DefaultPushButton, 200, 281, 50, 14, "OK", "OK", 0},
-    {IDCANCEL, ControlKind::PushButton, 265, 281, 50, 14, "Cancel", "Abbrechen", 0},
+    // OK and Cancel stand close under the last group, as in the other dialogs.
+    {IDC_OK, ControlKind::DefaultPushButton, 200, 249, 50, 14, "OK", "OK", 0},
+    {IDCANCEL, ControlKind::PushButton, 265, 249, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
 const platform::DialogTemplate kDialogs[] = {
     {IDD_CONFIGURATION, "Audio THD Test Configuration (Secondary Channel)",
-     "Audio THD Test Konfiguration (Zweiter Kanal)", 322, 302, TV_CONTROLS(kControls)},
+     "Audio THD Test Konfiguration (Zweiter Kanal)", 322, 270, TV_CONTROLS(kControls)},
 };
 TV_DIALOG_TEMPLATES(kDialogs);
 
