@@ -15,11 +15,13 @@
 #include <vector>
 
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include "app/dialogs/common/DialogIds.h"
 #include "app/shell/frame/ExtToolBar.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/toolkit/ResourceIds.h"
@@ -54,8 +56,8 @@ protected:
 
     // Starts the program and keeps what start-up had to say (a folder
     // without a GPIB adapter) apart from what the tests look at.
-    void Start() {
-        ProgramWindowTest::Start();
+    void Start(std::vector<std::string> args = {}) {
+        ProgramWindowTest::Start(std::move(args));
         m_combo = m_frame->m_comboBox;
         ASSERT_NE(m_combo, nullptr);
         m_startupBoxes = m_boxes;
@@ -76,6 +78,22 @@ protected:
         choice.SetEventObject(m_combo);
         choice.SetInt(line);
         m_combo->ProcessWindowEvent(choice);
+    }
+
+    // Configuration > Sequence Listbox / Shortcuts, left with OK or Escape
+    // (the dialog has no Cancel button).
+    void WorkListSettings(const std::string& answer) {
+        Work(ID_CONFIG_SEQUENCE_LIST, {[&](wxDialog& open) {
+                 if (answer == "OK") {
+                     operatorhand::ClickButton(open, IDOK);
+                 } else {
+                     wxKeyEvent escape(wxEVT_CHAR_HOOK);
+                     escape.m_keyCode = WXK_ESCAPE;
+                     escape.SetEventObject(&open);
+                     open.GetEventHandler()->ProcessEvent(escape);
+                 }
+                 return true;
+             }});
     }
 
     SEQComboBox* m_combo = nullptr;
@@ -170,13 +188,71 @@ TEST_F(RunControlWindowTest, AChangedLastSequenceIsNamedInTheListAfterAStart) {
     ASSERT_TRUE(PumpUntilStartupWorkDone());
     CTelvanoApp& model = m_app->m_model;
     ASSERT_EQ(Lines(*m_combo), std::vector<std::string>{"DEMO"});
-    EXPECT_EQ(m_combo->GetSelection(), 0);
-    EXPECT_EQ(m_combo->GetValue(), "DEMO");
+    // Named with its mark, its line not chosen: choosing it loads the file.
+    EXPECT_EQ(m_combo->GetSelection(), -1);
+    EXPECT_EQ(m_combo->GetValue(), "DEMO (changed)");
     ASSERT_GT(model.m_SequenceNames.GetSize(), 2);
     EXPECT_EQ(model.m_SequenceNames[2], "Bluetooth SubMode");  // not the file's items
     EXPECT_STREQ(model.m_pSettings->m_szLastSequenceLoaded, "DEMO");
     EXPECT_EQ(model.m_pSettings->m_bLastSequenceDirty, 1);
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
+
+// Whenever a sequence is loaded the toolbar names it, marked while it is
+// changed: after the list's settings (OK or Escape), after an editing
+// confirmed with OK, after a choice of another sequence that the operator
+// took back, and after a file named at the start that is not there.
+TEST_F(RunControlWindowTest, TheToolbarNamesTheLoadedSequenceWheneverOneIsLoaded) {
+    InstallPluginsAndDemoSequence();
+    fs::copy_file(m_folder / "Demo.SEQ", m_folder / "Other.SEQ");
+    fs::copy_file(m_folder / "Demo.SEQ", m_folder / "Telvano.cfg");
+    WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n"
+                             "Last Sequence Loaded=Demo\n");
+    Start({"-o=Missing.SEQ"});
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    CTelvanoApp& model = m_app->m_model;
+    ASSERT_EQ(m_boxes.size(), 1u) << ::testing::PrintToString(m_boxes);
+    EXPECT_NE(m_boxes[0].find("Missing.SEQ does not exist"), std::string::npos) << m_boxes[0];
+    ASSERT_GT(model.m_SequenceNames.GetSize(), 2);  // the last session's sequence
+    EXPECT_EQ(m_combo->GetValue(), "DEMO") << "after a missing file named at the start";
+    EXPECT_EQ(m_combo->GetSelection(), m_combo->FindString("DEMO"));
+
+    for (const char* answer : {"OK", "Escape"}) {
+        WorkListSettings(answer);
+        EXPECT_EQ(m_combo->GetValue(), "DEMO") << "after the list's settings, " << answer;
+    }
+
+    // The items appended again in the editor, confirmed with OK.
+    Work(ID_CONFIG_TESTS, {[&](wxDialog& open) {
+        operatorhand::ClickButton(open, dlgids::IDC_SELECT_ALL);
+        operatorhand::ClickButton(open, dlgids::IDC_APPEND_COPIES);
+        operatorhand::ClickButton(open, dlgids::IDC_EDITOR_OK);
+        return true;
+    }});
+    EXPECT_EQ(model.m_pSettings->m_bLastSequenceDirty, 1);
+    EXPECT_EQ(m_combo->GetValue(), "DEMO (changed)") << "after an editing confirmed with OK";
+    for (const char* answer : {"OK", "Escape"}) {
+        WorkListSettings(answer);
+        EXPECT_EQ(m_combo->GetValue(), "DEMO (changed)") << "after the list's settings, " << answer;
+    }
+
+    // Another sequence chosen, the question answered No: the changed one stays.
+    m_app->m_pHost->SetBoxPresenter([this](const std::string& text, const std::string&, UINT) {
+        m_boxes.push_back(text);
+        return IDNO;
+    });
+    m_boxes.clear();
+    ChooseLine("OTHER");
+    EXPECT_EQ(m_boxes, std::vector<std::string>{"Proceed without saving the previously changed sequence?"});
+    EXPECT_EQ(m_combo->GetValue(), "DEMO (changed)") << "after a choice taken back";
+    // Its own line, chosen again and answered Yes, loads the file.
+    m_app->m_pHost->SetBoxPresenter([this](const std::string& text, const std::string&, UINT) {
+        m_boxes.push_back(text);
+        return IDYES;
+    });
+    ChooseLine("DEMO");
+    EXPECT_EQ(model.m_pSettings->m_bLastSequenceDirty, 0);
+    EXPECT_EQ(m_combo->GetValue(), "DEMO");
 }
 
 TEST_F(RunControlWindowTest, ComboBoxFillsFromTheFolderAndSaysWhenItIsEmpty) {
@@ -198,7 +274,7 @@ TEST_F(RunControlWindowTest, ComboBoxFillsFromTheFolderAndSaysWhenItIsEmpty) {
     EXPECT_EQ(m_combo->GetSelection(), 1);
     WriteFile("a.seq.SEQ", "");
     EXPECT_TRUE(m_combo->RefreshBeforeDropDown());
-    EXPECT_EQ(Lines(*m_combo), (std::vector<std::string>{"A", "LINE1", "LINE2"}));
+    EXPECT_EQ(Lines(*m_combo), (std::vector<std::string>{"A.SEQ", "LINE1", "LINE2"}));
     EXPECT_EQ(m_combo->GetSelection(), -1);
     EXPECT_EQ(m_boxes.size(), 1u);
 

@@ -885,15 +885,23 @@ void CMainFrame::NameLoadedSequence() {
         m_comboBox->SetSelection(wxNOT_FOUND);
         return;
     }
-    const CString entry = s.m_nSequenceListMode == 1 ? m_loadedEntry : CString(s.m_szLastSequenceLoaded);
-    const int line = entry.IsEmpty() ? -1 : seqlist::FindEntry(m_comboBox->m_saEntries, m_comboBox->m_saCompanions, entry, CString());
+    // A name stored by hand or by an earlier version may differ in case
+    // from its line, which names the same file.
+    const CStringArray& entries = m_comboBox->m_saEntries;
+    const CStringArray& companions = m_comboBox->m_saCompanions;
+    int line = -1;
+    if (s.m_nSequenceListMode == 1 && !m_loadedEntry.IsEmpty())
+        line = seqlist::FindEntry(entries, companions, m_loadedEntry, CString());
+    for (int i = 0; s.m_nSequenceListMode != 1 && i < entries.GetSize() && line < 0; ++i)
+        if (entries[i].CompareNoCase(s.m_szLastSequenceLoaded) == 0 && companions[i].IsEmpty()) line = i;
+    const CString entry = line >= 0 ? entries[line] : CString(s.m_szLastSequenceLoaded);
     const bool changed = s.m_bLastSequenceDirty == 1;
     if (line >= 0 && !changed) {
         if (m_comboBox->GetSelection() != line) m_comboBox->SetSelection(line);
         return;
     }
     m_comboBox->SetSelection(wxNOT_FOUND);
-    wxString name = wxString::FromUTF8((line >= 0 ? entry : CString(s.m_szLastSequenceLoaded)).c_str());
+    wxString name = wxString::FromUTF8(entry.c_str());
     if (changed) name = wxString::Format(FromApp(shellstr::IDS_SEQUENCE_CHANGED_MARK), name);
     m_comboBox->ChangeValue(name);
 }
