@@ -42,6 +42,7 @@
 #include "app/engine/run/TelvanoApp.h"
 #include "app/shell/toolkit/DrawnRows.h"
 #include "app/shell/toolkit/ResourceIds.h"
+#include "kitbase/TestItems.h"
 #include "platform/dialog.h"
 #include "platform/dlgtemplate.h"
 #include "platform/module.h"
@@ -55,6 +56,8 @@ namespace fs = std::filesystem;
 namespace {
 
 using operatorhand::ClickButton;
+
+wxString Wx(const CString& text) { return wxString::FromUTF8(text.c_str()); }
 
 class DialogHostWindowTest : public configwindow::ConfigWindowTest {
 protected:
@@ -524,10 +527,52 @@ TEST_F(DialogHostWindowTest, TheInstalledItemsShowTheirVersionsInFullInBothLangu
 }
 
 TEST_F(DialogHostWindowTest, TheSequenceEditorLiesInsideTheScreenAndShowsEveryAvailableNameWholeInBothLanguages) {
+    // Every installed item in the sequence.
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    CTelvanoApp& app = App();
+    app.FreeSequence();
+    for (int i = 0; i < app.m_TestItemNames.GetSize(); ++i) {
+        TestItems* item = app.FindTestItem(app.m_TestItemNames[i]);
+        ASSERT_NE(item, nullptr);
+        void* block = std::calloc(1, static_cast<size_t>(std::max<LONG>(1, item->GetInitParamSize())));
+        item->LoadDefaults(block);
+        app.m_SequenceNames.Add(app.m_TestItemNames[i]);
+        app.m_SequenceParams.Add(block);
+    }
     InBothLanguages([&](const std::string& where) {
         Choose(ID_CONFIG_TESTS, Then({[&](wxDialog& open) {
                    EXPECT_NE(open.FindWindow(dlgids::IDC_SELECTED_ITEMS), nullptr);
                    ExpectInsideTheScreen(open, where);
+                   std::vector<std::string> beyond;
+                   NoteBeyondTheSmallScreen(open, where, beyond);
+                   EXPECT_TRUE(beyond.empty()) << beyond.front();
+                   // The Selected list shows every name whole in its column,
+                   // under its heading, with room for a description after it.
+                   wxWindow* selected = open.FindWindow(dlgids::IDC_SELECTED_ITEMS);
+                   auto* selectedRows = dynamic_cast<wxVListBox*>(selected);
+                   auto* cells = dynamic_cast<DrawnRows*>(selected);
+                   ASSERT_TRUE(selectedRows && cells);
+                   ASSERT_EQ(static_cast<int>(selectedRows->GetItemCount()), app.m_SequenceNames.GetSize());
+                   const int width = selectedRows->GetClientSize().x;
+                   const int left = selected->GetPosition().x + (selected->GetSize().x - width) / 2;
+                   for (size_t row = 0; row < selectedRows->GetItemCount(); ++row) {
+                       const std::vector<DrawnRows::Cell> shown = cells->RowCells(row, width);
+                       ASSERT_EQ(shown.size(), 3u);
+                       const DrawnRows::Cell& name = shown[1];
+                       EXPECT_EQ(name.text, Wx(app.m_SequenceNames[static_cast<int>(row)]));
+                       EXPECT_LE(name.left + selectedRows->GetTextExtent(name.text).x, name.right)
+                           << where << ": " << name.text << " is cut";
+                       EXPECT_GE(shown[2].right - shown[2].left, 10 * selectedRows->GetCharWidth()) << where;
+                       EXPECT_LE(shown[2].right, width) << where;
+                   }
+                   const std::vector<DrawnRows::Cell> first = cells->RowCells(0, width);
+                   const int headings[] = {dlgids::IDC_NUMBER_HEADING, dlgids::IDC_SELECTED_HEADING,
+                                           dlgids::IDC_DESCRIPTION_HEADING};
+                   for (size_t column = 0; column < 3; ++column) {
+                       wxWindow* heading = open.FindWindow(headings[column]);
+                       ASSERT_NE(heading, nullptr);
+                       EXPECT_EQ(heading->GetPosition().x, left + first[column].left) << where << " column " << column;
+                   }
                    // The Available list does not scroll sideways: each name
                    // fits beside the scroll bar.
                    wxWindow* available = open.FindWindow(dlgids::IDC_AVAILABLE_ITEMS);
@@ -542,7 +587,10 @@ TEST_F(DialogHostWindowTest, TheSequenceEditorLiesInsideTheScreenAndShowsEveryAv
                    const wxRect inside(open.GetClientSize());
                    for (wxWindow* control : open.GetChildren())
                        EXPECT_TRUE(inside.Contains(control->GetRect()))
-                           << where << ": \"" << control->GetLabel().utf8_string() << "\" " << control->GetId();
+                           << where << ": \"" << control->GetLabel().utf8_string() << "\" " << control->GetId()
+                           << " at " << control->GetRect().x << "," << control->GetRect().y << " "
+                           << control->GetRect().width << "x" << control->GetRect().height << " in " << inside.width
+                           << "x" << inside.height;
                    open.EndModal(IDCANCEL);
                }}));
     });

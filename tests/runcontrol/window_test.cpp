@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -254,6 +256,55 @@ TEST_F(RunControlWindowTest, TheToolbarNamesTheLoadedSequenceWheneverOneIsLoaded
     EXPECT_EQ(model.m_pSettings->m_bLastSequenceDirty, 0);
     EXPECT_EQ(m_combo->GetValue(), "DEMO");
 }
+
+// A start script runs only the sequence it names, whole: a switch that
+// names no sequence file, or a file that loads only in part, is named in a
+// message and no run starts; the program stays open for the operator.
+struct AutostartCase {
+    std::vector<std::string> args;
+    const char* said;
+    int steps;  // of the sequence loaded afterwards
+};
+
+class AutostartWindowTest : public RunControlWindowTest, public ::testing::WithParamInterface<AutostartCase> {};
+
+TEST_P(AutostartWindowTest, RunsOnlyTheSequenceNamedWhole) {
+    const AutostartCase& c = GetParam();
+    InstallPluginsAndDemoSequence();
+    // Demo.SEQ cut inside its fourth record.
+    const std::string demo = windowtest::ReadFile(m_folder / "Demo.SEQ");
+    size_t at = 29;
+    for (int record = 0; record < 3; ++record) {
+        uint32_t length = 0, size = 0;
+        std::memcpy(&length, demo.data() + at, 4);
+        std::memcpy(&size, demo.data() + at + 4 + length, 4);
+        at += 8 + length + size;
+    }
+    ASSERT_LT(at + 10, demo.size());
+    WriteFile("Trunc.SEQ", demo.substr(0, at + 10));
+    fs::copy_file(m_folder / "Demo.SEQ", m_folder / "Telvano.cfg");
+    WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n"
+                             "Last Sequence Loaded=Demo\n");
+    Start(c.args);
+    // The question about the records left out is answered No.
+    operatorhand::OperatorHand hand(IDNO);
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    Pump(500);
+    CTelvanoApp& model = m_app->m_model;
+    EXPECT_EQ(model.m_pSequencerThread, nullptr) << "a run started";
+    EXPECT_EQ(model.m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(model.m_pSettings->m_nAutostartState, 0);
+    EXPECT_EQ(model.m_SequenceNames.GetSize(), c.steps);
+    ASSERT_FALSE(m_boxes.empty());
+    EXPECT_NE(m_boxes.back().find(c.said), std::string::npos) << m_boxes.back();
+    EXPECT_TRUE(m_frame->IsShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, AutostartWindowTest,
+    ::testing::Values(AutostartCase{{"-o=BoardX", "-autostart"}, "The switch -o=BoardX names no sequence file", 7},
+                      AutostartCase{{"-o=Trunc.SEQ", "-autostart"},
+                                    "Trunc.SEQ was loaded only in part, so the run is not started", 3}));
 
 TEST_F(RunControlWindowTest, ComboBoxFillsFromTheFolderAndSaysWhenItIsEmpty) {
     Start();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -17,4 +18,14 @@ public:
     // The row before which the insertion mark is drawn (the row count:
     // below the last row); -1 when none is.
     virtual int InsertMark() const = 0;
+
+    // The texts a row shows side by side, each in its column: where the
+    // column starts and ends across the list's client area, in pixels. A
+    // list of one column shows its row text across the whole row.
+    struct Cell {
+        wxString text;
+        int left = 0;
+        int right = 0;
+    };
+    virtual std::vector<Cell> RowCells(size_t row, int rowWidth) const { return {{RowText(row), 0, rowWidth}}; }
 };

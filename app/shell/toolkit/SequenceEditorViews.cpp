@@ -47,7 +47,7 @@ private:
 // insertion mark of its drag list.
 class RowsView : public wxVListBox, public DrawnRows {
     static constexpr int kTextLeft = 3;  // pixels between a row's left edge and its text
-    static constexpr int kDescriptionChars = 16;
+    static constexpr int kDescriptionChars = 12;
 
 public:
     RowsView(wxWindow* parent, UConfTestItemsDialog& editor, DragListBase& list, const wxPoint& pos, const wxSize& size,
@@ -70,8 +70,8 @@ public:
         Bind(wxEVT_SCROLLWIN_LINEDOWN, &RowsView::OnScrolled, this);
         Bind(wxEVT_SCROLLWIN_PAGEUP, &RowsView::OnScrolled, this);
         Bind(wxEVT_SCROLLWIN_PAGEDOWN, &RowsView::OnScrolled, this);
-        // The window widens the list for its columns and lays out the
-        // headings after: they follow once it is done.
+        // The window widens the list for its columns after it has laid out
+        // the template: the headings follow the columns once it is done.
         if (list.Id() == IDC_SELECTED_ITEMS)
             Bind(wxEVT_SIZE, [this](wxSizeEvent& e) {
                 e.Skip();
@@ -104,7 +104,7 @@ public:
         if (const CStringArray* names = m_editor.m_pTestItemNames)
             for (const CString& name : *names) widest = std::max(widest, GetTextExtent(ToWx(name)).x);
         for (size_t row = 0; row < GetItemCount(); ++row) widest = std::max(widest, GetTextExtent(RowText(row)).x);
-        return widest + 2 * GetCharWidth();
+        return widest + GetCharWidth() + 4;
     }
     // Room for all three, a description of kDescriptionChars average
     // characters at least.
@@ -121,7 +121,8 @@ public:
             wxWindow* heading = GetParent()->FindWindow(ids[i]);
             if (!heading) continue;
             const int right = i < 2 ? columns[i + 1] : GetRect().GetRight();
-            const wxRect place(columns[i], heading->GetPosition().y, std::max(heading->GetBestSize().x, right - columns[i]),
+            const int text = heading->GetTextExtent(heading->GetLabel()).x;
+            const wxRect place(columns[i], heading->GetPosition().y, std::max(text, right - columns[i]),
                                heading->GetSize().y);
             if (heading->GetRect() != place) heading->SetSize(place);
         }
@@ -171,6 +172,17 @@ public:
 
     int InsertMark() const override { return m_list.InsertMark(); }
 
+    std::vector<Cell> RowCells(size_t n, int rowWidth) const override {
+        if (Id() != IDC_SELECTED_ITEMS) return DrawnRows::RowCells(n, rowWidth);
+        const platform::DialogControls& rows = m_list.Rows();
+        const int row = static_cast<int>(n);
+        const int name = NumberColumn();
+        const int description = name + NameColumn();
+        return {{ToWx(rows.GetRowText(IDC_ITEM_NUMBERS, row)), kTextLeft, name},
+                {ToWx(rows.GetRowText(IDC_SELECTED_ITEMS, row)), name, description},
+                {ToWx(rows.GetRowText(IDC_ITEM_DESCRIPTIONS, row)), description, std::max(description, rowWidth)}};
+    }
+
     UConfTestItemsDialog& Editor() { return m_editor; }
     DragListBase& List() { return m_list; }
 
@@ -201,14 +213,12 @@ protected:
             dc.DrawText(ToWx(rows.GetRowText(Id(), row)), rect.x + kTextLeft, y);
             return;
         }
-        // Number, name and description, each in its column.
-        const int numberWidth = NumberColumn();
-        const int nameWidth = NameColumn();
-        dc.DrawText(ToWx(rows.GetRowText(IDC_ITEM_NUMBERS, row)), rect.x + kTextLeft, y);
-        dc.DrawText(ToWx(rows.GetRowText(IDC_SELECTED_ITEMS, row)), rect.x + numberWidth, y);
-        wxDCClipper descriptionClip(dc, wxRect(rect.x + numberWidth + nameWidth, rect.y,
-                                               std::max(0, rect.width - numberWidth - nameWidth), rect.height));
-        dc.DrawText(ToWx(rows.GetRowText(IDC_ITEM_DESCRIPTIONS, row)), rect.x + numberWidth + nameWidth, y);
+        // Number, name and description, each in its column; the name column
+        // holds every name whole, a long description is cut at the edge.
+        for (const Cell& cell : RowCells(n, rect.width)) {
+            wxDCClipper clip(dc, wxRect(rect.x + cell.left, rect.y, std::max(0, cell.right - cell.left), rect.height));
+            dc.DrawText(cell.text, rect.x + cell.left, y);
+        }
     }
 
 private:
@@ -423,10 +433,7 @@ wxWindow* SequenceEditorViews::CreateView(wxWindow* parent, const platform::Dial
 }
 
 void SequenceEditorViews::ShowState(wxWindow* view, const platform::DialogControls::Control&) {
-    auto* rows = dynamic_cast<RowsView*>(view);
-    if (!rows) return;
-    rows->Follow();
-    if (rows->Id() == IDC_SELECTED_ITEMS) rows->PlaceHeadings();
+    if (auto* rows = dynamic_cast<RowsView*>(view)) rows->Follow();
 }
 
 int SequenceEditorViews::TextRoom(wxWindow* view, const platform::DialogControls::Control& control) {

@@ -480,6 +480,9 @@ private:
         for (size_t i = 0; i < m_views.size(); ++i) {
             wxWindow* view = m_views[i];
             if (!view) continue;
+            // A view of the dialog's own left hidden (one that only keeps
+            // texts for another view to draw) stands nowhere.
+            if (IsCustom(i) && !view->IsShown()) continue;
             const platform::DialogControl& def = *m_controls.All()[i].def;
             // The rows a control covers as shown: a drop-down list's template
             // height holds its opened list.
