@@ -20,7 +20,10 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/display.h>
+#include <wx/menu.h>
 #include <wx/print.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
@@ -192,6 +195,13 @@ TEST_P(SmallScreenLanguageTest, TheSoftkeyDialogThePrintPreviewAndTheSmallWindow
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(wxControl::RemoveMnemonics(close->GetLabel()).utf8_string(), texts.close);
     EXPECT_TRUE(ScreenArea().Contains(preview->GetScreenRect()));
+    // Its status line too.
+    ASSERT_NE(preview->GetStatusBar(), nullptr);
+    const std::string page = preview->GetStatusBar()->GetStatusText().utf8_string();
+    EXPECT_EQ(page.rfind(German() ? "Seite 1 von " : "Page 1 of ", 0), 0u) << page;
+    // As the toolkit writes it when it renders another page.
+    preview->SetStatusText("Page 2 of 3");
+    EXPECT_EQ(preview->GetStatusBar()->GetStatusText().utf8_string(), German() ? "Seite 2 von 3" : "Page 2 of 3");
     preview->Close(true);
     Pump(200);
 
@@ -205,7 +215,75 @@ TEST_P(SmallScreenLanguageTest, TheSoftkeyDialogThePrintPreviewAndTheSmallWindow
     m_frame->OnFrameMessage(WM_TV_CLOSE_OPERATOR_MESSAGE, 0, 0);
 }
 
+// Every prompt of a menu entry or a toolbar button reads whole in the status
+// bar: one the message pane would cut takes the whole bar while it shows,
+// and the panes come back when it goes.
+TEST_P(SmallScreenLanguageTest, EveryPromptReadsWholeInTheStatusBar) {
+    StartInLanguage();
+    wxStatusBar* bar = m_frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    std::vector<wxString> prompts;
+    std::function<void(wxMenu&)> collect = [&](wxMenu& menu) {
+        for (wxMenuItem* item : menu.GetMenuItems()) {
+            if (item->IsSubMenu()) collect(*item->GetSubMenu());
+            else if (!item->GetHelp().empty()) prompts.push_back(item->GetHelp());
+        }
+    };
+    for (size_t i = 0; i < m_frame->GetMenuBar()->GetMenuCount(); ++i) collect(*m_frame->GetMenuBar()->GetMenu(i));
+    wxToolBar* tools = m_frame->GetToolBar();
+    for (size_t i = 0; i < tools->GetToolsCount(); ++i)
+        if (const wxToolBarToolBase* tool = tools->GetToolByPos(static_cast<int>(i)); !tool->GetLongHelp().empty())
+            prompts.push_back(tool->GetLongHelp());
+    ASSERT_GT(prompts.size(), 40u);
+    const int yieldPane = bar->GetStatusWidth(4);
+    for (const wxString& prompt : prompts) {
+        m_frame->DoGiveHelp(prompt, true);
+        Pump(20);
+        wxRect field;
+        ASSERT_TRUE(bar->GetFieldRect(0, field));
+        EXPECT_EQ(bar->GetStatusText(0), prompt);
+        EXPECT_LE(bar->GetTextExtent(prompt).x + 8, field.width) << "cut: " << prompt.utf8_string();
+        m_frame->DoGiveHelp(wxEmptyString, false);
+    }
+    Pump(300);
+    EXPECT_EQ(bar->GetStatusWidth(4), yieldPane) << "the yield pane did not come back";
+    EXPECT_GT(bar->GetStatusWidth(1), 100) << "the run pane did not come back";
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SmallScreenLanguageTest, ::testing::Values(1, 2));
+
+// The keyboard starts on the baud rate that is set: a Space pressed at once
+// keeps it.
+TEST_F(SmallScreenTest, TheAuxiliarySerialPortStartsOnTheBaudRateThatIsSet) {
+    StartOnSmallScreen();
+    App().m_pSettings->m_AuxSerial.m_nBaudrate = 19200;
+    constexpr int kBaud19200 = 1009;
+    std::string focused = "?";
+    bool kept = false;
+    int stage = 0;
+    int settle = 0;
+    Work(ID_CONFIG_AUX_RS232, {[&](wxDialog& open) {
+             if (!open.IsActive()) return false;
+             switch (stage) {
+                 case 0:
+                     if (++settle < 5) return false;
+                     if (wxWindow* focus = wxWindow::FindFocus()) focused = std::to_string(focus->GetId());
+                     operatorhand::PressKey(WXK_SPACE);
+                     settle = 0;
+                     ++stage;
+                     return false;
+                 default: {
+                     if (++settle < 5) return false;
+                     auto* chosen = dynamic_cast<wxRadioButton*>(open.FindWindow(kBaud19200));
+                     kept = chosen && chosen->GetValue();
+                     operatorhand::ClickButton(open, IDCANCEL);
+                     return true;
+                 }
+             }
+         }});
+    EXPECT_EQ(focused, std::to_string(kBaud19200));
+    EXPECT_TRUE(kept) << "a Space changed the rate";
+}
 
 // Where the report leaves room beside its P/F column, the list stands
 // there: the test names, limits and results stay free.

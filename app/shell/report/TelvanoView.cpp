@@ -530,28 +530,33 @@ void SpeakUiLanguage(wxPreviewControlBar& bar) {
 }
 
 // The preview's window: its status line, which the toolkit writes in
-// English ("Page 1 of 3"), speaks the program's language.
+// English ("Page 1 of 3") as it renders a page, speaks the program's
+// language, from the start.
 class ReportPreviewFrame : public wxPreviewFrame {
 public:
     using wxPreviewFrame::wxPreviewFrame;
 
     void SetStatusText(const wxString& text, int number = 0) override {
-        wxPreviewFrame::SetStatusText(PageLine(text), number);
-    }
-
-private:
-    static wxString PageLine(const wxString& text) {
         int page = 0;
         int pages = 0;
         char rest = 0;
         const std::string line = text.utf8_string();
         if (std::sscanf(line.c_str(), "Page %d of %d%c", &page, &pages, &rest) == 2)
-            return wxString::Format(FromApp(shellstr::IDS_PREVIEW_PAGE_OF), page, pages);
-        if (std::sscanf(line.c_str(), "Page %d%c", &page, &rest) == 1)
-            return wxString::Format(FromApp(shellstr::IDS_PREVIEW_PAGE), page);
-        return text;
+            ShowPage(page, pages);
+        else if (std::sscanf(line.c_str(), "Page %d%c", &page, &rest) == 1)
+            ShowPage(page, 0);
+        else
+            wxPreviewFrame::SetStatusText(text, number);
     }
 
+    // pages 0: the number of pages is not known.
+    void ShowPage(int page, int pages) {
+        const wxString line = pages > 0 ? wxString::Format(FromApp(shellstr::IDS_PREVIEW_PAGE_OF), page, pages)
+                                        : wxString::Format(FromApp(shellstr::IDS_PREVIEW_PAGE), page);
+        wxPreviewFrame::SetStatusText(line, 0);
+    }
+
+private:
     static wxString FromApp(UINT id) {
         return wxString::FromUTF8(platform::LoadString(platform::AppInstance(), id).c_str());
     }
@@ -568,6 +573,7 @@ void CTelvanoView::PrintPreview() {
     auto* frame = new ReportPreviewFrame(preview, wxGetTopLevelParent(this), UiText("Print Preview", "Seitenansicht"));
     frame->Initialize();
     SpeakUiLanguage(*frame->GetControlBar());
+    frame->ShowPage(preview->GetCurrentPage(), preview->GetMaxPage());
     // The whole window on the screen the program is on, its buttons and
     // the foot of the page included, even on a screen 1024 pixels high.
     const int display = wxDisplay::GetFromWindow(wxGetTopLevelParent(this));
