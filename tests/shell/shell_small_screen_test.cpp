@@ -10,8 +10,11 @@
 // process of its own (one application per process).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -19,6 +22,7 @@
 
 #include <wx/button.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
 #include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/print.h>
@@ -39,6 +43,7 @@
 #include "app/shell/report/GraphicsCopyDialog.h"
 #include "app/shell/report/TelvanoView.h"
 #include "app/shell/run/FrameRunHost.h"
+#include "app/shell/run/SEQComboBox.h"
 #include "app/shell/toolkit/NonModalMessage.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "items/combined/Basicsuite/BasicsuiteBlocks.h"
@@ -46,7 +51,10 @@
 #include "platform/messages.h"
 #include "platform/runhost.h"
 #include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/ManagedWindows.h"
 #include "tests/windowtest/ProgramWindowTest.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -251,6 +259,65 @@ TEST_P(SmallScreenLanguageTest, EveryPromptReadsWholeInTheStatusBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SmallScreenLanguageTest, ::testing::Values(1, 2));
+
+// The operator saves the sequence from the editor, typing the name with its
+// ".SEQ" over the name the dialog offers (the dialog selects its stem only):
+// the file has one ".SEQ", and the toolbar's list offers it by the name
+// that loads it.
+TEST_F(SmallScreenTest, ANameTypedWithItsExtensionIsSavedOnceAndTheToolbarLoadsIt) {
+    StartOnSmallScreen();
+    operatorhand::FileDialogWatch watch;
+    std::string title;
+    bool typed = false;
+    wxTimer keys;
+    keys.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxFileDialog* files = watch.Open();
+        if (!files || typed) return;
+        title = files->GetMessage().utf8_string();
+        // The keys go to the dialog once it has the keyboard (the toolkit
+        // keeps no note of a native dialog's activation: the X server tells).
+        if (!windowtest::HasKeyboardFocus(windowtest::ManagedWindowTitled(::getpid(), title.c_str()))) {
+            windowtest::AskToActivate(title);
+            return;
+        }
+        typed = true;
+        wxUIActionSimulator hand;
+        hand.Text("Demo2.SEQ");
+        operatorhand::PressKey(WXK_RETURN);
+    });
+    keys.Start(200);
+    wxDialog* editor = nullptr;
+    Work(ID_CONFIG_TESTS, {[&](wxDialog& open) {
+                               editor = &open;
+                               open.CallAfter([&open] { operatorhand::ClickButton(open, dlgids::IDC_SAVE_SEQUENCE); });
+                               return true;
+                           },
+                           [&](wxDialog& open) {
+                               if (&open != editor || watch.Open() || !typed) return false;
+                               operatorhand::ClickButton(open, dlgids::IDC_EDITOR_OK);
+                               return true;
+                           }});
+    keys.Stop();
+    EXPECT_EQ(title, "Save Sequence");
+    EXPECT_TRUE(fs::is_regular_file(m_folder / "Demo2.SEQ"));
+    EXPECT_FALSE(fs::exists(m_folder / "Demo2.SEQ.SEQ"));
+    EXPECT_STREQ(App().m_pSettings->m_szLastSequenceLoaded, "DEMO2");
+
+    SEQComboBox& list = *m_frame->m_comboBox;
+    ASSERT_TRUE(list.RefreshBeforeDropDown());
+    EXPECT_EQ(list.GetValue(), "DEMO2");
+    ASSERT_NE(list.FindString("DEMO2"), wxNOT_FOUND);
+    // Another sequence, then this one again, as the operator chooses them.
+    for (const char* line : {"DEMO", "DEMO2"}) {
+        list.SetSelection(list.FindString(line));
+        wxCommandEvent choice(wxEVT_COMBOBOX, list.GetId());
+        choice.SetEventObject(&list);
+        choice.SetInt(list.GetSelection());
+        list.ProcessWindowEvent(choice);
+        EXPECT_STREQ(App().m_pSettings->m_szLastSequenceLoaded, line);
+    }
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
 
 // The keyboard starts on the baud rate that is set: a Space pressed at once
 // keeps it.

@@ -5,6 +5,7 @@
 // sequence run to its end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,8 @@
 
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/font.h>
+#include <wx/statbox.h>
 
 #include "app/engine/run/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
@@ -49,12 +52,26 @@ TEST_F(SoundHarmonicsWindowTest, TheFrequencyTypedInTheDialogReachesTheLastConfi
     item->LoadDefaults(block);
     std::vector<std::string> seen;
     {
+        int band = -1;
+        int below = -1;
         operatorhand::OperatorHand hand(soundharmonics::IDC_OK, [&](wxDialog& dialog) {
             seen.push_back(dialog.GetTitle().ToStdString());
             operatorhand::Type(dialog, soundharmonics::IDC_FREQUENCY, "2500");
+            // OK and Cancel stand close under the last group, and the
+            // window ends close under them: no empty band.
+            int groupsEnd = 0;
+            for (wxWindow* child : dialog.GetChildren())
+                if (dynamic_cast<wxStaticBox*>(child)) groupsEnd = std::max(groupsEnd, child->GetRect().GetBottom());
+            const wxRect ok = dialog.FindWindow(soundharmonics::IDC_OK)->GetRect();
+            band = ok.GetTop() - groupsEnd;
+            below = dialog.GetClientSize().y - ok.GetBottom();
         });
         item->ConfigureTest(block);
         EXPECT_EQ(hand.Answered(), std::vector<std::string>{"Audio THD Test Configuration (Secondary Channel)"});
+        const int rowHeight = hand.Answered().empty() ? 0 : 3 * wxNORMAL_FONT->GetPixelSize().y;
+        EXPECT_GT(band, 0);
+        EXPECT_LE(band, rowHeight) << "an empty band above OK and Cancel";
+        EXPECT_LE(below, rowHeight);
     }
     const auto* p = static_cast<const SoundHarmonicsParam*>(block);
     EXPECT_EQ(p->dFrequency, 2500.0);
