@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -37,6 +38,7 @@
 #include <wx/uiaction.h>
 
 #include "app/dialogs/common/DialogIds.h"
+#include "app/engine/files/FailedLoadingDialog.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/frame/Telvano.h"
@@ -317,6 +319,36 @@ TEST_F(SmallScreenTest, ANameTypedWithItsExtensionIsSavedOnceAndTheToolbarLoadsI
         EXPECT_STREQ(App().m_pSettings->m_szLastSequenceLoaded, line);
     }
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
+
+// The question whether to write a sequence file again without the items
+// that no longer fit: Yes loses them for good, so the keyboard starts on
+// No and a Return answers No.
+TEST_F(SmallScreenTest, AReturnAnswersTheChangedItemsQuestionNo) {
+    StartOnSmallScreen();
+    FailedLoadingDialog dialog;
+    dialog.m_strMessage = "Deleted and modified items in sequence!";
+    dialog.m_strDeleted = "Bluetooth Power\r\n";
+    bool pressed = false;
+    int settle = 0;
+    const auto hung = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
+    wxTimer hand;
+    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* open = operatorhand::OpenModalDialog();
+        if (!open) return;
+        if (std::chrono::steady_clock::now() > hung) {
+            open->EndModal(IDCANCEL);
+            return;
+        }
+        if (pressed || !open->IsActive() || ++settle < 5) return;
+        pressed = true;
+        operatorhand::PressKey(WXK_RETURN);
+    });
+    hand.Start(80);
+    const int answer = platform::RunModalDialog(dialog);
+    hand.Stop();
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(answer, IDNO);
 }
 
 // The keyboard starts on the baud rate that is set: a Space pressed at once
