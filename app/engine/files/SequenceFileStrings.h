@@ -28,11 +28,11 @@ constexpr UINT IDS_SEQUENCE_NOT_LOADED_AT = 9947;
 constexpr UINT IDS_SEQUENCE_MISSING = 9948;
 constexpr UINT IDS_SEQUENCE_NOT_OPENED = 9949;
 // A sequence file chosen to be saved over (%s the file).
-constexpr UINT IDS_REPLACE_SEQUENCE_FILE = 9985;
+constexpr UINT IDS_REPLACE_SEQUENCE_FILE = 9961;
 // The titles of the file dialogs that load, insert and save sequences.
-constexpr UINT IDS_LOAD_SEQUENCE_TITLE = 9986;
-constexpr UINT IDS_SAVE_SEQUENCE_TITLE = 9987;
-constexpr UINT IDS_INSERT_SEQUENCE_TITLE = 9988;
-constexpr UINT IDS_SAVE_SELECTION_TITLE = 9989;
+constexpr UINT IDS_LOAD_SEQUENCE_TITLE = 9962;
+constexpr UINT IDS_SAVE_SEQUENCE_TITLE = 9963;
+constexpr UINT IDS_INSERT_SEQUENCE_TITLE = 9964;
+constexpr UINT IDS_SAVE_SELECTION_TITLE = 9965;
 
 }  // namespace seqstr

@@ -39,12 +39,12 @@ constexpr UINT IDS_BUTTON_CANCEL = 9977;
 constexpr UINT IDS_HISTORY_PROMPT = 9978;
 // A switch "o=" that names no sequence file (%s the switch), and the
 // autostart refused for a sequence loaded in part (%s the file).
-constexpr UINT IDS_NO_SEQUENCE_SWITCH = 9990;
-constexpr UINT IDS_AUTOSTART_IN_PART = 9991;
+constexpr UINT IDS_NO_SEQUENCE_SWITCH = 9966;
+constexpr UINT IDS_AUTOSTART_IN_PART = 9967;
 // The toolbar's name of a loaded sequence that was changed (%s the name).
-constexpr UINT IDS_SEQUENCE_CHANGED_MARK = 9992;
+constexpr UINT IDS_SEQUENCE_CHANGED_MARK = 9968;
 // The print preview's page line (%d the page, %d the pages).
-constexpr UINT IDS_PREVIEW_PAGE_OF = 9993;
-constexpr UINT IDS_PREVIEW_PAGE = 9994;
+constexpr UINT IDS_PREVIEW_PAGE_OF = 9969;
+constexpr UINT IDS_PREVIEW_PAGE = 9970;
 
 }  // namespace shellstr
