@@ -131,8 +131,8 @@ TEST_F(BasicsuiteTest, TraceChartsNeedTheirFlagAndNameTheDescriptionAndMode) {
     } cases[] = {
         {"", 0, "Power Graphic", "Mode: All, Display Channel: ---"},
         {"Enter your description here", 1, "Power Graphic", "Mode: Single, Display Channel: 39"},
-        {"Geben Sie hier Ihre Beschreibung ein", 0, "Power Graphic (Geben Sie hier Ihre Beschreibung ein)",
-         "Mode: All, Display Channel: ---"},
+        // The placeholder of the other language is no description either.
+        {"Geben Sie hier Ihre Beschreibung ein", 0, "Power Graphic", "Mode: All, Display Channel: ---"},
         {"DUT 7", 0, "Power Graphic (DUT 7)", "Mode: All, Display Channel: ---"},
     };
     for (const auto& c : cases) {
