@@ -216,11 +216,15 @@ TEST_F(ShortListDialogTest, TheFileChoiceListsTheFolderAndEndsAsCancelWithoutACh
         const char* chosen;
     };
     const Case cases[] = {
-        {"names without the extension", false, 0, true, {"ABC", "MYTEST"}, IDOK, "MYTEST"},
-        {"names with it", false, 1, true, {"ABC.SEQ", "MYTEST.SEQ"}, IDOK, "MYTEST.SEQ"},
-        {"OK without a choice", false, 0, false, {"ABC", "MYTEST"}, IDCANCEL, ""},
+        // Each name once, opening its file: two files whose names differ
+        // in case only give one name, and a name keeps a second ".SEQ".
+        {"names without the extension", false, 0, true, {"ABC", "MYTEST", "OLD.SEQ"}, IDOK, "MYTEST"},
+        {"names with it", false, 1, true, {"ABC.SEQ", "MYTEST.SEQ", "OLD.SEQ.SEQ"}, IDOK, "MYTEST.SEQ"},
+        {"OK without a choice", false, 0, false, {"ABC", "MYTEST", "OLD.SEQ"}, IDCANCEL, ""},
         {"a folder without sequence files", true, 0, false, {}, IDCANCEL, ""},
     };
+    dir.Write("ABC.seq", "");
+    dir.Write("old.seq.SEQ", "");
     TempDir empty;
     for (const Case& c : cases) {
         SelectFileDialog choice;
