@@ -47,7 +47,7 @@ constexpr UINT IDS_WALK_AWAITED_ANSWER = 9924;
 // (item %i of %i, its name %s, step %i) and what the run commands do then.
 constexpr UINT IDS_RUN_PAUSED_HOW = 9929;
 // The same after a closed line, which stays closed for the rest of the run.
-constexpr UINT IDS_RUN_PAUSED_LINE_CLOSED = 9933;
+constexpr UINT IDS_RUN_PAUSED_LINE_CLOSED = 9936;
 // The run stopped at its first failed result (the report setting).
 constexpr UINT IDS_STOPPED_ON_FAILURE = 9934;
 
