@@ -17,11 +17,6 @@ using itemharness::Channel;
 using itemharness::RunEnd;
 using itemharness::RunResult;
 
-std::vector<std::string> Prefixed(const char* tag, std::vector<std::string> commands) {
-    for (std::string& c : commands) c = tag + c;
-    return commands;
-}
-
 // The tester's set-up of step 3 with the defaults.
 const std::vector<std::string> kSetup = {
     "T 1;CONF:RXQ:BER:TSET1:HSCH RXTX",
@@ -84,7 +79,7 @@ TEST_F(JammerTest, OneFrequencyOfOneRangeWalksEveryStepOnce) {
 
     // Every step of the generator names the configured device.
     for (const itemharness::StepRecord& s : run.steps)
-        if (s.channel == Channel::Aux1) EXPECT_EQ(s.auxDevice, "Dorvel") << "step " << s.step;
+        if (s.channel == Channel::Aux1) { EXPECT_EQ(s.auxDevice, "Dorvel") << "step " << s.step; }
     const JammerResilienceParam& p = Param(entry);
     EXPECT_EQ(p.bFinishedAll, 1);
     EXPECT_EQ(p.abFinishedRange[1], 1);
@@ -139,7 +134,7 @@ TEST_F(JammerTest, SetupFollowsTheSettings) {
                     }));
     EXPECT_NE(std::find(traffic.begin(), traffic.end(), "T 1;CONF:RXQ:BER:TSET1:CONT:STAT 37"), traffic.end());
     for (const itemharness::StepRecord& s : run.steps)
-        if (s.channel == Channel::Aux1) EXPECT_EQ(s.auxDevice, "Tavx-2") << "step " << s.step;
+        if (s.channel == Channel::Aux1) { EXPECT_EQ(s.auxDevice, "Tavx-2") << "step " << s.step; }
 }
 
 // Three spurious frequencies; one fails again in the second run and is

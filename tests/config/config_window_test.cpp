@@ -461,7 +461,7 @@ TEST_F(ReportDialogsWindowTest, TheInstalledItemsAreListedByNameWithTheirVersion
                int column = -1;
                for (unsigned i = 0; i < list->GetCount(); ++i) {
                    const wxString row = list->GetString(i);
-                   if (i > 0) EXPECT_LE(list->GetString(i - 1).Lower(), row.Lower());
+                   if (i > 0) { EXPECT_LE(list->GetString(i - 1).Lower(), row.Lower()); }
                    // Where the version starts: every row has one of the versions at its end.
                    size_t version = wxString::npos;
                    for (int v = 0; v < versions.GetSize() && version == wxString::npos; ++v) {

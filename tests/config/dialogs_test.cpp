@@ -137,7 +137,9 @@ TEST_F(SmallDialogsTest, TheGermanTemplatesCarryTheSameControls) {
             const platform::DialogControl& c = t->controls[i];
             // Every text longer than a letter has its German form.
             if (c.kind == platform::ControlKind::Edit || c.kind == platform::ControlKind::Picture) continue;
-            if (c.english && std::string(c.english).size() > 1) EXPECT_NE(c.german, nullptr) << id << " " << c.english;
+            if (c.english && std::string(c.english).size() > 1) {
+                EXPECT_NE(c.german, nullptr) << id << " " << c.english;
+            }
         }
     }
     EXPECT_STREQ(platform::FindDialogTemplate(platform::AppInstance(), IDD_CONF_PASSWORD)->germanCaption,

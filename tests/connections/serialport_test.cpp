@@ -253,7 +253,7 @@ TEST_F(PortOnLine, EventMaskAfterAPurgeCountsOnlyLaterBytes) {
         ASSERT_TRUE(line.Deliver("old\n"));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a pause after the purge's look
         DWORD written = 0;
-        if (writeBetween) ASSERT_TRUE(port->Write("q?\n", 3, &written, 1000));
+        if (writeBetween) { ASSERT_TRUE(port->Write("q?\n", 3, &written, 1000)); }
         ASSERT_TRUE(port->SetEventMask(EV_RXFLAG | EV_RX80FULL));
         DWORD events = 0;
         EXPECT_EQ(port->PollEvent(&events), 0);
@@ -261,7 +261,7 @@ TEST_F(PortOnLine, EventMaskAfterAPurgeCountsOnlyLaterBytes) {
         ASSERT_TRUE(line.Write("1\n"));
         ASSERT_EQ(PollFor(&events, kHungMs), 1);
         EXPECT_EQ(events, EV_RXFLAG);
-        if (writeBetween) EXPECT_EQ(line.Read(16, kHungMs), "q?\n");
+        if (writeBetween) { EXPECT_EQ(line.Read(16, kHungMs), "q?\n"); }
     }
 }
 

@@ -378,7 +378,7 @@ TEST_F(ReportFile, DamagedXmlFilesLoadAConsistentPrefix) {
         host.Clear();
         OpenContent(c.content);
         EXPECT_EQ(Doc().GetStepCount(), c.steps) << c.what;
-        if (c.steps == 0) EXPECT_EQ(Doc().LastLoadOutcome(), CTelvanoDoc::LoadOutcome::NotAReport) << c.what;
+        if (c.steps == 0) { EXPECT_EQ(Doc().LastLoadOutcome(), CTelvanoDoc::LoadOutcome::NotAReport) << c.what; }
         const auto boxes = BoxTexts();
         if (c.incompleteMessage) {
             ASSERT_EQ(boxes.size(), 1u) << c.what;

@@ -119,7 +119,7 @@ TEST_F(GatedNeighbourReportTest, ANanReferenceLeavesItsNeighboursInvalidWithoutA
         const itemharness::RunResult run = h.Run(InCall());
         EXPECT_EQ(run.failed, 0);
         EXPECT_EQ(run.invalid, 3 * 2);
-        if (!sweep) EXPECT_EQ(run.passed, 3 * 4);
+        if (!sweep) { EXPECT_EQ(run.passed, 3 * 4); }
         const std::vector<std::string> report = h.ExportReport(entry);
         const size_t rowsPerChannel = sweep ? 79 : 7;
         for (int c = 0; c < 3; ++c) {

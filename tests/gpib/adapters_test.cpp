@@ -102,8 +102,9 @@ TEST_P(BothAdapters, DelayedAndLateRepliesShowInThePoll) {
         const auto sent = std::chrono::steady_clock::now();
         ASSERT_TRUE(adapter->Write(ud, command));
         const char early = Poll(ud);
-        if (std::chrono::steady_clock::now() - sent < std::chrono::milliseconds(300))
+        if (std::chrono::steady_clock::now() - sent < std::chrono::milliseconds(300)) {
             EXPECT_EQ(early & kGpibMav, 0) << command;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
         EXPECT_EQ(Poll(ud) & kGpibMav, kGpibMav) << command;
         EXPECT_FALSE(adapter->Read(ud).empty()) << command;

@@ -252,7 +252,9 @@ TEST_F(FrameTest, EvaluationRule) {
         const bool refused = v == Verdict::Refused;
         EXPECT_EQ(item.link.m_nStepAction, refused ? STEP_GOTO_TEST_END : STEP_CONTINUE);
         EXPECT_EQ(host.Boxes().size(), refused ? 1u : 0u);
-        if (refused && !host.Boxes().empty()) EXPECT_EQ(host.Boxes()[0].text, c.part ? HeldWord(c.part) : kUnusable);
+        if (refused && !host.Boxes().empty()) {
+            EXPECT_EQ(host.Boxes()[0].text, c.part ? HeldWord(c.part) : kUnusable);
+        }
     }
 }
 

@@ -155,8 +155,9 @@ TEST(ReportStates, InvalidStatesOfEveryItemSurviveAnXmlReport) {
         // These keep no state that can be invalid.
         const std::string name = kItems[i].deliverable;
         if (name != "LinkTeardown" && name != "Remarks" && name != "LinkEstablish" && name != "ProfileModes" &&
-            name != "LevelStepping")
+            name != "LevelStepping") {
             EXPECT_GT(states, 0);
+        }
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F(LowChannelLeakageTest, NarrowReportShowsSevenLinesPerChannel) {
         const int line = link.m_Draw.m_nLine;
         EXPECT_EQ(leakage.Item().DisplayResult(&link, harness.Param(entry).data(), harness.Meas(entry).data(), section),
                   section == 9);
-        if (section > 3) EXPECT_EQ(link.m_Draw.m_nLine, line) << section;
+        if (section > 3) { EXPECT_EQ(link.m_Draw.m_nLine, line) << section; }
     }
 }
 

@@ -266,10 +266,11 @@ TEST_F(LowDeviationTest, DemoValuesComeAtTheEvaluatingSteps) {
         EXPECT_EQ(run.passed, 0);
         EXPECT_EQ(run.failed, refused ? 1 : 0);
         EXPECT_EQ(h.Meas(entry), Block(sizeof(LowDeviationMeas), 0));
-        if (!refused)
+        if (!refused) {
             EXPECT_EQ(h.ExportReport(entry),
                       (std::vector<std::string>{
                           "ShowTestName(1,Bluetooth Low Energy Modulation Characteristics,Test skipped!,(null))"}));
+        }
     }
 }
 

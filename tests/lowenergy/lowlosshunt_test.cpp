@@ -103,7 +103,7 @@ TEST_F(LowLossHuntTest, TheWindowAndTheEndsOfASearch) {
         uint8_t executed;
         // A search that reached its bound: what its failed line names as
         // awaited and as taken.
-        std::string awaited, spent;
+        std::string awaited{}, spent{};
     };
     const std::vector<std::string> climb = {"-90.0", "-77.2", "-64.4", "-51.6", "-38.8", "-26.0", "-13.2", "-0.4"};
     const Case cases[] = {

@@ -643,7 +643,7 @@ TEST_F(XmlSequenceFiles, DamagedXmlFiles) {
         std::string content;
         std::vector<std::string> steps;
         std::vector<std::string> boxes;
-        std::string deleted;   // the list of the dialog, when it was shown
+        std::string deleted{};  // the list of the dialog, when it was shown
     } cases[] = {
         {"foreign header", Xml("Some Other File", Step(0, "Test Alpha", "")), kept,
          {"Error while reading the sequence file !"}},
@@ -694,8 +694,9 @@ TEST_F(XmlSequenceFiles, DamagedXmlFiles) {
         EXPECT_EQ(m_prompt.deleted.str(), c.deleted);
         // What was loaded has the file's values, never the item's defaults.
         for (int step = 0; step < m_app.m_SequenceNames.GetSize() && !c.steps.empty(); ++step)
-            if (c.content.find("<Count>5</Count>") != std::string::npos)
+            if (c.content.find("<Count>5</Count>") != std::string::npos) {
                 EXPECT_EQ(AlphaParams(step)->count, 5 + step);
+            }
     }
 }
 

@@ -510,10 +510,11 @@ TEST(ConvertToResult, JudgesANumberAndRefusesWhatItCannotUse) {
         ASSERT_EQ(host.Boxes().size(), boxes);
         // A reply that is there is named for what it holds; none is one of
         // too few values.
-        if (refused)
+        if (refused) {
             EXPECT_EQ(host.Boxes().back().text, row.reply ? "A reply held \"" + std::string(row.reply) +
                                                                  "\" where a number was expected."
                                                            : std::string("The number of return values was unexpected low !"));
+        }
     }
 }
 

@@ -328,7 +328,7 @@ public:
     bool Graphic(int step, int section) override { return Replay(graphics[step], section); }
     reportlayout::StepInputs Step(int step) override {
         return {names.empty() ? "Item" : names[step], graphics[step].data(), graphics[step].size() * sizeof(int),
-                results[step].data(), results[step].size() * sizeof(int)};
+                results[step].data(), results[step].size() * sizeof(int), {}};
     }
 
     ReportDrawContext& m_d;

@@ -95,7 +95,7 @@ protected:
         });
         hand.Start(60);
         act();
-        if (done) EXPECT_TRUE(PumpUntil(done));
+        if (done) { EXPECT_TRUE(PumpUntil(done)); }
         hand.Stop();
         EXPECT_EQ(next, steps.size()) << "not every operator step was taken: " << ::testing::PrintToString(seen);
         return seen;

@@ -62,7 +62,7 @@ TEST_F(SoundHarmonicsResults, LevelsRelativeToTheGeneratorGiveTheThdOfTheSelecte
         EXPECT_NEAR(m.dThd, c.thd, 1e-9);
         EXPECT_EQ(m.bExecuted, 1);
         // Unselected harmonics keep no level.
-        if (!(c.harmonics & 0x02)) EXPECT_EQ(m.adLevel[2], 0.0);
+        if (!(c.harmonics & 0x02)) { EXPECT_EQ(m.adLevel[2], 0.0); }
         EXPECT_EQ(m.bPassed, c.thd <= 0.1 ? 1 : 0);
         EXPECT_EQ(run.passed + run.failed, 1);
         EXPECT_EQ(run.invalid, 0);

@@ -146,7 +146,7 @@ TEST_F(BandEdgesTest, EdgesAreJudgedAgainstTheirLimits) {
         EXPECT_EQ(m.bLowExecuted, c.lowExecuted);
         EXPECT_EQ(m.bHighPassed, c.highPassed);
         EXPECT_EQ(m.bHighExecuted, c.highExecuted);
-        if (c.lowExecuted == 0xFF) EXPECT_EQ(m.dLow, 0.0);
+        if (c.lowExecuted == 0xFF) { EXPECT_EQ(m.dLow, 0.0); }
         EXPECT_EQ(run.passed, c.passed);
         EXPECT_EQ(run.failed, c.failed);
         EXPECT_EQ(run.invalid, c.invalid);
@@ -209,7 +209,7 @@ TEST_F(BandEdgesTest, WithoutGraphicsNoSpectrumIsFetchedStoredOrDrawn) {
     const RunResult run = harness.Run(InCall());
     EXPECT_EQ(harness.Meas(entry).size(), 40u);
     for (const itemharness::StepRecord& s : run.steps)
-        if (s.step == 8 || s.step == 13) EXPECT_TRUE(s.commands.empty());
+        if (s.step == 8 || s.step == 13) { EXPECT_TRUE(s.commands.empty()); }
     platform::RecordingDC dc;
     EXPECT_EQ(harness.GraphicReport(entry, dc), 0);
     EXPECT_TRUE(dc.Calls().empty());

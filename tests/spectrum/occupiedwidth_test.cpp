@@ -280,7 +280,7 @@ TEST_F(OccupiedWidthTest, SingleChannelMeasuresChannelOneOnly) {
     const RunResult run = harness.Run(InCall());
     ASSERT_EQ(run.steps.size(), 15u);
     for (const itemharness::StepRecord& s : run.steps)
-        if (s.step >= 7 && s.step <= 12) EXPECT_TRUE(s.commands.empty()) << s.step;
+        if (s.step >= 7 && s.step <= 12) { EXPECT_TRUE(s.commands.empty()) << s.step; }
     EXPECT_EQ(Count(run, "1;FETC:SPEC:BWID?"), 1u);
     EXPECT_EQ(Count(run, "1;FETC:ARR:SPEC:BWID:MAX:EXT?"), 1u);
     EXPECT_EQ(run.passed, 3);
@@ -340,7 +340,7 @@ TEST_F(OccupiedWidthTest, DemoValuesComeFromTheirOwnRangesAndAllPass) {
             EXPECT_LE(traces[2 * n + i] - traces[n + i], -0.01 + 1e-9);
             EXPECT_GE(traces[2 * n + i] - traces[n + i], -2.0 - 1e-9);
         }
-        if (!longTrace) EXPECT_EQ(traces[3 * 564], 0.0);
+        if (!longTrace) { EXPECT_EQ(traces[3 * 564], 0.0); }
     }
 }
 

@@ -22,7 +22,7 @@ constexpr double kLevelBottom = -60.0;
 }  // namespace
 
 bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int section) {
-    SubModuleLink& link = UseLink(pLink);
+    UseLink(pLink);
     Param& p = ParamOf(pParam);
     const Meas& m = MeasOf(pMeas);
 
