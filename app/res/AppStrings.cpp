@@ -311,6 +311,11 @@ const platform::StringEntry kAppStrings[] = {
     {shellstr::IDS_SEQUENCE_CHANGED_MARK, "%s (changed)", "%s (geändert)"},
     {shellstr::IDS_PREVIEW_PAGE_OF, "Page %d of %d", "Seite %d von %d"},
     {shellstr::IDS_PREVIEW_PAGE, "Page %d", "Seite %d"},
+    {shellstr::IDS_STARTUP_FOLDER_TOO_LONG,
+     "The start-up folder %s has a longer path than Telvano can keep (259 characters). Start Telvano in a folder "
+     "with a shorter path.",
+     "Der Startordner %s hat einen längeren Pfad, als Telvano halten kann (259 Zeichen). Starten Sie Telvano in "
+     "einem Ordner mit kürzerem Pfad."},
     // ---- port dialogs: the bus search and the auxiliary GPIB ports ----
     {portstr::IDS_IEEE488_INIT_ERROR, "Error while initializing the IEEE488 interface !",
      "Fehler beim Initialisieren der IEEE488 Schnittstelle !"},

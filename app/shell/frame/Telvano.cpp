@@ -14,6 +14,7 @@
 #include "app/shell/frame/MainFrm.h"
 #include "app/engine/files/PictureFile.h"
 #include "app/shell/frame/Restart.h"
+#include "app/engine/settings/StartupFolder.h"
 #include "app/shell/toolkit/ShellStrings.h"
 #include "app/shell/report/TelvanoView.h"
 #include "exporters/flatport/ExportFile.h"
@@ -82,7 +83,12 @@ BOOL CTelvanoWinApp::InitInstance() {
     m_model.m_hGpibAdapter = nullptr;
     char cwd[PATH_MAX] = {};
     if (!::getcwd(cwd, sizeof(cwd))) std::strcpy(cwd, ".");
-    std::snprintf(s.m_szAppDirectory, sizeof(s.m_szAppDirectory), "%s", cwd);
+    if (!TakeStartupFolder(s, cwd)) {
+        CString text;
+        text.Format(platform::AppString(shellstr::IDS_STARTUP_FOLDER_TOO_LONG).c_str(), cwd);
+        platform::MessageBox(text.str());
+        return FALSE;
+    }
 
     m_model.LoadSettings();
 

@@ -46,5 +46,7 @@ constexpr UINT IDS_SEQUENCE_CHANGED_MARK = 9968;
 // The print preview's page line (%d the page, %d the pages).
 constexpr UINT IDS_PREVIEW_PAGE_OF = 9969;
 constexpr UINT IDS_PREVIEW_PAGE = 9970;
+// A start-up folder whose path (%s) does not fit the settings.
+constexpr UINT IDS_STARTUP_FOLDER_TOO_LONG = 9971;
 
 }  // namespace shellstr
