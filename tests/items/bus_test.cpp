@@ -40,6 +40,8 @@ protected:
         setenv("TELVANO_SIM_GPIB", instruments.c_str(), 1);
         setenv("TELVANO_SIM_LOG", TrafficLogPath().c_str(), 1);
     }
+    // The log is the suite's own: nothing of it stays in the temporary folder.
+    static void TearDownTestSuite() { std::remove(TrafficLogPath().c_str()); }
     Harness harness;
 };
 
