@@ -311,6 +311,8 @@ const platform::StringEntry kAppStrings[] = {
     {shellstr::IDS_SEQUENCE_CHANGED_MARK, "%s (changed)", "%s (geändert)"},
     {shellstr::IDS_PREVIEW_PAGE_OF, "Page %d of %d", "Seite %d von %d"},
     {shellstr::IDS_PREVIEW_PAGE, "Page %d", "Seite %d"},
+    {shellstr::IDS_REPLACE_FILE, "The file %s already exists.\nDo you want to replace it?",
+     "Die Datei %s ist bereits vorhanden.\nSoll sie ersetzt werden?"},
     {shellstr::IDS_STARTUP_FOLDER_TOO_LONG,
      "The start-up folder %s has a longer path than Telvano can keep (259 characters). Start Telvano in a folder "
      "with a shorter path.",

@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+#include <string>
+
 class wxWindow;
 
 // A wildcard of wxWidgets ("Description|*.seq|…") whose patterns match their
@@ -16,6 +18,10 @@ class wxWindow;
 // pattern itself stays first, as the toolkit takes the extension it adds
 // to a typed name from the first one.
 wxString CaseInsensitiveWildcard(const wxString& wildcard);
+
+// Asks before the file at path is replaced: Yes loses what it holds, so a
+// Return answers No. True when it may be replaced.
+bool ConfirmReplace(const std::string& path);
 
 class WxFileDialogHost : public platform::FileDialogHost {
 public:
