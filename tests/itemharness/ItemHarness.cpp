@@ -44,6 +44,8 @@ LoadedItem& LoadedItem::Get(const std::string& deliverable, const std::string& f
     std::string error;
     HINSTANCE module = platform::Module::Open(path, &error);
     if (!module) throw std::runtime_error("cannot load " + path + ": " + error);
+    if (!kitbase::BuiltAgainstThisLayout(*module))
+        throw std::runtime_error(path + " was built against another layout of the link object or the item class");
     auto init = reinterpret_cast<InitTestItemProc>(module->Symbol("InitTestItem"));
     TestItems* item = init ? init() : nullptr;
     if (!item) throw std::runtime_error(path + " gives no test item");

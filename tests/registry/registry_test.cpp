@@ -31,7 +31,8 @@ protected:
 };
 
 TEST_F(Registry, ScanRegistersExactlyThePlugInsOfTheStartupFolder) {
-    for (const char* name : {"AlphaItem.so", "AlphaTwin.so", "BetaItem.so", "OffByOne.so", "NoInit.so", "NullInit.so"})
+    for (const char* name : {"AlphaItem.so", "AlphaTwin.so", "BetaItem.so", "OffByOne.so", "NoInit.so", "NullInit.so",
+                             "OtherLayout.so", "NoLayout.so"})
         InstallFixture(name);
     Install(FixturePath("libNotAPlugin.so"), "NotAPlugin.so");
     WriteFileBytes(File("Broken.so"), "not a library at all");
@@ -62,6 +63,10 @@ TEST_F(Registry, ScanRegistersExactlyThePlugInsOfTheStartupFolder) {
     EXPECT_EQ(m_app.FindTestItem("test alpha"), nullptr);
     EXPECT_EQ(m_app.FindTestItem("Test Alph"), nullptr);
     EXPECT_EQ(m_app.FindTestItem("Test Off By One"), nullptr);
+    // Built against another layout of the link object and the item class,
+    // or before plug-ins told theirs: skipped like another release.
+    EXPECT_EQ(m_app.FindTestItem("Test Other Layout"), nullptr);
+    EXPECT_EQ(m_app.FindTestItem("Test No Layout"), nullptr);
     EXPECT_EQ(m_app.FindTestItem(nullptr), nullptr);
     EXPECT_TRUE(m_host.Boxes().empty());
 

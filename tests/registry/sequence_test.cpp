@@ -393,6 +393,29 @@ TEST_F(SequenceFiles, UnknownItemEndsReadingWithEarlierStepsKept) {
     EXPECT_EQ(m_prompt.deleted, "Not Installed\r\nTest Beta\r\n");
 }
 
+// A plug-in in the start-up folder that was built against another layout
+// of the link object and the item class, or before plug-ins told theirs, is
+// not installed: a sequence that names it loads up to it and names it as an
+// unknown item, as for a plug-in that is not there.
+TEST_F(SequenceFiles, AnItemWhosePlugInHasAnotherLayoutIsNotInstalled) {
+    Install(FixturePath("OtherLayout.so"), "OtherLayout.so");
+    Install(FixturePath("NoLayout.so"), "NoLayout.so");
+    m_app.ScanTestItems();
+    ASSERT_EQ(m_app.m_TestItems.GetSize(), 3);
+    const std::string block(sizeof(Params), 'a');
+    for (const std::string name : {"Test Other Layout", "Test No Layout"}) {
+        SCOPED_TRACE(name);
+        m_host.Clear();
+        m_prompt.asked = 0;
+        WriteFileBytes(File("l.seq"), Header() + Record("Test Alpha", block) + Record(name, block));
+        m_app.LoadSequence(File("l.seq").c_str(), 0);
+        EXPECT_EQ(Steps(), (std::vector<std::string>{"Test Alpha"}));
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{StopText(File("l.seq"), 2, "unknown item \"" + name + "\"")}));
+        EXPECT_EQ(m_prompt.asked, 1);
+        EXPECT_EQ(m_prompt.deleted.str(), name + "\r\n");
+    }
+}
+
 // Each damaged file loads what lies before the damage; where a sequence
 // stopped short, the message names the record and the list of deleted items
 // holds what was left out. A file that gives no step at all leaves the

@@ -1,5 +1,6 @@
-// A small test-item plug-in, built in several variants (name, version and
-// export defined by the build) for the registry and sequence file tests.
+// A small test-item plug-in, built in several variants (name, version,
+// exports and layout stamp defined by the build) for the registry and
+// sequence file tests.
 #include <cstring>
 
 #include "kitbase/PluginExports.h"
@@ -56,6 +57,16 @@ DECLARE_VERSION(ITEM_VERSION);
 
 #if defined(ITEM_INIT_RETURNS_NULL)
 extern "C" __attribute__((visibility("default"))) TestItems* InitTestItem() { return nullptr; }
+TV_TEST_ITEM_LAYOUT_EXPORT
+#elif defined(ITEM_OTHER_LAYOUT) || defined(ITEM_WITHOUT_LAYOUT)
+// A plug-in built against another layout of the link object and the item
+// class, or against a Kitbase from before plug-ins told their layout: the
+// exports such a Kitbase gave it.
+extern "C" __attribute__((visibility("default"))) TestItems* InitTestItem() { return new (std::nothrow) TestItem; }
+extern "C" __attribute__((visibility("default"))) void CloseTestItem(TestItems* item) { delete item; }
+#if defined(ITEM_OTHER_LAYOUT)
+extern "C" __attribute__((visibility("default"))) uint64_t TestItemLayout() { return kitbase::kLayoutStamp ^ 0x40; }
+#endif
 #elif !defined(ITEM_WITHOUT_INIT)
 TV_TEST_ITEM_EXPORTS(TestItem)
 #endif

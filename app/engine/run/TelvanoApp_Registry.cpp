@@ -1,6 +1,7 @@
 // The registry of test-item plug-ins: every library of the start-up folder
-// that creates a test item of our Kitbase is registered under the name the
-// item gives, with the version text of its file.
+// that creates a test item of our Kitbase, built against its layout, is
+// registered under the name the item gives, with the version text of its
+// file.
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -56,6 +57,11 @@ bool CTelvanoApp::LoadTestItem(const char* fileName, const WIN32_FIND_DATA* foun
     if (!module) return false;
     auto init = reinterpret_cast<InitTestItemProc>(module->Symbol("InitTestItem"));
     if (!init) return false;
+    // A plug-in built against another layout of the link object or of the
+    // item class would read and write their fields where they no longer
+    // are; one built before plug-ins told their layout tells none. Beyond
+    // that answer nothing of it runs: its object is not even made.
+    if (!kitbase::BuiltAgainstThisLayout(*module)) return false;
 
     TestItems* item = nullptr;
     char name[kTextBuffer] = {};
