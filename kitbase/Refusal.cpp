@@ -20,24 +20,22 @@ bool EndRefused(SubModuleLink& link, const char* text) {
     return true;
 }
 
-// The box of a refusal, with what became of the DUT when the refusal ends
-// the run.
-void ShowRefusal(const SubModuleLink& link, const CString& text) {
-    const CString shown = link.m_bRefusalEndsRun ? text + "\n" + RunEndedUnrecordedText() : text;
-    platform::MessageBox(shown.str(), "Telvano", platform::MB_OK);
-}
-
 }  // namespace
 
 CString RunEndedUnrecordedText() { return platform::LoadString(TV_THIS_MODULE(), IDS_RUN_ENDED_UNRECORDED); }
 
+void ShowRunEndingBox(const SubModuleLink& link, const CString& text) {
+    const CString shown = link.m_bRefusalEndsRun ? text + "\n" + RunEndedUnrecordedText() : text;
+    platform::MessageBox(shown.str(), "Telvano", platform::MB_OK);
+}
+
 void RefuseRun(SubModuleLink& link, const char* text) {
-    if (EndRefused(link, text)) ShowRefusal(link, text ? text : "");
+    if (EndRefused(link, text)) ShowRunEndingBox(link, text ? text : "");
 }
 
 void RefuseDeclined(SubModuleLink& link) {
     const CString reason = platform::LoadString(TV_THIS_MODULE(), IDS_DECLINED);
-    if (EndRefused(link, reason) && link.m_bRefusalEndsRun) ShowRefusal(link, reason);
+    if (EndRefused(link, reason) && link.m_bRefusalEndsRun) ShowRunEndingBox(link, reason);
 }
 
 void EndUntested(SubModuleLink& link, const char* reason) {

@@ -25,6 +25,10 @@ void RefuseDeclined(SubModuleLink& link);
 // "The run was ended and the DUT not recorded.": the last line of every box
 // after which the run ends without recording its DUT.
 CString RunEndedUnrecordedText();
+// The box of an item that sends the run on to Test End: text, in a box that
+// blocks until it is closed; when that ends the run (the link's
+// m_bRefusalEndsRun), the box also says that the DUT was not recorded.
+void ShowRunEndingBox(const SubModuleLink& link, const CString& text);
 // The item ends untested for a reason its own box has shown already: one
 // failed result and the reason kept for the report, no further box; the run
 // goes on with the next item.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kitbase/TestItems.h"
+#include "tests/itemharness/ItemTesting.h"
 #include "tests/lowenergy/LowEnergyTesting.h"
 
 namespace lowenergytest {
@@ -233,6 +234,28 @@ TEST_F(LowLinkEstablishTest, OffOrNoReadinessWithin4000MsFailsTheCheck) {
             EXPECT_LE(polls[polls.size() - 2] - started, 4000u);
             for (size_t i = 1; i < polls.size(); ++i) EXPECT_GE(polls[i] - polls[i - 1], 300u);
         }
+    }
+}
+
+// The failed check sends the run on to Test End; without "Jump To Wrapup"
+// that ends the run, and the check's box says that the DUT was not
+// recorded, as every box after which a run ends does.
+TEST_F(LowLinkEstablishTest, TheFailedCheckSaysWhatBecomesOfTheDut) {
+    for (const bool jumpToWrapup : {true, false}) {
+        SCOPED_TRACE(jumpToWrapup ? "Jump To Wrapup" : "without Jump To Wrapup");
+        itemharness::Harness h;
+        itemharness::SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
+        h.UseLeDevice(dut.Server());
+        h.UseTester(Mestor("when (?:\\d+;)?FETC:POW:TIME:STAT\\?\n  reply OFF\n"));
+        h.Add(setup, WithCheck(true));
+        itemharness::RunOptions options = LeRun();
+        options.jumpToWrapup = jumpToWrapup;
+        const RunResult run = h.Run(options);
+        EXPECT_EQ(BoxTexts(h.Host()), std::vector<std::string>{itemharness::RefusalBox(kCheckFailed, options)});
+        ASSERT_FALSE(run.steps.empty());
+        EXPECT_EQ(run.steps.back().step, 7);
+        EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
+        EXPECT_EQ(run.failed, 1);
     }
 }
 

@@ -229,7 +229,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (!p.bConnectionCheck) Passed(m);
         if (!m.bSetupPassed) {
             link.m_nStepAction = STEP_GOTO_TEST_END;
-            platform::MessageBox(StringInLinkLanguage(IDS_CHECK_FAILED).str(), "Telvano", platform::MB_OK);
+            kitbase::ShowRunEndingBox(link, StringInLinkLanguage(IDS_CHECK_FAILED));
         }
     }
     return true;
