@@ -247,7 +247,7 @@ const platform::StringEntry kAppStrings[] = {
     {connstr::IDS_SERIAL_NOT_ENABLED, "Serial port not enabled (Menu->Configuration)! ",
      "Serielle Schnittstelle nicht aktiviert (Menü->Konfiguration)! "},
     {connstr::IDS_GPIB_DEVICE_FAILED, "%s at GPIB address %s: %s", "%s an GPIB-Adresse %s: %s"},
-    {connstr::IDS_GPIB_AUX_SWITCH_OFF, "A station without this instrument switches the port off under Configuration > %s.",
+    {connstr::IDS_AUX_SWITCH_OFF, "A station without this instrument switches the port off under Configuration > %s.",
      "Eine Station ohne dieses Gerät schaltet den Port unter Konfiguration > %s ab."},
     {connstr::IDS_GPIB_AUX_NEEDED_BY,
      "Sequences with items that use '%s' as their generator need this port: without it, those items cannot test "
@@ -256,6 +256,8 @@ const platform::StringEntry kAppStrings[] = {
      "Testpunkte nicht testen, und der Prüfling gilt als fehlerhaft."},
     {connstr::IDS_AUX_SERIAL_OFF, "The auxiliary serial port (COM%u) is switched off under Configuration > %s.",
      "Der zusätzliche serielle Port (COM%u) ist unter Konfiguration > %s abgeschaltet."},
+    {connstr::IDS_AUX_GPIB_OFF, "The auxiliary GPIB port %i (GPIB address %s) is switched off under Configuration > %s.",
+     "Der zusätzliche GPIB-Port %i (GPIB-Adresse %s) ist unter Konfiguration > %s abgeschaltet."},
     {connstr::IDS_GPIB_NO_ADAPTER, "no GPIB adapter is loaded", "kein GPIB-Adapter geladen"},
     {connstr::IDS_AUX_DEVICE_UNKNOWN, "The auxiliary device '%s' is unknown !", "Das Zusatzgerät '%s' ist unbekannt !"},
     {connstr::IDS_AUX_DEVICE_DISABLED, "The auxiliary device '%s' is defined, but was not enabled !",

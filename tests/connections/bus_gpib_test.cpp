@@ -1,5 +1,6 @@
 // The connections and the bus exchange on the simulated GPIB bus, through
 // the real adapter.
+#include <algorithm>
 #include <fstream>
 
 #include "app/engine/bus/BusChannels.h"
@@ -143,11 +144,18 @@ TEST_F(GpibStation, AuxiliaryDevicesByNameWithoutRegardToCase) {
     struct Case {
         const char* name;
         unsigned message;
+        const char* port;   // the line that names the port, where there is one
     };
     // A name no port has, or a port switched off: the item is refused as
     // it refuses itself (one failed result, the run on to its end item, the
-    // reason in the report), and nothing is sent or awaited.
-    for (const Case& c : {Case{"Nobody", IDS_AUX_DEVICE_UNKNOWN}, Case{"spare", IDS_AUX_DEVICE_DISABLED}}) {
+    // reason in the report), and nothing is sent or awaited. A port switched
+    // off is named with its instrument's address and where it is switched on.
+    const Case cases[] = {
+        {"Nobody", IDS_AUX_DEVICE_UNKNOWN, ""},
+        {"spare", IDS_AUX_DEVICE_DISABLED,
+         "\nThe auxiliary GPIB port 6 (GPIB address 9) is switched off under Configuration > Auxiliary GPIB Port 6."},
+    };
+    for (const Case& c : cases) {
         host.Clear();
         app.m_nRunStatus = RUN_RUNNING;
         app.m_Document.ClearFailureNote(0);
@@ -157,13 +165,17 @@ TEST_F(GpibStation, AuxiliaryDevicesByNameWithoutRegardToCase) {
         Link().m_strAux2Device = c.name;
         EXPECT_EQ(Step(), StepEnd::NoReply) << c.name;
         EXPECT_EQ(app.m_nRunStatus, RUN_RUNNING) << c.name;
-        CString expected;
-        expected.Format(station::Text(c.message).c_str(), c.name);
-        EXPECT_EQ(Boxes(), (std::vector<std::string>{expected.str()})) << c.name;
+        CString message;
+        message.Format(station::Text(c.message).c_str(), c.name);
+        const std::string expected = message.str() + c.port;
+        EXPECT_EQ(Boxes(), (std::vector<std::string>{expected})) << c.name;
         EXPECT_EQ(Link().m_nFailedCount, 1) << c.name;
         EXPECT_EQ(Link().m_nStepAction, STEP_GOTO_TEST_END) << c.name;
         EXPECT_EQ(Link().m_bFinished, 1) << c.name;
-        EXPECT_EQ(app.m_Document.FailureNote(0), expected) << c.name;
+        // The report keeps it on one line.
+        std::string note = expected;
+        std::replace(note.begin(), note.end(), '\n', ' ');
+        EXPECT_EQ(app.m_Document.FailureNote(0).str(), note) << c.name;
     }
 }
 

@@ -24,6 +24,11 @@ sim::Profile ModemProfile() {
 
 class Connections : public station::Station {};
 
+// The last line of the box of an auxiliary serial port that does not open at
+// the start of a run: where a station without the instrument switches it off.
+const std::string kAuxSerialSwitchOff =
+    "\nA station without this instrument switches the port off under Configuration > Auxiliary RS232 Port.";
+
 }  // namespace
 
 TEST_F(Connections, DemoModeOpensNothing) {
@@ -116,7 +121,7 @@ TEST_F(Connections, FailuresGiveTheirMessagesAndTheOthersStillOpen) {
     app.OpenConnections();
     EXPECT_EQ(app.m_nRunStatus, RUN_CONNECTION_ERROR);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_INIT_AUX) +
-                                                 "\nCOM0: no device for this number"}));
+                                                 "\nCOM0: no device for this number" + kAuxSerialSwitchOff}));
     EXPECT_NE(Settings().m_Remote.m_hPort, nullptr);
 
     // Opened on first use: nothing at run start.
@@ -236,7 +241,7 @@ TEST_F(Connections, ProbeFindsTheDeviceThatEchoesAndClosesTheRest) {
     app.m_nRunStatus = RUN_RUNNING;
     app.OpenConnections();
     EXPECT_EQ(app.m_nRunStatus, RUN_CONNECTION_ERROR);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_INIT_AUX)}));
+    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_SERIAL_INIT_AUX) + kAuxSerialSwitchOff}));
     EXPECT_EQ(Settings().m_AuxSerial.m_hPort, nullptr);
     app.CloseConnections();
     EXPECT_EQ(station::OpenDescriptors(), withoutModem);

@@ -3,6 +3,7 @@
 // report, a failed yield count, the failure in the end item's summary),
 // also an item that counts nothing of its own or whose generator the
 // station cannot reach, while a skipped item leaves the counts as they were.
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -70,7 +71,14 @@ protected:
         GpibDeviceConfig& port = app.m_pSettings->m_GpibDevice[1];
         std::snprintf(port.m_szName, sizeof port.m_szName, "%s", name);
         port.m_bEnable = 0;
+        port.m_nPrimaryAddress = 28;
+        port.m_nSecondaryAddress = 0;
     }
+    // The refusal of an item whose generator's port is switched off names
+    // the port, its instrument's address and where it is switched on.
+    static constexpr char kDorvelOff[] =
+        "The auxiliary device 'Dorvel' is defined, but was not enabled !\nThe auxiliary GPIB port 1 (GPIB address "
+        "28) is switched off under Configuration > Auxiliary GPIB Port 1.";
 
     // Where the run came to rest: its end, or a pause; a pause is ended
     // after it was seen.
@@ -193,9 +201,9 @@ TEST_F(Refusals, AnItemWhoseGeneratorCannotBeReachedFailsTheDut) {
         const char* box;
     };
     const Case cases[] = {
-        {"port off", "Dorvel", 0, "The auxiliary device 'Dorvel' is defined, but was not enabled !"},
+        {"port off", "Dorvel", 0, kDorvelOff},
         {"no such port", "Rostel", 0, "The auxiliary device 'Dorvel' is unknown !"},
-        {"port off, demo mode", "Dorvel", 1, "The auxiliary device 'Dorvel' is defined, but was not enabled !"},
+        {"port off, demo mode", "Dorvel", 1, kDorvelOff},
         {"no such port, demo mode", "Rostel", 1, "The auxiliary device 'Dorvel' is unknown !"},
     };
     for (const Case& c : cases) {
@@ -273,8 +281,7 @@ TEST_F(Refusals, WithoutJumpToWrapupARefusalEndsTheRunAndSaysTheDutWasNotRecorde
          "The number of return values was unexpected low !"},
         {"an option missing", "", "value OPT \"J61,J74\"\n", nullptr, kEdr, 2,
          "This testitem requires an option, which was not installed on the Mestor!"},
-        {"the generator's port off", "", "", "Dorvel", kBlocking, 2,
-         "The auxiliary device 'Dorvel' is defined, but was not enabled !"},
+        {"the generator's port off", "", "", "Dorvel", kBlocking, 2, kDorvelOff},
         {"no port of the generator's name", "", "", "Rostel", kBlocking, 2,
          "The auxiliary device 'Dorvel' is unknown !"},
     };
@@ -294,6 +301,9 @@ TEST_F(Refusals, WithoutJumpToWrapupARefusalEndsTheRunAndSaysTheDutWasNotRecorde
         const std::vector<std::string> boxes = BoxTexts();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0], c.reason + kNotRecorded);
-        EXPECT_EQ(app.m_Document.FailureNote(c.refused).str(), c.reason);
+        // The report keeps the reason on one line.
+        std::string note = c.reason;
+        std::replace(note.begin(), note.end(), '\n', ' ');
+        EXPECT_EQ(app.m_Document.FailureNote(c.refused).str(), note);
     }
 }

@@ -27,10 +27,10 @@ constexpr UINT IDS_AUX_DEVICE_DISABLED = 149;
 constexpr UINT IDS_BINARY_COMMAND_INVALID = 1801;
 constexpr UINT IDS_REPLY_TOO_LONG = 1802;
 // The line under a GPIB device's opening error: its name, address and why
-// (%s each), and for an auxiliary port where to switch it off (%s the
-// port's menu text).
+// (%s each), and for an auxiliary port, GPIB or serial, where to switch it
+// off (%s the port's menu text).
 constexpr UINT IDS_GPIB_DEVICE_FAILED = 1803;
-constexpr UINT IDS_GPIB_AUX_SWITCH_OFF = 1804;
+constexpr UINT IDS_AUX_SWITCH_OFF = 1804;
 constexpr UINT IDS_GPIB_NO_ADAPTER = 1805;
 // Under it, for a port with a name: the items that name it as their
 // generator (%s the name) cannot test without it.
@@ -38,5 +38,9 @@ constexpr UINT IDS_GPIB_AUX_NEEDED_BY = 1806;
 // Under message 99, for the auxiliary serial port switched off: its COM
 // number (%u) and the menu entry that switches it on (%s).
 constexpr UINT IDS_AUX_SERIAL_OFF = 1807;
+// Under message 149, for an auxiliary GPIB port switched off: its number
+// (%i), the address of its instrument (%s) and the menu entry that switches
+// it on (%s).
+constexpr UINT IDS_AUX_GPIB_OFF = 1808;
 
 }  // namespace connstr

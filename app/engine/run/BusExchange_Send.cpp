@@ -92,10 +92,10 @@ void SequencerThread::RefuseUnreachable(const CString& text) {
     m_bSendRefused = true;
 }
 
-void SequencerThread::RefuseUnreachableDevice(UINT id, const CString& deviceName) {
+void SequencerThread::RefuseUnreachableDevice(UINT id, const CString& deviceName, const CString& port) {
     CString text;
     text.Format(platform::LoadString(platform::AppInstance(), id), deviceName.c_str());
-    RefuseUnreachable(text);
+    RefuseUnreachable(port.IsEmpty() ? text : text + "\n" + port);
 }
 
 void SequencerThread::SendCommands() {
@@ -216,7 +216,7 @@ const CString* SequencerThread::SendAuxGpib(int which) {
         }
         device = port;
         if (!s.m_GpibDevice[port].m_bEnable) {
-            RefuseUnreachableDevice(IDS_AUX_DEVICE_DISABLED, deviceName);
+            RefuseUnreachableDevice(IDS_AUX_DEVICE_DISABLED, deviceName, m_app.AuxGpibPortOff(port).c_str());
             break;
         }
         if (s.m_bDemo) {

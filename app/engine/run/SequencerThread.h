@@ -312,7 +312,9 @@ private:
     // Stops the run with a message, which says that the DUT was not recorded.
     void StopRun(UINT id, const char* argument = nullptr);
     void RefuseUnreachable(const CString& text);
-    void RefuseUnreachableDevice(UINT id, const CString& deviceName);
+    // The message (id) with the device's name, and below it the port where
+    // the device is known to be, when it is.
+    void RefuseUnreachableDevice(UINT id, const CString& deviceName, const CString& port = CString());
     // The step's item was refused while its commands were sent (its device
     // could not be reached); set afresh as every step begins.
     bool m_bSendRefused = false;

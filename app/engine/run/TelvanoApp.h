@@ -198,6 +198,9 @@ public:
     // the driver's reason: "Dorvel at GPIB address 28: ENOL, no listener at
     // the address".
     std::string GpibDeviceFailure(int port, int32_t error) const;
+    // An auxiliary GPIB port (1 to 10) switched off: its number, the address
+    // of its instrument and where it is switched on again.
+    std::string AuxGpibPortOff(int port) const;
     // Moves the Mestor's GPIB device to another primary address.
     bool ReopenInstrument(int primaryAddress);
     WORD GetInstrumentAddress();

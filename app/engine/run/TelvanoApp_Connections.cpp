@@ -41,16 +41,39 @@ UINT AuxGpibInitMessage(int port) {
     return IDS_GPIB_INIT_AUX3 + static_cast<UINT>(port - 3);
 }
 
+CString ConnString(UINT id) { return platform::LoadString(platform::AppInstance(), id); }
+
+// A GPIB device's address as the operator sets it: the primary address, and
+// the secondary one behind a dot where there is one.
+std::string GpibAddressText(const GpibDeviceConfig& d, int32_t primaryAddress) {
+    std::string address = std::to_string(primaryAddress);
+    if (d.m_nSecondaryAddress >= 0x60) address += "." + std::to_string(d.m_nSecondaryAddress - 0x60);
+    return address;
+}
+
+// The configuration menu's entry of an auxiliary GPIB port (1 to 10).
+CString AuxGpibPortMenu(int port) {
+    return ConnString(port == 1   ? settingsstr::IDS_AUX_GPIB_PORT1
+                      : port == 2 ? settingsstr::IDS_AUX_GPIB_PORT2
+                                  : settingsstr::IDS_AUX_GPIB_PORT3 + static_cast<UINT>(port - 3));
+}
+
+// Where a station without the instrument of an auxiliary port switches the
+// port off (menu, the port's entry of the configuration menu).
+std::string SwitchOffText(const CString& menu) {
+    CString where;
+    where.Format(ConnString(IDS_AUX_SWITCH_OFF).c_str(), menu.c_str());
+    return where.str();
+}
+
 // A GPIB device that failed: its name (unnamed, the one given), its address
 // and the reason.
 std::string GpibFailureDetail(const GpibDeviceConfig& d, int32_t primaryAddress, int32_t card, bool adapter,
                               int32_t error, const char* unnamed = "?") {
-    auto text = [](UINT textId) { return platform::LoadString(platform::AppInstance(), textId); };
-    std::string address = std::to_string(primaryAddress);
-    if (d.m_nSecondaryAddress >= 0x60) address += "." + std::to_string(d.m_nSecondaryAddress - 0x60);
-    const std::string reason = adapter ? GpibErrorText(card, error) : text(IDS_GPIB_NO_ADAPTER).str();
+    const std::string address = GpibAddressText(d, primaryAddress);
+    const std::string reason = adapter ? GpibErrorText(card, error) : ConnString(IDS_GPIB_NO_ADAPTER).str();
     CString detail;
-    detail.Format(text(IDS_GPIB_DEVICE_FAILED).c_str(), d.m_szName[0] ? d.m_szName : unnamed, address.c_str(),
+    detail.Format(ConnString(IDS_GPIB_DEVICE_FAILED).c_str(), d.m_szName[0] ? d.m_szName : unnamed, address.c_str(),
                   reason.c_str());
     return detail.str();
 }
@@ -61,18 +84,12 @@ std::string GpibFailureDetail(const GpibDeviceConfig& d, int32_t primaryAddress,
 // it as their generator cannot test then.
 std::string GpibOpenMessage(UINT id, const GpibDeviceConfig& d, int32_t primaryAddress, int32_t card, bool adapter,
                             int32_t error, int port) {
-    auto text = [](UINT textId) { return platform::LoadString(platform::AppInstance(), textId); };
-    std::string message = text(id).str() + "\n" + GpibFailureDetail(d, primaryAddress, card, adapter, error);
+    std::string message = ConnString(id).str() + "\n" + GpibFailureDetail(d, primaryAddress, card, adapter, error);
     if (port >= 1) {
-        const UINT menu = port == 1   ? settingsstr::IDS_AUX_GPIB_PORT1
-                          : port == 2 ? settingsstr::IDS_AUX_GPIB_PORT2
-                                      : settingsstr::IDS_AUX_GPIB_PORT3 + static_cast<UINT>(port - 3);
-        CString where;
-        where.Format(text(IDS_GPIB_AUX_SWITCH_OFF).c_str(), text(menu).c_str());
-        message += "\n" + where.str();
+        message += "\n" + SwitchOffText(AuxGpibPortMenu(port));
         if (d.m_szName[0]) {
             CString users;
-            users.Format(text(IDS_GPIB_AUX_NEEDED_BY).c_str(), d.m_szName);
+            users.Format(ConnString(IDS_GPIB_AUX_NEEDED_BY).c_str(), d.m_szName);
             message += "\n" + users.str();
         }
     }
@@ -175,7 +192,8 @@ void CTelvanoApp::OpenConnections() {
         bool opened = (s.m_dwOptions & OPT_AUX_SEARCH) ? SearchAuxSerialPort() : OpenSerialPort(&s.m_AuxSerial);
         if (!opened) {
             m_nRunStatus = RUN_CONNECTION_ERROR;
-            ShowConnectionText(SerialOpenMessage(IDS_SERIAL_INIT_AUX));
+            ShowConnectionText(SerialOpenMessage(IDS_SERIAL_INIT_AUX) + "\n" +
+                               SwitchOffText(ConnString(settingsstr::IDS_AUX_RS232_PORT)));
         }
     }
 }
@@ -354,6 +372,14 @@ std::string CTelvanoApp::GpibDeviceFailure(int port, int32_t error) const {
     const GpibDeviceConfig& d = m_pSettings->m_GpibDevice[port];
     return GpibFailureDetail(d, d.m_nPrimaryAddress, m_pSettings->m_nInstalledGpibCard, g_Gpib.Usable(), error,
                              port == 0 ? "Mestor" : "?");
+}
+
+std::string CTelvanoApp::AuxGpibPortOff(int port) const {
+    const GpibDeviceConfig& d = m_pSettings->m_GpibDevice[port];
+    CString text;
+    text.Format(ConnString(IDS_AUX_GPIB_OFF).c_str(), port, GpibAddressText(d, d.m_nPrimaryAddress).c_str(),
+                AuxGpibPortMenu(port).c_str());
+    return text.str();
 }
 
 WORD CTelvanoApp::GetInstrumentAddress() { return m_pSettings->m_GpibDevice[0].m_nPrimaryAddress; }
