@@ -1865,19 +1865,28 @@ TEST_P(UtilityPluginTest, CancelInTheConfigurationDialogLeavesEveryByte) {
     EXPECT_EQ(param, before);
 }
 
+// For an entry that has not run (its block zeroed) and for one with
+// results; the export of the results writes lines (an entry that has not
+// run may have none to write: Test End shows no summary before its own).
 TEST_P(UtilityPluginTest, ReportEndsAtSectionZeroAndWritesNothingBeyond) {
-    itemharness::Harness harness;
-    const int entry = harness.Add(Item());
-    harness.Meas(entry).assign(static_cast<size_t>(GetParam().measSize), 0);
-    SubModuleLink& link = harness.Link();
-    Block& param = harness.Param(entry);
-    Block& meas = harness.Meas(entry);
-    EXPECT_TRUE(Item().Item().DisplayResult(&link, param.data(), meas.data(), 0));
-    const int line = link.m_Draw.m_nLine;
-    EXPECT_FALSE(Item().Item().DisplayResult(&link, param.data(), meas.data(), 1));
-    EXPECT_EQ(link.m_Draw.m_nLine, line);
-    EXPECT_TRUE(Item().Item().DisplayGraphic(&link, param.data(), meas.data(), 0));
-    EXPECT_TRUE(harness.ExportReport(entry).size() > 0);
+    for (const bool withResults : {false, true}) {
+        SCOPED_TRACE(withResults ? "with results" : "not run");
+        itemharness::Harness harness;
+        const int entry = harness.Add(Item());
+        harness.Meas(entry).assign(static_cast<size_t>(GetParam().measSize), 0);
+        if (withResults) GetParam().results(harness.Meas(entry));
+        SubModuleLink& link = harness.Link();
+        Block& param = harness.Param(entry);
+        Block& meas = harness.Meas(entry);
+        EXPECT_TRUE(Item().Item().DisplayResult(&link, param.data(), meas.data(), 0));
+        const int line = link.m_Draw.m_nLine;
+        EXPECT_FALSE(Item().Item().DisplayResult(&link, param.data(), meas.data(), 1));
+        EXPECT_EQ(link.m_Draw.m_nLine, line);
+        EXPECT_TRUE(Item().Item().DisplayGraphic(&link, param.data(), meas.data(), 0));
+        if (withResults) {
+            EXPECT_TRUE(harness.ExportReport(entry).size() > 0);
+        }
+    }
 }
 
 TEST_P(UtilityPluginTest, ItsSimulatorProfileReads) {

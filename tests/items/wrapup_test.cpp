@@ -415,6 +415,22 @@ TEST_F(WrapupReport, ScreenDrawsTheBandAndTheThreeLines) {
     EXPECT_EQ(dc.GetBkColor(), RGB(255, 255, 255));
 }
 
+// A run stopped before Test End, or still under way, has taken no summary:
+// the section shows its caption alone on its four lines, no run time of
+// zero, on the screen and in every export.
+TEST_F(WrapupReport, ASummaryNotTakenShowsNoRunTime) {
+    harness.Meas(entry).assign(276, 0);
+    platform::RecordingDC dc;
+    EXPECT_EQ(harness.ScreenReport(entry, dc), 4);
+    std::vector<std::string> texts;
+    for (const auto& call : dc.CallsOf("TextOut")) texts.push_back(call.text);
+    EXPECT_EQ(texts, std::vector<std::string>{"Result:"});
+    for (const auto target : {itemharness::ExportTarget::Text, itemharness::ExportTarget::Xml}) {
+        SCOPED_TRACE(static_cast<int>(target));
+        EXPECT_EQ(harness.ExportReport(entry, target), std::vector<std::string>{});
+    }
+}
+
 TEST_F(WrapupReport, AnInvalidSummaryShowsOnlyTheRunTime) {
     harness.MeasAs<WrapupMeas>(entry).bValid = 0;
     EXPECT_EQ(harness.ExportReport(entry),

@@ -221,7 +221,17 @@ bool myTestItem::DisplayResult(void* pLink, void*, void* pMeas, int section) {
     }
     ++d.m_nLine;
 
-    const uint32_t ms = m.dwSequenceTime;
+    // A run that ended before this item took its summary (a stop), or one
+    // still under way, has no run time yet: its zeroed block shows none
+    // rather than a time of zero.
+    if (m.bValid || m.dwSequenceTime != 0) ShowRunTime(link, m.dwSequenceTime);
+    ++d.m_nLine;
+    return true;
+}
+
+void myTestItem::ShowRunTime(SubModuleLink& link, uint32_t ms) {
+    ReportDrawContext& d = link.m_Draw;
+    CDC* dc = d.m_bExportPass ? nullptr : d.m_pDC;
     const int hours = static_cast<int>(ms / 3600000u);
     const int minutes = static_cast<int>(ms / 60000u % 60u);
     const int seconds = static_cast<int>(ms / 1000u % 60u);
@@ -237,10 +247,8 @@ bool myTestItem::DisplayResult(void* pLink, void*, void* pMeas, int section) {
             link.ShowTestName(runTime, nullptr, nullptr);
         }
     } else if (dc) {
-        DrawText(*dc, d.m_apFont[2], d.m_nCaptionX, lineY(), runTime);
+        DrawText(*dc, d.m_apFont[2], d.m_nCaptionX, d.m_nLine * d.m_nLineHeight, runTime);
     }
-    ++d.m_nLine;
-    return true;
 }
 
 TV_TEST_ITEM_EXPORTS(myTestItem)

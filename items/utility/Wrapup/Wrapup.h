@@ -20,4 +20,6 @@ public:
 private:
     void TakeSummary(SubModuleLink& link, const Param& p, Meas& m);
     void ShowInformation(SubModuleLink& link, const Param& p);
+    // The run time line of the summary, at the current report line.
+    void ShowRunTime(SubModuleLink& link, uint32_t ms);
 };
