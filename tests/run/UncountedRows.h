@@ -68,8 +68,9 @@ inline const std::vector<UncountedRow>& UncountedRows() {
         // without a count: it is the carrier the neighbours are measured
         // against.
         {"Bluetooth Spectrum ACP", "ACPower: Center", kPassedRow | kInvalidRow},
-        // The reference power Ptxref, the same.
-        {"Bluetooth EDR Gated ACP", "ACPower: Center, Ptxref", kPassedRow | kInvalidRow},
+        // The reference power Ptxref, shown as passed; a NAN reference counts
+        // as the invalid verdict of the two neighbours that rest on it.
+        {"Bluetooth EDR Gated ACP", "ACPower: Center, Ptxref", kPassedRow},
 
         // The share of packets without errors alone is judged; the BER
         // beside it, when shown, is never judged and carries its state.
