@@ -412,11 +412,16 @@ void myTestItem::ReachedMinimum(Param& p, Meas& m, int c) {
     p.abChannelDownDone[c] = 1;
     p.aChannel[c].nDownCounter = k;
     m.adPowerMin[c] = m.adPowerControl[k];
-    // Judged on the upper limit for every class, and not counted.
+    // Judged on its upper limit for every class, and counted as a step is:
+    // a minimum above the limit fails the DUT.
     m.abPowerMinPassed[c] = m.adPowerMin[c] <= p.dLimitControlAverage ? 1 : 0;
     m.abPowerMinExecuted[c] = m.abPowerControlExecuted[k];
-    if (m.abPowerControlExecuted[k] == 1) p.dSteppingMaxLevel = MaxLevelAbove(m.adPowerControl[k], kMarginAtMinimum);
-    else ++m_pLink->m_nInvalidCount;   // the minimum's row shows "NAN"
+    if (m.abPowerControlExecuted[k] == 1) {
+        CountVerdict(m.abPowerMinPassed[c] == 1);
+        p.dSteppingMaxLevel = MaxLevelAbove(m.adPowerControl[k], kMarginAtMinimum);
+    } else {
+        ++m_pLink->m_nInvalidCount;   // the minimum's row shows "NAN"
+    }
     JumpTo(StepOf(c, Phase::StepUp));
 }
 
