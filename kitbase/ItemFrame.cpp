@@ -202,10 +202,7 @@ const char* ItemFrameBase::LastReply() const {
     return m_pLink->m_saTesterReplies[count - 1];
 }
 
-bool ItemFrameBase::LastReplyIs(const char* text) const {
-    const char* reply = LastReply();
-    return reply && std::strcmp(reply, text) == 0;
-}
+bool ItemFrameBase::LastReplyIs(const char* word) const { return IsWord(LastReply(), word); }
 
 int ItemFrameBase::SplitLastReply() {
     const char* reply = LastReply();
@@ -225,8 +222,7 @@ const char* ItemFrameBase::ReplyPart(int index) const {
 }
 
 void ItemFrameBase::RefuseUnlessConnected(UINT messageId) {
-    const char* reply = LastReply();
-    if (!reply || std::strcmp(reply, "CONN") != 0) Refuse(messageId);
+    if (!LastReplyIs("CONN")) Refuse(messageId);
 }
 
 ReplyValue ItemFrameBase::ReadPart(const char* part) {

@@ -145,8 +145,8 @@ protected:
     // The reply to the step's last query, or null when the reply list has
     // none (a short or empty list is never read past).
     const char* LastReply() const;
-    // The last reply reads exactly the text (false without a reply).
-    bool LastReplyIs(const char* text) const;
+    // The last reply is the word whole (ReplyWord.h; false without a reply).
+    bool LastReplyIs(const char* word) const;
     // Splits the last reply into the link's scratch parts; the part count
     // (0 without a reply).
     int SplitLastReply();
@@ -225,8 +225,9 @@ protected:
     // next step. A walk that can only end on the DUT's word must not end
     // quietly at a bound of its own.
     void WalkRanOut(const CString& awaited, const CString& spent);
-    // A status poll of the tester is ready when the step's reply begins with
-    // "RDY"; otherwise the step is asked again after delayMs: a walk of one step.
+    // A status poll of the tester is ready when the step's reply is the word
+    // "RDY" (ReplyWord.h); any other reply ("RDYX", "RDY,ERR" too) asks the
+    // step again after delayMs: a walk of one step.
     enum class PollOutcome { Ready, Again, TimedOut };
     PollOutcome PollUntilReady(DWORD delayMs);
 

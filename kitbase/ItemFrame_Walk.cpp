@@ -7,8 +7,6 @@
 // query is answered, so the host's reply time-out never fires. A walk that
 // runs out leaves what it waited for in the link, so the operator is told
 // that, and not that the device was silent.
-#include <cstring>
-
 #include "kitbase/ItemFrame.h"
 #include "kitbase/StringIds.h"
 #include "platform/clock.h"
@@ -46,8 +44,7 @@ void ItemFrameBase::WalkRanOut(const CString& awaited, const CString& spent) {
 }
 
 ItemFrameBase::PollOutcome ItemFrameBase::PollUntilReady(DWORD delayMs) {
-    const char* reply = LastReply();
-    if (reply && std::strncmp(reply, "RDY", 3) == 0) {
+    if (LastReplyIs("RDY")) {
         WalkDone();
         return PollOutcome::Ready;
     }

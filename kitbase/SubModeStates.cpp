@@ -1,7 +1,6 @@
 #include "kitbase/SubModeStates.h"
 
-#include <cstring>
-
+#include "kitbase/ReplyWord.h"
 #include "platform/clock.h"
 
 namespace kitbase {
@@ -21,14 +20,13 @@ constexpr LeaveWord kLeaveWords[] = {
 }  // namespace
 
 bool IsWithoutCall(const char* state) {
-    if (!state) return false;
-    return std::strcmp(state, "SBY") == 0 || std::strcmp(state, "INQ") == 0 || std::strcmp(state, "PAG") == 0;
+    return IsWord(state, "SBY") || IsWord(state, "INQ") || IsWord(state, "PAG");
 }
 
 const char* LeaveCommandOf(const char* state) {
     if (!state) return "";
     for (const LeaveWord& w : kLeaveWords)
-        if (std::strcmp(state, w.state) == 0) return w.leave;
+        if (IsWord(state, w.state)) return w.leave;
     return "";
 }
 

@@ -4,6 +4,7 @@
 
 #include "kitbase/CommandQueries.h"
 #include "kitbase/SplitParts.h"
+#include "kitbase/StepDevice.h"
 #include "kitbase/StringIds.h"
 #include "platform/module.h"
 #include "platform/strtable.h"
@@ -17,32 +18,16 @@ constexpr int kShownPartLength = 40;
 
 CString KitbaseText(UINT id) { return platform::LoadString(TV_THIS_MODULE(), id); }
 
-// The step's exchange on one channel: who answered, what was asked, what
+// The step's exchange with its device: who answered, what was asked, what
 // came back (the list holds the replies of the item's earlier steps too).
 struct Exchange {
     CString device;
-    const CStringArray* commands = nullptr;
-    const CStringArray* replies = nullptr;
-    int count = 0;
+    StepExchange lists;
 };
 
-// The channel the step used is the first with commands, as the host picks
-// it; the auxiliary devices by the name the step gave them.
-Exchange StepExchange(const SubModuleLink& link) {
-    auto named = [](const CString& device, const char* fallback) {
-        return device.IsEmpty() ? CString(fallback) : device;
-    };
-    if (!link.m_saTesterCommands.IsEmpty())
-        return {"Mestor", &link.m_saTesterCommands, &link.m_saTesterReplies, link.m_nTesterReplyCount};
-    if (!link.m_saAux1Commands.IsEmpty())
-        return {named(link.m_strAux1Device, "Auxiliary 1"), &link.m_saAux1Commands, &link.m_saAux1Replies,
-                link.m_nAux1ReplyCount};
-    if (!link.m_saAux2Commands.IsEmpty())
-        return {named(link.m_strAux2Device, "Auxiliary 2"), &link.m_saAux2Commands, &link.m_saAux2Replies,
-                link.m_nAux2ReplyCount};
-    if (!link.m_saAuxSerialCommands.IsEmpty())
-        return {"Auxiliary", &link.m_saAuxSerialCommands, &link.m_saAuxSerialReplies, link.m_nAuxSerialReplyCount};
-    return {};
+Exchange StepExchangeOf(const SubModuleLink& link) {
+    const StepDevice device = DeviceOfStep(link);
+    return {StepDeviceName(link, device), ExchangeOf(link, device)};
 }
 
 // The index of the part among a reply's parts: where the item's own split
@@ -67,7 +52,7 @@ struct Found {
     int parts = 0;
 };
 
-Found FindPart(const SubModuleLink& link, const Exchange& e, const char* part) {
+Found FindPart(const SubModuleLink& link, const StepExchange& e, const char* part) {
     if (!e.commands || !part || e.count < 1 || e.count > e.replies->GetSize()) return {};
     CStringArray queries;
     for (const CString& command : *e.commands)
@@ -95,8 +80,8 @@ CString Shown(const char* part) {
 CString UnusablePartText(const SubModuleLink& link, const char* part, ExpectedPart expected) {
     const CString word = Shown(part ? part : "");
     const CString what = KitbaseText(expected == ExpectedPart::HexAddress ? IDS_EXPECTED_HEX : IDS_EXPECTED_NUMBER);
-    const Exchange e = StepExchange(link);
-    const Found found = FindPart(link, e, part);
+    const Exchange e = StepExchangeOf(link);
+    const Found found = FindPart(link, e.lists, part);
     CString text;
     if (found.index < 0)
         text.Format(KitbaseText(IDS_UNUSABLE_PART_BARE), word.c_str(), what.c_str());

@@ -321,7 +321,9 @@ TEST_F(BasicsuiteTest, DemoValuesLieWithinTheLimits) {
     P(param).dwStartChannel = 20;
     const DemoRun d = RunDemo(item, param);
     EXPECT_EQ(d.run.end, itemharness::RunEnd::Completed);
-    EXPECT_EQ(d.run.passed, 30) << "three per selected quantity, whatever is included";
+    // The statistics the report shows (the average, by default) are passed
+    // and counted; the others are drawn but left as a run leaves them.
+    EXPECT_EQ(d.run.passed, 10) << "one per selected quantity, its average";
     EXPECT_EQ(d.run.failed + d.run.invalid, 0);
     const double limits[10][2] = {{-6, 4},      {-100, 100}, {-100, 23},  {-1000, 1000}, {-75, 75},
                                   {-25, 25},    {-20, 20},   {115, 175},  {115, 175},    {-1000, 1000}};
@@ -330,8 +332,8 @@ TEST_F(BasicsuiteTest, DemoValuesLieWithinTheLimits) {
             const double v = At<double>(d.meas, ValueAt(g, 20, s));
             EXPECT_GE(v, limits[g][0]) << g;
             EXPECT_LE(v, limits[g][1]) << g;
-            EXPECT_EQ(d.meas[PassedAt(g, 20, s)], 1) << g;
-            EXPECT_EQ(d.meas[ExecutedAt(g, 20, s)], 1) << g;
+            EXPECT_EQ(d.meas[PassedAt(g, 20, s)], s == 0 ? 1 : 0) << g;
+            EXPECT_EQ(d.meas[ExecutedAt(g, 20, s)], s == 0 ? 1 : 0) << g;
         }
     }
     for (int i = 0; i < 3; ++i) {

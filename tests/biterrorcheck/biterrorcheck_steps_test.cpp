@@ -249,9 +249,13 @@ TEST_F(BitErrorCheckTest, TheStatusPollWaits50msOfVirtualTime) {
     EXPECT_EQ(d.link.m_nStepAction, STEP_REPEAT);
     EXPECT_EQ(d.link.m_dwStepDelay, 50u);
     DirectItem ready(item);
-    ready.Evaluate(9, "RDY,0");
+    ready.Evaluate(9, "RDY");
     EXPECT_EQ(ready.link.m_nStepAction, 0);
     EXPECT_EQ(ready.link.m_dwStepDelay, 0u);
+    // The status is the word whole: one that only begins with it is another.
+    DirectItem more(item);
+    more.Evaluate(9, "RDY,0");
+    EXPECT_EQ(more.link.m_nStepAction, STEP_REPEAT);
 }
 
 // A scan of RX channels first..last on a single frequency pair, TX on 40.

@@ -245,18 +245,31 @@ TEST_F(BitErrorHuntTest, TheDemoFillsEveryChannelOfTheRangeAtOnce) {
     EXPECT_EQ(Meas(entry).abResultExecuted[10], 0);
 
     // A value not selected is not executed; a stored range past channel 78
-    // ends there.
-    itemharness::Harness h;
-    Block param = Defaults();
-    P(param).dwSelectedTests = 4;
-    P(param).dwStartChannel = 70;
-    P(param).dwStopChannel = 4000000000u;
-    P(param).nHoppingScheme = 0;
-    const int single = h.Add(item, param);
-    const itemharness::RunResult demo = h.Run(o);
-    EXPECT_EQ(demo.passed, 9);
-    EXPECT_EQ(h.MeasAs<BitErrorHuntMeas>(single).abBerExecuted[70], 0);
-    EXPECT_EQ(h.MeasAs<BitErrorHuntMeas>(single).abResultExecuted[78], 1);
+    // ends there. Without the scan the one channel a run measures and the
+    // report shows, the start channel, is filled and counted, and no other.
+    for (const bool scan : {true, false}) {
+        SCOPED_TRACE(scan ? "scan" : "no scan");
+        itemharness::Harness h;
+        Block param = Defaults();
+        P(param).dwSelectedTests = 4;
+        P(param).dwStartChannel = 70;
+        P(param).dwStopChannel = 4000000000u;
+        P(param).nHoppingScheme = 0;
+        P(param).bScanEnable = scan ? 1 : 0;
+        const int entry = h.Add(item, param);
+        const itemharness::RunResult demo = h.Run(o);
+        const BitErrorHuntMeas& m = h.MeasAs<BitErrorHuntMeas>(entry);
+        EXPECT_EQ(demo.passed, scan ? 9 : 1);
+        EXPECT_EQ(m.abBerExecuted[70], 0);
+        EXPECT_EQ(m.abResultExecuted[70], 1);
+        EXPECT_EQ(m.abResultExecuted[78], scan ? 1 : 0);
+        if (!scan) {
+            const std::vector<std::string> report = h.ExportReport(entry);
+            EXPECT_EQ(std::count_if(report.begin(), report.end(),
+                                    [](const std::string& line) { return line.ends_with(",1,1)"); }),
+                      demo.passed);
+        }
+    }
 }
 
 }  // namespace

@@ -254,38 +254,46 @@ TEST_F(CarrierWanderTest, TheLargerReadingIsJudgedInclusively) {
     }
 }
 
-// A drift part the item cannot use is no "NAN": the item refuses, naming
-// what the tester answered where, and the rate of that reply is judged no
-// more.
-TEST_F(CarrierWanderTest, APartThatIsNeitherANumberNorNanRefuses) {
-    for (const char* part : {"abc", "ERR", "", "nan"}) {
-        SCOPED_TRACE(part);
-        Harness h;
-        h.UseTester(ScriptedTester({Channel("-30", part, "2.5", "1.0")}));
-        Block param = Defaults();
-        P(param).nHoppingScheme = 1;
-        P(param).abPacketSelected[1] = P(param).abPacketSelected[2] = 0;
-        const int entry = h.Add(drift, param);
-        const RunResult run = h.Run(InCall());
-        const CarrierWanderMeas& m = h.MeasAs<CarrierWanderMeas>(entry);
-        EXPECT_EQ(m.aDrift[0][0].bExecuted, 0);
-        EXPECT_EQ(m.aDrift[0][0].dValue, 0.0);
-        EXPECT_EQ(m.aRate[0][0].bExecuted, 0);
-        EXPECT_EQ(run.failed, 1);
-        EXPECT_EQ(run.passed + run.invalid, 0);
-        ASSERT_EQ(h.Host().Boxes().size(), 1u);
-        EXPECT_EQ(h.Host().Boxes()[0].text, "The Mestor answered \"" + std::string(part) +
-                                                "\" where a number was expected, in part 8 of 26 of its reply to "
-                                                "\"1;FETC:MOD:DEV?\".");
-        EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
-    }
+// A part the item cannot use is no "NAN": the item refuses, naming what
+// the tester answered where. The other value of the same reply, which the
+// tester answered and which reads, is judged and shown before: a word in a
+// drift part leaves the drift rate judged, and one in a rate part the drift.
+TEST_F(CarrierWanderTest, APartThatIsNeitherANumberNorNanRefusesAfterTheOtherValueOfItsReply) {
+    for (const bool inDrift : {true, false})
+        for (const char* part : {"abc", "ERR", "", "nan"}) {
+            SCOPED_TRACE(std::string(inDrift ? "drift" : "rate") + " part \"" + part + "\"");
+            Harness h;
+            h.UseTester(ScriptedTester({inDrift ? Channel("-30", part, "2.5", "1.0") : Channel("-30", "4", part, "1.0")}));
+            Block param = Defaults();
+            P(param).nHoppingScheme = 1;
+            P(param).abPacketSelected[1] = P(param).abPacketSelected[2] = 0;
+            const int entry = h.Add(drift, param);
+            const RunResult run = h.Run(InCall());
+            const CarrierWanderMeas& m = h.MeasAs<CarrierWanderMeas>(entry);
+            const DriftRecord& unusable = inDrift ? m.aDrift[0][0] : m.aRate[0][0];
+            const DriftRecord& judged = inDrift ? m.aRate[0][0] : m.aDrift[0][0];
+            EXPECT_EQ(unusable.bExecuted, 0);
+            EXPECT_EQ(unusable.dValue, 0.0);
+            EXPECT_EQ(judged.bExecuted, 1);
+            EXPECT_EQ(judged.dValue, inDrift ? 2.5 : -30.0);
+            EXPECT_EQ(judged.bPassed, inDrift ? 1 : 0);   // -30 kHz lies outside the DH1 drift's 25 kHz
+            EXPECT_EQ(run.failed, inDrift ? 1 : 2);        // the refusal, and the drift outside its limits
+            EXPECT_EQ(run.passed, inDrift ? 1 : 0);
+            EXPECT_EQ(run.invalid, 0);
+            ASSERT_EQ(h.Host().Boxes().size(), 1u);
+            EXPECT_EQ(h.Host().Boxes()[0].text, "The Mestor answered \"" + std::string(part) +
+                                                    "\" where a number was expected, in part " +
+                                                    (inDrift ? "8" : "11") + " of 26 of its reply to "
+                                                    "\"1;FETC:MOD:DEV?\".");
+            EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
+        }
 }
 
 // While the DUT hops, the reply of each packet type holds all three
 // channels and is judged when it comes, every channel as a reply of its own
-// would be: a word in channel 39's drift leaves that channel's drift and
-// rate unjudged and refuses, naming the part; channels 0 and 78 of the same
-// reply are judged and shown. The item ends at that reply.
+// would be: a word in channel 39's drift leaves that drift unjudged and
+// refuses, naming the part, after channel 39's rate and channels 0 and 78
+// of the same reply are judged and shown. The item ends at that reply.
 TEST_F(CarrierWanderTest, AWordInOneChannelOfAHoppingReplyLeavesTheOtherChannelsJudged) {
     harness.UseTester(
         ScriptedTester({Channel("3.0", "-4.0") + "," + Channel("ERR", "2.0") + "," + Channel("30", "1")}));
@@ -298,13 +306,13 @@ TEST_F(CarrierWanderTest, AWordInOneChannelOfAHoppingReplyLeavesTheOtherChannels
         EXPECT_EQ(m.aDrift[0][k].bExecuted, dh1);
         EXPECT_EQ(m.aRate[0][k].bExecuted, dh1);
         EXPECT_EQ(m.aDrift[1][k].bExecuted, 0);
-        EXPECT_EQ(m.aRate[1][k].bExecuted, 0);
+        EXPECT_EQ(m.aRate[1][k].bExecuted, dh1);
         EXPECT_EQ(m.aDrift[2][k].bExecuted, dh1);
         EXPECT_EQ(m.aRate[2][k].bExecuted, dh1);
     }
     EXPECT_EQ(m.aDrift[2][0].dValue, 30.0);
     EXPECT_EQ(m.aDrift[2][0].bPassed, 0);
-    EXPECT_EQ(run.passed, 3);
+    EXPECT_EQ(run.passed, 4);
     EXPECT_EQ(run.failed, 2);   // channel 78's drift and the refusal
     EXPECT_EQ(run.steps.back().step, 6);
     ASSERT_EQ(harness.Host().Boxes().size(), 1u);

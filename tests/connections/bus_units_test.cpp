@@ -1,9 +1,12 @@
-// Time stamps, trace lines and the completion rules of byte-wise replies.
+// Time stamps, trace lines, the completion rules of byte-wise replies and
+// the device a step talks to.
 #include <cstring>
 #include <string>
 
 #include "app/engine/bus/BusChannels.h"
 #include "app/engine/run/BusTrace.h"
+#include "app/engine/run/StepChannel.h"
+#include "kitbase/UnusableReply.h"
 #include "tests/connections/Station.h"
 
 using station::Station;
@@ -130,4 +133,65 @@ TEST_F(Completion, HciPackets) {
     EXPECT_EQ(app.m_nReceived, 0);
     EXPECT_EQ(CompleteAt(std::string("\x00\x01\x02\x03\x04", 5) + std::string("\x04\x0e\x04\x01\x03\x0c\x00", 7), true),
               12u);
+}
+
+// The device a step talks to and its name come from one choice, the one the
+// sequencer sends by: the text of a reply lost and the text of a reply the
+// item cannot use name the same device in the same step, for the tester
+// and every auxiliary device, named by the step or not. A port the station
+// has named and that an earlier step used is not the device of a step that
+// names none.
+class StepDevices : public Station {};
+
+TEST_F(StepDevices, OneChoiceNamesTheStepsDeviceInEveryText) {
+    GpibDeviceConfig& port = Settings().m_GpibDevice[1];
+    std::snprintf(port.m_szName, sizeof port.m_szName, "%s", "Dorvel");
+    port.m_bEnable = 1;
+    Settings().m_nAux1Device = 1;
+    Settings().m_nAux2Device = 1;
+    struct Case {
+        const char* trace;
+        CStringArray SubModuleLink::*commands;
+        CStringArray SubModuleLink::*replies;
+        int SubModuleLink::*count;
+        const char* stepName;
+        int channel;
+        const char* device;
+    };
+    const Case cases[] = {
+        {"tester", &SubModuleLink::m_saTesterCommands, &SubModuleLink::m_saTesterReplies,
+         &SubModuleLink::m_nTesterReplyCount, "", CHANNEL_MAIN_RS232, "Mestor"},
+        {"generator named by the step", &SubModuleLink::m_saAux1Commands, &SubModuleLink::m_saAux1Replies,
+         &SubModuleLink::m_nAux1ReplyCount, "Rostel", CHANNEL_AUX1_GPIB, "Rostel"},
+        {"generator not named", &SubModuleLink::m_saAux1Commands, &SubModuleLink::m_saAux1Replies,
+         &SubModuleLink::m_nAux1ReplyCount, "", CHANNEL_AUX1_GPIB, "Auxiliary 1"},
+        {"second device not named", &SubModuleLink::m_saAux2Commands, &SubModuleLink::m_saAux2Replies,
+         &SubModuleLink::m_nAux2ReplyCount, "", CHANNEL_AUX2_GPIB, "Auxiliary 2"},
+        {"auxiliary serial port", &SubModuleLink::m_saAuxSerialCommands, &SubModuleLink::m_saAuxSerialReplies,
+         &SubModuleLink::m_nAuxSerialReplyCount, "", CHANNEL_AUX_RS232, "Auxiliary"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trace);
+        SubModuleLink& link = Link();
+        for (CStringArray* list : {&link.m_saTesterCommands, &link.m_saAux1Commands, &link.m_saAux2Commands,
+                                   &link.m_saAuxSerialCommands, &link.m_saParts})
+            list->RemoveAll();
+        link.m_strAux1Device = c.stepName;
+        link.m_strAux2Device = c.stepName;
+        (link.*c.commands).Add("1;MEAS?");
+        (link.*c.replies).RemoveAll();
+        (link.*c.replies).Add("1.5,ERR");
+        link.*c.count = 1;
+
+        const int channel = ChannelOf(kitbase::DeviceOfStep(link), Settings().m_bIeee488Active != 0);
+        EXPECT_EQ(channel, c.channel);
+        app.m_nActiveChannel = channel;
+        app.m_dwAnswerTimeout = 5000;
+        const std::string lost = seq.LossNote(SequencerThread::ReplyLoss::TimedOut).str();
+        EXPECT_EQ(lost, std::string("no reply from the ") + c.device + " within 5 s to \"1;MEAS?\"");
+        const std::string unusable = kitbase::UnusablePartText(link, "ERR").str();
+        EXPECT_EQ(unusable, std::string("The ") + c.device +
+                                " answered \"ERR\" where a number was expected, in part 2 of 2 of its reply to "
+                                "\"1;MEAS?\".");
+    }
 }

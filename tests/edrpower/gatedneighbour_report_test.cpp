@@ -101,11 +101,12 @@ TEST_F(GatedNeighbourReportTest, ANanRowShowsBesideTheJudgedOnes) {
 }
 
 // A reference power the tester answered "NAN" is no 0 dBm: the header and
-// the chart say NAN, and the two neighbours, whose limit rests on it, are
-// invalid rows without a limit, counted with the NAN, whatever they read;
-// the far ones are judged as ever. So in the single measurement and in the
+// the chart say NAN, the reference's row reads NAN and counts the invalid
+// verdict of the two neighbours, whose limit rests on it; their rows show
+// the powers the tester measured, without a limit or a verdict. The far
+// ones are judged as ever. So in the single measurement and in the
 // all-channel sweep.
-TEST_F(GatedNeighbourReportTest, ANanReferenceLeavesItsNeighboursInvalidWithoutALimit) {
+TEST_F(GatedNeighbourReportTest, ANanReferenceLeavesItsNeighboursMeasuredWithoutAVerdict) {
     const std::string reply = AcpReply({{12, "-45"}, {13, "-44"}, {23, "-31.5"}, {31, "NAN"}, {24, "-32"}, {16, "-44"},
                                         {17, "-45"}, {14, "-45"}, {15, "-45"}});
     for (const bool sweep : {false, true}) {
@@ -118,7 +119,7 @@ TEST_F(GatedNeighbourReportTest, ANanReferenceLeavesItsNeighboursInvalidWithoutA
         const int entry = h.Add(item, param);
         const itemharness::RunResult run = h.Run(InCall());
         EXPECT_EQ(run.failed, 0);
-        EXPECT_EQ(run.invalid, 3 * 2);
+        EXPECT_EQ(run.invalid, 3);
         if (!sweep) { EXPECT_EQ(run.passed, 3 * 4); }
         const std::vector<std::string> report = h.ExportReport(entry);
         const size_t rowsPerChannel = sweep ? 79 : 7;
@@ -129,8 +130,8 @@ TEST_F(GatedNeighbourReportTest, ANanReferenceLeavesItsNeighboursInvalidWithoutA
                       "Channel:  " + std::to_string(channel) + ", PTx_Ref: NAN, Exceptions: 0)");
         }
         if (!sweep) {
-            EXPECT_EQ(Row(report, "-1, P tx-26 dB"), "false,false,-31.5d,dBm,0,255)");
-            EXPECT_EQ(Row(report, "+1, P tx-26 dB"), "false,false,-32d,dBm,0,255)");
+            EXPECT_EQ(Row(report, "-1, P tx-26 dB"), "false,false,-31.5d,dBm,2,1)");
+            EXPECT_EQ(Row(report, "+1, P tx-26 dB"), "false,false,-32d,dBm,2,1)");
             EXPECT_EQ(Row(report, "Center, Ptxref"), "false,false,0d,dBm,1,255)");
             EXPECT_EQ(Row(report, "-2"), "false,-20d,-44d,dBm,1,1)");
         } else {
@@ -140,8 +141,9 @@ TEST_F(GatedNeighbourReportTest, ANanReferenceLeavesItsNeighboursInvalidWithoutA
                 const std::string& line = report[second + 2 + 2 * static_cast<size_t>(ch)];
                 return line.substr(line.find(',') + 1);
             };
-            EXPECT_EQ(result(38), "false,false,-31.5d,dBm,0,255)");
-            EXPECT_EQ(result(40), "false,false,-32d,dBm,0,255)");
+            EXPECT_EQ(result(38), "false,false,-31.5d,dBm,2,1)");
+            EXPECT_EQ(result(39), "false,false,0d,dBm,1,255)");
+            EXPECT_EQ(result(40), "false,false,-32d,dBm,2,1)");
             EXPECT_EQ(result(37), "false,-20d,-44d,dBm,1,1)");
         }
 

@@ -149,8 +149,9 @@ TEST_F(GatedNeighbourTest, TestModeAndPacketTypeChangeTheirCommands) {
 TEST_F(GatedNeighbourTest, JudgesEachPositionByItsDistance) {
     // Limits: "Limit 1" -26 dB relative to Ptxref, "Limit 2" -20 dBm, "Limit 3"
     // -40 dBm. Results by position 0..6: 1 passed, 0 failed, 2 excepted,
-    // -1 "NAN": not judged, its own state invalid (counted invalid, but for
-    // the transmit channel's own position, which counts nothing).
+    // -1 "NAN": not judged, its own state invalid, counted invalid; -2
+    // measured but without a verdict (a neighbour without its reference),
+    // counted nothing.
     struct Case {
         const char* name;
         std::map<int, std::string> parts;
@@ -179,9 +180,12 @@ TEST_F(GatedNeighbourTest, JudgesEachPositionByItsDistance) {
         {"first value NAN, one beyond its limit", with({{12, "NAN"}, {16, "-10"}}), 3, {-1, 1, 1, 1, 1, 0, 1}, 0},
         {"second value NAN", with({{13, "NAN"}}), 3, {1, -1, 1, 1, 1, 1, 1}, 0},
         {"a NAN does not use an exception", with({{12, "NAN"}, {17, "-30"}}), 1, {-1, 1, 1, 1, 1, 1, 2}, 1},
-        // The neighbours' limit rests on Ptxref: without it they are invalid,
-        // never failed, whatever they read.
-        {"Ptxref NAN", with({{31, "NAN"}, {23, "-90"}, {24, "-90"}}), 3, {1, 1, -1, -1, -1, 1, 1}, 0},
+        // The neighbours' limit rests on Ptxref: without it their verdict is
+        // invalid, counted once with the reference's NAN; their powers stand
+        // as measured, never failed or passed, whatever they read.
+        {"Ptxref NAN", with({{31, "NAN"}, {23, "-90"}, {24, "-90"}}), 3, {1, 1, -2, -1, -2, 1, 1}, 0},
+        {"Ptxref and a neighbour NAN", with({{31, "NAN"}, {23, "NAN"}, {24, "-90"}}), 3, {1, 1, -1, -1, -2, 1, 1},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,15 +199,15 @@ TEST_F(GatedNeighbourTest, JudgesEachPositionByItsDistance) {
         int passed = 0, failed = 0, invalid = 0;
         for (int position = 0; position < kOffsetPositions; ++position) {
             const int e = c.expected[position];
-            if (position == 3) continue;
-            (e < 0 ? invalid : e == 0 ? failed : passed) += 3;
+            if (e == -2 || (position == 3 && e != -1)) continue;
+            (e == -1 ? invalid : e == 0 ? failed : passed) += 3;
         }
         for (int ch = 0; ch < kMeasuredChannels; ++ch) {
             const HighrateGatedNeighbourMeas& m = h.MeasAs<HighrateGatedNeighbourMeas>(entry);
             const GatedNeighbourRecord& r = m.aRecord[ch];
             for (int position = 0; position < kOffsetPositions; ++position) {
                 const int e = c.expected[position];
-                EXPECT_EQ(m.abSweepExecuted[ch][position], e < 0 ? 0xFF : 1) << ch << "/" << position;
+                EXPECT_EQ(m.abSweepExecuted[ch][position], e == -1 ? 0xFF : 1) << ch << "/" << position;
                 if (e < 0 && position != 3) continue;
                 EXPECT_EQ(r.abPassed[position], e == 0 ? 0 : 1) << ch << "/" << position;
                 EXPECT_EQ(r.abExcepted[position], e == 2 ? 1 : 0) << ch << "/" << position;
@@ -253,7 +257,7 @@ TEST_F(GatedNeighbourTest, StatusPollsRepeatUntilReady) {
     // Two polls "BSY" before "RDY": at step 6 after 100 ms each, later after 250 ms.
     const std::string rules =
         "value POLLS BSY\nvalue POLLS2 BSY\n"
-        "when (?:\\d+;)?FETC:SPEC:ACP:STAT\\?\n  reply ${POLLS}\n  set POLLS ${POLLS2}\n  set POLLS2 RDYX\n";
+        "when (?:\\d+;)?FETC:SPEC:ACP:STAT\\?\n  reply ${POLLS}\n  set POLLS ${POLLS2}\n  set POLLS2 RDY\n";
     harness.UseTester(Tester({}, rules));
     harness.Add(item);
     const RunResult run = harness.Run(InCall());

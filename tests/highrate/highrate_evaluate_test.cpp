@@ -306,15 +306,17 @@ TEST_F(HighrateTest, DemoModePassesEveryEnabledQuantityWithoutGraphics) {
     const RunResult run = harness.Run(options);
 
     EXPECT_EQ(run.end, itemharness::RunEnd::Completed);
-    EXPECT_EQ(run.passed, 8 * 3);
+    // The statistics the report shows, the minimum not among them.
+    EXPECT_EQ(run.passed, 8 * 2);
     EXPECT_EQ(run.failed + run.invalid, 0);
     EXPECT_EQ(Param(entry).bPowerGraphicsFlag + Param(entry).bModulationGraphicsFlag, 0);
     const Block& m = Meas(entry);
     for (int g = 0; g < 9; ++g) {
         const bool enabled = g != 5;
         for (int s = 0; s < 3; ++s) {
-            EXPECT_EQ(m[PassedAt(g, 20, s)], enabled ? 1 : 0) << g << "/" << s;
-            EXPECT_EQ(m[ExecutedAt(g, 20, s)], enabled ? 1 : 0) << g << "/" << s;
+            const bool shown = enabled && s != 1;
+            EXPECT_EQ(m[PassedAt(g, 20, s)], shown ? 1 : 0) << g << "/" << s;
+            EXPECT_EQ(m[ExecutedAt(g, 20, s)], shown ? 1 : 0) << g << "/" << s;
         }
     }
     const double ranges[9][2] = {{-2, 0}, {0, 1}, {-1, 0}, {-75, 75}, {-75, 75}, {-10, 10}, {0, 13}, {0, 25}, {4.75, 5.25}};

@@ -224,14 +224,7 @@ AfterLostReply Harness::LoseReply(const RunOptions& options, StepRecord& record,
     return course.next;
 }
 
-Channel Harness::ChooseChannel() const {
-    if (!m_link.m_saTesterCommands.IsEmpty()) return Channel::Tester;
-    if (!m_link.m_saAux1Commands.IsEmpty()) return Channel::Aux1;
-    if (!m_link.m_saAux2Commands.IsEmpty()) return Channel::Aux2;
-    if (!m_link.m_saAuxSerialCommands.IsEmpty()) return Channel::AuxSerial;
-    if (m_link.m_bLeRequestPending) return Channel::Le;
-    return Channel::None;
-}
+Channel Harness::ChooseChannel() const { return kitbase::DeviceOfStep(m_link); }
 
 Harness::ChannelLists Harness::ListsOf(Channel channel) {
     SubModuleLink& l = m_link;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/engine/run/LostReplyCourse.h"
+#include "kitbase/StepDevice.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/dc.h"
@@ -69,9 +70,10 @@ public:
     virtual std::optional<std::string> Read(DWORD timeoutMs, DWORD exchangeMs) = 0;
 };
 
-// The bus channel of a step: the first command list with commands, or the
-// LE device when only a request is pending.
-enum class Channel { None, Tester, Aux1, Aux2, AuxSerial, Le };
+// The bus channel of a step: the device it talks to, by the program's own
+// choice (the first command list with commands, or the LE device when only
+// a request is pending).
+using Channel = kitbase::StepDevice;
 
 // How a run ended.
 enum class RunEnd {

@@ -88,7 +88,8 @@ TEST_F(DemoSequence, CallSetupPowerReleaseAndTestEndInDemoMode) {
     EXPECT_TRUE(Contains(report, "ShowTestName(28,DEVM Peak:,Minimum,(null))"));
     EXPECT_TRUE(Contains(report, "ShowTestName(2,Detach device:,(null),(null))"));
     EXPECT_TRUE(Contains(report, "ShowTestName(1,MS Serial Number: 1234567890,(null),(null))"));
-    EXPECT_EQ(ChartBars(entries[2]), 19u);
+    // Seven readings a channel: the reference, three steps down, three up.
+    EXPECT_EQ(ChartBars(entries[2]), 3u * 7u);
 }
 
 TEST_F(DemoSequence, TheSameSequenceAgainstTheSimulatedMestor) {

@@ -166,6 +166,10 @@ public:
     using ItemFrameBase::JudgeLargerOf;
     using ItemFrameBase::JudgeValue;
     using ItemFrameBase::LastReply;
+    using ItemFrameBase::LastReplyIs;
+    using ItemFrameBase::PollOutcome;
+    using ItemFrameBase::PollUntilReady;
+    using ItemFrameBase::RefuseUnlessConnected;
     using ItemFrameBase::StateOr;
     using ItemFrameBase::ReadTracePoints;
     using ItemFrameBase::Refuse;
@@ -390,6 +394,50 @@ TEST_F(FrameTest, AStateWordWithARuleForEveryReplyIsAnAnswer) {
     }
     EXPECT_EQ(item.link.m_nFailedCount, 0);
     EXPECT_TRUE(host.Boxes().empty());
+}
+
+// Every word an item compares is read by one rule: the reply is the word
+// whole. The ready poll, the call check and a compare of the item's own
+// take only "RDY" and "CONN" as such; a reply that begins with the word,
+// another case, a blank or a second part is another reply, and no reply is
+// none.
+TEST_F(FrameTest, AWordIsReadWhole) {
+    const struct {
+        const char* reply;
+        const char* word;
+        bool whole;
+    } cases[] = {
+        {"RDY", "RDY", true},      {"RDYX", "RDY", false},  {"RDY,ERR", "RDY", false}, {"rdy", "RDY", false},
+        {" RDY", "RDY", false},    {"RDY ", "RDY", false},  {"RD", "RDY", false},      {"", "RDY", false},
+        {"CONN", "CONN", true},    {"CONNX", "CONN", false}, {"CONN;1", "CONN", false}, {"conn", "CONN", false},
+        {" CONN", "CONN", false},  {"CON", "CONN", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.reply + "\" for " + c.word);
+        EXPECT_EQ(kitbase::IsWord(c.reply, c.word), c.whole);
+        kitbase::BeginStepWithoutRefusal(item.link);
+        item.link.m_saTesterReplies.RemoveAll();
+        item.link.m_nTesterReplyCount = 0;
+        item.Reply(c.reply);
+        EXPECT_EQ(item.LastReplyIs(c.word), c.whole);
+        if (std::string(c.word) == "RDY") {
+            item.link.m_nStepAction = STEP_CONTINUE;
+            item.link.m_bWalking = 0;
+            EXPECT_EQ(item.PollUntilReady(100) == Probe::PollOutcome::Ready, c.whole);
+            EXPECT_EQ(item.link.m_nStepAction, c.whole ? STEP_CONTINUE : STEP_REPEAT);
+        } else {
+            item.RefuseUnlessConnected(kState);
+            EXPECT_EQ(item.Refused(), !c.whole);
+        }
+    }
+    // No reply is no word.
+    EXPECT_FALSE(kitbase::IsWord(nullptr, "RDY"));
+    kitbase::BeginStepWithoutRefusal(item.link);
+    item.link.m_saTesterReplies.RemoveAll();
+    item.link.m_nTesterReplyCount = 0;
+    EXPECT_FALSE(item.LastReplyIs("CONN"));
+    item.RefuseUnlessConnected(kState);
+    EXPECT_TRUE(item.Refused());
 }
 
 // An item with a message of its own for a reply that lacks parts refuses

@@ -313,7 +313,7 @@ TEST_F(OutputLevelTest, PowerControlWalksFourStepsDownAndUpOnEveryChannel) {
         EXPECT_EQ(m.abPowerMinExecuted[c], 1);
     }
     EXPECT_EQ(p.dwStepCounter, 26u);
-    EXPECT_EQ(run.passed, 24);  // the steps; the minimum is not counted
+    EXPECT_EQ(run.passed, 24 + 3);  // the steps and each channel's minimum
     EXPECT_EQ(run.failed + run.invalid, 0);
     EXPECT_EQ(Count(run, "1;PROC:PCON:STEP DOWN;*OPC?"), 15u);
     EXPECT_EQ(Count(run, "1;PROC:PCON:STEP UP;*OPC?"), 15u);
@@ -360,7 +360,7 @@ TEST_F(OutputLevelTest, NoStepIsJudgedAgainstAReadingThatWasNotMeasured) {
     }
     EXPECT_EQ(m.abPowerControlExecuted[2], 1);
     EXPECT_EQ(m.adPowerMin[0], -4.0);
-    EXPECT_EQ(run.passed, 0);
+    EXPECT_EQ(run.passed, 3);   // the three minima
     EXPECT_EQ(run.failed, 0);
     EXPECT_EQ(run.invalid, 2);   // the step to the "NAN" reading and the step after it: its rows
 
@@ -393,7 +393,7 @@ TEST_F(OutputLevelTest, PowerControlReportShowsEveryChannelsWalk) {
                                 "ShowTestName(10,Power Step,Down,(null))",
                                 "ShowResult(10,2d,8d,4d,dB,1,1)",
                                 "ShowTestName(11,Power at Minimum,,(null))",
-                                "ShowResult(11,false,false,-13d,dBm,1,1)",
+                                "ShowResult(11,false,4d,-13d,dBm,1,1)",
                                 "ShowTestName(12,Power Step,Up,(null))",
                                 "ShowResult(12,2d,8d,4d,dB,1,1)",
                                 "ShowTestName(13,Power Step,Up,(null))",
@@ -406,9 +406,45 @@ TEST_F(OutputLevelTest, PowerControlReportShowsEveryChannelsWalk) {
                             }));
     EXPECT_EQ(report.size(), 2u + 3u * 23u);
 
-    // Power class 1 shows the minimum against "Limit Control Average".
-    P(harness.Param(entry)).nPowerClass = 0;
-    EXPECT_EQ(harness.ExportReport(entry)[14], "ShowResult(11,false,4d,-13d,dBm,1,1)");
+    // Every power class shows the minimum against "Limit Control Average",
+    // which judges it.
+    for (const int32_t powerClass : {0, 2}) {
+        P(harness.Param(entry)).nPowerClass = powerClass;
+        EXPECT_EQ(harness.ExportReport(entry)[14], "ShowResult(11,false,4d,-13d,dBm,1,1)");
+    }
+}
+
+// The minimum is judged on its upper limit for every power class, and a
+// minimum above it fails the DUT: a class 2 DUT whose minimum is 6 dBm
+// where the limit is 4 dBm, every step within 2 to 8 dB, counts one failed
+// result a channel, and its row shows the limit beside the verdict.
+TEST_F(OutputLevelTest, AMinimumAboveItsLimitFailsTheDut) {
+    std::vector<std::string> readings, states;
+    for (int c = 0; c < 3; ++c) {
+        for (const char* r : {"12.0", "8.0", "6.0", "10.0", "14.0"}) readings.push_back(Reading(r));
+        for (const char* state : {"NONE", "NONE", "RMIN", "NONE", "NONE", "RMAX"}) states.push_back(state);
+    }
+    harness.UseTester(ScriptedTester(readings, ScriptedStates(states)));
+    Block param = PowerControl(false);
+    P(param).nPowerClass = 1;
+    const int entry = harness.Add(level, param);
+    const RunResult run = harness.Run(InCall());
+    EXPECT_EQ(run.end, RunEnd::Completed);
+    const OutputLevelMeas& m = Meas(entry);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(m.adPowerMin[c], 6.0) << c;
+        EXPECT_EQ(m.abPowerMinPassed[c], 0) << c;
+        EXPECT_EQ(m.abPowerMinExecuted[c], 1) << c;
+    }
+    EXPECT_EQ(run.failed, 3);
+    EXPECT_EQ(run.passed, 3 * 4);   // the steps
+    EXPECT_EQ(run.invalid, 0);
+    const std::vector<std::string> report = harness.ExportReport(entry);
+    std::vector<std::string> minima;
+    for (size_t i = 1; i < report.size(); ++i)
+        if (report[i - 1].find(",Power at Minimum,") != std::string::npos)
+            minima.push_back(report[i].substr(report[i].find(',') + 1));
+    EXPECT_EQ(minima, std::vector<std::string>(3, "false,4d,6d,dBm,0,1)"));
 }
 
 // Wherever the run leaves the walk (the tester gone, the run stopped), the
@@ -416,6 +452,9 @@ TEST_F(OutputLevelTest, PowerControlReportShowsEveryChannelsWalk) {
 // row, and a channel whose reference reading was taken shows it, before
 // the channel has reached its minimum or its maximum.
 TEST_F(OutputLevelTest, AWalkTheRunLeftShowsEveryReadingItTook) {
+    auto minima = [](const OutputLevelParam& p) {
+        return p.abChannelDownDone[0] + p.abChannelDownDone[1] + p.abChannelDownDone[2];
+    };
     auto rows = [](const std::vector<std::string>& report, const std::string& part) {
         return std::count_if(report.begin(), report.end(),
                              [&](const std::string& line) { return line.find(part) != std::string::npos; });
@@ -431,7 +470,8 @@ TEST_F(OutputLevelTest, AWalkTheRunLeftShowsEveryReadingItTook) {
         options.maxSteps = steps;
         const RunResult run = h.Run(options);
         const std::vector<std::string> report = h.ExportReport(entry);
-        EXPECT_EQ(rows(report, ",dB,1,1)"), run.passed);   // every step passes
+        // Every step passes, and so does every minimum reached.
+        EXPECT_EQ(rows(report, ",dB,1,1)") + minima(h.ParamAs<OutputLevelParam>(entry)), run.passed);
         EXPECT_EQ(run.failed + run.invalid, 0);
         const OutputLevelParam& p = h.ParamAs<OutputLevelParam>(entry);
         const OutputLevelMeas& m = h.MeasAs<OutputLevelMeas>(entry);
@@ -517,6 +557,7 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItem) {
         uint8_t downDone[3], done[3];
         std::vector<std::string> lastStep;   // the commands of the step the walk ran out at
         size_t maxima, minima, downSteps, upSteps;   // report rows
+        int minimaAbove;                     // minima above their limit, failed
     };
     std::vector<std::string> channelOneUp{"RMIN"};
     for (std::string& state : Repeated("NONE", 98)) channelOneUp.push_back(state);
@@ -524,14 +565,15 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItem) {
     const Case cases[] = {
         {"never at the minimum, 4 dB a step", {"NONE"}, Walking(3.0, -4.0, 100),
          "the DUT at its lowest power (RMIN) on channel 0", 100, {0, 0, 0}, {0, 0, 0}, {"1;PCON:STAT?"}, 1, 0, 99,
-         0},
+         0, 0},
         {"at the minimum at once, never at the maximum", {"RMIN", "NONE"}, Walking(-390.0, 4.0, 100),
          "the DUT at its highest power (RMAX) on channel 0", 100, {1, 0, 0}, {0, 0, 0}, {"1;PCON:STAT?"}, 1, 1, 0,
-         99},
-        // Channel 1 ends on its 99th reading and channel 2 on its first:
-        // channel 3 has no room for its reference reading, nothing is asked.
+         99, 0},
+        // Channel 1 ends on its 99th reading and channel 2 on its first (at
+        // 6 dBm, a minimum above its limit): channel 3 has no room for its
+        // reference reading, nothing is asked.
         {"no room left for channel 3", channelOneUp, Walking(-390.0, 4.0, 100),
-         "the DUT at its lowest power (RMIN) on channel 78", 100, {1, 1, 0}, {1, 1, 0}, {}, 4, 2, 0, 98},
+         "the DUT at its lowest power (RMIN) on channel 78", 100, {1, 1, 0}, {1, 1, 0}, {}, 4, 2, 0, 98, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -548,10 +590,11 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItem) {
         EXPECT_EQ(ranOut->walkAwaited, c.awaited);
         EXPECT_EQ(ranOut->walkSpent, "100 readings");
         EXPECT_EQ(ranOut->commands, c.lastStep);
-        // Every step passed: the walk's end is the one failed result.
-        EXPECT_EQ(run.failed, 1);
+        // Every step passed: the walk's end is the one failed result, but
+        // for a minimum above its limit.
+        EXPECT_EQ(run.failed, 1 + c.minimaAbove);
         EXPECT_EQ(run.invalid, 0);
-        EXPECT_EQ(run.passed, static_cast<int>(c.downSteps + c.upSteps));
+        EXPECT_EQ(run.passed, static_cast<int>(c.downSteps + c.upSteps + c.minima) - c.minimaAbove);
         EXPECT_EQ(run.itemsEntered.back(), 1);   // on at the end item
         EXPECT_EQ(Count(run, "1;READ:POW:TIME?"), c.queries);
         const OutputLevelParam& p = h.ParamAs<OutputLevelParam>(entry);
@@ -577,6 +620,10 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItem) {
 
         // Without "Jump To Wrapup" the run pauses there, as at any walk that
         // ran out, and counts nothing for it.
+        EXPECT_EQ(std::count_if(report.begin(), report.end(),
+                                [](const std::string& line) { return line.ends_with(",dBm,0,1)"); }),
+                  c.minimaAbove);
+
         Harness paused;
         paused.UseTester(ScriptedTester(c.readings, ScriptedStates(c.states)));
         paused.Add(level, PowerControl(false));
@@ -584,7 +631,7 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItem) {
         options.jumpToWrapup = false;
         const RunResult stopped = paused.Run(options);
         EXPECT_EQ(stopped.end, RunEnd::Paused);
-        EXPECT_EQ(stopped.failed, 0);
+        EXPECT_EQ(stopped.failed, c.minimaAbove);
         ASSERT_FALSE(stopped.steps.empty());
         EXPECT_TRUE(stopped.steps.back().timedOut);
         EXPECT_EQ(stopped.steps.back().walkAwaited, c.awaited);
@@ -603,13 +650,13 @@ TEST_F(OutputLevelTest, ANanReadingCountsOneInvalidResultForEveryRowThatShowsIt)
         const char* what;
         size_t nan;          // the reading of channel 1 that reads "NAN"
         int invalid;
-        int passed;          // of the 24 steps
+        int passed;          // of the 24 steps and the 3 minima
     };
     const Case cases[] = {
-        {"the first reading down", 1, 2, 22},
-        {"the reference reading", 0, 2, 23},
-        {"the minimum", 4, 3, 22},
-        {"the last reading up", 8, 2, 23},
+        {"the first reading down", 1, 2, 22 + 3},
+        {"the reference reading", 0, 2, 23 + 3},
+        {"the minimum", 4, 3, 22 + 2},
+        {"the last reading up", 8, 2, 23 + 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -711,29 +758,43 @@ TEST_F(OutputLevelTest, DemoValuesLieInsideTheLimits) {
         }
     }
 
+    // The power-control walk: on every channel its reference, three steps
+    // down, the minimum, three steps up, laid out as a run lays them out,
+    // each channel's readings its own; every step and minimum passed.
     const int entry = harness.Add(level, PowerControl());
     RunOptions options = InCall();
     options.demo = true;
     const RunResult run = harness.Run(options);
-    EXPECT_EQ(run.passed, 18);
+    EXPECT_EQ(run.passed, 3 * (6 + 1));
+    EXPECT_EQ(run.failed + run.invalid, 0);
     const OutputLevelParam& p = Param(entry);
     const OutputLevelMeas& m = Meas(entry);
-    const int counters[3][2] = {{3, 6}, {10, 13}, {16, 18}};
     for (int c = 0; c < 3; ++c) {
-        EXPECT_EQ(p.aChannel[c].nDownCounter, counters[c][0]);
-        EXPECT_EQ(p.aChannel[c].nCounter, counters[c][1]);
+        SCOPED_TRACE(c);
+        const int first = 7 * c;
+        EXPECT_EQ(p.aChannel[c].nDownCounter, first + 3);
+        EXPECT_EQ(p.aChannel[c].nCounter, first + 6);
         EXPECT_EQ(p.abChannelDone[c] + p.abChannelDownDone[c], 2);
+        EXPECT_GE(m.adPowerControl[first], p.dLimitClass2Low);
+        EXPECT_LE(m.adPowerControl[first], p.dLimitClass2Upp);
+        EXPECT_EQ(m.abPowerStepExecuted[first], 0);   // a reference reading has no step
+        for (int i = first + 1; i <= first + 6; ++i) {
+            const bool down = i <= first + 3;
+            const double change = m.adPowerControl[i] - m.adPowerControl[i - 1];
+            EXPECT_DOUBLE_EQ(m.adPowerStep[i], down ? -change : change) << i;
+            EXPECT_GE(m.adPowerStep[i], p.dLimitStepLow - 1e-9) << i;
+            EXPECT_LE(m.adPowerStep[i], p.dLimitStepUpp + 1e-9) << i;
+            EXPECT_EQ(m.abPowerStepPassed[i], 1);
+            EXPECT_EQ(m.abPowerControlExecuted[i], 1);
+        }
+        EXPECT_EQ(m.adPowerMin[c], m.adPowerControl[first + 3]);
+        EXPECT_EQ(m.abPowerMinPassed[c], 1);
     }
-    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}) {
-        EXPECT_GE(m.adPowerStep[i], p.dLimitStepLow - 1e-9) << i;
-        EXPECT_LE(m.adPowerStep[i], p.dLimitStepUpp + 1e-9) << i;
-        EXPECT_EQ(m.abPowerStepPassed[i], 1);
-    }
-    for (int i : {0, 8, 16}) {
-        EXPECT_GE(m.adPowerControl[i], p.dLimitClass2Low);
-        EXPECT_LE(m.adPowerControl[i], p.dLimitClass2Upp);
-    }
-    EXPECT_EQ(m.adPowerMin[1], m.adPowerControl[11]);
+    // The report's rows: each channel's two maxima, six steps and minimum.
+    const std::vector<std::string> report = harness.ExportReport(entry);
+    EXPECT_EQ(std::count_if(report.begin(), report.end(),
+                            [](const std::string& line) { return line.ends_with(",1,1)"); }),
+              3 * (2 + 6 + 1));
     platform::RecordingDC dc;
     EXPECT_EQ(harness.GraphicReport(entry, dc), 21);
     EXPECT_FALSE(dc.CallsOf("FillSolidRect").empty());

@@ -178,8 +178,8 @@ TEST_F(LowLinkEstablishTest, ReadyAtTheFirstPollPasses) {
 }
 
 // The tester's measurement state decides: "OFF" fails at once; any other
-// word than "RDY" is polled every 300 ms and fails at the first poll after
-// 4000 ms. A failed check ends with the message and goes to Test End; the
+// reply than the word "RDY" whole (one that only begins with it too) is
+// polled every 300 ms and fails at the first poll after 4000 ms. A failed check ends with the message and goes to Test End; the
 // connection line says only Failed, so the report's failed line names the
 // check, what the tester answered and how long the check waited.
 TEST_F(LowLinkEstablishTest, OffOrNoReadinessWithin4000MsFailsTheCheck) {
@@ -187,7 +187,7 @@ TEST_F(LowLinkEstablishTest, OffOrNoReadinessWithin4000MsFailsTheCheck) {
         const char* state;
         int polls;       // 0: any number, judged by the time
     };
-    for (const Case& c : {Case{"OFF", 1}, Case{"BUSY", 0}}) {
+    for (const Case& c : {Case{"OFF", 1}, Case{"BUSY", 0}, Case{"RDYX", 0}, Case{"RDY,ERR", 0}}) {
         SCOPED_TRACE(c.state);
         itemharness::Harness h;
         itemharness::SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
@@ -217,7 +217,8 @@ TEST_F(LowLinkEstablishTest, OffOrNoReadinessWithin4000MsFailsTheCheck) {
         const std::string before = c.polls ? "connection check failed: the Mestor answered \"OFF\" to "
                                              "\"3;FETC:POW:TIME:STAT?\" (measurement off) after "
                                            : "connection check failed: not ready (\"RDY\") within 4000 ms; the Mestor "
-                                             "last answered \"BUSY\" to \"3;FETC:POW:TIME:STAT?\" after ";
+                                             "last answered \"" + std::string(c.state) +
+                                                 "\" to \"3;FETC:POW:TIME:STAT?\" after ";
         const std::string after = c.polls ? " ms of waiting for ready (\"RDY\")" : " ms";
         ASSERT_EQ(reason.substr(0, before.size()), before) << reason;
         ASSERT_GT(reason.size(), before.size() + after.size()) << reason;

@@ -414,5 +414,20 @@ TEST_F(LowLossHuntTest, DemoValuesFillEveryChannelInsideTheWindow) {
     EXPECT_EQ(m.abPerExecuted[3], 0);
 }
 
+// Without a scan the search measures one channel, and the report shows it:
+// the demo fills and counts that one, no other.
+TEST_F(LowLossHuntTest, DemoValuesOfASingleChannelFillOnlyIt) {
+    const int entry = harness.Add(hunt, hunt.Defaults());
+    itemharness::RunOptions options = LeSelected();
+    options.demo = true;
+    const RunResult run = harness.Run(options);
+    EXPECT_EQ(run.passed, 1);
+    EXPECT_EQ(run.failed + run.invalid, 0);
+    const LowLossHuntMeas& m = Meas(harness, entry);
+    EXPECT_EQ(m.abPerExecuted[0] + m.abPerPassed[0], 2);
+    EXPECT_EQ(m.abPerExecuted[1], 0);
+    EXPECT_EQ(Param(harness, entry).nChannelIndex, 1);
+}
+
 }  // namespace
 }  // namespace lowenergytest

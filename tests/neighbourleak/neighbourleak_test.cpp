@@ -328,10 +328,11 @@ TEST_F(NeighbourLeakTest, ThePollRepeatsUntilTheTesterIsReady) {
         return run.elapsedMs;
     };
     const DWORD ready = elapsed({"RDY"}, 3);
-    // Step 6 waits 100 ms, the others 250 ms; "RDY" at the start is enough.
-    const DWORD busy = elapsed({"BUSY", "RDYING", "OFF", "RUN", "RDY"}, 6);
-    EXPECT_GE(busy - ready, 100u + 2 * 250u);
-    EXPECT_LT(busy - ready, 100u + 2 * 250u + 100u);
+    // Step 6 waits 100 ms, the others 250 ms; "RDY" at the start is enough,
+    // and only "RDY" whole: "RDYING" is a state of its own.
+    const DWORD busy = elapsed({"BUSY", "RDYING", "RDY", "OFF", "RUN", "RDY"}, 7);
+    EXPECT_GE(busy - ready, 2 * 100u + 2 * 250u);
+    EXPECT_LT(busy - ready, 2 * 100u + 2 * 250u + 100u);
 }
 
 TEST_F(NeighbourLeakTest, RefusalsStopTheRunWithTheirMessage) {

@@ -14,7 +14,9 @@
 
 #include "app/engine/output/EndOfRunOutput.h"
 #include "platform/profile.h"
+#include "platform/dialog.h"
 #include "sim/PtyInstrument.h"
+#include "tests/run/PluginList.h"
 #include "tests/run/RunFixture.h"
 
 namespace runtest {
@@ -81,6 +83,38 @@ protected:
         if (edit) edit(*static_cast<Block*>(block));
         app.m_SequenceNames.Add(CString(name));
         app.m_SequenceParams.Add(block);
+    }
+
+    // What every plug-in of the list needs of the station: "Jump To Wrapup",
+    // so that a run ends by itself; LE on; the generator items' generator
+    // port named as their default blocks name it, at the address given
+    // (switched off: a test switches it on for the items that use it).
+    void SetUpForEveryPlugin(int generatorAddress) {
+        AppSettings& s = *app.m_pSettings;
+        s.m_bJumpToWrapup = 1;
+        s.m_bLEEnable = 1;
+        s.m_nLECurrentConfig = 0;
+        GpibDeviceConfig& generator = s.m_GpibDevice[1];
+        std::snprintf(generator.m_szName, sizeof generator.m_szName, "%s", "Dorvel");
+        generator.m_nPrimaryAddress = generatorAddress;
+        generator.m_nEotMode = 1;
+        generator.m_nTimeout = 3;
+    }
+
+    // The plug-in's sequence: the initialisation, the item it needs before
+    // it, the plug-in with its block as the list settles it, and the end
+    // item; an operator who answers the echo test's question with Yes. The
+    // plug-in's entry.
+    int AddPluginSequence(const Plugin& plugin) {
+        Add(around::kInit);
+        if (plugin.before == Before::Call) Add(around::kCallSetup);
+        if (plugin.before == Before::LowEnergy) Add(around::kLeSetup);
+        Add<char>(plugin.name, [&](char& b) {
+            if (plugin.edit) plugin.edit(&b);
+        });
+        Add(around::kTestEnd);
+        host.QueueDialog([](platform::Dialog& d) { d.OnCommand(IDOK); });
+        return app.m_SequenceNames.GetSize() - 2;
     }
 
     std::string Trace() const {

@@ -8,11 +8,15 @@
 // it: not performed, NAN (invalid), passed, failed, or a value without a
 // verdict. A step's failure note is a failed row like any other. The rows
 // an item shows without a count of their own are those of its entries in
-// UncountedRows.h; every other row is one counted result.
+// UncountedRows.h; every other row is one counted result. A row that reads
+// Failed without a count of its own stands only beside the note or the
+// counted row that holds its failure, or within an allowance the item
+// counts once: any other fails the check.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <ostream>
@@ -54,15 +58,6 @@ public:
         captions[line] = std::string(first ? first : "") + (second && *second ? std::string(" ") + second : "");
     }
     std::map<uint32_t, std::string> captions;
-};
-
-// A result row of a step: its report section, caption and kind, and the
-// exporter's call for a message.
-struct ShownRow {
-    int section;
-    std::string caption;
-    RowKind kind;
-    std::string call;
 };
 
 // The result rows of each step, without the failure note, and whether the
@@ -131,14 +126,26 @@ inline std::vector<StepRows> ReportRows(CTelvanoApp& app) {
     return steps;
 }
 
-// The table's entry for a row, or null.
-inline const UncountedRow* UncountedEntry(const std::vector<UncountedRow>& table, const std::string& item,
+// The table's entry for a row of the step, or null. An entry that says a
+// row always counts nothing never takes a failed row; one that repeats a
+// row takes it only beside that row, of its kind; one of an allowance only
+// where the allowance takes it.
+inline const UncountedRow* UncountedEntry(const std::vector<UncountedRow>& table, const StepRows& step,
                                           const ShownRow& row) {
     for (const UncountedRow& entry : table) {
-        if (item != entry.item || !(entry.kinds & row.kind) || row.section < entry.firstSection ||
+        if (step.item != entry.item || !(entry.kinds & row.kind) || row.section < entry.firstSection ||
             row.section > entry.lastSection)
             continue;
-        if (std::regex_match(row.caption, std::regex(entry.caption))) return &entry;
+        if (!std::regex_match(row.caption, std::regex(entry.caption))) continue;
+        if (entry.how == Uncounted::Always && row.kind == kFailedRow) continue;
+        if (entry.how == Uncounted::Repeats &&
+            std::none_of(step.rows.begin(), step.rows.end(), [&](const ShownRow& other) {
+                return other.section == row.section && other.kind == row.kind && entry.repeats &&
+                       std::regex_match(other.caption, std::regex(entry.repeats));
+            }))
+            continue;
+        if (entry.how == Uncounted::InAllowance && entry.allowed && !entry.allowed(step.rows, row)) continue;
+        return &entry;
     }
     return nullptr;
 }
@@ -161,10 +168,14 @@ inline ResultCounts ShownResults(CTelvanoApp& app, std::string* rows = nullptr,
         // of the group passed.
         std::map<std::pair<const UncountedRow*, int>, bool> groups;
         for (const ShownRow& row : step.rows) {
-            const UncountedRow* entry = UncountedEntry(table, step.item, row);
+            const UncountedRow* entry = UncountedEntry(table, step, row);
             const char* mark = "";
             if (entry && entry->how == Uncounted::Always) {
                 mark = "  (not counted)";
+            } else if (entry && entry->how == Uncounted::Repeats) {
+                mark = "  (repeats the counted row beside it)";
+            } else if (entry && entry->how == Uncounted::InAllowance) {
+                mark = "  (within the allowance its verdict row counts)";
             } else if (entry && entry->how == Uncounted::BesideFailureNote && step.note) {
                 mark = "  (the note's failure)";
             } else if (entry && entry->how == Uncounted::OnceWhenAllPassed) {

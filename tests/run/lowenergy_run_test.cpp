@@ -135,9 +135,9 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
     // The setup's one, the power's six, the test set's 36 on its one
     // channel, the sensitivity's three, the integrity's one, the in-band
     // emissions' five per channel, the frequency offset and drift's fifteen,
-    // the PER search's two entries of its one channel, the modulation's
-    // nine and the C/I performance's one per channel.
-    EXPECT_EQ(app.m_pLink->m_nPassedCount, 52 + 36 + 3);
+    // the PER search's one channel, the modulation's nine and the C/I
+    // performance's one per channel.
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 51 + 36 + 3);
     const std::vector<std::string> report = Report();
     EXPECT_TRUE(HasLine(report, "Connection to LE-Device:"));
     EXPECT_TRUE(HasLine(report, "Bursts: 1, Payload: PRBS 9, Length: 37 Bytes"));

@@ -17,7 +17,6 @@
 // tester goes before the item's last step.
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -31,14 +30,6 @@
 
 #include "app/engine/bus/Queries.h"
 #include "items/br/CarrierWander/CarrierWanderBlocks.h"
-#include "items/br/JammerResilience/JammerResilienceBlocks.h"
-#include "items/br/LevelStepping/LevelSteppingBlocks.h"
-#include "items/br/OutputLevel/OutputLevelBlocks.h"
-#include "items/edr/HighratePhaseCoding/HighratePhaseCodingBlocks.h"
-#include "items/lowenergy/LowInterferer/LowInterfererBlocks.h"
-#include "items/lowenergy/LowLossHunt/LowLossHuntBlocks.h"
-#include "kitbase/ItemFrame.h"
-#include "platform/dialog.h"
 #include "tests/connections/Station.h"
 #include "tests/run/DelayClock.h"
 #include "tests/run/PluginStation.h"
@@ -48,94 +39,8 @@ using namespace runtest;
 
 namespace {
 
-constexpr char kInit[] = "Basic Initializing";
-constexpr char kCallSetup[] = "Bluetooth Call Setup";
-constexpr char kLeSetup[] = "Bluetooth Low Energy Connection Setup";
-constexpr char kTestEnd[] = "Test End";
-
 // The generator of the plug-ins' default blocks, on the simulated bus.
 constexpr int kGeneratorAddress = 28;
-
-// What an item needs before it: a call, an LE connection.
-enum class Before { Init, Call, LowEnergy };
-
-struct Plugin {
-    const char* name;
-    Before before;
-    bool generator = false;
-    // Settles the default block for the simulated tester.
-    void (*edit)(char* block) = nullptr;
-    // Tester rules of its own, ahead of the Mestor's.
-    const char* rules = "";
-    // Queries whose answer any text is (a name, a version) or which it
-    // asks without reading the answer.
-    std::vector<std::string> anyAnswer = {};
-};
-
-std::ostream& operator<<(std::ostream& out, const Plugin& p) { return out << p.name; }
-
-const Plugin kPlugins[] = {
-    {"Bluetooth Call Setup", Before::Init, false, nullptr, "", {"SINF:NAME?", "SINF:VERS?"}},
-    {"Bluetooth Call Release", Before::Call},
-    {"Bluetooth SubMode", Before::Call},
-    {"Bluetooth Echo Test", Before::Call},
-    {"Bluetooth Audio Test", Before::Call},
-    {"Audio THD Test (Secondary Channel)", Before::Call},
-    {"Bluetooth Power", Before::Call},
-    {"Bluetooth Power", Before::Call, false,
-     [](char* b) { reinterpret_cast<OutputLevelParam*>(b)->nMeasurement = MEASURE_POWER_CONTROL; }},
-    {"Bluetooth Power Step", Before::Call},
-    // The legacy power control, on a DUT at its maximum after one step.
-    {"Bluetooth Power Step", Before::Call, false,
-     [](char* b) { reinterpret_cast<LevelSteppingParam*>(b)->nEpcMode = EPC_OFF; },
-     "when (?:\\d+;)?PCON:STAT\\?\n  reply RMAX\n"},
-    {"Bluetooth Carrier Frequency Drift", Before::Call},
-    {"Bluetooth ICFT", Before::Call},
-    {"Bluetooth Spectrum ACP", Before::Call},
-    {"Bluetooth Spectrum 20 dB", Before::Call},
-    {"Bluetooth Spectrum Frequency Range", Before::Call},
-    {"Bluetooth BER Test", Before::Call},
-    {"Bluetooth BER Search", Before::Call},
-    {"Bluetooth Blocking Performance (automated)", Before::Call, true,
-     [](char* b) {   // two frequencies a range
-         for (JammerRange& range : reinterpret_cast<JammerResilienceParam*>(b)->aRange) range.dwStop = range.dwStart + 1;
-     }},
-    {"Bluetooth Intermodulation Performance", Before::Call, true, nullptr, "", {"CONF:MSIG:SVT?"}},
-    {"Bluetooth EDR CFS&MA", Before::Call},
-    {"Bluetooth EDR Relative Transmit Power", Before::Call},
-    {"Bluetooth EDR CI Performance", Before::Call, true},
-    {"Bluetooth EDR Gated ACP", Before::Call},
-    {"Bluetooth EDR Sensitivity", Before::Call},
-    {"Bluetooth EDR Phase Encoding", Before::Call},
-    // The BER beside the share, shown without a verdict of its own.
-    {"Bluetooth EDR Phase Encoding", Before::Call, false,
-     [](char* b) { reinterpret_cast<HighratePhaseCodingParam*>(b)->bBerShown = 1; }},
-    {"Bluetooth Test Set", Before::Call},
-    {"Bluetooth EDR Testset", Before::Call},
-    {"Bluetooth Low Energy Connection Setup", Before::Init},
-    {"Bluetooth Low Energy Power", Before::LowEnergy},
-    {"Bluetooth Low Energy Frequency Offset & Drift", Before::LowEnergy},
-    {"Bluetooth Low Energy Modulation Characteristics", Before::LowEnergy},
-    {"Bluetooth Low Energy In-Band Emissions", Before::LowEnergy},
-    {"Bluetooth Low Energy Receiver Sensitivity", Before::LowEnergy},
-    {"Bluetooth Low Energy Report Integrity", Before::LowEnergy},
-    // A DUT whose PER lies in the search's window at the start level.
-    {"Bluetooth Low Energy PER Search", Before::LowEnergy, false, nullptr,
-     "when (?:\\d+;)?FETC:RXQ:PER\\?\n  reply 30.8,1038\n"},
-    // A scan of two channels, each channel's row shown.
-    {"Bluetooth Low Energy PER Search", Before::LowEnergy, false,
-     [](char* b) {
-         auto& p = *reinterpret_cast<LowLossHuntParam*>(b);
-         p.bChannelScan = 1;
-         p.dwChannelStart = 0;
-         p.dwChannelStop = 1;
-         p.bDetailedValues = 1;
-     },
-     "when (?:\\d+;)?FETC:RXQ:PER\\?\n  reply 30.8,1038\n"},
-    {"Bluetooth Low Energy C/I Performance", Before::LowEnergy, true,
-     [](char* b) { kitbase::CopyToField(reinterpret_cast<LowInterfererParam*>(b)->szDeviceName, 10, "Dorvel"); }},
-    {"Bluetooth Low Energy Testset", Before::LowEnergy},
-};
 
 // Queries whose every answer the item has a rule for ("any other reply"),
 // by plug-in: "ERR" there is an answer, never a reply the item cannot use.
@@ -309,17 +214,7 @@ std::string PatternOf(const std::string& query) {
 
 class UnusableReplies : public PluginStation, public ::testing::WithParamInterface<Plugin> {
 protected:
-    UnusableReplies() {
-        AppSettings& s = *app.m_pSettings;
-        s.m_bJumpToWrapup = 1;
-        s.m_bLEEnable = 1;
-        s.m_nLECurrentConfig = 0;
-        GpibDeviceConfig& generator = s.m_GpibDevice[1];
-        std::snprintf(generator.m_szName, sizeof generator.m_szName, "%s", "Dorvel");
-        generator.m_nPrimaryAddress = kGeneratorAddress;
-        generator.m_nEotMode = 1;
-        generator.m_nTimeout = 3;
-    }
+    UnusableReplies() { SetUpForEveryPlugin(kGeneratorAddress); }
 
     // A fresh station with the rules given ahead of the Mestor's own and
     // the plug-in's sequence; the item's entry.
@@ -339,16 +234,7 @@ protected:
             const std::string instruments = std::to_string(kGeneratorAddress) + "=" + SIM_PROFILES + "/generator.profile";
             EXPECT_TRUE(station::BindSimulatedGpib(app, instruments, false));
         }
-        Add(kInit);
-        if (plugin.before == Before::Call) Add(kCallSetup);
-        if (plugin.before == Before::LowEnergy) Add(kLeSetup);
-        Add<char>(plugin.name, [&](char& b) {
-            if (plugin.edit) plugin.edit(&b);
-        });
-        Add(kTestEnd);
-        // The operator answers the echo test's question with Yes.
-        host.QueueDialog([](platform::Dialog& d) { d.OnCommand(IDOK); });
-        return app.m_SequenceNames.GetSize() - 2;
+        return AddPluginSequence(plugin);
     }
 
     // Runs to the end, but stops a run that has not ended by itself within
@@ -481,14 +367,8 @@ TEST_P(UnusableReplies, ANanReplyAtTheLastOfAnyQueryIsShownAsCounted) {
     EachQueryAtItsLastTime(sim::PtyInstrument::Fault::Nan, [] {});
 }
 
-std::string ParamName(const ::testing::TestParamInfo<Plugin>& info) {
-    std::string name;
-    for (const char c : std::string(info.param.name))
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    return name + "_" + std::to_string(info.index);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryPlugin, UnusableReplies, ::testing::ValuesIn(kPlugins), ParamName);
+INSTANTIATE_TEST_SUITE_P(EveryPlugin, UnusableReplies, ::testing::ValuesIn(EveryPlugin()),
+                         PluginTestName<::testing::TestParamInfo<Plugin>>);
 
 // A word in one part of a measurement's reply, every other part as the
 // tester measured it: the reply has all its parts, but the item reads that
@@ -581,9 +461,10 @@ TEST_F(KeptReplies, AHoppingDriftKeepsEveryChannelOfTheRepliesBeforeTheTesterWen
 
 std::vector<Plugin> WithNumberParts() {
     std::vector<Plugin> plugins;
-    for (const Plugin& p : kPlugins)
+    for (const Plugin& p : EveryPlugin())
         if (kNumberParts.count(p.name)) plugins.push_back(p);
     return plugins;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMeasurement, WordInOnePart, ::testing::ValuesIn(WithNumberParts()), ParamName);
+INSTANTIATE_TEST_SUITE_P(EveryMeasurement, WordInOnePart, ::testing::ValuesIn(WithNumberParts()),
+                         PluginTestName<::testing::TestParamInfo<Plugin>>);

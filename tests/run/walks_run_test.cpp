@@ -108,12 +108,13 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
     };
     const Answers neverAtMinimum = PowerControlWalk(3.0, -4.0, {"NONE"});
     const Answers neverAtMaximum = PowerControlWalk(-390.0, 4.0, {"RMIN", "NONE"});
-    // Channel 1 up in 98 steps, channel 2 at both ends at once: no room is
-    // left for channel 3's reference reading, and nothing is asked.
+    // Channel 1 up in 98 steps, channel 2 at both ends at once (at -4 dBm,
+    // a minimum within its limit): no room is left for channel 3's
+    // reference reading, and nothing is asked.
     std::vector<std::string> channelOneUp{"RMIN"};
     channelOneUp.insert(channelOneUp.end(), 98, "NONE");
     channelOneUp.insert(channelOneUp.end(), {"RMAX", "RMIN", "RMAX"});
-    const Answers noRoomLeft = PowerControlWalk(-390.0, 4.0, channelOneUp);
+    const Answers noRoomLeft = PowerControlWalk(-400.0, 4.0, channelOneUp);
     const std::vector<Case> cases = {
         {"power step, never at the maximum", "", "value UP3 NNM\n", "Bluetooth Power Step",
          [](char& b) { reinterpret_cast<LevelSteppingParam&>(b).nEpcMode = EPC_OFF; },

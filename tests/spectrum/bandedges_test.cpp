@@ -153,20 +153,21 @@ TEST_F(BandEdgesTest, EdgesAreJudgedAgainstTheirLimits) {
     }
 }
 
-// Any status but one that begins with "RDY" repeats the poll after 100 ms,
-// as often as it comes.
-TEST_F(BandEdgesTest, APollRepeatsUntilTheStatusBeginsWithRdy) {
-    std::string rules = "value S1 BUSY\nvalue S2 RD\nvalue S3 \"\"\nvalue S4 RDYX\n";
-    rules += "when (?:\\d+;)?FETC:SPEC:FRAN:STAT\\?\n  reply ${S1}\n  set S1 ${S2}\n  set S2 ${S3}\n  set S3 ${S4}\n";
+// Any status but the word "RDY" whole (one that only begins with it too)
+// repeats the poll after 100 ms, as often as it comes.
+TEST_F(BandEdgesTest, APollRepeatsUntilTheStatusIsRdy) {
+    std::string rules = "value S1 BUSY\nvalue S2 RD\nvalue S3 \"\"\nvalue S4 RDYX\nvalue S5 RDY\n";
+    rules += "when (?:\\d+;)?FETC:SPEC:FRAN:STAT\\?\n  reply ${S1}\n  set S1 ${S2}\n  set S2 ${S3}\n  set S3 ${S4}\n"
+             "  set S4 ${S5}\n";
     harness.UseTester(Tester(rules));
     harness.Add(item);
     const RunResult run = harness.Run(InCall());
-    EXPECT_EQ(std::count(run.commands.begin(), run.commands.end(), "1;FETC:SPEC:FRAN:STAT?"), 4 + 1);
+    EXPECT_EQ(std::count(run.commands.begin(), run.commands.end(), "1;FETC:SPEC:FRAN:STAT?"), 5 + 1);
     size_t repeats = 0;
     for (const itemharness::StepRecord& s : run.steps)
         if (s.step == 6 && s.stepAction == STEP_REPEAT) ++repeats;
-    EXPECT_EQ(repeats, 3u);
-    EXPECT_GE(run.elapsedMs, 300u);
+    EXPECT_EQ(repeats, 4u);
+    EXPECT_GE(run.elapsedMs, 400u);
     EXPECT_EQ(run.passed, 2);
 }
 

@@ -10,6 +10,7 @@
 #include "app/engine/run/LostReplyCourse.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/SequencerThread.h"
+#include "app/engine/run/StepChannel.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/engine/settings/AppSettings.h"
 #include "kitbase/SubModuleLink.h"
@@ -126,21 +127,10 @@ void SequencerThread::ShowDeviceGoneMessage() {
     platform::MessageBox(text.str());
 }
 
+// The device by the one choice of kitbase/StepDevice.h: the name the step
+// gave it (the name its port was found by), or its channel's.
 CString SequencerThread::DeviceName(int channel) const {
-    const AppSettings& s = *m_app.m_pSettings;
-    const SubModuleLink& link = *m_app.m_pLink;
-    auto gpibName = [&](const CString& stepDevice, int32_t port, const char* fallback) {
-        if (!stepDevice.IsEmpty()) return stepDevice;
-        if (port >= 1 && port < kGpibDeviceCount && s.m_GpibDevice[port].m_szName[0])
-            return BoundedText(s.m_GpibDevice[port].m_szName);
-        return CString(fallback);
-    };
-    switch (channel) {
-        case CHANNEL_AUX1_GPIB: return gpibName(link.m_strAux1Device, s.m_nAux1Device, "Auxiliary 1");
-        case CHANNEL_AUX2_GPIB: return gpibName(link.m_strAux2Device, s.m_nAux2Device, "Auxiliary 2");
-        case CHANNEL_AUX_RS232: return "Auxiliary";
-        default: return "Mestor";
-    }
+    return kitbase::StepDeviceName(*m_app.m_pLink, DeviceOn(channel));
 }
 
 CString SequencerThread::LineClosedText(int channel) const {

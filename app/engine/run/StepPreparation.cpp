@@ -8,6 +8,7 @@
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/SequencerThread.h"
 
+#include "app/engine/run/StepChannel.h"
 #include "app/engine/run/StepEnd.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/Refusal.h"
@@ -77,29 +78,17 @@ bool SequencerThread::PrepareStep() {
     kitbase::HoldRefusal(link);
     TakeFailureNote();
 
-    // Exactly one channel per step: the first list that holds commands.
-    if (!link.m_saTesterCommands.IsEmpty()) {
-        if (settings.m_bIeee488Active) {
-            m_app.m_nActiveChannel = CHANNEL_MAIN_GPIB;
-            m_app.m_dwAnswerTimeout = Milliseconds(settings.m_GpibDevice[0].m_nTimeout);
-        } else {
-            m_app.m_nActiveChannel = CHANNEL_MAIN_RS232;
-            m_app.m_dwAnswerTimeout = Milliseconds(settings.m_Remote.m_nTimeout);
-        }
-    } else if (!link.m_saAux1Commands.IsEmpty()) {
-        m_app.m_nActiveChannel = CHANNEL_AUX1_GPIB;
-        m_app.m_dwAnswerTimeout = Milliseconds(settings.m_GpibDevice[1].m_nTimeout);
-    } else if (!link.m_saAux2Commands.IsEmpty()) {
-        m_app.m_nActiveChannel = CHANNEL_AUX2_GPIB;
-        m_app.m_dwAnswerTimeout = Milliseconds(settings.m_GpibDevice[2].m_nTimeout);
-    } else if (!link.m_saAuxSerialCommands.IsEmpty()) {
-        m_app.m_nActiveChannel = CHANNEL_AUX_RS232;
-        m_app.m_dwAnswerTimeout = Milliseconds(settings.m_AuxSerial.m_nTimeout);
-    } else if (link.m_bLeRequestPending) {
-        m_app.m_nActiveChannel = CHANNEL_LE;
-        m_app.m_dwAnswerTimeout = Milliseconds(settings.m_GpibDevice[0].m_nTimeout);
-    } else {
-        m_app.m_nActiveChannel = 0;
+    // Exactly one channel per step: that of the device the step talks to.
+    const bool testerOnGpib = settings.m_bIeee488Active != 0;
+    m_app.m_nActiveChannel = ChannelOf(kitbase::DeviceOfStep(link), testerOnGpib);
+    switch (m_app.m_nActiveChannel) {
+        case CHANNEL_MAIN_GPIB:
+        case CHANNEL_LE: m_app.m_dwAnswerTimeout = Milliseconds(settings.m_GpibDevice[0].m_nTimeout); break;
+        case CHANNEL_MAIN_RS232: m_app.m_dwAnswerTimeout = Milliseconds(settings.m_Remote.m_nTimeout); break;
+        case CHANNEL_AUX1_GPIB: m_app.m_dwAnswerTimeout = Milliseconds(settings.m_GpibDevice[1].m_nTimeout); break;
+        case CHANNEL_AUX2_GPIB: m_app.m_dwAnswerTimeout = Milliseconds(settings.m_GpibDevice[2].m_nTimeout); break;
+        case CHANNEL_AUX_RS232: m_app.m_dwAnswerTimeout = Milliseconds(settings.m_AuxSerial.m_nTimeout); break;
+        default: break;
     }
     return true;
 }

@@ -1,6 +1,5 @@
 #include "items/audio/LoopbackVoice/LoopbackVoice.h"
 
-#include <cstring>
 #include <iterator>
 
 #include "items/audio/LoopbackVoice/InteractDialog.h"
@@ -150,8 +149,7 @@ void myTestItem::TakeCurrentSubMode(Param& p) {
 }
 
 bool myTestItem::Supervise(const Param& p, const char* expected, UINT failedId) {
-    const char* reply = LastReply();
-    if (reply && std::strcmp(reply, expected) == 0) return true;
+    if (LastReplyIs(expected)) return true;
     // A sub mode that could not be left or entered leaves the echo untested
     // (or the DUT in it): a refusal, one failed result.
     if (kitbase::ElapsedSince(p.dwSubModeTick) > kitbase::kSubModeSupervisionMs) {
@@ -180,11 +178,9 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
     switch (link.m_nStep) {
-    case kStepCall: {
-        const char* state = LastReply();
-        if (!state || std::strcmp(state, "CONN") != 0) Refuse(IDS_NO_CALL, kitbase::RefusalWay::Application);
+    case kStepCall:
+        if (!LastReplyIs("CONN")) Refuse(IDS_NO_CALL, kitbase::RefusalWay::Application);
         break;
-    }
     case kStepCurrentSubMode:
         TakeCurrentSubMode(p);
         break;

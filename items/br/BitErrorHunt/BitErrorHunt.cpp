@@ -103,15 +103,18 @@ void DemoFlags(SubModuleLink& link, bool selected, uint8_t& passed, uint8_t& exe
 }
 }  // namespace
 
-// Every channel from Start to Stop at once, with or without scan; the scan
-// channel is not advanced, the remaining steps run once.
+// A scan's every channel from Start to Stop at once; without a scan the one
+// channel a run measures and the report shows, so that the demo counts no
+// result it does not show. The scan channel is not advanced, the remaining
+// steps run once.
 bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
     SubModuleLink& link = UseLink(pLink);
     const Param& p = ParamOf(pParam);
     SetScanReference(p, pMeas);
     if (link.m_nStep != kDemoStep) return true;
     Meas& m = MeasOf(pMeas);
-    const ChannelSpan span = ScannedChannels(p);
+    const ChannelSpan span =
+        p.bScanEnable ? ScannedChannels(p) : dirtytx::HeldChannels(p.dwChannelCount, p.dwChannelCount);
     for (int i = 0; i < span.count; ++i) {
         const uint32_t c = span.first + static_cast<uint32_t>(i);
         m.adBer[c] = p.dSearchValue2 * 0.000001;

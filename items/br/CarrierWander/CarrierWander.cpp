@@ -101,16 +101,20 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
 }
 
 // The drift, then the drift rate, of one packet type on one channel from
-// the channel's parts, which begin at part `first` of the reply.
+// the channel's parts, which begin at part `first` of the reply. Each is
+// judged on its own parts: a word in the drift's parts leaves the rate,
+// which the device answered beside it, judged and shown. The first part the
+// item cannot use comes back.
 std::optional<int> myTestItem::JudgeChannel(const Param& p, Meas& m, int c, int k, int first) {
     DriftRecord& drift = m.aDrift[c][k];
-    if (const std::optional<int> unusable =
-            PickDrift(first + kDriftParts[0], first + kDriftParts[1], {p.aDriftLimit[k].dLow, p.aDriftLimit[k].dUpp},
-                      drift.dValue, drift.bPassed, drift.bExecuted))
-        return unusable;
+    const std::optional<int> driftUnusable =
+        PickDrift(first + kDriftParts[0], first + kDriftParts[1], {p.aDriftLimit[k].dLow, p.aDriftLimit[k].dUpp},
+                  drift.dValue, drift.bPassed, drift.bExecuted);
     DriftRecord& rate = m.aRate[c][k];
-    return PickDrift(first + kRateParts[0], first + kRateParts[1], {p.rateLimit.dLow, p.rateLimit.dUpp}, rate.dValue,
-                     rate.bPassed, rate.bExecuted);
+    const std::optional<int> rateUnusable = PickDrift(first + kRateParts[0], first + kRateParts[1],
+                                                      {p.rateLimit.dLow, p.rateLimit.dUpp}, rate.dValue,
+                                                      rate.bPassed, rate.bExecuted);
+    return driftUnusable ? driftUnusable : rateUnusable;
 }
 
 bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {

@@ -2,7 +2,6 @@
 // model, the supervision timeout, the readings of the three runs, the
 // connection checks that survive an invalid reading or a lost link, the
 // wait for the re-activated test mode, and the verdict.
-#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -27,8 +26,6 @@ constexpr double kMsPerSlot = 0.625;
 constexpr DWORD kPollDelayMs = 100;
 constexpr DWORD kReconnectPollMs = 200;
 constexpr DWORD kReconnectTimeoutMs = 10000;
-
-bool Is(const char* reply, const char* text) { return reply && std::strcmp(reply, text) == 0; }
 
 // A stored tick count back as the tick count it was (0 for what none can be).
 DWORD StoredTick(double value) {
@@ -138,7 +135,7 @@ void myTestItem::LaterRunReading(Param& p, Meas& m, bool third) {
 // failing and the run goes on with the next one.
 void myTestItem::ConnectionCheck(Param& p, Meas& m, int run, int r) {
     SubModuleLink& link = *m_pLink;
-    const bool connected = Is(LastReply(), "CONN");
+    const bool connected = LastReplyIs("CONN");
     if (connected && p.bInvalidReply && p.bWaitDue) {
         p.bWaitDue = 0;
         link.m_nStepAction = STEP_REPEAT;
@@ -205,8 +202,7 @@ void myTestItem::ConnectionCheck(Param& p, Meas& m, int run, int r) {
 // counts such a run as failed.
 void myTestItem::Reconnect(Param& p) {
     SubModuleLink& link = *m_pLink;
-    const char* reply = LastReply();
-    if (Is(reply, "CONN") || Is(reply, "TEST")) {
+    if (LastReplyIs("CONN") || LastReplyIs("TEST")) {
         link.m_nStep = p.nResumeStep;
         return;
     }
@@ -268,7 +264,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
 
     switch (step) {
     case kConnection:
-        if (!Is(LastReply(), "CONN")) Refuse(IDS_CONNECTION_LOST);
+        if (!LastReplyIs("CONN")) Refuse(IDS_CONNECTION_LOST);
         break;
     case kGeneratorReset: ClampToSixGigahertz(p); break;
     case kFirstRunSetup:

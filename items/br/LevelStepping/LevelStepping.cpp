@@ -1,7 +1,5 @@
 #include "items/br/LevelStepping/LevelStepping.h"
 
-#include <cstring>
-
 #include "items/br/LevelStepping/LevelSteppingDialog.h"
 #include "items/br/LevelStepping/LevelSteppingResources.h"
 #include "items/br/LevelStepping/LevelSteppingStatus.h"
@@ -31,8 +29,6 @@ constexpr int kLast = 13;
 constexpr DWORD kSettleAfterWalkStepMs = 300;
 constexpr DWORD kSettleAfterSingleStepMs = 500;
 constexpr DWORD kPollDelayMs = 100;
-
-bool Is(const char* reply, const char* text) { return reply && std::strcmp(reply, text) == 0; }
 
 }  // namespace
 
@@ -151,7 +147,7 @@ bool myTestItem::EnhancedReached(const char* limit) {
     SplitLastReply();
     for (int i = 0; i < kStepStatusParts; ++i) {
         const char* part = ReplyPart(i);
-        if (!Is(part, limit) && !Is(part, "NSUP")) return false;
+        if (!kitbase::IsWord(part, limit) && !kitbase::IsWord(part, "NSUP")) return false;
     }
     return true;
 }
@@ -182,10 +178,10 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     switch (link.m_nStep) {
     case kCheck:
         // Nothing to ask after a refusal of the step itself.
-        if (!link.m_bFinished && !Is(LastReply(), "CONN")) Refuse(IDS_CONNECTION_LOST);
+        if (!link.m_bFinished && !LastReplyIs("CONN")) Refuse(IDS_CONNECTION_LOST);
         break;
     case kPowerControlFeature:
-        if (!Is(LastReply(), "ON")) Refuse(IDS_NO_POWER_CONTROL);
+        if (!LastReplyIs("ON")) Refuse(IDS_NO_POWER_CONTROL);
         break;
     case kEnhancedFeature:
         if (p.nEpcMode != EPC_AUTO) {
@@ -208,7 +204,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         break;
     case kMaximumState:
         if (action != STEP_TO_MAXIMUM || p.bEpcOn) break;
-        if (Is(LastReply(), "RMAX")) {
+        if (LastReplyIs("RMAX")) {
             WalkDone();
             StoreLegacyStatus(p, m);
         } else if (WalkOn(IDS_WALK_MAXIMUM)) {
@@ -220,7 +216,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (p.bEpcOn && EnhancedReached("RMIN")) {
             WalkDone();
             StoreEnhancedStatus(m);
-        } else if (!p.bEpcOn && Is(LastReply(), "RMIN")) {
+        } else if (!p.bEpcOn && LastReplyIs("RMIN")) {
             WalkDone();
             StoreLegacyStatus(p, m);
         } else if (WalkOn(p.bEpcOn ? IDS_WALK_MINIMUM_ENHANCED : IDS_WALK_MINIMUM)) {

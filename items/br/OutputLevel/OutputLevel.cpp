@@ -1,7 +1,6 @@
 #include "items/br/OutputLevel/OutputLevel.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "items/br/OutputLevel/OutputLevelDialog.h"
 #include "items/br/OutputLevel/OutputLevelResources.h"
@@ -48,8 +47,6 @@ bool IsNan(const char* part) { return kitbase::ClassifyReplyPart(part).IsNan(); 
 double Number(const char* part) { return kitbase::ClassifyReplyPart(part).number; }
 
 double MaxLevelAbove(double reading, double margin) { return std::min(reading + margin, kHighestMaxLevel); }
-
-bool Is(const char* reply, const char* text) { return reply && std::strcmp(reply, text) == 0; }
 
 }  // namespace
 
@@ -415,11 +412,16 @@ void myTestItem::ReachedMinimum(Param& p, Meas& m, int c) {
     p.abChannelDownDone[c] = 1;
     p.aChannel[c].nDownCounter = k;
     m.adPowerMin[c] = m.adPowerControl[k];
-    // Judged on the upper limit for every class, and not counted.
+    // Judged on its upper limit for every class, and counted as a step is:
+    // a minimum above the limit fails the DUT.
     m.abPowerMinPassed[c] = m.adPowerMin[c] <= p.dLimitControlAverage ? 1 : 0;
     m.abPowerMinExecuted[c] = m.abPowerControlExecuted[k];
-    if (m.abPowerControlExecuted[k] == 1) p.dSteppingMaxLevel = MaxLevelAbove(m.adPowerControl[k], kMarginAtMinimum);
-    else ++m_pLink->m_nInvalidCount;   // the minimum's row shows "NAN"
+    if (m.abPowerControlExecuted[k] == 1) {
+        CountVerdict(m.abPowerMinPassed[c] == 1);
+        p.dSteppingMaxLevel = MaxLevelAbove(m.adPowerControl[k], kMarginAtMinimum);
+    } else {
+        ++m_pLink->m_nInvalidCount;   // the minimum's row shows "NAN"
+    }
     JumpTo(StepOf(c, Phase::StepUp));
 }
 
@@ -441,7 +443,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     switch (step) {
     case kCheck:
         // Nothing to judge after a refusal of the step itself.
-        if (powerControl && !link.m_bFinished && !Is(LastReply(), "ON")) Refuse(IDS_NO_POWER_CONTROL);
+        if (powerControl && !link.m_bFinished && !LastReplyIs("ON")) Refuse(IDS_NO_POWER_CONTROL);
         return true;
     case kConnection:
         RefuseUnlessConnected(IDS_CONNECTION_LOST);
@@ -470,14 +472,14 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         break;
     case Phase::DownState:
         // Any other state: a step down and a reading, while there is room for it.
-        if (Is(LastReply(), "RMIN")) ReachedMinimum(p, m, channel);
+        if (LastReplyIs("RMIN")) ReachedMinimum(p, m, channel);
         else RoomForReading(p, channel, true);
         break;
     case Phase::DownReading:
         StepReading(p, m, channel, true);
         break;
     case Phase::UpState:
-        if (Is(LastReply(), "RMAX")) JumpTo(StepOf(channel, Phase::EndOfChannel));
+        if (LastReplyIs("RMAX")) JumpTo(StepOf(channel, Phase::EndOfChannel));
         else RoomForReading(p, channel, false);
         break;
     case Phase::UpReading:

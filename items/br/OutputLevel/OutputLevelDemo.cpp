@@ -1,9 +1,24 @@
 // The output power item's demo values: random readings within the limits
-// for the output power, a fixed pattern of three steps down and three up on
-// every channel for the power control.
+// for the output power; for the power control a walk of three steps down
+// and three up on every channel, laid out as a run's walk lays out its
+// readings, so that the report shows each channel's readings under it.
 #include <cmath>
 
 #include "items/br/OutputLevel/OutputLevel.h"
+#include "items/br/OutputLevel/OutputLevelSteps.h"
+
+using namespace outputlevel;
+
+namespace {
+
+// A channel's readings: its reference, three down, three up; the minimum is
+// the last reading down.
+constexpr int kDemoReadingsPerChannel = 7;
+constexpr int kDemoStepsDown = 3;
+
+int FirstDemoReading(int channel) { return channel * kDemoReadingsPerChannel; }
+
+}  // namespace
 
 bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
     SubModuleLink& link = UseLink(pLink);
@@ -17,39 +32,38 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
         r[i] = value;
         m.abPowerControlExecuted[i] = 1;
     };
-    auto step = [&](int i, double size) {
-        m.adPowerStep[i] = size;
+    // Reading i after a step of the size given, down or up, and that step.
+    auto step = [&](int i, double size, bool down) {
+        reading(i, down ? r[i - 1] - size : r[i - 1] + size);
+        m.adPowerStep[i] = down ? std::abs(r[i] - r[i - 1]) : r[i] - r[i - 1];
         m.abPowerStepPassed[i] = 1;
         m.abPowerStepExecuted[i] = 1;
         ++link.m_nPassedCount;
     };
-    // A channel's walk: the reference reading at `first`, three readings
-    // down, the minimum repeated, three readings up; the step sizes go to
-    // the fixed places of the pattern from firstStep on.
-    auto walkDown = [&](int first, int firstStep) {
+    auto walkDown = [&](int c) {
+        const int first = FirstDemoReading(c);
         reading(first, link.Randomize(p.dLimitClass2Low, p.dLimitClass2Upp));
-        for (int i = first + 1; i <= first + 3; ++i) {
-            reading(i, r[i - 1] - stepSize());
-            step(firstStep + (i - first - 1), std::abs(r[i] - r[i - 1]));
-        }
+        for (int i = first + 1; i <= first + kDemoStepsDown; ++i) step(i, stepSize(), true);
     };
-    auto walkUp = [&](int first, int firstStep) {
-        reading(first, r[first - 1]);
-        for (int i = first + 1; i <= first + 3; ++i) {
-            reading(i, r[i - 1] + stepSize());
-            step(firstStep + (i - first - 1), r[i] - r[i - 1]);
-        }
-    };
-    auto minimum = [&](int c, int i) {
+    // The minimum is judged and counted as in a run.
+    auto minimum = [&](int c) {
+        const int i = FirstDemoReading(c) + kDemoStepsDown;
         m.adPowerMin[c] = r[i];
-        m.abPowerMinPassed[c] = 1;
+        m.abPowerMinPassed[c] = r[i] <= p.dLimitControlAverage ? 1 : 0;
         m.abPowerMinExecuted[c] = 1;
+        ++(m.abPowerMinPassed[c] ? link.m_nPassedCount : link.m_nFailedCount);
     };
-    auto channelDone = [&](int c, int down, int last) {
+    auto walkUp = [&](int c) {
+        const int first = FirstDemoReading(c);
+        for (int i = first + kDemoStepsDown + 1; i < first + kDemoReadingsPerChannel; ++i) step(i, stepSize(), false);
+    };
+    auto channelDone = [&](int c) {
+        const int first = FirstDemoReading(c);
         p.abChannelDownDone[c] = 1;
-        p.aChannel[c].nDownCounter = down;
+        p.aChannel[c].nDownCounter = first + kDemoStepsDown;
         p.abChannelDone[c] = 1;
-        p.aChannel[c].nCounter = last;
+        p.aChannel[c].nCounter = first + kDemoReadingsPerChannel - 1;
+        p.dwStepCounter = static_cast<uint32_t>(p.aChannel[c].nCounter);
     };
 
     switch (link.m_nStep) {
@@ -77,44 +91,19 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
             ++link.m_nPassedCount;
         }
         break;
-    case 15:
-        if (powerControl) walkDown(0, 1);
-        break;
-    case 16:
-        if (powerControl) minimum(0, 3);
-        break;
-    case 18:
-        if (powerControl) walkUp(4, 4);
-        break;
-    case 19:
-        if (powerControl) channelDone(0, 3, 6);
-        break;
-    case 23:
-        if (powerControl) walkDown(8, 7);
-        break;
-    case 24:
-        if (powerControl) minimum(1, 11);
-        break;
-    case 26:
-        if (powerControl) walkUp(12, 10);
-        break;
-    case 27:
-        if (powerControl) channelDone(1, 10, 13);
-        break;
-    case 31:
-        if (powerControl) walkDown(16, 13);
-        break;
-    case 32:
-        if (powerControl) minimum(2, 19);
-        break;
-    case 34:
-        if (powerControl) walkUp(20, 16);
-        break;
-    case 35:
-        if (powerControl) channelDone(2, 16, 18);
-        break;
     default:
         break;
+    }
+    if (!powerControl || link.m_nStep < steps::kFirstPowerControl || link.m_nStep > steps::kLast) return true;
+    // The walk's steps do not go round in a demo run: each phase comes once
+    // a channel, and fills what the walk's rounds would.
+    const int c = steps::PowerControlChannel(link.m_nStep);
+    switch (steps::PowerControlPhase(link.m_nStep)) {
+    case steps::Phase::DownReading: walkDown(c); break;
+    case steps::Phase::StepUp: minimum(c); break;
+    case steps::Phase::UpReading: walkUp(c); break;
+    case steps::Phase::EndOfChannel: channelDone(c); break;
+    default: break;
     }
     return true;
 }

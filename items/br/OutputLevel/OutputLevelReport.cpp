@@ -95,12 +95,11 @@ void myTestItem::ShowPowerControlSection(const Param& p, const Meas& m, int c) {
     if (p.abChannelDownDone[c]) {
         maximumLine(span.first);
         for (int i = span.first + 1; i <= span.down; ++i) stepLine(i, down);
+        // The minimum is judged on its upper limit for every class: the
+        // limit stands beside its verdict.
         link.ShowTestName(m_hInstance, IDS_POWER_AT_MINIMUM, "", nullptr);
-        if (p.nPowerClass == 0)
-            link.ShowResult(false, p.dLimitControlAverage, m.adPowerMin[c], "dBm", m.abPowerMinPassed[c],
-                            m.abPowerMinExecuted[c]);
-        else
-            link.ShowResult(false, false, m.adPowerMin[c], "dBm", m.abPowerMinPassed[c], m.abPowerMinExecuted[c]);
+        link.ShowResult(false, p.dLimitControlAverage, m.adPowerMin[c], "dBm", m.abPowerMinPassed[c],
+                        m.abPowerMinExecuted[c]);
     } else if (span.latest) {
         maximumLine(span.first);
         for (int i = span.first + 1; i <= *span.latest; ++i) stepLine(i, down);

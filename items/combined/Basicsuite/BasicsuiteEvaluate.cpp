@@ -157,7 +157,8 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
             for (int i = 0; i < 3; ++i) bursts[i] = link.Randomize(p.dFrequencyAccuracyLow, p.dFrequencyAccuracyHigh);
             for (int q = 0; q < kQuantities; ++q) {
                 if (!Selected(p, static_cast<Quantity>(q))) continue;
-                link.m_nPassedCount += scancurves::PassEveryStatistic(Group(pMeas, static_cast<Quantity>(q)), c);
+                link.m_nPassedCount += scancurves::PassIncludedStatistics(Group(pMeas, static_cast<Quantity>(q)), c,
+                                                                          [&](int s) { return Included(p, s); });
             }
         }
         link.m_bFinished = 0;

@@ -200,7 +200,8 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
         }
         for (Quantity q : kEvaluationOrder) {
             if (!Enabled(p, q)) continue;
-            link.m_nPassedCount += scancurves::PassEveryStatistic(GroupView(pMeas, q), c);
+            link.m_nPassedCount +=
+                scancurves::PassIncludedStatistics(GroupView(pMeas, q), c, [&](int s) { return Included(p, s); });
         }
     }
     NextScanChannel(p, pMeas);

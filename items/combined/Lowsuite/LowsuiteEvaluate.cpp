@@ -174,7 +174,7 @@ void myTestItem::DemoGroups(const Param& p, void* meas, std::span<const Quantity
         g.Value(c, Average) = average;
         g.Value(c, Minimum) = link.Randomize(low, average);
         g.Value(c, Maximum) = link.Randomize(average, high);
-        link.m_nPassedCount += scancurves::PassEveryStatistic(g, c);
+        link.m_nPassedCount += scancurves::PassIncludedStatistics(g, c, [&](int s) { return Included(p, s); });
     }
 }
 

@@ -68,15 +68,19 @@ struct StoredColumns {
 };
 
 // A demo run's verdict on one channel of a selected quantity: every
-// statistic passed and measured. Gives the number of results passed, for
-// the link's count. View gives Passed and Executed of (c, s).
-template <class View>
-int PassEveryStatistic(const View& g, uint32_t c) {
+// statistic the report shows (included(s)) passed and measured, as a run
+// judges those only. Gives the number of results passed, for the link's
+// count. View gives Passed and Executed of (c, s).
+template <class View, class Included>
+int PassIncludedStatistics(const View& g, uint32_t c, Included included) {
+    int passed = 0;
     for (int s = 0; s < kStatistics; ++s) {
+        if (!included(s)) continue;
         g.Passed(c, s) = 1;
         g.Executed(c, s) = 1;
+        ++passed;
     }
-    return kStatistics;
+    return passed;
 }
 
 // A 4-byte reference to an array inside the same measurement block, kept

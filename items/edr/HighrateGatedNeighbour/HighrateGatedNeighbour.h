@@ -43,9 +43,11 @@ private:
 
     // Report pieces.
     // The measured channel's reference power was "NAN": no reference, and no
-    // limit for the two channels next to the transmit channel.
+    // limit and no verdict for the two channels next to the transmit channel.
     static bool WithoutReference(const Param& p, const Meas& m, int channel);
     void ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r, const uint8_t* states, bool reference);
     void ShowChannelRows(const Param& p, const Meas& m, int channel, int first, int last, bool reference);
-    void ShowRow(const char* label, const double* upper, double value, bool verdict, uint8_t state);
+    // verdict: 1 passed, 0 failed, kNoVerdict a value shown without one.
+    static constexpr BYTE kNoVerdict = 2;
+    void ShowRow(const char* label, const double* upper, double value, BYTE verdict, uint8_t state);
 };

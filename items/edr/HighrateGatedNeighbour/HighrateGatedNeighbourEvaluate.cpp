@@ -61,6 +61,11 @@ void myTestItem::CentreMeasurement(const Param& p, Meas& m, int c) {
     r.dPtxref = r.adPower[kCarrierPosition];
     r.bExecuted = read[0] ? 1 : 0xFF;
 
+    // Without a reference the two neighbours' limit cannot be given: their
+    // verdict is invalid, counted once on the reference's row, which shows
+    // "NAN"; their rows show the powers the tester measured, without a
+    // verdict.
+    if (!ptxref) ++m_pLink->m_nInvalidCount;
     // In the order 0 to 6, so that the exceptions go first come, first served.
     for (int position = 0; position < kOffsetPositions; ++position) {
         if (position == kCarrierPosition) {
@@ -77,10 +82,6 @@ void myTestItem::CentreMeasurement(const Param& p, Meas& m, int c) {
             JudgeUpTo(p.dLimit2, r, position);
         } else if (ptxref) {
             JudgeUpTo(r.dPtxref + p.dLimit1, r, position);
-        } else {
-            // The two neighbours' limit rests on the reference power: without
-            // it they cannot be judged, and are invalid as the reference is.
-            CountInvalid(states[position]);
         }
     }
 

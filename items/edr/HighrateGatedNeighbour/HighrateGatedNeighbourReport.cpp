@@ -33,7 +33,7 @@ constexpr OffsetRow kOffsetRows[kOffsetPositions] = {
 
 }  // namespace
 
-void myTestItem::ShowRow(const char* label, const double* upper, double value, bool verdict, uint8_t state) {
+void myTestItem::ShowRow(const char* label, const double* upper, double value, BYTE verdict, uint8_t state) {
     SubModuleLink& link = *m_pLink;
     link.ShowTestName(m_hInstance, IDS_ACP, label, nullptr);
     if (upper) link.ShowResult(false, *upper, value, "dBm", verdict, state);
@@ -49,7 +49,7 @@ bool myTestItem::WithoutReference(const Param& p, const Meas& m, int c) {
 // positions kept theirs has none, and its rows share the channel's.
 void myTestItem::ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r, const uint8_t* states, bool reference) {
     const double neighbourLimit = r.dPtxref + p.dLimit1;
-    // Without a reference the neighbours have no limit.
+    // Without a reference the neighbours have no limit and no verdict.
     const double* neighbours = reference ? &neighbourLimit : nullptr;
     for (int position = 0; position < kOffsetPositions; ++position) {
         const OffsetRow& row = kOffsetRows[position];
@@ -59,8 +59,10 @@ void myTestItem::ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r, c
                               : row.limit == RowLimit::Limit2 || excepted ? &p.dLimit2
                                                                           : &p.dLimit3;
         const uint8_t state = states[position] != 0 ? states[position] : r.bExecuted;
-        ShowRow(excepted ? row.exceptionText : row.text, upper, r.adPower[position],
-                row.limit == RowLimit::None || r.abPassed[position], state);
+        const BYTE verdict = row.limit == RowLimit::None                 ? BYTE{1}
+                             : row.limit == RowLimit::Limit1 && !reference ? kNoVerdict
+                                                                           : r.abPassed[position] ? BYTE{1} : BYTE{0};
+        ShowRow(excepted ? row.exceptionText : row.text, upper, r.adPower[position], verdict, state);
     }
 }
 
@@ -72,14 +74,15 @@ void myTestItem::ShowChannelRows(const Param& p, const Meas& m, int c, int first
         const int64_t distance = i > t ? i - t : t - i;
         CString text;
         const double* upper = &p.dLimit3;
-        bool alwaysPassed = false;
+        BYTE verdict = r.abPassed[i] ? 1 : 0;
         if (distance == 0) {
             text.Format(String(IDS_CENTRE_ROW), i);
             upper = nullptr;
-            alwaysPassed = true;
+            verdict = 1;
         } else if (distance == 1) {
             text.Format(String(IDS_NEIGHBOUR_ROW), i);
             upper = reference ? &neighbourLimit : nullptr;
+            if (!reference) verdict = kNoVerdict;
         } else if (distance == 2) {
             text.Format(String(IDS_CHANNEL_ROW), i);
             upper = &p.dLimit2;
@@ -89,7 +92,7 @@ void myTestItem::ShowChannelRows(const Param& p, const Meas& m, int c, int first
         } else {
             text.Format(String(IDS_CHANNEL_ROW), i);
         }
-        ShowRow(text, upper, r.adPower[i], alwaysPassed || r.abPassed[i], m.abSweepExecuted[c][i]);
+        ShowRow(text, upper, r.adPower[i], verdict, m.abSweepExecuted[c][i]);
     }
 }
 

@@ -402,7 +402,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
             SplitLastReply();
             const char* state = ReplyPart(0);
             const char* found = ReplyPart(1);
-            if (state && std::strcmp(state, "INQ") == 0) break;
+            if (kitbase::IsWord(state, "INQ")) break;
             if (const std::optional<double> count = FoundCount(found); count && *count < 1) poll(IDS_WALK_INQUIRY_STARTED);
         }
         break;
@@ -411,7 +411,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
             SplitLastReply();
             const char* state = ReplyPart(0);
             const char* found = ReplyPart(1);
-            if (!state || std::strcmp(state, "SBY") != 0) {
+            if (!kitbase::IsWord(state, "SBY")) {
                 poll(IDS_WALK_INQUIRY_OVER);
             } else if (const std::optional<double> count = FoundCount(found); count && *count == 0) {
                 RefuseFailedCall(p, m, IDS_INQUIRY_FAILED);
@@ -430,9 +430,8 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         }
         break;
     case kStepConnected: {
-        const char* reply = LastReply();
-        if (reply && (std::strcmp(reply, "CONN") == 0 || std::strcmp(reply, "TEST") == 0)) {
-            if (p.nConnectionMode == 0 && std::strcmp(reply, "TEST") != 0) {
+        if (LastReplyIs("CONN") || LastReplyIs("TEST")) {
+            if (p.nConnectionMode == 0 && !LastReplyIs("TEST")) {
                 RefuseFailedCall(p, m, IDS_NO_TEST_MODE);
             } else {
                 Judge(p, m, true);
@@ -447,6 +446,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
             } else {
                 Judge(p, m, false);
                 // The connection line says only Failed: the report adds why.
+                const char* reply = LastReply();
                 CString reason;
                 reason.Format(String(IDS_NOT_CONNECTED), p.dPageTimeoutMs, reply ? reply : "");
                 kitbase::NoteFailure(link, reason);

@@ -1,7 +1,5 @@
 #include "items/link/LinkTeardown/LinkTeardown.h"
 
-#include <cstring>
-
 #include "items/link/LinkTeardown/LinkTeardownDialog.h"
 #include "items/link/LinkTeardown/LinkTeardownResources.h"
 #include "kitbase/PluginExports.h"
@@ -73,8 +71,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     if (link.m_nStep != kStepPoll) return true;
     const Param& p = ParamOf(pParam);
     Meas& m = MeasOf(pMeas);
-    const char* reply = LastReply();
-    if (reply && std::strcmp(reply, kStandby) == 0) {
+    if (LastReplyIs(kStandby)) {
         m.bReleasePassed = 1;
         m.bReleaseExecuted = 1;
         ++link.m_nPassedCount;
@@ -87,6 +84,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         m.bReleaseExecuted = 1;
         ++link.m_nFailedCount;
         // The release line says only Failed: the report adds why.
+        const char* reply = LastReply();
         CString reason;
         reason.Format(String(IDS_NOT_RELEASED), p.dMaximumTime, reply ? reply : "");
         kitbase::NoteFailure(link, reason);

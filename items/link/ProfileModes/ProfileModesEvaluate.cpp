@@ -2,7 +2,6 @@
 // supervision of leaving that one and of entering the chosen one, and the
 // fixed values of a demo run.
 #include <cstdlib>
-#include <cstring>
 
 #include "items/link/ProfileModes/ProfileModes.h"
 #include "items/link/ProfileModes/ProfileModesResources.h"
@@ -12,14 +11,6 @@
 
 using namespace profilemodes;
 using namespace profilemodes::steps;
-
-namespace {
-
-bool Reads(const char* reply, const char* expected) {
-    return reply && expected && std::strcmp(reply, expected) == 0;
-}
-
-}  // namespace
 
 void myTestItem::Verdict(Meas& m, bool passed) {
     m.bPassed = passed ? 1 : 0;
@@ -48,7 +39,7 @@ void myTestItem::TakeCurrentSubMode(Param& p) {
         return;
     }
     const char* exit = "";
-    if (!Reads(state, "CONN") || p.nSubMode == SUBMODE_EXIT_PREVIOUS)
+    if (!kitbase::IsWord(state, "CONN") || p.nSubMode == SUBMODE_EXIT_PREVIOUS)
         exit = kitbase::LeaveCommandOf(state);
     kitbase::CopyToField(p.szExitCommand, sizeof p.szExitCommand, exit);
     p.bExitPending = *exit ? 1 : 0;
@@ -56,7 +47,7 @@ void myTestItem::TakeCurrentSubMode(Param& p) {
 
 void myTestItem::AwaitLeft(const Param& p, Meas& m) {
     const bool exitOnly = p.nSubMode == SUBMODE_EXIT_PREVIOUS;
-    if (Reads(LastReply(), "CONN")) {
+    if (LastReplyIs("CONN")) {
         m_pLink->m_dwStepDelay = p.dwProfEndDelay;
         if (exitOnly) {
             m_pLink->m_bFinished = 1;
@@ -74,7 +65,7 @@ void myTestItem::AwaitLeft(const Param& p, Meas& m) {
 
 void myTestItem::AwaitEntered(const Param& p, Meas& m) {
     const SubModeWords* words = SubModeWordsOf(p.nSubMode);
-    if (words && Reads(LastReply(), words->state)) {
+    if (words && LastReplyIs(words->state)) {
         Verdict(m, true);
         return;
     }
@@ -99,7 +90,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         }
         break;
     case kCall:
-        if (!Reads(LastReply(), "CONN")) RefuseInLinkLanguage(IDS_NO_CALL);
+        if (!LastReplyIs("CONN")) RefuseInLinkLanguage(IDS_NO_CALL);
         break;
     case kCurrentSubMode:
         TakeCurrentSubMode(p);

@@ -192,17 +192,16 @@ void myTestItem::Failed(Meas& m) {
 }
 
 // "OFF" fails at once, "RDY" passes; any other state asks again after a
-// pause until the 4000 ms have passed. A missing reply counts as another
-// state. The connection line of a failed check says only Failed: the report
-// adds what the tester answered and how long the check waited.
+// pause until the 4000 ms have passed. The state is the reply whole, as
+// every state word is read (ReplyWord.h): "RDY,ERR" or a missing reply is
+// another state. The connection line of a failed check says only Failed:
+// the report adds what the tester answered and how long the check waited.
 void myTestItem::JudgeReadiness(Meas& m) {
-    SplitLastReply();
-    const char* state = ReplyPart(0);
     const DWORD waited = MsSinceCheckStart();
     const char* reply = LastReply() ? LastReply() : "";
     const CString query = kitbase::LastQueryOf(m_pLink->m_saTesterCommands);
     CString reason;
-    if (state && std::strcmp(state, "OFF") == 0) {
+    if (LastReplyIs("OFF")) {
         Failed(m);
         reason.Format(String(IDS_NOTE_CHECK_OFF), reply, query.c_str(), static_cast<unsigned>(waited));
         kitbase::NoteFailure(*m_pLink, reason);
@@ -211,7 +210,7 @@ void myTestItem::JudgeReadiness(Meas& m) {
         reason.Format(String(IDS_NOTE_CHECK_NOT_READY), static_cast<unsigned>(kReadyWithinMs), reply, query.c_str(),
                       static_cast<unsigned>(waited));
         kitbase::NoteFailure(*m_pLink, reason);
-    } else if (!state || std::strcmp(state, "RDY") != 0) {
+    } else if (!LastReplyIs("RDY")) {
         m_pLink->m_nStepAction = STEP_REPEAT;
         m_pLink->m_dwStepDelay = kPollDelayMs;
     } else {

@@ -1,5 +1,6 @@
 #include "items/lowenergy/LowLossHunt/LowLossHunt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "items/lowenergy/LowLossHunt/LowLossHuntDialog.h"
@@ -70,12 +71,14 @@ void myTestItem::SaveMeasdata(void* pLink, void* pParam, void* pMeas) {
 
 // Every channel at once at the measuring step, each found inside the window
 // at a level between the start level and -75.5 dBm; the steps then run once.
+// Without a scan the one channel the search measures and the report shows,
+// so that the demo counts no result it does not show.
 bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
     if (link.m_nStep != kDemoStep) return true;
     Meas& m = MeasOf(pMeas);
-    const int rows = Rows(p);
+    const int rows = p.bChannelScan ? Rows(p) : std::min(Rows(p), 1);
     for (int c = 0; c < rows; ++c) {
         m.adPer[c] = link.Randomize(p.dLimitPer - p.dThreshold, p.dLimitPer + p.dThreshold);
         m.adRxLevel[c] = std::floor(link.Randomize(kDemoHighestLevel, p.dRxLevel) * 10.0) / 10.0;
