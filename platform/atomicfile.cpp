@@ -48,7 +48,8 @@ AtomicFile::~AtomicFile() { Discard(); }
 
 bool AtomicFile::Fail(const char* what) {
     m_failed = true;
-    m_error = std::string(what) + " " + (m_temp.empty() ? m_target : m_temp) + ": " + std::strerror(errno);
+    m_reason = std::strerror(errno);
+    m_error = std::string(what) + " " + (m_temp.empty() ? m_target : m_temp) + ": " + m_reason;
     return false;
 }
 
@@ -56,6 +57,7 @@ bool AtomicFile::Open(std::string_view path) {
     Discard();
     m_failed = false;
     m_error.clear();
+    m_reason.clear();
     m_target = ResolvePath(path);
     if (memoryfiles::Holds(m_target)) {
         m_inMemory = true;

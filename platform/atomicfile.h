@@ -32,8 +32,10 @@ public:
     void Discard();
 
     const std::string& Target() const { return m_target; }
-    // The reason of the last failure, for messages.
+    // The reason of the last failure, for messages: what failed on which
+    // file, and the system's reason; Reason gives the system's reason alone.
     const std::string& Error() const { return m_error; }
+    const std::string& Reason() const { return m_reason; }
 
 private:
     bool Fail(const char* what);
@@ -47,6 +49,7 @@ private:
     std::string m_content;
     bool m_failed = false;
     std::string m_error;
+    std::string m_reason;
 };
 
 // The whole replacement in one call.

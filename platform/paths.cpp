@@ -4,6 +4,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "platform/memoryfiles.h"
@@ -39,6 +40,25 @@ std::string FindNoCase(const std::string& folder, const std::string& name) {
     }
     closedir(dir);
     return best;
+}
+
+// The entries of folder whose names equal name without regard to case, in
+// byte order.
+std::vector<std::string> NamesNoCase(const std::string& folder, const std::string& name) {
+    std::vector<std::string> names;
+    std::string base = folder;
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    if (memoryfiles::Holds(base + "/" + name)) {
+        if (const std::string found = FindNoCase(folder, name); !found.empty()) names.push_back(found);
+        return names;
+    }
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return names;
+    while (struct dirent* entry = readdir(dir))
+        if (strcasecmp(entry->d_name, name.c_str()) == 0) names.emplace_back(entry->d_name);
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace
@@ -116,5 +136,63 @@ std::string ResolvePathNoCase(std::string_view nativePath) {
 }
 
 std::string ResolvePath(std::string_view path) { return ResolvePathNoCase(NativePath(path)); }
+
+bool HasExtension(std::string_view name, std::string_view extension) {
+    return name.size() >= extension.size() &&
+           strncasecmp(name.data() + name.size() - extension.size(), extension.data(), extension.size()) == 0;
+}
+
+std::string_view WithoutExtension(std::string_view name, std::string_view extension) {
+    return HasExtension(name, extension) ? name.substr(0, name.size() - extension.size()) : name;
+}
+
+int PickNamed(const std::vector<std::string>& names, std::string_view name, std::string_view extension,
+              std::vector<int>* several) {
+    if (several) several->clear();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<int>(i);
+    auto pick = [&](auto fits) {
+        std::vector<int> fitting;
+        for (size_t i = 0; i < names.size(); ++i)
+            if (fits(names[i])) fitting.push_back(static_cast<int>(i));
+        if (fitting.size() > 1 && several) *several = fitting;
+        return fitting.size() == 1 ? fitting[0] : fitting.empty() ? -1 : -2;
+    };
+    auto sameLetters = [&](const std::string& other) {
+        return other.size() == name.size() && strncasecmp(other.data(), name.data(), name.size()) == 0;
+    };
+    if (!extension.empty() && HasExtension(name, extension)) {
+        const std::string_view given = WithoutExtension(name, extension);
+        const int taken = pick([&](const std::string& other) {
+            return sameLetters(other) && other.compare(0, given.size(), given) == 0;
+        });
+        if (taken != -1) return std::max(taken, -1);
+    }
+    return std::max(pick(sameLetters), -1);
+}
+
+NamedFile FindNamedFile(std::string_view path, std::string_view extension) {
+    const std::string native = NativePath(path);
+    const size_t slash = native.rfind('/');
+    const std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
+    std::string folder;
+    if (slash != std::string::npos) folder = slash == 0 ? std::string("/") : ResolvePathNoCase(native.substr(0, slash));
+    const std::string prefix = folder.empty() ? std::string() : folder.back() == '/' ? folder : folder + "/";
+    NamedFile file;
+    file.path = prefix + name;
+    if (Exists(file.path)) {
+        file.found = true;
+        return file;
+    }
+    const std::vector<std::string> names = NamesNoCase(folder, name);
+    std::vector<int> several;
+    const int taken = PickNamed(names, name, extension, &several);
+    if (taken >= 0) {
+        file.found = true;
+        file.path = prefix + names[static_cast<size_t>(taken)];
+    }
+    for (int i : several) file.several.push_back(prefix + names[static_cast<size_t>(i)]);
+    return file;
+}
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -40,5 +41,33 @@ std::string ResolvePathNoCase(std::string_view nativePath);
 // NativePath, then ResolvePathNoCase: what every file access of the program
 // uses.
 std::string ResolvePath(std::string_view path);
+
+// Whether the file name ends in the extension (".SEQ"), without regard to
+// case.
+bool HasExtension(std::string_view name, std::string_view extension);
+// The name without that ending; a name without it as it stands.
+std::string_view WithoutExtension(std::string_view name, std::string_view extension);
+
+// Which of the names of one folder a name asked for takes: the name itself;
+// else, when it ends in extension (which the program adds in a spelling of
+// its own, so only the text before it was given), the one name that is
+// that text followed by the extension in any case; else the one name that
+// differs from it in case only. Several names that fit at the same step,
+// and none exact, take none: -1, with their indices in several. -1 with
+// several empty when no name fits.
+int PickNamed(const std::vector<std::string>& names, std::string_view name, std::string_view extension = {},
+              std::vector<int>* several = nullptr);
+
+// A file named by its path, found by PickNamed among the files of its
+// folder (the folders on the way found as ResolvePath finds them).
+struct NamedFile {
+    bool found = false;
+    // The file found, or, when none was, the path as asked for (its folders
+    // resolved): the file a save creates.
+    std::string path;
+    // The paths of the files that fit equally when none was taken.
+    std::vector<std::string> several;
+};
+NamedFile FindNamedFile(std::string_view path, std::string_view extension = {});
 
 }  // namespace platform

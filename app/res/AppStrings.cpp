@@ -156,7 +156,6 @@ const platform::StringEntry kAppStrings[] = {
      "Ein National-Instruments-GPIB-Treiber kann nicht geladen werden.\nBitte überprüfen Sie Ihr System !"},
 
     // ---- sequence and configuration files ----
-    {seqstr::IDS_SEQUENCE_WRITE_ERROR, "Error while writing the sequence file !", "Fehler beim Schreiben der Sequenzdatei !"},
     {seqstr::IDS_SEQUENCE_READ_ERROR, "Error while reading the sequence file !", "Fehler beim Lesen der Sequenzdatei !"},
     {seqstr::IDS_SEQUENCE_INCOMPLETE, "Impossible to load the sequence completly !",
      "Die Sequenz konnte nicht vollständig geladen werden !"},
@@ -187,6 +186,21 @@ const platform::StringEntry kAppStrings[] = {
      "Die Sequenzdatei %s existiert nicht.\nDie zuvor geladene Sequenz bleibt erhalten."},
     {seqstr::IDS_SEQUENCE_NOT_OPENED, "The sequence file %s could not be opened.\nThe sequence loaded before is kept.",
      "Die Sequenzdatei %s konnte nicht geöffnet werden.\nDie zuvor geladene Sequenz bleibt erhalten."},
+    {seqstr::IDS_SEQUENCE_NAME_AMBIGUOUS,
+     "There is no sequence file %s, but several files whose names differ from it only in case:%s\nName one of "
+     "them exactly, or keep only one of them in the folder.",
+     "Es gibt keine Sequenzdatei %s, aber mehrere Dateien, deren Namen sich nur in der Groß- und Kleinschreibung "
+     "davon unterscheiden:%s\nGeben Sie den Namen einer von ihnen genau an, oder lassen Sie nur eine von ihnen im "
+     "Verzeichnis."},
+    {seqstr::IDS_SEQUENCE_KEPT_BEFORE, "The sequence loaded before is kept.",
+     "Die zuvor geladene Sequenz bleibt erhalten."},
+    {seqstr::IDS_SEQUENCE_STAYS_CHANGED,
+     "The sequence was not saved: it stays as it is, marked as changed, and the file it was loaded from is still "
+     "the last sequence.",
+     "Die Sequenz wurde nicht gespeichert: sie bleibt, wie sie ist, als geändert markiert, und die Datei, aus der "
+     "sie geladen wurde, bleibt die letzte Sequenz."},
+    {seqstr::IDS_SEQUENCE_NOT_WRITTEN, "The sequence file %s could not be written: %s.",
+     "Die Sequenzdatei %s konnte nicht geschrieben werden: %s."},
     {seqstr::IDS_REPLACE_SEQUENCE_FILE, "The sequence file %s already exists.\nDo you want to replace it?",
      "Die Sequenzdatei %s ist bereits vorhanden.\nSoll sie ersetzt werden?"},
     {seqstr::IDS_LOAD_SEQUENCE_TITLE, "Load Sequence", "Sequenz laden"},

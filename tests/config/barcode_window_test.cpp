@@ -144,7 +144,7 @@ TEST_F(BarcodeWindowTest, StartAsksForTheBarcodeAndTheSequenceOfAnUnknownCodeThe
     EXPECT_EQ(offered, std::vector<std::string>{"DEMO"});
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
     EXPECT_EQ(scanned, "SN4711");
-    EXPECT_STREQ(model.m_pSettings->m_szLastSequenceLoaded, "DEMO");
+    EXPECT_STREQ(model.m_pSettings->m_szLastSequenceLoaded, "Demo");  // the file loaded
     EXPECT_GT(model.m_pLink->m_nItemCount, 2);
     EXPECT_EQ(model.m_pLink->m_nItem, model.m_pLink->m_nItemCount);
     EXPECT_EQ(model.m_pLink->m_nFailedCount, 0);

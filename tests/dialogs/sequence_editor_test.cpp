@@ -20,6 +20,7 @@
 #include "app/dialogs/sequence/FilterTestsDialog.h"
 #include "app/dialogs/sequence/UCommonSettingsDialog.h"
 #include "app/dialogs/sequence/UConfTestItemsDialog.h"
+#include "app/engine/files/LastSequence.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/TestItems.h"
 #include "platform/clipboard.h"
@@ -97,11 +98,7 @@ protected:
         host.onSend = [this](UINT msg, WPARAM wParam, LPARAM) -> LRESULT {
             AppSettings& s = *app.m_pSettings;
             if (msg == WM_TV_SEQUENCE_MODIFIED && s.m_szLastSequenceLoaded[0]) s.m_bLastSequenceDirty = 1;
-            if (msg == WM_TV_SEQUENCE_FILE_CHANGED) {
-                const std::string name = std::filesystem::path(reinterpret_cast<const char*>(wParam)).stem().string();
-                std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "%s", name.c_str());
-                s.m_bLastSequenceDirty = 0;
-            }
+            if (msg == WM_TV_SEQUENCE_FILE_CHANGED) lastseq::Record(s, reinterpret_cast<const char*>(wParam));
             return 0;
         };
         Add("Basic Initializing", MakeBlock(1, "init", "GSM"));
@@ -334,7 +331,8 @@ TEST_F(SequenceEditorTest, InsertThenEscapeLeavesTheApplicationsSequenceAndItsLa
     ASSERT_EQ(files.Requests().size(), 1u);
     EXPECT_FALSE(files.Requests()[0].save);
     EXPECT_EQ(files.Requests()[0].filter, "Sequence Files (*.seq)|*.seq||");
-    EXPECT_EQ(std::string(app.m_pSettings->m_szLastSequenceDirectory), dir);
+    // The last sequence's folder stays the one of the file its name names.
+    EXPECT_STREQ(app.m_pSettings->m_szLastSequenceDirectory, "");
 }
 
 TEST_F(SequenceEditorTest, SaveSelectionAsksBeforeOverwritingAndLeavesTheLastSequenceAlone) {
@@ -377,6 +375,33 @@ TEST_F(SequenceEditorTest, SaveSequenceWritesTheWholeWorkingCopyAndNamesTheFile)
     EXPECT_EQ(files.Requests()[0].fileName, "BASE.SEQ");
     EXPECT_EQ(AppSequence(), (std::vector<std::string>{"Basic Initializing:1:init", "Test End:12:end"}));
     EXPECT_STREQ(app.m_pSettings->m_szLastSequenceLoaded, "WHOLE");
+}
+
+// A save that fails (a folder that cannot be written) loses nothing: the
+// operator reads the file and the reason, the sequence stays marked changed
+// in the file box, and the last sequence's name and folder still name the
+// file it was loaded from, so the next load asks before the edits go.
+TEST_F(SequenceEditorTest, AFailedSaveLeavesTheSequenceChangedAndTheLastSequenceAsItWas) {
+    AppSettings& s = *app.m_pSettings;
+    std::snprintf(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, "%s", "/srv/line-3");
+    std::ofstream(dir + "/plain") << "a file, not a folder";
+    files.QueueAnswer(dir + "/plain/NEW.SEQ");
+    RunEditor([&](UConfTestItemsDialog& e) {
+        e.ConfigureItem(1);
+        e.Click(IDC_SAVE_SEQUENCE);
+        EXPECT_EQ(e.Controls().GetText(IDC_SEQUENCE_FILE), "BASE.SEQ");
+        EXPECT_TRUE(e.Controls().BackColour(IDC_SEQUENCE_FILE).has_value()) << "not marked changed";
+        e.OnCancel();
+    });
+    EXPECT_EQ(Boxes(), std::vector<std::string>{
+                           "The sequence file " + dir + "/plain/NEW.SEQ could not be written: Not a directory.\n"
+                           "The sequence was not saved: it stays as it is, marked as changed, and the file it was "
+                           "loaded from is still the last sequence."});
+    EXPECT_EQ(Sent(WM_TV_SEQUENCE_FILE_CHANGED), 0);
+    EXPECT_EQ(s.m_bLastSequenceDirty, 1);
+    EXPECT_STREQ(s.m_szLastSequenceLoaded, "BASE");
+    EXPECT_STREQ(s.m_szLastSequenceDirectory, "/srv/line-3");
+    EXPECT_EQ(AppSequence(), (std::vector<std::string>{"Basic Initializing:1:init", "Test End:12:end"}));
 }
 
 // The name typed is the file's, with one ".SEQ": the file dialog offers the

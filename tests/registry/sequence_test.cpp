@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -733,31 +734,120 @@ TEST_F(XmlSequenceFiles, StepsOutOfStepAreCutBackWithAMessage) {
     EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Impossible to load the sequence completly !"}));
 }
 
-TEST_F(SequenceFiles, AFailedSaveKeepsTheOldFile) {
+// A save that fails keeps the old file, says which file and why, and is
+// not recorded as the last sequence: the main window is not told of a file
+// that was not written, so the sequence stays changed and the settings keep
+// naming the file it came from.
+TEST_F(SequenceFiles, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     BuildThreeSteps();
     const std::string path = File("keep.seq");
-    m_app.SaveSequence(path.c_str(), nullptr);
+    ASSERT_TRUE(m_app.SaveSequence(path.c_str(), nullptr));
     const std::string before = ReadFileBytes(path);
+    WriteFileBytes(File("plain"), "a file, not a folder");
+    const std::string stays = "\nThe sequence was not saved: it stays as it is, marked as changed, and the file it "
+                              "was loaded from is still the last sequence.";
 
-    // A step whose item is gone cannot be written: nothing replaces the file.
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* step;  // the item left uninstalled, if any
+        std::string box;
+    } cases[] = {
+        // A step whose item is gone cannot be written: nothing replaces the file.
+        {"item gone", path, "Uninstalled",
+         "The sequence file " + path + " could not be written: unknown item \"Uninstalled\"." + stays},
+        {"folder missing", File("no/such/folder.seq"), nullptr,
+         "The sequence file " + File("no/such/folder.seq") + " could not be written: No such file or directory." +
+             stays},
+        {"folder a file", File("plain/x.seq"), nullptr,
+         "The sequence file " + File("plain/x.seq") + " could not be written: Not a directory." + stays},
+    };
+    for (const Case& c : cases) {
+        for (DWORD options : {DWORD{0}, OPT_XML_FILES}) {
+            SCOPED_TRACE(std::string(c.what) + (options ? " (XML)" : ""));
+            m_host.Clear();
+            m_sent.clear();
+            m_app.m_pSettings->m_dwOptions = options;
+            m_app.m_SequenceNames.SetAt(1, c.step ? c.step : "Test Alpha");
+            EXPECT_FALSE(m_app.SaveSequence(c.file.c_str(), nullptr));
+            EXPECT_EQ(ReadFileBytes(path), before);
+            EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
+            ASSERT_EQ(m_sent.size(), 1u);
+            EXPECT_EQ(m_sent[0].msg, WM_TV_REFRESH_SEQUENCE_LIST);
+        }
+    }
+    // Telvano.cfg at exit: the file and the reason, nothing more to do.
+    m_host.Clear();
     m_app.m_SequenceNames.SetAt(1, "Uninstalled");
-    for (DWORD options : {DWORD{0}, OPT_XML_FILES}) {
+    EXPECT_FALSE(m_app.SaveSequence(nullptr, nullptr));
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The sequence file " + File("Telvano.cfg") +
+                                                   " could not be written: unknown item \"Uninstalled\"."});
+}
+
+// A sequence named is the file of exactly that name, also beside one whose
+// name differs in case only; the name before ".SEQ" decides when the
+// ending's case differs; a name in another case takes the one file that
+// fits. Several that fit and none exact: the operator reads which, nothing
+// is loaded and the sequence loaded before stays; a save writes none of
+// them. Load and save find the same file, and the main window is told the
+// file that was read or written.
+TEST_F(SequenceFiles, ANamedSequenceIsTheFileOfExactlyThatName) {
+    BuildThreeSteps();
+    // (A save of either name would replace the other: made under names of their own.)
+    ASSERT_TRUE(m_app.SaveSequence(File("whole.seq").c_str(), nullptr));
+    const std::vector<int> one = {0};
+    m_app.SaveSequenceSelection(File("part.seq").c_str(), one);
+    std::filesystem::rename(File("whole.seq"), File("Demo.SEQ"));
+    std::filesystem::rename(File("part.seq"), File("demo.seq"));
+    struct Case {
+        const char* named;
+        const char* file;  // the one read; null: none
+        size_t steps;
+    } cases[] = {
+        {"Demo.SEQ", "Demo.SEQ", 3}, {"demo.seq", "demo.seq", 1}, {"demo.SEQ", "demo.seq", 1},
+        {"Demo.seq", "Demo.SEQ", 3}, {"DEMO.SEQ", nullptr, 3},    {"dEMO.seq", nullptr, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        // Each load starts from the whole sequence.
+        ASSERT_TRUE(m_app.LoadSequence(File("Demo.SEQ").c_str(), 0));
         m_host.Clear();
         m_sent.clear();
-        m_app.m_pSettings->m_dwOptions = options;
-        m_app.SaveSequence(path.c_str(), nullptr);
-        EXPECT_EQ(ReadFileBytes(path), before);
-        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Error while writing the sequence file !"}));
-        ASSERT_EQ(m_sent.size(), 2u);
-        EXPECT_EQ(m_sent[0].msg, WM_TV_REFRESH_SEQUENCE_LIST);
-        EXPECT_EQ(m_sent[1].msg, WM_TV_SEQUENCE_FILE_CHANGED);
+        EXPECT_EQ(m_app.LoadSequence(File(c.named).c_str(), 0), c.file != nullptr);
+        EXPECT_EQ(Steps().size(), c.steps);
+        if (c.file) {
+            EXPECT_TRUE(BoxTexts().empty());
+            ASSERT_EQ(m_sent.size(), 1u);
+            EXPECT_EQ(m_sent[0].path, File(c.file));
+        } else {
+            EXPECT_EQ(BoxTexts(), std::vector<std::string>{
+                                      "There is no sequence file " + File(c.named) +
+                                      ", but several files whose names differ from it only in case:\n" +
+                                      File("Demo.SEQ") + "\n" + File("demo.seq") +
+                                      "\nName one of them exactly, or keep only one of them in the folder.\n"
+                                      "The sequence loaded before is kept."});
+            EXPECT_TRUE(m_sent.empty());
+        }
     }
 
-    // A folder that does not exist.
+    // A save finds the file as the load does.
+    const std::string small = ReadFileBytes(File("demo.seq"));
+    m_sent.clear();
+    ASSERT_TRUE(m_app.SaveSequence(File("demo.SEQ").c_str(), nullptr));
+    EXPECT_FALSE(std::filesystem::exists(File("demo.SEQ")));
+    EXPECT_EQ(ReadFileBytes(File("demo.seq")), ReadFileBytes(File("Demo.SEQ")));
+    ASSERT_EQ(m_sent.size(), 2u);
+    EXPECT_EQ(m_sent[1].path, File("demo.seq"));
+    WriteFileBytes(File("demo.seq"), small);
     m_host.Clear();
-    m_app.m_SequenceNames.SetAt(1, "Test Alpha");
-    m_app.SaveSequence(File("no/such/folder.seq").c_str(), nullptr);
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"Error while writing the sequence file !"}));
+    m_sent.clear();
+    EXPECT_FALSE(m_app.SaveSequence(File("DEMO.SEQ").c_str(), nullptr));
+    EXPECT_EQ(ReadFileBytes(File("demo.seq")), small);
+    EXPECT_FALSE(std::filesystem::exists(File("DEMO.SEQ")));
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_NE(BoxTexts()[0].find("The sequence was not saved"), std::string::npos) << BoxTexts()[0];
+    ASSERT_EQ(m_sent.size(), 1u);
+    EXPECT_EQ(m_sent[0].msg, WM_TV_REFRESH_SEQUENCE_LIST);
 }
 
 }  // namespace

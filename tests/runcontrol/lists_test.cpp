@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine/files/SequenceFiles.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/shell/run/SequenceList.h"
 #include "app/shell/run/SequenceNames.h"
@@ -59,8 +60,11 @@ protected:
 }  // namespace
 
 // Every line opens its file again: the name is the file's without its last
-// ".SEQ" (a second one stays), and of files whose names differ in case only
-// the one that name opens is offered, once.
+// ".SEQ" (a second one stays), upper-cased where that name opens the file;
+// of files whose names differ in case only and none spelled upper-case,
+// each is offered by its own name, as the file of exactly a name is the one
+// that name opens. Two files that differ only in the case of their endings
+// have one name: the one that name opens is offered.
 TEST_F(SequenceFolder, FileNameModeListsTheSequenceFilesByTheNamesThatOpenThem) {
     Write("line2.seq");
     Write("Line1.SEQ");
@@ -68,27 +72,69 @@ TEST_F(SequenceFolder, FileNameModeListsTheSequenceFilesByTheNamesThatOpenThem) 
     Write("Demo2.SEQ.SEQ");
     Write("board.seq", "lower");
     Write("Board.SEQ", "mixed");
+    Write("x.seq", "lower ending");
+    Write("x.SEQ", "upper ending");
     Write("notes.txt");
     Write("Shortcut.ini", "[PHONELIST1]\nX=Y\n");
     std::filesystem::create_directory(folder + "/dir.seq");
+    // What the toolbar loads for each line is the file it stands for, a
+    // file of its own for each line.
+    auto opened = [&](const std::string& line) {
+        const platform::NamedFile file = seqfiles::FindSequenceFile(seqnames::SequencePath(settings, line.c_str()).str());
+        EXPECT_TRUE(file.found && std::filesystem::is_regular_file(file.path)) << line << " opens " << file.path;
+        return ReadWhole(file.path);
+    };
     const std::vector<std::string> lines = Fill();
-    EXPECT_EQ(lines, (std::vector<std::string>{"A.SEQ", "BOARD", "DEMO2.SEQ", "LINE1", "LINE2"}));
-    // What the toolbar loads for each line is the file it stands for.
-    for (const std::string& line : lines) {
-        const std::string opened = platform::ResolvePath(seqnames::SequencePath(settings, line.c_str()).str());
-        EXPECT_TRUE(std::filesystem::is_regular_file(opened)) << line << " opens " << opened;
-    }
-    EXPECT_EQ(ReadWhole(platform::ResolvePath(seqnames::SequencePath(settings, "BOARD").str())), "mixed");
+    EXPECT_EQ(lines, (std::vector<std::string>{"A.SEQ", "Board", "board", "DEMO2.SEQ", "LINE1", "LINE2", "x"}));
+    EXPECT_EQ(opened("Board"), "mixed");
+    EXPECT_EQ(opened("board"), "lower");
+    EXPECT_EQ(opened("x"), "upper ending");
     // A file spelled as its name is upper-cased is the one that name opens.
     Write("BOARD.SEQ", "upper");
-    EXPECT_EQ(Fill(), (std::vector<std::string>{"A.SEQ", "BOARD", "DEMO2.SEQ", "LINE1", "LINE2"}));
-    EXPECT_EQ(ReadWhole(platform::ResolvePath(seqnames::SequencePath(settings, "BOARD").str())), "upper");
+    EXPECT_EQ(Fill(), (std::vector<std::string>{"A.SEQ", "Board", "BOARD", "board", "DEMO2.SEQ", "LINE1", "LINE2", "x"}));
+    EXPECT_EQ(opened("BOARD"), "upper");
+    EXPECT_EQ(opened("Board"), "mixed");
+    EXPECT_EQ(opened("board"), "lower");
+    for (const std::string& line : Fill()) opened(line);
 
     // The sequence folder setting wins over the start-up folder.
     std::filesystem::create_directory(folder + "/SEQ");
     Write("SEQ/Other.seq");
     std::snprintf(settings.m_szSequenceDirectory, sizeof settings.m_szSequenceDirectory, "%s\\seq", folder.c_str());
     EXPECT_EQ(Fill(), std::vector<std::string>{"OTHER"});
+}
+
+// The toolbar marks the line of the file loaded: a line of that name or
+// another case of it that opens the same file, never a line of a file of
+// the same name in another folder.
+TEST_F(SequenceFolder, TheLoadedSequencesLineIsTheLineThatOpensItsFile) {
+    Write("Demo.SEQ");
+    Write("demo.seq");
+    Write("Other.SEQ");
+    std::filesystem::create_directory(folder + "/sub");
+    Write("sub/Other.SEQ");
+    CStringArray entries, companions;
+    seqlist::ReadEntries(settings, entries, companions);
+    seqlist::SortEntries(entries, companions);
+    ASSERT_EQ(Texts(entries), (std::vector<std::string>{"Demo", "demo", "OTHER"}));
+    struct Case {
+        const char* directory;
+        const char* name;
+        const char* line;  // empty: none
+    } cases[] = {
+        {"", "Demo", "Demo"}, {"", "demo", "demo"},   {"", "OTHER", "OTHER"}, {"", "other", "OTHER"},
+        {"", "DEMO", ""},     {"sub", "Other", ""},   {"", "Missing", ""},    {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        std::snprintf(settings.m_szLastSequenceDirectory, sizeof settings.m_szLastSequenceDirectory, "%s", c.directory);
+        std::snprintf(settings.m_szLastSequenceLoaded, sizeof settings.m_szLastSequenceLoaded, "%s", c.name);
+        const int line = seqlist::LoadedSequenceLine(settings, entries, companions);
+        EXPECT_EQ(line < 0 ? std::string() : entries[line].str(), c.line) << c.directory << "/" << c.name;
+    }
+    // A short list's lines are no files.
+    settings.m_nSequenceListMode = 1;
+    std::snprintf(settings.m_szLastSequenceLoaded, sizeof settings.m_szLastSequenceLoaded, "Demo");
+    EXPECT_EQ(seqlist::LoadedSequenceLine(settings, entries, companions), -1);
 }
 
 TEST_F(SequenceFolder, ShortListModeListsTheKeysOfTheActiveSection) {

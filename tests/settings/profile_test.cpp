@@ -452,6 +452,60 @@ TEST(Paths, FileNamesAreFoundWithoutRegardToCase) {
     EXPECT_FALSE(dir.Exists("Telvano.ini"));
 }
 
+// A file named is the file of exactly that name; a name in another case
+// takes a file only when exactly one fits, and a name whose ending the
+// program spelled (".SEQ") first takes the file whose name before the
+// ending is the one given. Several that fit at the same step take none.
+TEST(Paths, ANamedFileIsFoundByItsExactNameFirst) {
+    const std::vector<std::string> folder = {"Demo.SEQ", "demo.seq", "Line.seq", "LINE.Seq", "Solo.seq"};
+    struct Case {
+        const char* name;
+        int taken;
+        std::vector<int> several;
+    } cases[] = {
+        {"Demo.SEQ", 0, {}},         // exact, though another differs in case only
+        {"demo.seq", 1, {}},
+        {"demo.SEQ", 1, {}},         // the name before the program's ending
+        {"Demo.seq", 0, {}},
+        {"DEMO.SEQ", -1, {0, 1}},    // two fit, none exact
+        {"dEmO.sEq", -1, {0, 1}},
+        {"Line.SEQ", 2, {}},
+        {"LINE.SEQ", 3, {}},
+        {"line.SEQ", -1, {2, 3}},
+        {"SOLO.SEQ", 4, {}},         // the only one of that name
+        {"solo", -1, {}},            // no file of the name
+        {"Missing.SEQ", -1, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> several;
+        EXPECT_EQ(PickNamed(folder, c.name, ".SEQ", &several), c.taken) << c.name;
+        EXPECT_EQ(several, c.several) << c.name;
+    }
+    // Without an ending of the program's, only the exact name or the one
+    // name in another case is taken.
+    std::vector<int> several;
+    EXPECT_EQ(PickNamed(folder, "demo.SEQ", {}, &several), -1);
+    EXPECT_EQ(several, (std::vector<int>{0, 1}));
+
+    // On the disk, through folders found without regard to case.
+    TempDir dir;
+    std::filesystem::create_directory(dir.File("Lines"));
+    dir.Write("Lines/Demo.SEQ", "7");
+    dir.Write("Lines/demo.seq", "4");
+    const NamedFile exact = FindNamedFile(dir.Path() + "\\lines\\demo.seq", ".SEQ");
+    EXPECT_TRUE(exact.found);
+    EXPECT_EQ(exact.path, dir.File("Lines/demo.seq"));
+    EXPECT_EQ(FindNamedFile(dir.Path() + "/lines/demo.SEQ", ".SEQ").path, dir.File("Lines/demo.seq"));
+    const NamedFile two = FindNamedFile(dir.Path() + "/Lines/DEMO.SEQ", ".SEQ");
+    EXPECT_FALSE(two.found);
+    EXPECT_EQ(two.path, dir.File("Lines/DEMO.SEQ"));
+    EXPECT_EQ(two.several, (std::vector<std::string>{dir.File("Lines/Demo.SEQ"), dir.File("Lines/demo.seq")}));
+    const NamedFile none = FindNamedFile(dir.Path() + "/Lines/New.SEQ", ".SEQ");
+    EXPECT_FALSE(none.found);
+    EXPECT_EQ(none.path, dir.File("Lines/New.SEQ"));
+    EXPECT_TRUE(none.several.empty());
+}
+
 // A profile that grows far beyond the file it was read from (hundreds of
 // keys and sections added one by one) still finds the first line of a name
 // that stands twice, tells one key name in several sections apart, and

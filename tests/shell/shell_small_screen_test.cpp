@@ -303,20 +303,20 @@ TEST_F(SmallScreenTest, ANameTypedWithItsExtensionIsSavedOnceAndTheToolbarLoadsI
     EXPECT_EQ(title, "Save Sequence");
     EXPECT_TRUE(fs::is_regular_file(m_folder / "Demo2.SEQ"));
     EXPECT_FALSE(fs::exists(m_folder / "Demo2.SEQ.SEQ"));
-    EXPECT_STREQ(App().m_pSettings->m_szLastSequenceLoaded, "DEMO2");
+    EXPECT_STREQ(App().m_pSettings->m_szLastSequenceLoaded, "Demo2");
 
     SEQComboBox& list = *m_frame->m_comboBox;
     ASSERT_TRUE(list.RefreshBeforeDropDown());
     EXPECT_EQ(list.GetValue(), "DEMO2");
     ASSERT_NE(list.FindString("DEMO2"), wxNOT_FOUND);
     // Another sequence, then this one again, as the operator chooses them.
-    for (const char* line : {"DEMO", "DEMO2"}) {
+    for (const auto& [line, file] : {std::pair{"DEMO", "Demo"}, std::pair{"DEMO2", "Demo2"}}) {
         list.SetSelection(list.FindString(line));
         wxCommandEvent choice(wxEVT_COMBOBOX, list.GetId());
         choice.SetEventObject(&list);
         choice.SetInt(list.GetSelection());
         list.ProcessWindowEvent(choice);
-        EXPECT_STREQ(App().m_pSettings->m_szLastSequenceLoaded, line);
+        EXPECT_STREQ(App().m_pSettings->m_szLastSequenceLoaded, file);
     }
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
 }

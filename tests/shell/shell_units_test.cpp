@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine/files/LastSequence.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/shell/frame/CommandLine.h"
 #include "app/shell/frame/FileVersion.h"
@@ -16,8 +17,8 @@
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/frame/Restart.h"
 #include "app/shell/report/SectionMemo.h"
-#include "app/shell/run/SequencePaths.h"
 #include "kitbase/SubModuleLink.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ TEST(CommandLine, SwitchTable) {
         {{"/o=C:\\x.txt"}, "", "", 0, "", "o=C:\\x.txt"},
         {{"-o=BoardX", "-autostart"}, "", "", 1, "", "o=BoardX"},
         {{"-o=Trunc.SEQ.bak"}, "", "", 0, "", "o=Trunc.SEQ.bak"},
+        // A start script's empty name: only the ending, which names no file.
+        {{"-o=.SEQ", "-autostart"}, "", "", 1, "", "o=.SEQ"},
+        {{"-o=/data/Seq/.seq"}, "", "", 0, "", "o=/data/Seq/.seq"},
+        {{"-o=Seq/demo.seq"}, "Seq/demo", "", 0, ""},
         {{"/p=D:\\Reports\\"}, "", "D:\\Reports\\", 0, ""},
         {{"/AUTOSTART"}, "", "", 1, ""},
         {{"-AutoStart", "-o=/data/Seq/Demo.SEQ"}, "/data/Seq/Demo", "", 1, ""},
@@ -113,7 +118,7 @@ TEST(FileVersion, Texts) {
     EXPECT_EQ(text.str(), "-.-.-.-");
 }
 
-TEST(SequencePaths, StartupSequence) {
+TEST(LastSequence, PathOfTheStoredName) {
     AppSettings s{};
     std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "/app");
     std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "LINE1");
@@ -126,52 +131,62 @@ TEST(SequencePaths, StartupSequence) {
                           Case{"/seq/", "/seq/LINE1.SEQ"}, Case{"Seq", "/app/Seq/LINE1.SEQ"},
                           Case{"Seq\\Line", "/app/Seq/Line/LINE1.SEQ"}, Case{"", "/app/LINE1.SEQ"}}) {
         std::snprintf(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, "%s", c.directory);
-        EXPECT_EQ(seqpaths::StartupSequencePath(s).str(), c.path) << c.directory;
+        EXPECT_EQ(lastseq::Path(s).str(), c.path) << c.directory;
     }
 }
 
-// Every start-up loads the last sequence by its composed path and stores
-// the name it finds in that path: the name must come back unchanged, also
-// from the names that earlier starts left with separators in front.
-TEST(SequencePaths, TheLastSequenceKeepsItsNameStartAfterStart) {
-    AppSettings s{};
-    std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "/tmp/station");
-    for (const char* stored : {"Demo", "\\DEMO", "\\\\\\DEMO", "/DEMO"}) {
-        SCOPED_TRACE(stored);
-        std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "%s", stored);
-        EXPECT_EQ(seqpaths::StartupSequencePath(s).str(), "/tmp/station/" + std::string(stored).substr(
-                      std::string(stored).find_first_not_of("\\/")) + ".SEQ");
+// A sequence file loaded or saved anywhere is stored by its folder and its
+// name as the file spells it, so the next start loads that file: the
+// start-up folder as no folder, the sequence folder as the settings spell
+// it, a folder below the start-up folder relative to it, any other whole.
+TEST(LastSequence, TheStoredNameAndFolderNameTheFileRecorded) {
+    struct Case {
+        const char* sequenceFolder;
+        const char* lastFolder;  // before the file was recorded
+        const char* file;
+        const char* directory;
+        const char* name;
+    } cases[] = {
+        {"", "", "/tmp/station/Demo.SEQ", "", "Demo"},
+        {"", "", "/tmp/station/demo.seq", "", "demo"},
+        {"", "", "/tmp/station/Demo2.SEQ.SEQ", "", "Demo2.SEQ"},
+        {"", "", "/tmp/other/deep/Board4.seq", "/tmp/other/deep", "Board4"},
+        // Loaded from the list after a file of another folder.
+        {"", "/tmp/other", "/tmp/station/DEMO2.SEQ", "", "DEMO2"},
+        {"", "", "/tmp/station/sub/Demo2.SEQ", "sub", "Demo2"},
+        {"", "sub", "/tmp/station/sub/sub/Line.SEQ", "sub/sub", "Line"},
+        {"SEQ", "", "/tmp/station/SEQ/Line1.seq", "SEQ", "Line1"},
+        {"/tmp/station/SEQ", "", "/tmp/station/SEQ/Line1.seq", "/tmp/station/SEQ", "Line1"},
+        {"/srv/lines", "/tmp/other", "/srv/lines/L3.SEQ", "/srv/lines", "L3"},
+        {"C:\\Lines", "", "/Lines/L3.SEQ", "C:\\Lines", "L3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        AppSettings s{};
+        std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "/tmp/station");
+        std::snprintf(s.m_szSequenceDirectory, sizeof s.m_szSequenceDirectory, "%s", c.sequenceFolder);
+        std::snprintf(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, "%s", c.lastFolder);
+        s.m_bLastSequenceDirty = 1;
+        lastseq::Record(s, c.file);
+        EXPECT_STREQ(s.m_szLastSequenceDirectory, c.directory);
+        EXPECT_STREQ(s.m_szLastSequenceLoaded, c.name);
+        EXPECT_EQ(s.m_bLastSequenceDirty, 0);
+        // Start after start, the same file.
+        const std::string file = platform::WithSlashes(c.file);
         for (int start = 0; start < 3; ++start) {
-            const CString name = seqpaths::SequenceNameFromPath(s, seqpaths::StartupSequencePath(s));
-            std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "%s", name.c_str());
-            EXPECT_STREQ(s.m_szLastSequenceLoaded, "DEMO");
+            EXPECT_EQ(platform::NativePath(lastseq::Path(s).str()),
+                      file.substr(0, file.rfind('/')) + "/" + s.m_szLastSequenceLoaded + ".SEQ");
+            lastseq::Record(s, platform::NativePath(lastseq::Path(s).str()));
+            EXPECT_STREQ(s.m_szLastSequenceLoaded, c.name);
         }
     }
-    // A folder stored with "\" by an earlier version, absolute or not.
-    for (const char* directory : {"C:\\Lines\\Seq", "Lines\\Seq"}) {
-        SCOPED_TRACE(directory);
-        std::snprintf(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, "%s", directory);
-        std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "Line1");
-        for (int start = 0; start < 3; ++start) {
-            const CString name = seqpaths::SequenceNameFromPath(s, seqpaths::StartupSequencePath(s));
-            std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "%s", name.c_str());
-            EXPECT_STREQ(s.m_szLastSequenceLoaded, "LINE1");
-        }
-    }
-}
 
-TEST(SequencePaths, NameOfAChangedFile) {
+    // A folder the settings cannot hold names no file: no name is kept,
+    // rather than one of another folder.
     AppSettings s{};
-    std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "C:\\App");
-    std::snprintf(s.m_szSequenceDirectory, sizeof s.m_szSequenceDirectory, "C:\\App\\SEQ");
-    EXPECT_EQ(seqpaths::SequenceNameFromPath(s, "C:\\App\\SEQ\\Line1.seq").str(), "SEQ/LINE1");
-    std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "/tmp/station");
-    s.m_szSequenceDirectory[0] = '\0';
-    EXPECT_EQ(seqpaths::SequenceNameFromPath(s, "/tmp/station/Demo.SEQ").str(), "DEMO");
-    // Only the extension goes: the name composes the same file again.
-    EXPECT_EQ(seqpaths::SequenceNameFromPath(s, "/tmp/station/Demo2.SEQ.SEQ").str(), "DEMO2.SEQ");
-    std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "DEMO2.SEQ");
-    EXPECT_EQ(seqpaths::StartupSequencePath(s).str(), "/tmp/station/DEMO2.SEQ.SEQ");
+    std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "Demo");
+    lastseq::Record(s, "/" + std::string(300, 'f') + "/Board.SEQ");
+    EXPECT_STREQ(s.m_szLastSequenceLoaded, "");
 }
 
 TEST(ReportGeometry, ScreenAt96DpiAndZoom100) {

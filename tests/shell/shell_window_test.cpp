@@ -29,14 +29,17 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "app/dialogs/common/DialogIds.h"
 #include "app/engine/bus/GpibStrings.h"
 #include "app/shell/frame/BMPHintDialog.h"
 #include "app/shell/frame/MainFrm.h"
+#include "app/shell/run/SEQComboBox.h"
 #include "app/shell/toolkit/NonModalMessage.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/frame/Telvano.h"
 #include "app/shell/report/TelvanoView.h"
 #include "kitbase/SubModuleLink.h"
+#include "platform/filedialog.h"
 #include "platform/messages.h"
 #include "platform/module.h"
 #include "platform/strtable.h"
@@ -351,7 +354,7 @@ TEST_F(WindowTest, AutostartRunsTheDemoSequenceAndEnds) {
 
 // The sample folder as delivered names the demo sequence as the last one,
 // with no folder: every start with "autostart" alone runs it, and the stored
-// name stays as it is, start after start.
+// name stays the file's, start after start.
 TEST_F(WindowTest, AutostartAloneRunsTheLastSequenceAndKeepsItsName) {
     ASSERT_TRUE(CopySampleFolder());
     ASSERT_NE(windowtest::ReadFile(m_folder / "Telvano.ini").find("Last Sequence Loaded=Demo\n"), std::string::npos);
@@ -359,12 +362,50 @@ TEST_F(WindowTest, AutostartAloneRunsTheLastSequenceAndKeepsItsName) {
         SCOPED_TRACE(start);
         ASSERT_EQ(RunProgram("-autostart"), 0);
         const std::string ini = windowtest::ReadFile(m_folder / "Telvano.ini");
-        EXPECT_NE(ini.find("Last Sequence Loaded=DEMO\n"), std::string::npos) << ini;
+        EXPECT_NE(ini.find("Last Sequence Loaded=Demo\n"), std::string::npos) << ini;
         EXPECT_NE(ini.find("Last Sequence Directory=\n"), std::string::npos) << ini;
         size_t reports = 0;
         for (const auto& entry : fs::recursive_directory_iterator(m_folder / "AUTOSAVE"))
             reports += entry.path().extension() == ".MRP";
         EXPECT_EQ(reports, static_cast<size_t>(start));
+    }
+}
+
+// On a station with its shipped settings, a sequence saved from the editor
+// by a path typed into another folder is named by its name in the toolbar
+// and stored by its folder and name, and every later start runs that file.
+TEST_F(WindowTest, ASequenceSavedIntoAnotherFolderIsRunAtTheNextStart) {
+    ASSERT_TRUE(CopySampleFolder());
+    const fs::path other = OtherFolder();
+    fs::create_directories(other / "lines");
+    Start();
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    platform::RecordingFileDialogHost files;
+    platform::ScopedFileDialogHost scopedFiles(&files);
+    files.QueueAnswer((other / "lines" / "board4").string());  // typed without its extension
+    Work(ID_CONFIG_TESTS, {[&](wxDialog& open) {
+        operatorhand::ClickButton(open, dlgids::IDC_SAVE_SEQUENCE);
+        operatorhand::ClickButton(open, dlgids::IDC_EDITOR_OK);
+        return true;
+    }});
+    ASSERT_TRUE(fs::is_regular_file(other / "lines" / "board4.SEQ"));
+    EXPECT_EQ(m_frame->m_comboBox->GetValue(), "board4");
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+    const std::string ini = CloseAndReadSettings();
+    EXPECT_NE(ini.find("Last Sequence Loaded=board4\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Last Sequence Directory=" + (other / "lines").string() + "\n"), std::string::npos) << ini;
+
+    // A box saying the file is not there would hold the run back until the
+    // time-out ends the program.
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        ASSERT_EQ(RunProgram("-autostart"), 0);
+        size_t reports = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(m_folder / "AUTOSAVE"))
+            reports += entry.path().extension() == ".MRP";
+        EXPECT_EQ(reports, static_cast<size_t>(start));
+        EXPECT_NE(windowtest::ReadFile(m_folder / "Telvano.ini").find("Last Sequence Loaded=board4\n"),
+                  std::string::npos);
     }
 }
 
@@ -423,7 +464,7 @@ TEST_F(WindowTest, ASequenceNamedAtTheStartThatDoesNotLoadIsNotRememberedAsTheLa
 
     // A box now would hold the run back until the time-out ends the program.
     EXPECT_EQ(RunProgram("-autostart"), 0);
-    EXPECT_NE(windowtest::ReadFile(m_folder / "Telvano.ini").find("Last Sequence Loaded=DEMO\n"), std::string::npos);
+    EXPECT_NE(windowtest::ReadFile(m_folder / "Telvano.ini").find("Last Sequence Loaded=Demo\n"), std::string::npos);
 }
 
 // A run asked for with a sequence that does not load never runs the

@@ -216,11 +216,12 @@ TEST_F(ShortListDialogTest, TheFileChoiceListsTheFolderAndEndsAsCancelWithoutACh
         const char* chosen;
     };
     const Case cases[] = {
-        // Each name once, opening its file: two files whose names differ
-        // in case only give one name, and a name keeps a second ".SEQ".
-        {"names without the extension", false, 0, true, {"ABC", "MYTEST", "OLD.SEQ"}, IDOK, "MYTEST"},
-        {"names with it", false, 1, true, {"ABC.SEQ", "MYTEST.SEQ", "OLD.SEQ.SEQ"}, IDOK, "MYTEST.SEQ"},
-        {"OK without a choice", false, 0, false, {"ABC", "MYTEST", "OLD.SEQ"}, IDCANCEL, ""},
+        // Each file once, by a name that opens it: of two files whose names
+        // differ in case only the one spelled as the upper-cased name takes
+        // it and the other keeps its own, and a name keeps a second ".SEQ".
+        {"names without the extension", false, 0, true, {"ABC", "abc", "MYTEST", "OLD.SEQ"}, IDOK, "MYTEST"},
+        {"names with it", false, 1, true, {"ABC.SEQ", "abc.seq", "MYTEST.SEQ", "OLD.SEQ.SEQ"}, IDOK, "MYTEST.SEQ"},
+        {"OK without a choice", false, 0, false, {"ABC", "abc", "MYTEST", "OLD.SEQ"}, IDCANCEL, ""},
         {"a folder without sequence files", true, 0, false, {}, IDCANCEL, ""},
     };
     dir.Write("ABC.seq", "");
@@ -233,7 +234,7 @@ TEST_F(ShortListDialogTest, TheFileChoiceListsTheFolderAndEndsAsCancelWithoutACh
         choice.m_bKeepExtension = c.keep;
         host.QueueDialog([&](platform::Dialog& d) {
             EXPECT_EQ(Rows(d, IDC_SELECT_FILE_LIST), c.rows) << c.what;
-            if (c.choose) d.Select(IDC_SELECT_FILE_LIST, 1);
+            if (c.choose) d.Select(IDC_SELECT_FILE_LIST, 2);
             d.Click(IDC_SELECT_FILE_OK);
         });
         EXPECT_EQ(choice.DoModal(), c.result) << c.what;

@@ -173,7 +173,7 @@ TEST_F(ShortListWindowTest, TheSettingsDialogWritesTheListAtOnceAndStartThenRuns
     model.WaitForRunEnd();
     EXPECT_EQ(prompts, (std::vector<std::string>{kKeypad, "Info Dialog", kKeypad}));
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
-    EXPECT_STREQ(s.m_szLastSequenceLoaded, "DEMO");
+    EXPECT_STREQ(s.m_szLastSequenceLoaded, "Demo");  // the file loaded
     EXPECT_GT(model.m_pLink->m_nItemCount, 2);
     EXPECT_EQ(model.m_pLink->m_nItem, model.m_pLink->m_nItemCount);
     EXPECT_EQ(model.m_pLink->m_nFailedCount, 0);

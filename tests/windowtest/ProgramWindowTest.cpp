@@ -152,6 +152,14 @@ void ProgramWindowTest::TearDown() {
     }
     fs::current_path(m_previous);
     fs::remove_all(m_folder);
+    std::error_code ec;
+    fs::remove_all(m_folder.string() + "-other", ec);
+}
+
+fs::path ProgramWindowTest::OtherFolder() {
+    const fs::path other = m_folder.string() + "-other";
+    fs::create_directories(other);
+    return other;
 }
 
 std::string ProgramWindowTest::CloseAndReadSettings() {

@@ -87,6 +87,9 @@ protected:
     // The program itself in the folder with the arguments, at most 60 s;
     // gives its exit status.
     int RunProgram(const std::string& arguments);
+    // A folder of the test's own beside the start-up folder (outside it),
+    // made on first use and removed with the start-up folder.
+    fs::path OtherFolder();
 
     // Starts the application object with the arguments. Message boxes are
     // recorded in m_boxes and answered Yes or OK; files offered to the

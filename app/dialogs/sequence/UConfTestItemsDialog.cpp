@@ -87,11 +87,6 @@ std::string FileNameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-void CopyText(char* target, size_t size, const char* text) {
-    std::strncpy(target, text, size - 1);
-    target[size - 1] = '\0';
-}
-
 }  // namespace
 
 UConfTestItemsDialog::UConfTestItemsDialog(CTelvanoApp& app)
@@ -487,15 +482,6 @@ bool UConfTestItemsDialog::AskSequenceFile(bool save, UINT titleId, const CStrin
                 : platform::AskFileName(request, path);
 }
 
-void UConfTestItemsDialog::RememberFolder(const std::string& path) {
-    AppSettings& s = *m_app.m_pSettings;
-    const long d = static_cast<long>(path.size()) - static_cast<long>(FileNameOf(path).size()) - 1;
-    if (d > 0 && d < static_cast<long>(sizeof s.m_szLastSequenceDirectory))
-        CopyText(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, path.substr(0, static_cast<size_t>(d)).c_str());
-    else
-        s.m_szLastSequenceDirectory[0] = '\0';
-}
-
 void UConfTestItemsDialog::LoadSequence() {
     if (ShowsModified() &&
         Ask(editorstr::IDS_PROCEED_UNSAVED, platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2) !=
@@ -503,17 +489,10 @@ void UConfTestItemsDialog::LoadSequence() {
         return;
     std::string path;
     if (!AskSequenceFile(false, seqstr::IDS_LOAD_SEQUENCE_TITLE, CString(), path)) return;
-    // The folder is the file's while it loads (the main window names the
-    // sequence loaded by its path without it). A file that gave no sequence
-    // leaves the folder as it was, and the rows and the file's name as the
-    // operator had them.
-    AppSettings& s = *m_app.m_pSettings;
-    const std::string folder = s.m_szLastSequenceDirectory;
-    RememberFolder(path);
-    if (!m_app.LoadSequence(path.c_str(), 0)) {
-        CopyText(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, folder.c_str());
-        return;
-    }
+    // The main window records the file loaded as the last sequence, its
+    // folder with it. A file that gave no sequence leaves the rows and the
+    // file's name as the operator had them.
+    if (!m_app.LoadSequence(path.c_str(), 0)) return;
     // The working copy is the file now: what was edited before is gone.
     m_bEdited = false;
     m_bClearedAll = false;
@@ -542,7 +521,7 @@ void UConfTestItemsDialog::InsertSequence() {
         m_saWorkNames.InsertAt(at, names[i]);
         m_paWorkParams.InsertAt(at, params[i]);  // read for this list alone: the editor's own
     }
-    RememberFolder(path);
+    // The last sequence's folder stays the one of the file it names.
     if (names.GetSize() > 0) Modified();
     RefreshColumns();
     Invalidate();
@@ -556,8 +535,10 @@ void UConfTestItemsDialog::SaveSequence() {
                          path))
         return;
     if (!CommitWorkingCopy()) return;
+    // A file written is recorded by the main window as the last sequence,
+    // with its folder; one that was not leaves the sequence changed and the
+    // settings naming the file it came from.
     m_app.SaveSequence(path.c_str(), nullptr);
-    RememberFolder(path);
     m_strSequenceFile = SequenceFileText(*m_app.m_pSettings);
     Controls().SetText(IDC_SEQUENCE_FILE, m_strSequenceFile);
     Invalidate();

@@ -96,7 +96,6 @@ private:
     void SaveSelection();
     void CopyToClipboard();
     bool AskSequenceFile(bool save, UINT titleId, const CString& fileName, std::string& path);
-    void RememberFolder(const std::string& path);
     int Ask(UINT textId, UINT style);
 
     CTelvanoApp& m_app;

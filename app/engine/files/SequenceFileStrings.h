@@ -7,7 +7,6 @@
 namespace seqstr {
 
 constexpr UINT IDS_SEQUENCE_FILTER = 39;       // "Sequence Files (*.seq)|*.seq||"
-constexpr UINT IDS_SEQUENCE_WRITE_ERROR = 69;   // "Error while writing the sequence file !"
 constexpr UINT IDS_SEQUENCE_READ_ERROR = 71;    // "Error while reading the sequence file !"
 constexpr UINT IDS_SEQUENCE_INCOMPLETE = 77;    // "Impossible to load the sequence completly !"
 // Loading stopped before the end of a file (%s the file, %i the record, %s
@@ -27,6 +26,16 @@ constexpr UINT IDS_SEQUENCE_NOT_LOADED_AT = 9947;
 // A file named that is not there, or that cannot be opened (%s the file).
 constexpr UINT IDS_SEQUENCE_MISSING = 9948;
 constexpr UINT IDS_SEQUENCE_NOT_OPENED = 9949;
+// A sequence file named that is not there while several files whose names
+// differ from it in case only are (%s the file, %s the files, each on a
+// line of its own), and what became of the sequence then: a load kept the
+// one loaded before; a save wrote nothing and the sequence is still to be
+// saved.
+constexpr UINT IDS_SEQUENCE_NAME_AMBIGUOUS = 9952;
+constexpr UINT IDS_SEQUENCE_KEPT_BEFORE = 9953;
+constexpr UINT IDS_SEQUENCE_STAYS_CHANGED = 9954;
+// A sequence file that could not be written (%s the file, %s why).
+constexpr UINT IDS_SEQUENCE_NOT_WRITTEN = 9955;
 // A sequence file chosen to be saved over (%s the file).
 constexpr UINT IDS_REPLACE_SEQUENCE_FILE = 9961;
 // The titles of the file dialogs that load, insert and save sequences.

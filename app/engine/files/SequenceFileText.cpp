@@ -1,5 +1,7 @@
 #include "app/engine/files/SequenceFileText.h"
 
+#include "app/engine/files/SequenceFiles.h"
+
 CString SequenceFileText(const AppSettings& s) {
     const CString name(s.m_szLastSequenceLoaded);
     if (name.IsEmpty()) return CString();
@@ -11,5 +13,5 @@ CString SequenceFileText(const AppSettings& s) {
         file = name;
     else
         file = lastDir + "\\" + name;
-    return file + ".SEQ";
+    return seqfiles::SequenceFileName(file.str()).c_str();
 }

@@ -1,9 +1,7 @@
 #include "app/engine/files/SequenceFiles.h"
 
-#include <strings.h>
-
+#include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -15,41 +13,49 @@ namespace seqfiles {
 
 namespace {
 
-constexpr char kExtension[] = ".SEQ";
-constexpr size_t kExtensionLength = sizeof kExtension - 1;
-
 std::string Upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
 }
 
-bool EndsWithExtension(const std::string& name) {
-    return name.size() >= kExtensionLength &&
-           strcasecmp(name.c_str() + name.size() - kExtensionLength, kExtension) == 0;
+}  // namespace
+
+bool IsSequenceFileName(std::string_view fileName) {
+    return fileName.size() > kSequenceExtension.size() && platform::HasExtension(fileName, kSequenceExtension);
 }
 
-}  // namespace
+std::string SequenceNameOf(std::string_view fileName) {
+    return std::string(platform::WithoutExtension(fileName, kSequenceExtension));
+}
+
+std::string SequenceFileName(std::string_view name) { return std::string(name) + std::string(kSequenceExtension); }
+
+platform::NamedFile FindSequenceFile(std::string_view path) {
+    return platform::FindNamedFile(path, kSequenceExtension);
+}
 
 void ListNames(const CString& folder, CStringArray& names) { ListNames(folder, "SEQ", false, names); }
 
 void ListNames(const CString& folder, const CString& extension, bool keepExtension, CStringArray& names) {
     const std::vector<WIN32_FIND_DATA> files =
         platform::FindFiles(platform::ResolvePath(folder.str()), "*." + extension.str());
-    // A name is opened without regard to case: the file spelled as the
-    // upper-cased name when there is one, else the first of the files of
-    // that name in byte order (the order they come in).
-    std::map<std::string, size_t> opened;
-    for (size_t i = 0; i < files.size(); ++i) {
-        const std::string name = files[i].cFileName.str();
-        const std::string key = Upper(name);
-        auto [at, first] = opened.emplace(key, i);
-        if (!first && name == key) at->second = i;
-    }
-    const size_t cut = extension.GetLength() + 1;  // the dot and the extension
-    for (size_t i = 0; i < files.size(); ++i) {
-        const std::string key = Upper(files[i].cFileName.str());
-        if (opened[key] != i) continue;
-        names.Add(keepExtension || key.size() < cut ? key : key.substr(0, key.size() - cut));
+    const std::string ending = "." + Upper(extension.str());
+    // A name asked for is looked for among the files that differ from it in
+    // case only: the files are grouped by their upper-cased names.
+    std::map<std::string, std::vector<std::string>> groups;
+    for (const WIN32_FIND_DATA& file : files) groups[Upper(file.cFileName.str())].push_back(file.cFileName.str());
+    for (const WIN32_FIND_DATA& file : files) {
+        const std::string own = file.cFileName.str();
+        const std::vector<std::string>& group = groups[Upper(own)];
+        const int index = static_cast<int>(std::find(group.begin(), group.end(), own) - group.begin());
+        const std::string name = keepExtension ? own : std::string(platform::WithoutExtension(own, ending));
+        if (name.empty()) continue;
+        for (const std::string& offered : {Upper(name), name}) {
+            if (platform::PickNamed(group, keepExtension ? offered : offered + ending, ending) == index) {
+                names.Add(offered.c_str());
+                break;
+            }
+        }
     }
 }
 
@@ -57,11 +63,12 @@ std::string SavePath(const std::string& chosen) {
     const size_t slash = chosen.find_last_of("/\\");
     const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     std::string path = chosen;
-    if (!EndsWithExtension(path.substr(nameStart))) return path + kExtension;
+    if (!platform::HasExtension(std::string_view(path).substr(nameStart), kSequenceExtension))
+        return SequenceFileName(path);
     // ".SEQ.SEQ" and more: the last one goes, while one stays.
-    while (path.size() - nameStart >= 2 * kExtensionLength &&
-           EndsWithExtension(path.substr(0, path.size() - kExtensionLength)))
-        path.erase(path.size() - kExtensionLength);
+    while (IsSequenceFileName(std::string_view(path).substr(nameStart)) &&
+           platform::HasExtension(SequenceNameOf(std::string_view(path).substr(nameStart)), kSequenceExtension))
+        path.erase(path.size() - kSequenceExtension.size());
     return path;
 }
 
@@ -74,11 +81,11 @@ bool AskSavePath(const platform::FileDialogRequest& request, const CString& repl
         std::string chosen;
         if (!platform::AskFileName(dialog, chosen)) return false;
         chosen = SavePath(chosen);
-        std::error_code error;
-        const std::string existing = platform::ResolvePath(chosen);
-        if ((request.flags & platform::OFN_OVERWRITEPROMPT) && std::filesystem::exists(existing, error)) {
+        // The file the save writes is the one the name loads.
+        const platform::NamedFile existing = FindSequenceFile(chosen);
+        if ((request.flags & platform::OFN_OVERWRITEPROMPT) && existing.found) {
             CString question;
-            question.Format(replaceQuestion.c_str(), existing.c_str());
+            question.Format(replaceQuestion.c_str(), existing.path.c_str());
             // Replacing loses what the file held: a Return keeps it.
             if (platform::MessageBox(question.str(), "Telvano",
                                      platform::MB_YESNO | platform::MB_ICONEXCLAMATION | platform::MB_DEFBUTTON2) !=

@@ -297,17 +297,15 @@ void SequencerThread::ReadReply() {
         }
         case CHANNEL_MAIN_RS232: ReadNotified(s.m_Remote, false, m_nRepliesAwaited > 1); break;
         case CHANNEL_AUX_RS232:
-            if (!s.m_AuxSerial.m_hPort) {
-                // Reported here; there is no reply to log.
-                m_bReplyRefused = true;
-                StopRun(IDS_SERIAL_NOT_ENABLED);
-            } else if (!CharacterMode(s.m_AuxSerial.m_nTermination)) {
-                // The bytes are in the buffer already.
-                s.m_AuxSerial.m_hPort->ClearError(&m_dwErrors, &m_ComStat);
-                s.m_AuxSerial.m_hPort->Purge(platform::PURGE_RXCLEAR);
-                m_app.m_dwCommError = 0;
-            } else {
+            // A port that is off or does not open was refused when the step
+            // was sent: no reply is awaited from it.
+            if (CharacterMode(s.m_AuxSerial.m_nTermination)) {
                 ReadNotified(s.m_AuxSerial, true);
+            } else if (platform::SerialPort* port = s.m_AuxSerial.m_hPort) {
+                // The bytes are in the buffer already.
+                port->ClearError(&m_dwErrors, &m_ComStat);
+                port->Purge(platform::PURGE_RXCLEAR);
+                m_app.m_dwCommError = 0;
             }
             break;
         default: break;

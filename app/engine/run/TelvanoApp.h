@@ -106,9 +106,10 @@ public:
     // empties the sequence, which run start refuses with its own message.)
     bool LoadSequence(const char* path, BYTE select);
     void LoadSequenceXml(std::istream& in, BYTE select);
-    // selection: indices of the steps to write (null: all).
-    void SaveSequence(const char* path, const std::vector<int>* selection);
-    void SaveSequenceXml(const char* path, const std::vector<int>* selection);
+    // selection: indices of the steps to write (null: all). False when the
+    // file was not written (the operator has been told why).
+    bool SaveSequence(const char* path, const std::vector<int>* selection);
+    bool SaveSequenceXml(const char* path, const std::vector<int>* selection);
     void FreeSequence();
     // Reads a sequence file into a list of its own (emptied first) with the
     // loader's checks and its question on changed items; the application's
@@ -159,7 +160,8 @@ private:
     void ListUnloadedXmlRecords(const std::vector<std::string>& lines, size_t from);
     CString SequenceFilePath(const char* path) const;
     void ReadBinarySteps(std::istream& in, CString& modified, CString& deleted);
-    void FinishSave(const char* path, bool ok, const std::string& content);
+    // refused: why the content could not be made (empty when it was).
+    bool FinishSave(const char* path, const CString& refused, const std::string& content);
     bool XmlFilesChosen() const;
 public:
 

@@ -13,6 +13,7 @@
 
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/files/SequenceFileStrings.h"
+#include "app/engine/files/SequenceFiles.h"
 #include "app/engine/files/FailedLoadingPrompt.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/engine/files/XmlLines.h"
@@ -79,6 +80,16 @@ void AppendInt32(std::string& out, uint32_t value) {
     for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
+// A name that several files fit, differing from it in case only: the
+// message names them.
+CString AmbiguousName(const platform::NamedFile& named) {
+    CString files;
+    for (const std::string& one : named.several) files += CString("\n") + one.c_str();
+    CString text;
+    text.Format(Text(seqstr::IDS_SEQUENCE_NAME_AMBIGUOUS).c_str(), named.path.c_str(), files.c_str());
+    return text;
+}
+
 bool IsSelected(const std::vector<int>* selection, int step) {
     if (!selection) return true;
     for (int index : *selection)
@@ -131,7 +142,15 @@ CString CTelvanoApp::UnloadedRecords() const {
 
 bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     const CString file = SequenceFilePath(path);
-    const std::string opened = platform::ResolvePath(file.str());
+    // A file named is the file of that name; several that differ from it
+    // in case only, none of that name, are no choice the program makes: the
+    // operator names the one meant, and the sequence loaded before stays.
+    const platform::NamedFile named = path ? seqfiles::FindSequenceFile(file.str()) : platform::NamedFile{};
+    if (!named.several.empty()) {
+        platform::MessageBox((AmbiguousName(named) + "\n" + Text(seqstr::IDS_SEQUENCE_KEPT_BEFORE)).str());
+        return false;
+    }
+    const std::string opened = path ? named.path : platform::ResolvePath(file.str());
     // The sequence loaded so far stays aside until the file has given steps:
     // a file that holds none leaves it loaded.
     CStringArray previousNames;
@@ -209,11 +228,12 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
         m_strPartlyLoadedFile = opened;
     if (!m_bOwnListFile) m_bLoadedInPart = !deleted.IsEmpty() || m_loadStop.record > 0;
 
+    // The main window records the file that was read, by the name it has.
     if (path && !m_bOwnListFile)
-        platform::SendToMainWindow(WM_TV_SEQUENCE_FILE_CHANGED, reinterpret_cast<WPARAM>(path), select);
+        platform::SendToMainWindow(WM_TV_SEQUENCE_FILE_CHANGED, reinterpret_cast<WPARAM>(opened.c_str()), select);
     in.close();
 
-    if (answer == IDYES) SaveSequence(path, nullptr);
+    if (answer == IDYES) SaveSequence(path ? opened.c_str() : nullptr, nullptr);
     return true;
 }
 
@@ -490,21 +510,18 @@ void CTelvanoApp::ListUnloadedXmlRecords(const std::vector<std::string>& lines, 
     }
 }
 
-void CTelvanoApp::SaveSequence(const char* path, const std::vector<int>* selection) {
-    if (XmlFilesChosen()) {
-        SaveSequenceXml(path, selection);
-        return;
-    }
+bool CTelvanoApp::SaveSequence(const char* path, const std::vector<int>* selection) {
+    if (XmlFilesChosen()) return SaveSequenceXml(path, selection);
     std::string content(kBinaryHeader, kBinaryHeaderSize);
-    bool ok = true;
-    for (int step = 0; ok && step < m_SequenceNames.GetSize(); ++step) {
+    CString refused;
+    for (int step = 0; refused.IsEmpty() && step < m_SequenceNames.GetSize(); ++step) {
         if (!IsSelected(selection, step)) continue;
         const CString& name = m_SequenceNames[step];
         // Every block of the sequence has its item's current size.
         TestItems* item = FindTestItem(name);
         const LONG size = item ? item->GetInitParamSize() : -1;
         if (size < 0) {
-            ok = false;
+            refused = UnknownItem(name);
             break;
         }
         AppendInt32(content, static_cast<uint32_t>(name.GetLength()));
@@ -512,21 +529,21 @@ void CTelvanoApp::SaveSequence(const char* path, const std::vector<int>* selecti
         AppendInt32(content, static_cast<uint32_t>(size));
         content.append(static_cast<const char*>(m_SequenceParams[step]), static_cast<size_t>(size));
     }
-    FinishSave(path, ok, content);
+    return FinishSave(path, refused, content);
 }
 
-void CTelvanoApp::SaveSequenceXml(const char* path, const std::vector<int>* selection) {
+bool CTelvanoApp::SaveSequenceXml(const char* path, const std::vector<int>* selection) {
     XmlLineWriter xml;
     xml.Line(kXmlDeclaration);
     xml.Line("<root>");
     xml.Element("header", kXmlHeaderText);
     xml.Line("<data>");
-    bool ok = true;
+    CString refused;
     for (int step = 0; step < m_SequenceNames.GetSize(); ++step) {
         if (!IsSelected(selection, step)) continue;
         TestItems* item = FindTestItem(m_SequenceNames[step]);
         if (!item) {
-            ok = false;
+            refused = UnknownItem(m_SequenceNames[step]);
             break;
         }
         m_pLink->m_saParamKeys.RemoveAll();
@@ -543,29 +560,50 @@ void CTelvanoApp::SaveSequenceXml(const char* path, const std::vector<int>* sele
     }
     xml.Line("</data>");
     xml.Line("</root>");
-    FinishSave(path, ok, xml.Text());
+    return FinishSave(path, refused, xml.Text());
 }
 
 // Replaces the file as a whole, so a failed save leaves the old one intact.
 // A file whose records were not all loaded keeps them: the sequence is
 // written over it only once the operator has agreed to drop them or has
 // changed the sequence. At exit (Telvano.cfg) this passes without a word.
-void CTelvanoApp::FinishSave(const char* path, bool ok, const std::string& content) {
+// The file named is found as a load finds it, so the file written is the
+// one the name loads again. Only a file written is recorded as the last
+// sequence: after a failed save the sequence stays changed and the settings
+// keep naming the file it came from.
+bool CTelvanoApp::FinishSave(const char* path, const CString& refused, const std::string& content) {
     const CString file = SequenceFilePath(path);
-    if (!m_bOwnListFile && !m_strPartlyLoadedFile.empty() && platform::ResolvePath(file.str()) == m_strPartlyLoadedFile) {
+    const platform::NamedFile named = path ? seqfiles::FindSequenceFile(file.str()) : platform::NamedFile{};
+    platform::AtomicFile out;
+    bool written = false;
+    if (!m_bOwnListFile && !m_strPartlyLoadedFile.empty() &&
+        (named.found ? named.path : platform::ResolvePath(file.str())) == m_strPartlyLoadedFile) {
         if (path) {
             CString text;
             text.Format(Text(seqstr::IDS_SEQUENCE_KEPT).c_str(), file.c_str());
             platform::MessageBox(text.str());
         }
-    } else if (!ok || !platform::WriteFileAtomic(file.str(), content)) {
-        platform::AppMessageBox(seqstr::IDS_SEQUENCE_WRITE_ERROR);
+    } else if (!named.several.empty()) {
+        // A new file of the name would be taken for one of them.
+        platform::MessageBox((AmbiguousName(named) + "\n" + Text(seqstr::IDS_SEQUENCE_STAYS_CHANGED)).str());
+    } else if (!refused.IsEmpty() || !out.Open(named.found ? named.path : file.str()) || !out.Write(content) ||
+               !out.Commit()) {
+        CString text;
+        text.Format(Text(seqstr::IDS_SEQUENCE_NOT_WRITTEN).c_str(),
+                    (out.Target().empty() ? platform::ResolvePath(file.str()) : out.Target()).c_str(),
+                    refused.IsEmpty() ? out.Reason().c_str() : refused.c_str());
+        if (path) text += "\n" + Text(seqstr::IDS_SEQUENCE_STAYS_CHANGED);
+        platform::MessageBox(text.str());
+    } else {
+        written = true;
     }
     if (path) {
         platform::SendToMainWindow(WM_TV_REFRESH_SEQUENCE_LIST, 0, 0);
-        if (!m_bOwnListFile)
-            platform::SendToMainWindow(WM_TV_SEQUENCE_FILE_CHANGED, reinterpret_cast<WPARAM>(path), SEQUENCE_FILE_SAVED);
+        if (written && !m_bOwnListFile)
+            platform::SendToMainWindow(WM_TV_SEQUENCE_FILE_CHANGED, reinterpret_cast<WPARAM>(out.Target().c_str()),
+                                       SEQUENCE_FILE_SAVED);
     }
+    return written;
 }
 
 bool CTelvanoApp::ParseXmlLine(CString& tag, CString& value, const CString& line, BYTE& complete) {

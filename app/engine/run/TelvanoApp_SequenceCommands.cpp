@@ -24,7 +24,7 @@ bool AskSequencePath(const AppSettings& s, bool save, std::string& path) {
                         .str();
     request.defaultExtension = "SEQ";
     const bool named = save && s.m_szLastSequenceLoaded[0];
-    request.fileName = named ? std::string(s.m_szLastSequenceLoaded) + ".SEQ" : std::string("*.SEQ");
+    request.fileName = named ? seqfiles::SequenceFileName(s.m_szLastSequenceLoaded) : std::string("*.SEQ");
     request.filter = platform::LoadString(platform::AppInstance(), seqstr::IDS_SEQUENCE_FILTER).str();
     request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST;
     request.flags |= save ? platform::OFN_OVERWRITEPROMPT : platform::OFN_FILEMUSTEXIST;

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <string_view>
 
+#include "app/engine/files/SequenceFiles.h"
 #include "app/engine/settings/AppSettings.h"
 
 namespace {
@@ -40,16 +40,18 @@ void CTelvanoCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL 
     const std::string original(pszParam);
     const std::string lower = Lower(pszParam);
     const size_t o = lower.find("o=");
-    // The sequence is the file the switch ends with: its path up to the
-    // ".seq" that ends it, so that "Demo2.SEQ.SEQ" stays that file.
-    constexpr std::string_view kExtension = ".seq";
-    const bool sequence = o != std::string::npos && lower.size() >= o + 2 + kExtension.size() &&
-                          lower.compare(lower.size() - kExtension.size(), kExtension.size(), kExtension) == 0;
-    if (sequence) {
-        m_strSequenceFile = original.substr(o + 2, original.size() - kExtension.size() - (o + 2));
+    // The sequence is the file the switch ends with: its path without the
+    // ".SEQ" that ends it, so that "Demo2.SEQ.SEQ" stays that file. A file
+    // name that is only the ending (a start script's empty name) names no
+    // sequence file.
+    const std::string path = o == std::string::npos ? std::string() : original.substr(o + 2);
+    const size_t cut = path.find_last_of("\\/");
+    const std::string fileName = cut == std::string::npos ? path : path.substr(cut + 1);
+    if (o != std::string::npos && seqfiles::IsSequenceFileName(fileName)) {
+        m_strSequenceFile = (path.substr(0, path.size() - fileName.size()) + seqfiles::SequenceNameOf(fileName)).c_str();
     } else if (o == 0) {
-        // "o=" with a name that is no sequence file ("-o=BoardX"): no other
-        // sequence may stand in for it.
+        // "o=" with a name that is no sequence file ("-o=BoardX", "-o=.SEQ"):
+        // no other sequence may stand in for it.
         m_strNoSequenceSwitch = original;
     } else if (const size_t p = lower.find("p="); p != std::string::npos) {
         m_strAutoSavePath = original.substr(p + 2);

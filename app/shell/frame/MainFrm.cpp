@@ -22,6 +22,8 @@
 #include <wx/toolbar.h>
 
 #include "app/engine/settings/AppSettings.h"
+#include "app/engine/files/LastSequence.h"
+#include "app/engine/files/SequenceFiles.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/shell/frame/BMPHintDialog.h"
 #include "app/shell/toolkit/BuiltinPictures.h"
@@ -37,7 +39,6 @@
 #include "app/shell/run/SEQComboBox.h"
 #include "app/shell/run/SequenceList.h"
 #include "app/shell/run/SequenceLoads.h"
-#include "app/shell/run/SequencePaths.h"
 #include "app/shell/toolkit/ShellStrings.h"
 #include "app/shell/config/Softkey.h"
 #include "app/shell/config/SoftkeyButton.h"
@@ -441,7 +442,7 @@ void CMainFrame::OnTimerTick(DWORD time) {
         // A file that holds no sequence leaves the one loaded before, and
         // the settings keep naming that one.
         const bool load = s.m_szLastSequenceLoaded[0] && s.m_bLastSequenceDirty == 0 && m_app.m_nRunStatus == RUN_IDLE;
-        const bool loaded = !load || m_app.LoadSequence(seqpaths::StartupSequencePath(s).c_str(), 0);
+        const bool loaded = !load || m_app.LoadSequence(lastseq::Path(s).c_str(), 0);
         if (!loaded) m_shell.m_cmdInfo.KeepReplacedSequence(s);
         m_app.m_bStartupPending = 0;
         // A sequence kept because it was changed, or because the one named
@@ -570,7 +571,7 @@ bool CMainFrame::StartupSequenceMayRun(bool attempted, bool loaded) {
     if (attempted && !loaded) return false;
     if (!m_shell.m_cmdInfo.m_strSequenceFile.IsEmpty() && !attempted) return false;
     if (attempted && m_app.LoadedInPart()) {
-        const std::string file = platform::ResolvePath(seqpaths::StartupSequencePath(s).str());
+        const std::string file = seqfiles::FindSequenceFile(lastseq::Path(s).str()).path;
         platform::MessageBox(
             wxString::Format(FromApp(shellstr::IDS_AUTOSTART_IN_PART), wxString::FromUTF8(file.c_str())).utf8_string(),
             "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
@@ -892,15 +893,15 @@ void CMainFrame::NameLoadedSequence() {
         m_comboBox->SetSelection(wxNOT_FOUND);
         return;
     }
-    // A name stored by hand or by an earlier version may differ in case
-    // from its line, which names the same file.
+    // The line of the file loaded: a name stored by hand or by an earlier
+    // version may differ in case from its line, which opens the same file.
     const CStringArray& entries = m_comboBox->m_saEntries;
     const CStringArray& companions = m_comboBox->m_saCompanions;
     int line = -1;
     if (s.m_nSequenceListMode == 1 && !m_loadedEntry.IsEmpty())
         line = seqlist::FindEntry(entries, companions, m_loadedEntry, CString());
-    for (int i = 0; s.m_nSequenceListMode != 1 && i < entries.GetSize() && line < 0; ++i)
-        if (entries[i].CompareNoCase(s.m_szLastSequenceLoaded) == 0 && companions[i].IsEmpty()) line = i;
+    else
+        line = seqlist::LoadedSequenceLine(s, entries, companions);
     const CString entry = line >= 0 ? entries[line] : CString(s.m_szLastSequenceLoaded);
     const bool changed = s.m_bLastSequenceDirty == 1;
     if (line >= 0 && !changed) {
@@ -915,9 +916,7 @@ void CMainFrame::NameLoadedSequence() {
 
 void CMainFrame::SequenceFileChanged(const char* path, LPARAM select) {
     AppSettings& s = *m_app.m_pSettings;
-    const CString name = seqpaths::SequenceNameFromPath(s, path ? path : "");
-    CopyText(s.m_szLastSequenceLoaded, sizeof(s.m_szLastSequenceLoaded), name.c_str());
-    s.m_bLastSequenceDirty = 0;
+    lastseq::Record(s, path ? path : "");
     // In short-list mode the entry chosen for the load names the sequence;
     // a file loaded or saved another way is named by its own name.
     if (select == 1)

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/dialogs/operator/ShortcutKeypad.h"
+#include "app/engine/files/SequenceFiles.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/RunStatus.h"
 #include "app/engine/run/TelvanoApp.h"
@@ -107,7 +108,7 @@ bool RunControl::StartWithBarcode(CString& dutAddress, bool& addressGiven) {
 
     CString name;
     if (!SequenceNameOf((options & BARCODE_PART_SEQUENCE) ? part : code, name)) return false;
-    const CString fileName = name + ".SEQ";
+    const CString fileName = seqfiles::SequenceFileName(name.str()).c_str();
     // A file that gives no sequence must not start a run with the one loaded
     // before: the DUT would be tested by another sequence than its code says.
     return platform::SendToMainWindow(WM_TV_LOAD_SEQUENCE_FILE, reinterpret_cast<WPARAM>(&fileName), 0) != 0;

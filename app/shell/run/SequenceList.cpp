@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/engine/settings/AppSettings.h"
+#include "app/engine/files/LastSequence.h"
 #include "app/engine/files/SequenceFiles.h"
 #include "app/engine/files/ShortListFile.h"
 #include "app/shell/run/SequenceNames.h"
@@ -102,6 +103,21 @@ int FindEntry(const CStringArray& entries, const CStringArray& companions, const
     auto c = companions.begin();
     for (int i = 0; e != entries.end() && c != companions.end(); ++i, ++e, ++c)
         if (*e == entry && *c == companion) return i;
+    return -1;
+}
+
+int LoadedSequenceLine(const AppSettings& settings, const CStringArray& entries, const CStringArray& companions) {
+    const CString name = settings.m_szLastSequenceLoaded;
+    if (settings.m_nSequenceListMode != 0 || name.IsEmpty()) return -1;
+    const platform::NamedFile loaded = seqfiles::FindSequenceFile(lastseq::Path(settings).str());
+    if (!loaded.found) return -1;
+    // A line names the file by its name or the name upper-cased: only lines
+    // that differ from the name in case alone are looked up.
+    for (int i = 0; i < entries.GetSize() && i < companions.GetSize(); ++i) {
+        if (!companions[i].IsEmpty() || entries[i].CompareNoCase(name) != 0) continue;
+        const platform::NamedFile line = seqfiles::FindSequenceFile(seqnames::SequencePath(settings, entries[i]).str());
+        if (line.found && line.path == loaded.path) return i;
+    }
     return -1;
 }
 

@@ -34,6 +34,11 @@ CString LineText(const CString& entry, const CString& companion, int clientWidth
 int FindEntry(const CStringArray& entries, const CStringArray& companions, const CString& entry,
               const CString& companion);
 
+// In file-name mode, the line (with an empty companion) that opens the file
+// the settings name as the last sequence, or -1: none when that file is in
+// another folder or is not there.
+int LoadedSequenceLine(const AppSettings& settings, const CStringArray& entries, const CStringArray& companions);
+
 // After a refill: the line to select again, or -1. The line selected before
 // (its index and its text) stays selected only when the same index still
 // holds that text as its entry.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/engine/settings/AppSettings.h"
+#include "app/engine/files/SequenceFiles.h"
 #include "app/engine/files/ShortListFile.h"
 #include "platform/profile.h"
 
@@ -62,7 +63,7 @@ CString ShortcutSequenceName(const AppSettings& settings, const CString& entry) 
 }
 
 CString SequencePath(const AppSettings& settings, const CString& name) {
-    return SequenceFolder(settings) + "\\" + name + ".SEQ";
+    return SequenceFolder(settings) + "\\" + seqfiles::SequenceFileName(name.str()).c_str();
 }
 
 }  // namespace seqnames

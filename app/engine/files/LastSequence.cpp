@@ -1,0 +1,64 @@
+#include "app/engine/files/LastSequence.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/engine/files/SequenceFiles.h"
+#include "platform/paths.h"
+
+namespace lastseq {
+
+namespace {
+
+// A folder as the file functions find it, without a separator at its end.
+std::string Resolved(std::string_view folder) {
+    std::string path = platform::ResolvePath(folder);
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
+template <size_t N>
+bool Fits(const char (&)[N], const std::string& text) {
+    return text.size() < N;
+}
+
+template <size_t N>
+void Copy(char (&field)[N], const std::string& text) {
+    text.copy(field, N - 1);
+    field[std::min(text.size(), N - 1)] = '\0';
+}
+
+}  // namespace
+
+CString Path(const AppSettings& settings) {
+    std::string directory = settings.m_szLastSequenceDirectory;
+    if (!platform::IsAbsolutePath(directory)) directory = platform::JoinPath(settings.m_szAppDirectory, directory);
+    return platform::JoinPath(directory, seqfiles::SequenceFileName(settings.m_szLastSequenceLoaded)).c_str();
+}
+
+void Record(AppSettings& settings, std::string_view path) {
+    const std::string file = platform::WithSlashes(path);
+    const size_t slash = file.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : file.substr(0, slash == 0 ? 1 : slash);
+    const std::string name = seqfiles::SequenceNameOf(slash == std::string::npos ? file : file.substr(slash + 1));
+    const std::string here = Resolved(folder);
+    std::string directory;
+    if (folder.empty() || here == Resolved(settings.m_szAppDirectory))
+        directory.clear();
+    else if (settings.m_szSequenceDirectory[0] &&
+             here == Resolved(platform::IsAbsolutePath(settings.m_szSequenceDirectory)
+                                  ? std::string(settings.m_szSequenceDirectory)
+                                  : platform::JoinPath(settings.m_szAppDirectory, settings.m_szSequenceDirectory)))
+        directory = settings.m_szSequenceDirectory;
+    else
+        directory = platform::PathRelativeTo(settings.m_szAppDirectory, here);
+    settings.m_bLastSequenceDirty = 0;
+    if (!Fits(settings.m_szLastSequenceDirectory, directory) || !Fits(settings.m_szLastSequenceLoaded, name)) {
+        settings.m_szLastSequenceLoaded[0] = '\0';
+        return;
+    }
+    Copy(settings.m_szLastSequenceDirectory, directory);
+    Copy(settings.m_szLastSequenceLoaded, name);
+}
+
+}  // namespace lastseq

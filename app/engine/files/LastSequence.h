@@ -1,0 +1,28 @@
+// The last sequence as the settings keep it ("Last Sequence Directory" and
+// "Last Sequence Loaded"): the file a start loads again, and how a sequence
+// file loaded or saved is recorded so that the next start finds that file.
+#pragma once
+
+#include <string_view>
+
+#include "app/engine/settings/AppSettings.h"
+#include "platform/cstring.h"
+
+namespace lastseq {
+
+// Last Sequence Directory, "/", Last Sequence Loaded and ".SEQ"; a
+// directory that is not absolute is taken relative to the start-up folder,
+// an empty one is the start-up folder. Stored names and directories with
+// "\" read as well.
+CString Path(const AppSettings& settings);
+
+// Records the sequence file at path (one just loaded or saved) as the last
+// sequence, not changed: its folder (empty for the start-up folder, the
+// sequence folder as the settings spell it, another folder below the
+// start-up folder relative to it, any other whole) and its sequence name
+// as the file spells it, so that Path names that file again. A folder or a
+// name too long for the settings leaves no name at all: no start loads
+// another file in its place.
+void Record(AppSettings& settings, std::string_view path);
+
+}  // namespace lastseq
