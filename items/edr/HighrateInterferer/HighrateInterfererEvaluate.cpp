@@ -162,7 +162,8 @@ void myTestItem::AwaitTestMode(Param& p) {
     // Unsigned: the tick count may wrap between the re-activation and now.
     const DWORD waited = platform::GetTickCount() - StoredTick(p.dCallStartTime);
     if (waited > kTestModeTimeoutMs) {
-        Refuse(IDS_CONNECTION_LOST);
+        m_bLinkLost = true;
+        link.m_nStep = kEnd - 1;
         return;
     }
     link.m_nStepAction = STEP_REPEAT;
@@ -197,6 +198,10 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (LastReplyIs("CONN")) Resume(p);
         break;
     case kAwaitTestMode: AwaitTestMode(p); break;
+    // With the generator off, the item ends as a refusal.
+    case kEnd:
+        if (m_bLinkLost) Refuse(IDS_CONNECTION_LOST);
+        break;
     default: break;
     }
     return true;
