@@ -230,6 +230,19 @@ protected:
     // step again after delayMs: a walk of one step.
     enum class PollOutcome { Ready, Again, TimedOut };
     PollOutcome PollUntilReady(DWORD delayMs);
+    // The same three for an item whose closing step puts back what it
+    // changed (the measurement aborted, a generator switched off, a setting
+    // of the tester restored). Once the walk has run out, the item goes on
+    // at closingStep instead of setting no next step: it has failed, with
+    // the walk's failed line, and the host lets its closing step run before
+    // it goes on at the end item. Without "Jump To Wrapup" the run pauses
+    // as at any walk that ran out; resuming tries a walk bounded by time
+    // afresh (nothing counted), and goes on at the closing step after a
+    // walk that met the item's own bound, which could only meet it again
+    // (the item has failed).
+    bool WalkOn(UINT awaitedId, int closingStep);
+    void WalkRanOut(const CString& awaited, const CString& spent, int closingStep);
+    PollOutcome PollUntilReady(DWORD delayMs, int closingStep);
 
     // ---- evaluation ----
     // After a refusal in the step, none of these stores or counts anything
@@ -267,6 +280,8 @@ private:
     static CString FormatGeneratorCommand(const char* format, va_list args);
     // WalkOn with the text of what the walk waits for in a module's table.
     bool WalkRound(HINSTANCE module, UINT awaitedId);
+    // A walk that has run out goes on at the item's closing step.
+    void CloseAfterWalk(int closingStep);
 
     UINT m_unusableReplyId = 0;   // 0: Kitbase's message
 };

@@ -25,7 +25,7 @@ bool ItemFrameBase::WalkRound(HINSTANCE module, UINT awaitedId) {
         link.m_dwWalkStart = now;
     } else if (link.m_dwTesterTimeout > 0 && now - link.m_dwWalkStart > link.m_dwTesterTimeout) {
         link.m_bWalking = 0;
-        link.m_bWalkExpired = 1;
+        link.m_bWalkExpired = WALK_EXPIRED;
         link.m_strWalkAwaited = platform::LoadString(module, awaitedId);
         link.m_strWalkSpent.Empty();
         return false;
@@ -38,9 +38,35 @@ void ItemFrameBase::WalkDone() { m_pLink->m_bWalking = 0; }
 void ItemFrameBase::WalkRanOut(const CString& awaited, const CString& spent) {
     SubModuleLink& link = *m_pLink;
     link.m_bWalking = 0;
-    link.m_bWalkExpired = 1;
+    link.m_bWalkExpired = WALK_EXPIRED;
     link.m_strWalkAwaited = awaited;
     link.m_strWalkSpent = spent;
+}
+
+bool ItemFrameBase::WalkOn(UINT awaitedId, int closingStep) {
+    if (WalkOn(awaitedId)) return true;
+    CloseAfterWalk(closingStep);
+    return false;
+}
+
+void ItemFrameBase::WalkRanOut(const CString& awaited, const CString& spent, int closingStep) {
+    WalkRanOut(awaited, spent);
+    CloseAfterWalk(closingStep);
+}
+
+ItemFrameBase::PollOutcome ItemFrameBase::PollUntilReady(DWORD delayMs, int closingStep) {
+    const PollOutcome outcome = PollUntilReady(delayMs);
+    if (outcome == PollOutcome::TimedOut) CloseAfterWalk(closingStep);
+    return outcome;
+}
+
+// The host adds one to the step of an unfinished item that goes on.
+void ItemFrameBase::CloseAfterWalk(int closingStep) {
+    SubModuleLink& link = *m_pLink;
+    link.m_nStep = closingStep - 1;
+    link.m_nStepAction = STEP_CONTINUE;
+    link.m_bFinished = 0;
+    link.m_bWalkExpired = WALK_EXPIRED_TO_CLOSE;
 }
 
 ItemFrameBase::PollOutcome ItemFrameBase::PollUntilReady(DWORD delayMs) {

@@ -29,6 +29,16 @@ enum StepAction : int {
     STEP_PAUSE = 5,
 };
 
+// How a walk ran out (m_bWalkExpired; 0 while none has).
+enum WalkExpiry : BYTE {
+    // The item set no next step: the walk's step is the one whose reply is
+    // lost, and a pause sends it again.
+    WALK_EXPIRED = 1,
+    // The item goes on at its closing step (m_nStep is the step before it),
+    // which puts the tester back.
+    WALK_EXPIRED_TO_CLOSE = 2,
+};
+
 // Bits of m_dwReportOptions.
 enum ReportOption : uint32_t {
     RPT_ONLY_FAILED = 0x1,
@@ -294,7 +304,7 @@ public:
     DWORD m_dwTesterTimeout = 0;        // ms; 0: a walk is not bounded
     BYTE m_bWalking = 0;                // a walk is under way since m_dwWalkStart
     DWORD m_dwWalkStart = 0;            // tick of its first round
-    BYTE m_bWalkExpired = 0;            // set by the item, taken by the host
+    BYTE m_bWalkExpired = 0;            // WalkExpiry: set by the item, taken by the host
     CString m_strWalkAwaited;           // what the expired walk waited for, in the item's words
     // What a walk bounded by the item itself (its table full) took when it
     // ran out, in the item's words ("100 readings"); empty for a walk that

@@ -129,6 +129,13 @@ const platform::StringEntry kAppStrings[] = {
      "Der Lauf ist bei Prüfpunkt %i von %i (\"%s\"), Schritt %i angehalten. Pause sendet den Schritt erneut und "
      "setzt den Lauf fort, Einzelschritt sendet ihn erneut und hält danach an, Stopp beendet den Lauf, ohne den "
      "Prüfling zu erfassen."},
+    {runstr::IDS_RUN_PAUSED_BEFORE_CLOSING,
+     "The run is paused at item %i of %i (\"%s\"), which has failed, before its closing step %i, which puts the "
+     "tester back. Pause goes on with the closing step, Step runs it and pauses after it, Stop ends the run without "
+     "recording the DUT.",
+     "Der Lauf ist bei Prüfpunkt %i von %i (\"%s\"), der nicht bestanden hat, vor seinem abschließenden Schritt %i "
+     "angehalten, der den Tester zurückstellt. Pause setzt den Lauf mit diesem Schritt fort, Einzelschritt führt ihn "
+     "aus und hält danach an, Stopp beendet den Lauf, ohne den Prüfling zu erfassen."},
     {runstr::IDS_STOPPED_ON_FAILURE,
      "The run was stopped at its first failed result (\"Stop tests, if one test item fails\").",
      "Der Lauf wurde beim ersten nicht bestandenen Ergebnis angehalten (\"Stopp, wenn ein Testpunkt nicht "

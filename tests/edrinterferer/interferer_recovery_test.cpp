@@ -139,7 +139,9 @@ TEST_F(InterfererTest, ALostLinkIsReactivatedAndTheSweepResumes) {
 }
 
 // The test mode never comes back: after ten seconds the item ends with its
-// message, also when the tick count wraps in between.
+// message, also when the tick count wraps in between; its last step still
+// switches the generator off first, so that no interferer stays on for the
+// next items and DUTs.
 TEST(InterfererRecovery, ATestModeThatStaysAwayEndsTheItemAfterTenSeconds) {
     for (const bool wraps : {false, true}) {
         SCOPED_TRACE(wraps ? "the tick count wraps" : "no wrap");
@@ -160,7 +162,11 @@ TEST(InterfererRecovery, ATestModeThatStaysAwayEndsTheItemAfterTenSeconds) {
         const RunResult run = t.harness.Run(InCall());
 
         EXPECT_EQ(t.Boxes(), std::vector<std::string>{t.Text(IDS_CONNECTION_LOST)});
-        EXPECT_EQ(Steps(run).back(), 102);
+        const std::vector<int> steps = Steps(run);
+        ASSERT_GE(steps.size(), 2u);
+        EXPECT_EQ(steps[steps.size() - 2], 102);
+        EXPECT_EQ(steps.back(), 45);
+        EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
         const std::vector<uint64_t> reactivated = timeline.TimesOf("1;PROC:SIGN:ACT TEST");
         const std::vector<uint64_t> polls = timeline.TimesOf("1;SIGN:XST?");
         ASSERT_EQ(reactivated.size(), 1u);
@@ -175,9 +181,8 @@ TEST(InterfererRecovery, ATestModeThatStaysAwayEndsTheItemAfterTenSeconds) {
         // reached: the channel's sweep never ended.
         EXPECT_EQ(run.failed, 1);
         EXPECT_EQ(run.passed + run.invalid, 0);
-        // The generator stays on; the next run resets it first.
-        EXPECT_EQ(t.Generator().Value("OUTP"), "ON");
-        EXPECT_EQ(GeneratorCommands(run).back().rfind("POW ", 0), 0u);
+        EXPECT_EQ(t.Generator().Value("OUTP"), "OFF");
+        EXPECT_EQ(GeneratorCommands(run).back(), "OUTP:STAT OFF");
         EXPECT_EQ(t.Param(entry).adwSpuriousCounter[1], 1u);
     }
 }

@@ -9,7 +9,7 @@
 #include "app/engine/bus/BusChannels.h"
 #include "app/engine/bus/Queries.h"
 #include "app/engine/run/ChannelLists.h"
-#include "app/engine/run/StepEnd.h"
+#include "app/engine/run/StepEvaluation.h"
 #include "kitbase/PluginExports.h"
 #include "kitbase/Refusal.h"
 #include "platform/messages.h"
@@ -156,8 +156,8 @@ void Harness::RunStart(const RunOptions& options) {
     m_link.m_strWalkAwaited.Empty();   // after a run: what its last expired walk waited for
     m_link.m_strWalkSpent.Empty();
     m_link.m_bRefused = 0;
-    m_replyLost = false;
-    m_silentChannel = Channel::None;
+    m_evaluation.emplace(m_link);
+    m_goneChannel = Channel::None;
     // What the initialisation item and a call setup would have left.
     m_link.m_nInstrumentState = options.instrumentState;
     m_link.m_nSignallingState = options.signallingState;
@@ -193,36 +193,42 @@ private:
     Harness& m_harness;
 };
 
-// By the sequencer's rule of lost replies. The record of a step that the
-// end item goes on with is kept when the step has been judged.
-AfterLostReply Harness::LoseReply(const RunOptions& options, StepRecord& record, RunResult& result) {
-    record.timedOut = true;
-    ++result.timeouts;
-    if (m_link.m_bWalkExpired) {
-        record.walkAwaited = m_link.m_strWalkAwaited.str();
-        record.walkSpent = m_link.m_strWalkSpent.str();
+// The harness's part of a step's end (StepEvaluation.h), for one step: a
+// lost reply is recorded with its step, as is what a walk that ran out
+// waited for and took.
+class Harness::StepCalls final : public stepend::StepRunner {
+public:
+    StepCalls(Harness& harness, Entry& entry, const RunOptions& options, StepRecord& record, RunResult& result)
+        : m_harness(harness), m_entry(entry), m_options(options), m_record(record), m_result(result), m_items(harness) {}
+
+    stepend::RunItems& Items() override { return m_items; }
+    void CallItem() override {
+        SubModuleLink& link = m_harness.m_link;
+        if (m_options.demo)
+            m_entry.item->Item().DemoResult(&link, m_entry.param.data(), m_entry.meas.data());
+        else
+            m_entry.item->Item().EvaluateResult(&link, m_entry.param.data(), m_entry.meas.data());
     }
-    Items items(*this);
-    const LostReplyCourse course =
-        LostReplyCourseFor(options.jumpToWrapup, stepend::IsEndItemName(items.Name(m_link.m_nItem)), m_replyLost);
-    TakeLostReply(m_link, course);
-    switch (course.next) {
-    case AfterLostReply::Pause:
-        result.steps.push_back(record);
-        result.end = RunEnd::Paused;
-        break;
-    case AfterLostReply::EndItem:
-        result.steps.push_back(record);
-        stepend::JumpToEndItem(m_link, items);
-        m_replyLost = true;
-        break;
-    case AfterLostReply::EndItemWithoutDevice:
-        m_replyLost = true;
-        m_silentChannel = record.channel;
-        break;
+    // The report is not kept: a refusal's message and a lost reply's failed
+    // line stay out of the harness's sections.
+    void TakeFailureNote() override {}
+    void ReplyLost(const LostReplyCourse&, bool walkRanOut) override {
+        m_record.timedOut = true;
+        ++m_result.timeouts;
+        if (!walkRanOut) return;
+        m_record.walkAwaited = m_harness.m_link.m_strWalkAwaited.str();
+        m_record.walkSpent = m_harness.m_link.m_strWalkSpent.str();
     }
-    return course.next;
-}
+    void GiveUpDevice() override { m_harness.m_goneChannel = m_record.channel; }
+
+private:
+    Harness& m_harness;
+    Entry& m_entry;
+    const RunOptions& m_options;
+    StepRecord& m_record;
+    RunResult& m_result;
+    Harness::Items m_items;
+};
 
 Channel Harness::ChooseChannel() const { return kitbase::DeviceOfStep(m_link); }
 
@@ -297,9 +303,15 @@ bool Harness::ReadReply(const RunOptions& options, Channel channel, StepRecord& 
 }
 
 RunResult Harness::Run(const RunOptions& options) {
-    RunResult result;
     RunStart(options);
+    return Resume(options);
+}
+
+RunResult Harness::Resume(const RunOptions& options) {
+    RunResult result;
+    if (!m_evaluation) throw std::logic_error("no run to resume");
     const int count = static_cast<int>(m_entries.size());
+    const stepend::StepRules rules{options.jumpToWrapup, options.stopOnFailure};
     int steps = 0;
     const uint64_t started = m_clock.Elapsed();
     for (;; ++steps) {
@@ -344,7 +356,7 @@ RunResult Harness::Run(const RunOptions& options) {
         }
         // A device given up in the end item is sent nothing more.
         bool answerExpected = false;
-        if (m_silentChannel == Channel::None || record.channel != m_silentChannel)
+        if (m_goneChannel == Channel::None || record.channel != m_goneChannel)
             SendCommands(options, record.channel, record, &answerExpected);
         std::vector<std::string>* sent = record.channel == Channel::Tester      ? &result.commands
                                          : record.channel == Channel::Aux1      ? &result.aux1Commands
@@ -353,38 +365,25 @@ RunResult Harness::Run(const RunOptions& options) {
                                                                                 : nullptr;
         if (sent) sent->insert(sent->end(), record.commands.begin(), record.commands.end());
 
-        // A lost reply ends the step, unless the end item goes on with it.
-        std::optional<AfterLostReply> lost;
-        if (answerExpected && !options.demo && !ReadReply(options, record.channel, record))
-            lost = LoseReply(options, record, result);
-        if (lost == AfterLostReply::Pause) break;
-        if (lost == AfterLostReply::EndItem) continue;
-        if (record.reply && record.channel == Channel::Tester) result.replies.push_back(*record.reply);
-
-        // Evaluation with the stop-on-failure rule; the end item's again
-        // when its walk was given up. A stop the rule asks for ends the run
-        // after the step, whatever else the step's end does.
-        Items items(*this);
-        bool stopped = false;
-        auto evaluate = [&] {
-            if (options.demo)
-                entry.item->Item().DemoResult(&m_link, entry.param.data(), entry.meas.data());
-            else
-                entry.item->Item().EvaluateResult(&m_link, entry.param.data(), entry.meas.data());
-            kitbase::HoldRefusal(m_link);
-            if (options.stopOnFailure && stepend::StopOnFailure(m_link, items, options.jumpToWrapup)) stopped = true;
-        };
-        evaluate();
-        while (m_link.m_bWalkExpired) {
-            lost = LoseReply(options, record, result);
-            if (lost != AfterLostReply::EndItemWithoutDevice) break;
-            evaluate();
+        // The reply or its loss, the evaluation and the step's end, by the
+        // sequencer's own code.
+        StepCalls calls(*this, entry, options, record, result);
+        stepend::Evaluation evaluation;
+        if (answerExpected && !options.demo && !ReadReply(options, record.channel, record)) {
+            evaluation = m_evaluation->AfterLostReply(calls, rules);
+        } else {
+            if (record.reply && record.channel == Channel::Tester) result.replies.push_back(*record.reply);
+            evaluation = m_evaluation->AfterReply(calls, rules);
         }
-        if (lost == AfterLostReply::Pause) {
-            if (stopped) result.end = RunEnd::Stopped;
+        if (evaluation.next == stepend::Evaluated::SentAgain) {
+            result.steps.push_back(record);
+            result.end = evaluation.stops ? RunEnd::Stopped : RunEnd::Paused;
             break;
         }
-        if (lost == AfterLostReply::EndItem) continue;
+        if (evaluation.next == stepend::Evaluated::AtEndItem) {
+            result.steps.push_back(record);
+            continue;
+        }
         if (m_link.m_bUpdateRequest) {
             m_link.m_bUpdateRequest = 0;
             platform::SendToMainWindow(WM_TV_AUTO_SAVE_REPORT, 0, 0);
@@ -393,19 +392,20 @@ RunResult Harness::Run(const RunOptions& options) {
         record.finished = m_link.m_bFinished != 0;
         result.steps.push_back(record);
 
-        // The step's end, by the sequencer's own code.
-        const stepend::AfterStep after = stepend::FinishStep(m_link, items, options.jumpToWrapup);
-        if (stopped || after == stepend::AfterStep::Stop) {
+        // A stop the rule asks for ends the run after the step, whatever
+        // else the step's end does.
+        const stepend::StepOutcome after = m_evaluation->EndStep(calls, rules);
+        if (evaluation.stops || after == stepend::StepOutcome::Stop) {
             result.end = RunEnd::Stopped;
-            break;
-        }
-        if (after == stepend::AfterStep::Pause) {
-            result.end = RunEnd::Paused;
             break;
         }
         if (m_link.m_dwStepDelay > 0) {
             m_clock.Advance(m_link.m_dwStepDelay);
             m_link.m_dwStepDelay = 0;
+        }
+        if (after == stepend::StepOutcome::Pause || after == stepend::StepOutcome::PauseBeforeClose) {
+            result.end = RunEnd::Paused;
+            break;
         }
     }
     result.passed = m_link.m_nPassedCount;

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/run/LostReplyCourse.h"
+#include "app/engine/run/StepEvaluation.h"
 #include "kitbase/StepDevice.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
@@ -79,7 +79,7 @@ using Channel = kitbase::StepDevice;
 enum class RunEnd {
     Completed,   // no item left
     Stopped,     // an item sent the run to Test End while "Jump To Wrapup" is off
-    Paused,      // step action pause, or a reply time-out without "Jump To Wrapup"
+    Paused,      // step action pause, or a reply time-out or a walk that ran out without "Jump To Wrapup"
     StepLimit,   // the harness's guard against an endless run
 };
 
@@ -219,6 +219,10 @@ public:
 
     // Run start and the sequencer's loop until the run ends.
     RunResult Run(const RunOptions& options = {});
+    // Goes on with a run that paused, as Pause does in the program, until
+    // it ends again; the result holds the steps from there on (the counters
+    // are the run's). The options are the run's.
+    RunResult Resume(const RunOptions& options = {});
 
     // Report replay of one entry: the result sections in an export pass,
     // as the exporter receives them ("ShowTestName(1,Detach device:,(null),(null))").
@@ -254,9 +258,8 @@ private:
     bool ReadReply(const RunOptions& options, Channel channel, StepRecord& record);
     // The run's items for the sequencer's end of a step (StepEnd.h).
     class Items;
-    // A reply time-out, or a walk given up, recorded with its step and
-    // taken by the sequencer's rule: what the run does next.
-    AfterLostReply LoseReply(const RunOptions& options, StepRecord& record, RunResult& result);
+    // The harness's part of a step's end (StepEvaluation.h).
+    class StepCalls;
 
     platform::RecordingRunHost m_host;
     platform::ScopedRunHost m_hostScope{&m_host};
@@ -269,10 +272,10 @@ private:
     std::function<void(const std::string&)> m_onTesterCommand;
     std::vector<Entry> m_entries;
     std::vector<std::string> m_names;
-    // The run came to the end item by a lost reply; the channel whose device
-    // the end item then gave up (None: no such channel).
-    bool m_replyLost = false;
-    Channel m_silentChannel = Channel::None;
+    // The order around every step's end, afresh for every run.
+    std::optional<stepend::StepEvaluation> m_evaluation;
+    // The channel whose device the end item gave up (None: no such channel).
+    Channel m_goneChannel = Channel::None;
 };
 
 // A profile of the test tree or of a plug-in folder, by its path from the

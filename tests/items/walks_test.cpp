@@ -4,7 +4,8 @@
 // event awaited: the tester answers every query, so no reply time-out fires.
 // Each walk ends once the tester port's time-out has passed since its first
 // round (virtual time), as a reply time-out: one failed result and on to
-// Test End with "Jump To Wrapup", a pause without.
+// Test End with "Jump To Wrapup", after the item's closing step where it
+// has one that puts the tester back; a pause without.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,6 +152,21 @@ TEST(Walks, AWalkThatNeverEndsEndsAfterTheTimeoutWithOneFailedResult) {
         EXPECT_EQ(r.run.end, RunEnd::Completed);
         // The end item ran after the walk was given up.
         EXPECT_EQ(r.run.itemsEntered.back(), 1);
+        // The relative power item puts the tester back first (its level
+        // mode and the enhanced power control, on at the start); the power
+        // step's change of the DUT's power is what it is for, and the call
+        // setup has nothing to put back.
+        const auto ranOut = std::find_if(r.run.steps.begin(), r.run.steps.end(),
+                                         [](const itemharness::StepRecord& s) { return s.timedOut; });
+        ASSERT_NE(ranOut, r.run.steps.end());
+        ASSERT_NE(ranOut + 1, r.run.steps.end());
+        if (std::string(w.plugin) == "HighrateLevelRatio") {
+            EXPECT_EQ(ranOut[1].item, 0);
+            EXPECT_EQ(ranOut[1].step, 51);
+            EXPECT_EQ(ranOut[1].commands, (std::vector<std::string>{"1;LEV:MODE MAN", "1;PROC:SSIG:PCTR:ENH AUT"}));
+        } else {
+            EXPECT_EQ(ranOut[1].item, 1);
+        }
     }
 }
 

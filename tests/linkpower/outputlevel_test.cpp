@@ -545,10 +545,14 @@ std::vector<std::string> Walking(double first, double step, size_t count) {
 // The 100 readings of the arrays are the walk's bound, and the walk ends
 // only on the DUT's word: a DUT that never gives it (every step within its
 // limits) fails the item when the walk has no room for its next reading.
-// The run goes on as after any walk that ran out: one failed result, on to
-// the end item; the item names what it waited for and the readings taken,
-// and the readings stay in the report without an end that was not reached.
-TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItem) {
+// The item names what it waited for and the readings taken, and its
+// closing step still puts the tester back, as after any other failed
+// measurement: the measurement aborted, the maximum input level and the
+// enhanced power control (on at the start) restored; then the run goes on
+// at the end item. The readings stay in the report without an end that was
+// not reached. Without "Jump To Wrapup" the run pauses before the closing
+// step, and Pause goes on with it.
+TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItemAndPutsTheTesterBack) {
     struct Case {
         const char* what;
         std::vector<std::string> states, readings;
@@ -575,6 +579,9 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItem) {
         {"no room left for channel 3", channelOneUp, Walking(-390.0, 4.0, 100),
          "the DUT at its lowest power (RMIN) on channel 78", 100, {1, 1, 0}, {1, 1, 0}, {}, 4, 2, 0, 98, 1},
     };
+    // The enhanced power control was on at the start; the maximum input
+    // level read at step 2 was 5.0 dBm.
+    const std::vector<std::string> closing{"1;ABOR:POW:TIME", "1;LEV:MAX 5.0", "1;PROC:SSIG:PCTR:ENH AUT"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Harness h;
@@ -590,17 +597,24 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItem) {
         EXPECT_EQ(ranOut->walkAwaited, c.awaited);
         EXPECT_EQ(ranOut->walkSpent, "100 readings");
         EXPECT_EQ(ranOut->commands, c.lastStep);
+        // The closing step follows, and the end item after it.
+        ASSERT_NE(ranOut + 1, run.steps.end());
+        EXPECT_EQ(ranOut[1].item, entry);
+        EXPECT_EQ(ranOut[1].step, 35);
+        EXPECT_EQ(ranOut[1].commands, closing);
+        EXPECT_EQ(h.Tester()->Value("ENH"), "AUT");
+        EXPECT_EQ(run.itemsEntered.back(), 1);
         // Every step passed: the walk's end is the one failed result, but
         // for a minimum above its limit.
         EXPECT_EQ(run.failed, 1 + c.minimaAbove);
         EXPECT_EQ(run.invalid, 0);
         EXPECT_EQ(run.passed, static_cast<int>(c.downSteps + c.upSteps + c.minima) - c.minimaAbove);
-        EXPECT_EQ(run.itemsEntered.back(), 1);   // on at the end item
         EXPECT_EQ(Count(run, "1;READ:POW:TIME?"), c.queries);
         const OutputLevelParam& p = h.ParamAs<OutputLevelParam>(entry);
         const OutputLevelMeas& m = h.MeasAs<OutputLevelMeas>(entry);
         EXPECT_EQ(p.dwStepCounter, 99u);
         EXPECT_EQ(m.abPowerControlExecuted[99], 1);
+        // The closing step ends no channel.
         for (int ch = 0; ch < 3; ++ch) {
             EXPECT_EQ(p.abChannelDownDone[ch], c.downDone[ch]) << ch;
             EXPECT_EQ(p.abChannelDone[ch], c.done[ch]) << ch;
@@ -618,23 +632,39 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItem) {
         EXPECT_EQ(down, c.downSteps);
         EXPECT_EQ(up, c.upSteps);
 
-        // Without "Jump To Wrapup" the run pauses there, as at any walk that
-        // ran out, and counts nothing for it.
         EXPECT_EQ(std::count_if(report.begin(), report.end(),
                                 [](const std::string& line) { return line.ends_with(",dBm,0,1)"); }),
                   c.minimaAbove);
 
+        // Without "Jump To Wrapup" the run pauses before the closing step,
+        // the item failed; Pause goes on with the closing step, not with
+        // the walk, which would only run out again.
         Harness paused;
         paused.UseTester(ScriptedTester(c.readings, ScriptedStates(c.states)));
-        paused.Add(level, PowerControl(false));
+        const int pausedEntry = paused.Add(level, PowerControl(false));
+        paused.Add(LoadedItem::Get("Wrapup"));
         RunOptions options = InCall();
         options.jumpToWrapup = false;
         const RunResult stopped = paused.Run(options);
         EXPECT_EQ(stopped.end, RunEnd::Paused);
-        EXPECT_EQ(stopped.failed, c.minimaAbove);
+        EXPECT_EQ(stopped.failed, 1 + c.minimaAbove);
         ASSERT_FALSE(stopped.steps.empty());
         EXPECT_TRUE(stopped.steps.back().timedOut);
         EXPECT_EQ(stopped.steps.back().walkAwaited, c.awaited);
+        EXPECT_EQ(paused.Link().m_nStep, 35);
+        EXPECT_EQ(paused.Tester()->Value("ENH"), "OFF");
+        const RunResult resumed = paused.Resume(options);
+        EXPECT_EQ(resumed.end, RunEnd::Completed);
+        ASSERT_FALSE(resumed.steps.empty());
+        EXPECT_EQ(resumed.steps[0].item, pausedEntry);
+        EXPECT_EQ(resumed.steps[0].step, 35);
+        EXPECT_EQ(resumed.steps[0].commands, closing);
+        EXPECT_EQ(resumed.itemsEntered, std::vector<int>{1});
+        EXPECT_EQ(resumed.timeouts, 0);
+        EXPECT_EQ(resumed.failed, 1 + c.minimaAbove);
+        EXPECT_EQ(paused.Tester()->Value("ENH"), "AUT");
+        for (int ch = 0; ch < 3; ++ch)
+            EXPECT_EQ(paused.ParamAs<OutputLevelParam>(pausedEntry).abChannelDone[ch], c.done[ch]) << ch;
     }
 }
 

@@ -2,7 +2,8 @@
 // search's levels against a DUT whose PER follows the generator's level,
 // the window's edges, the confirmation with the configured packets, the
 // level that would fall below the start level, the bound of a search that
-// never reaches the window, the channel scan, the attenuation question, the
+// never reaches the window (both leave the search's range and end the
+// same way), the channel scan, the attenuation question, the
 // DUT's packet count in place of a "NAN" fetch, the stored results' sizes
 // and the demo values.
 #include <gtest/gtest.h>
@@ -92,29 +93,32 @@ TEST_F(LowLossHuntTest, TheSearchHalvesItsStepOnceThePerHasBeenBelowTheWindow) {
 
 // The window is "Limit PER" ± "Threshold", both ends inside. A PER below it
 // at the start level would take the search below the start level; a PER
-// that never leaves 100 % ends the channel before 0 dBm is passed.
+// that never leaves 100 % ends the channel before 0 dBm is passed. Either
+// search has left its range: one failed result, a message that says why,
+// and on to Test End.
 TEST_F(LowLossHuntTest, TheWindowAndTheEndsOfASearch) {
     struct Case {
         const char* per;
         std::vector<std::string> levels;
         std::vector<std::string> packets;
         int passed, failed, invalid;
-        bool boxTooHigh;
+        const char* box;   // null: none
         uint8_t executed;
-        // A search that reached its bound: what its failed line names as
-        // awaited and as taken.
-        std::string awaited{}, spent{};
     };
     const std::vector<std::string> climb = {"-90.0", "-77.2", "-64.4", "-51.6", "-38.8", "-26.0", "-13.2", "-0.4"};
     const Case cases[] = {
-        {"28.8", {"-90.0", "-90.0"}, {"200", "1000"}, 1, 0, 0, false, 1},
-        {"32.8", {"-90.0", "-90.0"}, {"200", "1000"}, 1, 0, 0, false, 1},
-        {"32.9", climb, {"200"}, 0, 1, 0, false, 1, "a PER within 28.8 to 32.8 % on channel 0",
-         "8 measurements (the last at -0.4 dBm: PER 32.90 %)"},
-        {"100", climb, {"200"}, 0, 1, 0, false, 1, "a PER within 28.8 to 32.8 % on channel 0",
-         "8 measurements (the last at -0.4 dBm: PER 100.00 %)"},
-        {"28.7", {"-90.0"}, {"200"}, 0, 1, 0, true, 1},
-        {"NAN", {"-90.0"}, {"200"}, 0, 0, 1, false, 0xFF},
+        {"28.8", {"-90.0", "-90.0"}, {"200", "1000"}, 1, 0, 0, nullptr, 1},
+        {"32.8", {"-90.0", "-90.0"}, {"200", "1000"}, 1, 0, 0, nullptr, 1},
+        {"32.9", climb, {"200"}, 0, 1, 0,
+         "The PER search gave up after 8 measurements (the last at -0.4 dBm: PER 32.90 %) without a PER within "
+         "28.8 to 32.8 % on channel 0.",
+         1},
+        {"100", climb, {"200"}, 0, 1, 0,
+         "The PER search gave up after 8 measurements (the last at -0.4 dBm: PER 100.00 %) without a PER within "
+         "28.8 to 32.8 % on channel 0.",
+         1},
+        {"28.7", {"-90.0"}, {"200"}, 0, 1, 0, kTooHigh, 1},
+        {"NAN", {"-90.0"}, {"200"}, 0, 0, 1, nullptr, 0xFF},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.per);
@@ -132,24 +136,16 @@ TEST_F(LowLossHuntTest, TheWindowAndTheEndsOfASearch) {
         EXPECT_EQ(run.passed, c.passed);
         EXPECT_EQ(run.failed, c.failed);
         EXPECT_EQ(run.invalid, c.invalid);
-        // The bound of the search ends it as a walk that ran out.
-        EXPECT_EQ(run.timeouts, c.awaited.empty() ? 0 : 1);
-        const auto ranOut = std::find_if(run.steps.begin(), run.steps.end(),
-                                         [](const itemharness::StepRecord& s) { return s.timedOut; });
-        if (!c.awaited.empty()) {
-            ASSERT_NE(ranOut, run.steps.end());
-            EXPECT_EQ(ranOut->walkAwaited, c.awaited);
-            EXPECT_EQ(ranOut->walkSpent, c.spent);
-        }
+        EXPECT_EQ(run.timeouts, 0);
         std::vector<std::string> boxes;
         for (const auto& box : h.Host().Boxes()) boxes.push_back(box.text);
-        EXPECT_EQ(boxes, c.boxTooHigh ? std::vector<std::string>{kTooHigh} : std::vector<std::string>{});
+        EXPECT_EQ(boxes, c.box ? std::vector<std::string>{c.box} : std::vector<std::string>{});
         const LowLossHuntMeas& m = Meas(h, entry);
         EXPECT_EQ(m.abPerExecuted[0], c.executed);
         EXPECT_EQ(m.abPerPassed[0], c.passed);
         EXPECT_EQ(m.anTestCount[0], c.executed == 1 ? static_cast<int>(c.levels.size()) : 0);
         // The step that would go below the start level sends nothing.
-        if (c.boxTooHigh) {
+        if (c.box == kTooHigh) {
             EXPECT_EQ(itemharness::CommandsOf(run, 5).size(), 3u);
         }
     }
@@ -157,11 +153,17 @@ TEST_F(LowLossHuntTest, TheWindowAndTheEndsOfASearch) {
 
 // A DUT whose PER jumps from 100 % to none within 0.1 dB never comes into
 // the window: from the finest step on the level swings by 0.1 dB until the
-// channel has had 64 measurements. The search then ends as a walk that ran
-// out: one failed result, whose failed line names the window awaited and
-// what the search took; the channel's PER shows as measured, without a
-// verdict of its own.
+// channel has had 64 measurements. The search has then left its range, as
+// one that would fall below the start level has, and ends the same way:
+// one failed result, a message that names the window awaited and what the
+// search took, and on to Test End; without "Jump To Wrapup" the run ends
+// there, saying that the DUT was not recorded, where a pause would only
+// meet the bound again. The channel's PER shows as measured, without a
+// verdict of its own, and the item's failed line gives the message.
 TEST_F(LowLossHuntTest, ASearchThatNeverReachesTheWindowEndsAfter64Measurements) {
+    const std::string why =
+        "The PER search gave up after 64 measurements (the last at -67.1 dBm: PER 100.00 %) without a PER within "
+        "28.8 to 32.8 % on channel 0.";
     FollowLevel(harness, [](double level) { return level < -67.05 ? 100.0 : 0.0; });
     const int entry = harness.Add(hunt);
     harness.Add(end);
@@ -171,34 +173,39 @@ TEST_F(LowLossHuntTest, ASearchThatNeverReachesTheWindowEndsAfter64Measurements)
     for (size_t i = 9; i < levels.size(); ++i) EXPECT_EQ(levels[i], i % 2 ? "-67.1" : "-67.0") << i;
     EXPECT_EQ(run.end, itemharness::RunEnd::Completed);
     EXPECT_EQ(run.itemsEntered, (std::vector<int>{0, 1}));
-    EXPECT_EQ(run.timeouts, 1);
-    ASSERT_FALSE(run.steps.empty());
-    const auto ranOut = std::find_if(run.steps.begin(), run.steps.end(),
-                                     [](const itemharness::StepRecord& s) { return s.timedOut; });
-    ASSERT_NE(ranOut, run.steps.end());
-    EXPECT_EQ(ranOut->walkAwaited, "a PER within 28.8 to 32.8 % on channel 0");
-    EXPECT_EQ(ranOut->walkSpent, "64 measurements (the last at -67.1 dBm: PER 100.00 %)");
+    EXPECT_EQ(run.timeouts, 0);
+    EXPECT_EQ(Boxes(), std::vector<std::string>{why});
+    // Given up at the DUT's test end, straight on to Test End.
+    const auto last = std::find_if(run.steps.rbegin(), run.steps.rend(),
+                                   [&](const itemharness::StepRecord& s) { return s.item == entry; });
+    ASSERT_NE(last, run.steps.rend());
+    EXPECT_EQ(last->step, 6);
+    EXPECT_EQ(last->stepAction, STEP_GOTO_TEST_END);
     EXPECT_EQ(run.failed, 1);
     EXPECT_EQ(run.passed + run.invalid, 0);
     EXPECT_EQ(Meas(harness, entry).anTestCount[0], 64);
     EXPECT_EQ(Meas(harness, entry).abPerPassed[0], 0);
     EXPECT_EQ(Meas(harness, entry).abPerExecuted[0], 1);
+    EXPECT_EQ(harness.Link().m_strFailureNote.str(), why);
     const std::vector<std::string> report = harness.ExportReport(entry);
     EXPECT_NE(std::find_if(report.begin(), report.end(),
                            [](const std::string& line) { return line.find(",30.8d,") != std::string::npos &&
                                                                 line.ends_with(",%,255,1)"); }),
               report.end());
 
-    // Without "Jump To Wrapup" the run pauses there and counts nothing.
-    itemharness::Harness paused;
-    FollowLevel(paused, [](double level) { return level < -67.05 ? 100.0 : 0.0; });
-    paused.Add(hunt);
+    // Without "Jump To Wrapup" the run ends there, its box saying so.
+    itemharness::Harness stopped;
+    FollowLevel(stopped, [](double level) { return level < -67.05 ? 100.0 : 0.0; });
+    stopped.Add(hunt);
+    stopped.Add(end);
     itemharness::RunOptions options = LeSelected();
     options.jumpToWrapup = false;
-    const RunResult stopped = paused.Run(options);
-    EXPECT_EQ(stopped.end, itemharness::RunEnd::Paused);
-    EXPECT_EQ(stopped.failed, 0);
-    EXPECT_TRUE(stopped.steps.back().timedOut);
+    const RunResult ended = stopped.Run(options);
+    EXPECT_EQ(ended.end, itemharness::RunEnd::Stopped);
+    EXPECT_EQ(ended.failed, 1);
+    EXPECT_EQ(ended.timeouts, 0);
+    EXPECT_EQ(ended.itemsEntered, std::vector<int>{0});
+    EXPECT_EQ(BoxTexts(stopped.Host()), std::vector<std::string>{why + "\nThe run was ended and the DUT not recorded."});
 }
 
 // Channels 10 to 12, each searched from the start level; the PER has been

@@ -50,6 +50,20 @@ protected:
         };
     }
 
+    // A fresh station for the next case: the plug-ins scanned again, no
+    // sequence, nothing shown, saved or counted, the tester answering as
+    // the rules and values say.
+    void Afresh(const std::string& rules, const std::string& values) {
+        ClosePlugins();
+        app.FreeSequence();
+        host.Clear();
+        m_yield.clear();
+        m_output.saved.clear();
+        std::filesystem::remove_all(m_folder / "AUTOSAVE");
+        app.ScanTestItems();
+        UseTester(rules, values);
+    }
+
     static std::string ReadFile(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);
         std::stringstream text;
@@ -166,14 +180,7 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ClosePlugins();
-        app.FreeSequence();
-        host.Clear();
-        m_yield.clear();
-        m_output.saved.clear();
-        std::filesystem::remove_all(m_folder / "AUTOSAVE");
-        app.ScanTestItems();
-        UseTester(c.rules, c.values);
+        Afresh(c.rules, c.values);
         app.m_pSettings->m_Remote.m_nTimeout = 1;
         Add(kInitialising);
         Add<char>(kCallSetupItem, c.item ? nullptr : c.edit);
@@ -217,5 +224,94 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
             EXPECT_GE(asked, 2);
             EXPECT_LE(asked, c.mostStateQueries);
         }
+    }
+}
+
+// The power-control walk that runs out of its 100 readings fails the item,
+// and the item's closing step still puts the tester back: the measurement
+// aborted, the maximum input level restored and the enhanced power control,
+// on at the start, switched on again, before Test End's first command. With
+// "Jump To Wrapup" the run then goes on at Test End; without it the run
+// pauses before the closing step with one box that says so, and Pause (or
+// Step) goes on with the closing step instead of meeting the bound again.
+TEST_F(WalksRun, AWalkThatRunsOutPutsTheTesterBack) {
+    struct Case {
+        const char* name;
+        bool jumpToWrapup;
+        int resume;   // the run command given at the pause
+    };
+    const Case cases[] = {
+        {"Jump To Wrapup", true, 0},
+        {"paused, Pause", false, RUN_RUNNING},
+        {"paused, Step", false, RUN_SINGLE_STEP},
+    };
+    const Answers neverAtMinimum = PowerControlWalk(3.0, -4.0, {"NONE"});
+    const std::string why =
+        "took 100 readings waiting for the DUT at its lowest power (RMIN) on channel 0; the Mestor last answered "
+        "\"NONE\" to \"1;PCON:STAT?\"";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Afresh(neverAtMinimum.rules, neverAtMinimum.values);
+        app.m_pSettings->m_bJumpToWrapup = c.jumpToWrapup ? 1 : 0;
+        Add(kInitialising);
+        Add(kCallSetupItem);
+        Add<char>("Bluetooth Power", PowerControl);
+        Add(kEndItem);
+        constexpr int kPower = 2;
+        if (c.jumpToWrapup) {
+            RunToEnd();
+        } else {
+            app.m_nRunStatus = RUN_RUNNING;
+            app.StartRun();
+            // The walk's 300 steps go over a real line: bounded far above
+            // what a busy machine needs.
+            const auto hung = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+            while (app.m_nRunStatus != RUN_PAUSED && app.m_nRunStatus != RUN_IDLE &&
+                   std::chrono::steady_clock::now() < hung)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ASSERT_EQ(app.m_nRunStatus, RUN_PAUSED);
+            const std::string box = std::string("T") + why.substr(1) +
+                                    "\n\nThe run is paused at item 3 of 4 (\"Bluetooth Power\"), which has failed, "
+                                    "before its closing step 35, which puts the tester back. Pause goes on with the "
+                                    "closing step, Step runs it and pauses after it, Stop ends the run without "
+                                    "recording the DUT.";
+            EXPECT_EQ(BoxTexts(), std::vector<std::string>{box});
+            EXPECT_EQ(app.m_pLink->m_nItem, kPower);
+            EXPECT_EQ(app.m_pLink->m_nStep, 35);
+            app.m_nRunStatus = c.resume;
+            if (c.resume == RUN_SINGLE_STEP) {
+                ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+                // The closing step ran, and the run waits at Test End.
+                EXPECT_EQ(app.m_pLink->m_nItem, kPower + 1);
+                EXPECT_EQ(app.m_pLink->m_nStep, 0);
+                app.m_nRunStatus = RUN_RUNNING;
+            }
+            const auto ended = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+            while (app.m_nRunStatus != RUN_IDLE && std::chrono::steady_clock::now() < ended)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            ASSERT_EQ(app.m_nRunStatus, RUN_IDLE);
+            app.WaitForRunEnd();
+            EXPECT_EQ(BoxTexts().size(), 1u);
+        }
+        EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+        EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
+        EXPECT_TRUE(DutFailed(app));
+        EXPECT_EQ(m_yield, std::vector<int>{0});
+        EXPECT_EQ(app.m_Document.FailureNote(kPower).str(), why);
+        ExpectEveryCountedResultShown(app);
+        // After the walk's last state query: the closing step, then Test End.
+        const std::vector<std::string> received = m_tester->Received();
+        const auto lastState = std::find(received.rbegin(), received.rend(), "1;PCON:STAT?");
+        ASSERT_NE(lastState, received.rend());
+        const std::vector<std::string> after(lastState.base(), received.end());
+        // The maximum input level read at the start (the item sets it
+        // itself unless the tester's level mode is automatic).
+        std::vector<std::string> closing{"1;ABOR:POW:TIME"};
+        if (std::count(received.begin(), received.end(), "1;LEV:MAX?") > 0) closing.push_back("1;LEV:MAX 5.0");
+        closing.push_back("1;PROC:SSIG:PCTR:ENH AUT");
+        ASSERT_GT(after.size(), closing.size());
+        EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + static_cast<long>(closing.size())), closing);
+        EXPECT_EQ(std::count(after.begin(), after.end(), "1;READ:POW:TIME?"), 0);
+        EXPECT_EQ(std::count(received.begin(), received.end(), "1;PROC:SSIG:PCTR:ENH OFF"), 1);
     }
 }

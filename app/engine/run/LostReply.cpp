@@ -56,50 +56,45 @@ CString SequencerThread::PausedText(ReplyLoss loss) {
     return text;
 }
 
+// The item's walk ran out and the item has failed; the run waits before
+// its closing step, which puts the tester back.
+CString SequencerThread::PausedBeforeClosingText() {
+    const SubModuleLink& link = Link();
+    const CTelvanoDoc& doc = Doc();
+    const int item = link.m_nItem;
+    if (item < 0 || item >= doc.ItemNames().GetSize()) return CString();
+    CString text;
+    text.Format(AppText(runstr::IDS_RUN_PAUSED_BEFORE_CLOSING), item + 1, static_cast<int>(doc.ItemNames().GetSize()),
+                doc.ItemNames()[item].c_str(), link.m_nStep);
+    return text;
+}
+
 CString SequencerThread::WithPausedText(const CString& message, const CString& paused) {
     if (paused.IsEmpty()) return message;
     return message.IsEmpty() ? paused : message + "\n\n" + paused;
 }
 
-// The course is the one rule of lost replies (LostReplyCourse.h). A pause
-// empties the command lists, so the step's commands are not sent again
-// ahead of its new ones. When the end item goes on without its device, the
-// run ends as completed and failed with its report, yield and history, and
-// the operator is told why.
+// The course is the one rule of lost replies (LostReplyCourse.h), carried
+// out by the step's evaluation (StepEvaluation.h). When the end item goes
+// on without its device, the run ends as completed and failed with its
+// report, yield and history, and the operator is told why.
 void SequencerThread::HandleLostReply() {
-    bool showMessage = false;
-    const int channel = m_app.m_nActiveChannel;
-    CString message;
-    {
-        std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
-        SubModuleLink& link = Link();
-        const LostReplyCourse course =
-            LostReplyCourseFor(m_app.m_pSettings->m_bJumpToWrapup, InEndItem(), m_bReplyLost);
-        // Made before the step's lists are emptied: they name its command
-        // and the last answer.
-        message = LossMessage(m_loss, channel);
-        if (course.itemFails) Doc().SetFailureNote(link.m_nItem, LossNote(m_loss));
-        TakeLostReply(link, course);
-        switch (course.next) {
-            case AfterLostReply::EndItem:
-                JumpToEndItem();
-                m_bReplyLost = true;
-                break;
-            case AfterLostReply::EndItemWithoutDevice:
-                m_bReplyLost = true;
-                m_nGoneChannel = channel;
-                m_goneLoss = m_loss;
-                m_goneMessage = message;
-                m_app.m_nEngineState = SEQ_EVALUATE;
-                break;
-            case AfterLostReply::Pause:
-                m_app.RequestPause();
-                showMessage = true;
-                message = WithPausedText(message, PausedText(m_loss));
-                break;
-        }
-    }
-    if (showMessage) platform::MessageBox(message.str());
+    std::unique_lock<RunDataLock> lock(m_app.m_RunLock);
+    TakeEvaluation(m_evaluation.AfterLostReply(*this, Rules()), lock);
+}
+
+// Made before the step's lists are emptied: they name its command and the
+// last answer.
+void SequencerThread::ReplyLost(const LostReplyCourse& course, bool walkRanOut) {
+    if (walkRanOut) m_loss = ReplyLoss::WalkExpired;
+    m_lossMessage = LossMessage(m_loss, m_app.m_nActiveChannel);
+    if (course.itemFails) Doc().SetFailureNote(Link().m_nItem, LossNote(m_loss));
+}
+
+void SequencerThread::GiveUpDevice() {
+    m_nGoneChannel = m_app.m_nActiveChannel;
+    m_goneLoss = m_loss;
+    m_goneMessage = m_lossMessage;
 }
 
 // Not sent: the device of the channel has been given up (see above).

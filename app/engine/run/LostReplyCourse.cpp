@@ -3,7 +3,11 @@
 #include "app/engine/run/ChannelLists.h"
 #include "kitbase/SubModuleLink.h"
 
-LostReplyCourse LostReplyCourseFor(bool jumpToWrapup, bool inEndItem, bool lostBefore) {
+LostReplyCourse LostReplyCourseFor(bool jumpToWrapup, bool inEndItem, bool lostBefore, WalkEnd walk) {
+    if (walk != WalkEnd::None && !inEndItem) {
+        if (jumpToWrapup) return {true, AfterLostReply::ClosingStep};
+        if (walk == WalkEnd::ClosingStepOnly) return {true, AfterLostReply::PauseBeforeClosingStep};
+    }
     if (!jumpToWrapup) return {false, AfterLostReply::Pause};
     if (!inEndItem) return {true, AfterLostReply::EndItem};
     return {!lostBefore, AfterLostReply::EndItemWithoutDevice};
@@ -17,7 +21,13 @@ void TakeLostReply(SubModuleLink& link, const LostReplyCourse& course) {
     link.m_bWalkExpired = 0;
     link.m_strWalkAwaited.Empty();
     link.m_strWalkSpent.Empty();
-    if (course.next == AfterLostReply::Pause) return;
+    switch (course.next) {
+        case AfterLostReply::Pause:
+        case AfterLostReply::ClosingStep:
+        case AfterLostReply::PauseBeforeClosingStep: return;
+        case AfterLostReply::EndItem:
+        case AfterLostReply::EndItemWithoutDevice: break;
+    }
     EmptyChannelReplies(link);
     link.m_strAux1Device.Empty();
     link.m_strAux2Device.Empty();

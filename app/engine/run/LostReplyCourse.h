@@ -17,6 +17,26 @@ enum class AfterLostReply {
     // The end item goes on without it: this step is judged with no reply,
     // and nothing more is sent to that channel.
     EndItemWithoutDevice,
+    // The item's walk ran out and the item goes on at its closing step,
+    // which puts the tester back; once the item has ended, the run goes on
+    // at the end item.
+    ClosingStep,
+    // Without "Jump To Wrapup", after a walk that met a bound of the item's
+    // own (sent again, it would only meet it again): the run pauses before
+    // the item's closing step, and resuming goes on with it.
+    PauseBeforeClosingStep,
+};
+
+// What the item made of a walk that ran out.
+enum class WalkEnd {
+    // No walk ran out (a reply was lost), or the item names no closing step.
+    None,
+    // The item goes on at its closing step; the walk, bounded by time, can
+    // be tried afresh.
+    ClosingStep,
+    // The same after a walk bounded by the item itself (its table full),
+    // which cannot.
+    ClosingStepOnly,
 };
 
 struct LostReplyCourse {
@@ -30,13 +50,17 @@ struct LostReplyCourse {
 
 // jumpToWrapup: the run's setting; inEndItem: the step is one of an end
 // item ("Test End", "Extended Test End"); lostBefore: the run came to the
-// end item because an earlier reply was lost.
-LostReplyCourse LostReplyCourseFor(bool jumpToWrapup, bool inEndItem, bool lostBefore);
+// end item because an earlier reply was lost; walk: what the item made of
+// the walk that ran out. A walk in the end item takes the course of any
+// reply lost there.
+LostReplyCourse LostReplyCourseFor(bool jumpToWrapup, bool inEndItem, bool lostBefore, WalkEnd walk = WalkEnd::None);
 
 // The link after a lost reply, made ready for what comes next: the failed
 // result counted, the step's commands, LE request and walk given up (a walk
 // starts afresh when its step is sent again); on the way to the end item
 // also the replies, and the item left at its first step unfinished, so that
-// the runner's jump starts the end item there. The runner makes the failure
-// note before (the step's commands name what was lost) and jumps after.
+// the runner's jump starts the end item there. On the way to the item's
+// closing step the step ends as any other does. The runner makes the
+// failure note before (the step's commands name what was lost) and jumps
+// after.
 void TakeLostReply(SubModuleLink& link, const LostReplyCourse& course);

@@ -48,6 +48,8 @@ constexpr UINT IDS_WALK_AWAITED_ANSWER = 9924;
 constexpr UINT IDS_RUN_PAUSED_HOW = 9929;
 // The same after a closed line, which stays closed for the rest of the run.
 constexpr UINT IDS_RUN_PAUSED_LINE_CLOSED = 9936;
+// The same before the closing step (%i) of an item whose walk ran out.
+constexpr UINT IDS_RUN_PAUSED_BEFORE_CLOSING = 9988;
 // The run stopped at its first failed result (the report setting).
 constexpr UINT IDS_STOPPED_ON_FAILURE = 9934;
 

@@ -31,7 +31,8 @@ constexpr int64_t kPausedWaitMs = 250;
 
 }  // namespace
 
-SequencerThread::SequencerThread(CTelvanoApp& app) : m_app(app), m_srq(app.m_nRunStatus.Wake()) {}
+SequencerThread::SequencerThread(CTelvanoApp& app)
+    : m_evaluation(*app.m_pLink), m_items(app.m_Document), m_app(app), m_srq(app.m_nRunStatus.Wake()) {}
 
 SequencerThread::~SequencerThread() { Join(); }
 
@@ -62,11 +63,7 @@ void SequencerThread::RunPass() {
         case SEQ_READ: PassRead(); break;
         case SEQ_EVALUATE: PassEvaluate(); break;
         case SEQ_DELAY: PassDelay(); break;
-        case SEQ_TIMEOUT:
-            // The lost reply may send the step on to its evaluation instead.
-            m_app.m_nEngineState = SEQ_PREPARE_SEND;
-            HandleLostReply();
-            break;
+        case SEQ_TIMEOUT: HandleLostReply(); break;
         default: m_app.m_nEngineState = SEQ_PREPARE_SEND; break;
     }
 }
@@ -216,50 +213,9 @@ void SequencerThread::PassEvaluate() {
         m_app.m_nEngineState = SEQ_PREPARE_SEND;
         return;
     }
-    SubModuleLink& link = Link();
-    const AppSettings& settings = *m_app.m_pSettings;
-    bool outputRequested;
-    DWORD delay = 0;
-    {
-        std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
-        // A step refused while it was sent has nothing to evaluate.
-        if (!m_bSendRefused) EvaluateStep();
-        // A walk (a status poll, a power step until the DUT's limit) that
-        // never ended: the step's reply is lost.
-        if (link.m_bWalkExpired) {
-            LoseReply(ReplyLoss::WalkExpired);
-            return;
-        }
-        if (!(link.m_dwReportOptions & RPT_LIVE_UPDATE) && settings.m_bOnTheFlyUpdate && settings.m_bHighUpdateRate) {
-            platform::RefreshMainWindow();
-            platform::OutputDebugString("Event On the fly update (HighUpdate == true!)\n");
-        }
-        link.m_dwReportOptions &= ~static_cast<DWORD>(RPT_LIVE_UPDATE);
-        outputRequested = link.m_bUpdateRequest;
-        link.m_bUpdateRequest = 0;
-        // Without the output in between, the step ends under the same turn
-        // of the lock.
-        if (!outputRequested) {
-            FinishStep();
-            delay = link.m_dwStepDelay;
-        }
-    }
-    if (outputRequested) {
-        // The end-of-sequence output runs on the user-interface thread and
-        // reads the document: the lock is not held meanwhile.
-        platform::SendToMainWindow(WM_TV_AUTO_SAVE_REPORT);
-        std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
-        if (settings.m_nAutostartState == 2) link.m_bFinished = 1;
-        FinishStep();
-        delay = link.m_dwStepDelay;
-    }
-    m_nItemWaitsMs += delay;
-    if (delay > 0) {
-        m_app.m_dwStepStartTick = platform::GetTickCount();
-        m_app.m_nEngineState = SEQ_DELAY;
-    } else {
-        m_app.m_nEngineState = SEQ_PREPARE_SEND;
-    }
+    std::unique_lock<RunDataLock> lock(m_app.m_RunLock);
+    // A step refused while it was sent has nothing to evaluate.
+    TakeEvaluation(m_evaluation.AfterReply(*this, Rules(), !m_bSendRefused), lock);
 }
 
 // The run status is not looked at here: a delay is always waited out.

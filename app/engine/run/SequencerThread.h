@@ -13,9 +13,13 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <thread>
 
 #include "app/engine/bus/ServiceRequestWait.h"
+#include "app/engine/run/DocumentItems.h"
+#include "app/engine/run/RunDataLock.h"
+#include "app/engine/run/StepEvaluation.h"
 #include "platform/mfc.h"
 #include "platform/serialport.h"
 
@@ -25,7 +29,9 @@ struct SerialPortConfig;
 class SubModuleLink;
 class TestItems;
 
-class SequencerThread {
+// It carries out the order around every step's end (StepEvaluation.h) as
+// the runner of its steps.
+class SequencerThread : private stepend::StepRunner {
 public:
     explicit SequencerThread(CTelvanoApp& app);
     ~SequencerThread();
@@ -43,28 +49,25 @@ public:
     // One pass of the loop: the handler of the current state, once.
     void RunPass();
 
-    // ---- step preparation, evaluation and jumps (StepPreparation.cpp) ----
+    // ---- step preparation and evaluation (StepPreparation.cpp) ----
 
     // Runs the current item's ExecuteTest and chooses the channel and the
     // reply timeout; false when no item is left.
     bool PrepareStep();
-    // Runs the current item's EvaluateResult (DemoResult in demo mode) and
-    // applies the stop-on-failure rule.
-    bool EvaluateStep();
-    // What the finished flag, the step action and the jump target make of the
-    // step that was just evaluated (StepEnd.h, on the document's items).
-    void FinishStep();
-    // Continues at the first end item at or after the current item.
-    void JumpToEndItem();
-    int FindItemBackward(const CString& name, int start);
-    int FindEndItem(int start);
-    int FindItemForward(const CString& name, int start);
-    // The current item is an end item ("Test End", "Extended Test End").
-    bool InEndItem();
     // After a call of the item: the reason of its failed line (a refusal's
     // message or why a counted result failed) becomes its failure note in
     // the report.
-    void TakeFailureNote();
+    void TakeFailureNote() override;
+    // What follows an evaluation, under the run data lock, which the
+    // end-of-sequence output and a box of the run's pause do without: the
+    // step's end (StepEvaluation.h), the stop or pause it asks for, and the
+    // step delay.
+    void TakeEvaluation(const stepend::Evaluation& evaluation, std::unique_lock<RunDataLock>& lock);
+    // The run's settings that the course of a step depends on.
+    stepend::StepRules Rules() const;
+    // The order around the end of every step of the run.
+    stepend::StepEvaluation m_evaluation;
+    DocumentItems m_items;
 
     // ---- a reply lost: the device silent or gone (LostReply.cpp) ----
 
@@ -85,6 +88,8 @@ public:
     // message of the loss, and resuming sends the step again.
     void HandleLostReply();
     ReplyLoss m_loss = ReplyLoss::TimedOut;
+    // The message of the last loss, for the box of a pause it brings.
+    CString m_lossMessage;
     // The step is sent to the device of its channel.
     bool ChannelGone() const;
     // The serial line of the active channel has failed: the device closed
@@ -112,6 +117,9 @@ public:
     // then (empty without a current item); a message with it after a blank
     // line.
     CString PausedText(ReplyLoss loss);
+    // The same for a run paused before the closing step of an item whose
+    // walk ran out.
+    CString PausedBeforeClosingText();
     static CString WithPausedText(const CString& message, const CString& paused);
     // At the end of a run whose device was given up: which one, why, and
     // that the run was recorded as failed.
@@ -121,10 +129,8 @@ public:
     // The stop-on-failure rule ended the run, and no refusal's box has said
     // so: the end of the run does.
     bool m_bStoppedOnFailure = false;
-    // The run lost a reply and went on to the end item (m_bReplyLost); the
-    // channel whose device was then given up in the end item (0: none), how
+    // The channel whose device was given up in the end item (0: none), how
     // its reply was lost and the message that says so.
-    bool m_bReplyLost = false;
     int m_nGoneChannel = 0;
     ReplyLoss m_goneLoss = ReplyLoss::TimedOut;
     CString m_goneMessage;
@@ -250,6 +256,14 @@ private:
     SubModuleLink& Link();
     CTelvanoDoc& Doc();
     TestItems* CurrentTestItem();
+
+    // The runner's part of a step's end (StepEvaluation.h).
+    stepend::RunItems& Items() override { return m_items; }
+    // The current item's EvaluateResult (DemoResult in demo mode).
+    void CallItem() override;
+    // The failed line of a lost reply and the message of the loss (LostReply.cpp).
+    void ReplyLost(const LostReplyCourse& course, bool walkRanOut) override;
+    void GiveUpDevice() override;
     // The item last looked up in this run, by its place in the sequence and
     // the document's count of changes of its names then: every step needs
     // its item twice, and a sweep is tens of thousands of steps of one item.

@@ -1,40 +1,24 @@
-// Step preparation, evaluation and jumps: the two calls into the current
-// item's test item, the choice of the step's channel and reply timeout, the
-// bookkeeping at the end of every step, and the searches behind jumps.
-// Called by the loop with the run data lock held.
-#include <cstring>
-
+// Step preparation and evaluation: the two calls into the current item's
+// test item, the choice of the step's channel and reply timeout, and what
+// follows an evaluation. Called by the loop with the run data lock held.
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/SequencerThread.h"
 
 #include "app/engine/run/StepChannel.h"
-#include "app/engine/run/StepEnd.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/Refusal.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
+#include "platform/clock.h"
+#include "platform/debugout.h"
+#include "platform/messages.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
 
 namespace {
 
 constexpr DWORD kStopOnFailure = 0x8;   // bit of the report setting
-
-// The run's items as the document holds them.
-class DocumentItems final : public stepend::RunItems {
-public:
-    explicit DocumentItems(CTelvanoDoc& doc) : m_doc(doc) {}
-    int Count() const override { return m_doc.ItemNames().GetSize(); }
-    CString Name(int item) const override { return m_doc.ItemNames()[item]; }
-    void ClearResults(int item) override {
-        std::memset(m_doc.m_ItemMeasData[item], 0, m_doc.MeasBlockSize(item));
-        m_doc.ClearFailureNote(item);
-    }
-
-private:
-    CTelvanoDoc& m_doc;
-};
 
 // Timeouts are stored as 16-bit numbers of seconds.
 DWORD Milliseconds(WORD seconds) { return static_cast<DWORD>(seconds) * 1000u; }
@@ -93,51 +77,80 @@ bool SequencerThread::PrepareStep() {
     return true;
 }
 
-bool SequencerThread::EvaluateStep() {
+void SequencerThread::CallItem() {
     SubModuleLink& link = Link();
     CTelvanoDoc& doc = Doc();
-    if (link.m_nItem < 0 || link.m_nItem >= doc.ItemNames().GetSize()) return false;
+    if (link.m_nItem < 0 || link.m_nItem >= doc.ItemNames().GetSize()) return;
     TestItems* item = CurrentTestItem();
-    if (!item) return false;
-    const AppSettings& settings = *m_app.m_pSettings;
+    if (!item) return;
     void* param = doc.m_ItemParams[link.m_nItem];
     void* meas = doc.m_ItemMeasData[link.m_nItem];
-    if (settings.m_bDemo)
+    if (m_app.m_pSettings->m_bDemo)
         item->DemoResult(&link, param, meas);
     else
         item->EvaluateResult(&link, param, meas);
-    kitbase::HoldRefusal(link);
-    TakeFailureNote();
+}
 
-    if ((settings.m_dwReportSetting & kStopOnFailure) &&
-        stepend::StopOnFailure(link, DocumentItems(doc), settings.m_bJumpToWrapup)) {
+stepend::StepRules SequencerThread::Rules() const {
+    const AppSettings& settings = *m_app.m_pSettings;
+    return {settings.m_bJumpToWrapup != 0, (settings.m_dwReportSetting & kStopOnFailure) != 0};
+}
+
+void SequencerThread::TakeEvaluation(const stepend::Evaluation& evaluation, std::unique_lock<RunDataLock>& lock) {
+    SubModuleLink& link = Link();
+    const AppSettings& settings = *m_app.m_pSettings;
+    if (evaluation.stops) {
         m_app.m_nRunStatus = RUN_STOP_REQUEST;
         // The end of the run says so, unless the step's refusal did.
         m_bStoppedOnFailure = !link.m_bRefused;
     }
-    return true;
-}
-
-void SequencerThread::FinishStep() {
-    DocumentItems items(Doc());
-    switch (stepend::FinishStep(Link(), items, m_app.m_pSettings->m_bJumpToWrapup)) {
-        case stepend::AfterStep::Stop: m_app.m_nRunStatus = RUN_STOP_REQUEST; break;
-        case stepend::AfterStep::Pause: m_app.RequestPause(); break;
-        case stepend::AfterStep::GoesOn: break;
+    m_app.m_nEngineState = SEQ_PREPARE_SEND;
+    switch (evaluation.next) {
+        case stepend::Evaluated::AtEndItem: return;
+        case stepend::Evaluated::SentAgain: {
+            // A pause empties the command lists, so the step's commands are
+            // not sent again ahead of its new ones.
+            m_app.RequestPause();
+            const CString message = WithPausedText(m_lossMessage, PausedText(m_loss));
+            lock.unlock();
+            platform::MessageBox(message.str());
+            return;
+        }
+        case stepend::Evaluated::Judged: break;
     }
-}
-
-void SequencerThread::JumpToEndItem() { stepend::JumpToEndItem(Link(), DocumentItems(Doc())); }
-
-int SequencerThread::FindItemBackward(const CString& name, int start) {
-    DocumentItems items(Doc());
-    return stepend::FindItemBackward(Link(), items, name, start);
-}
-
-bool SequencerThread::InEndItem() {
-    const int item = Link().m_nItem;
-    const CTelvanoDoc& doc = Doc();
-    return item >= 0 && item < doc.ItemNames().GetSize() && stepend::IsEndItemName(doc.ItemNames()[item]);
+    if (!(link.m_dwReportOptions & RPT_LIVE_UPDATE) && settings.m_bOnTheFlyUpdate && settings.m_bHighUpdateRate) {
+        platform::RefreshMainWindow();
+        platform::OutputDebugString("Event On the fly update (HighUpdate == true!)\n");
+    }
+    link.m_dwReportOptions &= ~static_cast<DWORD>(RPT_LIVE_UPDATE);
+    if (link.m_bUpdateRequest) {
+        link.m_bUpdateRequest = 0;
+        // The end-of-sequence output runs on the user-interface thread and
+        // reads the document: the lock is not held meanwhile.
+        lock.unlock();
+        platform::SendToMainWindow(WM_TV_AUTO_SAVE_REPORT);
+        lock.lock();
+        if (settings.m_nAutostartState == 2) link.m_bFinished = 1;
+    }
+    CString pausedBeforeClosing;
+    switch (m_evaluation.EndStep(*this, Rules())) {
+        case stepend::StepOutcome::Stop: m_app.m_nRunStatus = RUN_STOP_REQUEST; break;
+        case stepend::StepOutcome::Pause: m_app.RequestPause(); break;
+        case stepend::StepOutcome::PauseBeforeClose:
+            m_app.RequestPause();
+            pausedBeforeClosing = WithPausedText(m_lossMessage, PausedBeforeClosingText());
+            break;
+        case stepend::StepOutcome::GoesOn: break;
+    }
+    const DWORD delay = link.m_dwStepDelay;
+    m_nItemWaitsMs += delay;
+    if (delay > 0) {
+        m_app.m_dwStepStartTick = platform::GetTickCount();
+        m_app.m_nEngineState = SEQ_DELAY;
+    }
+    if (pausedBeforeClosing.IsEmpty()) return;
+    lock.unlock();
+    platform::MessageBox(pausedBeforeClosing.str());
 }
 
 void SequencerThread::TakeFailureNote() {
@@ -145,10 +158,4 @@ void SequencerThread::TakeFailureNote() {
     if (link.m_strFailureNote.IsEmpty()) return;
     Doc().SetFailureNote(link.m_nItem, link.m_strFailureNote);
     link.m_strFailureNote.Empty();
-}
-
-int SequencerThread::FindEndItem(int start) { return stepend::FindEndItem(Link(), DocumentItems(Doc()), start); }
-
-int SequencerThread::FindItemForward(const CString& name, int start) {
-    return stepend::FindItemForward(Link(), DocumentItems(Doc()), name, start);
 }

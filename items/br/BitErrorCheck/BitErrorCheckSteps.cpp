@@ -129,7 +129,8 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     SetScanReferences(p, pMeas);
     switch (link.m_nStep) {
     case kConnection: RefuseUnlessConnected(IDS_CONNECTION_LOST); break;
-    case kPoll: PollUntilReady(kPollDelayMs); break;
+    // A measurement that never gets ready is aborted as the item ends.
+    case kPoll: PollUntilReady(kPollDelayMs, kEnd); break;
     case kFetch: Fetch(p, MeasOf(pMeas)); break;
     default: break;
     }

@@ -132,7 +132,8 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     switch (link.m_nStep) {
     case kConnection: RefuseUnlessConnected(IDS_CONNECTION_LOST); break;
     case kLevels: CheckLevels(p); break;
-    case kPoll: PollUntilReady(kPollDelayMs); break;
+    // A search that never gets ready is aborted as the item ends.
+    case kPoll: PollUntilReady(kPollDelayMs, kEnd); break;
     case kFetch: Fetch(p, MeasOf(pMeas)); break;
     default: break;
     }

@@ -40,6 +40,14 @@ private:
     void Reconnect(Param& p);
     void EarlyExit(Param& p, bool third);
     void Verdict(const Param& p);
+    // The status poll of a BER measurement. One that never gets ready cuts
+    // the run short: the item goes on at its end, which switches the
+    // generator off.
+    void PollMeasurement();
+    // A measurement never got ready in this pass of the item (cleared as
+    // the item begins): its end judges nothing and leaves the run unfinished
+    // in the report.
+    bool m_bWalkRanOut = false;
 
     // ---- report ----
     void ShowHeader(const Param& p, const Meas& m);

@@ -198,6 +198,10 @@ void myTestItem::ConnectionCheck(Param& p, Meas& m, int run, int r) {
     if (run != kFirstRun) EarlyExit(p, run == kThirdRun);
 }
 
+void myTestItem::PollMeasurement() {
+    if (PollUntilReady(kPollDelayMs, kEnd) == PollOutcome::TimedOut) m_bWalkRanOut = true;
+}
+
 // The invalid-reply flag stays set after a failed reconnection: the verdict
 // counts such a run as failed.
 void myTestItem::Reconnect(Param& p) {
@@ -243,7 +247,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (!p.aRange[r].bEnabled) return true;
         switch (FirstRunPhase(step)) {
         case Phase::ConnectionCheck: ConnectionCheck(p, m, kFirstRun, r); break;
-        case Phase::Poll: PollUntilReady(kPollDelayMs); break;
+        case Phase::Poll: PollMeasurement(); break;
         case Phase::Fetch: FirstRunReading(p, m, r); break;
         default: break;
         }
@@ -255,7 +259,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (!(third ? p.bDo3rdRun : p.bDo2ndRun)) return true;
         switch (RunPhase(step, setup)) {
         case Phase::ConnectionCheck: ConnectionCheck(p, m, third ? kThirdRun : kSecondRun, 0); break;
-        case Phase::Poll: PollUntilReady(kPollDelayMs); break;
+        case Phase::Poll: PollMeasurement(); break;
         case Phase::Fetch: LaterRunReading(p, m, third); break;
         default: break;
         }
@@ -278,7 +282,11 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (p.bDo3rdRun)
             for (int j = 0; j < ThirdRunEntries(p); ++j) p.adwThirdRunList[j] = m.adwSpurious2nd[j];
         break;
-    case kEnd: Verdict(p); break;
+    // After a measurement that never got ready the run was cut short: the
+    // item has failed, and the allowance is not judged.
+    case kEnd:
+        if (!m_bWalkRanOut) Verdict(p);
+        break;
     case kReconnect: Reconnect(p); break;
     default: break;
     }

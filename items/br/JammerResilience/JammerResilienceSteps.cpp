@@ -92,6 +92,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     const int step = link.m_nStep;
 
     if (step == kCheck) {
+        m_bWalkRanOut = false;
         if (!CheckInstrumentState(link.m_nSignallingState, IDS_STATE_REFUSED)) return true;
         if (!CheckStoredSettings(p)) return true;
         p.nChannelCounter = 0;
@@ -163,7 +164,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     }
     case kEnd:
         QueueGenerator(p, "OUTP:STAT OFF");
-        p.bFinishedAll = 1;
+        if (!m_bWalkRanOut) p.bFinishedAll = 1;
         link.m_bFinished = 1;
         break;
     case kReactivate:

@@ -29,7 +29,9 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     // Anything but a status byte of 0 leaves generator 1 in a state the
     // measurement cannot trust.
     case Action::Generator1On: CheckGeneratorStatus(IDS_GENERATOR_ERROR); break;
-    case Action::Poll: PollUntilReady(kPollDelayMs); break;
+    // A measurement that never gets ready: both interferers are switched
+    // off as the item ends.
+    case Action::Poll: PollUntilReady(kPollDelayMs, kInterferersOff); break;
     case Action::Fetch: {
         SplitLastReply();
         MixproductBer& record = RecordOf(m, plan.measurement);

@@ -31,6 +31,8 @@ enum class Action {
 };
 
 constexpr int kLastStep = 43;
+// The item's closing steps, from here to its last, switch both interferers off.
+constexpr int kInterferersOff = 42;
 constexpr int kMeasurements = 6;   // pair 1 low, pair 1 up, pair 2 low, …
 // The step that sets each pair's channels.
 constexpr int kPairChannels[] = {6, 20, 31};
@@ -55,7 +57,7 @@ constexpr StepPlan PlanOf(int step) {
     case 7: return {Action::Generator1On};
     case 8: return {Action::CwOn};
     case kWantedLevel: return {Action::WantedLevel};
-    case 42: return {Action::Generator1Off};
+    case kInterferersOff: return {Action::Generator1Off};
     case kLastStep: return {Action::CwOff};
     default: break;
     }

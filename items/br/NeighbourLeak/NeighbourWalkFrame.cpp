@@ -96,13 +96,14 @@ WalkReply WalkFrame::EvaluateWalkStep(int step, bool allChannels) {
     if (step == kConnection) return WalkReply::Connection;
     if (!IsChannelStep(step)) return WalkReply::None;
     switch (PhaseOf(step)) {
+    // A measurement that never gets ready is stopped as the item ends.
     case Phase::CentrePoll:
-        PollUntilReady(step == StepOf(0, Phase::CentrePoll) ? kFirstPollDelayMs : kPollDelayMs);
+        PollUntilReady(step == StepOf(0, Phase::CentrePoll) ? kFirstPollDelayMs : kPollDelayMs, kAbort);
         return WalkReply::None;
     case Phase::CentreFetch:
         return WalkReply::Centre;
     case Phase::WalkPoll:
-        if (allChannels) PollUntilReady(kPollDelayMs);
+        if (allChannels) PollUntilReady(kPollDelayMs, kAbort);
         return WalkReply::None;
     case Phase::WalkFetch:
         return allChannels ? WalkReply::Sweep : WalkReply::None;

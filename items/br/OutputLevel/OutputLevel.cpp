@@ -189,6 +189,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     const bool powerControl = p.nMeasurement == MEASURE_POWER_CONTROL;
 
     if (step == kCheck) {
+        m_bWalkRanOut = false;
         if (!CheckInstrumentState(link.m_nSignallingState, IDS_STATE_REFUSED)) return true;
         if (p.nPacketType > kLastBasicRatePacket && !CheckOption("J83", IDS_EDR_OPTION_MISSING)) return true;
         p.dwStepCounter = 0;
@@ -351,17 +352,19 @@ bool myTestItem::StoreReading(Meas& m, int k, bool reference) {
 
 // The arrays hold 100 readings for the three channels together, and a
 // channel's walk ends only on the DUT's word. A walk that needs a reading
-// beyond them has run out: it ends as a walk that ran out of time does
-// (one failed result and the run's course for it), its failed line naming
-// the end it waited for, the readings taken and the tester's last answer.
-// The readings taken stay in the report.
+// beyond them has run out: the item fails with a line naming the end it
+// waited for, the readings taken and the tester's last answer, and goes on
+// at its closing step, which aborts the measurement and puts the maximum
+// input level and the enhanced power control back. The readings taken
+// stay in the report.
 bool myTestItem::RoomForReading(const Param& p, int c, bool down) {
     if (p.dwStepCounter < static_cast<uint32_t>(kPowerControlSlots - 1)) return true;
     CString awaited;
     awaited.Format(String(down ? IDS_WALK_MINIMUM : IDS_WALK_MAXIMUM), static_cast<int>(p.adwTxFrequency[c]));
     CString spent;
     spent.Format(String(IDS_WALK_READINGS), static_cast<int>(p.dwStepCounter) + 1);
-    WalkRanOut(awaited, spent);
+    WalkRanOut(awaited, spent, kLast);
+    m_bWalkRanOut = true;
     return false;
 }
 
@@ -486,7 +489,8 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         StepReading(p, m, channel, false);
         break;
     case Phase::EndOfChannel:
-        EndOfChannel(p, m, channel);
+        // The closing step after a walk that ran out ends no channel.
+        if (!m_bWalkRanOut) EndOfChannel(p, m, channel);
         break;
     case Phase::StepDown:
     case Phase::StepUp:

@@ -47,9 +47,13 @@ private:
     // with its step.
     bool StoreReading(Meas& m, int k, bool reference);
     // Room for one more reading in the arrays; otherwise the walk has run
-    // out waiting for the channel's minimum (down) or maximum.
+    // out waiting for the channel's minimum (down) or maximum, and the item
+    // goes on at its closing step.
     bool RoomForReading(const Param& p, int channel, bool down);
     void JumpTo(int step);
+    // The power-control walk ran out in this pass of the item (cleared as
+    // the item begins).
+    bool m_bWalkRanOut = false;
 
     // Report pieces.
     void ShowOutputPowerSection(const Param& p, const Meas& m, int channel);

@@ -47,7 +47,13 @@ private:
     void CountSweepFailures(const Param& p, const Meas& m, int n);
     // The sweep of measured channel n goes on after the link came back.
     void Resume(const Param& p);
+    // The re-activated test mode must come back within its time; one that
+    // does not ends the item: its last step switches the generator off,
+    // and the item then refuses.
     void AwaitTestMode(Param& p);
+    // The test mode stayed away in this pass of the item (cleared as the
+    // item begins).
+    bool m_bLinkLost = false;
 
     // ---- report ----
     void ShowHeaders(const Param& p, int section);

@@ -88,7 +88,8 @@ void myTestItem::CountSweepFailures(const Param& p, const Meas& m, int n) {
 
 void myTestItem::EvaluateSweep(Param& p, Meas& m, int n, int phase) {
     switch (static_cast<Phase>(phase)) {
-    case Phase::Poll: PollUntilReady(kPollDelayMs); break;
+    // A measurement that never gets ready: the generator is switched off as the item ends.
+    case Phase::Poll: PollUntilReady(kPollDelayMs, kEnd); break;
     case Phase::Fetch: SweepReading(p, m, n); break;
     case Phase::Next: {
         if (p.nChannelCounter < kLastInterferer) {
@@ -130,7 +131,7 @@ void myTestItem::ShotReading(const Param& p, Meas& m, int n) {
 void myTestItem::EvaluateShot(Param& p, Meas& m, int n, int phase) {
     if (!p.abShot2[n]) return;
     switch (static_cast<Phase>(phase)) {
-    case Phase::Poll: PollUntilReady(kPollDelayMs); break;
+    case Phase::Poll: PollUntilReady(kPollDelayMs, kEnd); break;
     case Phase::Fetch: ShotReading(p, m, n); break;
     case Phase::Next:
         if (p.nChannelCounter2 < EntryCount(p.anShotCount[n], kShotEntries) - 1) {
@@ -161,7 +162,8 @@ void myTestItem::AwaitTestMode(Param& p) {
     // Unsigned: the tick count may wrap between the re-activation and now.
     const DWORD waited = platform::GetTickCount() - StoredTick(p.dCallStartTime);
     if (waited > kTestModeTimeoutMs) {
-        Refuse(IDS_CONNECTION_LOST);
+        m_bLinkLost = true;
+        link.m_nStep = kEnd - 1;
         return;
     }
     link.m_nStepAction = STEP_REPEAT;
@@ -196,6 +198,10 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (LastReplyIs("CONN")) Resume(p);
         break;
     case kAwaitTestMode: AwaitTestMode(p); break;
+    // With the generator off, the item ends as a refusal.
+    case kEnd:
+        if (m_bLinkLost) Refuse(IDS_CONNECTION_LOST);
+        break;
     default: break;
     }
     return true;

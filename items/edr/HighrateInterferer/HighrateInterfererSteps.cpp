@@ -113,6 +113,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     const int step = link.m_nStep;
 
     if (step == kCheck) {
+        m_bLinkLost = false;
         CheckStart(p);
         return true;
     }

@@ -66,17 +66,18 @@ void myTestItem::EvaluatePowerSteps(Param& p, int step) {
         break;
     case kDownState:
         // Another step down until the DUT reports its minimum; a DUT that
-        // never does ends the walk as a reply time-out.
+        // never does ends the walk as a reply time-out, and the item goes
+        // on at the step that puts the tester back.
         if (!firstPass) break;
         if (LastReplyIs("RMIN")) WalkDone();
-        else if (WalkOn(IDS_WALK_MINIMUM)) link.m_nStep = kDownLevel;
+        else if (WalkOn(IDS_WALK_MINIMUM, kRestore)) link.m_nStep = kDownLevel;
         break;
     case kUpLevel:
         if (p.bMaxLevelControl) followLevel(kHeadroomUp);
         break;
     case kUpState:
         if (LastReplyIs("RMAX")) WalkDone();
-        else if (WalkOn(IDS_WALK_MAXIMUM)) link.m_nStep = kMinimumPass;
+        else if (WalkOn(IDS_WALK_MAXIMUM, kRestore)) link.m_nStep = kMinimumPass;
         break;
     default:
         break;

@@ -175,8 +175,9 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     const int pair = PairOf(step);
     if (pair > 0 && p.nHoppingScheme != kSingleFrequency) return true;
     switch (PositionOf(step)) {
-    case kEarlyPoll: PollUntilReady(kEarlyExitPollMs); break;
-    case kFullPoll: PollUntilReady(kFullPassPollMs); break;
+    // A measurement that never gets ready is aborted as the item ends.
+    case kEarlyPoll: PollUntilReady(kEarlyExitPollMs, kEnd); break;
+    case kFullPoll: PollUntilReady(kFullPassPollMs, kEnd); break;
     case kEarlyFetch: EarlyExit(p, MeasOf(pMeas), pair); break;
     case kFullFetch: FullPass(p, MeasOf(pMeas), pair); break;
     default: break;

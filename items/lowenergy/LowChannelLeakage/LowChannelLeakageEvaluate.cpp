@@ -221,10 +221,12 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
             link.m_nStep = kLevelQuery;
         }
         return true;
+    // A measurement that never gets ready is stopped, and the maximum input
+    // level put back, as the item ends.
     case kPoll1:
     case kPoll2:
     case kPoll3:
-        PollUntilReady(kLeakagePollDelayMs);
+        PollUntilReady(kLeakagePollDelayMs, kAbort);
         return true;
     case kCentre1:
     case kCentre2:
@@ -245,10 +247,10 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     case kEdgePoll2:
     case kEdgePoll3:
     case kWalkPoll3:
-        PollUntilReady(kLeakagePollDelayMs);
+        PollUntilReady(kLeakagePollDelayMs, kAbort);
         break;
     case kUpperPoll2:
-        if (type1) PollUntilReady(kLeakagePollDelayMs);
+        if (type1) PollUntilReady(kLeakagePollDelayMs, kAbort);
         break;
     case kEdge1:
         SplitLastReply();

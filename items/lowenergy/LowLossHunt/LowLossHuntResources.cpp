@@ -60,6 +60,8 @@ const platform::StringEntry kStrings[] = {
     {IDS_SEARCH_AWAITED, "a PER within %.1f to %.1f %% on channel %i", "eine PER von %.1f bis %.1f %% auf Kanal %i"},
     {IDS_SEARCH_SPENT, "%i measurements (the last at %.1f dBm: PER %.2f %%)",
      "%i Messungen (die letzte bei %.1f dBm: PER %.2f %%)"},
+    {IDS_SEARCH_GAVE_UP, "The PER search gave up after %s without %s.",
+     "Die PER-Suche hat nach %s ohne %s aufgegeben."},
 };
 TV_STRING_TABLE(kStrings);
 

@@ -35,10 +35,12 @@ constexpr UINT IDS_FIRMWARE = 30;
 // The dialog's refusal of a scan whose last channel lies below its first.
 constexpr UINT IDS_STOP_BELOW_START = 31;
 // A search that reached its bound without a PER inside the window, as its
-// failed line names it: what it waited for (the window's ends, the
-// channel) and what it took (the measurements, the last level and its PER).
+// message and failed line name it: what it took (the measurements, the last
+// level and its PER) without what it waited for (the window's ends, the
+// channel).
 constexpr UINT IDS_SEARCH_AWAITED = 32;
 constexpr UINT IDS_SEARCH_SPENT = 33;
+constexpr UINT IDS_SEARCH_GAVE_UP = 34;
 
 constexpr UINT IDD_CONFIGURATION = 6002;
 constexpr UINT IDD_SINGLE_VALUES = 6003;

@@ -175,16 +175,19 @@ void myTestItem::NextLevel(Param& p, Meas& m, int c) {
         return;
     }
     // A DUT whose PER never comes into the window would make the level
-    // climb without end: the search is a walk bounded by its measurements
-    // and by the highest level, and one that reaches the bound ends as a
-    // walk that ran out (one failed result, its failed line naming the
-    // window awaited and what the search took).
+    // climb without end: the search is bounded by its measurements and by
+    // the highest level. One that reaches the bound has left its range, as
+    // one that would fall below the start level has, and ends the same way:
+    // one failed result, on to Test End (or the run ends), with a message
+    // that names the window awaited and what the search took.
     if (next > kHighestLevel + kLevelTolerance || m.anTestCount[c] >= kMostMeasurements) {
         CString awaited;
         awaited.Format(String(IDS_SEARCH_AWAITED), low, high, static_cast<int>(p.nCurrentChannel));
         CString spent;
         spent.Format(String(IDS_SEARCH_SPENT), static_cast<int>(m.anTestCount[c]), p.dCurrentLevel, per);
-        WalkRanOut(awaited, spent);
+        CString text;
+        text.Format(String(IDS_SEARCH_GAVE_UP), spent.c_str(), awaited.c_str());
+        RefuseWithText(text);
         return;
     }
     p.dCurrentLevel = next;

@@ -1,0 +1,102 @@
+// The order around a step's end, from its reply (or the loss of it) to the
+// step's end: the item's evaluation (its demo values in demo mode), its
+// refusal held, its failure note taken, a walk that ran out (on to the
+// item's closing step, or the step's reply lost), the stop at the first
+// failed result, the course of a lost reply (the end item judged again
+// without the device it lost), and the step's end (StepEnd.h). The
+// sequencer carries out every step through it, and so does every other
+// runner of steps, so that the order a test sees is the program's.
+#pragma once
+
+#include "app/engine/run/LostReplyCourse.h"
+#include "app/engine/run/StepEnd.h"
+
+class SubModuleLink;
+
+namespace stepend {
+
+// What the evaluation asks of the runner of the steps.
+class StepRunner {
+public:
+    virtual RunItems& Items() = 0;
+    // The current item's EvaluateResult, or its DemoResult in demo mode.
+    virtual void CallItem() = 0;
+    // After a call of the item: its failure note (a refusal's message, why
+    // a counted result failed) goes to the item's report.
+    virtual void TakeFailureNote() = 0;
+    // The step's reply is lost, or the item's walk ran out (walkRanOut); the
+    // course says what follows. Called while the step's lists still name
+    // what was lost, before the link is made ready for what follows: the
+    // runner writes the item's failed line when the course fails the item,
+    // and keeps what it tells the operator.
+    virtual void ReplyLost(const LostReplyCourse& course, bool walkRanOut) = 0;
+    // The end item goes on without the device of the step's channel.
+    virtual void GiveUpDevice() = 0;
+
+protected:
+    ~StepRunner() = default;
+};
+
+// The run's settings that the course depends on.
+struct StepRules {
+    bool jumpToWrapup = true;
+    bool stopOnFailure = false;   // "Stop tests, if one test item fails"
+};
+
+// What follows an evaluation.
+enum class Evaluated {
+    Judged,      // the step was judged: its end follows (EndStep)
+    SentAgain,   // the reply was lost and the run pauses: resuming sends the step again
+    AtEndItem,   // the reply was lost: the run goes on at the end item
+};
+
+struct Evaluation {
+    Evaluated next = Evaluated::Judged;
+    // The stop-on-failure rule ends the run after the step.
+    bool stops = false;
+};
+
+// What the run does after a step's end.
+enum class StepOutcome {
+    GoesOn,
+    Stop,              // step action "to Test End" without "Jump To Wrapup"
+    Pause,             // step action pause
+    PauseBeforeClose,  // the item's walk ran out: the run pauses before its closing step
+};
+
+// One per run: it keeps what the course of a lost reply needs to know of
+// the steps before.
+class StepEvaluation {
+public:
+    explicit StepEvaluation(SubModuleLink& link) : m_link(link) {}
+
+    // The step's reply is there, or none was awaited. callItem false: the
+    // item was refused while the step was sent, and nothing is evaluated.
+    Evaluation AfterReply(StepRunner& runner, const StepRules& rules, bool callItem = true);
+    // The step's reply was lost in the exchange: it is not evaluated, unless
+    // the end item goes on without the device.
+    Evaluation AfterLostReply(StepRunner& runner, const StepRules& rules);
+    // The end of a judged step, after the end-of-sequence output the item
+    // may have asked for.
+    StepOutcome EndStep(StepRunner& runner, const StepRules& rules);
+
+    // The run came to the end item because a reply was lost.
+    bool ReplyLostBefore() const { return m_replyLost; }
+
+private:
+    bool InEndItem(StepRunner& runner) const;
+    // The course of a lost reply, from the failed line to the jump; true
+    // when the end item goes on and judges the step without its device.
+    bool LoseReply(StepRunner& runner, const LostReplyCourse& course, bool walkRanOut, Evaluation& result);
+
+    SubModuleLink& m_link;
+    bool m_replyLost = false;
+    // The item whose walk ran out on the way to the end item: its closing
+    // step runs first, and once the item has ended the run goes on there.
+    int m_endItemAfter = -1;
+    // Without "Jump To Wrapup": the run pauses before the closing step of
+    // the item whose walk ran out.
+    bool m_pauseBeforeClose = false;
+};
+
+}  // namespace stepend
