@@ -6,8 +6,10 @@
 // print preview, the chart's pop-up and the operator message speak the
 // program's language, the softkey's texts clear of their frames and fields,
 // its fields without an empty band beside them; a message box starts its
-// text at its margin unless it shows an icon there. Each test runs in a
-// process of its own (one application per process).
+// text at its margin unless it shows an icon there, reads whole in lines
+// within the box and the screen (a text longer than the screen scrolls in
+// it), and takes Escape and its close box for No to a question. Each test
+// runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +33,7 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/radiobut.h>
+#include <wx/scrolwin.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -39,6 +43,8 @@
 
 #include "app/dialogs/common/DialogIds.h"
 #include "app/engine/files/FailedLoadingDialog.h"
+#include "app/engine/run/RunStrings.h"
+#include "app/engine/run/SequencerThread.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/frame/Telvano.h"
@@ -49,9 +55,11 @@
 #include "app/shell/toolkit/NonModalMessage.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "items/combined/Basicsuite/BasicsuiteBlocks.h"
+#include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/messages.h"
 #include "platform/runhost.h"
+#include "platform/strtable.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
 #include "tests/windowtest/ProgramWindowTest.h"
@@ -64,6 +72,40 @@ std::string Place(const wxRect& r) {
     return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
            std::to_string(r.height);
 }
+
+// The words of a text, whatever lines it was broken into.
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// Every text shown in the window and in the windows it holds.
+void CollectTexts(wxWindow& window, std::vector<wxStaticText*>& texts) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* text = dynamic_cast<wxStaticText*>(child)) texts.push_back(text);
+        else CollectTexts(*child, texts);
+    }
+}
+
+// The message box on the screen, once the window manager has placed it
+// (it stands still), or null.
+class BoxWatch {
+public:
+    wxDialog* Settled() {
+        wxDialog* box = operatorhand::OpenModalDialog();
+        if (!box || !box->IsShownOnScreen()) return nullptr;
+        const wxRect now = box->GetScreenRect();
+        m_still = now == m_last ? m_still + 1 : 0;
+        m_last = now;
+        return m_still >= 4 ? box : nullptr;
+    }
+
+private:
+    wxRect m_last;
+    int m_still = 0;
+};
 
 class SmallScreenTest : public windowtest::ProgramWindowTest {
 protected:
@@ -260,6 +302,91 @@ TEST_P(SmallScreenLanguageTest, EveryPromptReadsWholeInTheStatusBar) {
     EXPECT_GT(bar->GetStatusWidth(1), 100) << "the run pane did not come back";
 }
 
+// A message box as the operator reads it, once the window manager has
+// placed it: the whole text, in lines each within the box, the box within
+// the screen; then its OK.
+void ReadBox(const std::function<void()>& show, const std::function<void(wxDialog&)>& read) {
+    BoxWatch watch;
+    bool seen = false;
+    int ticks = 0;
+    wxTimer eye;
+    eye.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        // A box the hand cannot find is answered from the keyboard.
+        if (!seen && ++ticks == 1500) operatorhand::PressKey(WXK_RETURN);
+        wxDialog* box = seen ? nullptr : watch.Settled();
+        if (!box) return;
+        seen = true;
+        read(*box);
+        box->CallAfter([box] { operatorhand::ClickButton(*box, wxID_OK); });
+    });
+    eye.Start(80);
+    show();
+    eye.Stop();
+    EXPECT_TRUE(seen) << "no box";
+}
+
+void ExpectEveryLineOnTheScreen(wxDialog& box, const std::string& text) {
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    EXPECT_TRUE(screen.Contains(box.GetScreenRect())) << "the box at " << Place(box.GetScreenRect()) << " on "
+                                                      << Place(screen);
+    std::vector<wxStaticText*> texts;
+    CollectTexts(box, texts);
+    ASSERT_EQ(texts.size(), 1u);
+    wxStaticText& label = *texts[0];
+    EXPECT_EQ(Words(label.GetLabelText().utf8_string()), Words(text)) << "the box shows another text";
+    EXPECT_EQ(label.GetParent(), &box) << "a text that fits the screen does not scroll";
+    EXPECT_TRUE(wxRect(box.GetClientSize()).Contains(label.GetRect()))
+        << "the text at " << Place(label.GetRect()) << " in " << Place(wxRect(box.GetClientSize()));
+    EXPECT_LE(label.GetBestSize().y, label.GetSize().y) << "lines cut at the bottom";
+    for (const wxString& line : wxSplit(label.GetLabelText(), '\n', '\0'))
+        EXPECT_LE(label.GetTextExtent(line).x, label.GetSize().x) << "cut: " << line.utf8_string();
+}
+
+// The boxes of a run paused by a lost reply say, last, what Pause, Step
+// and Stop do: the longest texts of the program's boxes, with the lost
+// reply's message before them as the run shows it. Each reads whole on a
+// small screen, in lines within the box.
+TEST_P(SmallScreenLanguageTest, ThePauseBoxesOfALostReplyReadWholeOnTheScreen) {
+    StartInLanguage();
+    m_app->m_pHost->SetBoxPresenter(nullptr);  // the window's own message box
+    CTelvanoApp& app = App();
+    SubModuleLink& link = *app.m_pLink;
+    // The tester's last answer to the query that a walk repeated.
+    link.m_saTesterCommands.Add("0;SIGN:STAT?");
+    link.m_saTesterReplies.Add("BUSY,SEARCHING");
+    link.m_nTesterReplyCount = 1;
+    link.m_dwTesterTimeout = 30000;
+    app.m_nActiveChannel = CHANNEL_MAIN_RS232;
+    SequencerThread sequencer(app);
+    using Loss = SequencerThread::ReplyLoss;
+    struct Case {
+        const char* what;
+        Loss loss;
+        UINT paused;
+    };
+    const Case cases[] = {
+        {"the line closed", Loss::LineClosed, runstr::IDS_RUN_PAUSED_LINE_CLOSED},
+        {"the tester silent", Loss::TimedOut, runstr::IDS_RUN_PAUSED_HOW},
+        {"a walk that ran out", Loss::WalkExpired, runstr::IDS_RUN_PAUSED_HOW},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CString paused;
+        paused.Format(platform::AppString(c.paused), 12, 14, "Bluetooth Test Set", 3);
+        const std::string text =
+            SequencerThread::WithPausedText(sequencer.LossMessage(c.loss, CHANNEL_MAIN_RS232), paused).str();
+        ASSERT_NE(text.find(German() ? "Stopp beendet den Lauf, ohne den Prüfling zu erfassen"
+                                     : "Stop ends the run without recording the DUT"),
+                  std::string::npos)
+            << text;
+        ReadBox([&] { platform::MessageBox(text); }, [&](wxDialog& box) { ExpectEveryLineOnTheScreen(box, text); });
+    }
+    link.m_saTesterCommands.RemoveAll();
+    link.m_saTesterReplies.RemoveAll();
+    link.m_nTesterReplyCount = 0;
+    app.m_nActiveChannel = 0;
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SmallScreenLanguageTest, ::testing::Values(1, 2));
 
 // The operator saves the sequence from the editor, typing the name with its
@@ -450,6 +577,87 @@ TEST_F(SmallScreenTest, AMessageBoxStartsItsTextAtItsMarginUnlessItShowsAnIcon) 
         platform::MessageBox("The sequence file could not be loaded.", "Telvano", c.style);
         eye.Stop();
         EXPECT_TRUE(seen);
+    }
+}
+
+// A text longer than the screen is high scrolls in a pane within the box;
+// the box and its OK stay on the screen, and every line lies in the pane's
+// width.
+TEST_F(SmallScreenTest, ATextLongerThanTheScreenScrollsWithinTheBox) {
+    StartOnSmallScreen();
+    m_app->m_pHost->SetBoxPresenter(nullptr);  // the window's own message box
+    std::string text = "These keys of Telvano.ini take their default values:";
+    for (int i = 1; i <= 120; ++i) text += "\nAuxilary GPIB Port " + std::to_string(i) + ": Primary Address";
+    ReadBox([&] { platform::MessageBox(text, "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION); },
+            [&](wxDialog& box) {
+                const wxRect screen = ScreenArea();
+                EXPECT_TRUE(screen.Contains(box.GetScreenRect())) << "the box at " << Place(box.GetScreenRect());
+                EXPECT_TRUE(screen.Contains(box.FindWindow(wxID_OK)->GetScreenRect()));
+                std::vector<wxStaticText*> texts;
+                CollectTexts(box, texts);
+                ASSERT_EQ(texts.size(), 1u);
+                wxStaticText& label = *texts[0];
+                EXPECT_EQ(Words(label.GetLabelText().utf8_string()), Words(text));
+                auto* pane = dynamic_cast<wxScrolledWindow*>(label.GetParent());
+                ASSERT_NE(pane, nullptr) << "the text does not scroll";
+                EXPECT_TRUE(wxRect(box.GetClientSize()).Contains(pane->GetRect()));
+                EXPECT_GE(pane->GetVirtualSize().y, label.GetBestSize().y) << "the pane does not reach the last line";
+                EXPECT_LE(label.GetSize().x, pane->GetClientSize().x) << "the lines run under the scroll bar";
+                for (const wxString& line : wxSplit(label.GetLabelText(), '\n', '\0'))
+                    EXPECT_LE(label.GetTextExtent(line).x, label.GetSize().x) << "cut: " << line.utf8_string();
+            });
+}
+
+// Escape answers a question of the program No, as its close box does; a
+// box with Cancel takes Escape for Cancel, a message for OK. Return gives
+// the answer the box presets.
+TEST_F(SmallScreenTest, EscapeAndTheCloseBoxAnswerAQuestionNo) {
+    StartOnSmallScreen();
+    m_app->m_pHost->SetBoxPresenter(nullptr);  // the window's own message box
+    constexpr int kCloseBox = 0;
+    struct Case {
+        const char* what;
+        UINT style;
+        int key;
+        int answer;
+    };
+    const Case cases[] = {
+        {"Escape to a question", platform::MB_YESNO | platform::MB_ICONQUESTION, WXK_ESCAPE, IDNO},
+        {"Escape where Return says No", platform::MB_YESNO | platform::MB_DEFBUTTON2, WXK_ESCAPE, IDNO},
+        {"the close box of a question", platform::MB_YESNO | platform::MB_ICONEXCLAMATION, kCloseBox, IDNO},
+        {"Return to a question", platform::MB_YESNO, WXK_RETURN, IDYES},
+        {"Return where No is preset", platform::MB_YESNO | platform::MB_DEFBUTTON2, WXK_RETURN, IDNO},
+        {"Escape to a question with Cancel", platform::MB_YESNOCANCEL, WXK_ESCAPE, IDCANCEL},
+        {"Escape to OK or Cancel", platform::MB_OKCANCEL, WXK_ESCAPE, IDCANCEL},
+        {"Escape to a message", platform::MB_OK, WXK_ESCAPE, IDOK},
+    };
+    const int self = static_cast<int>(::getpid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool pressed = false;
+        int settle = 0;
+        const auto hung = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
+        wxTimer hand;
+        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxDialog* open = operatorhand::OpenModalDialog();
+            if (!open) return;
+            if (std::chrono::steady_clock::now() > hung) {
+                open->EndModal(wxID_HELP);  // neither answer: the test fails
+                return;
+            }
+            const unsigned long box = windowtest::ManagedWindowTitled(self, "Telvano");
+            if (pressed || !box || !windowtest::HasKeyboardFocus(box) || ++settle < 5) return;
+            pressed = true;
+            if (c.key == kCloseBox)
+                windowtest::CloseManagedDialogs(self);
+            else
+                operatorhand::PressKey(c.key);
+        });
+        hand.Start(80);
+        const int answer = platform::MessageBox("Replace the file?", "Telvano", c.style);
+        hand.Stop();
+        EXPECT_TRUE(pressed);
+        EXPECT_EQ(answer, c.answer);
     }
 }
 
