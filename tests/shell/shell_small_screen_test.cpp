@@ -8,13 +8,16 @@
 // its fields without an empty band beside them; a message box starts its
 // text at its margin unless it shows an icon there, reads whole in lines
 // within the box and the screen (a text longer than the screen scrolls in
-// it), and takes Escape and its close box for No to a question. Each test
-// runs in a process of its own (one application per process).
+// it), and takes Escape and its close box for No to a question; on a
+// station's usual screen (1280 x 1024) a description of 39 characters shows
+// whole in the editor. Each test runs in a process of its own (one
+// application per process).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -112,9 +115,11 @@ protected:
     SmallScreenTest() : ProgramWindowTest("telvano-small-screen") {}
 
     // The program on the sample start-up folder, each of the settings given
-    // ("key", "value") set in its Telvano.ini, settled on the screen.
-    void StartOnSmallScreen(const std::vector<std::pair<std::string, std::string>>& settings = {}) {
-        ASSERT_TRUE(windowtest::UsePrivateDisplay(true, wxSize(1024, 768)));
+    // ("key", "value") set in its Telvano.ini, settled on the screen (a
+    // station's usual one where a test says so).
+    void StartOnSmallScreen(const std::vector<std::pair<std::string, std::string>>& settings = {},
+                            wxSize screen = wxSize(1024, 768)) {
+        ASSERT_TRUE(windowtest::UsePrivateDisplay(true, screen));
         ASSERT_TRUE(CopySampleFolder());
         std::string ini = windowtest::ReadFile(m_folder / "Telvano.ini");
         for (const auto& [key, value] : settings) {
@@ -137,7 +142,9 @@ protected:
 class SmallScreenLanguageTest : public SmallScreenTest, public ::testing::WithParamInterface<int> {
 protected:
     bool German() const { return GetParam() == 2; }
-    void StartInLanguage() { StartOnSmallScreen({{"Language", std::to_string(GetParam())}}); }
+    void StartInLanguage(wxSize screen = wxSize(1024, 768)) {
+        StartOnSmallScreen({{"Language", std::to_string(GetParam())}}, screen);
+    }
 };
 
 TEST_P(SmallScreenLanguageTest, TheSequenceEditorLiesWholeOnTheScreenWithItsTitleAndItsOkTakesTheOperatorsClick) {
@@ -185,6 +192,48 @@ TEST_P(SmallScreenLanguageTest, TheSequenceEditorLiesWholeOnTheScreenWithItsTitl
               return true;
           }});
     EXPECT_EQ(app.m_SequenceNames.GetSize(), items + 1) << "OK did not hand over the duplicated item";
+}
+
+// A description as long as its field allows (39 characters) shows whole in
+// the editor's Description column on a station's usual screen (1280 x 1024;
+// on the small one the editor takes what the screen leaves, see above).
+TEST_P(SmallScreenLanguageTest, ADescriptionOfThirtyNineCharactersShowsWholeInTheEditor) {
+    StartInLanguage(wxSize(1280, 1024));
+    const std::string description = "Power at 2441 MHz, station 7, fixture B";
+    ASSERT_EQ(description.size(), 39u);
+    CTelvanoApp& app = App();
+    TestItems* item = app.FindTestItem("Bluetooth Test Set");
+    ASSERT_NE(item, nullptr);
+    auto* block = static_cast<BasicsuiteParams*>(std::calloc(1, static_cast<size_t>(item->GetInitParamSize())));
+    item->LoadDefaults(block);
+    std::snprintf(block->szDescription, sizeof block->szDescription, "%s", description.c_str());
+    app.m_SequenceNames.Add("Bluetooth Test Set");
+    app.m_SequenceParams.Add(block);
+
+    wxRect last;
+    int stillTicks = 0;
+    Work(ID_CONFIG_TESTS, {[&](wxDialog& open) {
+             const wxRect now = open.GetScreenRect();
+             stillTicks = now == last ? stillTicks + 1 : 0;
+             last = now;
+             if (stillTicks < 4) return false;
+             auto* rows = open.FindWindow(dlgids::IDC_SELECTED_ITEMS);
+             wxWindow* heading = open.FindWindow(dlgids::IDC_DESCRIPTION_HEADING);
+             EXPECT_NE(rows, nullptr);
+             EXPECT_NE(heading, nullptr);
+             if (rows && heading) {
+                 // The column starts under its heading and ends with the
+                 // list's rows, left of its scroll bar.
+                 const int left = heading->GetPosition().x;
+                 const int right = open.ScreenToClient(rows->ClientToScreen(wxPoint(rows->GetClientSize().x, 0))).x;
+                 const int needed = rows->GetTextExtent(wxString::FromUTF8(description)).x;
+                 EXPECT_LE(left + needed, right) << "the column from " << left << " to " << right << " cuts \""
+                                                 << description << "\" (" << needed << " pixels)";
+             }
+             EXPECT_TRUE(ScreenArea().Contains(now)) << "the editor at " << Place(now);
+             operatorhand::ClickButton(open, dlgids::IDC_EDITOR_OK);
+             return true;
+         }});
 }
 
 TEST_P(SmallScreenLanguageTest, TheSoftkeyDialogThePrintPreviewAndTheSmallWindowsSpeakTheProgramsLanguage) {
