@@ -8,7 +8,9 @@
 // its fields without an empty band beside them; a message box starts its
 // text at its margin unless it shows an icon there, reads whole in lines
 // within the box and the screen (a text longer than the screen scrolls in
-// it), and takes Escape and its close box for No to a question; on a
+// it), and takes Escape and its close box for No to a question; a menu
+// entry without a prompt gives the status bar's panes back; an item's
+// dialog shows its default description in the program's language; on a
 // station's usual screen (1280 x 1024) a description of 39 characters shows
 // whole in the editor. Each test runs in a process of its own (one
 // application per process).
@@ -16,6 +18,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +60,7 @@
 #include "app/shell/run/SEQComboBox.h"
 #include "app/shell/toolkit/NonModalMessage.h"
 #include "app/shell/toolkit/ResourceIds.h"
+#include "items/audio/SoundHarmonics/SoundHarmonicsResources.h"
 #include "items/combined/Basicsuite/BasicsuiteBlocks.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
@@ -236,6 +240,49 @@ TEST_P(SmallScreenLanguageTest, ADescriptionOfThirtyNineCharactersShowsWholeInTh
          }});
 }
 
+// The sample audio sequence was made in English: its THD item's dialog
+// shows the default description in the program's language, as a block made
+// in that language does.
+TEST_P(SmallScreenLanguageTest, AnItemsDialogShowsItsDefaultDescriptionInTheProgramsLanguage) {
+    StartInLanguage();
+    ASSERT_TRUE(App().LoadSequence((m_folder / "Audio.SEQ").string().c_str(), 1));
+    Pump(200);
+    m_boxes.clear();
+    wxDialog* editor = nullptr;
+    wxRect last;
+    int stillTicks = 0;
+    std::string shown = "(the dialog did not open)";
+    Work(ID_CONFIG_TESTS,
+         {[&](wxDialog& open) {
+              editor = &open;
+              const wxRect now = open.GetScreenRect();
+              stillTicks = now == last ? stillTicks + 1 : 0;
+              last = now;
+              if (stillTicks < 4) return false;
+              const int row = operatorhand::FindRow(open, dlgids::IDC_SELECTED_ITEMS, "Audio THD Test (Secondary Channel)");
+              EXPECT_GE(row, 0);
+              operatorhand::ClickRow(open, dlgids::IDC_SELECTED_ITEMS, std::max(row, 0));
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (!open.FindWindow(dlgids::IDC_PROPERTIES)->IsEnabled()) return false;
+              open.CallAfter([&open] { operatorhand::ClickButton(open, dlgids::IDC_PROPERTIES); });
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (&open == editor) return false;
+              shown = operatorhand::EditText(open, soundharmonics::IDC_DESCRIPTION);
+              operatorhand::ClickButton(open, IDCANCEL);
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (&open != editor) return false;
+              operatorhand::ClickButton(open, dlgids::IDC_EDITOR_OK);
+              return true;
+          }});
+    EXPECT_EQ(shown, German() ? "Geben Sie hier Ihre Beschreibung ein" : "Put in your description here");
+}
+
 TEST_P(SmallScreenLanguageTest, TheSoftkeyDialogThePrintPreviewAndTheSmallWindowsSpeakTheProgramsLanguage) {
     StartInLanguage();
     struct Texts {
@@ -349,6 +396,29 @@ TEST_P(SmallScreenLanguageTest, EveryPromptReadsWholeInTheStatusBar) {
     Pump(300);
     EXPECT_EQ(bar->GetStatusWidth(4), yieldPane) << "the yield pane did not come back";
     EXPECT_GT(bar->GetStatusWidth(1), 100) << "the run pane did not come back";
+
+    // The pointer goes from the longest prompt (in German it takes the bar)
+    // to the File menu's Export entry, which opens a submenu and has no
+    // prompt of its own: the panes come back, the bar is not left blank.
+    const wxString longest = *std::max_element(prompts.begin(), prompts.end(), [&](const wxString& a, const wxString& b) {
+        return bar->GetTextExtent(a).x < bar->GetTextExtent(b).x;
+    });
+    m_frame->DoGiveHelp(longest, true);
+    Pump(20);
+    if (German()) {
+        EXPECT_EQ(bar->GetStatusWidth(4), 0) << "\"" << longest.utf8_string() << "\" did not take the bar";
+    }
+    wxMenu* file = m_frame->GetMenuBar()->GetMenu(0);
+    wxMenuItem* exports = nullptr;
+    for (wxMenuItem* item : file->GetMenuItems())
+        if (item->IsSubMenu() && !exports) exports = item;
+    ASSERT_NE(exports, nullptr);
+    wxMenuEvent onTheEntry(wxEVT_MENU_HIGHLIGHT, exports->GetId(), file);
+    m_frame->ProcessWindowEvent(onTheEntry);
+    Pump(20);
+    EXPECT_EQ(bar->GetStatusWidth(4), yieldPane) << "the bar stays blank on a submenu's entry";
+    EXPECT_GT(bar->GetStatusWidth(1), 100) << "the bar stays blank on a submenu's entry";
+    m_frame->DoGiveHelp(wxEmptyString, false);
 }
 
 // A message box as the operator reads it, once the window manager has
