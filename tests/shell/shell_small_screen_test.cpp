@@ -114,6 +114,32 @@ private:
     int m_still = 0;
 };
 
+// While show runs a modal dialog, the operator acts once, when the dialog
+// has had the keyboard for a few of the hand's looks; a dialog still open
+// after kHungMs is ended with the answer hung (the test then fails on its
+// answer). True when the operator acted.
+bool ActOnceItHasTheKeyboard(const std::function<void()>& show, const std::function<void()>& act, int hung) {
+    bool acted = false;
+    int settle = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
+    wxTimer hand;
+    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* open = operatorhand::OpenModalDialog();
+        if (!open) return;
+        if (std::chrono::steady_clock::now() > deadline) {
+            open->EndModal(hung);
+            return;
+        }
+        if (acted || !open->IsActive() || ++settle < 5) return;
+        acted = true;
+        act();
+    });
+    hand.Start(80);
+    show();
+    hand.Stop();
+    return acted;
+}
+
 class SmallScreenTest : public windowtest::ProgramWindowTest {
 protected:
     SmallScreenTest() : ProgramWindowTest("telvano-small-screen") {}
@@ -575,24 +601,9 @@ TEST_F(SmallScreenTest, AReturnAnswersTheChangedItemsQuestionNo) {
     FailedLoadingDialog dialog;
     dialog.m_strMessage = "Deleted and modified items in sequence!";
     dialog.m_strDeleted = "Bluetooth Power\r\n";
-    bool pressed = false;
-    int settle = 0;
-    const auto hung = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
-    wxTimer hand;
-    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        wxDialog* open = operatorhand::OpenModalDialog();
-        if (!open) return;
-        if (std::chrono::steady_clock::now() > hung) {
-            open->EndModal(IDCANCEL);
-            return;
-        }
-        if (pressed || !open->IsActive() || ++settle < 5) return;
-        pressed = true;
-        operatorhand::PressKey(WXK_RETURN);
-    });
-    hand.Start(80);
-    const int answer = platform::RunModalDialog(dialog);
-    hand.Stop();
+    int answer = -1;
+    const bool pressed = ActOnceItHasTheKeyboard([&] { answer = platform::RunModalDialog(dialog); },
+                                                 [] { operatorhand::PressKey(WXK_RETURN); }, IDCANCEL);
     EXPECT_TRUE(pressed);
     EXPECT_EQ(answer, IDNO);
 }
@@ -753,28 +764,16 @@ TEST_F(SmallScreenTest, EscapeAndTheCloseBoxAnswerAQuestionNo) {
     const int self = static_cast<int>(::getpid());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        bool pressed = false;
-        int settle = 0;
-        const auto hung = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
-        wxTimer hand;
-        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            wxDialog* open = operatorhand::OpenModalDialog();
-            if (!open) return;
-            if (std::chrono::steady_clock::now() > hung) {
-                open->EndModal(wxID_HELP);  // neither answer: the test fails
-                return;
-            }
-            const unsigned long box = windowtest::ManagedWindowTitled(self, "Telvano");
-            if (pressed || !box || !windowtest::HasKeyboardFocus(box) || ++settle < 5) return;
-            pressed = true;
-            if (c.key == kCloseBox)
-                windowtest::CloseManagedDialogs(self);
-            else
-                operatorhand::PressKey(c.key);
-        });
-        hand.Start(80);
-        const int answer = platform::MessageBox("Replace the file?", "Telvano", c.style);
-        hand.Stop();
+        int answer = -1;
+        const bool pressed = ActOnceItHasTheKeyboard(
+            [&] { answer = platform::MessageBox("Replace the file?", "Telvano", c.style); },
+            [&] {
+                if (c.key == kCloseBox)
+                    windowtest::CloseManagedDialogs(self);
+                else
+                    operatorhand::PressKey(c.key);
+            },
+            wxID_HELP);  // neither answer
         EXPECT_TRUE(pressed);
         EXPECT_EQ(answer, c.answer);
     }
