@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "kitbase/ReplyValue.h"
 #include "kitbase/SplitParts.h"
@@ -38,6 +39,30 @@ void CopyToField(char* field, size_t width, const char* text) {
 
 CString FieldText(const char* field, size_t width) {
     return CString(field, static_cast<int>(strnlen(field, width)));
+}
+
+bool IsDefaultDescription(HINSTANCE module, const char* field, size_t width, UINT defaultId) {
+    if (width == 0) return false;
+    const CString stored = FieldText(field, width - 1);
+    // A block made while the program spoke the other language holds that
+    // language's text.
+    const CString defaults[] = {platform::LoadString(module, defaultId),
+                                platform::LoadString(module, defaultId, platform::Language::English),
+                                platform::LoadString(module, defaultId, platform::Language::German)};
+    for (size_t i = 0; i < std::size(defaults); ++i) {
+        if (i > 0 && defaults[i].IsEmpty()) continue;
+        char defaultText[kDescriptionBuffer] = {};
+        CopyToField(defaultText, sizeof defaultText, defaults[i]);
+        if (std::strcmp(stored.c_str(), defaultText) == 0) return true;
+    }
+    return false;
+}
+
+CString ShownDescription(HINSTANCE module, const char* field, size_t width, UINT defaultId) {
+    if (!IsDefaultDescription(module, field, width, defaultId)) return FieldText(field, width);
+    std::vector<char> shown(width, '\0');
+    CopyToField(shown.data(), shown.size(), platform::LoadString(module, defaultId));
+    return FieldText(shown.data(), shown.size());
 }
 
 std::optional<int> FirmwareNumber(const CString& identity) {
@@ -81,18 +106,7 @@ void ItemFrameBase::NameFromText(char* buffer, int length, const char* name) con
 char* ItemFrameBase::DescriptionOrNull(char* field, size_t width, UINT defaultId) const {
     if (width == 0) return nullptr;
     field[width - 1] = '\0';
-    // The default text in either language is no description of the
-    // operator's own: a block made while the program spoke the other one
-    // holds that language's text.
-    const CString defaults[] = {String(defaultId), platform::LoadString(m_hInstance, defaultId, platform::Language::English),
-                                platform::LoadString(m_hInstance, defaultId, platform::Language::German)};
-    for (size_t i = 0; i < std::size(defaults); ++i) {
-        if (i > 0 && defaults[i].IsEmpty()) continue;
-        char defaultText[kDescriptionBuffer] = {};
-        CopyToField(defaultText, sizeof defaultText, defaults[i]);
-        if (std::strcmp(field, defaultText) == 0) return nullptr;
-    }
-    return field;
+    return IsDefaultDescription(m_hInstance, field, width, defaultId) ? nullptr : field;
 }
 
 CString ItemFrameBase::CaptionWithDescription(UINT captionId, char* field, size_t width, UINT defaultId) const {

@@ -48,6 +48,15 @@ void CopyToField(char* field, size_t width, const char* text);
 // The text of a field that may lack its terminator (a block from a file):
 // never read past the field.
 CString FieldText(const char* field, size_t width);
+// Whether a Description field (read up to its last byte, which ends it)
+// holds the item's default text, string defaultId of the module's table cut
+// to 39 characters, in the thread's language or in either of the table's:
+// no description of the operator's own.
+bool IsDefaultDescription(HINSTANCE module, const char* field, size_t width, UINT defaultId);
+// The Description as an item's dialog shows it: the operator's own as
+// stored; a default text, of whichever language the block was made in, in
+// the language the program speaks now.
+CString ShownDescription(HINSTANCE module, const char* field, size_t width, UINT defaultId);
 // The tester's firmware number: the first three decimal digits of the
 // identification text's fourth field, read as one number ("V5.43" 543,
 // "V12.34" 123). Zeros that lead the field's digits pad the version and are

@@ -5,9 +5,21 @@
 
 #include "platform/numbers.h"
 #include "platform/runhost.h"
+#include "platform/strtable.h"
 
 namespace platform {
 namespace {
+
+// The data exchange's messages speak the program's language.
+const char* Said(const char* english, const char* german) {
+    return UiLanguage() == Language::German ? german : english;
+}
+
+CString TooManyCharacters(int count) {
+    CString message;
+    message.Format(Said("Enter no more than %d characters.", "Geben Sie höchstens %d Zeichen ein."), count);
+    return message;
+}
 
 bool IsRadio(const DialogControl& c) { return c.kind == ControlKind::RadioButton; }
 
@@ -267,7 +279,7 @@ void DataExchange::Text(int id, int& value) {
     for (; *p; ++p)
         if (*p < '0' || *p > '9') digits = false;
     if (!digits) {
-        Fail(id, "Please enter an integer.");
+        Fail(id, Said("Please enter an integer.", "Bitte geben Sie eine ganze Zahl ein."));
         return;
     }
     value = ParseInt(text);
@@ -278,7 +290,7 @@ void DataExchange::Text(int id, UINT& value) {
     Text(id, signedValue);
     if (m_bSaveAndValidate && !m_bFailed) {
         if (signedValue < 0)
-            Fail(id, "Please enter a positive integer.");
+            Fail(id, Said("Please enter a positive integer.", "Bitte geben Sie eine positive ganze Zahl ein."));
         else
             value = static_cast<UINT>(signedValue);
     }
@@ -296,7 +308,7 @@ void DataExchange::Text(int id, double& value) {
     const double read = ParseDouble(text.c_str(), &end);
     // The whole text must be the number.
     if (end == text.c_str() || *end != '\0') {
-        Fail(id, "Please enter a number.");
+        Fail(id, Said("Please enter a number.", "Bitte geben Sie eine Zahl ein."));
         return;
     }
     value = read;
@@ -313,9 +325,7 @@ void DataExchange::ListIndex(int id, int& index) {
 void DataExchange::MaxChars(int id, const CString& value, int count) {
     if (!m_bSaveAndValidate || m_bFailed) return;
     if (value.GetLength() > count) {
-        CString message;
-        message.Format("Enter no more than %d characters.", count);
-        Fail(id, message);
+        Fail(id, TooManyCharacters(count));
     }
 }
 
@@ -325,9 +335,7 @@ void DataExchange::MaxStoredChars(int id, const CString& value, int count, size_
     int characters = 0;
     for (const char c : value.str()) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     if (characters > count || storedBytes > static_cast<size_t>(count)) {
-        CString message;
-        message.Format("Enter no more than %d characters.", count);
-        Fail(id, message);
+        Fail(id, TooManyCharacters(count));
     }
 }
 
@@ -335,7 +343,9 @@ void DataExchange::MinMax(int id, int value, int min, int max) {
     if (!m_bSaveAndValidate || m_bFailed) return;
     if (value < min || value > max) {
         CString message;
-        message.Format("Please enter an integer between %d and %d.", min, max);
+        message.Format(Said("Please enter an integer between %d and %d.",
+                            "Bitte geben Sie eine ganze Zahl zwischen %d und %d ein."),
+                       min, max);
         Fail(id, message);
     }
 }
@@ -344,7 +354,9 @@ void DataExchange::MinMax(int id, double value, double min, double max) {
     if (!m_bSaveAndValidate || m_bFailed) return;
     if (value < min || value > max) {
         CString message;
-        message.Format("Please enter a number between %.15g and %.15g.", min, max);
+        message.Format(Said("Please enter a number between %.15g and %.15g.",
+                            "Bitte geben Sie eine Zahl zwischen %.15g und %.15g ein."),
+                       min, max);
         Fail(id, message);
     }
 }

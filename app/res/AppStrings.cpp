@@ -386,6 +386,14 @@ const platform::StringEntry kAppStrings[] = {
      "gespeichert. Bitte prüfen Sie die Dateinamen-Präfixe."},
     {outputstr::IDS_BITMAP_WRITE_ERROR, "The picture file could not be written:\n%s",
      "Die Bilddatei konnte nicht geschrieben werden:\n%s"},
+    {outputstr::IDS_TITLE_EXPORT_TEXT, "Export Text File", "Textdatei exportieren"},
+    {outputstr::IDS_TITLE_EXPORT_XML, "Export XML File", "XML-Datei exportieren"},
+    {outputstr::IDS_TITLE_EXPORT_HTML, "Export HTML File", "HTML-Datei exportieren"},
+    {outputstr::IDS_TITLE_SAVE_REPORT, "Save Report", "Bericht speichern"},
+    {outputstr::IDS_TITLE_SAVE_CHART, "Save Chart as Picture", "Diagramm als Bild speichern"},
+    {outputstr::IDS_TITLE_HEADER_PICTURE, "Choose the Report Header Picture", "Bild für den Berichtskopf wählen"},
+    {sheetportstr::IDS_SAVE_TITLE, "Export Spreadsheet", "Tabelle exportieren"},
+    {proseportstr::IDS_SAVE_TITLE, "Export Document", "Dokument exportieren"},
 
     // ---- run control: the names a code or a short-list entry gives ----
     {runctlstr::IDS_NOT_A_SEQUENCE_NAME,

@@ -62,6 +62,7 @@ void ExportFile::ExportEnd() {
 
 bool ExportFile::ChooseFile(std::string& path) const {
     platform::FileDialogRequest request;
+    request.title = Own(flatportstr::IDS_SAVE_TITLE);
     request.defaultExtension = m_settings.extension;
     request.fileName = "*." + m_settings.extension;
     request.filter = Replace(Own(flatportstr::IDS_FILTER), "%s", m_settings.extension);

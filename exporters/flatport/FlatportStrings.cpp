@@ -13,6 +13,7 @@ const platform::StringEntry kStrings[] = {
     {flatportstr::IDS_COLUMN_UNIT, "Unit", "Einheit"},
     {flatportstr::IDS_COLUMN_PF, "P/F", "P/F"},
     {flatportstr::IDS_FILTER, "Export Text Files (*.%s)|*.%s||", "Export Textdatei (*.%s)|*.%s||"},
+    {flatportstr::IDS_SAVE_TITLE, "Export Text File", "Textdatei exportieren"},
 };
 
 }  // namespace

@@ -13,5 +13,6 @@ constexpr UINT IDS_COLUMN_VALUE = 5;   // "Measured Value"
 constexpr UINT IDS_COLUMN_UNIT = 6;    // "Unit"
 constexpr UINT IDS_COLUMN_PF = 7;      // "P/F"
 constexpr UINT IDS_FILTER = 8;         // "Export Text Files (*.%s)|*.%s||"
+constexpr UINT IDS_SAVE_TITLE = 9;     // "Export Text File", the file dialog's title
 
 }  // namespace flatportstr

@@ -92,6 +92,7 @@ std::string ExportWord::DocumentXml() const {
 // belongs to this export only.
 void ExportWord::ExportEnd() {
     platform::FileDialogRequest request;
+    request.title = platform::LoadString(platform::AppInstance(), proseportstr::IDS_SAVE_TITLE).str();
     request.defaultExtension = "docx";
     request.fileName = "*.docx";
     request.filter = platform::LoadString(platform::AppInstance(), proseportstr::IDS_FILTER_DOCX).str();

@@ -76,6 +76,7 @@ void ExportExcel::CloseWorkbook() {
 // belongs to this export only.
 void ExportExcel::ExportEnd() {
     platform::FileDialogRequest request;
+    request.title = platform::LoadString(platform::AppInstance(), sheetportstr::IDS_SAVE_TITLE).str();
     request.defaultExtension = "xlsx";
     request.fileName = "*.xlsx";
     request.filter =

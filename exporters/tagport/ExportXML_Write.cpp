@@ -102,6 +102,7 @@ std::string ExportXML::Document() const {
 // it was. The file name belongs to this export only.
 void ExportXML::ExportEnd() {
     platform::FileDialogRequest request;
+    request.title = platform::LoadString(platform::AppInstance(), tagportstr::IDS_SAVE_TITLE).str();
     request.defaultExtension = "XML";
     request.fileName = "*.XML";
     request.filter = platform::LoadString(platform::AppInstance(), tagportstr::IDS_FILTER_XML).str();

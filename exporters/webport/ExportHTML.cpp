@@ -36,6 +36,7 @@ void ExportHTML::ExportStart(uint32_t flags) { m_dwFlags = flags; }
 void ExportHTML::ExportEnd() {
     if (m_strFileName.IsEmpty()) {
         platform::FileDialogRequest request;
+        request.title = static_cast<const char*>(AppString(webportstr::IDS_SAVE_TITLE));
         request.defaultExtension = "HTM";
         request.fileName = "*.HTM";
         request.filter = static_cast<const char*>(AppString(webportstr::IDS_FILTER_HTM));

@@ -14,5 +14,6 @@ constexpr UINT IDS_COLUMN_PF = 35;      // "P/F"
 constexpr UINT IDS_REPORT_TITLE = 36;   // "Measurement Report"
 constexpr UINT IDS_COLUMN_UNIT = 40;    // "Unit"
 constexpr UINT IDS_FILTER_HTM = 67;     // "Export HTML Files (*.htm)||"
+constexpr UINT IDS_SAVE_TITLE = 9802;   // "Export HTML File", the file dialog's title
 
 }  // namespace webportstr

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -221,6 +222,76 @@ TEST_F(EditorKeysWindowTest, EscapeLeavesTheSequenceUnmarkedAndASaveKeepsTheYiel
     Pump(100);
     EXPECT_EQ(s.m_nYieldPassed + s.m_nYieldFailed, 0);
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
+
+// Home, End, Page Down and Page Up in the Available list choose a row and
+// the list shows it: it scrolls to the row and stays there.
+TEST_F(EditorKeysWindowTest, TheAvailableListScrollsToTheRowAKeyChooses) {
+    struct Key {
+        int code;
+        const char* name;
+    };
+    const Key keys[] = {{WXK_END, "End"},             {WXK_HOME, "Home"},         {WXK_PAGEDOWN, "Page Down"},
+                        {WXK_PAGEDOWN, "Page Down"}, {WXK_PAGEUP, "Page Up"}, {WXK_END, "End"}};
+    struct Seen {
+        std::string key;
+        int row;
+        bool shown;
+    };
+    std::vector<Seen> seen;
+    size_t next = 0;
+    int stage = 0;
+    int settle = 0;
+    int still = 0;
+    int chosen = -1;
+    wxRect last;
+    WorkEditor([&](wxDialog* editor) {
+        if (!editor || !editor->IsActive()) return false;
+        auto* rows = dynamic_cast<wxVListBox*>(editor->FindWindow(IDC_AVAILABLE_ITEMS));
+        if (!rows) {
+            ADD_FAILURE() << "no Available list";
+            return true;
+        }
+        switch (stage) {
+            case 0:  // the first row clicked where it shows, once the window stands still
+                still = editor->GetScreenRect() == last ? still + 1 : 0;
+                last = editor->GetScreenRect();
+                if (still < 4) return false;
+                EXPECT_GT(rows->GetItemCount(), rows->GetVisibleRowsEnd() - rows->GetVisibleRowsBegin())
+                    << "the list shows every row: no key scrolls it";
+                operatorhand::ClickRow(*editor, IDC_AVAILABLE_ITEMS, 0);
+                ++stage;
+                return false;
+            case 1:  // the list has the row and the keyboard: the next key
+                if (rows->GetSelection() != (next == 0 ? 0 : chosen) || wxWindow::FindFocus() != rows) return false;
+                if (next == std::size(keys)) {
+                    ClickButton(*editor, IDC_EDITOR_OK);
+                    return true;
+                }
+                chosen = rows->GetSelection();
+                operatorhand::PressKey(keys[next].code);
+                settle = 0;
+                ++stage;
+                return false;
+            default: {  // the key has come through and the window has followed it
+                if (rows->GetSelection() == chosen && ++settle < 25) return false;
+                if (++settle < 5) return false;
+                chosen = rows->GetSelection();
+                const int row = chosen;
+                seen.push_back({keys[next].name, row,
+                                row >= static_cast<int>(rows->GetVisibleRowsBegin()) &&
+                                    row < static_cast<int>(rows->GetVisibleRowsEnd())});
+                ++next;
+                stage = 1;
+                return false;
+            }
+        }
+    });
+    ASSERT_EQ(seen.size(), std::size(keys));
+    for (const Seen& s : seen) EXPECT_TRUE(s.shown) << s.key << " chose row " << s.row << ", which the list does not show";
+    EXPECT_GT(seen[0].row, 0) << "End did not choose the last row";
+    EXPECT_EQ(seen[1].row, 0) << "Home did not choose the first row";
+    EXPECT_GT(seen[3].row, seen[2].row) << "Page Down did not go on";
 }
 
 }  // namespace

@@ -262,6 +262,7 @@ TEST_F(ReportDialogsTest, TheHeaderPicturePreviewAndBrowseWhoseCancelFallsBackTo
     ASSERT_EQ(chooser.Requests().size(), 1u);
     const platform::FileDialogRequest request = chooser.Requests()[0];
     EXPECT_FALSE(request.save);
+    EXPECT_EQ(request.title, "Choose the Report Header Picture");
     EXPECT_EQ(request.filter.rfind("Graphic files|*.tif;*.tiff;", 0), 0u) << request.filter;
     EXPECT_TRUE(request.flags & platform::OFN_FILEMUSTEXIST);
     EXPECT_TRUE(request.flags & platform::OFN_NOCHANGEDIR);

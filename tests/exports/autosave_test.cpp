@@ -174,6 +174,27 @@ TEST_F(OutputTest, WithoutANameTheOperatorChooses) {
     EXPECT_EQ(S().m_nCurrentAutoSaveFile, 0);
 }
 
+// The dialog for a run without a name says what it saves.
+TEST_F(OutputTest, TheChooserOfARunWithoutANameIsTitledByWhatItSaves) {
+    struct Case {
+        DWORD setting;
+        const char* title;
+    };
+    const Case cases[] = {
+        {REPORT_SAVE_AS_TEXT, "Export Text File"},
+        {REPORT_SAVE_AS_XML, "Export XML File"},
+        {REPORT_SAVE_AS_HTML, "Export HTML File"},
+        {0, "Save Report"},
+    };
+    for (const Case& c : cases) {
+        S().m_dwReportSetting = REPORT_AUTOSAVE | REPORT_USE_DUT_NAME | c.setting;
+        dialogs.QueueAnswer(std::nullopt);
+        Run();
+        ASSERT_FALSE(dialogs.Requests().empty());
+        EXPECT_EQ(dialogs.Requests().back().title, c.title);
+    }
+}
+
 TEST_F(OutputTest, InvalidOnlyResultsWithAndWithoutNanAsFailed) {
     L().m_nInvalidCount = 2;
     S().m_dwReportSetting = REPORT_AUTOSAVE | REPORT_AUTOPRINT | REPORT_PRINT_IF_PASSED;

@@ -186,6 +186,7 @@ TEST_F(FlatportTest, WithoutAFileNameTheOperatorChooses) {
     EXPECT_EQ(requests[0].defaultExtension, "TXT");
     EXPECT_EQ(requests[0].fileName, "*.TXT");
     EXPECT_EQ(requests[0].filter, "Export Text Files (*.TXT)|*.TXT||");
+    EXPECT_EQ(requests[0].title, "Export Text File");
     EXPECT_EQ(requests[0].flags, platform::OFN_HIDEREADONLY | platform::OFN_PATHMUSTEXIST |
                                      platform::OFN_OVERWRITEPROMPT);
     // Appending to the chosen file overwrites nothing, so it is not asked about.

@@ -32,15 +32,17 @@ struct Exporter {
     std::function<std::unique_ptr<ExportData>()> make;
     const char* filter;
     const char* germanFilter;
+    const char* title;
+    const char* germanTitle;
 };
 
 void PrintTo(const Exporter& exporter, std::ostream* out) { *out << exporter.kind; }
 
 const Exporter kExporters[] = {
     {"xlsx", [] { return std::make_unique<ExportExcel>(); }, "Export Spreadsheet Files (*.xlsx)||",
-     "Export Tabellendatei (*.xlsx)||"},
+     "Export Tabellendatei (*.xlsx)||", "Export Spreadsheet", "Tabelle exportieren"},
     {"docx", [] { return std::make_unique<ExportWord>(); }, "Export Document Files (*.docx)||",
-     "Export Textdokument (*.docx)||"},
+     "Export Textdokument (*.docx)||", "Export Document", "Dokument exportieren"},
 };
 
 class OfficeFileTest : public ::testing::TestWithParam<Exporter> {
@@ -101,6 +103,7 @@ TEST_P(OfficeFileTest, WithoutAFileNameTheOperatorChoosesInASaveAsDialog) {
         EXPECT_EQ(request.defaultExtension, GetParam().kind);
         EXPECT_EQ(request.fileName, std::string("*.") + GetParam().kind);
         EXPECT_EQ(request.filter, GetParam().filter);
+        EXPECT_EQ(request.title, GetParam().title);
         EXPECT_EQ(request.flags, platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR |
                                      platform::OFN_PATHMUSTEXIST | platform::OFN_OVERWRITEPROMPT);
     }
@@ -110,13 +113,14 @@ TEST_P(OfficeFileTest, WithoutAFileNameTheOperatorChoosesInASaveAsDialog) {
     EXPECT_EQ(host.OpenedFiles().size(), 1u);
     EXPECT_EQ(ScratchLeft(), "");
 
-    // The filter in the German user interface.
+    // The filter and the title in the German user interface.
     platform::SetUiLanguage(platform::Language::German);
     auto german = GetParam().make();
     german->ExportEnd();
     platform::SetUiLanguage(platform::Language::English);
     ASSERT_EQ(dialogs.Requests().size(), 3u);
     EXPECT_EQ(dialogs.Requests()[2].filter, GetParam().germanFilter);
+    EXPECT_EQ(dialogs.Requests()[2].title, GetParam().germanTitle);
 }
 
 TEST_P(OfficeFileTest, AGivenNameIsWrittenWithoutAskingAndReplacedAsAWhole) {

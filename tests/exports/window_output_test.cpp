@@ -19,17 +19,21 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/evtloop.h>
+#include <wx/filedlg.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include "app/engine/run/TelvanoApp.h"
 #include "app/engine/output/ViewFilterDialog.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/frame/Telvano.h"
+#include "app/shell/report/GraphicsCopyDialog.h"
 #include "app/shell/report/TelvanoView.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/module.h"
 #include "platform/strtable.h"
+#include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
 namespace fs = std::filesystem;
@@ -183,4 +187,54 @@ TEST_F(DemoFolder, TheFilterCommandShowsItsDialogAndSetsTheFilter) {
     EXPECT_TRUE(operated);
     EXPECT_STREQ(link.m_szReportFilter, "2;4");
     EXPECT_EQ(link.m_dwReportOptions, DWORD{RPT_SHOW_BASIC_INIT});
+}
+
+// The file dialogs of the exports and of a chart's picture say what they
+// save, as the operator sees them; the operator cancels each.
+TEST_F(DemoFolder, TheExportAndPictureChoosersSayWhatTheySave) {
+    OpenReport();
+    operatorhand::FileDialogWatch watch;
+    std::string title;
+    bool chartChooser = false;
+    wxTimer hand;
+    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (wxFileDialog* files = watch.Open()) {
+            title = files->GetMessage().utf8_string();
+            files->EndModal(wxID_CANCEL);
+        } else if (auto* copy = dynamic_cast<GraphicsCopyDialog*>(operatorhand::OpenModalDialog());
+                   copy && !chartChooser) {
+            chartChooser = true;  // one click: the pop-up ends on it
+            copy->CallAfter([copy] { operatorhand::ClickButton(*copy, IDC_COPY_FILE); });
+        }
+    });
+    hand.Start(80);
+    struct Case {
+        int command;
+        const char* title;
+    };
+    const Case cases[] = {
+        {ID_EXPORT_TEXT, "Export Text File"},     {ID_EXPORT_XML, "Export XML File"},
+        {ID_EXPORT_HTML, "Export HTML File"},     {ID_EXPORT_EXCEL, "Export Spreadsheet"},
+        {ID_EXPORT_WORD, "Export Document"},
+    };
+    for (const Case& c : cases) {
+        title.clear();
+        App().m_strExportFile.Empty();
+        wxCommandEvent command(wxEVT_MENU, MenuId(c.command));
+        m_frame->GetEventHandler()->ProcessEvent(command);
+        EXPECT_EQ(title, c.title) << c.command;
+    }
+    // The chart of the annex, right-clicked where it lies (the report's
+    // points from the top, until one is over the chart).
+    title.clear();
+    CTelvanoView& view = *m_frame->m_pView;
+    for (int y = 0; y < 40000 && !chartChooser; y += 8) {
+        wxMouseEvent click(wxEVT_RIGHT_DOWN);
+        click.SetPosition(wxPoint(120, y));
+        click.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(click);
+    }
+    hand.Stop();
+    EXPECT_TRUE(chartChooser) << "no chart found in the report";
+    EXPECT_EQ(title, "Save Chart as Picture");
 }

@@ -141,10 +141,12 @@ TEST(BlockLayout, AFlagByteOtherThanZeroOrOneIsWrittenAsSet) {
 constexpr UINT kName = 1;
 constexpr UINT kState = 2;
 constexpr UINT kDefaultText = 23;
+constexpr UINT kDefaultOfBoth = 24;
 const platform::StringEntry kStrings[] = {
     {kName, "A Name Of Twenty Chars", "Ein Name"},
     {kState, "Wrong state", "Falscher Zustand"},
     {kDefaultText, "Enter a description that is longer than forty characters", nullptr},
+    {kDefaultOfBoth, "Put in your description here", "Geben Sie hier Ihre Beschreibung ein"},
 };
 TV_STRING_TABLE(kStrings);
 
@@ -673,6 +675,39 @@ TEST_F(FrameTest, DescriptionEqualToTheDefaultGivesNull) {
     EXPECT_STREQ(item.DescriptionOrNull(field, sizeof field, kDefaultText), "");
     std::memset(field, 'd', sizeof field);  // unterminated: terminated in its last byte
     EXPECT_EQ(std::strlen(item.DescriptionOrNull(field, sizeof field, kDefaultText)), 39u);
+}
+
+// An item's dialog shows a default description, of whichever language the
+// block was made in, in the language the program speaks; the operator's own
+// as it is stored.
+TEST(ShownDescription, ADefaultOfEitherLanguageShowsInTheProgramsLanguage) {
+    struct Case {
+        const char* stored;
+        platform::Language language;
+        const char* shown;
+        bool isDefault;
+    };
+    using platform::Language;
+    const Case cases[] = {
+        {"Put in your description here", Language::German, "Geben Sie hier Ihre Beschreibung ein", true},
+        {"Geben Sie hier Ihre Beschreibung ein", Language::English, "Put in your description here", true},
+        {"Put in your description here", Language::English, "Put in your description here", true},
+        {"Geben Sie hier Ihre Beschreibung ein", Language::German, "Geben Sie hier Ihre Beschreibung ein", true},
+        {"Power at 2441 MHz, station 7, fixture B", Language::German, "Power at 2441 MHz, station 7, fixture B", false},
+        {"Put in your description here!", Language::German, "Put in your description here!", false},
+        {"", Language::German, "", false},
+    };
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { platform::SetUiLanguage(platform::Language::English); }
+    } restore;
+    for (const Case& c : cases) {
+        platform::SetUiLanguage(c.language);
+        char field[40];
+        kitbase::CopyToField(field, sizeof field, c.stored);
+        EXPECT_EQ(kitbase::IsDefaultDescription(TV_THIS_MODULE(), field, sizeof field, kDefaultOfBoth), c.isDefault)
+            << c.stored;
+        EXPECT_EQ(kitbase::ShownDescription(TV_THIS_MODULE(), field, sizeof field, kDefaultOfBoth), c.shown) << c.stored;
+    }
 }
 
 TEST_F(FrameTest, DemoValueLiesBetweenTheLimitsAndPasses) {

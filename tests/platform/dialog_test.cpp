@@ -2,12 +2,14 @@
 // with its checks, radio groups, clicks and repaints, the timer, Cancel.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/module.h"
 #include "platform/runhost.h"
+#include "platform/strtable.h"
 
 namespace {
 
@@ -222,6 +224,62 @@ TEST_F(DialogTest, ANumberOutsideItsRangeIsRefused) {
     platform::DataExchange show(controls, false);
     show.MinMax(kLevel, -1.0, 0.0, 1.0);
     EXPECT_FALSE(show.Failed());
+}
+
+// Every refusal of the data exchange speaks the program's language.
+TEST_F(DialogTest, TheChecksSpeakTheProgramsLanguage) {
+    const platform::DialogTemplate* level = platform::FindDialogTemplate(TV_THIS_MODULE(), kListTemplate);
+    ASSERT_NE(level, nullptr);
+    struct Case {
+        const char* typed;
+        std::function<void(platform::DataExchange&)> check;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"", [](platform::DataExchange& dx) { dx.MaxChars(kLevel, "A description of forty characters, long.", 39); },
+         "Enter no more than 39 characters.", "Geben Sie höchstens 39 Zeichen ein."},
+        {"", [](platform::DataExchange& dx) { dx.MaxStoredChars(kLevel, "zwölf Zeichen", 11, 14); },
+         "Enter no more than 11 characters.", "Geben Sie höchstens 11 Zeichen ein."},
+        {"x",
+         [](platform::DataExchange& dx) {
+             int value = 0;
+             dx.Text(kLevel, value);
+         },
+         "Please enter an integer.", "Bitte geben Sie eine ganze Zahl ein."},
+        {"-3",
+         [](platform::DataExchange& dx) {
+             UINT value = 0;
+             dx.Text(kLevel, value);
+         },
+         "Please enter a positive integer.", "Bitte geben Sie eine positive ganze Zahl ein."},
+        {"x",
+         [](platform::DataExchange& dx) {
+             double value = 0;
+             dx.Text(kLevel, value);
+         },
+         "Please enter a number.", "Bitte geben Sie eine Zahl ein."},
+        {"", [](platform::DataExchange& dx) { dx.MinMax(kLevel, 200, 1, 120); },
+         "Please enter an integer between 1 and 120.", "Bitte geben Sie eine ganze Zahl zwischen 1 und 120 ein."},
+        {"", [](platform::DataExchange& dx) { dx.MinMax(kLevel, -1.5, 0.0, 99.5); },
+         "Please enter a number between 0 and 99.5.", "Bitte geben Sie eine Zahl zwischen 0 und 99.5 ein."},
+    };
+    struct EnglishAfterwards {
+        ~EnglishAfterwards() { platform::SetUiLanguage(platform::Language::English); }
+    } restore;
+    for (const platform::Language language : {platform::Language::English, platform::Language::German}) {
+        platform::SetUiLanguage(language);
+        for (const Case& c : cases) {
+            host.Clear();
+            platform::DialogControls controls(*level, language);
+            controls.SetText(kLevel, c.typed);
+            platform::DataExchange dx(controls, true);
+            c.check(dx);
+            EXPECT_TRUE(dx.Failed()) << c.english;
+            ASSERT_EQ(host.Boxes().size(), 1u) << c.english;
+            EXPECT_EQ(host.Boxes()[0].text, language == platform::Language::German ? c.german : c.english);
+        }
+    }
 }
 
 // Each of the module's source files registers a table: none replaces another.

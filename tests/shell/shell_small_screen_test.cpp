@@ -6,17 +6,26 @@
 // print preview, the chart's pop-up and the operator message speak the
 // program's language, the softkey's texts clear of their frames and fields,
 // its fields without an empty band beside them; a message box starts its
-// text at its margin unless it shows an icon there. Each test runs in a
-// process of its own (one application per process).
+// text at its margin unless it shows an icon there, reads whole in lines
+// within the box and the screen (a text longer than the screen scrolls in
+// it), and takes Escape and its close box for No to a question; a menu
+// entry without a prompt gives the status bar's panes back; an item's
+// dialog shows its default description in the program's language; on a
+// station's usual screen (1280 x 1024) a description of 39 characters shows
+// whole in the editor. Each test runs in a process of its own (one
+// application per process).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +39,7 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/radiobut.h>
+#include <wx/scrolwin.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -39,6 +49,8 @@
 
 #include "app/dialogs/common/DialogIds.h"
 #include "app/engine/files/FailedLoadingDialog.h"
+#include "app/engine/run/RunStrings.h"
+#include "app/engine/run/SequencerThread.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/frame/Telvano.h"
@@ -48,10 +60,13 @@
 #include "app/shell/run/SEQComboBox.h"
 #include "app/shell/toolkit/NonModalMessage.h"
 #include "app/shell/toolkit/ResourceIds.h"
+#include "items/audio/SoundHarmonics/SoundHarmonicsResources.h"
 #include "items/combined/Basicsuite/BasicsuiteBlocks.h"
+#include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/messages.h"
 #include "platform/runhost.h"
+#include "platform/strtable.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
 #include "tests/windowtest/ProgramWindowTest.h"
@@ -65,14 +80,76 @@ std::string Place(const wxRect& r) {
            std::to_string(r.height);
 }
 
+// The words of a text, whatever lines it was broken into.
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;) words.push_back(word);
+    return words;
+}
+
+// Every text shown in the window and in the windows it holds.
+void CollectTexts(wxWindow& window, std::vector<wxStaticText*>& texts) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* text = dynamic_cast<wxStaticText*>(child)) texts.push_back(text);
+        else CollectTexts(*child, texts);
+    }
+}
+
+// The message box on the screen, once the window manager has placed it
+// (it stands still), or null.
+class BoxWatch {
+public:
+    wxDialog* Settled() {
+        wxDialog* box = operatorhand::OpenModalDialog();
+        if (!box || !box->IsShownOnScreen()) return nullptr;
+        const wxRect now = box->GetScreenRect();
+        m_still = now == m_last ? m_still + 1 : 0;
+        m_last = now;
+        return m_still >= 4 ? box : nullptr;
+    }
+
+private:
+    wxRect m_last;
+    int m_still = 0;
+};
+
+// While show runs a modal dialog, the operator acts once, when the dialog
+// has had the keyboard for a few of the hand's looks; a dialog still open
+// after kHungMs is ended with the answer hung (the test then fails on its
+// answer). True when the operator acted.
+bool ActOnceItHasTheKeyboard(const std::function<void()>& show, const std::function<void()>& act, int hung) {
+    bool acted = false;
+    int settle = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
+    wxTimer hand;
+    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* open = operatorhand::OpenModalDialog();
+        if (!open) return;
+        if (std::chrono::steady_clock::now() > deadline) {
+            open->EndModal(hung);
+            return;
+        }
+        if (acted || !open->IsActive() || ++settle < 5) return;
+        acted = true;
+        act();
+    });
+    hand.Start(80);
+    show();
+    hand.Stop();
+    return acted;
+}
+
 class SmallScreenTest : public windowtest::ProgramWindowTest {
 protected:
     SmallScreenTest() : ProgramWindowTest("telvano-small-screen") {}
 
     // The program on the sample start-up folder, each of the settings given
-    // ("key", "value") set in its Telvano.ini, settled on the screen.
-    void StartOnSmallScreen(const std::vector<std::pair<std::string, std::string>>& settings = {}) {
-        ASSERT_TRUE(windowtest::UsePrivateDisplay(true, wxSize(1024, 768)));
+    // ("key", "value") set in its Telvano.ini, settled on the screen (a
+    // station's usual one where a test says so).
+    void StartOnSmallScreen(const std::vector<std::pair<std::string, std::string>>& settings = {},
+                            wxSize screen = wxSize(1024, 768)) {
+        ASSERT_TRUE(windowtest::UsePrivateDisplay(true, screen));
         ASSERT_TRUE(CopySampleFolder());
         std::string ini = windowtest::ReadFile(m_folder / "Telvano.ini");
         for (const auto& [key, value] : settings) {
@@ -95,7 +172,9 @@ protected:
 class SmallScreenLanguageTest : public SmallScreenTest, public ::testing::WithParamInterface<int> {
 protected:
     bool German() const { return GetParam() == 2; }
-    void StartInLanguage() { StartOnSmallScreen({{"Language", std::to_string(GetParam())}}); }
+    void StartInLanguage(wxSize screen = wxSize(1024, 768)) {
+        StartOnSmallScreen({{"Language", std::to_string(GetParam())}}, screen);
+    }
 };
 
 TEST_P(SmallScreenLanguageTest, TheSequenceEditorLiesWholeOnTheScreenWithItsTitleAndItsOkTakesTheOperatorsClick) {
@@ -143,6 +222,91 @@ TEST_P(SmallScreenLanguageTest, TheSequenceEditorLiesWholeOnTheScreenWithItsTitl
               return true;
           }});
     EXPECT_EQ(app.m_SequenceNames.GetSize(), items + 1) << "OK did not hand over the duplicated item";
+}
+
+// A description as long as its field allows (39 characters) shows whole in
+// the editor's Description column on a station's usual screen (1280 x 1024;
+// on the small one the editor takes what the screen leaves, see above).
+TEST_P(SmallScreenLanguageTest, ADescriptionOfThirtyNineCharactersShowsWholeInTheEditor) {
+    StartInLanguage(wxSize(1280, 1024));
+    const std::string description = "Power at 2441 MHz, station 7, fixture B";
+    ASSERT_EQ(description.size(), 39u);
+    CTelvanoApp& app = App();
+    TestItems* item = app.FindTestItem("Bluetooth Test Set");
+    ASSERT_NE(item, nullptr);
+    auto* block = static_cast<BasicsuiteParams*>(std::calloc(1, static_cast<size_t>(item->GetInitParamSize())));
+    item->LoadDefaults(block);
+    std::snprintf(block->szDescription, sizeof block->szDescription, "%s", description.c_str());
+    app.m_SequenceNames.Add("Bluetooth Test Set");
+    app.m_SequenceParams.Add(block);
+
+    wxRect last;
+    int stillTicks = 0;
+    Work(ID_CONFIG_TESTS, {[&](wxDialog& open) {
+             const wxRect now = open.GetScreenRect();
+             stillTicks = now == last ? stillTicks + 1 : 0;
+             last = now;
+             if (stillTicks < 4) return false;
+             auto* rows = open.FindWindow(dlgids::IDC_SELECTED_ITEMS);
+             wxWindow* heading = open.FindWindow(dlgids::IDC_DESCRIPTION_HEADING);
+             EXPECT_NE(rows, nullptr);
+             EXPECT_NE(heading, nullptr);
+             if (rows && heading) {
+                 // The column starts under its heading and ends with the
+                 // list's rows, left of its scroll bar.
+                 const int left = heading->GetPosition().x;
+                 const int right = open.ScreenToClient(rows->ClientToScreen(wxPoint(rows->GetClientSize().x, 0))).x;
+                 const int needed = rows->GetTextExtent(wxString::FromUTF8(description)).x;
+                 EXPECT_LE(left + needed, right) << "the column from " << left << " to " << right << " cuts \""
+                                                 << description << "\" (" << needed << " pixels)";
+             }
+             EXPECT_TRUE(ScreenArea().Contains(now)) << "the editor at " << Place(now);
+             operatorhand::ClickButton(open, dlgids::IDC_EDITOR_OK);
+             return true;
+         }});
+}
+
+// The sample audio sequence was made in English: its THD item's dialog
+// shows the default description in the program's language, as a block made
+// in that language does.
+TEST_P(SmallScreenLanguageTest, AnItemsDialogShowsItsDefaultDescriptionInTheProgramsLanguage) {
+    StartInLanguage();
+    ASSERT_TRUE(App().LoadSequence((m_folder / "Audio.SEQ").string().c_str(), 1));
+    Pump(200);
+    m_boxes.clear();
+    wxDialog* editor = nullptr;
+    wxRect last;
+    int stillTicks = 0;
+    std::string shown = "(the dialog did not open)";
+    Work(ID_CONFIG_TESTS,
+         {[&](wxDialog& open) {
+              editor = &open;
+              const wxRect now = open.GetScreenRect();
+              stillTicks = now == last ? stillTicks + 1 : 0;
+              last = now;
+              if (stillTicks < 4) return false;
+              const int row = operatorhand::FindRow(open, dlgids::IDC_SELECTED_ITEMS, "Audio THD Test (Secondary Channel)");
+              EXPECT_GE(row, 0);
+              operatorhand::ClickRow(open, dlgids::IDC_SELECTED_ITEMS, std::max(row, 0));
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (!open.FindWindow(dlgids::IDC_PROPERTIES)->IsEnabled()) return false;
+              open.CallAfter([&open] { operatorhand::ClickButton(open, dlgids::IDC_PROPERTIES); });
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (&open == editor) return false;
+              shown = operatorhand::EditText(open, soundharmonics::IDC_DESCRIPTION);
+              operatorhand::ClickButton(open, IDCANCEL);
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (&open != editor) return false;
+              operatorhand::ClickButton(open, dlgids::IDC_EDITOR_OK);
+              return true;
+          }});
+    EXPECT_EQ(shown, German() ? "Geben Sie hier Ihre Beschreibung ein" : "Put in your description here");
 }
 
 TEST_P(SmallScreenLanguageTest, TheSoftkeyDialogThePrintPreviewAndTheSmallWindowsSpeakTheProgramsLanguage) {
@@ -258,6 +422,114 @@ TEST_P(SmallScreenLanguageTest, EveryPromptReadsWholeInTheStatusBar) {
     Pump(300);
     EXPECT_EQ(bar->GetStatusWidth(4), yieldPane) << "the yield pane did not come back";
     EXPECT_GT(bar->GetStatusWidth(1), 100) << "the run pane did not come back";
+
+    // The pointer goes from the longest prompt (in German it takes the bar)
+    // to the File menu's Export entry, which opens a submenu and has no
+    // prompt of its own: the panes come back, the bar is not left blank.
+    const wxString longest = *std::max_element(prompts.begin(), prompts.end(), [&](const wxString& a, const wxString& b) {
+        return bar->GetTextExtent(a).x < bar->GetTextExtent(b).x;
+    });
+    m_frame->DoGiveHelp(longest, true);
+    Pump(20);
+    if (German()) {
+        EXPECT_EQ(bar->GetStatusWidth(4), 0) << "\"" << longest.utf8_string() << "\" did not take the bar";
+    }
+    wxMenu* file = m_frame->GetMenuBar()->GetMenu(0);
+    wxMenuItem* exports = nullptr;
+    for (wxMenuItem* item : file->GetMenuItems())
+        if (item->IsSubMenu() && !exports) exports = item;
+    ASSERT_NE(exports, nullptr);
+    wxMenuEvent onTheEntry(wxEVT_MENU_HIGHLIGHT, exports->GetId(), file);
+    m_frame->ProcessWindowEvent(onTheEntry);
+    Pump(20);
+    EXPECT_EQ(bar->GetStatusWidth(4), yieldPane) << "the bar stays blank on a submenu's entry";
+    EXPECT_GT(bar->GetStatusWidth(1), 100) << "the bar stays blank on a submenu's entry";
+    m_frame->DoGiveHelp(wxEmptyString, false);
+}
+
+// A message box as the operator reads it, once the window manager has
+// placed it: the whole text, in lines each within the box, the box within
+// the screen; then its OK.
+void ReadBox(const std::function<void()>& show, const std::function<void(wxDialog&)>& read) {
+    BoxWatch watch;
+    bool seen = false;
+    int ticks = 0;
+    wxTimer eye;
+    eye.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        // A box the hand cannot find is answered from the keyboard.
+        if (!seen && ++ticks == 1500) operatorhand::PressKey(WXK_RETURN);
+        wxDialog* box = seen ? nullptr : watch.Settled();
+        if (!box) return;
+        seen = true;
+        read(*box);
+        box->CallAfter([box] { operatorhand::ClickButton(*box, wxID_OK); });
+    });
+    eye.Start(80);
+    show();
+    eye.Stop();
+    EXPECT_TRUE(seen) << "no box";
+}
+
+void ExpectEveryLineOnTheScreen(wxDialog& box, const std::string& text) {
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    EXPECT_TRUE(screen.Contains(box.GetScreenRect())) << "the box at " << Place(box.GetScreenRect()) << " on "
+                                                      << Place(screen);
+    std::vector<wxStaticText*> texts;
+    CollectTexts(box, texts);
+    ASSERT_EQ(texts.size(), 1u);
+    wxStaticText& label = *texts[0];
+    EXPECT_EQ(Words(label.GetLabelText().utf8_string()), Words(text)) << "the box shows another text";
+    EXPECT_EQ(label.GetParent(), &box) << "a text that fits the screen does not scroll";
+    EXPECT_TRUE(wxRect(box.GetClientSize()).Contains(label.GetRect()))
+        << "the text at " << Place(label.GetRect()) << " in " << Place(wxRect(box.GetClientSize()));
+    EXPECT_LE(label.GetBestSize().y, label.GetSize().y) << "lines cut at the bottom";
+    for (const wxString& line : wxSplit(label.GetLabelText(), '\n', '\0'))
+        EXPECT_LE(label.GetTextExtent(line).x, label.GetSize().x) << "cut: " << line.utf8_string();
+}
+
+// The boxes of a run paused by a lost reply say, last, what Pause, Step
+// and Stop do: the longest texts of the program's boxes, with the lost
+// reply's message before them as the run shows it. Each reads whole on a
+// small screen, in lines within the box.
+TEST_P(SmallScreenLanguageTest, ThePauseBoxesOfALostReplyReadWholeOnTheScreen) {
+    StartInLanguage();
+    m_app->m_pHost->SetBoxPresenter(nullptr);  // the window's own message box
+    CTelvanoApp& app = App();
+    SubModuleLink& link = *app.m_pLink;
+    // The tester's last answer to the query that a walk repeated.
+    link.m_saTesterCommands.Add("0;SIGN:STAT?");
+    link.m_saTesterReplies.Add("BUSY,SEARCHING");
+    link.m_nTesterReplyCount = 1;
+    link.m_dwTesterTimeout = 30000;
+    app.m_nActiveChannel = CHANNEL_MAIN_RS232;
+    SequencerThread sequencer(app);
+    using Loss = SequencerThread::ReplyLoss;
+    struct Case {
+        const char* what;
+        Loss loss;
+        UINT paused;
+    };
+    const Case cases[] = {
+        {"the line closed", Loss::LineClosed, runstr::IDS_RUN_PAUSED_LINE_CLOSED},
+        {"the tester silent", Loss::TimedOut, runstr::IDS_RUN_PAUSED_HOW},
+        {"a walk that ran out", Loss::WalkExpired, runstr::IDS_RUN_PAUSED_HOW},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CString paused;
+        paused.Format(platform::AppString(c.paused), 12, 14, "Bluetooth Test Set", 3);
+        const std::string text =
+            SequencerThread::WithPausedText(sequencer.LossMessage(c.loss, CHANNEL_MAIN_RS232), paused).str();
+        ASSERT_NE(text.find(German() ? "Stopp beendet den Lauf, ohne den Prüfling zu erfassen"
+                                     : "Stop ends the run without recording the DUT"),
+                  std::string::npos)
+            << text;
+        ReadBox([&] { platform::MessageBox(text); }, [&](wxDialog& box) { ExpectEveryLineOnTheScreen(box, text); });
+    }
+    link.m_saTesterCommands.RemoveAll();
+    link.m_saTesterReplies.RemoveAll();
+    link.m_nTesterReplyCount = 0;
+    app.m_nActiveChannel = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SmallScreenLanguageTest, ::testing::Values(1, 2));
@@ -329,24 +601,9 @@ TEST_F(SmallScreenTest, AReturnAnswersTheChangedItemsQuestionNo) {
     FailedLoadingDialog dialog;
     dialog.m_strMessage = "Deleted and modified items in sequence!";
     dialog.m_strDeleted = "Bluetooth Power\r\n";
-    bool pressed = false;
-    int settle = 0;
-    const auto hung = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
-    wxTimer hand;
-    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        wxDialog* open = operatorhand::OpenModalDialog();
-        if (!open) return;
-        if (std::chrono::steady_clock::now() > hung) {
-            open->EndModal(IDCANCEL);
-            return;
-        }
-        if (pressed || !open->IsActive() || ++settle < 5) return;
-        pressed = true;
-        operatorhand::PressKey(WXK_RETURN);
-    });
-    hand.Start(80);
-    const int answer = platform::RunModalDialog(dialog);
-    hand.Stop();
+    int answer = -1;
+    const bool pressed = ActOnceItHasTheKeyboard([&] { answer = platform::RunModalDialog(dialog); },
+                                                 [] { operatorhand::PressKey(WXK_RETURN); }, IDCANCEL);
     EXPECT_TRUE(pressed);
     EXPECT_EQ(answer, IDNO);
 }
@@ -450,6 +707,75 @@ TEST_F(SmallScreenTest, AMessageBoxStartsItsTextAtItsMarginUnlessItShowsAnIcon) 
         platform::MessageBox("The sequence file could not be loaded.", "Telvano", c.style);
         eye.Stop();
         EXPECT_TRUE(seen);
+    }
+}
+
+// A text longer than the screen is high scrolls in a pane within the box;
+// the box and its OK stay on the screen, and every line lies in the pane's
+// width.
+TEST_F(SmallScreenTest, ATextLongerThanTheScreenScrollsWithinTheBox) {
+    StartOnSmallScreen();
+    m_app->m_pHost->SetBoxPresenter(nullptr);  // the window's own message box
+    std::string text = "These keys of Telvano.ini take their default values:";
+    for (int i = 1; i <= 120; ++i) text += "\nAuxilary GPIB Port " + std::to_string(i) + ": Primary Address";
+    ReadBox([&] { platform::MessageBox(text, "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION); },
+            [&](wxDialog& box) {
+                const wxRect screen = ScreenArea();
+                EXPECT_TRUE(screen.Contains(box.GetScreenRect())) << "the box at " << Place(box.GetScreenRect());
+                EXPECT_TRUE(screen.Contains(box.FindWindow(wxID_OK)->GetScreenRect()));
+                std::vector<wxStaticText*> texts;
+                CollectTexts(box, texts);
+                ASSERT_EQ(texts.size(), 1u);
+                wxStaticText& label = *texts[0];
+                EXPECT_EQ(Words(label.GetLabelText().utf8_string()), Words(text));
+                auto* pane = dynamic_cast<wxScrolledWindow*>(label.GetParent());
+                ASSERT_NE(pane, nullptr) << "the text does not scroll";
+                EXPECT_TRUE(wxRect(box.GetClientSize()).Contains(pane->GetRect()));
+                EXPECT_GE(pane->GetVirtualSize().y, label.GetBestSize().y) << "the pane does not reach the last line";
+                EXPECT_LE(label.GetSize().x, pane->GetClientSize().x) << "the lines run under the scroll bar";
+                for (const wxString& line : wxSplit(label.GetLabelText(), '\n', '\0'))
+                    EXPECT_LE(label.GetTextExtent(line).x, label.GetSize().x) << "cut: " << line.utf8_string();
+            });
+}
+
+// Escape answers a question of the program No, as its close box does; a
+// box with Cancel takes Escape for Cancel, a message for OK. Return gives
+// the answer the box presets.
+TEST_F(SmallScreenTest, EscapeAndTheCloseBoxAnswerAQuestionNo) {
+    StartOnSmallScreen();
+    m_app->m_pHost->SetBoxPresenter(nullptr);  // the window's own message box
+    constexpr int kCloseBox = 0;
+    struct Case {
+        const char* what;
+        UINT style;
+        int key;
+        int answer;
+    };
+    const Case cases[] = {
+        {"Escape to a question", platform::MB_YESNO | platform::MB_ICONQUESTION, WXK_ESCAPE, IDNO},
+        {"Escape where Return says No", platform::MB_YESNO | platform::MB_DEFBUTTON2, WXK_ESCAPE, IDNO},
+        {"the close box of a question", platform::MB_YESNO | platform::MB_ICONEXCLAMATION, kCloseBox, IDNO},
+        {"Return to a question", platform::MB_YESNO, WXK_RETURN, IDYES},
+        {"Return where No is preset", platform::MB_YESNO | platform::MB_DEFBUTTON2, WXK_RETURN, IDNO},
+        {"Escape to a question with Cancel", platform::MB_YESNOCANCEL, WXK_ESCAPE, IDCANCEL},
+        {"Escape to OK or Cancel", platform::MB_OKCANCEL, WXK_ESCAPE, IDCANCEL},
+        {"Escape to a message", platform::MB_OK, WXK_ESCAPE, IDOK},
+    };
+    const int self = static_cast<int>(::getpid());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int answer = -1;
+        const bool pressed = ActOnceItHasTheKeyboard(
+            [&] { answer = platform::MessageBox("Replace the file?", "Telvano", c.style); },
+            [&] {
+                if (c.key == kCloseBox)
+                    windowtest::CloseManagedDialogs(self);
+                else
+                    operatorhand::PressKey(c.key);
+            },
+            wxID_HELP);  // neither answer
+        EXPECT_TRUE(pressed);
+        EXPECT_EQ(answer, c.answer);
     }
 }
 

@@ -131,3 +131,43 @@ TEST(TextRoom, ALabelsTextBreaksAtBlanksIntoTheLinesItsHeightHolds) {
 }
 
 }  // namespace
+
+// A message box's text broken to the box's width: at blanks where a line
+// would run over, a word too wide for any line between its characters;
+// line feeds stay, and a line that fits stays as it was.
+TEST(TextRoom, AMessageBreaksAtBlanksAndAWordTooWideBetweenItsCharacters) {
+    struct Case {
+        const char* text;
+        int width;
+        const char* wrapped;
+    };
+    const Case cases[] = {
+        {"Auto Save Path", 84, "Auto Save Path"},
+        {"Auto Save Path", 83, "Auto Save\nPath"},
+        {"Auto Save Path", 54, "Auto Save\nPath"},
+        {"Auto Save Path", 30, "Auto\nSave\nPath"},
+        {"one two\n\nthree four", 42, "one two\n\nthree\nfour"},   // paragraphs stay apart
+        {"one  two   three", 48, "one  two\nthree"},               // blanks inside a line stay, at a break they go
+        {"  indented line", 90, "  indented line"},
+        {"/a/very/long/path is gone", 60, "/a/very/lo\nng/path is\ngone"},
+        {"Prüfling", 18, "Pr\nüf\nlin\ng"},                        // an umlaut stays whole (6 pixels a byte here)
+        {"x", 1, "x"},                                              // a line holds one character at least
+        {"", 10, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(textroom::Wrapped(c.text, c.width, SixEach), c.wrapped) << c.text << " in " << c.width;
+    // Every line fits, and nothing of the text is lost but the blanks at the breaks.
+    const std::string pause =
+        "The run is paused at item 2 of 3 (\"Output Power\"), step 0. The line stays closed for the rest of the run: "
+        "Pause and Step find it closed again; Stop ends the run without recording the DUT.";
+    const std::string wrapped = textroom::Wrapped(pause, 200, SixEach);
+    std::string joined;
+    size_t from = 0;
+    for (size_t end; from <= wrapped.size(); from = end + 1) {
+        end = std::min(wrapped.find('\n', from), wrapped.size());
+        const std::string line = wrapped.substr(from, end - from);
+        EXPECT_LE(SixEach(line), 200) << line;
+        joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(joined, pause);
+}

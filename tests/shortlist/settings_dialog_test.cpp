@@ -239,6 +239,7 @@ TEST_F(ShortListDialogTest, TheFileChoiceListsTheFolderAndEndsAsCancelWithoutACh
         });
         EXPECT_EQ(choice.DoModal(), c.result) << c.what;
         EXPECT_EQ(choice.m_strChosen, c.chosen) << c.what;
+        EXPECT_EQ(host.Dialogs().back().caption, "Select Sequence") << c.what;
     }
 }
 

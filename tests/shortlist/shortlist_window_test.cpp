@@ -107,6 +107,7 @@ protected:
 
     static constexpr const char* kSettings = "Sequence Listbox / Shortcut Configuration";
     static constexpr const char* kKeypad = "Shortcut Selection";
+    static constexpr const char* kSequenceChoice = "Select Sequence";
 
     std::string ShortcutIni() { return windowtest::ReadFile(m_folder / "Shortcut.ini"); }
 };
@@ -125,7 +126,7 @@ TEST_F(ShortListWindowTest, TheSettingsDialogWritesTheListAtOnceAndStartThenRuns
              // "..." opens the file choice, which the hand works next.
              open.CallAfter([&open] { ClickButton(open, IDC_PICK_SEQUENCE); });
          }},
-         {"", [](wxDialog& open) {
+         {kSequenceChoice, [](wxDialog& open) {
              EXPECT_EQ(Rows(open, IDC_SELECT_FILE_LIST),
                        (std::vector<std::string>{"ALLITEMS", "AUDIO", "DEMO", "DEMOLE"}));
              operatorhand::ChooseEntry(open, IDC_SELECT_FILE_LIST, 2);
@@ -141,7 +142,7 @@ TEST_F(ShortListWindowTest, TheSettingsDialogWritesTheListAtOnceAndStartThenRuns
              operatorhand::ClickCheckBox(open, IDC_WAITS_FOR_USER);
              ClickButton(open, IDOK);
          }}});
-    ASSERT_EQ(seen, (std::vector<std::string>{kSettings, "", kSettings}));
+    ASSERT_EQ(seen, (std::vector<std::string>{kSettings, kSequenceChoice, kSettings}));
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
     EXPECT_NE(writtenAtUpdate.find("[PHONELIST1]"), std::string::npos) << writtenAtUpdate;
     EXPECT_NE(writtenAtUpdate.find("LINE A=DEMO"), std::string::npos) << writtenAtUpdate;

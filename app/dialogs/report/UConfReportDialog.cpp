@@ -3,6 +3,7 @@
 #include "app/dialogs/common/DialogIds.h"
 #include "app/engine/files/HeaderPicture.h"
 #include "app/engine/files/PictureFile.h"
+#include "app/engine/output/OutputStrings.h"
 #include "platform/dlgtemplate.h"
 #include "platform/filedialog.h"
 #include "platform/paths.h"
@@ -206,6 +207,7 @@ void UConfReportDialog::BrowseHeaderPicture() {
     UpdateData(true);
     platform::FileDialogRequest request;
     request.save = false;
+    request.title = platform::AppString(outputstr::IDS_TITLE_HEADER_PICTURE).str();
     request.filter = kPictureFilter;
     request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST |
                     platform::OFN_FILEMUSTEXIST;

@@ -16,8 +16,9 @@ const platform::DialogControl kSelectFile[] = {
     {IDCANCEL, ControlKind::PushButton, 134, 25, 50, 14, "Cancel", "Abbrechen", 0},
 };
 
+// The chooser names what it is for: the short list's sequences.
 const platform::DialogTemplate kDialogs[] = {
-    {IDD_SELECT_FILE, "", nullptr, 191, 124, TV_CONTROLS(kSelectFile)},
+    {IDD_SELECT_FILE, "Select Sequence", "Sequenz auswählen", 191, 124, TV_CONTROLS(kSelectFile)},
 };
 TV_DIALOG_TEMPLATES(kDialogs);
 

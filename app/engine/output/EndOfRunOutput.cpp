@@ -142,9 +142,20 @@ void Name(OutputNames& names, const AppSettings& s, const CString& stem, const C
     }
 }
 
+// The file dialog's title says what is saved.
+UINT SaveTitle(ExportTarget target) {
+    switch (target) {
+        case ExportTarget::Text: return outputstr::IDS_TITLE_EXPORT_TEXT;
+        case ExportTarget::Xml: return outputstr::IDS_TITLE_EXPORT_XML;
+        case ExportTarget::Html: return outputstr::IDS_TITLE_EXPORT_HTML;
+        default: return outputstr::IDS_TITLE_SAVE_REPORT;
+    }
+}
+
 // The operator names the file when the run gave no name.
 bool AskNames(OutputNames& names, const AppSettings& s) {
     platform::FileDialogRequest request;
+    request.title = AppText(SaveTitle(names.target)).str();
     request.defaultExtension = static_cast<const char*>(PrimaryExtension(s, names.target));
     request.fileName = "*." + request.defaultExtension;
     CString filter;

@@ -23,5 +23,13 @@ constexpr UINT IDS_HISTORY_EMPTY = 155;       // "Report No.%i"
 constexpr UINT IDS_EXPORT_SKIPPED = 9910;     // the automatic export wrote nothing
 constexpr UINT IDS_NAME_OUTSIDE = 9911;       // a generated name leaves the autosave folder
 constexpr UINT IDS_BITMAP_WRITE_ERROR = 9912; // the chart picture could not be written
+// The titles of the file dialogs, by what they save (the XML and HTML
+// exporters' dialogs share theirs).
+constexpr UINT IDS_TITLE_EXPORT_TEXT = 9800;  // "Export Text File"
+constexpr UINT IDS_TITLE_EXPORT_XML = 9801;   // "Export XML File"
+constexpr UINT IDS_TITLE_EXPORT_HTML = 9802;  // "Export HTML File"
+constexpr UINT IDS_TITLE_SAVE_REPORT = 9803;  // "Save Report"
+constexpr UINT IDS_TITLE_SAVE_CHART = 9804;   // "Save Chart as Picture"
+constexpr UINT IDS_TITLE_HEADER_PICTURE = 9807;  // the report header's picture, chosen
 
 }  // namespace outputstr

@@ -456,14 +456,14 @@ void CMainFrame::OnTimerTick(DWORD time) {
 
 // A hint (a menu entry's or a toolbar button's prompt) that the message
 // pane would cut takes the whole bar while it shows; the panes come back
-// when it goes.
+// when it goes, or when an entry without a prompt (a submenu's) is chosen.
 void CMainFrame::DoGiveHelp(const wxString& text, bool show) {
     wxFrame::DoGiveHelp(text, show);
     if (!m_wndStatusBar) return;
     wxRect field;
     const bool cut = show && !text.empty() && m_wndStatusBar->GetFieldRect(0, field) &&
                      m_wndStatusBar->GetTextExtent(text).x + 12 > field.width;
-    if (show && (cut || m_bHelpOverBar)) {
+    if (show && !text.empty() && (cut || m_bHelpOverBar)) {
         if (m_bHelpOverBar) return;
         m_bHelpOverBar = true;
         const int widths[5] = {-1, 0, 0, 0, 0};

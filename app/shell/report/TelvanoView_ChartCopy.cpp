@@ -52,6 +52,7 @@ void CTelvanoView::OnRButtonDown(wxMouseEvent& event) {
         CopyGraphicSection(entry - steps, section, {});
     } else if (choice.m_nResult == 2) {
         platform::FileDialogRequest request;
+        request.title = platform::AppString(outputstr::IDS_TITLE_SAVE_CHART).str();
         request.defaultExtension = "BMP";
         request.fileName = "*.BMP";
         request.filter = platform::AppString(outputstr::IDS_FILTER_BITMAP).str();

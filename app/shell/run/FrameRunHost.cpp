@@ -4,10 +4,9 @@
 #include <future>
 
 #include <wx/app.h>
-#include <wx/msgdlg.h>
-#include <wx/generic/msgdlgg.h>
 #include <wx/thread.h>
 
+#include "app/shell/toolkit/MessageBoxWindow.h"
 #include "app/shell/toolkit/ShellStrings.h"
 #include "app/shell/toolkit/WxDialogHost.h"
 #include "platform/paths.h"
@@ -94,47 +93,14 @@ int FrameRunHost::MessageBox(const std::string& text, const std::string& caption
 
 int FrameRunHost::ShowBox(const std::string& text, const std::string& caption, UINT style) {
     if (m_presenter) return m_presenter(text, caption, style);
-    long wxStyle = wxCENTRE;
-    switch (style & platform::MB_TYPEMASK) {
-        case platform::MB_OKCANCEL: wxStyle |= wxOK | wxCANCEL; break;
-        case platform::MB_YESNOCANCEL: wxStyle |= wxYES_NO | wxCANCEL; break;
-        case platform::MB_YESNO: wxStyle |= wxYES_NO; break;
-        default: wxStyle |= wxOK; break;
-    }
-    // The button that Return presses, where the question names the second.
-    if ((style & platform::MB_DEFMASK) == platform::MB_DEFBUTTON2) {
-        if ((style & platform::MB_TYPEMASK) == platform::MB_OKCANCEL) wxStyle |= wxCANCEL_DEFAULT;
-        else if (wxStyle & wxYES_NO) wxStyle |= wxNO_DEFAULT;
-    }
-    switch (style & 0xF0) {
-        case platform::MB_ICONERROR: wxStyle |= wxICON_ERROR; break;
-        case platform::MB_ICONQUESTION: wxStyle |= wxICON_QUESTION; break;
-        case platform::MB_ICONEXCLAMATION: wxStyle |= wxICON_EXCLAMATION; break;
-        case platform::MB_ICONINFORMATION: wxStyle |= wxICON_INFORMATION; break;
-        default: break;
-    }
     wxString message = wxString::FromUTF8(text.c_str());
     if (message.empty() && !text.empty()) message = wxString(text.c_str(), wxConvISO8859_1);
-    wxWindow* parent = wxdialoghost::InnermostWindow(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
-    if (wxdialoghost::StaysOnTop(parent)) wxStyle |= wxSTAY_ON_TOP;
-    // The desktop's native box sets its text in from both sides as if an
-    // icon stood before it, though it shows none; the toolkit's generic box
-    // shows an icon where the style asks for one and starts the text at its
-    // margin otherwise.
-    wxGenericMessageDialog box(parent, message, wxString::FromUTF8(caption.c_str()), wxStyle);
     // The buttons speak the program's language, which need not be the
     // system's that the toolkit's own labels follow.
-    const wxString yes = Own(shellstr::IDS_BUTTON_YES);
-    const wxString no = Own(shellstr::IDS_BUTTON_NO);
-    const wxString cancel = Own(shellstr::IDS_BUTTON_CANCEL);
-    box.SetYesNoCancelLabels(yes, no, cancel);
-    box.SetOKCancelLabels(wxID_OK, cancel);
-    switch (box.ShowModal()) {
-        case wxID_YES: return IDYES;
-        case wxID_NO: return IDNO;
-        case wxID_CANCEL: return IDCANCEL;
-        default: return IDOK;
-    }
+    const messagebox::Labels labels{Own(shellstr::IDS_BUTTON_YES), Own(shellstr::IDS_BUTTON_NO),
+                                    Own(shellstr::IDS_BUTTON_CANCEL)};
+    return messagebox::Show(wxdialoghost::InnermostWindow(wxTheApp ? wxTheApp->GetTopWindow() : nullptr), message,
+                            wxString::FromUTF8(caption.c_str()), style, labels);
 }
 
 void FrameRunHost::Refresh() {

@@ -33,7 +33,8 @@ public:
     // application the desktop has for its type; the program does not wait.
     void OpenWithDefaultApplication(const std::string& path) override;
 
-    // How message boxes are shown; the default is a modal wx message box.
+    // How message boxes are shown; the default is the program's own modal
+    // box (app/shell/toolkit/MessageBoxWindow.h).
     void SetBoxPresenter(BoxPresenter presenter) { m_presenter = std::move(presenter); }
     // How files are offered to the desktop; the window tests record them
     // instead of starting applications.

@@ -7,6 +7,7 @@
 
 #include <wx/dataobj.h>
 #include <wx/dc.h>
+#include <wx/display.h>
 #include <wx/dnd.h>
 #include <wx/settings.h>
 #include <wx/time.h>
@@ -47,7 +48,8 @@ private:
 // insertion mark of its drag list.
 class RowsView : public wxVListBox, public DrawnRows {
     static constexpr int kTextLeft = 3;  // pixels between a row's left edge and its text
-    static constexpr int kDescriptionChars = 12;
+    static constexpr int kDescriptionChars = 39;       // as many as an item's description holds
+    static constexpr int kLeastDescriptionChars = 12;  // on a screen without room for more
 
 public:
     RowsView(wxWindow* parent, UConfTestItemsDialog& editor, DragListBase& list, const wxPoint& pos, const wxSize& size,
@@ -106,10 +108,14 @@ public:
         for (size_t row = 0; row < GetItemCount(); ++row) widest = std::max(widest, GetTextExtent(RowText(row)).x);
         return widest + GetCharWidth() + 4;
     }
-    // Room for all three, a description of kDescriptionChars average
-    // characters at least.
+    // Room for all three: a description of kDescriptionChars average
+    // characters where the screen has room beside the dialog, of
+    // kLeastDescriptionChars at least.
     int ColumnsRoom() const {
-        return kTextLeft + NumberColumn() + NameColumn() + kDescriptionChars * GetCharWidth() + Frame();
+        const int columns = kTextLeft + NumberColumn() + NameColumn() + Frame();
+        const int full = columns + kDescriptionChars * GetCharWidth();
+        const int least = columns + kLeastDescriptionChars * GetCharWidth();
+        return std::max(least, std::min(full, GetSize().x + SpareWidth()));
     }
 
     // The headings over the number, name and description columns.
@@ -222,6 +228,18 @@ protected:
     }
 
 private:
+    // The pixels the dialog, as its template lays it out, may still grow by
+    // on its screen (with room for the window manager's frame), less what
+    // the Available list beside this one grows by for its names.
+    int SpareWidth() const {
+        const wxWindow* dialog = wxGetTopLevelParent(GetParent());
+        if (!dialog) return 0;
+        int spare = wxDisplay(dialog).GetClientArea().width - 2 * GetCharWidth() - dialog->GetSize().x;
+        if (const auto* available = dynamic_cast<const RowsView*>(GetParent()->FindWindow(IDC_AVAILABLE_ITEMS)))
+            spare -= std::max(0, available->WidestRowRoom() - available->GetSize().x);
+        return std::max(0, spare);
+    }
+
     // The list's border and its scroll bar.
     int Frame() const {
         const wxSize border = GetSize() - GetClientSize();
@@ -271,6 +289,10 @@ private:
             }
         } else {
             rows.SetCurSel(Id(), GetSelection());
+            // The list scrolled to the row the key chose (Home, End, a
+            // page): the model's top row follows, or the window would put
+            // the old one back.
+            rows.SetTopIndex(Id(), static_cast<int>(GetVisibleRowsBegin()));
         }
         e.Skip();
     }

@@ -19,7 +19,9 @@ public:
     void ShowState(wxWindow* view, const platform::DialogControls::Control& control) override;
     // The Available list is as wide as its widest name (it does not scroll
     // sideways); the Selected list as wide as its number column, the widest
-    // name of every installed item and a description need.
+    // name of every installed item and a description of 39 characters need,
+    // as far as the screen has room (a shorter description column where it
+    // has not).
     int TextRoom(wxWindow* view, const platform::DialogControls::Control& control) override;
 
 private:

@@ -136,4 +136,61 @@ int WrappedWidth(const std::string& text, int lines, const std::function<int(con
     return high;
 }
 
+namespace {
+
+// Where the character after position at begins (UTF-8 continuation bytes
+// belong to the character before them).
+size_t NextCharacter(const std::string& text, size_t at) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    return at;
+}
+
+// The end of the longest piece of line from start that fits width, cut
+// between characters; at least one character.
+size_t FittingCharacters(const std::string& line, size_t start, int width,
+                         const std::function<int(const std::string&)>& measure) {
+    size_t end = NextCharacter(line, start);
+    for (size_t next = end; next < line.size(); end = next) {
+        next = NextCharacter(line, end);
+        if (measure(line.substr(start, next - start)) > width) break;
+    }
+    return end;
+}
+
+// One line of the text (no line feed in it), broken to fit width.
+void WrapLine(const std::string& line, int width, const std::function<int(const std::string&)>& measure,
+              std::string& out) {
+    size_t start = 0;
+    while (start < line.size() && measure(line.substr(start)) > width) {
+        // The last blank before which the line still fits.
+        size_t cut = std::string::npos;
+        for (size_t blank = line.find(' ', start); blank != std::string::npos; blank = line.find(' ', blank + 1)) {
+            if (blank == start || line[blank - 1] == ' ') continue;
+            if (measure(line.substr(start, blank - start)) > width) break;
+            cut = blank;
+        }
+        size_t next = cut;
+        // The first word alone is too wide: it is cut where it fills the line.
+        if (cut == std::string::npos) cut = next = FittingCharacters(line, start, width, measure);
+        while (next < line.size() && line[next] == ' ') ++next;
+        out += line.substr(start, cut - start);
+        start = next;
+        if (start < line.size()) out += '\n';
+    }
+    out += line.substr(start);
+}
+
+}  // namespace
+
+std::string Wrapped(const std::string& text, int width, const std::function<int(const std::string&)>& measure) {
+    std::string out;
+    const std::vector<std::string> lines = Split(text, '\n');
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) out += '\n';
+        WrapLine(lines[i], width, measure, out);
+    }
+    return out;
+}
+
 }  // namespace textroom

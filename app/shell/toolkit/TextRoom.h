@@ -57,4 +57,11 @@ private:
 // piece of text in pixels.
 int WrappedWidth(const std::string& text, int lines, const std::function<int(const std::string&)>& width);
 
+// text broken into lines no wider than width: each line feed keeps its
+// place, a line too wide is broken at its last blank that lets it fit (the
+// blank goes), and a word wider than width by itself is broken between
+// characters (never inside a UTF-8 sequence). A line holds at least one
+// character. width measures a piece of text in pixels.
+std::string Wrapped(const std::string& text, int width, const std::function<int(const std::string&)>& measure);
+
 }  // namespace textroom

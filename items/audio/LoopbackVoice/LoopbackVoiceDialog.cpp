@@ -20,7 +20,8 @@ void LoopbackVoiceDialog::From(const LoopbackVoiceParam& p) {
     m_dwEchoDelay = p.dwEchoDelay;
     m_bAutoClose = p.bAutoClose ? 1 : 0;
     m_dwAutoCloseDelay = p.dwAutoCloseDelay;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     m_dwProfEndDelay = p.dwProfEndDelay;
 }
 

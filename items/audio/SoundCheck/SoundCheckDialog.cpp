@@ -108,7 +108,8 @@ void SoundCheckDialog::From(const SoundCheckParam& p) {
     m_dFrequencyCountHigh = p.dFrequencyCountHigh;
     m_dDistortionHigh = p.dDistortionHigh;
     m_dSinadLow = p.dSinadLow;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
 }
 
 void SoundCheckDialog::To(SoundCheckParam& p) const {

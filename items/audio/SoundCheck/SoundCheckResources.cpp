@@ -33,7 +33,7 @@ const platform::StringEntry kStrings[] = {
     {IDS_SINAD, "SINAD:", nullptr},
     {IDS_FREQUENCY_COUNT, "Frequency Count:", nullptr},
     {IDS_AT_FREQUENCY, "@ %3.0f Hz", nullptr},
-    {IDS_DEFAULT_DESCRIPTION, "Enter your description here", nullptr},
+    {IDS_DEFAULT_DESCRIPTION, "Enter your description here", "Geben Sie hier Ihre Beschreibung ein"},
     {IDS_WEIGHTING_FIRST + 0, "off", nullptr},
     {IDS_WEIGHTING_FIRST + 1, "CCITT", nullptr},
     {IDS_WEIGHTING_FIRST + 2, "C-Message", nullptr},

@@ -45,7 +45,8 @@ void AudioTestDialog::From(const SoundHarmonicsParam& p) {
     m_bGraphics = Flag(p.dwSelectedTests & kShowBarGraphic);
     for (int k = 2; k <= kThdOrders; ++k) m_abHarmonic[k - 2] = Flag(HarmonicSelected(p.dwSelectedHarmonics, k));
     m_dLimitPercent = p.dThdLimit;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
 }
 
 // Both bit fields are made of the check boxes alone.

@@ -82,7 +82,8 @@ void myTestItem::ConfigureTest(void* pParam) {
     dlg.m_bGraphicsSelected = p.bGraphicsSelected ? 1 : 0;
     dlg.m_dLimitLow = p.dLimitLow;
     dlg.m_dLimitHigh = p.dLimitHigh;
-    dlg.m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    dlg.m_strDescription =
+        kitbase::ShownDescription(m_hInstance, p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     if (dlg.DoModal() != IDOK) return;
     p.nScenario = dlg.m_nScenario;
     p.nHoppingScheme = dlg.m_nHoppingScheme;

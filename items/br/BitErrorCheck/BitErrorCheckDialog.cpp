@@ -30,7 +30,8 @@ void BitErrorCheckDialog::From(const BitErrorCheckParam& p) {
     m_bPer = (p.dwSelectedTests & kPerTest) ? 1 : 0;
     m_nHoppingScheme = p.nHoppingScheme;
     m_nPacketType = p.nPacketType;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     m_dwLength = p.dwLength;
     m_dwRxFrequency = p.dwRxFrequency;
     m_dwTxFrequency = p.dwTxFrequency;

@@ -37,7 +37,8 @@ void BitErrorHuntDialog::From(const BitErrorHuntParam& p) {
     m_nHoppingScheme = p.nHoppingScheme;
     m_nPacketType = p.nPacketType;
     m_dwPackets = p.dwPackets;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     m_dwLength = p.dwLength;
     m_dwRxFrequency = p.dwRxFrequency;
     m_dwSearchCycles = p.dwSearchCycles;

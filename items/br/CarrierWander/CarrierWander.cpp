@@ -42,7 +42,7 @@ void myTestItem::LoadDefaults(void* pParam) {
 void myTestItem::ConfigureTest(void* pParam) {
     Param& p = ParamOf(pParam);
     CarrierWanderDialog dlg(m_hInstance);
-    SharedToDialog(p, dlg);
+    SharedToDialog(p, dlg, IDS_DEFAULT_DESCRIPTION);
     for (int k = 0; k < kDriftPacketTypes; ++k) {
         dlg.m_abPacketSelected[k] = p.abPacketSelected[k] ? 1 : 0;
         dlg.m_adDriftLow[k] = p.aDriftLimit[k].dLow;

@@ -41,8 +41,9 @@ protected:
     using Param = typename Layout::Param;
 
     // The settings of the dialog part both items share, into the dialog,
-    // and back into the block after OK.
-    static void SharedToDialog(const Param& p, ModDeviationDialog& dlg) {
+    // and back into the block after OK; the item's default description is
+    // string defaultDescription of its table.
+    static void SharedToDialog(const Param& p, ModDeviationDialog& dlg, UINT defaultDescription) {
         dlg.m_nScenario = p.nScenario;
         dlg.m_nHoppingScheme = p.nHoppingScheme;
         for (size_t c = 0; c < std::size(dlg.m_adwTxFrequency); ++c) {
@@ -50,7 +51,8 @@ protected:
             dlg.m_adwRxFrequency[c] = p.adwRxFrequency[c];
         }
         dlg.m_dTxLevel = p.dTxLevel;
-        dlg.m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+        dlg.m_strDescription =
+            kitbase::ShownDescription(dlg.Module(), p.szDescription, sizeof p.szDescription, defaultDescription);
     }
     static void SharedFromDialog(const ModDeviationDialog& dlg, Param& p) {
         p.nScenario = dlg.m_nScenario;

@@ -40,7 +40,7 @@ void myTestItem::LoadDefaults(void* pParam) {
 void myTestItem::ConfigureTest(void* pParam) {
     Param& p = ParamOf(pParam);
     InitialCarrierTolDialog dlg(m_hInstance);
-    SharedToDialog(p, dlg);
+    SharedToDialog(p, dlg, IDS_DEFAULT_DESCRIPTION);
     dlg.m_nPacketType = p.nPacketType;
     dlg.m_dBursts = p.dwBursts;
     dlg.m_dLimitLow = p.dLimitLow;

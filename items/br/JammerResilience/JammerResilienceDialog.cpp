@@ -57,7 +57,8 @@ void BlockPerformDialog::From(const JammerResilienceParam& p) {
         m_adLevel2[r] = p.aRange[r].dLevel2;
         m_adPathloss[r] = p.aRange[r].dPathloss;
     }
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
 }
 
 void BlockPerformDialog::To(JammerResilienceParam& p) const {

@@ -49,7 +49,8 @@ void myTestItem::ConfigureTest(void* pParam) {
     LevelSteppingDialog dlg(m_hInstance);
     dlg.m_nEpcMode = p.nEpcMode;
     dlg.m_nStepSelection = p.nStepSelection;
-    dlg.m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    dlg.m_strDescription =
+        kitbase::ShownDescription(m_hInstance, p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     if (dlg.DoModal() != IDOK) return;
     p.nEpcMode = dlg.m_nEpcMode;
     p.nStepSelection = dlg.m_nStepSelection;

@@ -39,7 +39,8 @@ void IntermodPerformDialog::From(const MixproductResilienceParam& p) {
     m_dBerLimit = p.dBerLimit;
     m_dwPackets = p.dwPackets;
     m_dwBits = p.dwBits;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
 }
 
 // The names keep at most 9 characters and their terminator, never reaching

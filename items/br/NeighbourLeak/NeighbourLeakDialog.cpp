@@ -8,7 +8,7 @@ using namespace neighbourleak;
 NeighbourLeakDialog::NeighbourLeakDialog(HINSTANCE module) : WalkDialog(module, IDD_CONFIGURATION) {}
 
 void NeighbourLeakDialog::From(const NeighbourLeakParam& p) {
-    FromWalkBlock(p);
+    FromWalkBlock(p, IDS_DEFAULT_DESCRIPTION);
     m_dwSweepTime = p.dwSweepTime;
     m_bGraphics = p.bGraphicsSelected ? 1 : 0;
     m_dLimit2 = p.dLimitChannels2;

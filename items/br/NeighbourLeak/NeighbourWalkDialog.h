@@ -30,9 +30,10 @@ public:
     CString m_strDescription;
 
 protected:
-    // The settings both blocks name alike, into the members and back.
+    // The settings both blocks name alike, into the members and back; the
+    // item's default description is string defaultDescription of its table.
     template <class P>
-    void FromWalkBlock(const P& p) {
+    void FromWalkBlock(const P& p, UINT defaultDescription) {
         m_nScenario = p.nScenario;
         m_nHoppingScheme = p.nHoppingScheme;
         m_nPacketType = p.nPacketType;
@@ -44,7 +45,7 @@ protected:
         m_dwBursts = p.dwBursts;
         m_bAllChannels = p.bAllChannels ? 1 : 0;
         m_nLimitExceptions = p.nLimitExceptions;
-        m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+        m_strDescription = kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, defaultDescription);
     }
     template <class P>
     void ToWalkBlock(P& p) const {

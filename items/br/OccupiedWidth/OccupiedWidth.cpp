@@ -83,7 +83,8 @@ void myTestItem::ConfigureTest(void* pParam) {
     dlg.m_bGraphicsSelected = p.bGraphicsSelected ? 1 : 0;
     dlg.m_dLimitWidth = p.dLimitWidth;
     dlg.m_dLimitWidth2 = p.dLimitWidth2;
-    dlg.m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    dlg.m_strDescription =
+        kitbase::ShownDescription(m_hInstance, p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     if (dlg.DoModal() != IDOK) return;
     p.nScenario = dlg.m_nScenario;
     p.nHoppingScheme = dlg.m_nHoppingScheme;

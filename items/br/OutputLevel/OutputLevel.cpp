@@ -94,7 +94,8 @@ void myTestItem::ConfigureTest(void* pParam) {
     dlg.m_nPowerClass = p.nPowerClass;
     dlg.m_nMeasurement = p.nMeasurement;
     dlg.m_nBursts = p.dwBursts;
-    dlg.m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    dlg.m_strDescription =
+        kitbase::ShownDescription(m_hInstance, p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     dlg.m_dLimitClass1Low = p.dLimitClass1Low;
     dlg.m_dLimitClass1Upp = p.dLimitClass1Upp;
     dlg.m_dLimitClass2Low = p.dLimitClass2Low;

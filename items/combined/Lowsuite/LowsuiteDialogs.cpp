@@ -171,7 +171,8 @@ void BTLETestDialog::From(const LowsuiteParams& p) {
     m_bFrequencyDeviation = Flag(p.bFrequencyDeviation);
     m_bFrequencyDrift = Flag(p.bFrequencyDrift);
     m_bGraphics = Flag(p.bGraphics);
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     m_bTcName = Flag(p.bTcName);
     m_bSkipTest = Flag(p.bSkipTest);
     m_bPowerOnOff = m_bNominalPower || m_bLeakagePower || m_bPeakPower || m_bPeakAvgDiff;

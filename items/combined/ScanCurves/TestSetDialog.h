@@ -97,7 +97,8 @@ void TestSetDialog::FromShared(const Params& p) {
     m_nMeasureMode = p.nMeasureMode;
     m_dwDisplayChannel = p.dwDisplayChannel;
     m_bIncludingGraphics = Flag(p.bIncludingGraphics);
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription = kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription,
+                                                 testsetids::IDS_DEFAULT_DESCRIPTION);
 }
 
 // The checked boxes as 1, the description cut to what its field holds.

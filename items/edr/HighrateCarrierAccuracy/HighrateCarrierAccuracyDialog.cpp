@@ -28,7 +28,8 @@ void HighrateCarrierAccuracyDialog::From(const HighrateCarrierAccuracyParam& p) 
     m_dOmegaOHigh = p.dOmegaOHigh;
     m_dqpsk = p.dqpsk;
     m_eightDpsk = p.eightDpsk;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
 }
 
 void HighrateCarrierAccuracyDialog::To(HighrateCarrierAccuracyParam& p) const {

@@ -8,7 +8,7 @@ HighrateGatedNeighbourDialog::HighrateGatedNeighbourDialog(HINSTANCE module)
     : WalkDialog(module, IDD_CONFIGURATION) {}
 
 void HighrateGatedNeighbourDialog::From(const HighrateGatedNeighbourParam& p) {
-    FromWalkBlock(p);
+    FromWalkBlock(p, IDS_DEFAULT_DESCRIPTION);
     m_bGraphics = p.bGraphics ? 1 : 0;
     m_dLimit1 = p.dLimit1;
     m_dLimit2 = p.dLimit2;

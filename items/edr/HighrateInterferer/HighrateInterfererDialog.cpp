@@ -50,7 +50,8 @@ void EDRCIDialog::From(const HighrateInterfererParam& p) {
     m_dwPackets = p.dwPackets;
     m_dwNumberOfBits = p.dwNumberOfBits;
     m_nImageFrequency = p.nImageFrequency;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
 }
 
 void EDRCIDialog::To(HighrateInterfererParam& p) const {

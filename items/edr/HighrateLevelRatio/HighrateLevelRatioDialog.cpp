@@ -22,7 +22,8 @@ void HighrateLevelRatioDialog::From(const HighrateLevelRatioParam& p) {
     m_bMinimumPower = p.bMinimumPower ? 1 : 0;
     m_nStepDelay = p.nStepDelay;
     m_bMaxLevelControl = p.bMaxLevelControl ? 1 : 0;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
 }
 
 void HighrateLevelRatioDialog::To(HighrateLevelRatioParam& p) const {

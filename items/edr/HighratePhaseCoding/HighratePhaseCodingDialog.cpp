@@ -16,7 +16,8 @@ void EDRPhaseEncDialog::From(const HighratePhaseCodingParam& p) {
     m_dTxLevel = p.dTxLevel;
     m_dwBursts = p.dwBursts;
     m_dShareLimit = p.dShareLimit;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
 }
 
 void EDRPhaseEncDialog::To(HighratePhaseCodingParam& p) const {

@@ -69,7 +69,8 @@ void HighrateThresholdDialog::From(const HighrateThresholdParam& p) {
     m_dwEarlyExitPackets = p.dwEarlyExitPackets;
     m_dwNumberOfBits = p.dwNumberOfBits;
     m_dwEarlyExitBits = p.dwEarlyExitBits;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     m_singleValues.m_nDrift = p.edr.nSingleDrift;
     m_singleValues.m_dFrequencyOffset = p.edr.dSingleFrequencyOffset;
     m_singleValues.m_dSymbolError = p.edr.dSingleSymbolError;

@@ -28,7 +28,8 @@ ProfileModesDialog::ProfileModesDialog(HINSTANCE module)
 void ProfileModesDialog::From(const ProfileModesParam& p) {
     m_nSubMode = ClampIndex(p.nSubMode, kSubModes);
     m_dwProfEndDelay = p.dwProfEndDelay;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     m_values = p;
 }
 

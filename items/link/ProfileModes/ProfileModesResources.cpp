@@ -16,7 +16,7 @@ const platform::StringEntry kStrings[] = {
     {IDS_NO_CALL, "The Mestor must be in call state to perform this testitem !", nullptr},
     {IDS_LEAVE_FAILED, "The previous submode could not be stopped!", nullptr},
     {IDS_ENTER_FAILED, "The choosen submode could not be entered!", nullptr},
-    {IDS_DEFAULT_DESCRIPTION, "Enter your description here", nullptr},
+    {IDS_DEFAULT_DESCRIPTION, "Enter your description here", "Geben Sie hier Ihre Beschreibung ein"},
     {IDS_RESULT_LABEL, "Submode:", nullptr},
     {IDS_HEADER_VOICE, "Audio Connector Configuration: %s, Bit Stream: %s, Packet Type: %s", nullptr},
     {IDS_HEADER_A2DP, "Audio Connector Configuration: %s, Channel Mode: %s, Block Length: %02i, Sub Bands: %02i",

@@ -23,7 +23,7 @@ constexpr platform::StringEntry FirmwareMessage(UINT id) {
 
 // The default of the Description field.
 constexpr platform::StringEntry DefaultDescription(UINT id) {
-    return {id, "Enter your description here", "Enter your description here"};
+    return {id, "Enter your description here", "Geben Sie hier Ihre Beschreibung ein"};
 }
 
 }  // namespace lowenergy

@@ -25,7 +25,8 @@ void LowCarrierWanderDialog::From(const LowCarrierWanderParam& p) {
         m_adLimitLow[r] = p.aLimit[r].dLow;
         m_adLimitUpp[r] = p.aLimit[r].dUpp;
     }
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     m_bTcName = p.bTcName ? 1 : 0;
     m_bSkipTest = p.bSkipTest ? 1 : 0;
 }

@@ -37,7 +37,8 @@ void LowChannelLeakageDialog::From(const LowChannelLeakageParam& p) {
     m_dLimitChannels2 = p.dLimitChannels2;
     m_dLimitChannels3 = p.dLimitChannels3;
     m_nLimitExceptions = p.nLimitExceptions;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     m_strReminder = kitbase::FieldText(p.szReminder, sizeof p.szReminder);
     m_bTcName = p.bTcName ? 1 : 0;
     m_bSkipTest = p.bSkipTest ? 1 : 0;

@@ -20,7 +20,8 @@ void LowDeviationDialog::From(const LowDeviationParam& p) {
     m_dLimitF2 = p.dLimitF2;
     m_dThreshold = p.dThreshold;
     m_dDeltaLimit = p.dDeltaLimit;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     m_bTcName = p.bTcName ? 1 : 0;
     m_bSkipTest = p.bSkipTest ? 1 : 0;
 }

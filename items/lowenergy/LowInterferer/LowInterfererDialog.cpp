@@ -30,7 +30,8 @@ void LowInterfererDialog::From(const LowInterfererParam& p) {
     m_bShowDetails = p.bShowDetails ? 1 : 0;
     m_dLimitPer = p.dLimitPer;
     m_bEarlyExit = p.bEarlyExit ? 1 : 0;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     m_bTcName = p.bTcName ? 1 : 0;
     m_bSkipTest = p.bSkipTest ? 1 : 0;
 }

@@ -41,7 +41,8 @@ void LowLossHuntDialog::From(const LowLossHuntParam& p) {
     m_dThreshold = p.dThreshold;
     m_bShowTestcount = p.bShowTestcount ? 1 : 0;
     m_bShowGraphic = p.bShowGraphic ? 1 : 0;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     m_bTcName = p.bTcName ? 1 : 0;
     m_bSkipTest = p.bSkipTest ? 1 : 0;
     m_single.From(lowenergy::SinglesOf(p));

@@ -19,7 +19,8 @@ void LowOutputLevelDialog::From(const LowOutputLevelParam& p) {
     m_dLimitLow = p.dLimitLow;
     m_dLimitUpp = p.dLimitUpp;
     m_dLimitDiffUpp = p.dLimitDiffUpp;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     m_bTcName = p.bTcName ? 1 : 0;
     m_bSkipTest = p.bSkipTest ? 1 : 0;
 }

@@ -24,7 +24,8 @@ void LowSoundnessDialog::From(const LowSoundnessParam& p) {
     m_dwBursts = p.dwBursts;
     m_dLimitPerLow = p.dLimitPerLow;
     m_dLimitPerUpp = p.dLimitPerUpp;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     m_bTcName = p.bTcName ? 1 : 0;
     m_bSkipTest = p.bSkipTest ? 1 : 0;
 }

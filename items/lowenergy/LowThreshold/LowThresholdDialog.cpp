@@ -26,7 +26,8 @@ void LowThresholdDialog::From(const LowThresholdParam& p) {
     m_dwBursts = p.dwBursts;
     m_dLimitPer = p.dLimitPer;
     m_nDirtyTrans = p.nDirtyTrans;
-    m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    m_strDescription =
+        kitbase::ShownDescription(Module(), p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     m_bTcName = p.bTcName ? 1 : 0;
     m_bSkipTest = p.bSkipTest ? 1 : 0;
     m_single.From(lowenergy::SinglesOf(p));

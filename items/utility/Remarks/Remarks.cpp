@@ -30,7 +30,8 @@ void myTestItem::GetName(char* buffer, int length) { NameFromString(buffer, leng
 void myTestItem::ConfigureTest(void* pParam) {
     Param& p = ParamOf(pParam);
     UConfRemarksDialog dlg(m_hInstance);
-    dlg.m_strDescription = kitbase::FieldText(p.szDescription, sizeof p.szDescription);
+    dlg.m_strDescription =
+        kitbase::ShownDescription(m_hInstance, p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
     dlg.m_nMode = p.nMode;
     if (dlg.DoModal() != IDOK) return;
     kitbase::CopyToField(p.szDescription, sizeof p.szDescription, dlg.m_strDescription);
