@@ -117,4 +117,12 @@ std::string ResolvePathNoCase(std::string_view nativePath) {
 
 std::string ResolvePath(std::string_view path) { return ResolvePathNoCase(NativePath(path)); }
 
+bool FileExists(std::string_view path) {
+    if (path.empty()) return false;
+    const std::string resolved = ResolvePath(path);
+    if (memoryfiles::Holds(resolved)) return memoryfiles::Exists(resolved);
+    struct stat st;
+    return stat(resolved.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace platform

@@ -41,4 +41,8 @@ std::string ResolvePathNoCase(std::string_view nativePath);
 // uses.
 std::string ResolvePath(std::string_view path);
 
+// Whether a file (not a folder) is there for path as the program opens it:
+// by its exact name first, else by a name that differs only in case.
+bool FileExists(std::string_view path);
+
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include "exporters/sheetport/SheetportStringIds.h"
 #include "exporters/webport/WebportStringIds.h"
 #include "kitbase/StringIds.h"
+#include "platform/filedialog.h"
 
 namespace appres {
 
@@ -187,8 +188,6 @@ const platform::StringEntry kAppStrings[] = {
      "Die Sequenzdatei %s existiert nicht.\nDie zuvor geladene Sequenz bleibt erhalten."},
     {seqstr::IDS_SEQUENCE_NOT_OPENED, "The sequence file %s could not be opened.\nThe sequence loaded before is kept.",
      "Die Sequenzdatei %s konnte nicht geöffnet werden.\nDie zuvor geladene Sequenz bleibt erhalten."},
-    {seqstr::IDS_REPLACE_SEQUENCE_FILE, "The sequence file %s already exists.\nDo you want to replace it?",
-     "Die Sequenzdatei %s ist bereits vorhanden.\nSoll sie ersetzt werden?"},
     {seqstr::IDS_LOAD_SEQUENCE_TITLE, "Load Sequence", "Sequenz laden"},
     {seqstr::IDS_SAVE_SEQUENCE_TITLE, "Save Sequence", "Sequenz speichern"},
     {seqstr::IDS_INSERT_SEQUENCE_TITLE, "Insert Sequence", "Sequenz einfügen"},
@@ -311,7 +310,7 @@ const platform::StringEntry kAppStrings[] = {
     {shellstr::IDS_SEQUENCE_CHANGED_MARK, "%s (changed)", "%s (geändert)"},
     {shellstr::IDS_PREVIEW_PAGE_OF, "Page %d of %d", "Seite %d von %d"},
     {shellstr::IDS_PREVIEW_PAGE, "Page %d", "Seite %d"},
-    {shellstr::IDS_REPLACE_FILE, "The file %s already exists.\nDo you want to replace it?",
+    {platform::IDS_REPLACE_FILE, "The file %s already exists.\nDo you want to replace it?",
      "Die Datei %s ist bereits vorhanden.\nSoll sie ersetzt werden?"},
     {shellstr::IDS_STARTUP_FOLDER_TOO_LONG,
      "The start-up folder %s has a longer path than Telvano can keep (259 characters). Start Telvano in a folder "

@@ -39,8 +39,9 @@ void ExportHTML::ExportEnd() {
         request.defaultExtension = "HTM";
         request.fileName = "*.HTM";
         request.filter = static_cast<const char*>(AppString(webportstr::IDS_FILTER_HTM));
+        // The export replaces the file it names: the operator is asked first.
         request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST |
-                        platform::OFN_FILEMUSTEXIST;
+                        platform::OFN_FILEMUSTEXIST | platform::OFN_OVERWRITEPROMPT;
         std::string path;
         if (!platform::AskFileName(request, path)) return;
         m_strFileName = path.c_str();

@@ -535,7 +535,7 @@ TEST_F(TagportTest, WithoutAFileNameTheOperatorChooses) {
     EXPECT_EQ(requests[0].defaultExtension, "XML");
     EXPECT_EQ(requests[0].fileName, "*.XML");
     EXPECT_EQ(requests[0].filter, "Export XML Files (*.xml)||");
-    EXPECT_EQ(requests[0].flags, DWORD{0x180C});
+    EXPECT_EQ(requests[0].flags, DWORD{0x180E});
     EXPECT_EQ(dir.Listing(), "chosen.XML;");
     EXPECT_TRUE(host.Messages().empty());
 }

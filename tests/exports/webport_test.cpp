@@ -318,7 +318,7 @@ TEST_F(WebportTest, WithoutAFileNameTheOperatorChooses) {
     EXPECT_EQ(requests[0].defaultExtension, "HTM");
     EXPECT_EQ(requests[0].fileName, "*.HTM");
     EXPECT_EQ(requests[0].filter, "Export HTML Files (*.htm)||");
-    EXPECT_EQ(requests[0].flags, 0x180Cu);
+    EXPECT_EQ(requests[0].flags, 0x180Eu);
     EXPECT_EQ(dir.Listing(), "chosen.HTM;");
     EXPECT_TRUE(host.Messages().empty());
 }

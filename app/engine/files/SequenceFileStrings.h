@@ -27,8 +27,6 @@ constexpr UINT IDS_SEQUENCE_NOT_LOADED_AT = 9947;
 // A file named that is not there, or that cannot be opened (%s the file).
 constexpr UINT IDS_SEQUENCE_MISSING = 9948;
 constexpr UINT IDS_SEQUENCE_NOT_OPENED = 9949;
-// A sequence file chosen to be saved over (%s the file).
-constexpr UINT IDS_REPLACE_SEQUENCE_FILE = 9961;
 // The titles of the file dialogs that load, insert and save sequences.
 constexpr UINT IDS_LOAD_SEQUENCE_TITLE = 9962;
 constexpr UINT IDS_SAVE_SEQUENCE_TITLE = 9963;
