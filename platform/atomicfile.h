@@ -32,11 +32,12 @@ public:
     void Discard();
 
     const std::string& Target() const { return m_target; }
-    // The reason of the last failure, for messages.
+    // The reason of the last failure, for messages: the system's words
+    // ("No space left on device").
     const std::string& Error() const { return m_error; }
 
 private:
-    bool Fail(const char* what);
+    bool Fail();
 
     std::string m_target;
     std::string m_temp;
@@ -49,7 +50,8 @@ private:
     std::string m_error;
 };
 
-// The whole replacement in one call.
+// The whole replacement in one call; error, when given, gets the reason of
+// a failure.
 bool WriteFileAtomic(std::string_view path, std::string_view content, std::string* error = nullptr);
 
 }  // namespace platform

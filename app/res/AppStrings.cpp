@@ -362,6 +362,15 @@ const platform::StringEntry kAppStrings[] = {
      "gespeichert. Bitte prüfen Sie die Dateinamen-Präfixe."},
     {outputstr::IDS_BITMAP_WRITE_ERROR, "The picture file could not be written:\n%s",
      "Die Bilddatei konnte nicht geschrieben werden:\n%s"},
+    {outputstr::IDS_EXPORT_NOT_WRITTEN, "The export file %s could not be written",
+     "Die Exportdatei %s konnte nicht geschrieben werden"},
+    {outputstr::IDS_REPORT_NOT_SAVED, "The report file %s could not be saved",
+     "Die Berichtsdatei %s konnte nicht gespeichert werden"},
+    {outputstr::IDS_REPORT_KEPT,
+     "The report stays open in Telvano. Save it with File > Save Report As... before you start the next run or "
+     "close Telvano.",
+     "Der Bericht bleibt in Telvano geöffnet. Speichern Sie ihn mit Datei > Bericht speichern unter..., bevor Sie "
+     "den nächsten Lauf starten oder Telvano schließen."},
 
     // ---- run control: the names a code or a short-list entry gives ----
     {runctlstr::IDS_NOT_A_SEQUENCE_NAME,

@@ -3,9 +3,8 @@
 #include <string>
 
 #include "exporters/webport/WebportStringIds.h"
+#include "kitbase/ExportTargetFile.h"
 #include "platform/filedialog.h"
-#include "platform/messages.h"
-#include "platform/runhost.h"
 #include "platform/strtable.h"
 
 namespace {
@@ -46,8 +45,8 @@ void ExportHTML::ExportEnd() {
         if (!platform::AskFileName(request, path)) return;
         m_strFileName = path.c_str();
     }
-    if (!writeReportFile(m_strFileName, CString(), CString()))
-        platform::SendToMainWindow(WM_TV_EXPORT_WRITE_ERROR);
+    const CString path = m_strFileName;
+    if (!writeReportFile(path, CString(), CString())) kitbase::ReportExportWriteError(path.str(), m_strWriteError);
     m_strFileName.Empty();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/runhost.h"
 #include "platform/strtable.h"
 #include "tests/exports/CommandOutput.h"
+#include "tests/exports/WriteErrorsTold.h"
 #include "tests/settings/TempDir.h"
 
 namespace {
@@ -548,13 +549,15 @@ TEST_F(TagportTest, AFailedWriteIsReportedAndTheOldFileKept) {
         const char* name;
         const char* file;
         bool sizeLimit;
+        const char* reason;
     } cases[] = {
-        {"missing folder", "missing/r.XML", false},
-        {"disk full", "old.XML", true},
+        {"missing folder", "missing/r.XML", false, "No such file or directory"},
+        {"disk full", "old.XML", true, "File too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         host.Clear();
+        WriteErrorsTold errors(host);
         ExportXML e;
         e.m_strFileName = dir.File(c.file).c_str();
         FeedReport(e, 0);
@@ -575,9 +578,11 @@ TEST_F(TagportTest, AFailedWriteIsReportedAndTheOldFileKept) {
         const auto messages = host.Messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].msg, WM_TV_EXPORT_WRITE_ERROR);
-        EXPECT_EQ(messages[0].wParam, WPARAM{0});
-        EXPECT_EQ(messages[0].lParam, LPARAM{0});
         EXPECT_FALSE(messages[0].posted);
+        // The window is told which file and why.
+        ASSERT_EQ(errors.told.size(), 1u);
+        EXPECT_EQ(errors.told[0].file, dir.File(c.file));
+        EXPECT_EQ(errors.told[0].reason, c.reason);
         EXPECT_TRUE(e.m_strFileName.IsEmpty());
         EXPECT_EQ(dir.Read("old.XML"), "earlier export");
         EXPECT_EQ(dir.Listing(), "old.XML;");

@@ -23,5 +23,10 @@ constexpr UINT IDS_HISTORY_EMPTY = 155;       // "Report No.%i"
 constexpr UINT IDS_EXPORT_SKIPPED = 9910;     // the automatic export wrote nothing
 constexpr UINT IDS_NAME_OUTSIDE = 9911;       // a generated name leaves the autosave folder
 constexpr UINT IDS_BITMAP_WRITE_ERROR = 9912; // the chart picture could not be written
+// A file of the output that was not written (%s the file; its reason
+// follows), and how the report that stays open is kept.
+constexpr UINT IDS_EXPORT_NOT_WRITTEN = 9913;
+constexpr UINT IDS_REPORT_NOT_SAVED = 9914;
+constexpr UINT IDS_REPORT_KEPT = 9915;
 
 }  // namespace outputstr

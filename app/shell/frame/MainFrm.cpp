@@ -1019,8 +1019,7 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_TV_SOFTKEY_PRESSED: OnActionSoftkey(); return 0;
         case WM_TV_SOFTKEY_CHANGED: RefreshSoftkey(); return 0;
         case WM_TV_EXPORT_WRITE_ERROR:
-            platform::MessageBox(platform::LoadString(platform::AppInstance(), shellstr::IDS_EXPORT_WRITE_ERROR).str(),
-                                 "Telvano", platform::MB_OK);
+            ExportWriteError(reinterpret_cast<const char*>(wParam), reinterpret_cast<const char*>(lParam));
             return 0;
         case WM_TV_GET_BARCODE_TEXT: return reinterpret_cast<LRESULT>(s.m_szBarcodeText);
         case WM_TV_GET_SEQUENCE_ENTRY: {
