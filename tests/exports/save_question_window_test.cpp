@@ -9,14 +9,10 @@
 #include <string>
 #include <vector>
 
-#include <wx/filedlg.h>
-#include <wx/timer.h>
-
 #include "app/engine/run/TelvanoApp.h"
 #include "app/shell/frame/Telvano.h"
 #include "app/shell/report/TelvanoView.h"
 #include "app/shell/toolkit/ResourceIds.h"
-#include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
 namespace fs = std::filesystem;
@@ -28,57 +24,6 @@ using windowtest::ReadFile;
 class SaveQuestion : public windowtest::ProgramWindowTest {
 protected:
     SaveQuestion() : ProgramWindowTest("telvano-save-question") {}
-
-    struct Attempt {
-        int shown = 0;                   // how often the file dialog showed
-        std::vector<std::string> asked;  // the questions, answered as a Return answers them
-        std::vector<UINT> styles;
-    };
-
-    // The operator chooses the command, types the name into its file dialog
-    // and takes it; a question is answered by Return (the box's default
-    // button); the dialog shown again is cancelled.
-    Attempt TypeNameAndReturn(int command, const fs::path& typed) {
-        Attempt attempt;
-        m_app->m_pHost->SetBoxPresenter([&](const std::string& text, const std::string&, UINT style) {
-            attempt.asked.push_back(text);
-            attempt.styles.push_back(style);
-            return (style & platform::MB_DEFMASK) == platform::MB_DEFBUTTON2 ? IDNO : IDYES;
-        });
-        operatorhand::FileDialogWatch watch;
-        enum { kFirst, kNameGiven, kTaken, kDone } stage = kFirst;
-        int ticks = 0;
-        wxTimer hand;
-        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            wxFileDialog* files = watch.Open();
-            if (!files) return;
-            switch (stage) {
-                case kFirst:
-                    ++attempt.shown;
-                    files->SetPath(typed.string());
-                    stage = kNameGiven;
-                    break;
-                case kNameGiven:
-                    // The chooser takes a name in its own time.
-                    if (files->GetPath().empty() && ++ticks < 200) return;
-                    files->EndModal(wxID_OK);
-                    stage = kTaken;
-                    break;
-                case kTaken:
-                    if (attempt.asked.empty()) return;  // the dialog is still closing
-                    ++attempt.shown;
-                    files->EndModal(wxID_CANCEL);
-                    stage = kDone;
-                    break;
-                default: break;
-            }
-        });
-        hand.Start(80);
-        ChooseCommand(command);
-        hand.Stop();
-        m_app->m_pHost->SetBoxPresenter(nullptr);
-        return attempt;
-    }
 };
 
 }  // namespace
@@ -115,7 +60,7 @@ TEST_F(SaveQuestion, ASaveOverAnAutosavedFileAsksAndAReturnKeepsIt) {
                 names.push_back(entry.path().filename().string());
             return names;
         }();
-        const Attempt attempt = TypeNameAndReturn(c.command, c.typed);
+        const SaveAttempt attempt = TypeNameAndReturn(c.command, c.typed);
         EXPECT_EQ(attempt.shown, 2);
         ASSERT_EQ(attempt.asked.size(), 1u);
         EXPECT_EQ(attempt.asked[0],
