@@ -12,11 +12,15 @@ bool ChooseExportFile(const CString& fileName, const platform::FileDialogRequest
 }
 
 bool WriteExportFile(const std::string& path, std::string_view content) {
-    if (platform::WriteFileAtomic(path, content)) return true;
-    ReportExportWriteError();
+    std::string reason;
+    if (platform::WriteFileAtomic(path, content, &reason)) return true;
+    ReportExportWriteError(path, reason);
     return false;
 }
 
-void ReportExportWriteError() { platform::SendToMainWindow(WM_TV_EXPORT_WRITE_ERROR); }
+void ReportExportWriteError(const std::string& path, const std::string& reason) {
+    platform::SendToMainWindow(WM_TV_EXPORT_WRITE_ERROR, reinterpret_cast<WPARAM>(path.c_str()),
+                               reinterpret_cast<LPARAM>(reason.c_str()));
+}
 
 }  // namespace kitbase

@@ -16,10 +16,12 @@ bool ChooseExportFile(const CString& fileName, const platform::FileDialogRequest
 
 // Replaces the file with content (a temporary file beside it, renamed over
 // it when complete). A failure leaves an existing file as it was and is
-// reported to the main window with WM_TV_EXPORT_WRITE_ERROR.
+// reported to the main window (ReportExportWriteError).
 bool WriteExportFile(const std::string& path, std::string_view content);
 
-// The same, for content that could not be produced: only the report.
-void ReportExportWriteError();
+// Tells the main window that the export to path was not written, and why
+// (the system's words; empty when there are none): WM_TV_EXPORT_WRITE_ERROR
+// with the two texts.
+void ReportExportWriteError(const std::string& path, const std::string& reason);
 
 }  // namespace kitbase

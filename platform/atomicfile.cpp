@@ -46,10 +46,11 @@ std::string FollowLink(const std::string& path) {
 
 AtomicFile::~AtomicFile() { Discard(); }
 
-bool AtomicFile::Fail(const char* what) {
+bool AtomicFile::Fail() {
     m_failed = true;
-    m_reason = std::strerror(errno);
-    m_error = std::string(what) + " " + (m_temp.empty() ? m_target : m_temp) + ": " + m_reason;
+    // The system's reason alone: the messages name the file themselves, and
+    // the temporary file beside it is nothing the operator knows of.
+    m_error = std::strerror(errno);
     return false;
 }
 
@@ -57,7 +58,6 @@ bool AtomicFile::Open(std::string_view path) {
     Discard();
     m_failed = false;
     m_error.clear();
-    m_reason.clear();
     m_target = ResolvePath(path);
     if (memoryfiles::Holds(m_target)) {
         m_inMemory = true;
@@ -71,7 +71,7 @@ bool AtomicFile::Open(std::string_view path) {
         if (m_fd >= 0 || errno != EEXIST) break;
     }
     if (m_fd < 0) {
-        Fail("cannot create");
+        Fail();
         m_temp.clear();
         return false;
     }
@@ -91,7 +91,7 @@ bool AtomicFile::Write(const void* data, size_t size) {
         ssize_t n = write(m_fd, p, size);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return Fail("cannot write");
+            return Fail();
         }
         p += n;
         size -= static_cast<size_t>(n);
@@ -111,20 +111,20 @@ bool AtomicFile::Commit() {
         return false;
     }
     if (kFlushToDisk && fsync(m_fd) != 0) {
-        Fail("cannot flush");
+        Fail();
         Discard();
         return false;
     }
     int fd = m_fd;
     m_fd = -1;
     if (close(fd) != 0) {
-        Fail("cannot close");
+        Fail();
         unlink(m_temp.c_str());
         m_temp.clear();
         return false;
     }
     if (rename(m_temp.c_str(), m_target.c_str()) != 0) {
-        Fail("cannot rename");
+        Fail();
         unlink(m_temp.c_str());
         m_temp.clear();
         return false;

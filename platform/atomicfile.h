@@ -32,13 +32,12 @@ public:
     void Discard();
 
     const std::string& Target() const { return m_target; }
-    // The reason of the last failure, for messages: what failed on which
-    // file, and the system's reason; Reason gives the system's reason alone.
+    // The reason of the last failure, for messages: the system's words
+    // ("No space left on device").
     const std::string& Error() const { return m_error; }
-    const std::string& Reason() const { return m_reason; }
 
 private:
-    bool Fail(const char* what);
+    bool Fail();
 
     std::string m_target;
     std::string m_temp;
@@ -49,10 +48,10 @@ private:
     std::string m_content;
     bool m_failed = false;
     std::string m_error;
-    std::string m_reason;
 };
 
-// The whole replacement in one call.
+// The whole replacement in one call; error, when given, gets the reason of
+// a failure.
 bool WriteFileAtomic(std::string_view path, std::string_view content, std::string* error = nullptr);
 
 }  // namespace platform

@@ -1,11 +1,67 @@
 #include "platform/filedialog.h"
 
+#include <strings.h>
+
 #include <atomic>
+
+#include "platform/cstring.h"
+#include "platform/paths.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
 
 namespace platform {
 namespace {
 
 std::atomic<FileDialogHost*> g_host{nullptr};
+
+size_t NameStart(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? 0 : slash + 1;
+}
+
+bool EndsWith(const std::string& name, const std::string& suffix) {
+    return name.size() >= suffix.size() &&
+           strcasecmp(name.c_str() + name.size() - suffix.size(), suffix.c_str()) == 0;
+}
+
+// Replacing loses what the file held: a Return keeps it.
+bool MayReplace(const std::string& existing) {
+    CString question;
+    question.Format(AppString(IDS_REPLACE_FILE).c_str(), existing.c_str());
+    return MessageBox(question.str(), "Telvano", MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
+}
+
+// The dialogs' own questions would look for the name as typed, before any
+// extension is added and only in the case it was typed in, where the
+// writer finds the file in any case: the file is looked for here.
+bool AskSaveFileName(FileDialogHost& host, const FileDialogRequest& request, std::string& path) {
+    FileDialogRequest dialog = request;
+    for (;;) {
+        std::string chosen;
+        if (!host.Run(dialog, chosen)) return false;
+        chosen = SaveFilePath(chosen, request.defaultExtension);
+        // The file is found as a load finds it: the exact name first, else
+        // the one name that differs in case only.
+        const NamedFile existing = (request.flags & OFN_OVERWRITEPROMPT)
+                                       ? FindNamedFile(chosen, request.defaultExtension.empty()
+                                                                   ? std::string()
+                                                                   : "." + request.defaultExtension)
+                                       : NamedFile{};
+        if (!existing.found) {
+            path = chosen;
+            return true;
+        }
+        // The file that is written is the one found.
+        if (MayReplace(existing.path)) {
+            path = existing.path;
+            return true;
+        }
+        // The operator chooses again, from the name given.
+        const size_t name = NameStart(chosen);
+        if (name > 0) dialog.initialFolder = chosen.substr(0, name - 1);
+        dialog.fileName = chosen.substr(name);
+    }
+}
 
 }  // namespace
 
@@ -14,7 +70,20 @@ FileDialogHost* GetFileDialogHost() { return g_host; }
 
 bool AskFileName(const FileDialogRequest& request, std::string& path) {
     FileDialogHost* host = g_host;
-    return host && host->Run(request, path);
+    if (!host) return false;
+    return request.save ? AskSaveFileName(*host, request, path) : host->Run(request, path);
+}
+
+std::string SaveFilePath(const std::string& chosen, const std::string& extension) {
+    if (extension.empty()) return chosen;
+    const std::string suffix = "." + extension;
+    const size_t nameStart = NameStart(chosen);
+    std::string path = chosen;
+    if (!EndsWith(path.substr(nameStart), suffix)) return path + suffix;
+    while (path.size() - nameStart >= 2 * suffix.size() &&
+           EndsWith(path.substr(nameStart, path.size() - nameStart - suffix.size()), suffix))
+        path.erase(path.size() - suffix.size());
+    return path;
 }
 
 bool FileDialogHost::ChooseColour(COLORREF&) { return false; }

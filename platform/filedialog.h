@@ -1,7 +1,10 @@
-// The file dialogs of the program: the engine, Kitbase and the exporters ask
-// for a file name through here; the program installs the window's dialogs,
-// tests a RecordingFileDialogHost. Without a host every dialog counts as
-// cancelled, so headless code never writes to a file nobody chose.
+// The file dialogs of the program: the engine, Kitbase, the exporters and
+// the window ask for a file name through here; the program installs the
+// window's dialogs, tests a RecordingFileDialogHost. Without a host every
+// dialog counts as cancelled, so headless code never writes to a file nobody
+// chose. Every save of the program names its file by the one rule of
+// AskFileName: the extension added once, and the program's question before
+// a file is replaced.
 #pragma once
 
 #include <deque>
@@ -21,13 +24,19 @@ constexpr DWORD OFN_NOCHANGEDIR = 0x8;
 constexpr DWORD OFN_PATHMUSTEXIST = 0x800;
 constexpr DWORD OFN_FILEMUSTEXIST = 0x1000;
 
+// The program's question before a save replaces a file ("The file %s already
+// exists. Do you want to replace it?"), a text of its string table.
+constexpr UINT IDS_REPLACE_FILE = 9972;
+
 struct FileDialogRequest {
     bool save = true;               // a save dialog; false: an open dialog
     std::string defaultExtension;   // added to a name typed without one ("TXT")
     std::string fileName;           // initial name or pattern ("*.TXT")
     // "Description|pattern|...||"; an empty pattern means the initial name's.
     std::string filter;
-    DWORD flags = 0;                // OFN_ bits
+    // OFN_ bits; OFN_OVERWRITEPROMPT: the save replaces the file it names
+    // (without it, it adds to the file, and nothing is asked)
+    DWORD flags = 0;
     std::string initialFolder;      // where the dialog opens; empty: where it chooses
     std::string title;              // what the dialog is for ("Save Sequence"); empty: the toolkit's
 };
@@ -54,8 +63,21 @@ public:
 void SetFileDialogHost(FileDialogHost* host);
 FileDialogHost* GetFileDialogHost();
 
-// Asks the operator for a file; false when cancelled or when no host is installed.
+// Asks the operator for a file; false when cancelled or when no host is
+// installed. For a save, the name chosen is given the default extension
+// (SaveFilePath), and when the save replaces a file (OFN_OVERWRITEPROMPT)
+// that the program finds there as it opens files (FindNamedFile: the exact
+// name first, else the one that differs in case only), the operator is asked whether to replace it, the question
+// naming that file: Yes gives its path, No (which a Return answers) opens
+// the dialog again at the name chosen.
 bool AskFileName(const FileDialogRequest& request, std::string& path);
+
+// The file a save goes to for the name chosen: the name ends in one
+// "." + extension, in any case. It is added to a name that does not end in
+// it (also one with another extension: "Unit 1.2" is no report file), and
+// of several at its end ("X.SEQ.SEQ", as a name typed whole over a selected
+// stem comes) one is kept. An empty extension leaves the name as it is.
+std::string SaveFilePath(const std::string& chosen, const std::string& extension);
 // Asks the operator for a colour, starting from colour; false (colour
 // unchanged) when cancelled or when no host is installed.
 bool AskColour(COLORREF& colour);

@@ -47,6 +47,8 @@ constexpr UINT WM_TV_COUNT_YIELD = WM_USER + 23;
 constexpr UINT WM_TV_QUERY_ATTENUATION_SOURCE = WM_USER + 24;
 constexpr UINT WM_TV_SOFTKEY_PRESSED = WM_USER + 26;
 constexpr UINT WM_TV_SOFTKEY_CHANGED = WM_USER + 27;
+// An export file was not written: wParam the file, lParam the reason (both
+// char*, either may be null).
 constexpr UINT WM_TV_EXPORT_WRITE_ERROR = WM_USER + 28;
 // Reply: the last barcode read (char*).
 constexpr UINT WM_TV_GET_BARCODE_TEXT = WM_USER + 29;

@@ -195,4 +195,12 @@ NamedFile FindNamedFile(std::string_view path, std::string_view extension) {
     return file;
 }
 
+bool FileExists(std::string_view path) {
+    if (path.empty()) return false;
+    const std::string resolved = ResolvePath(path);
+    if (memoryfiles::Holds(resolved)) return memoryfiles::Exists(resolved);
+    struct stat st;
+    return stat(resolved.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace platform

@@ -70,4 +70,8 @@ struct NamedFile {
 };
 NamedFile FindNamedFile(std::string_view path, std::string_view extension = {});
 
+// Whether a file (not a folder) is there for path as the program opens it:
+// by its exact name first, else by a name that differs only in case.
+bool FileExists(std::string_view path);
+
 }  // namespace platform

@@ -17,6 +17,7 @@
 #include "exporters/sheetport/SheetportStringIds.h"
 #include "exporters/webport/WebportStringIds.h"
 #include "kitbase/StringIds.h"
+#include "platform/filedialog.h"
 
 namespace appres {
 
@@ -208,8 +209,6 @@ const platform::StringEntry kAppStrings[] = {
      "sie geladen wurde, bleibt die letzte Sequenz."},
     {seqstr::IDS_SEQUENCE_NOT_WRITTEN, "The sequence file %s could not be written: %s.",
      "Die Sequenzdatei %s konnte nicht geschrieben werden: %s."},
-    {seqstr::IDS_REPLACE_SEQUENCE_FILE, "The sequence file %s already exists.\nDo you want to replace it?",
-     "Die Sequenzdatei %s ist bereits vorhanden.\nSoll sie ersetzt werden?"},
     {seqstr::IDS_LOAD_SEQUENCE_TITLE, "Load Sequence", "Sequenz laden"},
     {seqstr::IDS_SAVE_SEQUENCE_TITLE, "Save Sequence", "Sequenz speichern"},
     {seqstr::IDS_INSERT_SEQUENCE_TITLE, "Insert Sequence", "Sequenz einfügen"},
@@ -334,7 +333,7 @@ const platform::StringEntry kAppStrings[] = {
     {shellstr::IDS_SEQUENCE_CHANGED_MARK, "%s (changed)", "%s (geändert)"},
     {shellstr::IDS_PREVIEW_PAGE_OF, "Page %d of %d", "Seite %d von %d"},
     {shellstr::IDS_PREVIEW_PAGE, "Page %d", "Seite %d"},
-    {shellstr::IDS_REPLACE_FILE, "The file %s already exists.\nDo you want to replace it?",
+    {platform::IDS_REPLACE_FILE, "The file %s already exists.\nDo you want to replace it?",
      "Die Datei %s ist bereits vorhanden.\nSoll sie ersetzt werden?"},
     {shellstr::IDS_STARTUP_FOLDER_TOO_LONG,
      "The start-up folder %s has a longer path than Telvano can keep (259 characters). Start Telvano in a folder "
@@ -394,6 +393,15 @@ const platform::StringEntry kAppStrings[] = {
     {outputstr::IDS_TITLE_HEADER_PICTURE, "Choose the Report Header Picture", "Bild für den Berichtskopf wählen"},
     {sheetportstr::IDS_SAVE_TITLE, "Export Spreadsheet", "Tabelle exportieren"},
     {proseportstr::IDS_SAVE_TITLE, "Export Document", "Dokument exportieren"},
+    {outputstr::IDS_EXPORT_NOT_WRITTEN, "The export file %s could not be written",
+     "Die Exportdatei %s konnte nicht geschrieben werden"},
+    {outputstr::IDS_REPORT_NOT_SAVED, "The report file %s could not be saved",
+     "Die Berichtsdatei %s konnte nicht gespeichert werden"},
+    {outputstr::IDS_REPORT_KEPT,
+     "The report stays open in Telvano. Save it with File > Save Report As... before you start the next run or "
+     "close Telvano.",
+     "Der Bericht bleibt in Telvano geöffnet. Speichern Sie ihn mit Datei > Bericht speichern unter..., bevor Sie "
+     "den nächsten Lauf starten oder Telvano schließen."},
 
     // ---- run control: the names a code or a short-list entry gives ----
     {runctlstr::IDS_NOT_A_SEQUENCE_NAME,

@@ -1,17 +1,18 @@
 #include "exporters/flatport/ExportFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <sys/stat.h>
 
 #include "exporters/flatport/FlatportStrings.h"
+#include "kitbase/ExportTargetFile.h"
 #include "kitbase/ReportText.h"
 #include "platform/atomicfile.h"
 #include "platform/filedialog.h"
-#include "platform/messages.h"
 #include "platform/module.h"
 #include "platform/paths.h"
-#include "platform/runhost.h"
 #include "platform/strtable.h"
 
 namespace {
@@ -57,7 +58,8 @@ std::string ExportFile::Text() const {
 void ExportFile::ExportEnd() {
     std::string path = static_cast<const char*>(m_strFileName);
     if (path.empty() && !ChooseFile(path)) return;
-    if (!Write(path, Text())) platform::SendToMainWindow(WM_TV_EXPORT_WRITE_ERROR);
+    std::string reason;
+    if (!Write(path, Text(), reason)) kitbase::ReportExportWriteError(path, reason);
 }
 
 bool ExportFile::ChooseFile(std::string& path) const {
@@ -74,20 +76,24 @@ bool ExportFile::ChooseFile(std::string& path) const {
 
 // Appending writes the old content and the new one as a new file, so the old
 // content is never lost to a half-finished write.
-bool ExportFile::Write(const std::string& path, const std::string& text) const {
+bool ExportFile::Write(const std::string& path, const std::string& text, std::string& reason) const {
     const std::string native = platform::ResolvePath(path);
     std::string content;
     struct stat st {};
     if (m_settings.append && ::stat(native.c_str(), &st) == 0) {
+        errno = 0;
         std::ifstream in(native, std::ios::binary);
         std::ostringstream old;
         old << in.rdbuf();
-        if (!in || in.bad()) return false;
+        if (!in || in.bad()) {
+            reason = errno ? std::strerror(errno) : "";
+            return false;
+        }
         content = old.str();
         if (!content.empty() && content.back() != '\n') content += '\n';
     }
     content += text;
-    return platform::WriteFileAtomic(path, content);
+    return platform::WriteFileAtomic(path, content, &reason);
 }
 
 void ExportFile::Result(uint32_t line, std::string lower, std::string upper, std::string value, const char* unit,

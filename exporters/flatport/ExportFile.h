@@ -3,7 +3,8 @@
 // TextLayout.h) as Flatport.INI asks: delimited or monospaced, replacing the
 // file or appending to it. The target is ExportData::m_strFileName, or, when
 // that is empty, a file the operator chooses. A failed write is reported to
-// the main window (WM_TV_EXPORT_WRITE_ERROR); the old file stays as it was.
+// the main window with the file and the reason (WM_TV_EXPORT_WRITE_ERROR);
+// the old file stays as it was.
 #pragma once
 
 #include <map>
@@ -47,7 +48,8 @@ private:
     void StoreResult(uint32_t line, const ResultField& lower, const ResultField& upper, const ResultField& value,
                      const char* unit, BYTE verdict, BYTE state) override;
     bool ChooseFile(std::string& path) const;
-    bool Write(const std::string& path, const std::string& text) const;
+    // False with the reason when the file was not written.
+    bool Write(const std::string& path, const std::string& text, std::string& reason) const;
 
     FlatportSettings m_settings;
     std::map<uint32_t, TextRow> m_rows;

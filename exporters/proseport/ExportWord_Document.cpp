@@ -103,7 +103,7 @@ void ExportWord::ExportEnd() {
     m_strFileName.Empty();
     const std::optional<std::string> package = proseport::DocxPackage(DocumentXml());
     if (!package) {
-        kitbase::ReportExportWriteError();
+        kitbase::ReportExportWriteError(path, {});
         return;
     }
     if (kitbase::WriteExportFile(path, *package)) platform::OpenWithDefaultApplication(path);

@@ -94,17 +94,20 @@ void ExportExcel::ExportEnd() {
     Sheet();
     bool saved = false;
     std::string content;
+    std::string reason;
     if (m_pWorkbook) {
         const std::string scratch = m_strScratchFolder + "/" + kScratchName;
         // Closing saves the workbook and frees it.
-        saved = workbook_close(m_pWorkbook) == LXW_NO_ERROR;
+        const lxw_error closed = workbook_close(m_pWorkbook);
+        saved = closed == LXW_NO_ERROR;
+        if (!saved) reason = lxw_strerror(closed);
         m_pWorkbook = nullptr;
         if (saved) content = ReadWhole(scratch, saved);
     }
     CloseWorkbook();
     m_bWorkbookFailed = false;
     if (!saved) {
-        kitbase::ReportExportWriteError();
+        kitbase::ReportExportWriteError(path, reason);
         return;
     }
     if (kitbase::WriteExportFile(path, content)) platform::OpenWithDefaultApplication(path);

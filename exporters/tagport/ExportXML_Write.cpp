@@ -106,8 +106,9 @@ void ExportXML::ExportEnd() {
     request.defaultExtension = "XML";
     request.fileName = "*.XML";
     request.filter = platform::LoadString(platform::AppInstance(), tagportstr::IDS_FILTER_XML).str();
+    // The export replaces the file it names: the operator is asked first.
     request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST |
-                    platform::OFN_FILEMUSTEXIST;
+                    platform::OFN_FILEMUSTEXIST | platform::OFN_OVERWRITEPROMPT;
     std::string path;
     if (!kitbase::ChooseExportFile(m_strFileName, request, path)) return;
     kitbase::WriteExportFile(path, Document());

@@ -3,9 +3,8 @@
 #include <string>
 
 #include "exporters/webport/WebportStringIds.h"
+#include "kitbase/ExportTargetFile.h"
 #include "platform/filedialog.h"
-#include "platform/messages.h"
-#include "platform/runhost.h"
 #include "platform/strtable.h"
 
 namespace {
@@ -40,14 +39,15 @@ void ExportHTML::ExportEnd() {
         request.defaultExtension = "HTM";
         request.fileName = "*.HTM";
         request.filter = static_cast<const char*>(AppString(webportstr::IDS_FILTER_HTM));
+        // The export replaces the file it names: the operator is asked first.
         request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST |
-                        platform::OFN_FILEMUSTEXIST;
+                        platform::OFN_FILEMUSTEXIST | platform::OFN_OVERWRITEPROMPT;
         std::string path;
         if (!platform::AskFileName(request, path)) return;
         m_strFileName = path.c_str();
     }
-    if (!writeReportFile(m_strFileName, CString(), CString()))
-        platform::SendToMainWindow(WM_TV_EXPORT_WRITE_ERROR);
+    const CString path = m_strFileName;
+    if (!writeReportFile(path, CString(), CString())) kitbase::ReportExportWriteError(path.str(), m_strWriteError);
     m_strFileName.Empty();
 }
 

@@ -54,8 +54,10 @@ public:
     // The page of the lines gathered so far, with "\n" line ends.
     std::string PageText() const;
     // Writes the page to path (folder and name are not used) and empties
-    // the file name; false when it could not be written.
+    // the file name; false when it could not be written, the reason kept in
+    // WriteError.
     bool writeReportFile(CString path, CString folder, CString name);
+    const std::string& WriteError() const { return m_strWriteError; }
 
     // The frame-set pages. Each writes one page to path and returns false
     // when it could not be written.
@@ -90,4 +92,5 @@ private:
     CStringArray m_saUnit;
     CStringArray m_saStatus;
     CWordArray m_waLineKind;
+    std::string m_strWriteError;
 };

@@ -76,8 +76,9 @@ std::string ExportHTML::PageText() const {
 }
 
 bool ExportHTML::writeReportFile(CString path, CString, CString) {
-    const bool written =
-            platform::WriteFileAtomic(static_cast<const char*>(path), webport::WithCrLf(PageText()));
+    m_strWriteError.clear();
+    const bool written = platform::WriteFileAtomic(static_cast<const char*>(path), webport::WithCrLf(PageText()),
+                                                   &m_strWriteError);
     m_strFileName.Empty();
     return written;
 }

@@ -254,54 +254,11 @@ TEST_F(ConfigWindowTest, TheReportDialogsListReportsOfEveryCase) {
 // dialog again.
 TEST_F(ConfigWindowTest, AReportIsReplacedOnlyWhenTheOperatorSaysSo) {
     WriteFile("Board.mrp", "kept");
-    struct Box {
-        std::string text;
-        UINT style;
-    };
-    std::vector<Box> asked;
-    // Return answers with the default button.
-    m_app->m_pHost->SetBoxPresenter([&](const std::string& text, const std::string&, UINT style) {
-        asked.push_back({text, style});
-        return (style & platform::MB_DEFMASK) == platform::MB_DEFBUTTON2 ? IDNO : IDYES;
-    });
-    operatorhand::FileDialogWatch watch;
-    // The first time the dialog shows, the name is given as typed and taken
-    // once the chooser has it (it takes a name in its own time); when the
-    // dialog shows again after the question, the operator gives up.
-    enum { kFirst, kNameGiven, kTaken, kDone } stage = kFirst;
-    int shown = 0;
-    int ticks = 0;
-    wxTimer hand;
-    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        wxFileDialog* files = watch.Open();
-        if (!files) return;
-        switch (stage) {
-            case kFirst:
-                ++shown;
-                files->SetPath((m_folder / "Board").string());
-                stage = kNameGiven;
-                break;
-            case kNameGiven:
-                if (files->GetPath().empty() && ++ticks < 200) return;
-                files->EndModal(wxID_OK);
-                stage = kTaken;
-                break;
-            case kTaken:
-                if (asked.empty()) return;  // the dialog is still closing
-                ++shown;
-                files->EndModal(wxID_CANCEL);
-                stage = kDone;
-                break;
-            default: break;
-        }
-    });
-    hand.Start(80);
-    ChooseCommand(ID_FILE_SAVE_AS);
-    hand.Stop();
-    EXPECT_EQ(shown, 2);
-    ASSERT_EQ(asked.size(), 1u);
-    EXPECT_NE(asked[0].text.find((m_folder / "Board.mrp").string()), std::string::npos) << asked[0].text;
-    EXPECT_EQ(asked[0].style & platform::MB_TYPEMASK, platform::MB_YESNO);
+    const SaveAttempt attempt = TypeNameAndReturn(ID_FILE_SAVE_AS, m_folder / "Board");
+    EXPECT_EQ(attempt.shown, 2);
+    ASSERT_EQ(attempt.asked.size(), 1u);
+    EXPECT_NE(attempt.asked[0].find((m_folder / "Board.mrp").string()), std::string::npos) << attempt.asked[0];
+    EXPECT_EQ(attempt.styles[0] & platform::MB_TYPEMASK, platform::MB_YESNO);
     EXPECT_EQ(windowtest::ReadFile(m_folder / "Board.mrp"), "kept");
 }
 

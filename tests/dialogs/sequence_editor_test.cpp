@@ -352,7 +352,7 @@ TEST_F(SequenceEditorTest, SaveSelectionAsksBeforeOverwritingAndLeavesTheLastSeq
     EXPECT_FALSE(asked.flags & platform::OFN_FILEMUSTEXIST);
     EXPECT_EQ(asked.fileName, "*.SEQ");
     ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "The sequence file " + file + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(host.Boxes()[0].text, "The file " + file + " already exists.\nDo you want to replace it?");
     EXPECT_STREQ(app.m_pSettings->m_szLastSequenceLoaded, "BASE");
     EXPECT_EQ(app.m_pSettings->m_bLastSequenceDirty, 1);
     // The file holds the selected item only.
@@ -448,7 +448,7 @@ TEST_F(SequenceEditorTest, ASaveOverAFileInAnyCaseAsksAndOneReturnKeepsTheFile) 
         e.OnCancel();
     });
     ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_EQ(host.Boxes()[0].text, "The sequence file " + file + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(host.Boxes()[0].text, "The file " + file + " already exists.\nDo you want to replace it?");
     EXPECT_EQ(host.Boxes()[0].style & platform::MB_DEFMASK, platform::MB_DEFBUTTON2);
     ASSERT_EQ(files.Requests().size(), 2u);
     EXPECT_EQ(files.Requests()[1].fileName, "LINE1.SEQ");

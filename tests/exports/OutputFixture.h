@@ -27,24 +27,28 @@ public:
     explicit RecordingOutput(CTelvanoApp& app) : m_app(app) {}
 
     std::vector<std::string> calls;
-    bool exportWorks = true;
+    ExportResult exportResult = ExportResult::Exported;
     SaveResult saveResult = SaveResult::Saved;
+    // The reason a failed export or save gives.
+    std::string failure = "No space left on device";
     DWORD optionsWhenPrinted = 0;
 
     void PrintReport() override {
         calls.push_back("print");
         optionsWhenPrinted = m_app.m_pLink->m_dwReportOptions;
     }
-    bool ExportReport(ExportTarget target) override {
+    ExportResult ExportReport(ExportTarget target, std::string& reason) override {
         const std::string file = static_cast<const char*>(m_app.m_strExportFile);
         const char* kind = target == ExportTarget::Text ? "text" : target == ExportTarget::Xml ? "xml" : "html";
         calls.push_back(std::string("export ") + kind + " " + file);
-        if (exportWorks) platform::WriteFileAtomic(file, "export");
-        return exportWorks;
+        if (exportResult == ExportResult::Exported) platform::WriteFileAtomic(file, "export");
+        if (exportResult == ExportResult::Failed) reason = failure;
+        return exportResult;
     }
-    SaveResult SaveReport(const CString& path) override {
+    SaveResult SaveReport(const CString& path, std::string& reason) override {
         calls.push_back("save " + std::string(path));
         if (saveResult == SaveResult::Saved) platform::WriteFileAtomic(static_cast<const char*>(path), "report");
+        if (saveResult == SaveResult::Failed) reason = failure;
         return saveResult;
     }
     void AddToRecentFiles(const CString& path) override { calls.push_back("recent " + std::string(path)); }

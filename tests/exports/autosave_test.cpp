@@ -145,13 +145,18 @@ TEST_F(OutputTest, BaseNamesFromTheDevice) {
     EXPECT_FALSE(Exists(dir.Path() + "/etc/x.MRP"));
 }
 
+// Nothing saved: the box says why and how to keep the report, which stays
+// open.
 TEST_F(OutputTest, APrefixThatLeavesTheFolderSavesNothing) {
     std::strcpy(S().m_szAutosavePassedPrefix, "..\\P_");
     S().m_dwReportSetting = REPORT_AUTOSAVE;
+    S().m_nAutostartState = 1;
     Run();
     EXPECT_TRUE(output.calls.empty());
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_NE(host.Boxes()[0].text.find("outside the autosave folder"), std::string::npos);
+    EXPECT_NE(host.Boxes()[0].text.find("File > Save Report As"), std::string::npos) << host.Boxes()[0].text;
+    EXPECT_EQ(S().m_nAutostartState, 0);
 }
 
 TEST_F(OutputTest, WithoutANameTheOperatorChooses) {
@@ -274,24 +279,74 @@ TEST_F(OutputTest, TwentyOneOutputsDropTheOldestHistoryEntry) {
     EXPECT_EQ(images[1], HISTORY_PASSED);
 }
 
-TEST_F(OutputTest, FailedSaveAndSkippedExportAreNotCountedAsDone) {
-    S().m_dwReportSetting = REPORT_AUTOSAVE;
-    output.saveResult = EndOfRunOutput::SaveResult::Failed;
-    Run();
-    const std::string report = dir.Path() + "/AUTOSAVE/P_00000001.MRP";
-    EXPECT_EQ(output.calls, (Calls{"save " + report, "history"}));
-    EXPECT_EQ(S().m_ReportHistory[0].m_bFileNotFound, 1);
-
-    output.saveResult = EndOfRunOutput::SaveResult::NoDocument;
-    output.calls.clear();
-    Run();
-    EXPECT_EQ(output.calls, Calls{"save " + dir.Path() + "/AUTOSAVE/P_00000002.MRP"});
-    EXPECT_STREQ(S().m_ReportHistory[0].m_szReportPath, report.c_str());
-
-    S().m_dwReportSetting = REPORT_AUTOSAVE | REPORT_SAVE_AS_HTML;
-    output.exportWorks = false;
-    Run();
-    ASSERT_EQ(host.Boxes().size(), 1u);
-    EXPECT_NE(host.Boxes()[0].text.find("P_00000003.HTML"), std::string::npos) << host.Boxes()[0].text;
-    EXPECT_TRUE(app.m_strExportFile.IsEmpty());
+// A file of the output that is not written: one box names each such file
+// and its reason and tells how to keep the report, which stays open (an
+// autostarted program is not closed); the history gets the run's verdict
+// but names no file. A report with no document to save is no failure.
+TEST_F(OutputTest, AFileNotWrittenKeepsTheReportOpenAndIsNamedWithItsReason) {
+    using Export = EndOfRunOutput::ExportResult;
+    using Save = EndOfRunOutput::SaveResult;
+    const std::string stem = dir.Path() + "/AUTOSAVE/P_00000001";
+    const std::string reason = "No space left on device";
+    struct Case {
+        const char* name;
+        DWORD setting;
+        Export exported;
+        Save saved;
+        std::vector<std::string> told;   // what the one box says; empty: no box
+        const char* history;             // the new entry's path; null: no entry
+        BYTE missing;
+    };
+    const Case cases[] = {
+        {"report not saved", 0, Export::Exported, Save::Failed,
+         {"The report file " + stem + ".MRP could not be saved: " + reason}, "", 1},
+        {"text export not written, report saved", REPORT_SAVE_AS_TEXT | REPORT_ALSO_SAVE_REPORT, Export::Failed,
+         Save::Saved, {"The export file " + stem + ".TXT could not be written: " + reason}, ".MRP", 0},
+        {"neither written", REPORT_SAVE_AS_TEXT | REPORT_ALSO_SAVE_REPORT, Export::Failed, Save::Failed,
+         {"The export file " + stem + ".TXT could not be written: " + reason,
+          "The report file " + stem + ".MRP could not be saved: " + reason},
+         "", 1},
+        {"HTML export skipped", REPORT_SAVE_AS_HTML, Export::Skipped, Save::Saved,
+         {"The report was not exported to\n" + stem + ".HTML\nbecause it has not been shown yet."}, nullptr, 0},
+        {"XML export not written, history without file", REPORT_SAVE_AS_XML | REPORT_HISTORY_WITHOUT_FILE,
+         Export::Failed, Save::Saved, {"The export file " + stem + ".XML could not be written: " + reason}, ".MRP", 1},
+        {"no document", 0, Export::Exported, Save::NoDocument, {}, nullptr, 0},
+        {"everything written", REPORT_SAVE_AS_TEXT | REPORT_ALSO_SAVE_REPORT, Export::Exported, Save::Saved, {},
+         ".MRP", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dir.File("AUTOSAVE"));
+        S().m_nCurrentAutoSaveFile = 0;
+        S().m_ReportHistory[0] = ReportHistoryEntry{};
+        S().m_dwReportSetting = REPORT_AUTOSAVE | c.setting;
+        S().m_nAutostartState = 1;
+        L().m_nPassedCount = 3;
+        output.exportResult = c.exported;
+        output.saveResult = c.saved;
+        host.Clear();
+        Run();
+        EXPECT_TRUE(app.m_strExportFile.IsEmpty());
+        if (c.told.empty()) {
+            EXPECT_TRUE(host.Boxes().empty());
+            EXPECT_EQ(S().m_nAutostartState, 2);  // the program closes after the run
+        } else {
+            ASSERT_EQ(host.Boxes().size(), 1u);
+            std::string told;
+            for (const std::string& line : c.told) told += line + "\n\n";
+            EXPECT_EQ(host.Boxes()[0].text, told +
+                                                "The report stays open in Telvano. Save it with File > Save Report "
+                                                "As... before you start the next run or close Telvano.");
+            EXPECT_EQ(S().m_nAutostartState, 0);  // it stays open
+        }
+        const ReportHistoryEntry& newest = S().m_ReportHistory[0];
+        if (!c.history) {
+            EXPECT_EQ(newest.m_bExecuted, 0);
+            continue;
+        }
+        EXPECT_EQ(newest.m_bExecuted, 1);
+        EXPECT_EQ(newest.m_bPassed, 1);
+        EXPECT_EQ(std::string(newest.m_szReportPath), *c.history ? stem + c.history : "");
+        EXPECT_EQ(newest.m_bFileNotFound, c.missing);
+    }
 }

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
+#include "tests/exports/WriteErrorsTold.h"
 #include "tests/settings/TempDir.h"
 
 namespace {
@@ -196,10 +197,15 @@ TEST_F(FlatportTest, WithoutAFileNameTheOperatorChooses) {
 }
 
 TEST_F(FlatportTest, AFailedWriteIsReportedToTheMainWindow) {
+    WriteErrorsTold errors(host);
     Export(Settings('\t'), 0, dir.File("missing/r.TXT"));
     const auto messages = host.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].msg, WM_TV_EXPORT_WRITE_ERROR);
+    // The window is told which file and why.
+    ASSERT_EQ(errors.told.size(), 1u);
+    EXPECT_EQ(errors.told[0].file, dir.File("missing/r.TXT"));
+    EXPECT_EQ(errors.told[0].reason, "No such file or directory");
     EXPECT_EQ(dir.Listing(), "");
 }
 

@@ -23,6 +23,7 @@
 #include "platform/strtable.h"
 #include "tests/exports/OfficeFeed.h"
 #include "tests/exports/OfficeReader.h"
+#include "tests/exports/WriteErrorsTold.h"
 #include "tests/settings/TempDir.h"
 
 namespace {
@@ -154,13 +155,15 @@ TEST_P(OfficeFileTest, AFailedWriteIsReportedAndTheOlderFileKept) {
         const char* name;
         std::string file;
         bool sizeLimit;
+        const char* reason;
     } cases[] = {
-        {"missing folder", "missing/" + Name("r"), false},
-        {"disk full", Name("old"), true},
+        {"missing folder", "missing/" + Name("r"), false, "No such file or directory"},
+        {"disk full", Name("old"), true, "File too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         host.Clear();
+        WriteErrorsTold errors(host);
         auto e = GetParam().make();
         e->m_strFileName = dir.File(c.file).c_str();
         officefeed::FeedReport(*e, 0);
@@ -190,9 +193,14 @@ TEST_P(OfficeFileTest, AFailedWriteIsReportedAndTheOlderFileKept) {
         const auto messages = host.Messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].msg, WM_TV_EXPORT_WRITE_ERROR);
-        EXPECT_EQ(messages[0].wParam, WPARAM{0});
-        EXPECT_EQ(messages[0].lParam, LPARAM{0});
         EXPECT_FALSE(messages[0].posted);
+        // The window is told which file and why.
+        ASSERT_EQ(errors.told.size(), 1u);
+        EXPECT_EQ(errors.told[0].file, dir.File(c.file));
+        // The workbook's library meets the full disk first, in its own words.
+        const bool workbookFull = c.sizeLimit && std::string(GetParam().kind) == "xlsx";
+        EXPECT_EQ(errors.told[0].reason,
+                  workbookFull ? "Zip generic error ZIP_ERRNO while creating the xlsx file." : c.reason);
         EXPECT_TRUE(host.OpenedFiles().empty());
         EXPECT_EQ(dir.Read(Name("old")), "earlier export");
         EXPECT_EQ(dir.Listing(), Name("old") + ";");

@@ -19,6 +19,7 @@
 #include "platform/runhost.h"
 #include "platform/strtable.h"
 #include "tests/exports/CommandOutput.h"
+#include "tests/exports/WriteErrorsTold.h"
 #include "tests/settings/TempDir.h"
 
 namespace {
@@ -536,7 +537,7 @@ TEST_F(TagportTest, WithoutAFileNameTheOperatorChooses) {
     EXPECT_EQ(requests[0].fileName, "*.XML");
     EXPECT_EQ(requests[0].filter, "Export XML Files (*.xml)||");
     EXPECT_EQ(requests[0].title, "Export XML File");
-    EXPECT_EQ(requests[0].flags, DWORD{0x180C});
+    EXPECT_EQ(requests[0].flags, DWORD{0x180E});
     EXPECT_EQ(dir.Listing(), "chosen.XML;");
     EXPECT_TRUE(host.Messages().empty());
 }
@@ -549,13 +550,15 @@ TEST_F(TagportTest, AFailedWriteIsReportedAndTheOldFileKept) {
         const char* name;
         const char* file;
         bool sizeLimit;
+        const char* reason;
     } cases[] = {
-        {"missing folder", "missing/r.XML", false},
-        {"disk full", "old.XML", true},
+        {"missing folder", "missing/r.XML", false, "No such file or directory"},
+        {"disk full", "old.XML", true, "File too large"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         host.Clear();
+        WriteErrorsTold errors(host);
         ExportXML e;
         e.m_strFileName = dir.File(c.file).c_str();
         FeedReport(e, 0);
@@ -576,9 +579,11 @@ TEST_F(TagportTest, AFailedWriteIsReportedAndTheOldFileKept) {
         const auto messages = host.Messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].msg, WM_TV_EXPORT_WRITE_ERROR);
-        EXPECT_EQ(messages[0].wParam, WPARAM{0});
-        EXPECT_EQ(messages[0].lParam, LPARAM{0});
         EXPECT_FALSE(messages[0].posted);
+        // The window is told which file and why.
+        ASSERT_EQ(errors.told.size(), 1u);
+        EXPECT_EQ(errors.told[0].file, dir.File(c.file));
+        EXPECT_EQ(errors.told[0].reason, c.reason);
         EXPECT_TRUE(e.m_strFileName.IsEmpty());
         EXPECT_EQ(dir.Read("old.XML"), "earlier export");
         EXPECT_EQ(dir.Listing(), "old.XML;");

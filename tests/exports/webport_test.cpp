@@ -19,6 +19,7 @@
 #include "platform/runhost.h"
 #include "platform/strtable.h"
 #include "tests/exports/CommandOutput.h"
+#include "tests/exports/WriteErrorsTold.h"
 #include "tests/settings/TempDir.h"
 #include "tests/exports/ExpectedPages.h"
 
@@ -319,7 +320,7 @@ TEST_F(WebportTest, WithoutAFileNameTheOperatorChooses) {
     EXPECT_EQ(requests[0].fileName, "*.HTM");
     EXPECT_EQ(requests[0].filter, "Export HTML Files (*.htm)||");
     EXPECT_EQ(requests[0].title, "Export HTML File");
-    EXPECT_EQ(requests[0].flags, 0x180Cu);
+    EXPECT_EQ(requests[0].flags, 0x180Eu);
     EXPECT_EQ(dir.Listing(), "chosen.HTM;");
     EXPECT_TRUE(host.Messages().empty());
 }
@@ -328,6 +329,7 @@ TEST_F(WebportTest, WithoutAFileNameTheOperatorChooses) {
 // written before stays whole: into a missing folder, and with the disk
 // refusing the write halfway (a file-size limit, in a child process).
 TEST_F(WebportTest, AFailedWriteIsReportedAndTheOldPageKept) {
+    WriteErrorsTold errors(host);
     ExportHTML e;
     e.m_strFileName = dir.File("missing/r.htm").c_str();
     FeedReport(e, 0);
@@ -335,6 +337,10 @@ TEST_F(WebportTest, AFailedWriteIsReportedAndTheOldPageKept) {
     auto messages = host.Messages();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].msg, WM_TV_EXPORT_WRITE_ERROR);
+    // The window is told which file and why.
+    ASSERT_EQ(errors.told.size(), 1u);
+    EXPECT_EQ(errors.told[0].file, dir.File("missing/r.htm"));
+    EXPECT_EQ(errors.told[0].reason, "No such file or directory");
     EXPECT_EQ(dir.Listing(), "");
 
     dir.Write("r.htm", "the page of the last run");

@@ -17,7 +17,7 @@ class FileOutput : public EndOfRunOutput {
 public:
     explicit FileOutput(CTelvanoApp& app) : m_app(app) {}
     void PrintReport() override {}
-    bool ExportReport(ExportTarget target) override {
+    ExportResult ExportReport(ExportTarget target, std::string&) override {
         SetExportTarget(*m_app.m_pLink, target);
         return ::ExportReport(
             *m_app.m_pLink, m_app.m_strExportFile, true, m_app.m_Document.GetStepCount(),
@@ -25,11 +25,13 @@ public:
                 int lines = 0;
                 return m_app.DisplayItemResult(step, section, lines);
             },
-            [](ExportTarget) { return std::make_unique<ExportFile>(); });
+            [](ExportTarget) { return std::make_unique<ExportFile>(); })
+                       ? ExportResult::Exported
+                       : ExportResult::Skipped;
     }
-    SaveResult SaveReport(const CString& path) override {
+    SaveResult SaveReport(const CString& path, std::string& reason) override {
         saved.push_back(path.str());
-        return m_app.m_Document.OnSaveDocument(path.c_str()) ? SaveResult::Saved : SaveResult::Failed;
+        return m_app.m_Document.SaveDocument(path.c_str(), reason) ? SaveResult::Saved : SaveResult::Failed;
     }
     void AddToRecentFiles(const CString&) override {}
     void ReportHistoryChanged() override {}

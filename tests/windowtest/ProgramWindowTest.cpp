@@ -17,6 +17,7 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
+#include <wx/filedlg.h>
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/timer.h>
@@ -302,6 +303,48 @@ void ProgramWindowTest::ChooseCommand(int command) {
     wxCommandEvent choose(wxEVT_MENU, MenuId(command));
     choose.SetEventObject(m_frame);
     m_frame->GetEventHandler()->ProcessEvent(choose);
+}
+
+ProgramWindowTest::SaveAttempt ProgramWindowTest::TypeNameAndReturn(int command, const fs::path& typed) {
+    SaveAttempt attempt;
+    m_app->m_pHost->SetBoxPresenter([&](const std::string& text, const std::string&, UINT style) {
+        attempt.asked.push_back(text);
+        attempt.styles.push_back(style);
+        return (style & platform::MB_DEFMASK) == platform::MB_DEFBUTTON2 ? IDNO : IDYES;
+    });
+    operatorhand::FileDialogWatch watch;
+    enum { kFirst, kNameGiven, kTaken, kDone } stage = kFirst;
+    int ticks = 0;
+    wxTimer hand;
+    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxFileDialog* files = watch.Open();
+        if (!files) return;
+        switch (stage) {
+            case kFirst:
+                ++attempt.shown;
+                files->SetPath(typed.string());
+                stage = kNameGiven;
+                break;
+            case kNameGiven:
+                // The chooser takes a name in its own time.
+                if (files->GetPath().empty() && ++ticks < 200) return;
+                files->EndModal(wxID_OK);
+                stage = kTaken;
+                break;
+            case kTaken:
+                if (attempt.asked.empty()) return;  // the dialog is still closing
+                ++attempt.shown;
+                files->EndModal(wxID_CANCEL);
+                stage = kDone;
+                break;
+            default: break;
+        }
+    });
+    hand.Start(80);
+    ChooseCommand(command);
+    hand.Stop();
+    m_app->m_pHost->SetBoxPresenter(m_app->m_boxPresenter);
+    return attempt;
 }
 
 void ProgramWindowTest::Pump(int milliseconds) {

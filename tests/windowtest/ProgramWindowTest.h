@@ -134,6 +134,17 @@ protected:
     // dialog it opens runs until it ends.
     void ChooseCommand(int command);
 
+    // A save as the operator makes it: the command chosen, the name typed
+    // into its file dialog and taken; a question that follows is answered as
+    // a Return answers it (the box's default button), and the file dialog
+    // shown again is cancelled.
+    struct SaveAttempt {
+        int shown = 0;                   // how often the file dialog showed
+        std::vector<std::string> asked;  // the questions
+        std::vector<UINT> styles;        // their box styles
+    };
+    SaveAttempt TypeNameAndReturn(int command, const fs::path& typed);
+
     // Chooses the command from its menu while the operator's hand works
     // the dialogs it opens through the stages, looking every 80 ms; a stage
     // returns true when it is done, and the next one takes the next look.

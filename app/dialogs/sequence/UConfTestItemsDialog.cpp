@@ -11,7 +11,6 @@
 #include "app/dialogs/sequence/UCommonSettingsDialog.h"
 #include "app/engine/files/SequenceFileStrings.h"
 #include "app/engine/files/SequenceFileText.h"
-#include "app/engine/files/SequenceFiles.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/TestItems.h"
 #include "platform/clipboard.h"
@@ -477,9 +476,9 @@ bool UConfTestItemsDialog::AskSequenceFile(bool save, UINT titleId, const CStrin
     // shows; a load where the operator last found a sequence.
     if (s.m_szSequenceDirectory[0]) request.initialFolder = s.m_szSequenceDirectory;
     else request.initialFolder = save ? s.m_szAppDirectory : s.m_szLastSequenceDirectory;
-    // A sequence is saved under a name that the lists offer again.
-    return save ? seqfiles::AskSavePath(request, Text(seqstr::IDS_REPLACE_SEQUENCE_FILE), path)
-                : platform::AskFileName(request, path);
+    // A sequence is saved under a name that the lists offer again: one
+    // ending in ".SEQ".
+    return platform::AskFileName(request, path);
 }
 
 void UConfTestItemsDialog::LoadSequence() {

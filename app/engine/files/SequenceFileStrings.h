@@ -36,8 +36,6 @@ constexpr UINT IDS_SEQUENCE_KEPT_BEFORE = 9953;
 constexpr UINT IDS_SEQUENCE_STAYS_CHANGED = 9954;
 // A sequence file that could not be written (%s the file, %s why).
 constexpr UINT IDS_SEQUENCE_NOT_WRITTEN = 9955;
-// A sequence file chosen to be saved over (%s the file).
-constexpr UINT IDS_REPLACE_SEQUENCE_FILE = 9961;
 // The titles of the file dialogs that load, insert and save sequences.
 constexpr UINT IDS_LOAD_SEQUENCE_TITLE = 9962;
 constexpr UINT IDS_SAVE_SEQUENCE_TITLE = 9963;

@@ -7,7 +7,6 @@
 
 #include "platform/findfile.h"
 #include "platform/paths.h"
-#include "platform/runhost.h"
 
 namespace seqfiles {
 
@@ -56,46 +55,6 @@ void ListNames(const CString& folder, const CString& extension, bool keepExtensi
                 break;
             }
         }
-    }
-}
-
-std::string SavePath(const std::string& chosen) {
-    const size_t slash = chosen.find_last_of("/\\");
-    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    std::string path = chosen;
-    if (!platform::HasExtension(std::string_view(path).substr(nameStart), kSequenceExtension))
-        return SequenceFileName(path);
-    // ".SEQ.SEQ" and more: the last one goes, while one stays.
-    while (IsSequenceFileName(std::string_view(path).substr(nameStart)) &&
-           platform::HasExtension(SequenceNameOf(std::string_view(path).substr(nameStart)), kSequenceExtension))
-        path.erase(path.size() - kSequenceExtension.size());
-    return path;
-}
-
-bool AskSavePath(const platform::FileDialogRequest& request, const CString& replaceQuestion, std::string& path) {
-    // The dialog's own question would ask for the name as typed, and only
-    // in the case it was typed in: the file is looked for here.
-    platform::FileDialogRequest dialog = request;
-    dialog.flags &= ~platform::OFN_OVERWRITEPROMPT;
-    for (;;) {
-        std::string chosen;
-        if (!platform::AskFileName(dialog, chosen)) return false;
-        chosen = SavePath(chosen);
-        // The file the save writes is the one the name loads.
-        const platform::NamedFile existing = FindSequenceFile(chosen);
-        if ((request.flags & platform::OFN_OVERWRITEPROMPT) && existing.found) {
-            CString question;
-            question.Format(replaceQuestion.c_str(), existing.path.c_str());
-            // Replacing loses what the file held: a Return keeps it.
-            if (platform::MessageBox(question.str(), "Telvano",
-                                     platform::MB_YESNO | platform::MB_ICONEXCLAMATION | platform::MB_DEFBUTTON2) !=
-                IDYES) {
-                dialog.fileName = chosen.substr(chosen.find_last_of("/\\") + 1);
-                continue;
-            }
-        }
-        path = chosen;
-        return true;
     }
 }
 

@@ -1,11 +1,10 @@
 // The sequences a folder offers: its sequence files by the names the
-// operator sees and picks them by, and the file a sequence is saved to.
+// operator sees and picks them by.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "platform/filedialog.h"
 #include "platform/mfc.h"
 #include "platform/paths.h"
 
@@ -44,17 +43,5 @@ void ListNames(const CString& folder, CStringArray& names);
 // names are the whole file names (upper-cased where that opens the file),
 // which open the file as they stand.
 void ListNames(const CString& folder, const CString& extension, bool keepExtension, CStringArray& names);
-
-// The path a sequence chosen to be saved under goes to: its name ends in one
-// ".SEQ" (in any case; ".SEQ" is added to a name without it, and a second
-// one, as a name typed over a selected stem gets, is dropped).
-std::string SavePath(const std::string& chosen);
-
-// Asks the operator for the file a sequence is saved to: the save dialog of
-// the request, its answer given one ".SEQ", and, when that file is there
-// already (its name in any case), whether to replace it (replaceQuestion,
-// with %s for the file); No, the answer a Return gives, opens the dialog
-// again. False when the operator cancelled.
-bool AskSavePath(const platform::FileDialogRequest& request, const CString& replaceQuestion, std::string& path);
 
 }  // namespace seqfiles

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/engine/output/OutputStrings.h"
 #include "app/engine/output/ReportHistory.h"
@@ -186,6 +187,65 @@ void AddHistory(CTelvanoApp& app, EndOfRunOutput& output, const CString& path, b
     output.ReportHistoryChanged();
 }
 
+// The files of the output that were not written, each a line of the one
+// message the operator gets at the end.
+class Unwritten {
+public:
+    void Add(UINT id, const CString& file, const std::string& reason = {}) {
+        CString line;
+        line.Format(AppText(id), static_cast<const char*>(file));
+        if (!reason.empty()) line += (": " + reason).c_str();
+        m_lines.push_back(line);
+    }
+    // Tells the operator how to keep the report, which stays open: an
+    // autostarted program is not closed after the run.
+    void Tell(AppSettings& s) const {
+        if (m_lines.empty()) return;
+        CString text;
+        for (const CString& line : m_lines) text += line + "\n\n";
+        text += AppText(outputstr::IDS_REPORT_KEPT);
+        platform::MessageBox(static_cast<const char*>(text), "Telvano", platform::MB_ICONEXCLAMATION);
+        s.m_nAutostartState = 0;
+    }
+
+private:
+    std::vector<CString> m_lines;
+};
+
+void Save(CTelvanoApp& app, EndOfRunOutput& output, const OutputNames& names, bool failed, Unwritten& unwritten) {
+    const DWORD setting = app.m_pSettings->m_dwReportSetting;
+    if (names.target != ExportTarget::None) {
+        app.m_strExportFile = names.primary;
+        std::string reason;
+        const EndOfRunOutput::ExportResult exported = output.ExportReport(names.target, reason);
+        app.m_strExportFile.Empty();
+        if (exported == EndOfRunOutput::ExportResult::Skipped)
+            unwritten.Add(outputstr::IDS_EXPORT_SKIPPED, names.primary);
+        else if (exported == EndOfRunOutput::ExportResult::Failed)
+            unwritten.Add(outputstr::IDS_EXPORT_NOT_WRITTEN, names.primary, reason);
+        if (!(setting & REPORT_ALSO_SAVE_REPORT)) {
+            if (setting & REPORT_HISTORY_WITHOUT_FILE) AddHistory(app, output, names.report, !failed, 1);
+            return;
+        }
+    }
+
+    std::string reason;
+    switch (output.SaveReport(names.report, reason)) {
+        case EndOfRunOutput::SaveResult::NoDocument:
+            return;
+        case EndOfRunOutput::SaveResult::Saved:
+            output.AddToRecentFiles(names.report);
+            AddHistory(app, output, names.report, !failed, 0);
+            return;
+        case EndOfRunOutput::SaveResult::Failed:
+            unwritten.Add(outputstr::IDS_REPORT_NOT_SAVED, names.report, reason);
+            // The run's verdict, but no file: the name may be another
+            // report's later.
+            AddHistory(app, output, "", !failed, 1);
+            return;
+    }
+}
+
 }  // namespace
 
 bool DutFailed(const CTelvanoApp& app) {
@@ -220,45 +280,20 @@ void RunEndOfRunOutput(CTelvanoApp& app, EndOfRunOutput& output) {
 
     OutputNames names;
     names.target = OutputType(setting);
+    Unwritten unwritten;
     if (base.IsEmpty()) {
         if (!AskNames(names, s)) return;
     } else {
         Name(names, s, stem, base, 0);
         if (!DirectlyInside(folder, names.primary)) {
-            CString text;
-            text.Format(AppText(outputstr::IDS_NAME_OUTSIDE), static_cast<const char*>(names.primary));
-            platform::MessageBox(static_cast<const char*>(text), "Telvano", platform::MB_ICONEXCLAMATION);
+            unwritten.Add(outputstr::IDS_NAME_OUTSIDE, names.primary);
+            unwritten.Tell(s);
             return;
         }
         if (s.m_nAutosaveSuffixType == 0)
             for (int n = 1; ReportFileExists(names.primary) || ReportFileExists(names.report); ++n)
                 Name(names, s, stem, base, n);
     }
-
-    if (names.target != ExportTarget::None) {
-        app.m_strExportFile = names.primary;
-        const bool exported = output.ExportReport(names.target);
-        app.m_strExportFile.Empty();
-        if (!exported) {
-            CString text;
-            text.Format(AppText(outputstr::IDS_EXPORT_SKIPPED), static_cast<const char*>(names.primary));
-            platform::MessageBox(static_cast<const char*>(text), "Telvano", platform::MB_ICONEXCLAMATION);
-        }
-        if (!(setting & REPORT_ALSO_SAVE_REPORT)) {
-            if (setting & REPORT_HISTORY_WITHOUT_FILE) AddHistory(app, output, names.report, !failed, 1);
-            return;
-        }
-    }
-
-    switch (output.SaveReport(names.report)) {
-        case EndOfRunOutput::SaveResult::NoDocument:
-            return;
-        case EndOfRunOutput::SaveResult::Saved:
-            output.AddToRecentFiles(names.report);
-            AddHistory(app, output, names.report, !failed, 0);
-            return;
-        case EndOfRunOutput::SaveResult::Failed:
-            AddHistory(app, output, names.report, !failed, 1);
-            return;
-    }
+    Save(app, output, names, failed, unwritten);
+    unwritten.Tell(s);
 }

@@ -4,6 +4,8 @@
 // as an export and/or a report file, and put it first in the report history.
 #pragma once
 
+#include <string>
+
 #include "app/engine/output/ExportDispatch.h"
 #include "platform/mfc.h"
 
@@ -32,17 +34,20 @@ enum ReportSetting : DWORD {
 class EndOfRunOutput {
 public:
     enum class SaveResult { NoDocument, Saved, Failed };
+    enum class ExportResult { Exported, Skipped, Failed };
 
     virtual ~EndOfRunOutput() = default;
     // Prints the report without the print dialog in the view the report
     // options give; returns when printing has ended.
     virtual void PrintReport() = 0;
     // Runs the export command of the target (text, XML or HTML) with
-    // CTelvanoApp::m_strExportFile set; false when the export dispatch
-    // exported nothing.
-    virtual bool ExportReport(ExportTarget target) = 0;
-    // Saves the report shown to path; a failed save has told the operator why.
-    virtual SaveResult SaveReport(const CString& path) = 0;
+    // CTelvanoApp::m_strExportFile set: Skipped when the export dispatch
+    // exported nothing, Failed with the reason when the exporter could not
+    // write the file. The operator has not been told.
+    virtual ExportResult ExportReport(ExportTarget target, std::string& reason) = 0;
+    // Saves the report shown to path; Failed with the reason when it could
+    // not be written. The operator has not been told.
+    virtual SaveResult SaveReport(const CString& path, std::string& reason) = 0;
     virtual void AddToRecentFiles(const CString& path) = 0;
     // The history has a new entry: check its files and redraw its toolbar.
     virtual void ReportHistoryChanged() = 0;
@@ -52,5 +57,9 @@ public:
 // invalid results count as failures.
 bool DutFailed(const CTelvanoApp& app);
 
-// The whole output, in the order print, save, history.
+// The whole output, in the order print, save, history. A file of the output
+// that is not written is told to the operator in one message at the end,
+// each with its reason, and the report stays open for File > Save Report
+// As: the program is not closed after an autostarted run, and the history
+// gets the run's verdict without a file.
 void RunEndOfRunOutput(CTelvanoApp& app, EndOfRunOutput& output);

@@ -31,5 +31,10 @@ constexpr UINT IDS_TITLE_EXPORT_HTML = 9802;  // "Export HTML File"
 constexpr UINT IDS_TITLE_SAVE_REPORT = 9803;  // "Save Report"
 constexpr UINT IDS_TITLE_SAVE_CHART = 9804;   // "Save Chart as Picture"
 constexpr UINT IDS_TITLE_HEADER_PICTURE = 9807;  // the report header's picture, chosen
+// A file of the output that was not written (%s the file; its reason
+// follows), and how the report that stays open is kept.
+constexpr UINT IDS_EXPORT_NOT_WRITTEN = 9913;
+constexpr UINT IDS_REPORT_NOT_SAVED = 9914;
+constexpr UINT IDS_REPORT_KEPT = 9915;
 
 }  // namespace outputstr

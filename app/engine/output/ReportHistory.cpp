@@ -1,7 +1,6 @@
 #include "app/engine/output/ReportHistory.h"
 
 #include <cstring>
-#include <sys/stat.h>
 
 #include "app/engine/output/OutputStrings.h"
 #include "app/engine/run/RunStatus.h"
@@ -20,11 +19,7 @@ void CopyPath(char (&field)[260], const char* path) {
 
 }  // namespace
 
-bool ReportFileExists(const char* path) {
-    if (!path || !*path) return false;
-    struct stat st {};
-    return ::stat(platform::ResolvePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+bool ReportFileExists(const char* path) { return path && platform::FileExists(path); }
 
 void AddReportHistoryEntry(AppSettings& settings, const char* path, BYTE passed, BYTE fileNotFound) {
     ReportHistoryEntry* h = settings.m_ReportHistory;

@@ -591,7 +591,7 @@ bool CTelvanoApp::FinishSave(const char* path, const CString& refused, const std
         CString text;
         text.Format(Text(seqstr::IDS_SEQUENCE_NOT_WRITTEN).c_str(),
                     (out.Target().empty() ? platform::ResolvePath(file.str()) : out.Target()).c_str(),
-                    refused.IsEmpty() ? out.Reason().c_str() : refused.c_str());
+                    refused.IsEmpty() ? out.Error().c_str() : refused.c_str());
         if (path) text += "\n" + Text(seqstr::IDS_SEQUENCE_STAYS_CHANGED);
         platform::MessageBox(text.str());
     } else {

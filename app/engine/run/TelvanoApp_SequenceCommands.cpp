@@ -5,7 +5,6 @@
 
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/files/SequenceFileStrings.h"
-#include "app/engine/files/SequenceFiles.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "platform/filedialog.h"
 #include "platform/strtable.h"
@@ -29,9 +28,7 @@ bool AskSequencePath(const AppSettings& s, bool save, std::string& path) {
     request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST;
     request.flags |= save ? platform::OFN_OVERWRITEPROMPT : platform::OFN_FILEMUSTEXIST;
     request.initialFolder = s.m_szSequenceDirectory[0] ? s.m_szSequenceDirectory : s.m_szLastSequenceDirectory;
-    if (!save) return platform::AskFileName(request, path);
-    return seqfiles::AskSavePath(
-        request, platform::LoadString(platform::AppInstance(), seqstr::IDS_REPLACE_SEQUENCE_FILE), path);
+    return platform::AskFileName(request, path);
 }
 
 }  // namespace

@@ -132,14 +132,23 @@ BOOL CTelvanoDoc::OnOpenDocument(const char* path) {
 }
 
 BOOL CTelvanoDoc::OnSaveDocument(const char* path) {
-    CArchive ar(CArchive::store, path);
-    Serialize(ar);
     std::string error;
-    if (!platform::WriteFileAtomic(path, ar.Content(), &error)) {
+    if (!SaveDocument(path, error)) {
         platform::MessageBox(std::string("Cannot save the report file ") + path + ": " + error);
         return FALSE;
     }
     return TRUE;
+}
+
+bool CTelvanoDoc::SaveDocument(const char* path, std::string& reason) {
+    AppSettings& settings = *m_app.m_pSettings;
+    char folder[sizeof settings.m_szLastReportDirectory];
+    std::memcpy(folder, settings.m_szLastReportDirectory, sizeof folder);
+    CArchive ar(CArchive::store, path);
+    Serialize(ar);
+    if (platform::WriteFileAtomic(path, ar.Content(), &reason)) return true;
+    std::memcpy(settings.m_szLastReportDirectory, folder, sizeof folder);
+    return false;
 }
 
 void CTelvanoDoc::Serialize(CArchive& ar) {

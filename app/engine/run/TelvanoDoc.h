@@ -53,6 +53,10 @@ public:
     // a message box and return FALSE.
     BOOL OnOpenDocument(const char* path);
     BOOL OnSaveDocument(const char* path);
+    // The save without a message box: false with the reason (the system's
+    // words) for the caller to tell. A failed save leaves the folder the
+    // report dialogs open in as it was.
+    bool SaveDocument(const char* path, std::string& reason);
 
     // What the last loading found: a file that is no report at all (it
     // stays out of the recent-file list), a report read to its end, or one

@@ -610,20 +610,15 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
         }
         case ID_FILE_SAVE:
         case ID_FILE_SAVE_AS: {
-            wxFileDialog dialog(this, T("Save Report", "Bericht speichern"), s.m_szLastReportDirectory, "",
-                                CaseInsensitiveWildcard("Telvano Files (*.mrp)|*.mrp"), wxFD_SAVE);
-            // The report's extension comes before the question whether to
-            // replace the file it names.
-            for (;;) {
-                if (dialog.ShowModal() != wxID_OK) return;
-                wxString path = dialog.GetPath();
-                if (!path.Lower().EndsWith(".mrp")) path += ".mrp";
-                if (ConfirmReplace(path.utf8_string())) {
-                    SaveReport(path.utf8_string().c_str());
-                    return;
-                }
-                dialog.SetPath(path);
-            }
+            platform::FileDialogRequest request;
+            request.title = T("Save Report", "Bericht speichern").utf8_string();
+            request.initialFolder = s.m_szLastReportDirectory;
+            request.filter = "Telvano Files (*.mrp)|*.mrp";
+            request.defaultExtension = "mrp";
+            request.flags = platform::OFN_OVERWRITEPROMPT | platform::OFN_HIDEREADONLY | platform::OFN_PATHMUSTEXIST;
+            std::string path;
+            if (platform::AskFileName(request, path)) SaveReport(path.c_str());
+            return;
         }
         case ID_FILE_PRINT: m_pView->PrintReport(true); return;
         case ID_FILE_PRINT_DIRECT: m_pView->PrintReport(false); return;
@@ -1023,8 +1018,7 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_TV_SOFTKEY_PRESSED: OnActionSoftkey(); return 0;
         case WM_TV_SOFTKEY_CHANGED: RefreshSoftkey(); return 0;
         case WM_TV_EXPORT_WRITE_ERROR:
-            platform::MessageBox(platform::LoadString(platform::AppInstance(), shellstr::IDS_EXPORT_WRITE_ERROR).str(),
-                                 "Telvano", platform::MB_OK);
+            ExportWriteError(reinterpret_cast<const char*>(wParam), reinterpret_cast<const char*>(lParam));
             return 0;
         case WM_TV_GET_BARCODE_TEXT: return reinterpret_cast<LRESULT>(s.m_szBarcodeText);
         case WM_TV_GET_SEQUENCE_ENTRY: {

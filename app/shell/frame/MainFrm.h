@@ -9,10 +9,12 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <wx/frame.h>
 #include <wx/timer.h>
 
+#include "app/engine/output/EndOfRunOutput.h"
 #include "platform/mfc.h"
 
 class BMPHintDialog;
@@ -77,6 +79,9 @@ public:
     void DoGiveHelp(const wxString& text, bool show) override;
 
     // ---- end-of-run output, exports, report history, view options ----
+    // The end-of-run output's export of the report shown to the app's
+    // export file; a write error is given back, not shown.
+    EndOfRunOutput::ExportResult ExportAtEndOfRun(ExportTarget target, std::string& reason);
     // Checks which history files exist and sets the history toolbar's twenty
     // buttons.
     void CheckReportHistory();
@@ -115,6 +120,16 @@ private:
     void FollowRunInDemoScript();
     void SequenceFileChanged(const char* path, LPARAM select);
     void AutoSaveReport();
+    // An exporter could not write its file (either text may be null): the
+    // operator is told which and why, unless the end-of-run output is
+    // running the export (ExportAtEndOfRun) and tells it itself.
+    void ExportWriteError(const char* file, const char* reason);
+    // The write error of the end-of-run output's export while it runs.
+    struct CaughtExportError {
+        bool failed = false;
+        std::string reason;
+    };
+    CaughtExportError* m_pCaughtExportError = nullptr;
     // The export, history and view-option commands; false for any other id.
     bool OnOutputCommand(int id);
     bool OnUpdateOutputCommand(wxUpdateUIEvent& event, int id);

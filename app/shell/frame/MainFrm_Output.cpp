@@ -11,9 +11,12 @@
 #include "app/engine/output/ViewOptions.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/toolkit/ResourceIds.h"
+#include "app/shell/toolkit/ShellStrings.h"
 #include "app/shell/report/TelvanoView.h"
 #include "app/shell/toolkit/WxDialogHost.h"
 #include "kitbase/SubModuleLink.h"
+#include "platform/runhost.h"
+#include "platform/strtable.h"
 
 namespace {
 
@@ -23,9 +26,11 @@ public:
     FrameOutput(CMainFrame& frame, CTelvanoApp& app) : m_frame(frame), m_app(app) {}
 
     void PrintReport() override { m_frame.m_pView->PrintReport(false); }
-    bool ExportReport(ExportTarget target) override { return m_frame.m_pView->ExportTo(target, true); }
-    SaveResult SaveReport(const CString& path) override {
-        return m_app.m_Document.OnSaveDocument(path) ? SaveResult::Saved : SaveResult::Failed;
+    ExportResult ExportReport(ExportTarget target, std::string& reason) override {
+        return m_frame.ExportAtEndOfRun(target, reason);
+    }
+    SaveResult SaveReport(const CString& path, std::string& reason) override {
+        return m_app.m_Document.SaveDocument(path, reason) ? SaveResult::Saved : SaveResult::Failed;
     }
     void AddToRecentFiles(const CString& path) override { m_frame.AddToRecentFiles(path.c_str()); }
     void ReportHistoryChanged() override { m_frame.CheckReportHistory(); }
@@ -74,6 +79,29 @@ bool IsHistoryCommand(int id) { return id >= ID_REPORT_HISTORY1 && id < ID_REPOR
 void CMainFrame::AutoSaveReport() {
     FrameOutput output(*this, m_app);
     RunEndOfRunOutput(m_app, output);
+}
+
+EndOfRunOutput::ExportResult CMainFrame::ExportAtEndOfRun(ExportTarget target, std::string& reason) {
+    CaughtExportError caught;
+    m_pCaughtExportError = &caught;
+    const bool exported = m_pView->ExportTo(target, true);
+    m_pCaughtExportError = nullptr;
+    if (!exported) return EndOfRunOutput::ExportResult::Skipped;
+    if (!caught.failed) return EndOfRunOutput::ExportResult::Exported;
+    reason = caught.reason;
+    return EndOfRunOutput::ExportResult::Failed;
+}
+
+void CMainFrame::ExportWriteError(const char* file, const char* reason) {
+    if (m_pCaughtExportError) {
+        m_pCaughtExportError->failed = true;
+        m_pCaughtExportError->reason = reason ? reason : "";
+        return;
+    }
+    std::string text = platform::AppString(shellstr::IDS_EXPORT_WRITE_ERROR).str();
+    if (file && *file) text += std::string("\n") + file;
+    if (reason && *reason) text += std::string(": ") + reason;
+    platform::MessageBox(text, "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
 }
 
 void CMainFrame::CheckReportHistory() {

@@ -48,7 +48,6 @@ constexpr UINT IDS_PREVIEW_PAGE_OF = 9969;
 constexpr UINT IDS_PREVIEW_PAGE = 9970;
 // A start-up folder whose path (%s) does not fit the settings.
 constexpr UINT IDS_STARTUP_FOLDER_TOO_LONG = 9971;
-// Before a file chosen to be written is replaced (%s the file).
-constexpr UINT IDS_REPLACE_FILE = 9972;
+// 9972: the question before a save replaces a file, platform::IDS_REPLACE_FILE.
 
 }  // namespace shellstr

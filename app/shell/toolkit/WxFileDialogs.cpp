@@ -1,17 +1,11 @@
 #include "app/shell/toolkit/WxFileDialogs.h"
 
-#include "app/shell/toolkit/ShellStrings.h"
 #include "app/shell/toolkit/WxDialogHost.h"
 #include "platform/paths.h"
-#include "platform/runhost.h"
-#include "platform/strtable.h"
-
-#include <filesystem>
 
 #include <wx/colordlg.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
-#include <wx/filename.h>
 
 wxString CaseInsensitiveWildcard(const wxString& wildcard) {
     wxArrayString parts = wxSplit(wildcard, '|', '\0');
@@ -55,20 +49,11 @@ wxString Wildcard(const platform::FileDialogRequest& request) {
 
 }  // namespace
 
-bool ConfirmReplace(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) return true;
-    CString question;
-    question.Format(platform::AppString(shellstr::IDS_REPLACE_FILE).c_str(), path.c_str());
-    return platform::MessageBox(question.str(), "Telvano",
-                                platform::MB_YESNO | platform::MB_ICONEXCLAMATION | platform::MB_DEFBUTTON2) == IDYES;
-}
-
 bool WxFileDialogHost::Run(const platform::FileDialogRequest& request, std::string& path) {
     // The toolkit's own question would come before the default extension is
-    // added, so a name typed without it replaced a file unasked, and it
-    // offers Replace to a Return: the question is asked here instead.
-    const bool askReplace = request.save && (request.flags & platform::OFN_OVERWRITEPROMPT);
+    // added and look for the name only in the case it was typed in, and it
+    // offers Replace to a Return: platform::AskFileName asks instead, once
+    // the name is whole.
     long style = request.save ? wxFD_SAVE : wxFD_OPEN;
     if (!request.save && (request.flags & platform::OFN_FILEMUSTEXIST)) style |= wxFD_FILE_MUST_EXIST;
     // Never wxFD_CHANGE_DIR, whatever the request says: the working directory
@@ -82,16 +67,9 @@ bool WxFileDialogHost::Run(const platform::FileDialogRequest& request, std::stri
         request.initialFolder.empty() ? wxString() : wxString::FromUTF8(platform::ResolvePath(request.initialFolder).c_str());
     const wxString title = request.title.empty() ? wxString(wxFileSelectorPromptStr) : wxString::FromUTF8(request.title.c_str());
     wxFileDialog dialog(wxdialoghost::InnermostWindow(m_parent), title, folder, initial, Wildcard(request), style);
-    for (;;) {
-        if (dialog.ShowModal() != wxID_OK) return false;
-        wxFileName chosen(dialog.GetPath());
-        if (!chosen.HasExt() && !request.defaultExtension.empty())
-            chosen.SetExt(wxString::FromUTF8(request.defaultExtension.c_str()));
-        path = chosen.GetFullPath().utf8_string();
-        if (!askReplace || ConfirmReplace(path)) return true;
-        // No: the operator chooses again, from the name given.
-        dialog.SetPath(chosen.GetFullPath());
-    }
+    if (dialog.ShowModal() != wxID_OK) return false;
+    path = dialog.GetPath().utf8_string();
+    return true;
 }
 
 bool WxFileDialogHost::ChooseColour(COLORREF& colour) {

@@ -19,10 +19,6 @@ class wxWindow;
 // to a typed name from the first one.
 wxString CaseInsensitiveWildcard(const wxString& wildcard);
 
-// Asks before the file at path is replaced: Yes loses what it holds, so a
-// Return answers No. True when it may be replaced.
-bool ConfirmReplace(const std::string& path);
-
 class WxFileDialogHost : public platform::FileDialogHost {
 public:
     explicit WxFileDialogHost(wxWindow* parent) : m_parent(parent) {}
