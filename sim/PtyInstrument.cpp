@@ -117,6 +117,11 @@ void PtyInstrument::SendRaw(const std::string& bytes) {
     m_outbox.push_back(bytes);
 }
 
+void PtyInstrument::Release() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_instrument.Release();
+}
+
 Instrument::Clock::duration PtyInstrument::AnswerTime() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_instrument.AnswerTime();
@@ -125,6 +130,11 @@ Instrument::Clock::duration PtyInstrument::AnswerTime() const {
 std::vector<std::string> PtyInstrument::Received() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_received;
+}
+
+std::vector<std::string> PtyInstrument::Sent() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_sent;
 }
 
 bool PtyInstrument::WaitForCommands(size_t count, int timeoutMs) const {
@@ -159,6 +169,10 @@ void PtyInstrument::Serve() {
             continue;
         }
         for (const auto& o : out) m_line.Write(o);
+        if (!out.empty()) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_sent.insert(m_sent.end(), out.begin(), out.end());
+        }
     }
 }
 

@@ -57,9 +57,15 @@ public:
     bool HangUp(int timeoutMs = 10000);
     // Bytes sent without being asked (a line end left over, for instance).
     void SendRaw(const std::string& bytes);
+    // The replies that a `hold` of the profile keeps back go out now, in
+    // order, and those queued behind them follow.
+    void Release();
 
     // The commands received so far (text, or hexadecimal for HCI packets).
     std::vector<std::string> Received() const;
+    // What went out on the line so far, one entry a write (a reply, bytes
+    // of SendRaw or of a fault), each once it is written.
+    std::vector<std::string> Sent() const;
     // The instrument's answer time so far (Instrument::AnswerTime).
     Instrument::Clock::duration AnswerTime() const;
     // Waits until count commands have arrived; false after timeoutMs.
@@ -79,6 +85,7 @@ private:
     mutable std::mutex m_mutex;  // guards everything below and the instrument
     std::string m_input;         // received, not yet a whole command
     std::vector<std::string> m_received;
+    std::vector<std::string> m_sent;
     std::vector<std::string> m_outbox;  // raw bytes to send
     Fault m_fault = Fault::None;
     struct FaultAt {

@@ -1,5 +1,6 @@
 #include "sim/instrument/Instrument.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "sim/instrument/TrafficLog.h"
@@ -16,6 +17,9 @@ bool Instrument::Receive(const std::string& message, Clock::time_point now) {
 }
 
 bool Instrument::Take(const std::string& message, Clock::time_point now) {
+    // A reply held until the next message goes out as that message comes in,
+    // ahead of its replies.
+    if (m_releaseOnNext) Release(now);
     if (m_profile.dropUnread) m_output.clear();
     bool ok = true;
     size_t start = 0;
@@ -45,6 +49,7 @@ bool Instrument::Execute(const std::string& command, Clock::time_point now) {
         int lateMavMs = 0;
         bool noReply = false;
         bool nan = false;
+        bool hold = false;
         std::vector<std::string> replies;
         for (const Action& a : rule.actions) {
             switch (a.kind) {
@@ -55,6 +60,11 @@ bool Instrument::Execute(const std::string& command, Clock::time_point now) {
                 case Action::Kind::ReadTimeout: noReply = true; break;
                 case Action::Kind::LateMav: lateMavMs = a.ms; break;
                 case Action::Kind::Nan: nan = true; break;
+                case Action::Kind::Hold:
+                    hold = true;
+                    m_releaseOnNext = a.name == "next";
+                    break;
+                case Action::Kind::Release: Release(now); break;
             }
         }
         if (noReply) return true;
@@ -63,22 +73,35 @@ bool Instrument::Execute(const std::string& command, Clock::time_point now) {
             Clock::time_point ready = now + std::chrono::milliseconds(delayMs);
             m_output.push_back({reply + m_profile.terminator, ready, ready + std::chrono::milliseconds(lateMavMs),
                                 m_nextReplyId++});
+            m_output.back().held = hold;
         }
         return true;
     }
     return !m_profile.writeFails;
 }
 
+void Instrument::Release(Clock::time_point now) {
+    m_releaseOnNext = false;
+    for (Pending& p : m_output) {
+        if (!p.held) continue;
+        p.held = false;
+        p.mavAt = std::max(p.mavAt, now + (p.mavAt - p.readyAt));
+        p.readyAt = std::max(p.readyAt, now);
+    }
+}
+
+// A reply held keeps those behind it back: the instrument answers in order.
 bool Instrument::ReplyReady(Clock::time_point now) const {
-    return !m_output.empty() && m_output.front().readyAt <= now;
+    return !m_output.empty() && !m_output.front().held && m_output.front().readyAt <= now;
 }
 
 bool Instrument::MessageAvailable(Clock::time_point now) const {
-    return !m_output.empty() && m_output.front().mavAt <= now;
+    return !m_output.empty() && !m_output.front().held && m_output.front().mavAt <= now;
 }
 
 std::optional<Instrument::Request> Instrument::PendingRequest() const {
-    if (!m_profile.requestsService || m_output.empty() || m_output.front().requestServed) return std::nullopt;
+    if (!m_profile.requestsService || m_output.empty() || m_output.front().held || m_output.front().requestServed)
+        return std::nullopt;
     return Request{m_output.front().id, m_output.front().mavAt};
 }
 
@@ -93,7 +116,7 @@ uint8_t Instrument::SerialPoll(Clock::time_point now) {
 }
 
 std::optional<Instrument::Clock::time_point> Instrument::NextReadyTime() const {
-    if (m_output.empty()) return std::nullopt;
+    if (m_output.empty() || m_output.front().held) return std::nullopt;
     return m_output.front().readyAt;
 }
 

@@ -59,7 +59,8 @@ public:
     // which this poll serves.
     uint8_t SerialPoll(Clock::time_point now = Clock::now());
 
-    // When the next reply becomes ready; nothing when none is queued.
+    // When the next reply becomes ready; nothing when none is queued or it
+    // is held.
     std::optional<Clock::time_point> NextReadyTime() const;
 
     // Takes up to max bytes of the ready reply; *end tells whether they
@@ -68,6 +69,9 @@ public:
 
     // Device clear: the queued replies are dropped.
     void Clear() { m_output.clear(); }
+    // The replies held (a `hold` action: a measurement that takes as long as
+    // the test says) become ready at 'now'; those queued after them follow.
+    void Release(Clock::time_point now = Clock::now());
 
     const std::vector<std::string>& Received() const { return m_received; }
     // The time the instrument took to take the messages so far: its answer
@@ -89,6 +93,7 @@ private:
         uint64_t id;
         bool requestServed = false;
         bool taken = false;  // bytes of it have been taken
+        bool held = false;   // not ready before it is released
     };
     bool Take(const std::string& message, Clock::time_point now);
     bool Execute(const std::string& command, Clock::time_point now);
@@ -99,6 +104,7 @@ private:
     std::vector<std::string> m_received;
     std::deque<Pending> m_output;
     uint64_t m_nextReplyId = 1;
+    bool m_releaseOnNext = false;  // the next message releases the replies held
     Clock::duration m_answerTime{};
     Clock::duration m_replyWaitTime{};
 };

@@ -187,6 +187,13 @@ private:
         } else if (word == "delay") {
             action.kind = Action::Kind::Delay;
             if (!Milliseconds(rest, &action.ms)) return Fail(error, where, "'delay' needs milliseconds");
+        } else if (word == "hold") {
+            if (!rest.empty() && rest != "next") return Fail(error, where, "'hold' takes nothing or 'next'");
+            action.kind = Action::Kind::Hold;
+            action.name = rest;
+        } else if (word == "release") {
+            if (!rest.empty()) return Fail(error, where, "'release' takes nothing after it");
+            action.kind = Action::Kind::Release;
         } else if (word == "fault") {
             auto [kind, arg] = SplitWord(rest);
             if (kind == "write-error") {

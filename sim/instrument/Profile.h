@@ -20,6 +20,8 @@ struct Action {
         ReadTimeout, // the replies of this command never come
         LateMav,     // the replies are readable at once, but shown available only after ms
         Nan,         // every number in the replies of this command reads "NAN"
+        Hold,        // the replies are held until released (name "next": by the next message)
+        Release,     // the replies held become ready, ahead of this command's own
     };
     Kind kind;
     std::string name;

@@ -1,9 +1,10 @@
 // Time stamps, trace lines, the completion rules of byte-wise replies and
-// the device a step talks to.
+// the device a step talks to and the rule that brings a line back in step.
 #include <cstring>
 #include <string>
 
 #include "app/engine/bus/BusChannels.h"
+#include "app/engine/bus/LineSync.h"
 #include "app/engine/run/BusTrace.h"
 #include "app/engine/run/StepChannel.h"
 #include "kitbase/UnusableReply.h"
@@ -194,4 +195,77 @@ TEST_F(StepDevices, OneChoiceNamesTheStepsDeviceInEveryText) {
                                 " answered \"ERR\" where a number was expected, in part 2 of 2 of its reply to "
                                 "\"1;MEAS?\".");
     }
+}
+
+// A line brought back in step after lost replies: which sync query each
+// attempt sends, which replies it drops and which one is its answer, whether
+// the device sends what it owes, drops it, or was switched off and on, and
+// when an attempt goes unanswered in its turn.
+TEST(LineSync, TheAnswerIsNeverTakenForAReplyOwed) {
+    // A reply read in an attempt: its text, and whether it is the sync answer.
+    struct Reply {
+        const char* text;
+        bool answer;
+    };
+    struct Attempt {
+        const char* query;
+        std::vector<Reply> replies;
+        bool lost;  // no answer in time: the attempt's query is owed as well
+    };
+    struct Case {
+        const char* name;
+        std::vector<CString> lost;  // the queries whose replies were lost
+        std::vector<Attempt> attempts;
+    };
+    const Case cases[] = {
+        {"the late reading comes", {"0;READ:POW:TIME?"}, {{"*OPC?", {{"0,3.10,3.10", false}, {"1", true}}, false}}},
+        {"the late reading never comes", {"0;READ:POW:TIME?"}, {{"*OPC?", {{"1", true}}, false}}},
+        {"every query left of a step comes",
+         {"0;POW?", "0;FREQ 3;*OPC?"},
+         {{"*OPC?", {{"-3.5", false}, {"1", false}, {"1", true}}, false}}},
+        {"a late completion comes", {"0;PROC:SIGN:ACT TEST;*OPC?"},
+         {{"*IDN?", {{"1", false}, {"MESTOR,SIM,1", true}}, false}}},
+        {"a late completion never comes", {"0;PROC:SIGN:ACT TEST;*OPC?"}, {{"*IDN?", {{"MESTOR,SIM,1", true}}, false}}},
+        {"a reading and a completion left", {"*OPC?", "POW?"},
+         {{"*IDN?", {{"1", false}, {"-3.5", false}, {"Tavx,Sigma40,1,2", true}}, false}}},
+        {"nothing owed, a line unasked", {}, {{"*OPC?", {{"0,3.1", false}, {" 1 ", true}}, false}}},
+        {"the sync answer late as well, then all of it",
+         {"0;POW?"},
+         {{"*OPC?", {}, true}, {"*OPC?", {{"-3.5", false}, {"1", false}, {"1", true}}, false}}},
+        {"the sync answer late as well, then dropped by the device",
+         {"0;POW?"},
+         {{"*OPC?", {}, true}, {"*OPC?", {{"1", true}}, false}}},
+        {"the sync answer late as well, then the reading alone",
+         {"0;POW?"},
+         {{"*OPC?", {{"-3.5", false}}, true}, {"*IDN?", {{"1", false}, {"MESTOR,SIM,1", true}}, false}}},
+        // Of two replies owed the first came, the second never: the sync
+        // answer is dropped for it, and the next attempt asks what tells it
+        // from the answer dropped.
+        {"part of what is owed comes",
+         {"0;POW?", "0;FREQ 3;*OPC?"},
+         {{"*OPC?", {{"-3.5", false}, {"1", false}}, true}, {"*IDN?", {{"MESTOR,SIM,1", true}}, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineSync line;
+        EXPECT_FALSE(line.OutOfStep());
+        line.Lose(c.lost);
+        for (const Attempt& a : c.attempts) {
+            ASSERT_TRUE(line.OutOfStep());
+            EXPECT_STREQ(line.Query(), a.query);
+            line.Begin();
+            for (const Reply& r : a.replies) EXPECT_EQ(line.Take(r.text), r.answer) << r.text;
+            if (a.lost) line.AttemptLost(true);
+        }
+        EXPECT_FALSE(line.OutOfStep());
+        EXPECT_EQ(line.Owed(), 0u);
+    }
+
+    // A sync query that never went out (its write failed) is not owed.
+    LineSync line;
+    line.Lose({});
+    line.Begin();
+    line.AttemptLost(false);
+    EXPECT_EQ(line.Owed(), 0u);
+    EXPECT_STREQ(line.Query(), "*OPC?");
 }

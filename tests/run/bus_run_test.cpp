@@ -3,16 +3,22 @@
 // simulator's side.
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <regex>
 #include <thread>
 
+#include "app/engine/bus/GpibFunctions.h"
 #include "app/engine/bus/Queries.h"
 #include "app/engine/output/EndOfRunOutput.h"
 #include "platform/profile.h"
 #include "sim/PtyInstrument.h"
 #include "sim/PtyLine.h"
 #include "tests/connections/Station.h"
+#include "tests/run/DelayClock.h"
 #include "tests/run/RunFixture.h"
 
 using namespace runtest;
@@ -20,9 +26,11 @@ using namespace runtest;
 namespace {
 
 // Every test has a tester of its own on the bus, so a reply that one test
-// leaves unread never reaches another.
+// leaves unread never reaches another: the first ten at addresses 20 to 29,
+// the others from address 10 on.
 constexpr int kFirstAddress = 20;
-constexpr int kTesters = 10;
+constexpr int kTesters = 17;
+int TesterAddress(int tester) { return tester < 10 ? kFirstAddress + tester : tester; }
 
 std::string ProfileFile(const char* name) { return std::string(RUN_PROFILES) + "/" + name; }
 
@@ -72,11 +80,11 @@ protected:
         static const std::string bus = [] {
             std::string text;
             for (int i = 0; i < kTesters; ++i)
-                text += (i ? ":" : "") + std::to_string(kFirstAddress + i) + "=" + ProfileFile("run-mestor.profile");
+                text += (i ? ":" : "") + std::to_string(TesterAddress(i)) + "=" + ProfileFile("run-mestor.profile");
             return text;
         }();
         ASSERT_TRUE(station::BindSimulatedGpib(app, bus));
-        m_address = kFirstAddress + tester;
+        m_address = TesterAddress(tester);
         AppSettings& s = *app.m_pSettings;
         s.m_bIeee488Active = 1;
         s.m_bIeee488UsePolling = 1;
@@ -107,7 +115,97 @@ protected:
         port.m_nStopBits = 1;
         app.m_pSettings->m_bIeee488Active = 0;
     }
+    // The tester of the run tests on a pseudo-terminal, as COM3; null (the
+    // test failed) when it cannot be set up.
+    std::unique_ptr<sim::PtyInstrument> SerialTester() {
+        std::string error;
+        auto profile = sim::Profile::Load(ProfileFile("run-mestor-serial.profile"), &error);
+        EXPECT_TRUE(profile) << error;
+        if (!profile) return nullptr;
+        auto mestor = std::make_unique<sim::PtyInstrument>(*profile);
+        if (!mestor->Start(&error)) {
+            ADD_FAILURE() << error;
+            return nullptr;
+        }
+        UseSerial(mestor->DevicePath());
+        return HasFatalFailure() ? nullptr : std::move(mestor);
+    }
     void ReplaceStep(const char* name, const char* command) { Query(*Find(name), {command}); }
+
+    // Polls until done() holds; false when it did not within a bound far
+    // above what a busy machine needs.
+    static bool Eventually(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(station::kHungMs);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // When the late reply of Output Power's first query comes: on the line
+    // before the run goes on after its time-out, as the first query of the
+    // resumed run comes in (crossing it on the line), or after that query,
+    // while its answer is awaited.
+    enum class Late { Before, During, After };
+    // Output Power's first query is answered only once the case lets its
+    // reply go (held: HOLD?, or CROSS?, which the next message lets go);
+    // every later one asks POW?. held is called as the held query is queued.
+    void HoldFirstQuery(Late late, std::function<void()> held = nullptr) {
+        auto first = std::make_shared<bool>(true);
+        Find("Output Power")->execute = [first, late, held](SubModuleLink& link, int32_t*) {
+            const char* format = !*first ? "%i;POW?" : late == Late::During ? "%i;CROSS?" : "%i;HOLD?";
+            if (*first && held) held();
+            *first = false;
+            CString command;
+            command.Format(format, link.m_nInstrumentState);
+            link.m_saTesterCommands.Add(command);
+        };
+    }
+    // Without "Jump To Wrapup": the held query's time-out pauses the run;
+    // beforeResume runs in the pause; the run goes on, and the held reply
+    // comes as the case says (release lets it go; resumedQueryIn tells that
+    // the tester has the first query since the pause). Ends with the run.
+    void PauseAndResumeWithLateReply(Late late, const std::function<void()>& beforeResume,
+                                     const std::function<void()>& release,
+                                     const std::function<bool()>& resumedQueryIn) {
+        app.m_pSettings->m_bJumpToWrapup = 0;
+        app.m_nRunStatus = RUN_RUNNING;
+        app.StartRun();
+        ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+        ASSERT_EQ(host.Boxes().size(), 1u);
+        beforeResume();
+        if (late == Late::Before) release();
+        app.m_nRunStatus = RUN_RUNNING;
+        if (late == Late::After) {
+            ASSERT_TRUE(Eventually(resumedQueryIn));
+            release();
+        }
+        ASSERT_TRUE(Eventually([this] { return app.m_nRunStatus == RUN_IDLE; }));
+        app.WaitForRunEnd();
+    }
+    // The late reply answered nothing: the resumed step and the next one
+    // got their own replies, and the trace shows the sync query, the late
+    // reply dropped and the sync answer before the resumed step's query.
+    void ExpectLateReplyDropped(Late late, const char* tag) {
+        EXPECT_EQ(host.Boxes().size(), 1u);  // the time-out's
+        EXPECT_EQ(Meas(1, 0), -35);
+        EXPECT_EQ(Meas(2, 0), -35);
+        const std::string lateReply = late == Late::During ? "9" : "8";
+        const std::string held = late == Late::During ? "0;CROSS?" : "0;HOLD?";
+        std::vector<std::string> step;
+        for (const std::string& line : TraceLines())
+            if (line.find(" - 1 (0" + std::string(tag)) != std::string::npos)
+                step.push_back(line.substr(line.find(tag) + std::strlen(tag)));
+        EXPECT_EQ(step, (std::vector<std::string>{">> " + held, ">> 0;*OPC?", "<< dropped: " + lateReply, "<< 1",
+                                                  ">> 0;POW?", "<< -3.5"}));
+    }
+    std::vector<std::string> TraceLines() {
+        std::ifstream in(m_folder + "/TvoDebug.txt", std::ios::binary);
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.find('\r')));
+        return lines;
+    }
     ScriptedItem* Find(const char* name) { return static_cast<ScriptedItem*>(app.FindTestItem(name)); }
 
     std::string m_folder;
@@ -131,12 +229,9 @@ TEST_F(BusRunTest, ASequenceOnTheGpibBus) {
 }
 
 TEST_F(BusRunTest, ASequenceOnTheSerialPort) {
-    std::string error;
-    auto profile = sim::Profile::Load(ProfileFile("run-mestor-serial.profile"), &error);
-    ASSERT_TRUE(profile) << error;
-    sim::PtyInstrument mestor(*profile);
-    ASSERT_TRUE(mestor.Start(&error)) << error;
-    ASSERT_NO_FATAL_FAILURE(UseSerial(mestor.DevicePath()));
+    auto tester = SerialTester();
+    ASSERT_TRUE(tester);
+    sim::PtyInstrument& mestor = *tester;
 
     RunToEnd();
     EXPECT_TRUE(host.Boxes().empty()) << host.Boxes()[0].text;
@@ -233,12 +328,14 @@ TEST_F(BusRunTest, AReplyTimeoutPausesAndTheStepIsSentAfreshOnResume) {
               "ends the run without recording the DUT.");
     EXPECT_EQ(app.m_pLink->m_saTesterCommands.GetSize(), 0);
 
-    // Resumed: the step is prepared again and only its new command goes out.
+    // Resumed: the step is prepared again and only its new command goes
+    // out, once the tester has answered the query that brings the line
+    // back in step.
     app.m_nRunStatus = RUN_RUNNING;
     ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
     app.m_nRunStatus = RUN_STOP_REQUEST;
     app.WaitForRunEnd();
-    EXPECT_EQ(GpibCommandsSince(mark), (std::vector<std::string>{"*IDN?", "0;NEVER?", "0;NEVER?"}));
+    EXPECT_EQ(GpibCommandsSince(mark), (std::vector<std::string>{"*IDN?", "0;NEVER?", "0;*OPC?", "0;NEVER?"}));
     EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0 Output Power0");
 }
 
@@ -276,7 +373,8 @@ TEST_F(BusRunTest, AReplyTimeoutWithJumpToWrapup) {
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
     EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0 Test End0");
     EXPECT_EQ(log.Count("evaluate"), 2);
-    EXPECT_EQ(GpibCommandsSince(mark), (std::vector<std::string>{"*IDN?", "0;NEVER?", "0;NEVER?"}));
+    // The end item's query goes out once the line is back in step.
+    EXPECT_EQ(GpibCommandsSince(mark), (std::vector<std::string>{"*IDN?", "0;NEVER?", "0;*OPC?", "0;NEVER?"}));
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].text,
               "Timeout on the GPIB interface of the device Mestor\nThe device did not answer, not even at the end of "
@@ -410,4 +508,160 @@ TEST_F(BusRunTest, AReplyThereWhenTheWriteReturnsIsPolledOnceWithoutWaitingForTh
     // One poll per reply, each finding it and the request.
     EXPECT_EQ(count("bus ! serial poll 20"), 3u) << traffic;
     EXPECT_EQ(count("bus ! serial poll 20: 0x50\n"), 3u) << traffic;
+}
+
+// Output Power's first query is answered after its time-out, without "Jump
+// To Wrapup": just before the run goes on, as the first query of the
+// resumed run comes in, or just after it. The late reply answers no other
+// query: the line is brought back in step (a query whose answer is known,
+// everything before that answer dropped) before the step is sent again.
+TEST_F(BusRunTest, ALateReplyOnTheSerialPortAnswersNoOtherQuery) {
+    for (const Late late : {Late::Before, Late::During, Late::After}) {
+        SCOPED_TRACE(late == Late::Before ? "before" : late == Late::During ? "during" : "after");
+        host.Clear();
+        auto tester = SerialTester();
+        ASSERT_TRUE(tester);
+        sim::PtyInstrument& mestor = *tester;
+        app.m_pSettings->m_bDebug = 1;
+        // The run's clock moves while the held reply is awaited, so that its
+        // time-out passes at once; once the run has paused it stands still,
+        // so that no reply after the pause can be late.
+        DelayClock clock(app);
+        HoldFirstQuery(late, [&clock] { clock.alsoWhileAwaiting = true; });
+        const std::string held = late == Late::During ? "0;CROSS?" : "0;HOLD?";
+        auto sent = [&](const std::string& reply) {
+            const std::vector<std::string> all = mestor.Sent();
+            return std::find(all.begin(), all.end(), reply) != all.end();
+        };
+        PauseAndResumeWithLateReply(
+            late, [&] { clock.alsoWhileAwaiting = false; },
+            [&] {
+                mestor.Release();
+                // Before: on the program's line when the run goes on.
+                if (late == Late::Before) {
+                    ASSERT_TRUE(Eventually([&] { return sent("8\r\n"); }));
+                }
+            },
+            [&] { return mestor.Received().size() > 2; });
+        EXPECT_EQ(mestor.Received(),
+                  (std::vector<std::string>{"*IDN?", held, "0;*OPC?", "0;POW?", "0;POW?"}));
+        ExpectLateReplyDropped(late, ") RS232 - Mestor:  ");
+    }
+}
+
+// The same on the GPIB bus, where a reply left unread waits in the tester
+// until it is read, so that one there before the resumed query is taken for
+// its answer as well.
+TEST_F(BusRunTest, ALateReplyOnTheGpibBusAnswersNoOtherQuery) {
+    int tester = 10;
+    for (const Late late : {Late::Before, Late::During, Late::After}) {
+        SCOPED_TRACE(late == Late::Before ? "before" : late == Late::During ? "during" : "after");
+        host.Clear();
+        UseGpib(tester++);
+        AppSettings& s = *app.m_pSettings;
+        s.m_bDebug = 1;
+        s.m_GpibDevice[0].m_nTimeout = 1;
+        HoldFirstQuery(late);
+        const size_t mark = station::GpibTraffic().size();
+        PauseAndResumeWithLateReply(
+            late, [&] { s.m_GpibDevice[0].m_nTimeout = 60; },
+            [&] { g_Gpib.ibwrt(s.m_GpibDevice[0].m_nDevice, "RELEASE", 7); },
+            [&] { return GpibCommandsSince(mark).size() > 2; });
+        const std::string held = late == Late::During ? "0;CROSS?" : "0;HOLD?";
+        std::vector<std::string> commands = {"*IDN?", held, "0;*OPC?", "0;POW?", "0;POW?"};
+        if (late != Late::During) commands.insert(commands.begin() + (late == Late::Before ? 2 : 3), "RELEASE");
+        EXPECT_EQ(GpibCommandsSince(mark), commands);
+        ExpectLateReplyDropped(late, ") GPIB  - Mestor:  ");
+    }
+}
+
+// An auxiliary GPIB instrument is brought back in step the same way, with
+// a sync query of its own (without the tester's state prefix): its late
+// reply, which comes as the query of the resumed step comes in, answers
+// none of its later queries.
+TEST_F(BusRunTest, ALateReplyOfAnAuxiliaryInstrumentAnswersNoOtherQuery) {
+    UseGpib(15);
+    AppSettings& s = *app.m_pSettings;
+    s.m_bDebug = 1;
+    s.m_bJumpToWrapup = 0;
+    GpibDeviceConfig& generator = s.m_GpibDevice[1];
+    std::snprintf(generator.m_szName, sizeof generator.m_szName, "Dorvel");
+    generator.m_bEnable = 1;
+    generator.m_nPrimaryAddress = static_cast<WORD>(TesterAddress(16));
+    generator.m_nEotMode = 1;
+    generator.m_nTimeout = 1;
+    auto first = std::make_shared<bool>(true);
+    ScriptedItem& item = *Find("Carrier Drift");
+    item.execute = [first](SubModuleLink& link, int32_t*) {
+        link.m_strAux1Device = "dorvel";
+        link.m_saAux1Commands.Add(*first ? "CROSS?" : "POW?");
+        *first = false;
+    };
+    item.evaluate = [](SubModuleLink& link, int32_t* meas) {
+        const int n = link.m_nAux1ReplyCount;
+        meas[0] = n > 0 ? static_cast<int32_t>(std::atof(link.m_saAux1Replies[n - 1]) * 10) : 0;
+    };
+    const size_t mark = station::GpibTraffic().size();
+    app.m_nRunStatus = RUN_RUNNING;
+    app.StartRun();
+    ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text.substr(0, 55), "Timeout on the GPIB interface of the device Auxiliary 1");
+    generator.m_nTimeout = 60;
+    app.m_nRunStatus = RUN_RUNNING;
+    ASSERT_TRUE(Eventually([this] { return app.m_nRunStatus == RUN_IDLE; }));
+    app.WaitForRunEnd();
+
+    EXPECT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(Meas(2, 0), -35);
+    const std::string traffic = station::GpibTraffic().substr(mark);
+    std::vector<std::string> commands;
+    const std::regex line("gpib," + std::to_string(TesterAddress(16)) + " > ([^\\n]*)");
+    for (auto it = std::sregex_iterator(traffic.begin(), traffic.end(), line); it != std::sregex_iterator(); ++it)
+        commands.push_back((*it)[1].str());
+    EXPECT_EQ(commands, (std::vector<std::string>{"CROSS?", "*OPC?", "POW?"}));
+    const std::string tag = ") GPIB  - AUX1: ";
+    std::vector<std::string> step;
+    for (const std::string& text : TraceLines())
+        if (text.find(" - 2 (0" + tag) != std::string::npos) step.push_back(text.substr(text.find(tag) + tag.size()));
+    EXPECT_EQ(step, (std::vector<std::string>{">> CROSS?", ">> *OPC?", "<< dropped: 9", "<< 1", ">> POW?", "<< -3.5"}));
+}
+
+// A reply left unread at the end of a run (lost with "Jump To Wrapup" on
+// and the end item asking the tester nothing, or awaited when the run was
+// stopped) comes as the next run sends its first message: it answers
+// nothing in that run either.
+TEST_F(BusRunTest, AReplyLeftInOneRunAnswersNothingInTheNext) {
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped ? "stopped while awaited" : "lost");
+        UseGpib(stopped ? 14 : 13);
+        AppSettings& s = *app.m_pSettings;
+        s.m_GpibDevice[0].m_nTimeout = stopped ? 60 : 1;
+        s.m_bJumpToWrapup = 1;
+        HoldFirstQuery(Late::During);
+        const size_t mark = station::GpibTraffic().size();
+        if (stopped) {
+            app.m_nRunStatus = RUN_RUNNING;
+            app.StartRun();
+            ASSERT_TRUE(Eventually(
+                [this] { return app.m_nEngineState == SEQ_POLL && app.m_pLink->m_nItem == 1; }));
+            app.m_nRunStatus = RUN_STOP_REQUEST;
+            app.WaitForRunEnd();
+        } else {
+            RunToEnd();
+            EXPECT_TRUE(DutFailed(app));
+        }
+        EXPECT_EQ(GpibCommandsSince(mark), (std::vector<std::string>{"*IDN?", "0;CROSS?"}));
+
+        s.m_GpibDevice[0].m_nTimeout = 60;
+        host.Clear();
+        const size_t next = station::GpibTraffic().size();
+        RunToEnd();
+        EXPECT_TRUE(host.Boxes().empty()) << host.Boxes()[0].text;
+        EXPECT_FALSE(DutFailed(app));
+        EXPECT_EQ(GpibCommandsSince(next), (std::vector<std::string>{"0;*OPC?", "*IDN?", "0;POW?", "0;POW?"}));
+        EXPECT_EQ(Meas(0, 0), 0);  // the identification: no number
+        EXPECT_EQ(Meas(1, 0), -35);
+        EXPECT_EQ(Meas(2, 0), -35);
+    }
 }

@@ -158,6 +158,59 @@ TEST(Instrument, InjectedFaults) {
     EXPECT_FALSE(broken.Receive("A"));
 }
 
+// A held reply keeps every reply behind it back, as an instrument busy
+// with a measurement answers nothing else before it: released by the test,
+// by a command that releases, or by the next message as it comes in (ahead
+// of that message's replies). Under "unread drop" a reply released by the
+// next message is dropped by it, as any unread reply is.
+TEST(Instrument, HeldRepliesGoOutInOrderOnceReleased) {
+    const char* rules =
+        "service-request\n"
+        "when MEAS\\?\n  reply 8\n  hold\n"
+        "when NEXT\\?\n  reply 9\n  hold next\n"
+        "when GO\n  release\n"
+        "when \\*OPC\\?\n  reply 1\n";
+    const Clock::time_point t0 = Clock::now();
+    const struct {
+        const char* name;
+        const char* hold;     // the held query
+        const char* freeBy;   // the message that releases it; none: the test does
+        const char* replies;  // all that comes once it is released
+    } cases[] = {
+        {"by the test", "MEAS?", nullptr, "8\n1\n"},
+        {"by a command", "MEAS?", "GO", "8\n1\n"},
+        {"by the next message", "NEXT?", "*OPC?", "9\n1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Instrument in = FromText(rules);
+        in.Receive(c.hold, t0);
+        // A query asked behind the held one waits for it.
+        if (!c.freeBy || std::string(c.freeBy) != "*OPC?") in.Receive("*OPC?", t0);
+        EXPECT_FALSE(in.ReplyReady(t0 + milliseconds(100000)));
+        EXPECT_FALSE(in.MessageAvailable(t0 + milliseconds(100000)));
+        EXPECT_EQ(in.NextReadyTime(), std::nullopt);
+        EXPECT_EQ(in.PendingRequest(), std::nullopt);
+        EXPECT_EQ(in.SerialPoll(t0 + milliseconds(100000)), 0x00);
+        if (c.freeBy)
+            in.Receive(c.freeBy, t0 + milliseconds(5));
+        else
+            in.Release(t0 + milliseconds(5));
+        EXPECT_FALSE(in.ReplyReady(t0 + milliseconds(4)));
+        EXPECT_EQ(in.SerialPoll(t0 + milliseconds(5)), 0x50);
+        std::string replies = Take(in, t0 + milliseconds(5));
+        replies += Take(in, t0 + milliseconds(5));
+        EXPECT_EQ(replies, c.replies);
+        EXPECT_EQ(Take(in, t0 + milliseconds(5)), "<none>");
+    }
+
+    Instrument dropping = FromText(std::string("unread drop\n") + rules);
+    dropping.Receive("NEXT?", t0);
+    dropping.Receive("*OPC?", t0);
+    EXPECT_EQ(Take(dropping, t0), "1\n");
+    EXPECT_EQ(Take(dropping, t0), "<none>");
+}
+
 TEST(InstrumentProfile, MistakesNameTheirLine) {
     const struct {
         const char* text;
@@ -174,6 +227,8 @@ TEST(InstrumentProfile, MistakesNameTheirLine) {
         {"secondary 0\n", "test.profile:1: 'secondary' needs a bus secondary address 96 to 126"},
         {"secondary 0x7F\n", "test.profile:1: 'secondary' needs a bus secondary address 96 to 126"},
         {"secondary 96x\n", "test.profile:1: 'secondary' needs a bus secondary address 96 to 126"},
+        {"when A\n  hold later\n", "test.profile:2: 'hold' takes nothing or 'next'"},
+        {"when A\n  release now\n", "test.profile:2: 'release' takes nothing after it"},
     };
     for (const auto& c : cases) {
         std::string error;

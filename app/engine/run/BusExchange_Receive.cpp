@@ -295,7 +295,9 @@ void SequencerThread::ReadReply() {
             ReadGpib(port >= 1 && port < kGpibDeviceCount ? s.m_GpibDevice[port].m_nDevice : -1);
             break;
         }
-        case CHANNEL_MAIN_RS232: ReadNotified(s.m_Remote, false, m_nRepliesAwaited > 1); break;
+        // A sync query's replies are taken one by one: its answer may follow
+        // a late reply in the same piece.
+        case CHANNEL_MAIN_RS232: ReadNotified(s.m_Remote, false, m_nRepliesAwaited > 1 || m_pSyncLine); break;
         case CHANNEL_AUX_RS232:
             // A port that is off or does not open was refused when the step
             // was sent: no reply is awaited from it.
@@ -377,18 +379,21 @@ void SequencerThread::DebugNote(const char* text) {
     platform::OutputDebugString((std::string(text) + "\n").c_str());
 }
 
+void SequencerThread::StampReceive() {
+    m_bReceiveCounterValid = false;
+    if (!m_bPerfCounter || !Traced()) return;
+    bool counter = platform::QueryPerformanceCounter(&m_liReceiveCounter);
+    bool frequency = platform::QueryPerformanceFrequency(&m_liReceiveFrequency);
+    m_bReceiveCounterValid =
+        counter && frequency && m_liReceiveFrequency != 0 && m_liReceiveFrequency == m_liSendFrequency;
+}
+
 void SequencerThread::LogAnswer() {
     if (m_bReplyRefused) return;
-    m_bReceiveCounterValid = false;
+    StampReceive();
     // The trace's copy of a reply is made only while the trace is written:
     // a sweep logs tens of thousands of replies, microseconds apart.
     const bool traced = Traced();
-    if (m_bPerfCounter && traced) {
-        bool counter = platform::QueryPerformanceCounter(&m_liReceiveCounter);
-        bool frequency = platform::QueryPerformanceFrequency(&m_liReceiveFrequency);
-        m_bReceiveCounterValid =
-            counter && frequency && m_liReceiveFrequency != 0 && m_liReceiveFrequency == m_liSendFrequency;
-    }
 
     SubModuleLink& link = *m_app.m_pLink;
     BYTE* buffer = m_app.m_pReceiveBuffer.get();

@@ -115,6 +115,10 @@ void SequencerThread::SendCommands() {
     bool frequency = platform::QueryPerformanceFrequency(&m_liSendFrequency);
     m_bPerfCounter = counter && frequency;
 
+    // After a lost reply the line is brought back in step first.
+    m_pSyncLine = nullptr;
+    if (!app.m_pSettings->m_bDemo && SendSyncQuery()) return;
+
     // The last command sent or tried: on a GPIB channel where it lies in its
     // list, which nothing changes before the step is evaluated.
     CString copied;
@@ -207,9 +211,7 @@ const CString* SequencerThread::SendAuxGpib(int which) {
         sendIndex = i++;
         bytesSent = command.GetLength();
         if (traced) TraceSend(command, "");
-        int port = 0;
-        for (int n = 1; n < kGpibDeviceCount && port == 0; ++n)
-            if (deviceName.CompareNoCase(s.m_GpibDevice[n].m_szName) == 0) port = n;
+        const int port = AuxGpibPort(deviceName);
         if (port == 0) {
             RefuseUnreachableDevice(IDS_AUX_DEVICE_UNKNOWN, deviceName);
             break;
@@ -231,6 +233,13 @@ const CString* SequencerThread::SendAuxGpib(int which) {
         }
     }
     return last;
+}
+
+int SequencerThread::AuxGpibPort(const CString& deviceName) const {
+    const AppSettings& s = *m_app.m_pSettings;
+    for (int n = 1; n < kGpibDeviceCount; ++n)
+        if (deviceName.CompareNoCase(s.m_GpibDevice[n].m_szName) == 0) return n;
+    return 0;
 }
 
 void SequencerThread::PrepareSerialWrite(SerialPortConfig& port, int* bytesSent, bool purgeReceived) {

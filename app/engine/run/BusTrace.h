@@ -24,5 +24,8 @@ std::string WithoutLineEnd(const char* reply);
 
 // The prefix of binary transfers on the auxiliary serial port.
 constexpr const char* BINARY_PREFIX = "binary transfer: ";
+// The prefix of a reply dropped while a line is brought back in step after
+// a lost reply: one owed by an earlier query, or sent unasked.
+constexpr const char* DROPPED_PREFIX = "dropped: ";
 
 }  // namespace bustrace

@@ -89,6 +89,8 @@ void SequencerThread::ReplyLost(const LostReplyCourse& course, bool walkRanOut) 
     if (walkRanOut) m_loss = ReplyLoss::WalkExpired;
     m_lossMessage = LossMessage(m_loss, m_app.m_nActiveChannel);
     if (course.itemFails) Doc().SetFailureNote(Link().m_nItem, LossNote(m_loss));
+    // Made before the lists are emptied too: they name what is owed.
+    NoteLineOutOfStep();
 }
 
 void SequencerThread::GiveUpDevice() {
@@ -142,23 +144,27 @@ CString SequencerThread::LineClosedText(int channel) const {
 // order: the reply lost is that of the first query still awaited. Elsewhere
 // the step's reply answers its last command.
 CString SequencerThread::LostCommand() const {
-    const SubModuleLink& link = *m_app.m_pLink;
-    const CStringArray* commands = nullptr;
-    switch (m_app.m_nActiveChannel) {
-        case CHANNEL_MAIN_GPIB:
-        case CHANNEL_MAIN_RS232: commands = &link.m_saTesterCommands; break;
-        case CHANNEL_AUX1_GPIB: commands = &link.m_saAux1Commands; break;
-        case CHANNEL_AUX2_GPIB: commands = &link.m_saAux2Commands; break;
-        case CHANNEL_AUX_RS232: commands = &link.m_saAuxSerialCommands; break;
-        default: return CString();
-    }
-    if (commands->IsEmpty()) return CString();
+    if (m_pSyncLine) return m_strSyncQuery;
+    const CStringArray* commands = ChannelCommands();
+    if (!commands || commands->IsEmpty()) return CString();
     if (m_app.m_nActiveChannel == CHANNEL_MAIN_RS232 && m_loss == ReplyLoss::TimedOut && m_nRepliesAwaited > 0) {
         int answered = QueryCount(*commands) - m_nRepliesAwaited;
         for (const CString& command : *commands)
             if (IsQuery(command) && answered-- == 0) return command;
     }
     return (*commands)[commands->GetSize() - 1];
+}
+
+const CStringArray* SequencerThread::ChannelCommands() const {
+    const SubModuleLink& link = *m_app.m_pLink;
+    switch (m_app.m_nActiveChannel) {
+        case CHANNEL_MAIN_GPIB:
+        case CHANNEL_MAIN_RS232: return &link.m_saTesterCommands;
+        case CHANNEL_AUX1_GPIB: return &link.m_saAux1Commands;
+        case CHANNEL_AUX2_GPIB: return &link.m_saAux2Commands;
+        case CHANNEL_AUX_RS232: return &link.m_saAuxSerialCommands;
+        default: return nullptr;
+    }
 }
 
 // The reply of the active channel that the step read last; empty when it
@@ -227,6 +233,7 @@ CString SequencerThread::LossNote(ReplyLoss loss) const {
 
 // The tester's command whose write failed: the last one tried.
 CString SequencerThread::FailedWrite() const {
+    if (m_pSyncLine) return m_strSyncQuery;
     const SubModuleLink& link = *m_app.m_pLink;
     const int index = link.m_nTesterSendIndex;
     return index >= 0 && index < link.m_saTesterCommands.GetSize() ? link.m_saTesterCommands[index] : CString();

@@ -171,6 +171,7 @@ void SequencerThread::PassPoll() {
     const int status = m_app.m_nRunStatus;
     if (status == RUN_STOP_REQUEST || status == RUN_IDLE) {
         EndReplyWait();
+        if (!m_app.m_pSettings->m_bDemo) LeaveLineOutOfStep(true);
         m_app.m_nEngineState = SEQ_PREPARE_SEND;
         return;
     }
@@ -197,6 +198,11 @@ void SequencerThread::PassPoll() {
 void SequencerThread::PassRead() {
     if (!m_app.m_pSettings->m_bDemo) {
         ReadReply();
+        // A sync query's reply: the step is sent once its line is in step.
+        if (m_pSyncLine) {
+            TakeSyncReply();
+            return;
+        }
         LogAnswer();
         if (m_app.m_nEngineState == SEQ_TIMEOUT) return;  // the read failed: the reply is lost
         // The next reply of the step, with a time-out of its own.

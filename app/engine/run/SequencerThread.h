@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "app/engine/bus/ServiceRequestWait.h"
 #include "app/engine/run/DocumentItems.h"
@@ -25,6 +26,7 @@
 
 class CTelvanoApp;
 class CTelvanoDoc;
+class LineSync;
 struct SerialPortConfig;
 class SubModuleLink;
 class TestItems;
@@ -102,6 +104,8 @@ public:
     CString LineClosedText(int channel) const;
     // The step's command that the reply belonged to.
     CString LostCommand() const;
+    // The command list of the active channel (null: a channel without one).
+    const CStringArray* ChannelCommands() const;
     // The tester's command whose write failed.
     CString FailedWrite() const;
     // The last reply the step read on its channel (empty: none).
@@ -134,6 +138,33 @@ public:
     int m_nGoneChannel = 0;
     ReplyLoss m_goneLoss = ReplyLoss::TimedOut;
     CString m_goneMessage;
+
+    // ---- a line brought back in step after a lost reply (BusExchange_Sync.cpp) ----
+
+    // The line of a channel whose replies are kept in step (the Mestor's
+    // lines, an auxiliary GPIB device once its port is known); null for
+    // the auxiliary serial port, whose device has no query of known answer.
+    LineSync* LineOf(int channel) const;
+    // When the step's line is out of step, sends its sync query in place of
+    // the step's commands (true); the step follows once the line is back.
+    bool SendSyncQuery();
+    // SEQ_READ of a sync query's reply: an answer owed or unasked is dropped
+    // and the next one awaited within what is left of the time-out; the
+    // sync answer brings the line back, and the step's commands are sent.
+    void TakeSyncReply();
+    // A lost reply leaves its line out of step with what it may still owe
+    // (see LineSync.h); a sync query's answer lost is owed as well.
+    void NoteLineOutOfStep();
+    // The reply awaited (or the sync answer) is not read: the line is out of
+    // step. sent: its queries went out, and their replies may still come.
+    // Also where a stop ends the wait for a reply: it may come in the next run.
+    void LeaveLineOutOfStep(bool sent);
+    // The queries of the step whose replies were not read.
+    std::vector<CString> UnreadQueries() const;
+    // The line whose sync query awaits its answer (null: none), and the
+    // query as sent.
+    LineSync* m_pSyncLine = nullptr;
+    CString m_strSyncQuery;
 
     // ---- LE device dispatch (LeDispatch.cpp) ----
 
@@ -215,6 +246,9 @@ public:
     // Traces the reply and appends it to the channel's reply list, or
     // reports the read error.
     void LogAnswer();
+    // Reads the counter for the receive time stamp of the trace (only while
+    // the trace is written).
+    void StampReceive();
     // Completion of a byte-wise serial reply in the receive buffer.
     bool IsModemReplyComplete();
     bool IsHciPacketComplete();
@@ -291,6 +325,9 @@ private:
     void SendMainSerial(CString* last);
     const CString* SendAuxGpib(int which);
     void SendAuxSerial(CString* last);
+    // The auxiliary GPIB port (1 to 10) whose name is the device name, in
+    // any case; 0 when none is.
+    int AuxGpibPort(const CString& deviceName) const;
     void PrepareSerialWrite(SerialPortConfig& port, int* bytesSent, bool purgeReceived = true);
     void WriteNotified(SerialPortConfig& port, const std::string& bytes, int* bytesSent);
     // A text command with its line end, as one write sends it. The text is

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/engine/bus/LineSync.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/files/PathLossRecord.h"
 #include "app/engine/run/RunDataLock.h"
@@ -173,6 +174,12 @@ public:
     DWORD m_dwCommError = 0;            // COMM_READ_FAILED after a failed serial read
     int m_nReceived = 0;                // bytes in the receive buffer from a serial port
     std::unique_ptr<BYTE[]> m_pReceiveBuffer{new BYTE[65535]()};  // the reply of the step
+    // Whether each line of the exchange is in step (LineSync.h): the GPIB
+    // devices of the settings by index (0 the Mestor, 1 to 10 the auxiliary
+    // ports), then the Mestor's serial line. Kept from run to run: a reply
+    // lost at the end of one run may come in the next.
+    static constexpr int kMestorSerialLine = kGpibDeviceCount;
+    LineSync m_LineSync[kGpibDeviceCount + 1];
 
     // Opens the trace file and every connection the settings enable; a
     // failure sets RUN_CONNECTION_ERROR and shows its message.

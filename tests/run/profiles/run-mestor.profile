@@ -4,6 +4,8 @@ name Mestor
 service-request
 when (?:\d+;)?\*IDN\?
   reply MESTOR,SIM,1
+when (?:\d+;)?\*OPC\?
+  reply 1
 when (?:\d+;)?POW\?
   reply -3.5
 when (?:\d+;)?SLOW\?
@@ -36,3 +38,14 @@ when (?:\d+;)?HELD4\?
 when (?:\d+;)?HELD5\?
   reply 5
   delay 750
+# A measurement that takes as long as the test wants: its reply comes once
+# the test releases it (RELEASE on the bus), or as the next message comes in
+# (CROSS?), and every reply asked for after it waits behind it.
+when (?:\d+;)?HOLD\?
+  reply 8
+  hold
+when (?:\d+;)?CROSS\?
+  reply 9
+  hold next
+when RELEASE
+  release

@@ -1,0 +1,160 @@
+// A line brought back in step after a lost reply (LineSync.h): before the
+// first step sent on it afterwards, its sync query goes out in place of the
+// step's commands, and what comes before the sync answer is dropped, each
+// reply with a trace line that says so. The step's commands follow once the
+// line is in step; a sync answer that does not come in the step's time-out
+// loses the step's reply as a silent device does.
+#include <cstring>
+#include <string>
+
+#include "app/engine/bus/BusChannels.h"
+#include "app/engine/bus/ConnectionStringIds.h"
+#include "app/engine/bus/LineSync.h"
+#include "app/engine/bus/Queries.h"
+#include "app/engine/run/BusTrace.h"
+#include "app/engine/run/SequencerThread.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "kitbase/SubModuleLink.h"
+#include "platform/strtable.h"
+
+LineSync* SequencerThread::LineOf(int channel) const {
+    const AppSettings& s = *m_app.m_pSettings;
+    auto gpib = [&](int port) { return port >= 1 && port < kGpibDeviceCount ? &m_app.m_LineSync[port] : nullptr; };
+    switch (channel) {
+        case CHANNEL_MAIN_GPIB: return &m_app.m_LineSync[0];
+        case CHANNEL_MAIN_RS232: return &m_app.m_LineSync[CTelvanoApp::kMestorSerialLine];
+        case CHANNEL_AUX1_GPIB: return gpib(s.m_nAux1Device);
+        case CHANNEL_AUX2_GPIB: return gpib(s.m_nAux2Device);
+        default: return nullptr;
+    }
+}
+
+// The Mestor's sync query carries the state prefix of every command to it.
+// An auxiliary device is asked only at the port its name gives, switched
+// on: for any other the step's sending refuses the item as it is.
+bool SequencerThread::SendSyncQuery() {
+    AppSettings& s = *m_app.m_pSettings;
+    SubModuleLink& link = *m_app.m_pLink;
+    const int channel = m_app.m_nActiveChannel;
+    const bool aux1 = channel == CHANNEL_AUX1_GPIB;
+    if (aux1 || channel == CHANNEL_AUX2_GPIB) {
+        const int port = AuxGpibPort(aux1 ? link.m_strAux1Device : link.m_strAux2Device);
+        if (port == 0 || !s.m_GpibDevice[port].m_bEnable) return false;
+        (aux1 ? s.m_nAux1Device : s.m_nAux2Device) = port;
+    }
+    LineSync* line = LineOf(channel);
+    if (!line || !line->OutOfStep()) return false;
+
+    m_pSyncLine = line;
+    line->Begin();
+    const bool mestor = channel == CHANNEL_MAIN_GPIB || channel == CHANNEL_MAIN_RS232;
+    m_strSyncQuery = line->Query();
+    if (mestor) m_strSyncQuery = CString(std::to_string(link.m_nInstrumentState).c_str()) + ";" + m_strSyncQuery;
+    TraceSend(m_strSyncQuery, "");
+    switch (channel) {
+        case CHANNEL_MAIN_GPIB:
+            m_bWriteFailed = !WriteGpib(s.m_GpibDevice[0].m_nDevice, m_strSyncQuery);
+            break;
+        case CHANNEL_MAIN_RS232: {
+            // What came since the loss is not purged: it is owed, and read
+            // and dropped before the answer.
+            int sent = 0;
+            PrepareSerialWrite(s.m_Remote, &sent, false);
+            WriteNotified(s.m_Remote, SerialLine(m_strSyncQuery, s.m_Remote.m_nTermination, false), &sent);
+            break;
+        }
+        default: {
+            const int port = aux1 ? s.m_nAux1Device : s.m_nAux2Device;
+            if (!WriteGpib(s.m_GpibDevice[port].m_nDevice, m_strSyncQuery))
+                RefuseUnreachable(platform::LoadString(platform::AppInstance(),
+                                                       aux1 ? connstr::IDS_GPIB_WRITE_AUX1 : connstr::IDS_GPIB_WRITE_AUX2) +
+                                  "\n" + CString(m_app.GpibDeviceFailure(port, m_nWriteError)));
+            break;
+        }
+    }
+    m_app.m_bAnswerExpected = !m_bWriteFailed && !m_bSendRefused ? 1 : 0;
+    m_nRepliesAwaited = m_app.m_bAnswerExpected;
+    // A sync query not sent leaves nothing to wait for; the line stays out of step.
+    if (m_bSendRefused) m_pSyncLine = nullptr;
+    return true;
+}
+
+void SequencerThread::TakeSyncReply() {
+    if (m_bReplyRefused) {
+        // A reply too long for the buffer has stopped the run.
+        m_app.m_nEngineState = SEQ_PREPARE_SEND;
+        return;
+    }
+    const int channel = m_app.m_nActiveChannel;
+    const bool serial = channel == CHANNEL_MAIN_RS232;
+    if (serial ? (m_app.m_dwCommError & COMM_READ_FAILED) != 0 : (m_app.m_nIbsta & GPIB_STATUS_ERROR) != 0) {
+        ReadFailed();
+        return;
+    }
+    StampReceive();
+    const char* text = reinterpret_cast<const char*>(m_app.m_pReceiveBuffer.get());
+    // As a logged reply: without a control character left of an earlier
+    // reply on the serial line, without its line end on GPIB.
+    const std::string reply =
+        serial ? std::string(m_app.m_nReceived > 0 && static_cast<signed char>(text[0]) < 32 ? text + 1 : text)
+               : bustrace::WithoutLineEnd(text);
+    if (!m_pSyncLine->Take(CString(reply))) {
+        TraceReceive(reply, bustrace::DROPPED_PREFIX);
+        // The next reply, within what is left of the time-out that began
+        // with the sync query.
+        std::memset(m_app.m_pReceiveBuffer.get(), 0, static_cast<size_t>(m_app.m_nReceived) + 1);
+        m_app.m_nReceived = 0;
+        m_bFirstPoll = true;
+        m_dwPollPaceMs = kFirstPollPaceMs;
+        m_app.m_nEngineState = SEQ_POLL;
+        ArmReceive();
+        return;
+    }
+    TraceReceive(reply, "");
+    SendCommands();
+    if (m_bWriteFailed) {
+        LoseReply(ReplyLoss::WriteFailed);
+        return;
+    }
+    m_app.m_nEngineState = SEQ_ARM_RECEIVE;
+}
+
+void SequencerThread::NoteLineOutOfStep() {
+    switch (m_loss) {
+        // Every reply of the walk was read; a closed line brings nothing more.
+        case ReplyLoss::WalkExpired:
+        case ReplyLoss::LineClosed: m_pSyncLine = nullptr; return;
+        case ReplyLoss::TimedOut:
+        case ReplyLoss::ReadFailed: LeaveLineOutOfStep(true); return;
+        // A command the device did not take may have reached it in part.
+        case ReplyLoss::WriteFailed: LeaveLineOutOfStep(false); return;
+    }
+}
+
+void SequencerThread::LeaveLineOutOfStep(bool sent) {
+    LineSync* syncing = m_pSyncLine;
+    m_pSyncLine = nullptr;
+    if (syncing) {
+        syncing->AttemptLost(sent);
+    } else if (LineSync* line = LineOf(m_app.m_nActiveChannel)) {
+        line->Lose(sent ? UnreadQueries() : std::vector<CString>{});
+    }
+}
+
+// On the Mestor's serial line each query of the step has its reply, read in
+// order: those not read are the last ones. Elsewhere the step reads one
+// reply, after its last command.
+std::vector<CString> SequencerThread::UnreadQueries() const {
+    const CStringArray* commands = m_app.m_nActiveChannel == CHANNEL_AUX_RS232 ? nullptr : ChannelCommands();
+    std::vector<CString> unread;
+    if (!commands || commands->IsEmpty()) return unread;
+    if (m_app.m_nActiveChannel == CHANNEL_MAIN_RS232) {
+        int answered = QueryCount(*commands) - m_nRepliesAwaited;
+        for (const CString& command : *commands)
+            if (IsQuery(command) && answered-- <= 0) unread.push_back(command);
+        return unread;
+    }
+    const CString& last = (*commands)[commands->GetSize() - 1];
+    if (IsQuery(last)) unread.push_back(last);
+    return unread;
+}
