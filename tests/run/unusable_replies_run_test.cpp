@@ -17,7 +17,6 @@
 // tester goes before the item's last step.
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -39,6 +38,7 @@
 #include "items/lowenergy/LowLossHunt/LowLossHuntBlocks.h"
 #include "kitbase/ItemFrame.h"
 #include "platform/dialog.h"
+#include "tests/casenames/CaseName.h"
 #include "tests/connections/Station.h"
 #include "tests/run/DelayClock.h"
 #include "tests/run/PluginStation.h"
@@ -482,10 +482,7 @@ TEST_P(UnusableReplies, ANanReplyAtTheLastOfAnyQueryIsShownAsCounted) {
 }
 
 std::string ParamName(const ::testing::TestParamInfo<Plugin>& info) {
-    std::string name;
-    for (const char c : std::string(info.param.name))
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    return name + "_" + std::to_string(info.index);
+    return casenames::FromLabel(info.param.name) + "_" + std::to_string(info.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPlugin, UnusableReplies, ::testing::ValuesIn(kPlugins), ParamName);

@@ -39,6 +39,7 @@
 #include "platform/messages.h"
 #include "platform/module.h"
 #include "platform/strtable.h"
+#include "tests/casenames/CaseName.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 #include "tests/operatorhand/OperatorHand.h"
 
@@ -261,6 +262,7 @@ TEST_F(RunControlWindowTest, TheToolbarNamesTheLoadedSequenceWheneverOneIsLoaded
 // names no sequence file, or a file that loads only in part, is named in a
 // message and no run starts; the program stays open for the operator.
 struct AutostartCase {
+    const char* name;
     std::vector<std::string> args;
     const char* said;
     int steps;  // of the sequence loaded afterwards
@@ -302,9 +304,11 @@ TEST_P(AutostartWindowTest, RunsOnlyTheSequenceNamedWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, AutostartWindowTest,
-    ::testing::Values(AutostartCase{{"-o=BoardX", "-autostart"}, "The switch -o=BoardX names no sequence file", 7},
-                      AutostartCase{{"-o=Trunc.SEQ", "-autostart"},
-                                    "Trunc.SEQ was loaded only in part, so the run is not started", 3}));
+    ::testing::Values(AutostartCase{"NoSequenceFile", {"-o=BoardX", "-autostart"},
+                                    "The switch -o=BoardX names no sequence file", 7},
+                      AutostartCase{"SequenceLoadedInPart", {"-o=Trunc.SEQ", "-autostart"},
+                                    "Trunc.SEQ was loaded only in part, so the run is not started", 3}),
+    casenames::ByName());
 
 TEST_F(RunControlWindowTest, ComboBoxFillsFromTheFolderAndSaysWhenItIsEmpty) {
     Start();

@@ -52,6 +52,7 @@
 #include "kitbase/TestItems.h"
 #include "platform/messages.h"
 #include "platform/runhost.h"
+#include "tests/casenames/CaseName.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
 #include "tests/windowtest/ProgramWindowTest.h"
@@ -260,7 +261,7 @@ TEST_P(SmallScreenLanguageTest, EveryPromptReadsWholeInTheStatusBar) {
     EXPECT_GT(bar->GetStatusWidth(1), 100) << "the run pane did not come back";
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SmallScreenLanguageTest, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Languages, SmallScreenLanguageTest, ::testing::Values(1, 2), casenames::LanguageName);
 
 // The operator saves the sequence from the editor, typing the name with its
 // ".SEQ" over the name the dialog offers (the dialog selects its stem only):
