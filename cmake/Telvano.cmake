@@ -109,21 +109,37 @@ function(telvano_bound_tests)
   endforeach()
 endfunction()
 
-# A GoogleTest executable registered with CTest.
+# A GoogleTest executable registered with CTest. Each of its tests is
+# registered by its own name, as the program lists it: never with the
+# printed value of a parameter, which for a structure or a pointer holds
+# the bytes of addresses and changes from build to build (every
+# parameterized test names its cases, tests/casenames/CaseName.h).
 function(telvano_test name)
   cmake_parse_arguments(T "ISOLATED" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_property(GLOBAL APPEND PROPERTY TELVANO_TEST_PROGRAMS ${name})
   if(TELVANO_TEST_PROCESS STREQUAL "program" AND NOT T_ISOLATED)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "TELVANO_BIN_DIR=${TELVANO_BIN_DIR}"
       TIMEOUT ${TELVANO_PROGRAM_TIMEOUT})
   else()
-    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests NO_PRETTY_VALUES NO_PRETTY_TYPES
       PROPERTIES ENVIRONMENT "TELVANO_BIN_DIR=${TELVANO_BIN_DIR}" TIMEOUT ${TELVANO_TEST_TIMEOUT}
       DISCOVERY_TIMEOUT 60)
   endif()
+endfunction()
+
+# The paths of every GoogleTest program of the build, one a line: written
+# at the end of the top folder, once every program is known
+# (tests/scripts/CMakeLists.txt).
+set(TELVANO_TEST_PROGRAMS_FILE ${CMAKE_BINARY_DIR}/tests/test_programs.txt)
+function(telvano_list_test_programs)
+  get_property(programs GLOBAL PROPERTY TELVANO_TEST_PROGRAMS)
+  list(TRANSFORM programs REPLACE "^(.+)$" "$<TARGET_FILE:\\1>")
+  list(JOIN programs "\n" content)
+  file(GENERATE OUTPUT ${TELVANO_TEST_PROGRAMS_FILE} CONTENT "${content}\n")
 endfunction()
 
 # A fuzzing library (one that defines FuzzFeed and FuzzSeeds, see

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "tests/gpib/Bench.h"
+#include "tests/casenames/CaseName.h"
 
 namespace {
 
@@ -164,6 +165,6 @@ TEST_P(BothAdapters, InterfaceClearReachesTheBusWithOrWithoutName) {
     EXPECT_EQ(clears(), before + 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, BothAdapters, ::testing::Values("Busadapt1", "Busadapt2"));
+INSTANTIATE_TEST_SUITE_P(Adapters, BothAdapters, ::testing::Values("Busadapt1", "Busadapt2"), casenames::ByValue());
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/gpib/Bench.h"
+#include "tests/casenames/CaseName.h"
 
 namespace {
 
@@ -40,6 +41,6 @@ TEST_P(AdapterExports, DefineExactlyTheAdapterFunctions) {
     EXPECT_EQ(DefinedSymbols(gpibtest::BinDir() + "/" + GetParam() + ".so"), kAdapterFunctions);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, AdapterExports, ::testing::Values("Busadapt1", "Busadapt2"));
+INSTANTIATE_TEST_SUITE_P(Adapters, AdapterExports, ::testing::Values("Busadapt1", "Busadapt2"), casenames::ByValue());
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "tests/gpib/Bench.h"
+#include "tests/casenames/CaseName.h"
 
 namespace {
 
@@ -38,6 +39,6 @@ TEST_P(WithoutDriver, EveryCallFailsWithTheErrorBit) {
     std::thread([&] { EXPECT_FALSE(adapter.Failed()); }).join();
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, WithoutDriver, ::testing::Values("Busadapt1", "Busadapt2"));
+INSTANTIATE_TEST_SUITE_P(Adapters, WithoutDriver, ::testing::Values("Busadapt1", "Busadapt2"), casenames::ByValue());
 
 }  // namespace

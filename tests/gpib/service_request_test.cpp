@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/gpib/Bench.h"
+#include "tests/casenames/CaseName.h"
 
 namespace {
 
@@ -175,6 +176,6 @@ TEST_P(ServiceRequest, ArmingAClosedDescriptorFails) {
     adapter->ibonl(open, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Adapters, ServiceRequest, ::testing::Values("Busadapt1", "Busadapt2"));
+INSTANTIATE_TEST_SUITE_P(Adapters, ServiceRequest, ::testing::Values("Busadapt1", "Busadapt2"), casenames::ByValue());
 
 }  // namespace

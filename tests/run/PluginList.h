@@ -5,7 +5,6 @@
 // share). The end item is not among them: it judges no DUT.
 #pragma once
 
-#include <cctype>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "items/lowenergy/LowInterferer/LowInterfererBlocks.h"
 #include "items/lowenergy/LowLossHunt/LowLossHuntBlocks.h"
 #include "kitbase/ItemFrame.h"
+#include "tests/casenames/CaseName.h"
 
 namespace runtest {
 
@@ -115,10 +115,7 @@ inline std::vector<Plugin> EveryPlugin() {
 // place in the list.
 template <class Param>
 std::string PluginTestName(const Param& info) {
-    std::string name;
-    for (const char c : std::string(info.param.name))
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    return name + "_" + std::to_string(info.index);
+    return casenames::FromLabel(info.param.name) + "_" + std::to_string(info.index);
 }
 
 }  // namespace runtest

@@ -57,6 +57,10 @@ public:
         return text;
     }
     std::string Executed() const { return ExecutedSince(0); }
+    size_t Size() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_calls.size();
+    }
     int Count(const std::string& what) const {
         int n = 0;
         for (const Call& call : Calls()) n += call.what == what;
@@ -167,11 +171,16 @@ protected:
     // clock (the test's virtual one where it has one) has moved two hours,
     // far more than any run here takes, or, for a run whose clock stands
     // still, after five minutes of real time, which only a hung run reaches.
+    // A run of scripted items that goes round without a delay is stopped
+    // sooner, after a hundred thousand calls of its items (a hundred times
+    // what the longest run here makes): each call grows the log, which
+    // would fill the memory long before the five minutes are out.
     // The later runs of that test (the next cases of its table) are not
     // started: each would hang the same way.
     void RunToEnd(int status = RUN_RUNNING) {
         constexpr DWORD kRunClockBoundMs = 2 * 60 * 60 * 1000;
         constexpr auto kHungRun = std::chrono::minutes(5);
+        constexpr size_t kCallBound = 100000;
         if (m_bRunHung) {
             ADD_FAILURE() << "not run: an earlier run of this test did not end";
             return;
@@ -179,11 +188,14 @@ protected:
         app.m_nRunStatus = status;
         const DWORD started = platform::GetTickCount();
         const auto hung = std::chrono::steady_clock::now() + kHungRun;
+        const size_t callsBefore = log.Size();
         app.StartRun();
         for (int running = app.m_nRunStatus; running != RUN_IDLE; running = app.m_nRunStatus) {
             const DWORD ran = platform::GetTickCount() - started;
-            if (ran > kRunClockBoundMs || std::chrono::steady_clock::now() > hung) {
-                ADD_FAILURE() << "the run did not end; stopped after " << ran / 1000 << " s on its clock";
+            const size_t calls = log.Size() - callsBefore;
+            if (ran > kRunClockBoundMs || std::chrono::steady_clock::now() > hung || calls > kCallBound) {
+                ADD_FAILURE() << "the run did not end; stopped after " << ran / 1000 << " s on its clock and "
+                              << calls << " calls of its items";
                 m_bRunHung = true;
                 while (running != RUN_IDLE && !app.m_nRunStatus.compare_exchange_weak(running, RUN_STOP_REQUEST)) {
                 }

@@ -130,7 +130,8 @@ TEST_F(RunTest, StopOnFailure) {
             return;
         }
         link.m_nFailedCount += 1;
-        link.m_bFinished = 0;  // the rule overrides what the item wants
+        // The item would take three steps: the rule overrides what it wants.
+        link.m_bFinished = link.m_nStep >= 2;
     };
     Item("B");
     Item("Test End");

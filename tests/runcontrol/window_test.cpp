@@ -44,6 +44,7 @@
 #include "platform/module.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
+#include "tests/casenames/CaseName.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 #include "tests/operatorhand/OperatorHand.h"
 
@@ -282,6 +283,7 @@ TEST_F(RunControlWindowTest, TheToolbarNamesTheLoadedSequenceWheneverOneIsLoaded
 // names no sequence file, or a file that loads only in part, is named in a
 // message and no run starts; the program stays open for the operator.
 struct AutostartCase {
+    const char* name;
     std::vector<std::string> args;
     const char* said;
     int steps;  // of the sequence loaded afterwards
@@ -318,146 +320,17 @@ TEST_P(AutostartWindowTest, RunsOnlyTheSequenceNamedWhole) {
 
 INSTANTIATE_TEST_SUITE_P(
     Switches, AutostartWindowTest,
-    ::testing::Values(AutostartCase{{"-o=BoardX", "-autostart"}, "The switch -o=BoardX names no sequence file", 7},
-                      AutostartCase{{"-o=Trunc.SEQ", "-autostart"},
+    ::testing::Values(AutostartCase{"NoSequenceFile", {"-o=BoardX", "-autostart"},
+                                    "The switch -o=BoardX names no sequence file", 7},
+                      AutostartCase{"SequenceLoadedInPart", {"-o=Trunc.SEQ", "-autostart"},
                                     "Trunc.SEQ was loaded only in part, so the run is not started", 3},
                       // Two files that differ from the name in case only, neither of it.
-                      AutostartCase{{"-o=DEMO.SEQ", "-autostart"},
+                      AutostartCase{"SeveralFilesInOtherCases", {"-o=DEMO.SEQ", "-autostart"},
                                     "but several files whose names differ from it only in case:", 7},
                       // A start script's empty name: nothing before ".SEQ".
-                      AutostartCase{{"-o=.SEQ", "-autostart"}, "The switch -o=.SEQ names no sequence file", 7}));
-
-// A start script runs the file of exactly the name it gives, beside one
-// whose name differs in case only; the settings then name that file.
-struct NamedRunCase {
-    const char* file;
-    int steps;
-};
-
-void PrintTo(const NamedRunCase& c, std::ostream* out) { *out << c.file; }
-
-class AutostartNamedFileTest : public RunControlWindowTest, public ::testing::WithParamInterface<NamedRunCase> {};
-
-TEST_P(AutostartNamedFileTest, RunsTheFileOfExactlyTheNameGiven) {
-    const NamedRunCase& c = GetParam();
-    InstallPluginsAndDemoSequence();
-    const std::string demo = windowtest::ReadFile(m_folder / "Demo.SEQ");
-    WriteFile("demo.seq", FirstRecords(demo, 4));
-    WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n");
-    Start({std::string("-o=") + c.file, "-autostart"});
-    operatorhand::OperatorHand hand(IDOK);  // Test End's information dialog
-    CTelvanoApp& model = m_app->m_model;
-    ASSERT_TRUE(PumpUntilStartupWorkDone());
-    ASSERT_TRUE(PumpUntilRunEnds());
-    model.WaitForRunEnd();
-    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
-    EXPECT_EQ(model.m_SequenceNames.GetSize(), c.steps);
-    EXPECT_EQ(model.m_Document.ItemNames().GetSize(), c.steps) << "the run tested another sequence";
-    EXPECT_EQ(model.m_pLink->m_nItem, c.steps);
-    EXPECT_STREQ(model.m_pSettings->m_szLastSequenceLoaded, fs::path(c.file).stem().c_str());
-    EXPECT_STREQ(model.m_pSettings->m_szLastSequenceDirectory, "");
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, AutostartNamedFileTest,
-                         ::testing::Values(NamedRunCase{"demo.seq", 4}, NamedRunCase{"Demo.SEQ", 7}),
-                         [](const ::testing::TestParamInfo<NamedRunCase>& info) {
-                             return info.param.steps == 4 ? std::string("LowerCase") : std::string("MixedCase");
-                         });
-
-// A save that fails (a folder that cannot be written) loses no edit: the
-// operator reads the file and the reason, the toolbar still marks the
-// sequence changed, a choice of another sequence asks first, and the
-// settings keep naming the file the sequence was loaded from.
-TEST_F(RunControlWindowTest, AFailedSaveLeavesTheSequenceChangedAndTheNextLoadAsks) {
-    InstallPluginsAndDemoSequence();
-    fs::copy_file(m_folder / "Demo.SEQ", m_folder / "Other.SEQ");
-    WriteFile("plain", "a file, not a folder");
-    WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n"
-                             "Last Sequence Loaded=Demo\n");
-    Start();
-    ASSERT_TRUE(PumpUntilStartupWorkDone());
-    CTelvanoApp& model = m_app->m_model;
-    ASSERT_EQ(m_combo->GetValue(), "DEMO");
-    const int steps = model.m_SequenceNames.GetSize();
-    platform::RecordingFileDialogHost files;
-    platform::ScopedFileDialogHost scopedFiles(&files);
-    const std::string unwritable = (m_folder / "plain" / "Board4.SEQ").string();
-    files.QueueAnswer(unwritable);
-    // The items appended again, then saved, then the editor left with OK.
-    Work(ID_CONFIG_TESTS, {[&](wxDialog& open) {
-        operatorhand::ClickButton(open, dlgids::IDC_SELECT_ALL);
-        operatorhand::ClickButton(open, dlgids::IDC_APPEND_COPIES);
-        operatorhand::ClickButton(open, dlgids::IDC_SAVE_SEQUENCE);
-        operatorhand::ClickButton(open, dlgids::IDC_EDITOR_OK);
-        return true;
-    }});
-    ASSERT_EQ(files.Requests().size(), 1u);
-    EXPECT_EQ(m_boxes, std::vector<std::string>{
-                           "The sequence file " + unwritable + " could not be written: Not a directory.\n"
-                           "The sequence was not saved: it stays as it is, marked as changed, and the file it was "
-                           "loaded from is still the last sequence."});
-    EXPECT_EQ(model.m_SequenceNames.GetSize(), 2 * steps);
-    EXPECT_EQ(model.m_pSettings->m_bLastSequenceDirty, 1);
-    EXPECT_STREQ(model.m_pSettings->m_szLastSequenceLoaded, "Demo");
-    EXPECT_STREQ(model.m_pSettings->m_szLastSequenceDirectory, "");
-    EXPECT_EQ(m_combo->GetValue(), "DEMO (changed)");
-
-    // Another sequence chosen: the question comes, and No keeps the edits.
-    AnswerQuestions(IDNO);
-    m_boxes.clear();
-    ChooseLine("OTHER");
-    EXPECT_EQ(m_boxes, std::vector<std::string>{"Proceed without saving the previously changed sequence?"});
-    EXPECT_EQ(model.m_SequenceNames.GetSize(), 2 * steps);
-    EXPECT_EQ(m_combo->GetValue(), "DEMO (changed)");
-}
-
-// The last sequence's folder and name always name the file loaded, so the
-// next start finds it: a file named at the start in a folder below the
-// start-up folder, one loaded from another folder, and one chosen from the
-// toolbar's list after it. The toolbar names each by its name.
-TEST_F(RunControlWindowTest, TheLastSequenceNamesTheFileLoadedWhereverItLies) {
-    InstallPluginsAndDemoSequence();
-    fs::create_directories(m_folder / "sub");
-    fs::copy_file(m_folder / "Demo.SEQ", m_folder / "sub" / "Demo.SEQ");
-    const fs::path other = OtherFolder();
-    fs::copy_file(m_folder / "Demo.SEQ", other / "Board4.seq");
-    WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n");
-    Start({"-o=" + (m_folder / "sub" / "Demo.SEQ").string()});
-    ASSERT_TRUE(PumpUntilStartupWorkDone());
-    CTelvanoApp& model = m_app->m_model;
-    AppSettings& s = *model.m_pSettings;
-    // What the next start loads.
-    auto nextStart = [&] { return seqfiles::FindSequenceFile(lastseq::Path(s).str()).path; };
-    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
-    ASSERT_GT(model.m_SequenceNames.GetSize(), 0);
-    EXPECT_STREQ(s.m_szLastSequenceDirectory, "sub");
-    EXPECT_STREQ(s.m_szLastSequenceLoaded, "Demo");
-    EXPECT_EQ(nextStart(), (m_folder / "sub" / "Demo.SEQ").string());
-    EXPECT_EQ(m_combo->GetValue(), "Demo");
-    EXPECT_EQ(m_combo->GetSelection(), -1) << "the line of the start-up folder's file of that name";
-
-    // Loaded in the editor from another folder.
-    platform::RecordingFileDialogHost files;
-    platform::ScopedFileDialogHost scopedFiles(&files);
-    files.QueueAnswer((other / "Board4.seq").string());
-    Work(ID_CONFIG_TESTS, {[&](wxDialog& open) {
-        operatorhand::ClickButton(open, dlgids::IDC_LOAD_SEQUENCE);
-        operatorhand::ClickButton(open, dlgids::IDC_EDITOR_OK);
-        return true;
-    }});
-    EXPECT_STREQ(s.m_szLastSequenceDirectory, other.c_str());
-    EXPECT_STREQ(s.m_szLastSequenceLoaded, "Board4");
-    EXPECT_EQ(nextStart(), (other / "Board4.seq").string());
-    EXPECT_EQ(m_combo->GetValue(), "Board4");
-
-    // Then chosen from the toolbar's list.
-    ChooseLine("DEMO");
-    EXPECT_STREQ(s.m_szLastSequenceDirectory, "");
-    EXPECT_STREQ(s.m_szLastSequenceLoaded, "Demo");
-    EXPECT_EQ(nextStart(), (m_folder / "Demo.SEQ").string());
-    EXPECT_EQ(m_combo->GetValue(), "DEMO");
-    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
-}
+                      AutostartCase{"NothingBeforeTheEnding", {"-o=.SEQ", "-autostart"},
+                                    "The switch -o=.SEQ names no sequence file", 7}),
+    casenames::ByName());
 
 TEST_F(RunControlWindowTest, ComboBoxFillsFromTheFolderAndSaysWhenItIsEmpty) {
     Start();

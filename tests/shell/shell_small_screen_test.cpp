@@ -67,6 +67,7 @@
 #include "platform/messages.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
+#include "tests/casenames/CaseName.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
 #include "tests/windowtest/ProgramWindowTest.h"
@@ -532,7 +533,7 @@ TEST_P(SmallScreenLanguageTest, ThePauseBoxesOfALostReplyReadWholeOnTheScreen) {
     app.m_nActiveChannel = 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, SmallScreenLanguageTest, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Languages, SmallScreenLanguageTest, ::testing::Values(1, 2), casenames::LanguageName);
 
 // The operator saves the sequence from the editor, typing the name with its
 // ".SEQ" over the name the dialog offers (the dialog selects its stem only):

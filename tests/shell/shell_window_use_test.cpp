@@ -32,6 +32,7 @@
 #include "app/shell/frame/Telvano.h"
 #include "app/shell/report/TelvanoView.h"
 #include "kitbase/SubModuleLink.h"
+#include "tests/casenames/CaseName.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
@@ -103,7 +104,7 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
     model.WaitForRunEnd();
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, RunKeysTest, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Languages, RunKeysTest, ::testing::Values(1, 2), casenames::LanguageName);
 
 class StartUpTest : public windowtest::ProgramWindowTest {
 protected:

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "tests/casenames/CaseName.h"
 #include "tests/itemharness/ItemTesting.h"
 #include "tests/soundcheck/SoundCheckTesting.h"
 
@@ -152,8 +153,7 @@ TEST_P(SoundCheckSteps, EveryStepSendsWhatTheSettingsAskFor) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, SoundCheckSteps, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, SoundCheckSteps, ::testing::ValuesIn(kCases), casenames::ByName());
 
 // The wait after the switch runs on the virtual clock, with the generator
 // on or off.

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "tests/casenames/CaseName.h"
 #include "tests/soundharmonics/SoundHarmonicsTesting.h"
 
 namespace soundharmonicstest {
@@ -132,8 +133,7 @@ TEST_P(SoundHarmonicsSteps, EveryStepSendsWhatTheFrequencyAsksFor) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Frequencies, SoundHarmonicsSteps, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Frequencies, SoundHarmonicsSteps, ::testing::ValuesIn(kCases), casenames::ByName());
 
 TEST_F(SoundHarmonicsTest, TheAudioStateNumberPrefixesEveryCommandAndMinusOneRefuses) {
     harness.UseTester(itemharness::SourcePath("sim/profiles/mestor.profile"));
