@@ -81,7 +81,8 @@ std::string XmlElementName(std::string_view tag, bool keepNonAscii) {
             name += '_';
         }
     }
-    if (name.empty() || name[0] == '.' || name[0] == '-' || (name[0] >= '0' && name[0] <= '9')) name.insert(0, "_");
+    if (name.empty() || name[0] == '.' || name[0] == '-' || (name[0] >= '0' && name[0] <= '9'))
+        name.insert(name.begin(), '_');
     return name;
 }
 

@@ -37,7 +37,9 @@ public:
     const char* c_str() const { return m_s.c_str(); }
     const std::string& str() const { return m_s; }
 
-    CString& operator=(const char* s) { m_s = s ? s : ""; return *this; }
+    // Made whole, then moved in: assigned in place, a short literal inlined
+    // here makes the compiler's string code warn of an overlap it cannot have.
+    CString& operator=(const char* s) { m_s = std::string(s ? s : ""); return *this; }
     CString& operator=(char c) { m_s.assign(1, c); return *this; }
     CString& operator+=(const CString& s) { m_s += s.m_s; return *this; }
     CString& operator+=(const char* s) { if (s) m_s += s; return *this; }

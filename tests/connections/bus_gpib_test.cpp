@@ -29,7 +29,10 @@ protected:
             return path;
         }();
         static std::string bus = "20=" + bench + ":5=" + bench + ":7=" + broken + ":17=" + overlong;
-        for (int a = 8; a <= 16; ++a) bus += ":" + std::to_string(a) + "=" + bench;
+        for (int a = 8; a <= 16; ++a) {
+            const std::string address = std::to_string(a);
+            bus += ":" + address + "=" + bench;
+        }
         kBus = bus.c_str();
         ASSERT_TRUE(station::BindSimulatedGpib(app, kBus));
         AppSettings& s = Settings();

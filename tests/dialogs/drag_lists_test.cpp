@@ -65,7 +65,10 @@ protected:
     bool OnInitDialog() override {
         for (const std::string& name : m_available) Controls().AddString(kAvailable, name.c_str());
         m_source.SortItems();
-        for (int i = 0; i < m_nRows; ++i) Controls().AddString(kSelected, ("r" + std::to_string(i)).c_str());
+        for (int i = 0; i < m_nRows; ++i) {
+            const std::string number = std::to_string(i);
+            Controls().AddString(kSelected, ("r" + number).c_str());
+        }
         return Dialog::OnInitDialog();
     }
     void OnSelChange(int id) override {

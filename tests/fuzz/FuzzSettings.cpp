@@ -94,12 +94,16 @@ std::vector<std::string> FuzzSeeds() {
     FuzzWriteFile("TestHistory.ini", "");
     station.app.LoadSettings();
     station.app.SaveSettings();
+    // The first byte of a seed picks the file its text goes to.
+    const auto seed = [](char file, std::string text) {
+        text.insert(text.begin(), file);
+        return text;
+    };
     std::vector<std::string> seeds = {
-        std::string(1, '\0') + FuzzReadFile("Telvano.ini"),
-        std::string(1, '\1') + FuzzReadFile("TestHistory.ini"),
-        std::string(1, '\0') + "[Available Test Item Filter]\nValid Element Count=3\nElement at Index 0=Alpha\nElement at Index 2=Alpha\nElement at Index 7=Beta\n",
-        std::string(1, '\1') +
-            "[Test Report History]\nEntry No.0 Filename=\"  C:\\Reports\\a.mrp \"\nNo.0 Passed=1\nNo.0 Executed=x\n",
+        seed('\0', FuzzReadFile("Telvano.ini")),
+        seed('\1', FuzzReadFile("TestHistory.ini")),
+        seed('\0', "[Available Test Item Filter]\nValid Element Count=3\nElement at Index 0=Alpha\nElement at Index 2=Alpha\nElement at Index 7=Beta\n"),
+        seed('\1', "[Test Report History]\nEntry No.0 Filename=\"  C:\\Reports\\a.mrp \"\nNo.0 Passed=1\nNo.0 Executed=x\n"),
     };
     return seeds;
 }

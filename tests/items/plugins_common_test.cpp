@@ -1662,8 +1662,9 @@ std::string OlderForm(std::string file, const std::string& name, const std::vect
     for (const char* key : keys) {
         CString tag;
         link.ConvertToTag(tag, key);
-        replaceAll("<" + tag.str() + ">", "<" + OlderTag(key) + ">");
-        replaceAll("</" + tag.str() + ">", "</" + OlderTag(key) + ">");
+        const std::string older = OlderTag(key);
+        replaceAll("<" + tag.str() + ">", "<" + older + ">");
+        replaceAll("</" + tag.str() + ">", "</" + older + ">");
     }
     replaceAll("<ident>" + kitbase::XmlEscaped(name) + "</ident>", "<ident>" + name + "</ident>");
     return file;

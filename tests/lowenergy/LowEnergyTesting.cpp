@@ -37,8 +37,14 @@ std::vector<std::string> Requests(const itemharness::RunResult& run) {
     std::vector<std::string> requests;
     for (const auto& r : run.leRequestLog) {
         const bool test = r.request == LE_REQ_TRANSMITTER_TEST || r.request == LE_REQ_RECEIVER_TEST;
-        requests.push_back(std::to_string(r.step) + ":" + std::to_string(r.request) +
-                           (test ? "," + std::to_string(r.channel) : ""));
+        std::string request = std::to_string(r.step);
+        request += ':';
+        request += std::to_string(r.request);
+        if (test) {
+            request += ',';
+            request += std::to_string(r.channel);
+        }
+        requests.push_back(request);
     }
     return requests;
 }

@@ -122,7 +122,10 @@ TEST_F(LowsuiteTest, EveryQuantityReadsItsOwnReplyPositions) {
     d.P().nChannelIndex = 2;
     // Part i reads i.
     std::string reply;
-    for (int i = 0; i < 32; ++i) reply += (i ? "," : "") + std::to_string(i);
+    for (int i = 0; i < 32; ++i) {
+        if (i) reply += ',';
+        reply += std::to_string(i);
+    }
     d.Evaluate(5, reply);
     d.Evaluate(6, reply);
     // The average's part of each group, in block order.

@@ -101,7 +101,10 @@ TEST_F(NeighbourLeakTest, WalkRowsShowTheLimitOfTheirDistance) {
     EXPECT_EQ(row(1, 20), " 20 (Exception, Limit set to -20.00 dBm) | false,-20d,0d,dBm,0,0)");
     EXPECT_EQ(row(1, 36), " 36 | false,-40d,0d,dBm,0,0)");
     EXPECT_EQ(row(1, 37), " 37 | false,-20d,0d,dBm,0,0)");
-    for (int i : {38, 39, 40}) EXPECT_EQ(row(1, i), " " + std::to_string(i) + " | false,false,0d,dBm,0,0)");
+    for (int i : {38, 39, 40}) {
+        const std::string channel = std::to_string(i);
+        EXPECT_EQ(row(1, i), " " + channel + " | false,false,0d,dBm,0,0)");
+    }
     EXPECT_EQ(row(1, 41), " 41 | false,-20d,0d,dBm,0,0)");
     EXPECT_EQ(row(1, 78), " 78 | false,-40d,0d,dBm,0,0)");
     EXPECT_EQ(row(0, 1), " 1 | false,-20d,0d,dBm,0,0)");

@@ -61,7 +61,10 @@ TEST(Numbers, ValuesAreThoseOfStrtodToTheBit) {
         for (int d = 0; d < whole; ++d) text += static_cast<char>('0' + random() % 10);
         if (fraction > 0 || whole == 0) text += '.';
         for (int d = 0; d < fraction || (whole == 0 && d == 0); ++d) text += static_cast<char>('0' + random() % 10);
-        if (random() % 2) text += "e" + std::to_string(static_cast<int>(random() % 700) - 350);
+        if (random() % 2) {
+            text += 'e';
+            text += std::to_string(static_cast<int>(random() % 700) - 350);
+        }
         expectLikeStrtod(text);
     }
 }

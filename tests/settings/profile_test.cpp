@@ -386,9 +386,10 @@ TEST(Profile, ManyWritesToOneProfileSaveTheLastOfEach) {
     ASSERT_TRUE(ini.Load());
     const std::string filler(300, 'v');
     for (int i = 0; i < 500; ++i) {
-        ini.Set("a", "K", filler + std::to_string(i));
-        ini.Set("A", "n" + std::to_string(i % 3), std::to_string(i));
-        ini.Set("B", "x", std::to_string(i));
+        const std::string number = std::to_string(i), third = std::to_string(i % 3);
+        ini.Set("a", "K", filler + number);
+        ini.Set("A", "n" + third, number);
+        ini.Set("B", "x", number);
         ini.Set("A", "keep", "as it is");  // the same value again leaves the line as it is
         if (i % 7 == 0) ini.RemoveKey("A", "n1");
         EXPECT_EQ(ini.Get("B", "x"), std::to_string(i));
@@ -517,18 +518,20 @@ TEST(Profile, AProfileGrownByManyWritesFindsEveryKeyAsBefore) {
     ProfileFile ini(file);
     ASSERT_TRUE(ini.Load());
     for (int i = 0; i < 300; ++i) {
-        ini.Set("S", "key " + std::to_string(i), std::to_string(i));
-        if (i % 6 == 0) ini.Set("N" + std::to_string(i), "d", "n" + std::to_string(i));
+        const std::string number = std::to_string(i);
+        ini.Set("S", "key " + number, number);
+        if (i % 6 == 0) ini.Set("N" + number, "d", "n" + number);
     }
     ini.Set("s", "D", "changed");  // the first "d" of [S] takes the write
     const auto check = [](const ProfileFile& profile) {
         EXPECT_EQ(profile.Get("S", "d"), "changed");
         EXPECT_EQ(profile.Get("T", "D"), "t");
         for (int i = 0; i < 300; ++i) {
-            EXPECT_EQ(profile.Get("s", "KEY " + std::to_string(i)), std::to_string(i));
-            EXPECT_EQ(profile.Get("T", "key " + std::to_string(i)), std::nullopt);
+            const std::string number = std::to_string(i);
+            EXPECT_EQ(profile.Get("s", "KEY " + number), number);
+            EXPECT_EQ(profile.Get("T", "key " + number), std::nullopt);
             if (i % 6 == 0) {
-                EXPECT_EQ(profile.Get("n" + std::to_string(i), "D"), "n" + std::to_string(i));
+                EXPECT_EQ(profile.Get("n" + number, "D"), "n" + number);
             }
         }
     };
@@ -554,8 +557,9 @@ TEST(Profile, RoomMadeAheadChangesNothingAWriterDoes) {
     } rooms[] = {{0, 0}, {1, 1}, {4, 16}, {300, 24 * 300}, {5000, 1}};
     auto writeAll = [](ProfileFile& ini) {
         for (int i = 0; i < 200; ++i) {
-            ini.Set(i % 3 ? "S" : "T", "key " + std::to_string(i), std::string(static_cast<size_t>(i % 40), 'v'));
-            if (i % 50 == 0) ini.Set("N" + std::to_string(i), "k", " n ");
+            const std::string number = std::to_string(i);
+            ini.Set(i % 3 ? "S" : "T", "key " + number, std::string(static_cast<size_t>(i % 40), 'v'));
+            if (i % 50 == 0) ini.Set("N" + number, "k", " n ");
         }
         ini.Set("s", "K", "changed");
     };

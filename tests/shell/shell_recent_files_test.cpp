@@ -92,7 +92,10 @@ TEST_F(RecentFilesTest, TenNewestFirstWithARepeatMovedToTheTop) {
     Start({"cmd.MRP"});
     EXPECT_EQ(Listed(), (Paths{P("cmd.MRP"), P("old.MRP"), P("older.MRP")}));
 
-    for (int n = 1; n <= 12; ++n) ASSERT_TRUE(m_frame->SaveReport(P("r" + std::to_string(n) + ".MRP").c_str()));
+    for (int n = 1; n <= 12; ++n) {
+        const std::string number = std::to_string(n);
+        ASSERT_TRUE(m_frame->SaveReport(P("r" + number + ".MRP").c_str()));
+    }
     ASSERT_TRUE(m_frame->OpenReport(P("r5.MRP").c_str()));
     const Paths expected = {P("r5.MRP"), P("r12.MRP"), P("r11.MRP"), P("r10.MRP"), P("r9.MRP"),
                             P("r8.MRP"), P("r7.MRP"),  P("r6.MRP"),  P("r4.MRP"),  P("r3.MRP")};

@@ -341,7 +341,8 @@ TEST_P(SmallScreenLanguageTest, TheSoftkeyDialogThePrintPreviewAndTheSmallWindow
                  const wxRect frame = group->GetScreenRect();
                  for (wxWindow* inner : group->GetChildren()) {
                      const wxRect r = inner->GetScreenRect();
-                     const std::string what = "\"" + inner->GetLabel().utf8_string() + "\" at " + Place(r);
+                     const std::string label = inner->GetLabel().utf8_string();
+                     const std::string what = "\"" + label + "\" at " + Place(r);
                      EXPECT_GE(r.x - frame.x, room) << what;
                      EXPECT_GE(frame.GetRight() - r.GetRight(), room) << what;
                      if (dynamic_cast<wxTextCtrl*>(inner)) {

@@ -192,7 +192,10 @@ TEST_F(SoundHarmonicsReport, EveryBarStaysEmptyWithoutAThdOrAFundamental) {
         EXPECT_EQ(heights, std::vector<int>(36, 0));
         const std::vector<std::string> texts = Texts(dc);
         EXPECT_TRUE(Has(texts, c.subtitle));
-        for (int k = 1; k <= 9; ++k) EXPECT_TRUE(Has(texts, "d" + std::to_string(k))) << k;
+        for (int k = 1; k <= 9; ++k) {
+            const std::string harmonic = std::to_string(k);
+            EXPECT_TRUE(Has(texts, "d" + harmonic)) << k;
+        }
     }
 }
 

@@ -38,7 +38,10 @@ inline std::string Bandwidth(const std::string& peak, const std::string& low, co
 // n trace values: value i is -i / 10.
 inline std::string TraceReply(int n) {
     std::string text;
-    for (int i = 0; i < n; ++i) text += (i ? "," : "") + std::to_string(-i / 10.0);
+    for (int i = 0; i < n; ++i) {
+        if (i) text += ',';
+        text += std::to_string(-i / 10.0);
+    }
     return text;
 }
 

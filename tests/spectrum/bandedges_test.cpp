@@ -32,7 +32,10 @@ RunOptions InCall() {
 // n spectrum values: value i is -i.
 std::string Values(int n) {
     std::string text;
-    for (int i = 0; i < n; ++i) text += (i ? "," : "") + std::to_string(-i);
+    for (int i = 0; i < n; ++i) {
+        if (i) text += ',';
+        text += std::to_string(-i);
+    }
     return text;
 }
 
