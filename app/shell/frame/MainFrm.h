@@ -95,10 +95,16 @@ public:
     // Saves the report shown; a saved file goes first into the list.
     bool SaveReport(const char* path);
     void AddToRecentFiles(const char* path);
+    // File > Open Report and File > Save Report As: the file chosen by the
+    // operator.
+    void OpenChosenReport();
+    void SaveReportAs();
     std::unique_ptr<RecentFileList> m_pRecentFiles;
 
 private:
     void BuildMenus();
+    // The menus' keys as the frame's own (after BuildMenus).
+    void InstallMenuKeys();
     void BuildToolBars();
     void BuildStatusBar();
     void OnCommand(wxCommandEvent& event);

@@ -1,12 +1,21 @@
-// The main frame's report files: opening and saving the report shown, and
-// the recent-file list of the File menu that both feed.
+// The main frame's report files: opening and saving the report shown (File >
+// Open Report, Save Report As), and the recent-file list of the File menu
+// that both feed.
+#include <string>
+
 #include <wx/event.h>
+#include <wx/filedlg.h>
 
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/run/RecentFileList.h"
 #include "app/shell/report/TelvanoView.h"
+#include "app/shell/frame/FrameTexts.h"
+#include "app/shell/toolkit/WxFileDialogs.h"
+#include "platform/filedialog.h"
+
+using frametexts::T;
 
 void CMainFrame::CreateRecentFileList(wxMenu* fileMenu) {
     m_pRecentFiles = std::make_unique<RecentFileList>(m_app.AppFilePath("Telvano.ini").str());
@@ -24,6 +33,26 @@ bool CMainFrame::OpenReport(const char* path) {
     m_app.m_pSettings->m_bViewResetPending = 1;
     m_pView->OnReportRefresh();
     return true;
+}
+
+void CMainFrame::OpenChosenReport() {
+    const AppSettings& s = *m_app.m_pSettings;
+    wxFileDialog dialog(this, T("Open Report", "Bericht öffnen"), s.m_szLastReportDirectory, "",
+                        CaseInsensitiveWildcard("Telvano Files (*.mrp)|*.mrp"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK) return;
+    OpenReport(dialog.GetPath().utf8_string().c_str());
+}
+
+void CMainFrame::SaveReportAs() {
+    const AppSettings& s = *m_app.m_pSettings;
+    platform::FileDialogRequest request;
+    request.title = T("Save Report", "Bericht speichern").utf8_string();
+    request.initialFolder = s.m_szLastReportDirectory;
+    request.filter = "Telvano Files (*.mrp)|*.mrp";
+    request.defaultExtension = "mrp";
+    request.flags = platform::OFN_OVERWRITEPROMPT | platform::OFN_HIDEREADONLY | platform::OFN_PATHMUSTEXIST;
+    std::string path;
+    if (platform::AskFileName(request, path)) SaveReport(path.c_str());
 }
 
 bool CMainFrame::SaveReport(const char* path) {

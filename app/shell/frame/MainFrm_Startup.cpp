@@ -1,0 +1,84 @@
+// The main frame's timer work beside its panes: the start-up load of the
+// last sequence and the autostart rule (a run asked for at the start tests
+// only with the sequence named for it, whole), and a restart of the run
+// once it is idle.
+#include <wx/event.h>
+
+#include "app/engine/settings/AppSettings.h"
+#include "app/engine/files/LastSequence.h"
+#include "app/engine/files/SequenceFiles.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "app/shell/frame/FrameTexts.h"
+#include "app/shell/frame/MainFrm.h"
+#include "app/shell/frame/Telvano.h"
+#include "app/shell/toolkit/ResourceIds.h"
+#include "platform/messages.h"
+
+namespace {
+
+using frametexts::CommandText;
+using frametexts::CopyText;
+using frametexts::FromApp;
+using frametexts::T;
+}  // namespace
+
+void CMainFrame::OnTimerTick(DWORD time) {
+    if (!m_wndStatusBar) return;
+    AppSettings& s = *m_app.m_pSettings;
+    if (!m_bHelpOverBar) RefreshPanes(time);
+
+    if (m_bRestartPending) RestartWhenIdle();
+
+    if (m_app.m_bStartupPending == 1 && ++m_nStartupTicks == 10) {
+        // A run the operator started before this tick reads the sequence it
+        // has: loading over it would change the steps under the sequencer.
+        // A file that holds no sequence leaves the one loaded before, and
+        // the settings keep naming that one.
+        const bool load = s.m_szLastSequenceLoaded[0] && s.m_bLastSequenceDirty == 0 && m_app.m_nRunStatus == RUN_IDLE;
+        const bool loaded = !load || m_app.LoadSequence(lastseq::Path(s).c_str(), 0);
+        if (!loaded) m_shell.m_cmdInfo.KeepReplacedSequence(s);
+        m_app.m_bStartupPending = 0;
+        // A sequence kept because it was changed, or because the one named
+        // did not load, is named too: the station never shows no sequence
+        // while one is loaded.
+        NameLoadedSequence();
+        if (!StartupSequenceMayRun(load, loaded)) s.m_nAutostartState = 0;
+        if (s.m_nAutostartState == 1) m_shell.OnRunStart();
+    }
+}
+
+// A run asked for at the start tests with the sequence named for it, whole:
+// when that did not load (the operator has seen why), when the switch named
+// no sequence file, or when the file gave only a part of its records, the
+// DUT is not tested with another or a shorter sequence. The operator, told
+// why, starts a run.
+bool CMainFrame::StartupSequenceMayRun(bool attempted, bool loaded) {
+    const AppSettings& s = *m_app.m_pSettings;
+    const CString& noSequence = m_shell.m_cmdInfo.m_strNoSequenceSwitch;
+    if (!noSequence.IsEmpty()) {
+        platform::MessageBox(
+            wxString::Format(FromApp(shellstr::IDS_NO_SEQUENCE_SWITCH), wxString::FromUTF8(noSequence.c_str()))
+                .utf8_string(),
+            "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (s.m_nAutostartState != 1) return true;
+    if (attempted && !loaded) return false;
+    if (!m_shell.m_cmdInfo.m_strSequenceFile.IsEmpty() && !attempted) return false;
+    if (attempted && m_app.LoadedInPart()) {
+        const std::string file = seqfiles::FindSequenceFile(lastseq::Path(s).str()).path;
+        platform::MessageBox(
+            wxString::Format(FromApp(shellstr::IDS_AUTOSTART_IN_PART), wxString::FromUTF8(file.c_str())).utf8_string(),
+            "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return false;
+    }
+    return true;
+}
+
+void CMainFrame::RestartWhenIdle() {
+    if (!m_bRestartPending || m_app.m_nRunStatus != RUN_IDLE) return;
+    m_bRestartPending = false;
+    wxCommandEvent start(wxEVT_MENU, MenuId(ID_RUN_START));
+    wxPostEvent(this, start);
+}
+
