@@ -41,7 +41,9 @@ inline wxString CommandText(int command) {
 }
 
 // The status-bar prompt of a command: its text up to the line break.
+inline wxString Prompt(int command) { return CommandText(command).BeforeFirst('\n'); }
 
+// A text copied into a settings field, cut to its size.
 inline void CopyText(char* field, size_t size, const char* text) {
     std::snprintf(field, size, "%s", text ? text : "");
 }

@@ -21,8 +21,6 @@
 
 namespace {
 
-using frametexts::CommandText;
-using frametexts::CopyText;
 using frametexts::FromApp;
 using frametexts::T;
 

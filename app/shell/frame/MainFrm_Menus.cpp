@@ -15,14 +15,10 @@
 
 namespace {
 
-using frametexts::CommandText;
-using frametexts::CopyText;
-using frametexts::FromApp;
+using frametexts::Prompt;
 using frametexts::T;
 
-
-// The tool tip of a command's button: its text after the line break, else
-
+// Every menu entry gets the prompt of its command.
 void SetPrompts(wxMenu& menu) {
     for (wxMenuItem* item : menu.GetMenuItems()) {
         if (item->IsSubMenu())
@@ -32,7 +28,7 @@ void SetPrompts(wxMenu& menu) {
     }
 }
 
-
+// Every key of the menus, for the frame's own table.
 void CollectMenuKeys(const wxMenu& menu, std::vector<wxAcceleratorEntry>& keys) {
     for (const wxMenuItem* item : menu.GetMenuItems()) {
         if (item->IsSubMenu()) {

@@ -8,6 +8,7 @@
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/run/SEQComboBox.h"
 #include "app/shell/run/SequenceList.h"
+#include "platform/messages.h"
 
 using frametexts::FromApp;
 

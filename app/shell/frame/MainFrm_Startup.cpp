@@ -14,13 +14,7 @@
 #include "app/shell/toolkit/ResourceIds.h"
 #include "platform/messages.h"
 
-namespace {
-
-using frametexts::CommandText;
-using frametexts::CopyText;
 using frametexts::FromApp;
-using frametexts::T;
-}  // namespace
 
 void CMainFrame::OnTimerTick(DWORD time) {
     if (!m_wndStatusBar) return;

@@ -17,11 +17,7 @@
 
 namespace {
 
-using frametexts::CommandText;
-using frametexts::CopyText;
 using frametexts::FromApp;
-using frametexts::T;
-
 
 // Status bar panes, in order, and their ids.
 constexpr int kPaneIds[5] = {0, ID_INDICATOR_RUN, ID_INDICATOR_COUNTS, ID_INDICATOR_CLOCK, ID_INDICATOR_YIELD};

@@ -20,15 +20,16 @@
 namespace {
 
 using frametexts::CommandText;
-using frametexts::CopyText;
 using frametexts::FromApp;
+using frametexts::Prompt;
 using frametexts::T;
 
+// The tool tip of a command's button: its text after the line break, else
+// the button's label.
 wxString ToolTip(int command, const wxString& label) {
     const wxString tip = CommandText(command).AfterFirst('\n');
     return tip.empty() ? label : tip;
 }
-
 
 }  // namespace
 
