@@ -1,11 +1,12 @@
 // Saves over the files the demo run's autosave wrote, their names in upper
 // case, with a name typed in the window's file dialog in another case or
 // without its extension: each save asks before it replaces the file, and a
-// Return keeps it.
+// Return keeps it. The same for a chart picture saved over one in upper case.
 // Each test runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/shell/frame/Telvano.h"
 #include "app/shell/report/TelvanoView.h"
 #include "app/shell/toolkit/ResourceIds.h"
+#include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
 namespace fs = std::filesystem;
@@ -24,21 +26,33 @@ using windowtest::ReadFile;
 class SaveQuestion : public windowtest::ProgramWindowTest {
 protected:
     SaveQuestion() : ProgramWindowTest("telvano-save-question") {}
+
+    // The demo run's report, shown in the window.
+    void ShowDemoReport() {
+        ASSERT_EQ(RunDemoProgram(), 0);
+        Start();
+        ASSERT_TRUE(PumpUntilStartupWorkDone());
+        const fs::path report = m_folder / "AUTOSAVE" / "P_00000001.MRP";
+        ASSERT_TRUE(App().m_Document.OnOpenDocument(report.string().c_str()));
+        m_frame->m_pView->Refresh();
+        m_frame->m_pView->Update();
+        Pump(300);
+    }
+
+    // The folder's file names.
+    static std::vector<std::string> Listing(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        return names;
+    }
 };
 
 }  // namespace
 
 TEST_F(SaveQuestion, ASaveOverAnAutosavedFileAsksAndAReturnKeepsIt) {
-    ASSERT_EQ(RunDemoProgram(), 0);
+    ASSERT_NO_FATAL_FAILURE(ShowDemoReport());
     const fs::path autosave = m_folder / "AUTOSAVE";
-    ASSERT_TRUE(fs::exists(autosave / "P_00000001.MRP"));
     ASSERT_TRUE(fs::exists(autosave / "P_00000001.TXT"));
-    Start();
-    ASSERT_TRUE(PumpUntilStartupWorkDone());
-    ASSERT_TRUE(App().m_Document.OnOpenDocument((autosave / "P_00000001.MRP").string().c_str()));
-    m_frame->m_pView->Refresh();
-    m_frame->m_pView->Update();
-    Pump(300);
 
     const struct {
         const char* what;
@@ -54,12 +68,7 @@ TEST_F(SaveQuestion, ASaveOverAnAutosavedFileAsksAndAReturnKeepsIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string before = ReadFile(c.existing);
-        const std::vector<std::string> filesBefore = [&] {
-            std::vector<std::string> names;
-            for (const auto& entry : fs::directory_iterator(c.existing.parent_path()))
-                names.push_back(entry.path().filename().string());
-            return names;
-        }();
+        const std::vector<std::string> filesBefore = Listing(c.existing.parent_path());
         const SaveAttempt attempt = TypeNameAndReturn(c.command, c.typed);
         EXPECT_EQ(attempt.shown, 2);
         ASSERT_EQ(attempt.asked.size(), 1u);
@@ -67,9 +76,34 @@ TEST_F(SaveQuestion, ASaveOverAnAutosavedFileAsksAndAReturnKeepsIt) {
                   "The file " + c.existing.string() + " already exists.\nDo you want to replace it?");
         EXPECT_EQ(attempt.styles[0] & platform::MB_TYPEMASK, platform::MB_YESNO);
         EXPECT_EQ(ReadFile(c.existing), before);
-        std::vector<std::string> filesAfter;
-        for (const auto& entry : fs::directory_iterator(c.existing.parent_path()))
-            filesAfter.push_back(entry.path().filename().string());
-        EXPECT_EQ(filesAfter.size(), filesBefore.size());
+        EXPECT_EQ(Listing(c.existing.parent_path()).size(), filesBefore.size());
     }
+}
+
+TEST_F(SaveQuestion, AChartPictureSavedOverOneInUpperCaseAsksAndAReturnKeepsIt) {
+    ASSERT_NO_FATAL_FAILURE(ShowDemoReport());
+    const fs::path existing = m_folder / "CHART1.BMP";
+    std::ofstream(existing, std::ios::binary) << "kept";
+    const std::vector<std::string> filesBefore = Listing(m_folder);
+    CTelvanoView& view = *m_frame->m_pView;
+    operatorhand::OperatorHand toFile(IDC_COPY_FILE);
+    const SaveAttempt attempt = TypeNameAndReturn(
+        [&] {
+            // The operator goes down the report with right clicks until one
+            // lands on the chart and offers its copy.
+            for (int y = 0; y < 40000 && toFile.Answered().empty(); y += 4) {
+                wxMouseEvent click(wxEVT_RIGHT_DOWN);
+                click.m_x = 40;
+                click.m_y = y;
+                view.GetEventHandler()->ProcessEvent(click);
+            }
+        },
+        m_folder / "chart1.bmp");
+    ASSERT_EQ(toFile.Answered().size(), 1u) << "no chart in the report";
+    EXPECT_EQ(attempt.shown, 2);
+    ASSERT_EQ(attempt.asked.size(), 1u);
+    EXPECT_EQ(attempt.asked[0], "The file " + existing.string() + " already exists.\nDo you want to replace it?");
+    EXPECT_EQ(attempt.styles[0] & platform::MB_TYPEMASK, platform::MB_YESNO);
+    EXPECT_EQ(ReadFile(existing), "kept");
+    EXPECT_EQ(Listing(m_folder).size(), filesBefore.size());
 }

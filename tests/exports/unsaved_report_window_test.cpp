@@ -1,7 +1,8 @@
 // The demo sequence started by "autostart" in a copy of the sample start-up
 // folder whose report cannot be saved: the operator is told which files
 // were not written and why, and after OK the program stays open with the
-// report, which File > Save Report As then keeps.
+// report, which File > Save Report As then keeps. An export the operator
+// asks for that cannot be written names its file and the reason.
 // Each test runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 
 #include "app/engine/run/RunStatus.h"
 #include "app/engine/run/TelvanoApp.h"
+#include "app/shell/report/TelvanoView.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "kitbase/SubModuleLink.h"
 #include "tests/operatorhand/OperatorHand.h"
@@ -81,6 +83,11 @@ std::string BoxText(wxDialog& box) {
 class UnsavedReport : public windowtest::ProgramWindowTest, public ::testing::WithParamInterface<Fault> {
 protected:
     UnsavedReport() : ProgramWindowTest("telvano-unsaved") {}
+};
+
+class UnwrittenExport : public windowtest::ProgramWindowTest {
+protected:
+    UnwrittenExport() : ProgramWindowTest("telvano-unwritten-export") {}
 };
 
 }  // namespace
@@ -164,3 +171,21 @@ TEST_P(UnsavedReport, TheProgramStaysOpenWithTheReportAndSaysHowToKeepIt) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, UnsavedReport, ::testing::ValuesIn(kFaults),
                          [](const ::testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+
+TEST_F(UnwrittenExport, TheBoxNamesTheFileAndTheReason) {
+    ASSERT_TRUE(CopySampleFolder());
+    fs::copy_file(fs::path(EXPORTS_REPORTS_DIR) / "demo.MRP", m_folder / "demo.MRP");
+    WriteFile("blocker", "a plain file");
+    Start();
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    ASSERT_TRUE(App().m_Document.OnOpenDocument((m_folder / "demo.MRP").string().c_str()));
+    m_frame->m_pView->Refresh();
+    m_frame->m_pView->Update();
+    Pump(300);
+    const fs::path file = m_folder / "blocker" / "r.XML";
+    App().m_strExportFile = file.string().c_str();
+    m_boxes.clear();
+    ASSERT_TRUE(m_frame->m_pView->ExportTo(ExportTarget::Xml));
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0], "Error while writing the export file !\n" + file.string() + ": Not a directory");
+}

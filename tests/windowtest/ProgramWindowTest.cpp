@@ -306,6 +306,11 @@ void ProgramWindowTest::ChooseCommand(int command) {
 }
 
 ProgramWindowTest::SaveAttempt ProgramWindowTest::TypeNameAndReturn(int command, const fs::path& typed) {
+    return TypeNameAndReturn([&] { ChooseCommand(command); }, typed);
+}
+
+ProgramWindowTest::SaveAttempt ProgramWindowTest::TypeNameAndReturn(const std::function<void()>& save,
+                                                                    const fs::path& typed) {
     SaveAttempt attempt;
     m_app->m_pHost->SetBoxPresenter([&](const std::string& text, const std::string&, UINT style) {
         attempt.asked.push_back(text);
@@ -341,7 +346,7 @@ ProgramWindowTest::SaveAttempt ProgramWindowTest::TypeNameAndReturn(int command,
         }
     });
     hand.Start(80);
-    ChooseCommand(command);
+    save();
     hand.Stop();
     m_app->m_pHost->SetBoxPresenter(m_app->m_boxPresenter);
     return attempt;

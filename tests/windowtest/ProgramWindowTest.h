@@ -144,6 +144,9 @@ protected:
         std::vector<UINT> styles;        // their box styles
     };
     SaveAttempt TypeNameAndReturn(int command, const fs::path& typed);
+    // The same for a save that the operator starts otherwise (save: until
+    // the file dialog has been dealt with).
+    SaveAttempt TypeNameAndReturn(const std::function<void()>& save, const fs::path& typed);
 
     // Chooses the command from its menu while the operator's hand works
     // the dialogs it opens through the stages, looking every 80 ms; a stage
