@@ -476,17 +476,23 @@ void ExpectEveryLineOnTheScreen(wxDialog& box, const std::string& text) {
     const wxRect screen = wxDisplay(0u).GetClientArea();
     EXPECT_TRUE(screen.Contains(box.GetScreenRect())) << "the box at " << Place(box.GetScreenRect()) << " on "
                                                       << Place(screen);
+    const wxRect inside(box.ClientToScreen(wxPoint(0, 0)), box.GetClientSize());
     std::vector<wxStaticText*> texts;
     CollectTexts(box, texts);
-    ASSERT_EQ(texts.size(), 1u);
-    wxStaticText& label = *texts[0];
-    EXPECT_EQ(Words(label.GetLabelText().utf8_string()), Words(text)) << "the box shows another text";
-    EXPECT_EQ(label.GetParent(), &box) << "a text that fits the screen does not scroll";
-    EXPECT_TRUE(wxRect(box.GetClientSize()).Contains(label.GetRect()))
-        << "the text at " << Place(label.GetRect()) << " in " << Place(wxRect(box.GetClientSize()));
-    EXPECT_LE(label.GetBestSize().y, label.GetSize().y) << "lines cut at the bottom";
-    for (const wxString& line : wxSplit(label.GetLabelText(), '\n', '\0'))
-        EXPECT_LE(label.GetTextExtent(line).x, label.GetSize().x) << "cut: " << line.utf8_string();
+    ASSERT_FALSE(texts.empty()) << "the box shows no text";
+    std::vector<std::string> shown;
+    for (wxStaticText* label : texts) {
+        const std::vector<std::string> words = Words(label->GetLabelText().utf8_string());
+        shown.insert(shown.end(), words.begin(), words.end());
+        EXPECT_EQ(label->GetParent(), &box) << "a text that fits the screen does not scroll";
+        const wxRect at = label->GetScreenRect();
+        EXPECT_TRUE(inside.Contains(at) && screen.Contains(at))
+            << "the text at " << Place(at) << " in the box's " << Place(inside) << " on " << Place(screen);
+        EXPECT_LE(label->GetBestSize().y, label->GetSize().y) << "lines cut at the bottom";
+        for (const wxString& line : wxSplit(label->GetLabelText(), '\n', '\0'))
+            EXPECT_LE(label->GetTextExtent(line).x, label->GetSize().x) << "cut: " << line.utf8_string();
+    }
+    EXPECT_EQ(shown, Words(text)) << "the box shows another text";
 }
 
 // The boxes of a run paused by a lost reply say, last, what Pause, Step
