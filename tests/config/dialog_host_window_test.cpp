@@ -543,9 +543,10 @@ TEST_F(DialogHostWindowTest, TheSequenceEditorLiesInsideTheScreenAndShowsEveryAv
         Choose(ID_CONFIG_TESTS, Then({[&](wxDialog& open) {
                    EXPECT_NE(open.FindWindow(dlgids::IDC_SELECTED_ITEMS), nullptr);
                    ExpectInsideTheScreen(open, where);
-                   std::vector<std::string> beyond;
-                   NoteBeyondTheSmallScreen(open, where, beyond);
-                   EXPECT_TRUE(beyond.empty()) << beyond.front();
+                   // Unlike the other dialogs, the editor widens its
+                   // Description column with the screen's room, so its size
+                   // here says nothing of a small screen: the small-screen
+                   // tests open it on one (shell_small_screen_test).
                    // The Selected list shows every name whole in its column,
                    // under its heading, with room for a description after it.
                    wxWindow* selected = open.FindWindow(dlgids::IDC_SELECTED_ITEMS);
