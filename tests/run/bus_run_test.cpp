@@ -224,6 +224,20 @@ protected:
         EXPECT_EQ(step, (std::vector<std::string>{">> " + held, ">> 0;*OPC?", "<< dropped: " + lateReply, "<< 1",
                                                   ">> 0;POW?", "<< -3.5"}));
     }
+    // The next run on the GPIB tester, left out of step by the last one:
+    // its first message brings the line back in step, and then every query
+    // gets its own reply.
+    void ExpectTheNextRunBackInStep() {
+        host.Clear();
+        const size_t next = station::GpibTraffic().size();
+        RunToEnd();
+        EXPECT_TRUE(host.Boxes().empty()) << host.Boxes()[0].text;
+        EXPECT_FALSE(DutFailed(app));
+        EXPECT_EQ(GpibCommandsSince(next), (std::vector<std::string>{"0;*OPC?", "*IDN?", "0;POW?", "0;POW?"}));
+        EXPECT_EQ(Meas(0, 0), 0);  // the identification: no number
+        EXPECT_EQ(Meas(1, 0), -35);
+        EXPECT_EQ(Meas(2, 0), -35);
+    }
     std::vector<std::string> TraceLines() {
         std::ifstream in(m_folder + "/TvoDebug.txt", std::ios::binary);
         std::vector<std::string> lines;
@@ -678,15 +692,7 @@ TEST_F(BusRunTest, AReplyLeftInOneRunAnswersNothingInTheNext) {
         EXPECT_EQ(GpibCommandsSince(mark), (std::vector<std::string>{"*IDN?", "0;CROSS?"}));
 
         s.m_GpibDevice[0].m_nTimeout = 60;
-        host.Clear();
-        const size_t next = station::GpibTraffic().size();
-        RunToEnd();
-        EXPECT_TRUE(host.Boxes().empty()) << host.Boxes()[0].text;
-        EXPECT_FALSE(DutFailed(app));
-        EXPECT_EQ(GpibCommandsSince(next), (std::vector<std::string>{"0;*OPC?", "*IDN?", "0;POW?", "0;POW?"}));
-        EXPECT_EQ(Meas(0, 0), 0);  // the identification: no number
-        EXPECT_EQ(Meas(1, 0), -35);
-        EXPECT_EQ(Meas(2, 0), -35);
+        ExpectTheNextRunBackInStep();
     }
 }
 
@@ -712,12 +718,5 @@ TEST_F(BusRunTest, ALateReplyTooLongStopsTheRunAndTheNextDropsWhatIsLeft) {
     EXPECT_EQ(host.Boxes()[1].text, station::Text(connstr::IDS_REPLY_TOO_LONG) + station::kNotRecorded);
     EXPECT_EQ(GpibCommandsSince(mark), (std::vector<std::string>{"*IDN?", "0;LONG?", "0;*OPC?"}));
 
-    host.Clear();
-    const size_t next = station::GpibTraffic().size();
-    RunToEnd();
-    EXPECT_TRUE(host.Boxes().empty()) << host.Boxes()[0].text;
-    EXPECT_FALSE(DutFailed(app));
-    EXPECT_EQ(GpibCommandsSince(next), (std::vector<std::string>{"0;*OPC?", "*IDN?", "0;POW?", "0;POW?"}));
-    EXPECT_EQ(Meas(1, 0), -35);
-    EXPECT_EQ(Meas(2, 0), -35);
+    ExpectTheNextRunBackInStep();
 }
