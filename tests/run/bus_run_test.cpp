@@ -11,6 +11,9 @@
 #include <regex>
 #include <thread>
 
+#include <unistd.h>
+
+#include "app/engine/bus/ConnectionStringIds.h"
 #include "app/engine/bus/GpibFunctions.h"
 #include "app/engine/bus/Queries.h"
 #include "app/engine/output/EndOfRunOutput.h"
@@ -27,12 +30,28 @@ namespace {
 
 // Every test has a tester of its own on the bus, so a reply that one test
 // leaves unread never reaches another: the first ten at addresses 20 to 29,
-// the others from address 10 on.
+// the others from address 10 on. The last one answers LONG? with a reply
+// longer than the program's buffer, held until the next message comes.
 constexpr int kFirstAddress = 20;
-constexpr int kTesters = 17;
+constexpr int kTesters = 18;
+constexpr int kLongReplyTester = kTesters - 1;
 int TesterAddress(int tester) { return tester < 10 ? kFirstAddress + tester : tester; }
 
 std::string ProfileFile(const char* name) { return std::string(RUN_PROFILES) + "/" + name; }
+
+// The long reply's profile, written for this test program (a reply of that
+// length has no place in a profile of the source tree).
+std::string LongReplyProfile() {
+    static const std::string path = [] {
+        const std::string file = (std::filesystem::temp_directory_path() /
+                                  ("telvano-run-long-" + std::to_string(getpid()) + ".profile"))
+                                     .string();
+        std::ofstream(file) << "include " << ProfileFile("run-mestor.profile") << "\n"
+                            << "when (?:\\d+;)?LONG\\?\n  reply " << std::string(70000, 'x') << "\n  hold next\n";
+        return file;
+    }();
+    return path;
+}
 
 // The sequence of the tests: an initialisation that asks the tester who it
 // is, an item with a setting and a query, an item with one query, the end.
@@ -59,6 +78,10 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(m_folder, ec);
     }
+    static void TearDownTestSuite() {
+        std::error_code ec;
+        std::filesystem::remove(LongReplyProfile(), ec);
+    }
 
     // Each step queues the commands given; the evaluation keeps the last
     // reply, times ten, in the step's element of the block.
@@ -80,7 +103,8 @@ protected:
         static const std::string bus = [] {
             std::string text;
             for (int i = 0; i < kTesters; ++i)
-                text += (i ? ":" : "") + std::to_string(TesterAddress(i)) + "=" + ProfileFile("run-mestor.profile");
+                text += (i ? ":" : "") + std::to_string(TesterAddress(i)) + "=" +
+                        (i == kLongReplyTester ? LongReplyProfile() : ProfileFile("run-mestor.profile"));
             return text;
         }();
         ASSERT_TRUE(station::BindSimulatedGpib(app, bus));
@@ -199,6 +223,20 @@ protected:
                 step.push_back(line.substr(line.find(tag) + std::strlen(tag)));
         EXPECT_EQ(step, (std::vector<std::string>{">> " + held, ">> 0;*OPC?", "<< dropped: " + lateReply, "<< 1",
                                                   ">> 0;POW?", "<< -3.5"}));
+    }
+    // The next run on the GPIB tester, left out of step by the last one:
+    // its first message brings the line back in step, and then every query
+    // gets its own reply.
+    void ExpectTheNextRunBackInStep() {
+        host.Clear();
+        const size_t next = station::GpibTraffic().size();
+        RunToEnd();
+        EXPECT_TRUE(host.Boxes().empty()) << host.Boxes()[0].text;
+        EXPECT_FALSE(DutFailed(app));
+        EXPECT_EQ(GpibCommandsSince(next), (std::vector<std::string>{"0;*OPC?", "*IDN?", "0;POW?", "0;POW?"}));
+        EXPECT_EQ(Meas(0, 0), 0);  // the identification: no number
+        EXPECT_EQ(Meas(1, 0), -35);
+        EXPECT_EQ(Meas(2, 0), -35);
     }
     std::vector<std::string> TraceLines() {
         std::ifstream in(m_folder + "/TvoDebug.txt", std::ios::binary);
@@ -654,14 +692,31 @@ TEST_F(BusRunTest, AReplyLeftInOneRunAnswersNothingInTheNext) {
         EXPECT_EQ(GpibCommandsSince(mark), (std::vector<std::string>{"*IDN?", "0;CROSS?"}));
 
         s.m_GpibDevice[0].m_nTimeout = 60;
-        host.Clear();
-        const size_t next = station::GpibTraffic().size();
-        RunToEnd();
-        EXPECT_TRUE(host.Boxes().empty()) << host.Boxes()[0].text;
-        EXPECT_FALSE(DutFailed(app));
-        EXPECT_EQ(GpibCommandsSince(next), (std::vector<std::string>{"0;*OPC?", "*IDN?", "0;POW?", "0;POW?"}));
-        EXPECT_EQ(Meas(0, 0), 0);  // the identification: no number
-        EXPECT_EQ(Meas(1, 0), -35);
-        EXPECT_EQ(Meas(2, 0), -35);
+        ExpectTheNextRunBackInStep();
     }
+}
+
+// A late reply too long for the buffer, read while the line is brought back
+// in step, stops the run; the rest of it and the sync answer are still to
+// come, and the next run drops both before it sends anything.
+TEST_F(BusRunTest, ALateReplyTooLongStopsTheRunAndTheNextDropsWhatIsLeft) {
+    UseGpib(kLongReplyTester);
+    AppSettings& s = *app.m_pSettings;
+    s.m_bDebug = 1;
+    s.m_GpibDevice[0].m_nTimeout = 1;
+    auto first = std::make_shared<bool>(true);
+    Find("Output Power")->execute = [first](SubModuleLink& link, int32_t*) {
+        CString command;
+        command.Format(*first ? "%i;LONG?" : "%i;POW?", link.m_nInstrumentState);
+        link.m_saTesterCommands.Add(command);
+        *first = false;
+    };
+    const size_t mark = station::GpibTraffic().size();
+    PauseAndResumeWithLateReply(
+        Late::During, [&] { s.m_GpibDevice[0].m_nTimeout = 60; }, [] {}, [] { return true; });
+    ASSERT_EQ(host.Boxes().size(), 2u);
+    EXPECT_EQ(host.Boxes()[1].text, station::Text(connstr::IDS_REPLY_TOO_LONG) + station::kNotRecorded);
+    EXPECT_EQ(GpibCommandsSince(mark), (std::vector<std::string>{"*IDN?", "0;LONG?", "0;*OPC?"}));
+
+    ExpectTheNextRunBackInStep();
 }

@@ -81,7 +81,9 @@ bool SequencerThread::SendSyncQuery() {
 
 void SequencerThread::TakeSyncReply() {
     if (m_bReplyRefused) {
-        // A reply too long for the buffer has stopped the run.
+        // A reply too long for the buffer has stopped the run; the rest of
+        // it and the sync answer behind it are still owed.
+        LeaveLineOutOfStep(true);
         m_app.m_nEngineState = SEQ_PREPARE_SEND;
         return;
     }
