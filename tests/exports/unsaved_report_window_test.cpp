@@ -72,11 +72,24 @@ std::string WithFolder(std::string line, const fs::path& folder) {
     return line.replace(line.find("%s"), 2, folder.string());
 }
 
-// The text a message box shows, its lines as the operator reads them.
+// The text a dialog shows, as the operator reads it: its texts one after
+// the other, a line broken for the box's width read as the blank it was.
+void CollectText(wxWindow& window, std::string& text) {
+    for (wxWindow* child : window.GetChildren()) {
+        if (auto* label = dynamic_cast<wxStaticText*>(child)) {
+            std::string shown = label->GetLabel().utf8_string();
+            for (char& c : shown)
+                if (c == '\n') c = ' ';
+            text += shown + "\n";
+        } else {
+            CollectText(*child, text);
+        }
+    }
+}
+
 std::string BoxText(wxDialog& box) {
     std::string text;
-    for (wxWindow* child : box.GetChildren())
-        if (auto* label = dynamic_cast<wxStaticText*>(child)) text += label->GetLabel().utf8_string() + "\n";
+    CollectText(box, text);
     return text;
 }
 
@@ -105,12 +118,13 @@ TEST_P(UnsavedReport, TheProgramStaysOpenWithTheReportAndSaysHowToKeepIt) {
         closeAsked = true;
         event.Veto();
     });
-    // The box the output shows is the toolkit's, with its own OK button;
-    // the run that then goes on to its end shows Test End's summary, as a
-    // run does that does not close the program.
+    // The box the output shows is the program's, with its OK button; the
+    // run that then goes on to its end shows Test End's summary, as a run
+    // does that does not close the program.
     std::vector<std::string> read;
     operatorhand::OperatorHand hand(wxID_OK, [&](wxDialog& box) {
-        if (dynamic_cast<wxGenericMessageDialog*>(&box)) read.push_back(BoxText(box));
+        const std::string text = BoxText(box);
+        if (text.find("could not be") != std::string::npos) read.push_back(text);
     });
     operatorhand::OperatorHand proceed(IDOK);
     CTelvanoApp& model = App();
