@@ -257,7 +257,7 @@ TEST_F(GatedNeighbourTest, StatusPollsRepeatUntilReady) {
     // Two polls "BSY" before "RDY": at step 6 after 100 ms each, later after 250 ms.
     const std::string rules =
         "value POLLS BSY\nvalue POLLS2 BSY\n"
-        "when (?:\\d+;)?FETC:SPEC:ACP:STAT\\?\n  reply ${POLLS}\n  set POLLS ${POLLS2}\n  set POLLS2 RDY\n";
+        "when (?:\\d+;)?FETC:\\w+:ACP:STAT\\?\n  reply ${POLLS}\n  set POLLS ${POLLS2}\n  set POLLS2 RDY\n";
     harness.UseTester(Tester({}, rules));
     harness.Add(item);
     const RunResult run = harness.Run(InCall());

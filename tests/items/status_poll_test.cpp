@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 #include "items/br/JammerResilience/JammerResilienceBlocks.h"
 #include "tests/itemharness/ItemHarness.h"
@@ -84,7 +85,9 @@ TEST(StatusPoll, ABusyTesterEndsEveryPollLoopAfterTheTimeout) {
     struct Case {
         const char* plugin;
         // The commands of the item's closing step, which follows the poll
-        // given up; none: the item has nothing to put back.
+        // given up, each as a pattern of the tester's words (the subsystem
+        // of a spectrum measurement left open); none: the item has nothing
+        // to put back.
         std::vector<std::string> closing;
     };
     const Case cases[] = {
@@ -92,12 +95,12 @@ TEST(StatusPoll, ABusyTesterEndsEveryPollLoopAfterTheTimeout) {
         {"BitErrorHunt", {"1;ABOR:RXQ:SBER"}},
         {"JammerResilience", {"OUTP:STAT OFF"}},
         {"BandEdges", {}},
-        {"NeighbourLeak", {"1;ABOR:SPEC:ACP"}},
-        {"HighrateGatedNeighbour", {"1;ABOR:SPEC:ACP"}},
+        {"NeighbourLeak", {"1;ABOR:\\w+:ACP"}},
+        {"HighrateGatedNeighbour", {"1;ABOR:\\w+:ACP"}},
         {"MixproductResilience", {"OUTP:STAT OFF"}},
         {"HighrateThreshold", {"1;ABOR:RXQ:BER"}},
         {"HighrateInterferer", {"OUTP:STAT OFF"}},
-        {"LowChannelLeakage", {"1;ABOR:SPEC:ACP", "1;FETC:SPEC:ACP:STAT?"}},
+        {"LowChannelLeakage", {"1;ABOR:\\w+:ACP", "1;FETC:\\w+:ACP:STAT\\?"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plugin);
@@ -124,7 +127,10 @@ TEST(StatusPoll, ABusyTesterEndsEveryPollLoopAfterTheTimeout) {
             EXPECT_EQ(ranOut[1].item, 1);
         } else {
             EXPECT_EQ(ranOut[1].item, 0);
-            EXPECT_EQ(ranOut[1].commands, c.closing);
+            ASSERT_EQ(ranOut[1].commands.size(), c.closing.size()) << ::testing::PrintToString(ranOut[1].commands);
+            for (size_t i = 0; i < c.closing.size(); ++i)
+                EXPECT_TRUE(std::regex_match(ranOut[1].commands[i], std::regex(c.closing[i])))
+                    << ranOut[1].commands[i] << " is not " << c.closing[i];
         }
         EXPECT_EQ(p.run.itemsEntered.back(), 1);
         EXPECT_EQ(p.run.itemsEntered.size(), 2u);

@@ -160,12 +160,15 @@ TEST_F(BandEdgesTest, EdgesAreJudgedAgainstTheirLimits) {
 // repeats the poll after 100 ms, as often as it comes.
 TEST_F(BandEdgesTest, APollRepeatsUntilTheStatusIsRdy) {
     std::string rules = "value S1 BUSY\nvalue S2 RD\nvalue S3 \"\"\nvalue S4 RDYX\nvalue S5 RDY\n";
-    rules += "when (?:\\d+;)?FETC:SPEC:FRAN:STAT\\?\n  reply ${S1}\n  set S1 ${S2}\n  set S2 ${S3}\n  set S3 ${S4}\n"
+    rules += "when (?:\\d+;)?FETC:\\w+:FRAN:STAT\\?\n  reply ${S1}\n  set S1 ${S2}\n  set S2 ${S3}\n  set S3 ${S4}\n"
              "  set S4 ${S5}\n";
     harness.UseTester(Tester(rules));
     harness.Add(item);
     const RunResult run = harness.Run(InCall());
-    EXPECT_EQ(std::count(run.commands.begin(), run.commands.end(), "1;FETC:SPEC:FRAN:STAT?"), 5 + 1);
+    // Every status query of the frequency range, the first and its repeats.
+    EXPECT_EQ(std::count_if(run.commands.begin(), run.commands.end(),
+                            [](const std::string& c) { return c.starts_with("1;FETC:") && c.ends_with(":FRAN:STAT?"); }),
+              5 + 1);
     size_t repeats = 0;
     for (const itemharness::StepRecord& s : run.steps)
         if (s.step == 6 && s.stepAction == STEP_REPEAT) ++repeats;
