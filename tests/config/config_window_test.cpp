@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/arrstr.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
@@ -348,12 +349,14 @@ TEST_F(ConfigWindowTest, TheAuxiliarySerialPortsProbeFillsItsListInTheWindow) {
     // chooses it, and confirms.
     bool listed = false;
     std::string comShown;
+    std::string entries;  // what the list held at the last look, for a failure
     int ticks = 0;
     wxTimer hand;
     hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         wxDialog* open = OpenModalDialog();
         if (!open || !open->IsShownOnScreen()) return;
         auto* list = dynamic_cast<wxComboBox*>(open->FindWindow(portids::IDC_AVAILABLE_PORTS));
+        if (list) entries = wxJoin(list->GetStrings(), ',').utf8_string();
         const int at = list ? list->FindString("COM5") : wxNOT_FOUND;
         if (at != wxNOT_FOUND) {
             listed = true;
@@ -369,7 +372,7 @@ TEST_F(ConfigWindowTest, TheAuxiliarySerialPortsProbeFillsItsListInTheWindow) {
     hand.Start(40);
     ChooseCommand(ID_CONFIG_AUX_RS232);
     hand.Stop();
-    EXPECT_TRUE(listed);
+    EXPECT_TRUE(listed) << "the list held: " << entries;
     EXPECT_EQ(comShown, "5");
     const std::string aux = Section(CloseAndReadSettings(), "Auxilary RS232 Port");
     EXPECT_NE(aux.find("\nSerial Port=5"), std::string::npos) << aux;
