@@ -2,6 +2,7 @@
 
 option(TELVANO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(TELVANO_TSAN "Build with ThreadSanitizer" OFF)
+option(TELVANO_SHARED_ROOMS "Link the program's rooms as shared libraries (the test build)" OFF)
 
 # One folder is the start-up folder of a development run: the program, every
 # library, every plug-in and the runtime files.
@@ -188,14 +189,23 @@ endfunction()
 
 # A room of the program (see app/CMakeLists.txt): the static library of the
 # folder's sources, named by TELVANO_ROOM, linking the room below it; a room
-# of headers only is an interface library.
+# of headers only is an interface library. With TELVANO_SHARED_ROOMS each room
+# is a shared library instead, so that the test programs share one copy of
+# the program's code rather than each linking its own.
 function(telvano_room)
   cmake_parse_arguments(R "" "" "EXCLUDE" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   foreach(_x ${R_EXCLUDE})
     list(REMOVE_ITEM _sources ${CMAKE_CURRENT_SOURCE_DIR}/${_x})
   endforeach()
-  if(_sources)
+  if(_sources AND TELVANO_SHARED_ROOMS)
+    # Kept out of bin/, whose shared libraries the program offers to its
+    # plug-in scan.
+    add_library(${TELVANO_ROOM} SHARED ${_sources})
+    set_target_properties(${TELVANO_ROOM} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/rooms)
+    target_compile_definitions(${TELVANO_ROOM} PRIVATE TELVANO_PROGRAM_ROOM)
+    target_link_libraries(${TELVANO_ROOM} PUBLIC ${TELVANO_ROOM_BELOW} Kitbase platform)
+  elseif(_sources)
     add_library(${TELVANO_ROOM} STATIC ${_sources})
     target_link_libraries(${TELVANO_ROOM} PUBLIC ${TELVANO_ROOM_BELOW} Kitbase platform)
   else()

@@ -40,7 +40,7 @@ void RegisterDialogTemplates(const void* moduleBase, const DialogTemplate* templ
 
 DialogTemplateRegistrar::DialogTemplateRegistrar(const void* dsoHandle, const DialogTemplate* templates,
                                                  size_t count) {
-    Module* module = Module::Containing(dsoHandle);
+    Module* module = dsoHandle ? Module::Containing(dsoHandle) : Module::Program();
     if (module) RegisterDialogTemplates(module->Base(), templates, count);
 }
 

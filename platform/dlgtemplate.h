@@ -4,6 +4,8 @@
 // both languages with the same control ids.
 #pragma once
 
+#include "platform/module.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -100,18 +102,17 @@ inline const char* TemplateText(const char* english, const char* german, Languag
 }
 
 struct DialogTemplateRegistrar {
+    // dsoHandle: a module's own __dso_handle, or null for the program.
     DialogTemplateRegistrar(const void* dsoHandle, const DialogTemplate* templates, size_t count);
 };
 
 }  // namespace platform
 
-extern "C" void* __dso_handle;
-
 // Registers a module's templates: TV_DIALOG_TEMPLATES(kDialogs) at namespace
 // scope in one source file of the module.
 #define TV_DIALOG_TEMPLATES(table)                                                              \
     static const ::platform::DialogTemplateRegistrar tv_dialog_templates_registrar_{          \
-        &__dso_handle, table, sizeof(table) / sizeof((table)[0])}
+        TV_RESOURCE_OWNER, table, sizeof(table) / sizeof((table)[0])}
 
 // The entries of a control table, for DialogTemplate's last two fields.
 #define TV_CONTROLS(controls) controls, sizeof(controls) / sizeof((controls)[0])

@@ -68,6 +68,24 @@ Module* Module::Containing(const void* address) {
     return module;
 }
 
+Module* Module::Program() {
+    // The loader lists the executable first; its first loaded segment lies
+    // inside it.
+    const void* inside = nullptr;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* data) -> int {
+            for (int i = 0; i < info->dlpi_phnum; ++i)
+                if (info->dlpi_phdr[i].p_type == PT_LOAD) {
+                    *static_cast<const void**>(data) =
+                        reinterpret_cast<const void*>(info->dlpi_addr + info->dlpi_phdr[i].p_vaddr);
+                    break;
+                }
+            return 1;
+        },
+        &inside);
+    return inside ? Containing(inside) : nullptr;
+}
+
 void* Module::Symbol(const char* name) const {
     void* dl = m_dl;
     if (!dl && !m_path.empty() && m_path[0] == '/') dl = dlopen(m_path.c_str(), RTLD_NOW | RTLD_NOLOAD);

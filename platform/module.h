@@ -20,6 +20,9 @@ public:
     // the caller's own module). Always the same object for one module.
     static Module* Containing(const void* address);
 
+    // The program's own executable, wherever the asking code lies.
+    static Module* Program();
+
     // Looks a symbol up in this module only.
     void* Symbol(const char* name) const;
     const std::string& Path() const { return m_path; }
@@ -40,5 +43,15 @@ private:
 
 extern "C" void* __dso_handle;  // one per shared object, provided by the toolchain
 
-// The module whose code uses this macro.
+// The module whose resources the code using these macros owns: its own
+// module, but for the program's rooms, which belong to the program even
+// where a build links them as shared libraries (the test build does, to keep
+// its many test programs small). TV_RESOURCE_OWNER is the handle the
+// resource registrars take: null stands for the program.
+#ifdef TELVANO_PROGRAM_ROOM
+#define TV_RESOURCE_OWNER nullptr
+#define TV_THIS_MODULE() (::platform::Module::Program())
+#else
+#define TV_RESOURCE_OWNER (&__dso_handle)
 #define TV_THIS_MODULE() (::platform::Module::Containing(&__dso_handle))
+#endif

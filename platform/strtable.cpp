@@ -51,7 +51,7 @@ void RegisterStringTable(const void* moduleBase, const StringEntry* entries, siz
 }
 
 StringTableRegistrar::StringTableRegistrar(const void* dsoHandle, const StringEntry* entries, size_t count) {
-    Module* module = Module::Containing(dsoHandle);
+    Module* module = dsoHandle ? Module::Containing(dsoHandle) : Module::Program();
     if (module) RegisterStringTable(module->Base(), entries, count);
 }
 

@@ -3,6 +3,8 @@
 // are looked up by module and id in the current user-interface language.
 #pragma once
 
+#include "platform/module.h"
+
 #include <cstddef>
 #include <string>
 
@@ -40,15 +42,14 @@ HINSTANCE AppInstance();
 CString AppString(UINT id);
 
 struct StringTableRegistrar {
+    // dsoHandle: a module's own __dso_handle, or null for the program.
     StringTableRegistrar(const void* dsoHandle, const StringEntry* entries, size_t count);
 };
 
 }  // namespace platform
 
-extern "C" void* __dso_handle;
-
 // Registers a module's table: TV_STRING_TABLE(kStrings) at namespace scope
 // in one source file of the module, with kStrings an array of StringEntry.
 #define TV_STRING_TABLE(table)                                                             \
     static const ::platform::StringTableRegistrar tv_string_table_registrar_{            \
-        &__dso_handle, table, sizeof(table) / sizeof((table)[0])}
+        TV_RESOURCE_OWNER, table, sizeof(table) / sizeof((table)[0])}

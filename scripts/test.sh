@@ -7,9 +7,11 @@ if [ "${SKIP_DEPS:-0}" != 1 ]; then scripts/install-deps.sh; fi
 # Line tables are all a sanitizer's report needs: -g1 keeps the objects
 # small, which the build and the links of a small machine feel most. Each
 # test program runs all its tests in one process (see cmake/Telvano.cmake).
+# The program's rooms are shared libraries here: linked statically into each
+# of the many test programs, the sanitized build needs three times the disk.
 debug=(-DCMAKE_C_FLAGS_DEBUG=-g1 -DCMAKE_CXX_FLAGS_DEBUG=-g1)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELVANO_SANITIZE=ON "${debug[@]}" \
-  -DTELVANO_TEST_PROCESS=program
+  -DTELVANO_TEST_PROCESS=program -DTELVANO_SHARED_ROOMS=ON
 cmake --build build-test -j "$(nproc)"
 # intercept_tls_get_addr=0: up to GCC 13 the sanitizer runtime takes a
 # dynamic TLS block of a loaded module (the GPIB adapters and drivers keep
