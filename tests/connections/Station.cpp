@@ -51,6 +51,15 @@ StepEnd Station::Step(int timeoutMs) {
     return StepEnd::Logged;
 }
 
+void Station::FreshRunningStep() {
+    host.Clear();
+    app.m_nRunStatus = RUN_RUNNING;
+    app.m_Document.ClearFailureNote(0);
+    Link().m_bRefused = 0;
+    Link().m_nFailedCount = 0;
+    Link().m_nStepAction = STEP_CONTINUE;
+}
+
 bool Station::Eventually(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHungMs);
     while (!done()) {

@@ -36,6 +36,9 @@ protected:
     // (or timeoutMs pass, or a stop request ends the wait), read and log. A
     // test that expects the time-out passes a short wait of its own.
     StepEnd Step(int timeoutMs = kHungMs);
+    // A running first step that has neither refused nor failed yet, so that
+    // a case of a table starts where the one before it did.
+    void FreshRunningStep();
     // Polls until done() holds, at most kHungMs; false when it never did.
     static bool Eventually(const std::function<bool()>& done);
 

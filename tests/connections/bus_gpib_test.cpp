@@ -159,12 +159,7 @@ TEST_F(GpibStation, AuxiliaryDevicesByNameWithoutRegardToCase) {
          "\nThe auxiliary GPIB port 6 (GPIB address 9) is switched off under Configuration > Auxiliary GPIB Port 6."},
     };
     for (const Case& c : cases) {
-        host.Clear();
-        app.m_nRunStatus = RUN_RUNNING;
-        app.m_Document.ClearFailureNote(0);
-        Link().m_bRefused = 0;
-        Link().m_nFailedCount = 0;
-        Link().m_nStepAction = STEP_CONTINUE;
+        FreshRunningStep();
         Link().m_strAux2Device = c.name;
         EXPECT_EQ(Step(), StepEnd::NoReply) << c.name;
         EXPECT_EQ(app.m_nRunStatus, RUN_RUNNING) << c.name;

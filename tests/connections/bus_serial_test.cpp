@@ -382,12 +382,7 @@ TEST_F(SerialStation, AnAuxiliaryPortOffOrNotOpeningRefusesTheItem) {
     };
     for (const Case& c : {Case{"switched off", false, off}, Case{"not opening on first use", true, notOpened}}) {
         SCOPED_TRACE(c.name);
-        host.Clear();
-        app.m_nRunStatus = RUN_RUNNING;
-        app.m_Document.ClearFailureNote(0);
-        Link().m_bRefused = 0;
-        Link().m_nFailedCount = 0;
-        Link().m_nStepAction = STEP_CONTINUE;
+        FreshRunningStep();
         Settings().m_AuxSerial.m_bEnable = c.enabled ? 1 : 0;
         Settings().m_dwOptions |= OPT_AUX_OPEN_ON_USE;
         app.m_nActiveChannel = CHANNEL_AUX_RS232;

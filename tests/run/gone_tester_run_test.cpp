@@ -125,6 +125,16 @@ protected:
         app.m_pSettings->m_Remote.m_nTimeout = 1;
     }
 
+    // A fresh run of a case: no tester gone, nothing saved or counted, no
+    // box shown, the box of the run's end answered OK.
+    void FreshRun() {
+        m_gone = false;
+        m_output.saved.clear();
+        m_yield.clear();
+        host.Clear();
+        host.QueueDialog([](platform::Dialog& d) { d.OnCommand(IDOK); });
+    }
+
     std::unique_ptr<sim::PtyInstrument> Tester() {
         std::string error;
         auto profile = sim::Profile::Parse(
@@ -255,11 +265,7 @@ TEST_F(GoneTesterTest, EveryWayTheTesterGoesEndsTheRunAsFailedWithItsReason) {
         // A fresh run each time: the tester, the folder's files, the records.
         auto mestor = Tester();
         StartTester(*mestor);
-        m_gone = false;
-        m_output.saved.clear();
-        m_yield.clear();
-        host.Clear();
-        host.QueueDialog([](platform::Dialog& d) { d.OnCommand(IDOK); });
+        FreshRun();
         std::filesystem::remove_all(m_folder + "/AUTOSAVE");
         app.m_pSettings->m_nCurrentAutoSaveFile = 0;
         Query(Scripted("Output Power"), "POW?");
@@ -373,11 +379,7 @@ TEST_F(GoneTesterTest, WithoutJumpToWrapupAStepResumedOnAClosedLineIsLostAgain) 
         SCOPED_TRACE(c.name);
         auto mestor = Tester();
         StartTester(*mestor);
-        m_gone = false;
-        m_output.saved.clear();
-        m_yield.clear();
-        host.Clear();
-        host.QueueDialog([](platform::Dialog& d) { d.OnCommand(IDOK); });
+        FreshRun();
         app.m_pSettings->m_bJumpToWrapup = 0;
         const size_t callsBefore = log.Calls().size();
         Query(Scripted("Output Power"), "POW?");

@@ -12,6 +12,8 @@ import sys
 import tempfile
 from pathlib import Path
 
+from check_outcome import judge
+
 check, cmake, ctest = sys.argv[1:4]
 
 
@@ -44,11 +46,5 @@ for name, timeouts, named in cases:
         run = subprocess.run([sys.executable, check, ctest, str(build)],
                              capture_output=True, text=True, timeout=120)
         listed = [line.strip() for line in run.stdout.splitlines() if line.startswith("  ")]
-        expected_status = 1 if named else 0
-        if run.returncode != expected_status or sorted(listed) != sorted(named):
-            print(f"FAILED: {name}: status {run.returncode} (expected {expected_status}), "
-                  f"named {listed} (expected {named}); output:\n{run.stdout}{run.stderr}")
-            failures += 1
-        else:
-            print(f"ok: {name}")
+        failures += judge(name, run, named, listed, sorted(listed) == sorted(named))
 sys.exit(1 if failures else 0)

@@ -12,6 +12,8 @@ import sys
 import tempfile
 from pathlib import Path
 
+from check_outcome import judge
+
 check, cmake, ctest = sys.argv[1:4]
 
 SOUND = """Adapters/BothAdapters.
@@ -102,11 +104,5 @@ for name, listings, registered, named in cases:
         # A name made of an address is matched up to its address.
         matched = len(listed) == len(named) and all(got.startswith(want) if want.endswith("/p") else got == want
                                                       for got, want in zip(sorted(listed), sorted(named)))
-        expected_status = 1 if named else 0
-        if run.returncode != expected_status or not matched:
-            print(f"FAILED: {name}: status {run.returncode} (expected {expected_status}), "
-                  f"named {listed} (expected {named}); output:\n{run.stdout}{run.stderr}")
-            failures += 1
-        else:
-            print(f"ok: {name}")
+        failures += judge(name, run, named, listed, matched)
 sys.exit(1 if failures else 0)
