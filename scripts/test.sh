@@ -21,11 +21,15 @@ cmake --build build-test -j "$(nproc)"
 # interception those blocks are still scanned: the loader allocated them.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Twice as many tests at once as there are cores: most of them spend more
+# time waiting on their simulated instruments and windows than computing
+# (on two cores this takes a third off the run).
+jobs=$(( $(nproc) * 2 ))
 # GUI tests need a display; without one the whole run goes under Xvfb.
 if [ -z "${DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-test --output-on-failure -j "$jobs"
 else
-  ctest --test-dir build-test --output-on-failure -j "$(nproc)"
+  ctest --test-dir build-test --output-on-failure -j "$jobs"
 fi
 # The run's tests once more under ThreadSanitizer, in a small build of their
 # own: only what they need is built.
