@@ -5,7 +5,7 @@
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/SequencerThread.h"
 
-#include "app/engine/run/StepChannel.h"
+#include "app/engine/exchange/StepChannel.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/Refusal.h"
 #include "kitbase/SubModuleLink.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/engine/bus/BusChannels.h"
-#include "app/engine/run/BusTrace.h"
+#include "app/engine/exchange/BusTrace.h"
 #include "app/engine/bus/ConnectionStringIds.h"
 #include "app/engine/bus/GpibFunctions.h"
 #include "app/engine/bus/Queries.h"

@@ -1,5 +1,5 @@
 // The bus trace and its time stamps.
-#include "app/engine/run/BusTrace.h"
+#include "app/engine/exchange/BusTrace.h"
 
 #include <cstdio>
 #include <fstream>

@@ -7,10 +7,10 @@
 
 #include "app/engine/bus/ConnectionStringIds.h"
 #include "app/engine/bus/Queries.h"
-#include "app/engine/run/LostReplyCourse.h"
+#include "app/engine/exchange/LostReplyCourse.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/SequencerThread.h"
-#include "app/engine/run/StepChannel.h"
+#include "app/engine/exchange/StepChannel.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/engine/settings/AppSettings.h"
 #include "kitbase/SubModuleLink.h"

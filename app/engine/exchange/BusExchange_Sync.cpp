@@ -11,7 +11,7 @@
 #include "app/engine/bus/ConnectionStringIds.h"
 #include "app/engine/bus/LineSync.h"
 #include "app/engine/bus/Queries.h"
-#include "app/engine/run/BusTrace.h"
+#include "app/engine/exchange/BusTrace.h"
 #include "app/engine/run/SequencerThread.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
