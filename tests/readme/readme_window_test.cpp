@@ -164,25 +164,23 @@ protected:
         WriteFile("Telvano.ini", ini);
         Start();
     }
+
+    void ExpectMenuPathsOfTheWindow(bool german, int atLeast) {
+        StartIn(german ? 2 : 1);
+        int checked = 0;
+        const std::vector<std::string> faults = MenuPathFaults(*m_frame->GetMenuBar(), german, &checked);
+        EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
+        EXPECT_GE(checked, atLeast);
+    }
 };
 
 }  // namespace
 
-TEST_F(ReadmeWords, EveryMenuPathIsTheWindowsInEnglish) {
-    StartIn(1);
-    int checked = 0;
-    const std::vector<std::string> faults = MenuPathFaults(*m_frame->GetMenuBar(), false, &checked);
-    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
-    EXPECT_GT(checked, 10);
-}
+// English paths in the English window, German ones in the German window;
+// at least as many checked as the README has of each.
+TEST_F(ReadmeWords, EveryMenuPathIsTheWindowsInEnglish) { ExpectMenuPathsOfTheWindow(false, 11); }
 
-TEST_F(ReadmeWords, EveryMenuPathInGermanIsTheGermanWindows) {
-    StartIn(2);
-    int checked = 0;
-    const std::vector<std::string> faults = MenuPathFaults(*m_frame->GetMenuBar(), true, &checked);
-    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
-    EXPECT_GE(checked, 1);
-}
+TEST_F(ReadmeWords, EveryMenuPathInGermanIsTheGermanWindows) { ExpectMenuPathsOfTheWindow(true, 1); }
 
 // The program and its plug-ins loaded, every template of theirs is known.
 TEST_F(ReadmeWords, EveryCheckBoxControlAndDialogItNamesIsOneOfTheProgramsOrItsPlugins) {
