@@ -66,7 +66,7 @@ TEST_F(GpibStation, MestorReplyIsStoredWithoutItsLineFeed) {
     ASSERT_EQ(Link().m_saTesterReplies.GetSize(), 1);
     EXPECT_EQ(Link().m_saTesterReplies[0], "12.5");
     EXPECT_EQ(Link().m_nTesterReplyLength, 4);  // the bytes kept
-    EXPECT_EQ(seq.m_exchange.m_nIbcntl, 5);
+    EXPECT_EQ(app.m_nIbcntl, 5);
 
     // Without polling the reply counts as there at once.
     Settings().m_bIeee488UsePolling = 0;
@@ -258,7 +258,7 @@ TEST_F(GpibStation, AReplyLongerThanTheBufferIsRefused) {
     EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG) + station::kNotRecorded}));
     EXPECT_EQ(Link().m_saAux1Replies.GetSize(), 0);
-    EXPECT_EQ(seq.m_exchange.m_nIbcntl, MAX_REPLY_BYTES);
+    EXPECT_EQ(app.m_nIbcntl, MAX_REPLY_BYTES);
 }
 
 TEST_F(GpibStation, DemoModeShowsCommandsAndTouchesNoBus) {

@@ -280,11 +280,11 @@ TEST_F(SerialStation, ModemReplyIsThereWhenTheLastCarriageReturnArrives) {
     seq.m_exchange.ArmReceive();
     ASSERT_TRUE(line.Deliver("AT\r\r\nOK"));
     EXPECT_FALSE(seq.m_exchange.PollReply());
-    EXPECT_EQ(seq.m_exchange.m_nReceived, 7);
+    EXPECT_EQ(app.m_nReceived, 7);
     EXPECT_FALSE(seq.m_exchange.PollReply());
     ASSERT_TRUE(line.Deliver("\r"));
     EXPECT_TRUE(seq.m_exchange.PollReply());
-    EXPECT_EQ(seq.m_exchange.m_nReceived, 8);
+    EXPECT_EQ(app.m_nReceived, 8);
 }
 
 TEST_F(SerialStation, HciPacketsTravelAsBytesAndComeBackAsHexText) {
@@ -305,7 +305,7 @@ TEST_F(SerialStation, HciPacketsTravelAsBytesAndComeBackAsHexText) {
     Link().m_saAuxSerialCommands.RemoveAll();
     Link().m_saAuxSerialCommands.Add("01011000");
     ASSERT_EQ(Step(), StepEnd::Logged);
-    EXPECT_EQ(seq.m_exchange.m_nReceived, 203);
+    EXPECT_EQ(app.m_nReceived, 203);
     EXPECT_EQ(Link().m_saAuxSerialReplies[1].GetLength(), 406);
     EXPECT_EQ(controller.Received(), (std::vector<std::string>{"01030C00", "01011000"}));
 }

@@ -90,17 +90,17 @@ TEST(TraceLine, ControlCharactersAreEscapedOnTheirLine) {
 class Completion : public Station {
 protected:
     void Fill(const std::string& bytes) {
-        std::memcpy(seq.m_exchange.m_pReceiveBuffer.get(), bytes.data(), bytes.size());
-        seq.m_exchange.m_pReceiveBuffer[bytes.size()] = 0;
-        seq.m_exchange.m_nReceived = static_cast<int>(bytes.size());
+        std::memcpy(app.m_pReceiveBuffer.get(), bytes.data(), bytes.size());
+        app.m_pReceiveBuffer[bytes.size()] = 0;
+        app.m_nReceived = static_cast<int>(bytes.size());
     }
     // The byte count at which the bytes complete a reply, fed one by one;
     // 0 when they never do.
     size_t CompleteAt(const std::string& bytes, bool hci) {
-        std::memset(seq.m_exchange.m_pReceiveBuffer.get(), 0, RECEIVE_BUFFER_SIZE);
-        seq.m_exchange.m_nReceived = 0;
+        std::memset(app.m_pReceiveBuffer.get(), 0, RECEIVE_BUFFER_SIZE);
+        app.m_nReceived = 0;
         for (size_t i = 0; i < bytes.size(); ++i) {
-            seq.m_exchange.m_pReceiveBuffer[seq.m_exchange.m_nReceived++] = static_cast<BYTE>(bytes[i]);
+            app.m_pReceiveBuffer[app.m_nReceived++] = static_cast<BYTE>(bytes[i]);
             if (hci ? seq.m_exchange.IsHciPacketComplete() : seq.m_exchange.IsModemReplyComplete()) return i + 1;
         }
         return 0;
@@ -128,10 +128,10 @@ TEST_F(Completion, HciPackets) {
     EXPECT_EQ(CompleteAt(std::string("\x03\x01\x00\x02\xaa\xbb", 6), true), 6u);         // synchronous data
     EXPECT_EQ(CompleteAt(std::string("\x04\x0e\x00", 3), true), 0u);  // under five bytes: never
     // No packet indicator: the reception starts over after the fifth byte.
-    std::memset(seq.m_exchange.m_pReceiveBuffer.get(), 0, RECEIVE_BUFFER_SIZE);
+    std::memset(app.m_pReceiveBuffer.get(), 0, RECEIVE_BUFFER_SIZE);
     Fill(std::string("\x00\x01\x02\x03\x04", 5));
     EXPECT_FALSE(seq.m_exchange.IsHciPacketComplete());
-    EXPECT_EQ(seq.m_exchange.m_nReceived, 0);
+    EXPECT_EQ(app.m_nReceived, 0);
     EXPECT_EQ(CompleteAt(std::string("\x00\x01\x02\x03\x04", 5) + std::string("\x04\x0e\x04\x01\x03\x0c\x00", 7), true),
               12u);
 }

@@ -44,30 +44,30 @@ Station& TheStation() {
 }
 
 void ModemCompletion(Station& s, const std::string& bytes) {
-    BYTE* buffer = s.sequencer.m_exchange.m_pReceiveBuffer.get();
-    s.sequencer.m_exchange.m_nReceived = 0;
+    BYTE* buffer = s.app.m_pReceiveBuffer.get();
+    s.app.m_nReceived = 0;
     for (char c : bytes) {
-        if (s.sequencer.m_exchange.m_nReceived >= MAX_REPLY_BYTES) return;
-        buffer[s.sequencer.m_exchange.m_nReceived++] = static_cast<BYTE>(c);
+        if (s.app.m_nReceived >= MAX_REPLY_BYTES) return;
+        buffer[s.app.m_nReceived++] = static_cast<BYTE>(c);
         if (!s.sequencer.m_exchange.IsModemReplyComplete()) continue;
-        const std::string reply(reinterpret_cast<const char*>(buffer), static_cast<size_t>(s.sequencer.m_exchange.m_nReceived));
+        const std::string reply(reinterpret_cast<const char*>(buffer), static_cast<size_t>(s.app.m_nReceived));
         FuzzCheck(reply.back() == '\r', "a modem reply complete without its end");
-        s.sequencer.m_exchange.m_nReceived = 0;
+        s.app.m_nReceived = 0;
     }
 }
 
 void HciCompletion(Station& s, const std::string& bytes) {
-    BYTE* buffer = s.sequencer.m_exchange.m_pReceiveBuffer.get();
-    s.sequencer.m_exchange.m_nReceived = 0;
+    BYTE* buffer = s.app.m_pReceiveBuffer.get();
+    s.app.m_nReceived = 0;
     for (char c : bytes) {
-        if (s.sequencer.m_exchange.m_nReceived >= MAX_REPLY_BYTES) return;
-        buffer[s.sequencer.m_exchange.m_nReceived++] = static_cast<BYTE>(c);
+        if (s.app.m_nReceived >= MAX_REPLY_BYTES) return;
+        buffer[s.app.m_nReceived++] = static_cast<BYTE>(c);
         if (!s.sequencer.m_exchange.IsHciPacketComplete()) {
-            FuzzCheck(s.sequencer.m_exchange.m_nReceived >= 0 && s.sequencer.m_exchange.m_nReceived <= MAX_REPLY_BYTES, "a count off the buffer");
+            FuzzCheck(s.app.m_nReceived >= 0 && s.app.m_nReceived <= MAX_REPLY_BYTES, "a count off the buffer");
             continue;
         }
         // A complete packet is exactly as long as its header says.
-        const int n = s.sequencer.m_exchange.m_nReceived;
+        const int n = s.app.m_nReceived;
         int expected = -1;
         switch (buffer[0]) {
             case 1: expected = 4 + buffer[3]; break;
@@ -76,7 +76,7 @@ void HciCompletion(Station& s, const std::string& bytes) {
             case 4: expected = 3 + buffer[2]; break;
         }
         FuzzCheck(n == expected, "an HCI packet complete at another length");
-        s.sequencer.m_exchange.m_nReceived = 0;
+        s.app.m_nReceived = 0;
     }
 }
 

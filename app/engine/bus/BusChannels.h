@@ -30,5 +30,5 @@ constexpr int GPIB_STATUS_ERROR = 0x8000;
 constexpr int GPIB_STATUS_END = 0x2000;
 constexpr int GPIB_POLL_MESSAGE_AVAILABLE = 0x10;
 
-// BusExchange::m_dwCommError after a failed serial read.
+// CTelvanoApp::m_dwCommError after a failed serial read.
 constexpr DWORD COMM_READ_FAILED = 0x8000;

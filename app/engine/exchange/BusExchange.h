@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +36,19 @@ enum class ReplyLoss {
     WriteFailed, // the tester did not take the step's command (GPIB)
 };
 
+// The reply of the step as the application object keeps it from run to
+// run: the receive buffer (RECEIVE_BUFFER_SIZE bytes), the bytes in it from
+// a serial port, the status word, count and error of the last GPIB read, and
+// COMM_READ_FAILED after a failed serial read.
+struct StepReply {
+    BYTE* buffer;
+    int& received;
+    int& ibsta;
+    int& ibcntl;
+    int& iberr;
+    DWORD& commError;
+};
+
 // What the loop does after the reply to a sync query was taken.
 enum class SyncReply {
     Stopped,   // a reply too long has stopped the run
@@ -47,7 +59,7 @@ enum class SyncReply {
 
 class BusExchange {
 public:
-    BusExchange(ExchangeRun& run, platform::WakeEvent& wake);
+    BusExchange(ExchangeRun& run, platform::WakeEvent& wake, const StepReply& reply);
     BusExchange(const BusExchange&) = delete;
     BusExchange& operator=(const BusExchange&) = delete;
 
@@ -112,15 +124,6 @@ public:
     bool IsModemReplyComplete();
     bool IsHciPacketComplete();
 
-    // The reply of the step: the receive buffer, the bytes in it from a
-    // serial port, the status word, count and error of the last GPIB read,
-    // and COMM_READ_FAILED after a failed serial read.
-    std::unique_ptr<BYTE[]> m_pReceiveBuffer{new BYTE[RECEIVE_BUFFER_SIZE]()};
-    int m_nReceived = 0;
-    int m_nIbsta = 0;
-    int m_nIbcntl = 0;
-    int m_nIberr = 0;
-    DWORD m_dwCommError = 0;
 
     // ---- a line brought back in step after a lost reply (BusExchange_Sync.cpp) ----
 
@@ -163,6 +166,14 @@ public:
     static void FormatTimeStamp(char* out, int64_t frequency, int64_t counter, const int64_t* later = nullptr);
 
 private:
+    // The reply of the step (StepReply), kept by the application object.
+    BYTE* const m_pReceiveBuffer;
+    int& m_nReceived;
+    int& m_nIbsta;
+    int& m_nIbcntl;
+    int& m_nIberr;
+    DWORD& m_dwCommError;
+
     // ---- sending ----
     bool AnswerExpected(const CString& lastCommand);
     // The GPIB senders give the last command sent or tried where it lies in

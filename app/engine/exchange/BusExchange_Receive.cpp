@@ -44,7 +44,7 @@ bool BusExchange::IsModemReplyComplete() {
     // Asked after every byte, so a reply end can only be completed by the
     // newest one: looking at the tail is enough.
     const size_t received = static_cast<size_t>(m_nReceived);
-    const BYTE* buffer = m_pReceiveBuffer.get();
+    const BYTE* buffer = m_pReceiveBuffer;
     for (const char* end : kModemReplyEnds) {
         const size_t length = std::strlen(end);
         if (received >= length && std::memcmp(buffer + received - length, end, length) == 0) return true;
@@ -53,7 +53,7 @@ bool BusExchange::IsModemReplyComplete() {
 }
 
 bool BusExchange::IsHciPacketComplete() {
-    const BYTE* b = m_pReceiveBuffer.get();
+    const BYTE* b = m_pReceiveBuffer;
     const int received = m_nReceived;
     if (received <= 4) return false;
     switch (b[0]) {
@@ -264,7 +264,7 @@ DWORD BusExchange::QueuedReplyLength(platform::SerialPort& port, DWORD* leading)
 bool BusExchange::PollByteWise(SerialPortConfig& port, bool hci) {
     platform::SerialPort* p = port.m_hPort;
     if (!p) return false;
-    BYTE* buffer = m_pReceiveBuffer.get();
+    BYTE* buffer = m_pReceiveBuffer;
     // One pass takes at most a queue's worth of bytes, so a device that
     // never stops sending cannot keep the sequencer from its timeout test.
     for (int taken = 0; taken < kBytesPerPass; ++taken) {
@@ -290,7 +290,7 @@ bool BusExchange::TakeQueued(platform::SerialPort& port, DWORD count) {
         return false;
     }
     DWORD got = 0;
-    port.ReadAvailable(m_pReceiveBuffer.get() + m_nReceived, count, &got);
+    port.ReadAvailable(m_pReceiveBuffer + m_nReceived, count, &got);
     m_nReceived += static_cast<int>(got);
     NoteReceived(m_nReceived);
     return true;
@@ -327,7 +327,7 @@ void BusExchange::ReadReply() {
 }
 
 void BusExchange::ReadGpib(int32_t device) {
-    BYTE* buffer = m_pReceiveBuffer.get();
+    BYTE* buffer = m_pReceiveBuffer;
     if (!g_Gpib.Usable() || device < 0) {
         m_nIbsta = GPIB_STATUS_ERROR;
         m_nIbcntl = 0;
@@ -378,7 +378,7 @@ void BusExchange::ReadNotified(SerialPortConfig& port, bool auxiliary, bool oneR
     } else {
         m_dwCommError = COMM_READ_FAILED;
     }
-    BYTE* buffer = m_pReceiveBuffer.get();
+    BYTE* buffer = m_pReceiveBuffer;
     int& received = m_nReceived;
     buffer[received] = 0;
     if (received > 0 && buffer[received - 1] == '\n') buffer[--received] = 0;
@@ -408,7 +408,7 @@ void BusExchange::LogAnswer() {
     const bool traced = Traced();
 
     SubModuleLink& link = m_run.Link();
-    BYTE* buffer = m_pReceiveBuffer.get();
+    BYTE* buffer = m_pReceiveBuffer;
     const char* text = reinterpret_cast<const char*>(buffer);
     switch (m_run.Channel()) {
         case CHANNEL_MAIN_GPIB: {
@@ -489,7 +489,7 @@ bool BusExchange::NextReplyAwaited() {
     if (m_nRepliesAwaited <= 1 || m_bReplyRefused || (m_dwCommError & COMM_READ_FAILED)) return false;
     if (m_run.Ending()) return false;
     --m_nRepliesAwaited;
-    std::memset(m_pReceiveBuffer.get(), 0, static_cast<size_t>(m_nReceived) + 1);
+    std::memset(m_pReceiveBuffer, 0, static_cast<size_t>(m_nReceived) + 1);
     m_nReceived = 0;
     return true;
 }

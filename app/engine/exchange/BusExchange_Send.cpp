@@ -67,7 +67,16 @@ void SendDemoCommand(const CString& command) {
 
 }  // namespace
 
-BusExchange::BusExchange(ExchangeRun& run, platform::WakeEvent& wake) : m_wake(wake), m_srq(wake), m_run(run) {}
+BusExchange::BusExchange(ExchangeRun& run, platform::WakeEvent& wake, const StepReply& reply)
+    : m_pReceiveBuffer(reply.buffer),
+      m_nReceived(reply.received),
+      m_nIbsta(reply.ibsta),
+      m_nIbcntl(reply.ibcntl),
+      m_nIberr(reply.iberr),
+      m_dwCommError(reply.commError),
+      m_wake(wake),
+      m_srq(wake),
+      m_run(run) {}
 
 void BusExchange::StopRun(UINT id, const char* argument) {
     CString text = platform::LoadString(platform::AppInstance(), id);
@@ -99,7 +108,7 @@ void BusExchange::RefuseUnreachableDevice(UINT id, const CString& deviceName, co
 
 void BusExchange::SendCommands() {
     const AppSettings& s = m_run.Settings();
-    std::memset(m_pReceiveBuffer.get(), 0, m_nReceiveDirty < 0 ? RECEIVE_BUFFER_SIZE : m_nReceiveDirty);
+    std::memset(m_pReceiveBuffer, 0, m_nReceiveDirty < 0 ? RECEIVE_BUFFER_SIZE : m_nReceiveDirty);
     m_nReceiveDirty = 0;
     m_nReceived = 0;
     m_bReplyRefused = false;

@@ -94,7 +94,7 @@ SyncReply BusExchange::TakeSyncReply() {
         return SyncReply::Lost;
     }
     StampReceive();
-    const char* text = reinterpret_cast<const char*>(m_pReceiveBuffer.get());
+    const char* text = reinterpret_cast<const char*>(m_pReceiveBuffer);
     // As a logged reply: without a control character left of an earlier
     // reply on the serial line, without its line end on GPIB.
     const std::string reply =
@@ -104,7 +104,7 @@ SyncReply BusExchange::TakeSyncReply() {
         TraceReceive(reply, bustrace::DROPPED_PREFIX);
         // The next reply, within what is left of the time-out that began
         // with the sync query; the loop arms its receive.
-        std::memset(m_pReceiveBuffer.get(), 0, static_cast<size_t>(m_nReceived) + 1);
+        std::memset(m_pReceiveBuffer, 0, static_cast<size_t>(m_nReceived) + 1);
         m_nReceived = 0;
         BeginReplyWait();
         return SyncReply::Dropped;

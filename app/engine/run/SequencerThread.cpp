@@ -32,7 +32,12 @@ constexpr int64_t kPausedWaitMs = 250;
 }  // namespace
 
 SequencerThread::SequencerThread(CTelvanoApp& app)
-    : m_evaluation(*app.m_pLink), m_items(app.m_Document), m_exchange(*this, app.m_nRunStatus.Wake()), m_app(app) {}
+    : m_evaluation(*app.m_pLink),
+      m_items(app.m_Document),
+      m_exchange(*this, app.m_nRunStatus.Wake(),
+                 {app.m_pReceiveBuffer.get(), app.m_nReceived, app.m_nIbsta, app.m_nIbcntl, app.m_nIberr,
+                  app.m_dwCommError}),
+      m_app(app) {}
 
 SequencerThread::~SequencerThread() { Join(); }
 

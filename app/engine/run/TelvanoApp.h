@@ -166,8 +166,15 @@ private:
     bool XmlFilesChosen() const;
 public:
 
-    // ---- instrument connections ----
+    // ---- instrument connections and the reply of the step ----
     std::ofstream m_DebugLog;           // the bus trace TvoDebug.txt while a run writes it
+    // What the run's bus exchange reads a reply into (BusExchange.h).
+    int m_nIbsta = 0;                   // status word, count and error of the last GPIB read
+    int m_nIbcntl = 0;
+    int m_nIberr = 0;
+    DWORD m_dwCommError = 0;            // COMM_READ_FAILED after a failed serial read
+    int m_nReceived = 0;                // bytes in the receive buffer from a serial port
+    std::unique_ptr<BYTE[]> m_pReceiveBuffer{new BYTE[RECEIVE_BUFFER_SIZE]()};  // the reply of the step
     // Whether each line of the exchange is in step (LineSync.h), by the
     // index of app/engine/exchange/BusExchange.h. Kept from run to run: a
     // reply lost at the end of one run may come in the next.
