@@ -736,44 +736,53 @@ TEST_F(XmlSequenceFiles, StepsOutOfStepAreCutBackWithAMessage) {
 
 // A save that fails keeps the old file, says which file and why, and is
 // not recorded as the last sequence: the main window is not told of a file
-// that was not written, so the sequence stays changed and the settings keep
-// naming the file it came from.
+// that was not written, so the sequence stays as it was, changed or not,
+// and the settings keep naming the file it came from. Only a sequence
+// marked as changed is said to be.
 TEST_F(SequenceFiles, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     BuildThreeSteps();
     const std::string path = File("keep.seq");
     ASSERT_TRUE(m_app.SaveSequence(path.c_str(), nullptr));
     const std::string before = ReadFileBytes(path);
     WriteFileBytes(File("plain"), "a file, not a folder");
-    const std::string stays = "\nThe sequence was not saved: it stays as it is, marked as changed, and the file it "
-                              "was loaded from is still the last sequence.";
+    for (const BYTE changed : {BYTE{1}, BYTE{0}}) {
+        SCOPED_TRACE(changed ? "changed" : "as loaded");
+        m_app.m_pSettings->m_bLastSequenceDirty = changed;
+        const std::string stays =
+            changed ? "\nThe sequence was not saved: it stays as it is, marked as changed, and the file it was loaded "
+                      "from is still the last sequence."
+                    : "\nThe sequence was not saved: it stays as it is, and the last sequence is still the one named "
+                      "before.";
 
-    struct Case {
-        const char* what;
-        std::string file;
-        const char* step;  // the item left uninstalled, if any
-        std::string box;
-    } cases[] = {
-        // A step whose item is gone cannot be written: nothing replaces the file.
-        {"item gone", path, "Uninstalled",
-         "The sequence file " + path + " could not be written: unknown item \"Uninstalled\"." + stays},
-        {"folder missing", File("no/such/folder.seq"), nullptr,
-         "The sequence file " + File("no/such/folder.seq") + " could not be written: No such file or directory." +
-             stays},
-        {"folder a file", File("plain/x.seq"), nullptr,
-         "The sequence file " + File("plain/x.seq") + " could not be written: Not a directory." + stays},
-    };
-    for (const Case& c : cases) {
-        for (DWORD options : {DWORD{0}, OPT_XML_FILES}) {
-            SCOPED_TRACE(std::string(c.what) + (options ? " (XML)" : ""));
-            m_host.Clear();
-            m_sent.clear();
-            m_app.m_pSettings->m_dwOptions = options;
-            m_app.m_SequenceNames.SetAt(1, c.step ? c.step : "Test Alpha");
-            EXPECT_FALSE(m_app.SaveSequence(c.file.c_str(), nullptr));
-            EXPECT_EQ(ReadFileBytes(path), before);
-            EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
-            ASSERT_EQ(m_sent.size(), 1u);
-            EXPECT_EQ(m_sent[0].msg, WM_TV_REFRESH_SEQUENCE_LIST);
+        struct Case {
+            const char* what;
+            std::string file;
+            const char* step;  // the item left uninstalled, if any
+            std::string box;
+        } cases[] = {
+            // A step whose item is gone cannot be written: nothing replaces the file.
+            {"item gone", path, "Uninstalled",
+             "The sequence file " + path + " could not be written: unknown item \"Uninstalled\"." + stays},
+            {"folder missing", File("no/such/folder.seq"), nullptr,
+             "The sequence file " + File("no/such/folder.seq") + " could not be written: No such file or directory." +
+                 stays},
+            {"folder a file", File("plain/x.seq"), nullptr,
+             "The sequence file " + File("plain/x.seq") + " could not be written: Not a directory." + stays},
+        };
+        for (const Case& c : cases) {
+            for (DWORD options : {DWORD{0}, OPT_XML_FILES}) {
+                SCOPED_TRACE(std::string(c.what) + (options ? " (XML)" : ""));
+                m_host.Clear();
+                m_sent.clear();
+                m_app.m_pSettings->m_dwOptions = options;
+                m_app.m_SequenceNames.SetAt(1, c.step ? c.step : "Test Alpha");
+                EXPECT_FALSE(m_app.SaveSequence(c.file.c_str(), nullptr));
+                EXPECT_EQ(ReadFileBytes(path), before);
+                EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
+                EXPECT_EQ(m_app.m_pSettings->m_bLastSequenceDirty, changed);
+                ASSERT_EQ(m_sent.size(), 1u);
+                EXPECT_EQ(m_sent[0].msg, WM_TV_REFRESH_SEQUENCE_LIST);
+            }
         }
     }
     // Telvano.cfg at exit: the file and the reason, nothing more to do.

@@ -90,6 +90,14 @@ CString AmbiguousName(const platform::NamedFile& named) {
     return text;
 }
 
+// What a save that wrote nothing leaves: the sequence as it was, said to be
+// marked as changed only where it is (a part saved as a list of its own
+// leaves the mark as it was, and is not the sequence it speaks of).
+CString NotSavedNote(bool ownList, const AppSettings& settings) {
+    return Text(!ownList && settings.m_bLastSequenceDirty == 1 ? seqstr::IDS_SEQUENCE_STAYS_CHANGED
+                                                               : seqstr::IDS_SEQUENCE_STAYS);
+}
+
 bool IsSelected(const std::vector<int>* selection, int step) {
     if (!selection) return true;
     for (int index : *selection)
@@ -585,14 +593,14 @@ bool CTelvanoApp::FinishSave(const char* path, const CString& refused, const std
         }
     } else if (!named.several.empty()) {
         // A new file of the name would be taken for one of them.
-        platform::MessageBox((AmbiguousName(named) + "\n" + Text(seqstr::IDS_SEQUENCE_STAYS_CHANGED)).str());
+        platform::MessageBox((AmbiguousName(named) + "\n" + NotSavedNote(m_bOwnListFile, *m_pSettings)).str());
     } else if (!refused.IsEmpty() || !out.Open(named.found ? named.path : file.str()) || !out.Write(content) ||
                !out.Commit()) {
         CString text;
         text.Format(Text(seqstr::IDS_SEQUENCE_NOT_WRITTEN).c_str(),
                     (out.Target().empty() ? platform::ResolvePath(file.str()) : out.Target()).c_str(),
                     refused.IsEmpty() ? out.Error().c_str() : refused.c_str());
-        if (path) text += "\n" + Text(seqstr::IDS_SEQUENCE_STAYS_CHANGED);
+        if (path) text += "\n" + NotSavedNote(m_bOwnListFile, *m_pSettings);
         platform::MessageBox(text.str());
     } else {
         written = true;

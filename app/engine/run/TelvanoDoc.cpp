@@ -71,6 +71,17 @@ void CTelvanoDoc::DeleteContents() {
     m_ItemNames.RemoveAll();
     m_failureNotes.clear();
     ++m_namesGeneration;
+    ClearUnwritten();
+}
+
+void CTelvanoDoc::MarkUnwritten(const CString& reportFile) {
+    m_bUnwritten = true;
+    m_strUnwrittenFile = reportFile;
+}
+
+void CTelvanoDoc::ClearUnwritten() {
+    m_bUnwritten = false;
+    m_strUnwrittenFile.Empty();
 }
 
 const CString& CTelvanoDoc::FailureNote(int step) const {
@@ -146,7 +157,10 @@ bool CTelvanoDoc::SaveDocument(const char* path, std::string& reason) {
     std::memcpy(folder, settings.m_szLastReportDirectory, sizeof folder);
     CArchive ar(CArchive::store, path);
     Serialize(ar);
-    if (platform::WriteFileAtomic(path, ar.Content(), &reason)) return true;
+    if (platform::WriteFileAtomic(path, ar.Content(), &reason)) {
+        ClearUnwritten();
+        return true;
+    }
     std::memcpy(settings.m_szLastReportDirectory, folder, sizeof folder);
     return false;
 }
