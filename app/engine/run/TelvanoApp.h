@@ -195,6 +195,10 @@ public:
     // The message of a serial port that could not be opened (string id),
     // followed by the port and the reason when one is known.
     std::string SerialOpenMessage(UINT id) const;
+    // The same for the auxiliary serial port, at the start of a run or at
+    // its first use, with where a station without its instrument switches
+    // the port off.
+    std::string AuxSerialOpenMessage() const;
     // Probes the system's serial ports for the auxiliary device; true when
     // found (the port is then open and its number kept).
     bool SearchAuxSerialPort();
