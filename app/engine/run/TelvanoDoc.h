@@ -121,4 +121,6 @@ private:
     CString m_strTitle;
     std::map<int, CString> m_failureNotes;
     LoadOutcome m_loadOutcome = LoadOutcome::NotAReport;
+    // The last loading stopped at an item no plug-in gave.
+    bool m_bUnknownItem = false;
 };
