@@ -7,14 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 
 #include "app/engine/files/FailedLoadingDialog.h"
 #include "app/engine/run/RunStatus.h"
@@ -67,29 +65,20 @@ TEST_F(SkippedPlugin, ASequenceNamingItsItemNamesThePlugInAndAReturnKeepsTheFile
     WriteFile("Line.SEQ", line);
 
     Start({"-o=Line.SEQ", "-autostart"});
-    // The operator's hand: a Return once the question has had the keyboard
-    // for a few looks. A question still open after kHungMs is closed, and
-    // the test fails on what the hand did not see.
+    // The operator's hand: a Return once the question has the keyboard.
     std::string deleted;
-    int looks = 0;
-    const auto hung = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
-    wxTimer hand;
-    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        wxDialog* open = operatorhand::OpenModalDialog();
-        if (!open) return;
-        if (std::chrono::steady_clock::now() > hung) {
-            open->EndModal(IDCANCEL);
-            return;
-        }
-        auto* list = dynamic_cast<wxTextCtrl*>(open->FindWindow(IDC_DELETED_ITEMS));
-        if (!list || !deleted.empty() || !open->IsActive() || ++looks < 5) return;
-        deleted = list->GetValue().utf8_string();
-        operatorhand::PressKey(WXK_RETURN);
-    });
-    hand.Start(80);
-    ASSERT_TRUE(PumpUntilStartupWorkDone());
-    ASSERT_TRUE(PumpUntil([&] { return !operatorhand::OpenModalDialog(); }));
-    hand.Stop();
+    bool startedUp = false;
+    const bool pressed = operatorhand::ActOnceItHasTheKeyboard(
+        [&] { startedUp = PumpUntilStartupWorkDone() && PumpUntil([] { return !operatorhand::OpenModalDialog(); }); },
+        [&] {
+            wxDialog* open = operatorhand::OpenModalDialog();
+            auto* list = open ? dynamic_cast<wxTextCtrl*>(open->FindWindow(IDC_DELETED_ITEMS)) : nullptr;
+            if (list) deleted = list->GetValue().utf8_string();
+            operatorhand::PressKey(WXK_RETURN);
+        },
+        IDCANCEL, windowtest::kHungMs);
+    ASSERT_TRUE(startedUp);
+    EXPECT_TRUE(pressed);
 
     CTelvanoApp& model = App();
     EXPECT_EQ(model.m_SequenceNames.GetSize(), 1);
