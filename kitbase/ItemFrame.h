@@ -289,8 +289,9 @@ private:
     static CString FormatGeneratorCommand(const char* format, va_list args);
     // WalkOn with the text of what the walk waits for in a module's table.
     bool WalkRound(HINSTANCE module, UINT awaitedId);
-    // A walk that has run out goes on at the item's closing step.
-    void CloseAfterWalk(int closingStep);
+    // A walk that has run out goes on at the item's closing step; expiry
+    // says whether it was bounded by time or by the item itself (WalkExpiry).
+    void CloseAfterWalk(int closingStep, BYTE expiry);
 
     UINT m_unusableReplyId = 0;   // 0: Kitbase's message
 };

@@ -213,6 +213,10 @@ const platform::StringEntry kAppStrings[] = {
      "genannte."},
     {seqstr::IDS_SEQUENCE_NOT_WRITTEN, "The sequence file %s could not be written: %s.",
      "Die Sequenzdatei %s konnte nicht geschrieben werden: %s."},
+    {seqstr::IDS_PLUGIN_OTHER_VERSION,
+     "The plug-in %s was not loaded: it was built for another version of the program and must be rebuilt.",
+     "Das Plug-in %s wurde nicht geladen: es wurde für eine andere Version des Programms gebaut und muss neu "
+     "gebaut werden."},
     {seqstr::IDS_LOAD_SEQUENCE_TITLE, "Load Sequence", "Sequenz laden"},
     {seqstr::IDS_SAVE_SEQUENCE_TITLE, "Save Sequence", "Sequenz speichern"},
     {seqstr::IDS_INSERT_SEQUENCE_TITLE, "Insert Sequence", "Sequenz einfügen"},

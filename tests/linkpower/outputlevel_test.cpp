@@ -549,10 +549,13 @@ std::vector<std::string> Walking(double first, double step, size_t count) {
 // closing step still puts the tester back, as after any other failed
 // measurement: the measurement aborted, the maximum input level and the
 // enhanced power control (on at the start) restored; then the run goes on
-// at the end item. The readings stay in the report without an end that was
-// not reached. Without "Jump To Wrapup" the run pauses before the closing
-// step, and Pause goes on with it.
+// at the end item, passing the call release between them by. The readings
+// stay in the report without an end that was not reached. Without "Jump To
+// Wrapup" the run pauses before the closing step, and Pause goes on with it
+// and then with the call release.
 TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItemAndPutsTheTesterBack) {
+    constexpr int kBetween = 1;
+    constexpr int kEndItem = 2;
     struct Case {
         const char* what;
         std::vector<std::string> states, readings;
@@ -587,6 +590,7 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItemAndPutsTheTesterBa
         Harness h;
         h.UseTester(ScriptedTester(c.readings, ScriptedStates(c.states)));
         const int entry = h.Add(level, PowerControl(false));
+        h.Add(LoadedItem::Get("LinkTeardown"));
         h.Add(LoadedItem::Get("Wrapup"));
         const RunResult run = h.Run(InCall());
         EXPECT_EQ(run.end, RunEnd::Completed);
@@ -603,7 +607,9 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItemAndPutsTheTesterBa
         EXPECT_EQ(ranOut[1].step, 35);
         EXPECT_EQ(ranOut[1].commands, closing);
         EXPECT_EQ(h.Tester()->Value("ENH"), "AUT");
-        EXPECT_EQ(run.itemsEntered.back(), 1);
+        EXPECT_EQ(run.itemsEntered.back(), kEndItem);
+        EXPECT_EQ(std::count(run.itemsEntered.begin(), run.itemsEntered.end(), kBetween), 0);
+        EXPECT_EQ(Count(run, "1;PROC:SIGN:ACT DET"), 0u);
         // Every step passed: the walk's end is the one failed result, but
         // for a minimum above its limit.
         EXPECT_EQ(run.failed, 1 + c.minimaAbove);
@@ -642,6 +648,7 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItemAndPutsTheTesterBa
         Harness paused;
         paused.UseTester(ScriptedTester(c.readings, ScriptedStates(c.states)));
         const int pausedEntry = paused.Add(level, PowerControl(false));
+        paused.Add(LoadedItem::Get("LinkTeardown"));
         paused.Add(LoadedItem::Get("Wrapup"));
         RunOptions options = InCall();
         options.jumpToWrapup = false;
@@ -659,7 +666,8 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItemAndPutsTheTesterBa
         EXPECT_EQ(resumed.steps[0].item, pausedEntry);
         EXPECT_EQ(resumed.steps[0].step, 35);
         EXPECT_EQ(resumed.steps[0].commands, closing);
-        EXPECT_EQ(resumed.itemsEntered, std::vector<int>{1});
+        EXPECT_EQ(resumed.itemsEntered, (std::vector<int>{kBetween, kEndItem}));
+        EXPECT_EQ(Count(resumed, "1;PROC:SIGN:ACT DET"), 1u);
         EXPECT_EQ(resumed.timeouts, 0);
         EXPECT_EQ(resumed.failed, 1 + c.minimaAbove);
         EXPECT_EQ(paused.Tester()->Value("ENH"), "AUT");

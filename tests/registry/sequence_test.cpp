@@ -394,29 +394,6 @@ TEST_F(SequenceFiles, UnknownItemEndsReadingWithEarlierStepsKept) {
     EXPECT_EQ(m_prompt.deleted, "Not Installed\r\nTest Beta\r\n");
 }
 
-// A plug-in in the start-up folder that was built against another layout
-// of the link object and the item class, or before plug-ins told theirs, is
-// not installed: a sequence that names it loads up to it and names it as an
-// unknown item, as for a plug-in that is not there.
-TEST_F(SequenceFiles, AnItemWhosePlugInHasAnotherLayoutIsNotInstalled) {
-    Install(FixturePath("OtherLayout.so"), "OtherLayout.so");
-    Install(FixturePath("NoLayout.so"), "NoLayout.so");
-    m_app.ScanTestItems();
-    ASSERT_EQ(m_app.m_TestItems.GetSize(), 3);
-    const std::string block(sizeof(Params), 'a');
-    for (const std::string name : {"Test Other Layout", "Test No Layout"}) {
-        SCOPED_TRACE(name);
-        m_host.Clear();
-        m_prompt.asked = 0;
-        WriteFileBytes(File("l.seq"), Header() + Record("Test Alpha", block) + Record(name, block));
-        m_app.LoadSequence(File("l.seq").c_str(), 0);
-        EXPECT_EQ(Steps(), (std::vector<std::string>{"Test Alpha"}));
-        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{StopText(File("l.seq"), 2, "unknown item \"" + name + "\"")}));
-        EXPECT_EQ(m_prompt.asked, 1);
-        EXPECT_EQ(m_prompt.deleted.str(), name + "\r\n");
-    }
-}
-
 // Each damaged file loads what lies before the damage; where a sequence
 // stopped short, the message names the record and the list of deleted items
 // holds what was left out. A file that gives no step at all leaves the
@@ -621,6 +598,73 @@ protected:
     }
     const Params* AlphaParams(int step) { return static_cast<const Params*>(m_app.m_SequenceParams[step]); }
 };
+
+// A plug-in in the start-up folder that was built against another layout
+// of the link object and the item class, or before plug-ins told theirs, or
+// for a release of another compatibility text, is not installed: a sequence
+// that names its item loads up to it and names it as an unknown item, and
+// the message names the plug-in's file, to be rebuilt. So in both forms, and
+// for a file whose first record it is, which loads nothing. A load that
+// stops for another reason names no plug-in.
+TEST_F(XmlSequenceFiles, AnItemWhosePlugInWasBuiltForAnotherVersionNamesThePlugIn) {
+    struct Case {
+        const char* plugin;
+        const char* item;
+    };
+    const Case cases[] = {
+        {"OtherLayout.so", "Test Other Layout"},
+        {"NoLayout.so", "Test No Layout"},
+        {"OffByOne.so", "Test Off By One"},
+    };
+    const std::string block(sizeof(Params), 'a');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plugin);
+        Install(FixturePath(c.plugin), c.plugin);
+        m_app.ScanTestItems();
+        ASSERT_EQ(m_app.m_TestItems.GetSize(), 3);
+        const std::string name = c.item;
+        const std::string unknown = "unknown item \"" + name + "\"";
+        const std::string rebuild = "\nThe plug-in " + File(c.plugin) +
+                                    " was not loaded: it was built for another version of the program and must be "
+                                    "rebuilt.";
+        const struct Form {
+            const char* what;
+            std::string file;
+        } forms[] = {
+            {"binary", Header() + Record("Test Alpha", block) + Record(name, block) + Record("Test Beta", block)},
+            {"XML", Xml("Halvertusk Telvano Configuration XML File",
+                        Step(0, "Test Alpha", "") + Step(1, name, "") + Step(2, "Test Beta", ""))},
+        };
+        for (const Form& f : forms) {
+            SCOPED_TRACE(f.what);
+            m_host.Clear();
+            m_prompt.asked = 0;
+            WriteFileBytes(File("l.seq"), f.file);
+            m_app.LoadSequence(File("l.seq").c_str(), 0);
+            EXPECT_EQ(Steps(), (std::vector<std::string>{"Test Alpha"}));
+            EXPECT_EQ(BoxTexts(), (std::vector<std::string>{StopText(File("l.seq"), 2, unknown) + rebuild}));
+            EXPECT_EQ(m_prompt.asked, 1);
+            EXPECT_EQ(m_prompt.deleted.str(), name + "\r\nTest Beta\r\n");
+            // No answered: the file stays as it was.
+            EXPECT_EQ(ReadFileBytes(File("l.seq")), f.file);
+        }
+
+        // Its item first: nothing loads, the sequence before stays.
+        m_host.Clear();
+        WriteFileBytes(File("first.seq"), Header() + Record(name, block) + Record("Test Alpha", block));
+        EXPECT_FALSE(m_app.LoadSequence(File("first.seq").c_str(), 0));
+        EXPECT_EQ(Steps(), (std::vector<std::string>{"Test Alpha"}));
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{NotLoadedText(File("first.seq"), 1, unknown) + rebuild}));
+
+        // A damaged record is no item of the plug-in's.
+        m_host.Clear();
+        WriteFileBytes(File("cut.seq"), Header() + Record("Test Alpha", block) + Int32(7) + "Tes");
+        m_app.LoadSequence(File("cut.seq").c_str(), 0);
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{StopText(File("cut.seq"), 2, "damaged record")}));
+
+        std::filesystem::remove(File(c.plugin));
+    }
+}
 
 TEST_F(XmlSequenceFiles, MissingOrEmptyValuesKeepTheItemsDefaults) {
     WriteFileBytes(File("x.seq"),

@@ -37,6 +37,10 @@ constexpr UINT IDS_SEQUENCE_STAYS_CHANGED = 9954;
 constexpr UINT IDS_SEQUENCE_STAYS = 9896;
 // A sequence file that could not be written (%s the file, %s why).
 constexpr UINT IDS_SEQUENCE_NOT_WRITTEN = 9955;
+// A plug-in of the start-up folder built for another version of the
+// program, named where a file names an item that no plug-in gave (%s the
+// plug-in's file).
+constexpr UINT IDS_PLUGIN_OTHER_VERSION = 9956;
 // The titles of the file dialogs that load, insert and save sequences.
 constexpr UINT IDS_LOAD_SEQUENCE_TITLE = 9962;
 constexpr UINT IDS_SAVE_SEQUENCE_TITLE = 9963;

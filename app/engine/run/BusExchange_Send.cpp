@@ -337,7 +337,7 @@ void SequencerThread::SendAuxSerial(CString* last) {
         const bool opened = (s.m_dwOptions & OPT_AUX_OPEN_ON_USE) &&
                             ((s.m_dwOptions & OPT_AUX_SEARCH) ? m_app.SearchAuxSerialPort() : m_app.OpenSerialPort(&aux));
         if (!opened) {
-            RefuseUnreachable(m_app.SerialOpenMessage(IDS_SERIAL_INIT_AUX).c_str());
+            RefuseUnreachable(m_app.AuxSerialOpenMessage().c_str());
             return;
         }
     }

@@ -127,6 +127,13 @@ void CTelvanoApp::StopLoading(int record, const CString& reason, const CString& 
     ListUnloaded(entry);
 }
 
+void CTelvanoApp::StopAtUnknownItem(int record, const CString& name) {
+    StopLoading(record, UnknownItem(name), name);
+    m_loadStop.unknownItem = true;
+}
+
+CString CTelvanoApp::StopNote() const { return m_loadStop.unknownItem ? SkippedPluginsText() : CString(); }
+
 void CTelvanoApp::ListUnloaded(const CString& entry) {
     if (m_loadStop.listed < kMaxListedRecords) {
         m_loadStop.unloaded += entry + "\r\n";
@@ -212,7 +219,7 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
                             m_loadStop.reason.c_str());
             else
                 text.Format(Text(seqstr::IDS_SEQUENCE_NOT_LOADED).c_str(), file.c_str());
-            platform::MessageBox(text.str());
+            platform::MessageBox((text + StopNote()).str());
         }
         return false;
     }
@@ -225,7 +232,7 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
         CString text;
         text.Format(Text(seqstr::IDS_SEQUENCE_STOPPED).c_str(), file.c_str(), m_loadStop.record,
                     m_loadStop.reason.c_str());
-        platform::MessageBox(text.str());
+        platform::MessageBox((text + StopNote()).str());
     }
     deleted += UnloadedRecords();
 
@@ -316,7 +323,7 @@ void CTelvanoApp::ReadBinarySteps(std::istream& in, CString& modified, CString& 
 
         TestItems* item = FindTestItem(name);
         if (!item) {
-            StopLoading(record, UnknownItem(name), name);
+            StopAtUnknownItem(record, name);
             ListFollowingRecords(in, fileSize, storedSize, record);
             break;
         }
@@ -466,7 +473,7 @@ void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
             const CString name = XmlText(value).Left(kMaxXmlNameLength);
             TestItems* item = FindTestItem(name);
             if (!item) {
-                StopLoading(std::max(record, 1), UnknownItem(name), name);
+                StopAtUnknownItem(std::max(record, 1), name);
                 ListUnloadedXmlRecords(lines, i + 1);
                 break;
             }

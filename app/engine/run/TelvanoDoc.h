@@ -132,4 +132,6 @@ private:
     LoadOutcome m_loadOutcome = LoadOutcome::NotAReport;
     bool m_bUnwritten = false;
     CString m_strUnwrittenFile;
+    // The last loading stopped at an item no plug-in gave.
+    bool m_bUnknownItem = false;
 };
