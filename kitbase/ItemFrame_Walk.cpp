@@ -70,7 +70,7 @@ void ItemFrameBase::CloseAfterWalk(int closingStep, BYTE expiry) {
 }
 
 ItemFrameBase::PollOutcome ItemFrameBase::PollUntilReady(DWORD delayMs) {
-    if (LastReplyIs("RDY")) {
+    if (LastReplyBeginsWithWord("RDY")) {
         WalkDone();
         return PollOutcome::Ready;
     }

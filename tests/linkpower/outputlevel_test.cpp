@@ -11,6 +11,7 @@
 #include "platform/recording_dc.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/ItemTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace {
 
@@ -770,6 +771,48 @@ TEST_F(OutputLevelTest, RefusalsStopBeforeTheMeasurement) {
     const RunResult run = h.Run(options);
     EXPECT_TRUE(h.Host().Boxes().empty());
     EXPECT_EQ(std::count(run.commands.begin(), run.commands.end(), "1;PROC:SSIG:TMOD:LBT:LOTS:E35P 1021"), 1);
+}
+
+// The tester's words as the steps read them, each whole: "ON" for the DUT's
+// power control, "CONN" for the call, "AUT" for the enhanced power control
+// that the item switches off, "RMIN" and "RMAX" for the ends of the walk.
+// The word with a tail, a blank or in another case is another reply.
+TEST_F(OutputLevelTest, EachWordOfTheTesterIsReadWhole) {
+    using namespace itemharness;
+    const RunWithRules run = RunOf(
+        level, [](const std::string& rules) { return ScriptedTester({Reading("1.0")}, rules); }, InCall());
+    const RunWithRules walk = [this](const std::string& rules) {
+        Harness h;
+        h.UseTester(ScriptedTester({Reading("1.0")}, rules));
+        h.Add(level, PowerControl(false));
+        return h.Run(InCall());
+    };
+    ExpectReadings("power control", WholeWordReplies("ON"), AnswerGoesOn(walk, "1;SINF:FEAT:PCON?"));
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
+    ExpectReadings("the enhanced power control", WholeWordReplies("AUT"), [&](const std::string& reply) {
+        return Count(walk(Answer("1;PROC:SSIG:PCTR:ENH?", reply)), "1;PROC:SSIG:PCTR:ENH OFF") == 1;
+    });
+    // The state after the first step down (or up) of the first channel as
+    // the case says, after every later one the end it steps to.
+    const auto firstChannel = [&](const std::string& down, const std::string& up) {
+        Harness h;
+        h.UseTester(ScriptedTester(
+            {Reading("1.0")}, "value DOWN \"" + down + "\"\nvalue UP \"" + up + "\"\n" +
+                                  "when (?:\\d+;)?PROC:PCON:STEP DOWN;\\*OPC\\?\n  reply 1\n  set PSTATE ${DOWN}\n"
+                                  "  set DOWN RMIN\n"
+                                  "when (?:\\d+;)?PROC:PCON:STEP UP;\\*OPC\\?\n  reply 1\n  set PSTATE ${UP}\n"
+                                  "  set UP RMAX\n"));
+        const int entry = h.Add(level, PowerControl(false));
+        h.Run(InCall());
+        return h.ParamAs<OutputLevelParam>(entry).aChannel[0];
+    };
+    // At the minimum at once: the minimum is the reference reading (0).
+    ExpectReadings("the minimum", WholeWordReplies("RMIN"),
+                   [&](const std::string& reply) { return firstChannel(reply, "RMAX").nDownCounter == 0; });
+    ExpectReadings("the maximum", WholeWordReplies("RMAX"), [&](const std::string& reply) {
+        const OutputLevelChannelRun channel = firstChannel("RMIN", reply);
+        return channel.nCounter == channel.nDownCounter;
+    });
 }
 
 TEST_F(OutputLevelTest, DemoValuesLieInsideTheLimits) {
