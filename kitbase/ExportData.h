@@ -7,8 +7,9 @@
 // The virtual operations keep this order: exporters are built against it and
 // the program calls them through it. "line" is the report line index,
 // "verdict" and "state" the verdict and execution-state bytes of a result
-// (verdict 1 passed, 0 failed, other no verdict; state 0 not performed,
-// 0xFF invalid, other performed). In a result call the three values are the
+// (verdict 1 passed, 0 failed, VERDICT_INVALID a measured value whose
+// verdict could not be given (Verdict.h), other no verdict; state 0 not
+// performed, 0xFF invalid, other performed). In a result call the three values are the
 // lower limit, the upper limit and the measured value; a bool in a limit
 // position means that side has no limit. Every operation of the base does
 // nothing.
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 
+#include "kitbase/Verdict.h"
 #include "platform/mfc.h"
 
 // Export flags (ExportStart).

@@ -216,7 +216,13 @@ const char* ItemFrameBase::LastReply() const {
     return m_pLink->m_saTesterReplies[count - 1];
 }
 
-bool ItemFrameBase::LastReplyIs(const char* word) const { return IsWord(LastReply(), word); }
+bool ItemFrameBase::LastReplyIsWholeWord(const char* word) const { return IsWholeWord(LastReply(), word); }
+
+bool ItemFrameBase::LastReplyBeginsWithWord(const char* word) const { return BeginsWithWord(LastReply(), word); }
+
+bool ItemFrameBase::LastReplyPartIsWholeWord(int index, const char* word) const {
+    return PartIsWholeWord(LastReply(), index, word);
+}
 
 int ItemFrameBase::SplitLastReply() {
     const char* reply = LastReply();
@@ -236,7 +242,7 @@ const char* ItemFrameBase::ReplyPart(int index) const {
 }
 
 void ItemFrameBase::RefuseUnlessConnected(UINT messageId) {
-    if (!LastReplyIs("CONN")) Refuse(messageId);
+    if (!LastReplyIsWholeWord("CONN")) Refuse(messageId);
 }
 
 ReplyValue ItemFrameBase::ReadPart(const char* part) {

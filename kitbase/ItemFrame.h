@@ -154,15 +154,20 @@ protected:
     // The reply to the step's last query, or null when the reply list has
     // none (a short or empty list is never read past).
     const char* LastReply() const;
-    // The last reply is the word whole (ReplyWord.h; false without a reply).
-    bool LastReplyIs(const char* word) const;
+    // The last reply read for a word, each by the way its name says
+    // (ReplyWord.h; false without a reply): the reply is the word whole; it
+    // begins with the word; its part index, cut as every reply is cut, is
+    // the word whole.
+    bool LastReplyIsWholeWord(const char* word) const;
+    bool LastReplyBeginsWithWord(const char* word) const;
+    bool LastReplyPartIsWholeWord(int index, const char* word) const;
     // Splits the last reply into the link's scratch parts; the part count
     // (0 without a reply).
     int SplitLastReply();
     // Part index of the split reply, or null when there is no such part.
     const char* ReplyPart(int index) const;
-    // The call-state check: the reply must read exactly "CONN"; otherwise the
-    // item refuses with the message.
+    // The call-state check: the reply must be "CONN" whole ("CONN,1" or
+    // "CONN " is another state); otherwise the item refuses with the message.
     void RefuseUnlessConnected(UINT messageId);
 
     // ---- the one rule of reply values (ReplyValue.h) ----
@@ -178,12 +183,12 @@ protected:
     bool PartsUsable(std::initializer_list<int> indices);
     bool PartRangeUsable(int first, int count);
     // The last reply as a state word whose rule covers every reply
-    // (ReplyWord.h): the value of the word it reads, or otherwise for any
-    // other reply, "ERR" and no reply included. Never refuses: a word the
-    // item has a rule for is an answer.
+    // (ReplyWord.h): the value of the word the reply is whole, or otherwise
+    // for any other reply, "ERR" and no reply included. Never refuses: a
+    // word the item has a rule for is an answer.
     template <class T>
-    T StateOr(std::initializer_list<WordValue<T>> words, T otherwise) const {
-        return WordOr(LastReply(), words, otherwise);
+    T LastReplyWholeWordOr(std::initializer_list<WordValue<T>> words, T otherwise) const {
+        return WholeWordOr(LastReply(), words, otherwise);
     }
     // A chart's points from the first count parts: a number divided by
     // divisor (a unit), "NAN" the gap given. A part the item cannot use (one
@@ -234,9 +239,10 @@ protected:
     // next step. A walk that can only end on the DUT's word must not end
     // quietly at a bound of its own.
     void WalkRanOut(const CString& awaited, const CString& spent);
-    // A status poll of the tester is ready when the step's reply is the word
-    // "RDY" (ReplyWord.h); any other reply ("RDYX", "RDY,ERR" too) asks the
-    // step again after delayMs: a walk of one step.
+    // A status poll of the tester is ready when the step's reply begins with
+    // "RDY" (ReplyWord.h): its first three characters, whatever follows
+    // ("RDY,0", "RDY 1", "RDYX" too). Any other reply ("RD", " RDY", "rdy",
+    // none) asks the step again after delayMs: a walk of one step.
     enum class PollOutcome { Ready, Again, TimedOut };
     PollOutcome PollUntilReady(DWORD delayMs);
     // The same three for an item whose closing step puts back what it
@@ -289,8 +295,9 @@ private:
     static CString FormatGeneratorCommand(const char* format, va_list args);
     // WalkOn with the text of what the walk waits for in a module's table.
     bool WalkRound(HINSTANCE module, UINT awaitedId);
-    // A walk that has run out goes on at the item's closing step.
-    void CloseAfterWalk(int closingStep);
+    // A walk that has run out goes on at the item's closing step; expiry
+    // says whether it was bounded by time or by the item itself (WalkExpiry).
+    void CloseAfterWalk(int closingStep, BYTE expiry);
 
     UINT m_unusableReplyId = 0;   // 0: Kitbase's message
 };

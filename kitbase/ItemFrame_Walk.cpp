@@ -45,32 +45,32 @@ void ItemFrameBase::WalkRanOut(const CString& awaited, const CString& spent) {
 
 bool ItemFrameBase::WalkOn(UINT awaitedId, int closingStep) {
     if (WalkOn(awaitedId)) return true;
-    CloseAfterWalk(closingStep);
+    CloseAfterWalk(closingStep, WALK_EXPIRED_TO_CLOSE);
     return false;
 }
 
 void ItemFrameBase::WalkRanOut(const CString& awaited, const CString& spent, int closingStep) {
     WalkRanOut(awaited, spent);
-    CloseAfterWalk(closingStep);
+    CloseAfterWalk(closingStep, WALK_SPENT_TO_CLOSE);
 }
 
 ItemFrameBase::PollOutcome ItemFrameBase::PollUntilReady(DWORD delayMs, int closingStep) {
     const PollOutcome outcome = PollUntilReady(delayMs);
-    if (outcome == PollOutcome::TimedOut) CloseAfterWalk(closingStep);
+    if (outcome == PollOutcome::TimedOut) CloseAfterWalk(closingStep, WALK_EXPIRED_TO_CLOSE);
     return outcome;
 }
 
 // The host adds one to the step of an unfinished item that goes on.
-void ItemFrameBase::CloseAfterWalk(int closingStep) {
+void ItemFrameBase::CloseAfterWalk(int closingStep, BYTE expiry) {
     SubModuleLink& link = *m_pLink;
     link.m_nStep = closingStep - 1;
     link.m_nStepAction = STEP_CONTINUE;
     link.m_bFinished = 0;
-    link.m_bWalkExpired = WALK_EXPIRED_TO_CLOSE;
+    link.m_bWalkExpired = expiry;
 }
 
 ItemFrameBase::PollOutcome ItemFrameBase::PollUntilReady(DWORD delayMs) {
-    if (LastReplyIs("RDY")) {
+    if (LastReplyBeginsWithWord("RDY")) {
         WalkDone();
         return PollOutcome::Ready;
     }

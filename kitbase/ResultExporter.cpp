@@ -19,8 +19,13 @@ std::optional<std::string> ResultFieldText(const ResultField& field, int numberW
 }
 
 ResultExporter::Outcome ResultExporter::OutcomeOf(BYTE verdict, BYTE state) const {
-    if (state == 1)
-        return {!(m_dwFlags & EXPORT_ONLY_PF), verdict == 1 ? &m_strPassed : verdict == 0 ? &m_strFailed : nullptr};
+    if (state == 1) {
+        const CString* status = verdict == 1                 ? &m_strPassed
+                                : verdict == 0               ? &m_strFailed
+                                : verdict == VERDICT_INVALID ? &m_strInvalid
+                                                             : nullptr;
+        return {!(m_dwFlags & EXPORT_ONLY_PF), status};
+    }
     return {false, state == 0xFF ? &m_strNan : &m_strNotExecuted};
 }
 

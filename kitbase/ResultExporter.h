@@ -74,7 +74,8 @@ public:
 protected:
     // What the execution state and the verdict of a result make of its
     // line: the measured value is shown for a performed result unless only
-    // pass/fail is exported; the status text is passed, failed, NAN or not
+    // pass/fail is exported; the status text is passed, failed, invalid (a
+    // performed result whose verdict could not be given), NAN or not
     // executed, or none (a performed result without a verdict), which
     // leaves the status as it was.
     struct Outcome {

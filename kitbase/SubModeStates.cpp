@@ -20,13 +20,13 @@ constexpr LeaveWord kLeaveWords[] = {
 }  // namespace
 
 bool IsWithoutCall(const char* state) {
-    return IsWord(state, "SBY") || IsWord(state, "INQ") || IsWord(state, "PAG");
+    return IsWholeWord(state, "SBY") || IsWholeWord(state, "INQ") || IsWholeWord(state, "PAG");
 }
 
 const char* LeaveCommandOf(const char* state) {
     if (!state) return "";
     for (const LeaveWord& w : kLeaveWords)
-        if (IsWord(state, w.state)) return w.leave;
+        if (IsWholeWord(state, w.state)) return w.leave;
     return "";
 }
 

@@ -13,6 +13,7 @@ namespace kitbase {
 constexpr DWORD kSubModeSupervisionMs = 6000;
 constexpr DWORD kSubModePollMs = 250;
 
+// The state the tester reports is read whole (ReplyWord.h).
 // "SBY", "INQ" and "PAG": no call to switch the sub mode of.
 bool IsWithoutCall(const char* state);
 

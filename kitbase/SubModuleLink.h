@@ -35,8 +35,13 @@ enum WalkExpiry : BYTE {
     // lost, and a pause sends it again.
     WALK_EXPIRED = 1,
     // The item goes on at its closing step (m_nStep is the step before it),
-    // which puts the tester back.
+    // which puts the tester back. The walk was bounded by time: after a
+    // pause it may be tried afresh.
     WALK_EXPIRED_TO_CLOSE = 2,
+    // The same after a walk that met a bound of the item's own (its table of
+    // readings full): tried again it would only meet the bound again, so
+    // after a pause the item goes on at its closing step.
+    WALK_SPENT_TO_CLOSE = 3,
 };
 
 // Bits of m_dwReportOptions.

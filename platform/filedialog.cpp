@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/cstring.h"
@@ -31,6 +32,29 @@ bool MayReplace(const std::string& existing) {
     return MessageBox(question.str(), "Telvano", MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
 }
 
+// The ending of the kind that the name ends in ("." + the extension), or
+// none.
+std::string EndingOf(const std::string& name, const FileDialogRequest& request) {
+    if (!request.defaultExtension.empty() && EndsWith(name, "." + request.defaultExtension))
+        return "." + request.defaultExtension;
+    for (const std::string& other : request.otherExtensions)
+        if (EndsWith(name, "." + other)) return "." + other;
+    return std::string();
+}
+
+// The file that a write to path would replace, or none. It is found as a
+// load finds it: the exact name first, else the one name that differs in
+// case only. Of several that differ from the name in case only, none of them
+// exact, the writer opens the one the program's path look-up takes
+// (ResolvePath): that one is named, so that the file asked about is the
+// file replaced.
+std::string ReplacedFile(const std::string& path, const std::string& ending) {
+    const NamedFile existing = FindNamedFile(path, ending);
+    if (existing.found) return existing.path;
+    if (existing.several.empty()) return std::string();
+    return ResolvePath(path);
+}
+
 // The dialogs' own questions would look for the name as typed, before any
 // extension is added and only in the case it was typed in, where the
 // writer finds the file in any case: the file is looked for here.
@@ -39,21 +63,16 @@ bool AskSaveFileName(FileDialogHost& host, const FileDialogRequest& request, std
     for (;;) {
         std::string chosen;
         if (!host.Run(dialog, chosen)) return false;
-        chosen = SaveFilePath(chosen, request.defaultExtension);
-        // The file is found as a load finds it: the exact name first, else
-        // the one name that differs in case only.
-        const NamedFile existing = (request.flags & OFN_OVERWRITEPROMPT)
-                                       ? FindNamedFile(chosen, request.defaultExtension.empty()
-                                                                   ? std::string()
-                                                                   : "." + request.defaultExtension)
-                                       : NamedFile{};
-        if (!existing.found) {
+        chosen = SaveFilePath(chosen, request.defaultExtension, request.otherExtensions);
+        const std::string replaced =
+            (request.flags & OFN_OVERWRITEPROMPT) ? ReplacedFile(chosen, EndingOf(chosen, request)) : std::string();
+        if (replaced.empty()) {
             path = chosen;
             return true;
         }
-        // The file that is written is the one found.
-        if (MayReplace(existing.path)) {
-            path = existing.path;
+        // The file that is written is the one the question names.
+        if (MayReplace(replaced)) {
+            path = replaced;
             return true;
         }
         // The operator chooses again, from the name given.
@@ -74,12 +93,19 @@ bool AskFileName(const FileDialogRequest& request, std::string& path) {
     return request.save ? AskSaveFileName(*host, request, path) : host->Run(request, path);
 }
 
-std::string SaveFilePath(const std::string& chosen, const std::string& extension) {
+std::string SaveFilePath(const std::string& chosen, const std::string& extension,
+                         const std::vector<std::string>& otherExtensions) {
     if (extension.empty()) return chosen;
-    const std::string suffix = "." + extension;
     const size_t nameStart = NameStart(chosen);
     std::string path = chosen;
-    if (!EndsWith(path.substr(nameStart), suffix)) return path + suffix;
+    std::string suffix = "." + extension;
+    if (!EndsWith(path.substr(nameStart), suffix)) {
+        const auto kept = std::find_if(otherExtensions.begin(), otherExtensions.end(), [&](const std::string& other) {
+            return !other.empty() && EndsWith(path.substr(nameStart), "." + other);
+        });
+        if (kept == otherExtensions.end()) return path + suffix;
+        suffix = "." + *kept;
+    }
     while (path.size() - nameStart >= 2 * suffix.size() &&
            EndsWith(path.substr(nameStart, path.size() - nameStart - suffix.size()), suffix))
         path.erase(path.size() - suffix.size());

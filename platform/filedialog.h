@@ -31,6 +31,9 @@ constexpr UINT IDS_REPLACE_FILE = 9972;
 struct FileDialogRequest {
     bool save = true;               // a save dialog; false: an open dialog
     std::string defaultExtension;   // added to a name typed without one ("TXT")
+    // Other endings of the same kind of file ("HTML" beside "HTM"): a name
+    // typed with one of them keeps it, and gets no default extension.
+    std::vector<std::string> otherExtensions;
     std::string fileName;           // initial name or pattern ("*.TXT")
     // "Description|pattern|...||"; an empty pattern means the initial name's.
     std::string filter;
@@ -65,19 +68,24 @@ FileDialogHost* GetFileDialogHost();
 
 // Asks the operator for a file; false when cancelled or when no host is
 // installed. For a save, the name chosen is given the default extension
-// (SaveFilePath), and when the save replaces a file (OFN_OVERWRITEPROMPT)
-// that the program finds there as it opens files (FindNamedFile: the exact
-// name first, else the one that differs in case only), the operator is asked whether to replace it, the question
-// naming that file: Yes gives its path, No (which a Return answers) opens
-// the dialog again at the name chosen.
+// (SaveFilePath), and when the save replaces a file (OFN_OVERWRITEPROMPT),
+// the operator is asked whether to replace it, the question naming the file
+// the write would replace: the one the program finds there as it opens
+// files (FindNamedFile: the exact name first, else the one that differs in
+// case only), or, of several that differ from the name in case only, the
+// one a write to the name opens. Yes gives that file's path, No (which a
+// Return answers) opens the dialog again at the name chosen.
 bool AskFileName(const FileDialogRequest& request, std::string& path);
 
 // The file a save goes to for the name chosen: the name ends in one
-// "." + extension, in any case. It is added to a name that does not end in
-// it (also one with another extension: "Unit 1.2" is no report file), and
-// of several at its end ("X.SEQ.SEQ", as a name typed whole over a selected
-// stem comes) one is kept. An empty extension leaves the name as it is.
-std::string SaveFilePath(const std::string& chosen, const std::string& extension);
+// "." + extension, in any case, or in one of the other extensions of its
+// kind as typed. The extension is added to a name that ends in none of
+// them (also one with another extension: "Unit 1.2" is no report file),
+// and of several of the same at its end ("X.SEQ.SEQ", as a name typed
+// whole over a selected stem comes) one is kept. An empty extension leaves
+// the name as it is.
+std::string SaveFilePath(const std::string& chosen, const std::string& extension,
+                         const std::vector<std::string>& otherExtensions = {});
 // Asks the operator for a colour, starting from colour; false (colour
 // unchanged) when cancelled or when no host is installed.
 bool AskColour(COLORREF& colour);

@@ -208,8 +208,16 @@ const platform::StringEntry kAppStrings[] = {
      "the last sequence.",
      "Die Sequenz wurde nicht gespeichert: sie bleibt, wie sie ist, als geändert markiert, und die Datei, aus der "
      "sie geladen wurde, bleibt die letzte Sequenz."},
+    {seqstr::IDS_SEQUENCE_STAYS,
+     "The sequence was not saved: it stays as it is, and the last sequence is still the one named before.",
+     "Die Sequenz wurde nicht gespeichert: sie bleibt, wie sie ist, und die letzte Sequenz bleibt die zuvor "
+     "genannte."},
     {seqstr::IDS_SEQUENCE_NOT_WRITTEN, "The sequence file %s could not be written: %s.",
      "Die Sequenzdatei %s konnte nicht geschrieben werden: %s."},
+    {seqstr::IDS_PLUGIN_OTHER_VERSION,
+     "The plug-in %s was not loaded: it was built for another version of the program and must be rebuilt.",
+     "Das Plug-in %s wurde nicht geladen: es wurde für eine andere Version des Programms gebaut und muss neu "
+     "gebaut werden."},
     {seqstr::IDS_LOAD_SEQUENCE_TITLE, "Load Sequence", "Sequenz laden"},
     {seqstr::IDS_SAVE_SEQUENCE_TITLE, "Save Sequence", "Sequenz speichern"},
     {seqstr::IDS_INSERT_SEQUENCE_TITLE, "Insert Sequence", "Sequenz einfügen"},
@@ -326,6 +334,11 @@ const platform::StringEntry kAppStrings[] = {
      "run is started.",
      "Der Schalter -%s nennt keine Sequenzdatei: ihr Name muss auf \".SEQ\" enden.\nDie zuvor geladene Sequenz bleibt "
      "erhalten; es wird kein Lauf gestartet."},
+    {shellstr::IDS_NO_NAME_BEFORE_ENDING,
+     "The switch -%s names no sequence file: no name stands before \".SEQ\".\nThe sequence loaded before is kept; "
+     "no run is started.",
+     "Der Schalter -%s nennt keine Sequenzdatei: vor \".SEQ\" steht kein Name.\nDie zuvor geladene Sequenz bleibt "
+     "erhalten; es wird kein Lauf gestartet."},
     {shellstr::IDS_AUTOSTART_IN_PART,
      "The sequence file %s was loaded only in part, so the run is not started.\nRepair the file, or start the run "
      "yourself.",
@@ -403,6 +416,20 @@ const platform::StringEntry kAppStrings[] = {
      "close Telvano.",
      "Der Bericht bleibt in Telvano geöffnet. Speichern Sie ihn mit Datei > Bericht speichern unter..., bevor Sie "
      "den nächsten Lauf starten oder Telvano schließen."},
+    {outputstr::IDS_REPORT_SAVED_BESIDE, "The report itself was saved as %s.",
+     "Der Bericht selbst wurde als %s gespeichert."},
+    {outputstr::IDS_REPORT_UNWRITTEN,
+     "The report of the last run has not been saved.\nTo keep it, answer No and save it with File > Save Report "
+     "As...",
+     "Der Bericht des letzten Laufs wurde nicht gespeichert.\nUm ihn zu behalten, antworten Sie mit Nein und "
+     "speichern Sie ihn mit Datei > Bericht speichern unter..."},
+    {outputstr::IDS_DROP_FOR_RUN, "Start the next run without saving it?",
+     "Den nächsten Lauf starten, ohne ihn zu speichern?"},
+    {outputstr::IDS_DROP_FOR_NEW_REPORT, "Begin a new report without saving it?",
+     "Einen neuen Bericht beginnen, ohne ihn zu speichern?"},
+    {outputstr::IDS_DROP_FOR_OTHER_REPORT, "Open another report without saving it?",
+     "Einen anderen Bericht öffnen, ohne ihn zu speichern?"},
+    {outputstr::IDS_DROP_FOR_CLOSE, "Close Telvano without saving it?", "Telvano schließen, ohne ihn zu speichern?"},
 
     // ---- run control: the names a code or a short-list entry gives ----
     {runctlstr::IDS_NOT_A_SEQUENCE_NAME,

@@ -113,8 +113,8 @@ void ExportFile::Result(uint32_t line, std::string lower, std::string upper, std
         return;
     }
     row.cells[COL_VALUE] = std::move(value);
-    if (verdict == 1) row.cells[COL_VERDICT] = Cell(static_cast<const char*>(m_strPassed));
-    if (verdict == 0) row.cells[COL_VERDICT] = Cell(static_cast<const char*>(m_strFailed));
+    if (const CString* status = OutcomeOf(verdict, state).status)
+        row.cells[COL_VERDICT] = Cell(static_cast<const char*>(*status));
 }
 
 void ExportFile::ShowResult(uint32_t line, const char* text, BYTE verdict, BYTE state) {

@@ -37,6 +37,7 @@ void ExportHTML::ExportEnd() {
         platform::FileDialogRequest request;
         request.title = static_cast<const char*>(AppString(webportstr::IDS_SAVE_TITLE));
         request.defaultExtension = "HTM";
+        request.otherExtensions = {"HTML"};
         request.fileName = "*.HTM";
         request.filter = static_cast<const char*>(AppString(webportstr::IDS_FILTER_HTM));
         // The export replaces the file it names: the operator is asked first.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/basicsuite/BasicsuiteTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace basicsuitetest {
 namespace {
@@ -41,6 +42,14 @@ TEST_F(BasicsuiteTest, OnlyTheExactConnectionReplyLetsTheItemGoOn) {
     EXPECT_EQ(run.steps.back().step, 1);
     EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
     EXPECT_EQ(run.failed, 1);
+}
+
+// The call check takes "CONN" whole on the tester's line too: the word
+// with a tail, a blank or in another case is another state, and refuses.
+TEST_F(BasicsuiteTest, TheCallCheckReadsTheStateWhole) {
+    using namespace itemharness;
+    const RunWithRules run = RunOf(item, [](const std::string& rules) { return Tester(rules); }, InCall());
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
 }
 
 // One measurement reply, judged with all three statistics included, and

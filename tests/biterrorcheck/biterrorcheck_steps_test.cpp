@@ -7,6 +7,7 @@
 #include "items/br/BitErrorCheck/BitErrorCheckResources.h"
 #include "platform/strtable.h"
 #include "tests/biterrorcheck/BitErrorCheckTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace biterrorchecktest {
 namespace {
@@ -249,13 +250,20 @@ TEST_F(BitErrorCheckTest, TheStatusPollWaits50msOfVirtualTime) {
     EXPECT_EQ(d.link.m_nStepAction, STEP_REPEAT);
     EXPECT_EQ(d.link.m_dwStepDelay, 50u);
     DirectItem ready(item);
-    ready.Evaluate(9, "RDY");
+    ready.Evaluate(9, "RDY,0");
     EXPECT_EQ(ready.link.m_nStepAction, 0);
     EXPECT_EQ(ready.link.m_dwStepDelay, 0u);
-    // The status is the word whole: one that only begins with it is another.
-    DirectItem more(item);
-    more.Evaluate(9, "RDY,0");
-    EXPECT_EQ(more.link.m_nStepAction, STEP_REPEAT);
+}
+
+// The tester's words as the steps read them: the call check takes "CONN"
+// whole (a tail is another state, and refuses), the ready poll the first
+// three characters "RDY", whatever follows.
+TEST_F(BitErrorCheckTest, EachWordOfTheTesterIsReadAsItsStepReadsIt) {
+    using namespace itemharness;
+    const RunWithRules run = RunOf(item, [](const std::string& rules) { return Tester(rules); }, InCall());
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
+    ExpectReadings("the ready poll", BeginsWithWordReplies("RDY"),
+                   AnswerGoesOn(run, "1;FETC:RXQ:BER:STAT?"));
 }
 
 // A scan of RX channels first..last on a single frequency pair, TX on 40.

@@ -8,6 +8,7 @@
 #include "items/br/BitErrorHunt/BitErrorHuntResources.h"
 #include "platform/strtable.h"
 #include "tests/biterrorhunt/BitErrorHuntTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace biterrorhunttest {
 namespace {
@@ -270,6 +271,17 @@ TEST_F(BitErrorHuntTest, ASearchNotReadyIsAskedForAgainAfter100ms) {
     const RunResult once = ready.Run(InCall());
     const itemharness::RunOptions o = InCall();
     EXPECT_EQ(run.elapsedMs - once.elapsedMs, 2 * (100 + o.exchangeMs));
+}
+
+// The tester's words as the steps read them: the call check takes "CONN"
+// whole (a tail is another state, and refuses), the ready poll the first
+// three characters "RDY", whatever follows.
+TEST_F(BitErrorHuntTest, EachWordOfTheTesterIsReadAsItsStepReadsIt) {
+    using namespace itemharness;
+    const RunWithRules run = RunOf(item, [](const std::string& rules) { return Tester(rules); }, InCall());
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
+    ExpectReadings("the ready poll", BeginsWithWordReplies("RDY"),
+                   AnswerGoesOn(run, "1;FETC:RXQ:SBER:STAT?"));
 }
 
 TEST_F(BitErrorHuntTest, AScanSendsTheImpairmentsBeforeEveryChannel) {

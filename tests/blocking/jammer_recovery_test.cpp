@@ -9,6 +9,7 @@
 
 #include "tests/blocking/JammerTesting.h"
 #include "tests/itemharness/ItemTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace jammertest {
 namespace {
@@ -94,6 +95,42 @@ TEST_F(JammerTest, ALostLinkIsReactivatedAndTheRunGoesOn) {
     EXPECT_TRUE(harness.Host().Boxes().empty());
     EXPECT_EQ(run.passed, 1);
     EXPECT_EQ(run.failed, 0);
+}
+
+// The tester's words as the steps read them: the call check and the link
+// check of each frequency take "CONN" whole, the look at the test mode
+// after a lost link "CONN" or "TEST" whole (a tail is another state), the
+// ready poll the first three characters "RDY", whatever follows.
+TEST_F(JammerTest, EachWordOfTheTesterIsReadAsItsStepReadsIt) {
+    using namespace itemharness;
+    // One frequency; the tester's signalling state after the call check
+    // (null: as the profile keeps it).
+    const auto runAfterTheCallCheck = [this](const char* state) -> RunWithRules {
+        return [this, state](const std::string& rules) {
+            Harness h;
+            h.UseTester(ProfileAround(rules, "../../tests/blocking/profiles/in_call.profile", "", "blocking"));
+            h.UseAuxTester(Channel::Aux1, SourcePath("sim/profiles/generator.profile"));
+            int checks = 0;
+            CoupleBerToGenerator(h, Channel::Aux1, FailingAt({}), [&h, &checks, state](const std::string& c) {
+                if (state && c == "1;SIGN:STAT?" && ++checks == 1) h.Tester()->SetValue("SIGN_STATE", state);
+            });
+            h.Add(item, OnlyRange(1, 30, 30));
+            return h.Run(InCall());
+        };
+    };
+    const RunWithRules run = runAfterTheCallCheck(nullptr);
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
+    ExpectReadings("the ready poll", BeginsWithWordReplies("RDY"), AnswerGoesOn(run, "1;FETC:RXQ:BER:STAT?"));
+    // The link check: a state other than "CONN" re-activates the test mode.
+    ExpectReadings("the link check", WholeWordReplies("CONN"), [&](const std::string& reply) {
+        const RunResult result = runAfterTheCallCheck(reply.c_str())("");
+        return std::count(result.commands.begin(), result.commands.end(), "1;PROC:SIGN:ACT TEST") == 0;
+    });
+    // The link lost at the link check: the test mode is awaited.
+    const RunWithRules lost = runAfterTheCallCheck("SBY");
+    for (const char* word : {"CONN", "TEST"})
+        ExpectReadings(std::string("the test mode back, ") + word, WholeWordReplies(word),
+                       AnswerGoesOn(lost, "1;SIGN:XST?"));
 }
 
 // The test mode never comes back: after ten seconds the item says so,

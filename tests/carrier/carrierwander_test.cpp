@@ -12,6 +12,7 @@
 #include "tests/carrier/DeviationTester.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/ItemTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace {
 
@@ -432,6 +433,15 @@ TEST_F(CarrierWanderTest, RefusalsStopTheRunWithTheirMessages) {
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
         EXPECT_EQ(h.Host().Boxes()[0].text, itemharness::RefusalBox(c.message, options));
     }
+}
+
+// The call check takes "CONN" whole: the word with a tail, a blank or in
+// another case is another state, and refuses.
+TEST_F(CarrierWanderTest, TheCallCheckReadsTheStateWhole) {
+    using namespace itemharness;
+    const RunWithRules run = RunOf(
+        drift, [](const std::string& rules) { return ScriptedTester({Channel("1", "2")}, rules); }, InCall());
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
 }
 
 TEST_F(CarrierWanderTest, DescriptionIsNullWhileItIsTheDefaultText) {

@@ -12,6 +12,7 @@
 #include "tests/carrier/DeviationTester.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/ItemTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace {
 
@@ -207,6 +208,15 @@ TEST_F(InitialCarrierTolTest, RefusesWhenTheConnectionIsLost) {
     EXPECT_EQ(run.commands.size(), 1u);
     ASSERT_EQ(harness.Host().Boxes().size(), 1u);
     EXPECT_EQ(harness.Host().Boxes()[0].text, itemharness::RefusalBox("Bluetooth connection lost!", options));
+}
+
+// The call check takes "CONN" whole: the word with a tail, a blank or in
+// another case is another state, and refuses.
+TEST_F(InitialCarrierTolTest, TheCallCheckReadsTheStateWhole) {
+    using namespace itemharness;
+    const RunWithRules run = RunOf(
+        icft, [](const std::string& rules) { return ScriptedTester({ToleranceReply("1", "2")}, rules); }, InCall());
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
 }
 
 // The dialog: the packet type from its list, the bursts as a decimal

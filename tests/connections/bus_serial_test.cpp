@@ -372,8 +372,11 @@ TEST_F(SerialStation, AnAuxiliaryPortOffOrNotOpeningRefusesTheItem) {
     const std::string off =
         "Serial port not enabled (Menu->Configuration)!\nThe auxiliary serial port (COM4) is switched off under "
         "Configuration > Auxiliary RS232 Port.";
+    // Opened on first use, it says where it is switched off, as it does
+    // when it does not open at the start of a run.
     const std::string notOpened = station::Text(IDS_SERIAL_INIT_AUX) + "\nCOM4 (" + folder +
-                                  "/no-such-device): No such file or directory";
+                                  "/no-such-device): No such file or directory\nA station without this instrument "
+                                  "switches the port off under Configuration > Auxiliary RS232 Port.";
     MapComPort(4, folder + "/no-such-device");
     struct Case {
         const char* name;

@@ -334,6 +334,35 @@ TEST_F(ReportFile, DamagedBinaryFilesLoadTheCompleteRecordsBeforeTheDamage) {
     EXPECT_EQ(Doc().LastLoadOutcome(), Outcome::Incomplete);
 }
 
+// A report that names an item no plug-in gave stops there; where the
+// registry left out plug-ins as built for another version, the message
+// names them, as the item may be one of theirs. A stop for another reason
+// names none. So in both forms.
+TEST_F(ReportFile, AStopAtAnUnknownItemNamesThePlugInsBuiltForAnotherVersion) {
+    app.m_SkippedPlugins = {"/srv/station/Gamma.so"};
+    const std::string incomplete = "Impossible to load the measurement report completly !";
+    const std::string rebuild =
+        "\nThe plug-in /srv/station/Gamma.so was not loaded: it was built for another version of the program and "
+        "must be rebuilt.";
+    for (const bool xml : {false, true}) {
+        SCOPED_TRACE(xml ? "XML" : "binary");
+        Doc().DeleteContents();
+        AddThreeSteps();
+        UseXml(xml);
+        const std::string saved = Saved("report.mrp");
+        host.Clear();
+        std::string unknown = saved;
+        unknown.replace(unknown.find("Alpha"), 5, "Gamma");
+        OpenContent(unknown);
+        EXPECT_EQ(Doc().GetStepCount(), 1);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{incomplete + rebuild});
+
+        host.Clear();
+        OpenContent(saved.substr(0, saved.find("Alpha") + 2));
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{incomplete});
+    }
+}
+
 TEST_F(ReportFile, DamagedXmlFilesLoadAConsistentPrefix) {
     AddThreeSteps();
     UseXml(true);

@@ -10,6 +10,7 @@
 
 #include "items/edr/HighrateInterferer/HighrateInterfererResources.h"
 #include "tests/edrinterferer/InterfererTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace interferertest {
 namespace {
@@ -136,6 +137,44 @@ TEST_F(InterfererTest, ALostLinkIsReactivatedAndTheSweepResumes) {
     EXPECT_EQ(Meas(entry).aSweep[1].abExecuted[40], 0xFF);
     EXPECT_EQ(Meas(entry).aSweep[1].abExecuted[78], 1);
     EXPECT_TRUE(Boxes().empty());
+}
+
+// The tester's words as the steps read them: the call check and the look at
+// the link after a "NAN" take "CONN" whole, the look at the test mode after
+// a lost link "CONN" or "TEST" whole (a tail is another state), the ready
+// poll the first three characters "RDY", whatever follows.
+TEST(InterfererRecovery, EachWordOfTheTesterIsReadAsItsStepReadsIt) {
+    using namespace itemharness;
+    // The default sweep; with a "NAN" at interferer 40 of the second
+    // channel, after which the tester reports the link as `link` (null: as
+    // its profile keeps it).
+    const auto sweep = [](bool nan, const char* link) -> RunWithRules {
+        return [nan, link](const std::string& rules) {
+            InterfererBench t;
+            t.UseInstruments(nan ? OnceAt40("NAN") : FailingAt(39, {}), [&t, link](const std::string& c) {
+                if (link && c == "1;FETC:RXQ:BER?" && t.Tester().Value("BER") == "NAN") {
+                    t.Tester().SetValue("SIGN_STATE", link);
+                    t.Tester().SetValue("XST", "SBY");
+                }
+            });
+            t.harness.UseTester(ProfileAround(rules, "../../tests/edrinterferer/profiles/in_call.profile", "", "edr"));
+            t.Add(t.Defaults());
+            return t.harness.Run(InCall());
+        };
+    };
+    const RunWithRules run = sweep(false, nullptr);
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
+    ExpectReadings("the ready poll", BeginsWithWordReplies("RDY"), AnswerGoesOn(run, "1;FETC:RXQ:BER:STAT?"));
+    // The link after the "NAN": a state other than "CONN" re-activates the
+    // test mode.
+    ExpectReadings("the link check", WholeWordReplies("CONN"), [&](const std::string& reply) {
+        const RunResult result = sweep(true, reply.c_str())("");
+        return std::count(result.commands.begin(), result.commands.end(), "1;PROC:SIGN:ACT TEST") == 0;
+    });
+    const RunWithRules lost = sweep(true, "SBY");
+    for (const char* word : {"CONN", "TEST"})
+        ExpectReadings(std::string("the test mode back, ") + word, WholeWordReplies(word),
+                       AnswerGoesOn(lost, "1;SIGN:XST?"));
 }
 
 // The test mode never comes back: after ten seconds the item ends with its

@@ -9,6 +9,7 @@
 
 #include "items/edr/HighrateCarrierAccuracy/HighrateCarrierAccuracyBlocks.h"
 #include "tests/edrmodulation/EdrTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace edrtest {
 namespace {
@@ -263,6 +264,14 @@ TEST_F(CarrierAccuracyTest, RefusesWithoutStateOptionOrConnection) {
         for (const std::string& line : Starting(h.ExportReport(entry), "ShowResult"))
             EXPECT_EQ(line.substr(line.rfind(',')), ",0)") << line;
     }
+}
+
+// The call check takes "CONN" whole: the word with a tail, a blank or in
+// another case is another state, and refuses.
+TEST_F(CarrierAccuracyTest, TheCallCheckReadsTheStateWhole) {
+    using namespace itemharness;
+    const RunWithRules run = RunOf(item, [](const std::string& rules) { return Tester({}, rules); }, InCall());
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
 }
 
 TEST_F(CarrierAccuracyTest, DemoValuesPassAtEveryMeasurementStep) {

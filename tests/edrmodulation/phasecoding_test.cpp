@@ -10,6 +10,7 @@
 #include "items/edr/HighratePhaseCoding/HighratePhaseCodingResources.h"
 #include "platform/dialog.h"
 #include "tests/edrmodulation/EdrTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace edrtest {
 namespace {
@@ -179,6 +180,14 @@ TEST_F(PhaseCodingTest, RefusalsEndTheItemAndLeaveItsResultsNotPerformed) {
         EXPECT_EQ(Starting(h.ExportReport(entry), "ShowResult"),
                   (std::vector<std::string>{"ShowResult(6,99d,false,0d,%,0,0)", "ShowResult(7,99d,false,0d,%,0,0)"}));
     }
+}
+
+// The call check takes "CONN" whole: the word with a tail, a blank or in
+// another case is another state, and refuses.
+TEST_F(PhaseCodingTest, TheCallCheckReadsTheStateWhole) {
+    using namespace itemharness;
+    const RunWithRules run = RunOf(item, [](const std::string& rules) { return Tester({}, rules); }, InCall());
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
 }
 
 TEST_F(PhaseCodingTest, ReportLinesFollowTheirFlagsAndCountingDoesNot) {

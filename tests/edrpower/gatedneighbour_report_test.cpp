@@ -130,8 +130,8 @@ TEST_F(GatedNeighbourReportTest, ANanReferenceLeavesItsNeighboursMeasuredWithout
                       "Channel:  " + std::to_string(channel) + ", PTx_Ref: NAN, Exceptions: 0)");
         }
         if (!sweep) {
-            EXPECT_EQ(Row(report, "-1, P tx-26 dB"), "false,false,-31.5d,dBm,2,1)");
-            EXPECT_EQ(Row(report, "+1, P tx-26 dB"), "false,false,-32d,dBm,2,1)");
+            EXPECT_EQ(Row(report, "-1, P tx-26 dB"), "false,false,-31.5d,dBm,254,1)");
+            EXPECT_EQ(Row(report, "+1, P tx-26 dB"), "false,false,-32d,dBm,254,1)");
             EXPECT_EQ(Row(report, "Center, Ptxref"), "false,false,0d,dBm,1,255)");
             EXPECT_EQ(Row(report, "-2"), "false,-20d,-44d,dBm,1,1)");
         } else {
@@ -141,9 +141,9 @@ TEST_F(GatedNeighbourReportTest, ANanReferenceLeavesItsNeighboursMeasuredWithout
                 const std::string& line = report[second + 2 + 2 * static_cast<size_t>(ch)];
                 return line.substr(line.find(',') + 1);
             };
-            EXPECT_EQ(result(38), "false,false,-31.5d,dBm,2,1)");
+            EXPECT_EQ(result(38), "false,false,-31.5d,dBm,254,1)");
             EXPECT_EQ(result(39), "false,false,0d,dBm,1,255)");
-            EXPECT_EQ(result(40), "false,false,-32d,dBm,2,1)");
+            EXPECT_EQ(result(40), "false,false,-32d,dBm,254,1)");
             EXPECT_EQ(result(37), "false,-20d,-44d,dBm,1,1)");
         }
 

@@ -12,6 +12,7 @@
 #include "items/edr/HighrateGatedNeighbour/HighrateGatedNeighbourBlocks.h"
 #include "tests/edrmodulation/EdrTesting.h"
 #include "tests/edrpower/GatedNeighbourTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace edrtest {
 namespace {
@@ -257,7 +258,7 @@ TEST_F(GatedNeighbourTest, StatusPollsRepeatUntilReady) {
     // Two polls "BSY" before "RDY": at step 6 after 100 ms each, later after 250 ms.
     const std::string rules =
         "value POLLS BSY\nvalue POLLS2 BSY\n"
-        "when (?:\\d+;)?FETC:\\w+:ACP:STAT\\?\n  reply ${POLLS}\n  set POLLS ${POLLS2}\n  set POLLS2 RDY\n";
+        "when (?:\\d+;)?FETC:\\w+:ACP:STAT\\?\n  reply ${POLLS}\n  set POLLS ${POLLS2}\n  set POLLS2 RDYX\n";
     harness.UseTester(Tester({}, rules));
     harness.Add(item);
     const RunResult run = harness.Run(InCall());
@@ -266,6 +267,17 @@ TEST_F(GatedNeighbourTest, StatusPollsRepeatUntilReady) {
         if (s.step == 6 || s.step == 13 || s.step == 20) polls.push_back(s.step);
     EXPECT_EQ(polls, (std::vector<int>{6, 6, 6, 13, 20}));
     EXPECT_EQ(run.passed, 18);
+}
+
+// The tester's words as the steps read them: the call check takes "CONN"
+// whole (a tail is another state, and refuses), the ready poll the first
+// three characters "RDY", whatever follows.
+TEST_F(GatedNeighbourTest, EachWordOfTheTesterIsReadAsItsStepReadsIt) {
+    using namespace itemharness;
+    const RunWithRules run = RunOf(item, [](const std::string& rules) { return Tester({}, rules); }, InCall());
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
+    ExpectReadings("the ready poll", BeginsWithWordReplies("RDY"),
+                   AnswerGoesOn(run, "1;FETC:SPEC:ACP:STAT?"));
 }
 
 TEST_F(GatedNeighbourTest, SweepMeasuresEveryChannelOfTheBand) {

@@ -11,6 +11,7 @@
 
 #include "items/edr/HighrateLevelRatio/HighrateLevelRatioBlocks.h"
 #include "tests/edrmodulation/EdrTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace edrtest {
 namespace {
@@ -251,6 +252,39 @@ TEST_F(LevelRatioTest, EveryCountOfPowerStepsEndsItsLoop) {
         EXPECT_EQ(run.steps.back().step, 51);
         EXPECT_EQ(run.passed, 6);
     }
+}
+
+// The tester's words as the steps read them, each whole: "CONN" for the
+// call, "AUT" for the enhanced power control the item switches off, "RMIN"
+// and "RMAX" for the ends of the power steps. The word with a tail, a blank
+// or in another case is another reply: a refusal, the power control left
+// alone, another power step.
+TEST_F(LevelRatioTest, EachWordOfTheTesterIsReadWhole) {
+    using namespace itemharness;
+    const auto runOf = [this](const std::vector<std::string>& values) -> RunWithRules {
+        return [this, values](const std::string& rules) {
+            Harness h;
+            h.UseTester(Tester(values, rules));
+            h.Add(item, MinimumPower());
+            return h.Run(InCall());
+        };
+    };
+    const auto count = [](const RunResult& run, const std::string& command) {
+        return std::count(run.commands.begin(), run.commands.end(), command);
+    };
+    const RunWithRules run = runOf({});
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
+    ExpectReadings("the enhanced power control", WholeWordReplies("AUT"), [&](const std::string& reply) {
+        return count(run(Answer("1;PROC:SSIG:PCTR:ENH?", reply)), "1;PROC:SSIG:PCTR:ENH OFF") == 1;
+    });
+    // The state after the first step down (or up) as the case says, after
+    // the second the end: one step when the first reads it.
+    ExpectReadings("the minimum", WholeWordReplies("RMIN"), [&](const std::string& reply) {
+        return count(runOf({"DOWN1 \"" + reply + "\"", "DOWN2 RMIN"})(""), "1;PROC:PCON:STEP DOWN") == 1;
+    });
+    ExpectReadings("the maximum", WholeWordReplies("RMAX"), [&](const std::string& reply) {
+        return count(runOf({"UP1 \"" + reply + "\"", "UP2 RMAX"})(""), "1;PROC:PCON:STEP UP") == 1;
+    });
 }
 
 TEST_F(LevelRatioTest, LevelModeAlreadyAutomaticIsLeftAlone) {

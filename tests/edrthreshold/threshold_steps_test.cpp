@@ -11,6 +11,7 @@
 #include "items/edr/HighrateThreshold/HighrateThresholdResources.h"
 #include "platform/numbers.h"
 #include "tests/edrthreshold/ThresholdTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace thresholdtest {
 namespace {
@@ -420,6 +421,16 @@ TEST_F(ThresholdTest, RefusalsSendNothingFurtherAndCountOneFailure) {
         const HighrateThresholdMeas& m = h.MeasAs<HighrateThresholdMeas>(entry);
         EXPECT_TRUE(std::all_of(m.abBerExecuted, m.abBerExecuted + kPairs, [](uint8_t e) { return e == 0; }));
     }
+}
+
+// The tester's words as the steps read them: the call check takes "CONN"
+// whole (a tail is another state, and refuses), both status polls the
+// first three characters "RDY", whatever follows.
+TEST_F(ThresholdTest, EachWordOfTheTesterIsReadAsItsStepReadsIt) {
+    using namespace itemharness;
+    const RunWithRules run = RunOf(item, Tester, InCall());
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
+    ExpectReadings("the status polls", BeginsWithWordReplies("RDY"), AnswerGoesOn(run, "1;FETC:RXQ:BER:STAT?"));
 }
 
 // The status polls ask again until the tester is ready: every 50 ms before

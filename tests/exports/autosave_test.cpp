@@ -157,6 +157,9 @@ TEST_F(OutputTest, APrefixThatLeavesTheFolderSavesNothing) {
     EXPECT_NE(host.Boxes()[0].text.find("outside the autosave folder"), std::string::npos);
     EXPECT_NE(host.Boxes()[0].text.find("File > Save Report As"), std::string::npos) << host.Boxes()[0].text;
     EXPECT_EQ(S().m_nAutostartState, 0);
+    // Nothing was written: the report is marked so, under the name it was to have.
+    EXPECT_TRUE(app.m_Document.IsUnwritten());
+    EXPECT_EQ(std::string(app.m_Document.UnwrittenFile()), dir.Path() + "/AUTOSAVE/..\\P_00000001.MRP");
 }
 
 TEST_F(OutputTest, WithoutANameTheOperatorChooses) {
@@ -280,9 +283,12 @@ TEST_F(OutputTest, TwentyOneOutputsDropTheOldestHistoryEntry) {
 }
 
 // A file of the output that is not written: one box names each such file
-// and its reason and tells how to keep the report, which stays open (an
-// autostarted program is not closed); the history gets the run's verdict
-// but names no file. A report with no document to save is no failure.
+// and its reason (an autostarted program is not closed). When nothing that
+// keeps the report was written, the box tells how to keep it, the report
+// stays open marked unwritten under the report file's name, and the history
+// gets the run's verdict but names no file; when the report file was
+// written beside an export that was not, the box names that file and asks
+// for no save. A report with no document to save is no failure.
 TEST_F(OutputTest, AFileNotWrittenKeepsTheReportOpenAndIsNamedWithItsReason) {
     using Export = EndOfRunOutput::ExportResult;
     using Save = EndOfRunOutput::SaveResult;
@@ -296,23 +302,34 @@ TEST_F(OutputTest, AFileNotWrittenKeepsTheReportOpenAndIsNamedWithItsReason) {
         std::vector<std::string> told;   // what the one box says; empty: no box
         const char* history;             // the new entry's path; null: no entry
         BYTE missing;
+        bool unwritten;                  // nothing kept the report
     };
+    const std::string kept =
+        "The report stays open in Telvano. Save it with File > Save Report As... before you start the next run or "
+        "close Telvano.";
     const Case cases[] = {
         {"report not saved", 0, Export::Exported, Save::Failed,
-         {"The report file " + stem + ".MRP could not be saved: " + reason}, "", 1},
+         {"The report file " + stem + ".MRP could not be saved: " + reason, kept}, "", 1, true},
         {"text export not written, report saved", REPORT_SAVE_AS_TEXT | REPORT_ALSO_SAVE_REPORT, Export::Failed,
-         Save::Saved, {"The export file " + stem + ".TXT could not be written: " + reason}, ".MRP", 0},
+         Save::Saved,
+         {"The export file " + stem + ".TXT could not be written: " + reason,
+          "The report itself was saved as " + stem + ".MRP."},
+         ".MRP", 0, false},
         {"neither written", REPORT_SAVE_AS_TEXT | REPORT_ALSO_SAVE_REPORT, Export::Failed, Save::Failed,
          {"The export file " + stem + ".TXT could not be written: " + reason,
-          "The report file " + stem + ".MRP could not be saved: " + reason},
-         "", 1},
+          "The report file " + stem + ".MRP could not be saved: " + reason, kept},
+         "", 1, true},
         {"HTML export skipped", REPORT_SAVE_AS_HTML, Export::Skipped, Save::Saved,
-         {"The report was not exported to\n" + stem + ".HTML\nbecause it has not been shown yet."}, nullptr, 0},
+         {"The report was not exported to\n" + stem + ".HTML\nbecause it has not been shown yet.", kept}, nullptr, 0,
+         true},
         {"XML export not written, history without file", REPORT_SAVE_AS_XML | REPORT_HISTORY_WITHOUT_FILE,
-         Export::Failed, Save::Saved, {"The export file " + stem + ".XML could not be written: " + reason}, ".MRP", 1},
-        {"no document", 0, Export::Exported, Save::NoDocument, {}, nullptr, 0},
+         Export::Failed, Save::Saved, {"The export file " + stem + ".XML could not be written: " + reason, kept},
+         ".MRP", 1, true},
+        {"XML export written, the report file not asked for", REPORT_SAVE_AS_XML, Export::Exported, Save::Failed, {},
+         nullptr, 0, false},
+        {"no document", 0, Export::Exported, Save::NoDocument, {}, nullptr, 0, false},
         {"everything written", REPORT_SAVE_AS_TEXT | REPORT_ALSO_SAVE_REPORT, Export::Exported, Save::Saved, {},
-         ".MRP", 0},
+         ".MRP", 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -324,6 +341,7 @@ TEST_F(OutputTest, AFileNotWrittenKeepsTheReportOpenAndIsNamedWithItsReason) {
         L().m_nPassedCount = 3;
         output.exportResult = c.exported;
         output.saveResult = c.saved;
+        app.m_Document.ClearUnwritten();  // as a run's start leaves it
         host.Clear();
         Run();
         EXPECT_TRUE(app.m_strExportFile.IsEmpty());
@@ -333,12 +351,12 @@ TEST_F(OutputTest, AFileNotWrittenKeepsTheReportOpenAndIsNamedWithItsReason) {
         } else {
             ASSERT_EQ(host.Boxes().size(), 1u);
             std::string told;
-            for (const std::string& line : c.told) told += line + "\n\n";
-            EXPECT_EQ(host.Boxes()[0].text, told +
-                                                "The report stays open in Telvano. Save it with File > Save Report "
-                                                "As... before you start the next run or close Telvano.");
+            for (const std::string& line : c.told) told += (told.empty() ? "" : "\n\n") + line;
+            EXPECT_EQ(host.Boxes()[0].text, told);
             EXPECT_EQ(S().m_nAutostartState, 0);  // it stays open
         }
+        EXPECT_EQ(app.m_Document.IsUnwritten(), c.unwritten);
+        EXPECT_EQ(std::string(app.m_Document.UnwrittenFile()), c.unwritten ? stem + ".MRP" : "");
         const ReportHistoryEntry& newest = S().m_ReportHistory[0];
         if (!c.history) {
             EXPECT_EQ(newest.m_bExecuted, 0);

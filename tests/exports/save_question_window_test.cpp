@@ -1,7 +1,8 @@
 // Saves over the files the demo run's autosave wrote, their names in upper
 // case, with a name typed in the window's file dialog in another case or
 // without its extension: each save asks before it replaces the file, and a
-// Return keeps it. The same for a chart picture saved over one in upper case.
+// Return keeps it. The same for a chart picture saved over one in upper case,
+// and for saves beside two files whose names differ in case only.
 // Each test runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
@@ -106,4 +107,35 @@ TEST_F(SaveQuestion, AChartPictureSavedOverOneInUpperCaseAsksAndAReturnKeepsIt) 
     EXPECT_EQ(attempt.styles[0] & platform::MB_TYPEMASK, platform::MB_YESNO);
     EXPECT_EQ(ReadFile(existing), "kept");
     EXPECT_EQ(Listing(m_folder).size(), filesBefore.size());
+}
+
+// Two files whose names differ in case only beside the demo's report, a name
+// typed in a third case: the question names the file the save would
+// replace, and a Return keeps both files as they were, making no third.
+TEST_F(SaveQuestion, BesideTwoCaseVariantsTheQuestionNamesTheFileReplacedAndAReturnKeepsBoth) {
+    ASSERT_NO_FATAL_FAILURE(ShowDemoReport());
+    const fs::path folder = OtherFolder();
+    const struct {
+        const char* what;
+        int command;
+        const char* variants[2];
+        const char* typed;
+        const char* replaced;
+    } cases[] = {
+        {"text export", ID_EXPORT_TEXT, {"REPORT.TXT", "Report.TXT"}, "report.txt", "REPORT.TXT"},
+        {"report", ID_FILE_SAVE_AS, {"RUN.MRP", "Run.mrp"}, "run.mrp", "RUN.MRP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* variant : c.variants) std::ofstream(folder / variant, std::ios::binary) << variant;
+        const std::vector<std::string> filesBefore = Listing(folder);
+        const SaveAttempt attempt = TypeNameAndReturn(c.command, folder / c.typed);
+        EXPECT_EQ(attempt.shown, 2);
+        ASSERT_EQ(attempt.asked.size(), 1u);
+        EXPECT_EQ(attempt.asked[0],
+                  "The file " + (folder / c.replaced).string() + " already exists.\nDo you want to replace it?");
+        EXPECT_EQ(attempt.styles[0] & platform::MB_DEFMASK, platform::MB_DEFBUTTON2);
+        for (const char* variant : c.variants) EXPECT_EQ(ReadFile(folder / variant), variant);
+        EXPECT_EQ(Listing(folder).size(), filesBefore.size());
+    }
 }

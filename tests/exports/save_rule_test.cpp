@@ -2,9 +2,12 @@
 // added once, and before a file is replaced that the program finds there
 // (its exact name first, else a name differing only in case, as autosave
 // writes its names in upper case) the program asks, No for a Return.
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/engine/run/TelvanoApp.h"
 #include "exporters/flatport/ExportFile.h"
@@ -16,7 +19,20 @@
 
 namespace {
 
-using SaveRuleTest = OutputTest;
+class SaveRuleTest : public OutputTest {
+protected:
+    // The text export of the report, to the file the operator chooses.
+    static void ExportText() {
+        ExportFile e{FlatportSettings{}};
+        e.ExportStart(0);
+        e.ExportEnd();
+    }
+    // The end of a run whose DUT gave no name: the operator names the report.
+    void SaveReportAtRunEnd() {
+        S().m_dwReportSetting = REPORT_AUTOSAVE | REPORT_USE_DUT_NAME;
+        Run();
+    }
+};
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -41,21 +57,62 @@ TEST(SaveFilePath, TheExtensionIsAddedOnce) {
     const struct {
         const char* chosen;
         const char* extension;
+        std::vector<std::string> others;  // the other endings the kind takes
         const char* path;
     } cases[] = {
-        {"/r/P_00000004", "mrp", "/r/P_00000004.mrp"},
-        {"/r/P_00000002.mrp", "mrp", "/r/P_00000002.mrp"},
-        {"/r/P_00000002.MRP", "mrp", "/r/P_00000002.MRP"},
+        {"/r/P_00000004", "mrp", {}, "/r/P_00000004.mrp"},
+        {"/r/P_00000002.mrp", "mrp", {}, "/r/P_00000002.mrp"},
+        {"/r/P_00000002.MRP", "mrp", {}, "/r/P_00000002.MRP"},
         // Typed whole over a selected stem: one of them stays.
-        {"/r/Demo2.SEQ.SEQ", "SEQ", "/r/Demo2.SEQ"},
-        {"/r/Demo5.SEQ.seq", "SEQ", "/r/Demo5.SEQ"},
+        {"/r/Demo2.SEQ.SEQ", "SEQ", {}, "/r/Demo2.SEQ"},
+        {"/r/Demo5.SEQ.seq", "SEQ", {}, "/r/Demo5.SEQ"},
         // A dot in a name is no extension of the file's kind.
-        {"/r/Unit 1.2", "mrp", "/r/Unit 1.2.mrp"},
-        {"/r/chart1.bmp", "BMP", "/r/chart1.bmp"},
-        {"/r.SEQ/x", "SEQ", "/r.SEQ/x.SEQ"},
-        {"/r/report.txt", "", "/r/report.txt"},
+        {"/r/Unit 1.2", "mrp", {}, "/r/Unit 1.2.mrp"},
+        {"/r/chart1.bmp", "BMP", {}, "/r/chart1.bmp"},
+        {"/r.SEQ/x", "SEQ", {}, "/r.SEQ/x.SEQ"},
+        {"/r/report.txt", "", {}, "/r/report.txt"},
+        // Each kind's ending, typed in any case, is kept as typed.
+        {"/r/report.Txt", "TXT", {}, "/r/report.Txt"},
+        {"/r/report.xml", "XML", {}, "/r/report.xml"},
+        {"/r/report.XLSX", "xlsx", {}, "/r/report.XLSX"},
+        {"/r/report.Docx", "docx", {}, "/r/report.Docx"},
+        // A page is ".htm" or ".html": either is the kind's.
+        {"/r/page2.html", "HTM", {"HTML"}, "/r/page2.html"},
+        {"/r/page2.HTML", "HTM", {"HTML"}, "/r/page2.HTML"},
+        {"/r/page2.htm", "HTM", {"HTML"}, "/r/page2.htm"},
+        {"/r/page2.Htm", "HTML", {"HTM"}, "/r/page2.Htm"},
+        {"/r/page2", "HTM", {"HTML"}, "/r/page2.HTM"},
+        {"/r/page2.html.html", "HTM", {"HTML"}, "/r/page2.html"},
+        {"/r/page2.txt", "HTM", {"HTML"}, "/r/page2.txt.HTM"},
     };
-    for (const auto& c : cases) EXPECT_EQ(platform::SaveFilePath(c.chosen, c.extension), c.path) << c.chosen;
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::SaveFilePath(c.chosen, c.extension, c.others), c.path) << c.chosen;
+}
+
+// A page typed with either ending of its kind is written under the name
+// typed, by the exporter's dialog and by the end of a run's.
+TEST_F(SaveRuleTest, APageKeepsTheEndingTyped) {
+    const struct {
+        const char* name;
+        const char* typed;
+        std::function<void()> save;
+    } cases[] = {
+        {"HTML export", "page2.html", ExportChosen<ExportHTML>},
+        {"HTML export", "page3.HTM", ExportChosen<ExportHTML>},
+        {"HTML page named at the end of a run", "page4.htm",
+         [this] {
+             S().m_dwReportSetting = REPORT_AUTOSAVE | REPORT_USE_DUT_NAME | REPORT_SAVE_AS_HTML;
+             Run();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        dialogs.QueueAnswer(dir.File(c.typed));
+        c.save();
+    }
+    EXPECT_TRUE(host.Boxes().empty());
+    // (The autosave folder is made by the run.)
+    EXPECT_EQ(dir.Listing(), "AUTOSAVE;page2.html;page3.HTM;page4.htm;");
 }
 
 // The saves of the engine and the exporters, each over the file of its kind
@@ -72,22 +129,14 @@ TEST_F(SaveRuleTest, EverySaveAsksBeforeItReplacesAFileOfAnyCase) {
         std::function<void()> save;
     };
     const Case cases[] = {
-        {"text export", "P_00000005.TXT", "P_00000005.txt", "P_00000005.txt",
-         [] {
-             ExportFile e{FlatportSettings{}};
-             e.ExportStart(0);
-             e.ExportEnd();
-         }},
+        {"text export", "P_00000005.TXT", "P_00000005.txt", "P_00000005.txt", ExportText},
         {"XML export", "P_00000006.XML", "p_00000006", "p_00000006.XML", ExportChosen<ExportXML>},
         {"HTML export", "REPORT.HTM", "report.htm", "report.htm", ExportChosen<ExportHTML>},
         {"workbook", "REPORT.XLSX", "Report", "Report.xlsx", ExportChosen<ExportExcel>},
         {"document", "REPORT.DOCX", "report.docx", "report.docx", ExportChosen<ExportWord>},
         {"sequence", "LINE1.SEQ", "Line1", "Line1.SEQ", [this] { app.OnSaveSequence(); }},
         {"report named at the end of a run", "P_00000002.MRP", "p_00000002.mrp", "p_00000002.mrp",
-         [this] {
-             S().m_dwReportSetting = REPORT_AUTOSAVE | REPORT_USE_DUT_NAME;
-             Run();
-         }},
+         [this] { SaveReportAtRunEnd(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,6 +171,68 @@ TEST_F(SaveRuleTest, EverySaveAsksBeforeItReplacesAFileOfAnyCase) {
         EXPECT_EQ(host.Boxes().size(), 1u);
         EXPECT_EQ(TempDir::ListingOf(folder), std::string(c.existing) + ";");
         EXPECT_NE(ReadFile(existing), "kept");
+    }
+}
+
+// Two files whose names differ in case only, a name typed in a third case:
+// the question names the file the write would replace (the one a write to
+// the name opens), No keeps both, and Yes replaces that one, leaving the
+// other as it was and making no third file.
+TEST_F(SaveRuleTest, BesideCaseVariantsTheQuestionNamesTheFileReplaced) {
+    struct Case {
+        const char* name;
+        const char* variants[2];
+        const char* typed;
+        const char* replaced;  // of the two
+        std::function<void()> save;
+    };
+    const Case cases[] = {
+        {"text export", {"REPORT.TXT", "Report.TXT"}, "report.txt", "REPORT.TXT", ExportText},
+        {"text export typed without its extension", {"Report.TXT", "report.TXT"}, "REPORT", "Report.TXT",
+         ExportText},
+        {"XML export", {"REPORT.XML", "Report.xml"}, "report.Xml", "REPORT.XML", ExportChosen<ExportXML>},
+        {"HTML export", {"PAGE.HTM", "page.htm"}, "Page.htm", "PAGE.HTM", ExportChosen<ExportHTML>},
+        {"workbook", {"REPORT.XLSX", "report.xlsx"}, "Report.xlsx", "REPORT.XLSX", ExportChosen<ExportExcel>},
+        {"document", {"REPORT.DOCX", "Report.docx"}, "report.docx", "REPORT.DOCX", ExportChosen<ExportWord>},
+        {"sequence", {"LINE1.SEQ", "Line1.seq"}, "line1.seq", "LINE1.SEQ", [this] { app.OnSaveSequence(); }},
+        // The ending is the program's own spelling: the one file whose name
+        // before it is as typed is the one found.
+        {"report named at the end of a run", {"P_00000003.MRP", "p_00000003.MRP"}, "p_00000003.mrp",
+         "p_00000003.MRP", [this] { SaveReportAtRunEnd(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = dir.File(c.name);
+        std::filesystem::create_directories(folder);
+        // (Made as they are named: the program's own writes would find the first for the second.)
+        for (const char* variant : c.variants) std::ofstream(folder + "/" + variant, std::ios::binary) << variant;
+        const std::string listing = TempDir::ListingOf(folder);
+        const std::string replaced = folder + "/" + c.replaced;
+
+        host.Clear();
+        dialogs.QueueAnswer(folder + "/" + c.typed);
+        host.QueueAnswer(IDNO);
+        c.save();
+        ASSERT_EQ(host.Boxes().size(), 1u);
+        EXPECT_EQ(host.Boxes()[0].text, Question(replaced));
+        EXPECT_EQ(host.Boxes()[0].style & platform::MB_DEFMASK, platform::MB_DEFBUTTON2);
+        EXPECT_EQ(TempDir::ListingOf(folder), listing);
+        for (const char* variant : c.variants) EXPECT_EQ(ReadFile(folder + "/" + variant), variant);
+
+        host.Clear();
+        dialogs.QueueAnswer(folder + "/" + c.typed);
+        host.QueueAnswer(IDYES);
+        c.save();
+        ASSERT_EQ(host.Boxes().size(), 1u);
+        EXPECT_EQ(host.Boxes()[0].text, Question(replaced));
+        EXPECT_EQ(TempDir::ListingOf(folder), listing);
+        for (const char* variant : c.variants) {
+            if (variant == std::string(c.replaced)) {
+                EXPECT_NE(ReadFile(folder + "/" + variant), variant);
+            } else {
+                EXPECT_EQ(ReadFile(folder + "/" + variant), variant);
+            }
+        }
     }
 }
 

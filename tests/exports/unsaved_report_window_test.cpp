@@ -15,7 +15,6 @@
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
-#include <wx/stattext.h>
 #include <wx/timer.h>
 
 #include "app/engine/run/RunStatus.h"
@@ -23,6 +22,7 @@
 #include "app/shell/report/TelvanoView.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "kitbase/SubModuleLink.h"
+#include "tests/exports/UnsavedReportWindow.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
@@ -53,10 +53,6 @@ void FolderBelowAFile(const fs::path& folder) {
     std::ofstream(folder / "Telvano.ini", std::ios::binary | std::ios::trunc) << changed;
 }
 
-// A folder stands where the report file goes: its text export is written,
-// the report is not (as on a disk that fills up between the two).
-void FolderInThePlaceOfTheReport(const fs::path& folder) { fs::create_directories(folder / "AUTOSAVE" / "P_00000001.MRP"); }
-
 const Fault kFaults[] = {
     {"FolderBelowAFile", FolderBelowAFile,
      {"The export file %s/blocker/AUTOSAVE/P_00000001.TXT could not be written: Not a directory",
@@ -70,27 +66,6 @@ void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
 std::string WithFolder(std::string line, const fs::path& folder) {
     return line.replace(line.find("%s"), 2, folder.string());
-}
-
-// The text a dialog shows, as the operator reads it: its texts one after
-// the other, a line broken for the box's width read as the blank it was.
-void CollectText(wxWindow& window, std::string& text) {
-    for (wxWindow* child : window.GetChildren()) {
-        if (auto* label = dynamic_cast<wxStaticText*>(child)) {
-            std::string shown = label->GetLabel().utf8_string();
-            for (char& c : shown)
-                if (c == '\n') c = ' ';
-            text += shown + "\n";
-        } else {
-            CollectText(*child, text);
-        }
-    }
-}
-
-std::string BoxText(wxDialog& box) {
-    std::string text;
-    CollectText(box, text);
-    return text;
 }
 
 class UnsavedReport : public windowtest::ProgramWindowTest, public ::testing::WithParamInterface<Fault> {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/highrate/HighrateTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace highratetest {
 namespace {
@@ -39,6 +40,14 @@ TEST_F(HighrateTest, OnlyTheExactConnectionReplyLetsTheItemGoOn) {
     const RunResult run = h.Run(InCall());
     EXPECT_EQ(run.steps.back().step, 1);
     ASSERT_EQ(h.Host().Boxes().size(), 1u);
+}
+
+// The call check takes "CONN" whole on the tester's line too: the word
+// with a tail, a blank or in another case is another state, and refuses.
+TEST_F(HighrateTest, TheCallCheckReadsTheStateWhole) {
+    using namespace itemharness;
+    const RunWithRules run = RunOf(item, [](const std::string& rules) { return Tester(rules); }, InCall());
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
 }
 
 // One measurement reply, judged with a parameter change, and what one

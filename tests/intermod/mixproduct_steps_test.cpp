@@ -10,6 +10,7 @@
 
 #include "tests/itemharness/ItemTesting.h"
 #include "tests/intermod/MixproductTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace intermodtest {
 namespace {
@@ -347,6 +348,22 @@ TEST_F(MixproductTest, TheReadyPollRepeatsUntilTheTesterIsReady) {
         if (s.step == 13) steps13.push_back(s.stepAction);
     EXPECT_EQ(steps13.size(), 3u);
     EXPECT_EQ(run.passed, 6);
+}
+
+// The tester's words as the steps read them: the call check takes "CONN"
+// whole (a tail is another state, and refuses), the ready poll the first
+// three characters "RDY", whatever follows.
+TEST_F(MixproductTest, EachWordOfTheTesterIsReadAsItsStepReadsIt) {
+    using namespace itemharness;
+    const RunWithRules run = [this](const std::string& rules) {
+        Harness h;
+        intermodtest::UseInstruments(h);
+        h.UseTester(ProfileAround(rules, "../../tests/intermod/profiles/in_call.profile", "", "intermod"));
+        h.Add(item);
+        return h.Run(InCall());
+    };
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
+    ExpectReadings("the ready poll", BeginsWithWordReplies("RDY"), AnswerGoesOn(run, "1;FETC:RXQ:BER:STAT?"));
 }
 
 // Settings outside the dialog's lists from a stored block: no packet

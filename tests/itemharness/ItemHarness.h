@@ -228,6 +228,11 @@ public:
     // as the exporter receives them ("ShowTestName(1,Detach device:,(null),(null))").
     std::vector<std::string> ExportReport(int entry, ExportTarget target = ExportTarget::Text,
                                           uint32_t reportOptions = 0);
+    // The same sections into an exporter of the caller's, which has started
+    // it and ends it, from report line firstLine on (the lines before are
+    // the exporter's title and column titles). Gives the line after them.
+    uint32_t ExportReport(int entry, ExportData& exporter, uint32_t firstLine,
+                          ExportTarget target = ExportTarget::Text, uint32_t reportOptions = 0);
     // The same sections in a screen pass on a device context: 20 units a
     // line, the caption at 10, the columns at 300, 400, 500 and 600, the
     // right edge at 700. Gives the report line index after the sections.

@@ -36,12 +36,18 @@ void StartScreenPass(ReportDrawContext& d, CDC& dc) {
 }  // namespace
 
 std::vector<std::string> Harness::ExportReport(int entry, ExportTarget target, uint32_t reportOptions) {
-    Entry& e = m_entries.at(entry);
     RecordingExporter exporter;
+    ExportReport(entry, exporter, 0, target, reportOptions);
+    return exporter.calls;
+}
+
+uint32_t Harness::ExportReport(int entry, ExportData& exporter, uint32_t firstLine, ExportTarget target,
+                               uint32_t reportOptions) {
+    Entry& e = m_entries.at(entry);
     ReportDrawContext& d = m_link.m_Draw;
     d.m_bExportPass = 1;
     d.m_pDC = nullptr;
-    d.m_nLine = 0;
+    d.m_nLine = static_cast<int>(firstLine);
     m_link.m_pExporter = &exporter;
     m_link.m_dwReportOptions = reportOptions;
     m_link.m_bExportText = target == ExportTarget::Text;
@@ -50,7 +56,7 @@ std::vector<std::string> Harness::ExportReport(int entry, ExportTarget target, u
     m_link.m_pExporter = nullptr;
     m_link.m_bExportText = m_link.m_bExportXml = 0;
     d.m_bExportPass = 0;
-    return exporter.calls;
+    return static_cast<uint32_t>(d.m_nLine);
 }
 
 int Harness::ScreenReport(int entry, CDC& dc, uint32_t reportOptions) {

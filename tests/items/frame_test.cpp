@@ -168,11 +168,13 @@ public:
     using ItemFrameBase::JudgeLargerOf;
     using ItemFrameBase::JudgeValue;
     using ItemFrameBase::LastReply;
-    using ItemFrameBase::LastReplyIs;
+    using ItemFrameBase::LastReplyBeginsWithWord;
+    using ItemFrameBase::LastReplyIsWholeWord;
+    using ItemFrameBase::LastReplyPartIsWholeWord;
     using ItemFrameBase::PollOutcome;
     using ItemFrameBase::PollUntilReady;
     using ItemFrameBase::RefuseUnlessConnected;
-    using ItemFrameBase::StateOr;
+    using ItemFrameBase::LastReplyWholeWordOr;
     using ItemFrameBase::ReadTracePoints;
     using ItemFrameBase::Refuse;
     using ItemFrameBase::Refused;
@@ -374,15 +376,17 @@ TEST_F(FrameTest, ReadingsThatRefuseWhatTheyCannotUse) {
 }
 
 // A state word whose rule covers every reply is an answer whatever it reads:
-// the words named give their values, every other reply (an unknown word,
-// "ERR", a word in another case, blanks around it, an empty or no reply)
-// the value for any other; nothing refuses, shows or counts.
+// the words named, the reply whole, give their values, every other reply
+// (an unknown word, "ERR", a word in another case, blanks around it, a word
+// with a tail, an empty or no reply) the value for any other; nothing
+// refuses, shows or counts.
 TEST_F(FrameTest, AStateWordWithARuleForEveryReplyIsAnAnswer) {
     const struct {
         const char* reply;
         int value;
     } cases[] = {
-        {"ON", 1}, {"OFF", 0}, {"ERR", -1}, {"AUT", -1}, {"off", -1}, {" OFF", -1}, {"OFF,ON", -1}, {"", -1}, {nullptr, -1},
+        {"ON", 1},      {"OFF", 0},    {"ERR", -1},  {"AUT", -1}, {"off", -1}, {" OFF", -1},
+        {"OFF,ON", -1}, {"OFF,0", -1}, {"ON 1", -1}, {"ONX", -1}, {"", -1},    {nullptr, -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply ? c.reply : "(no reply)");
@@ -390,54 +394,62 @@ TEST_F(FrameTest, AStateWordWithARuleForEveryReplyIsAnAnswer) {
         item.link.m_saTesterReplies.RemoveAll();
         item.link.m_nTesterReplyCount = 0;
         if (c.reply) item.Reply(c.reply);
-        EXPECT_EQ(item.StateOr({{"ON", 1}, {"OFF", 0}}, -1), c.value);
-        EXPECT_EQ(kitbase::WordOr(c.reply, {{"ON", 1}, {"OFF", 0}}, -1), c.value);
+        EXPECT_EQ(item.LastReplyWholeWordOr({{"ON", 1}, {"OFF", 0}}, -1), c.value);
+        EXPECT_EQ(kitbase::WholeWordOr(c.reply, {{"ON", 1}, {"OFF", 0}}, -1), c.value);
         EXPECT_FALSE(item.Refused());
     }
     EXPECT_EQ(item.link.m_nFailedCount, 0);
     EXPECT_TRUE(host.Boxes().empty());
 }
 
-// Every word an item compares is read by one rule: the reply is the word
-// whole. The ready poll, the call check and a compare of the item's own
-// take only "RDY" and "CONN" as such; a reply that begins with the word,
-// another case, a blank or a second part is another reply, and no reply is
-// none.
-TEST_F(FrameTest, AWordIsReadWhole) {
+// The frame reads the step's last reply by each way of ReplyWord.h, and so
+// do its two compares: the ready poll takes a reply that begins with "RDY"
+// ("RDY,0", "RDYX"), the call check only "CONN" whole ("CONN,1", "CONN "
+// refuse). An earlier reply of the step is not read, and no reply is none.
+TEST_F(FrameTest, TheLastReplyIsReadForAWordByTheWayNamed) {
     const struct {
         const char* reply;
         const char* word;
-        bool whole;
+        bool whole, begins, firstPart;
     } cases[] = {
-        {"RDY", "RDY", true},      {"RDYX", "RDY", false},  {"RDY,ERR", "RDY", false}, {"rdy", "RDY", false},
-        {" RDY", "RDY", false},    {"RDY ", "RDY", false},  {"RD", "RDY", false},      {"", "RDY", false},
-        {"CONN", "CONN", true},    {"CONNX", "CONN", false}, {"CONN;1", "CONN", false}, {"conn", "CONN", false},
-        {" CONN", "CONN", false},  {"CON", "CONN", false},
+        {"RDY", "RDY", true, true, true},      {"RDY,0", "RDY", false, true, true},
+        {"RDY,ERR", "RDY", false, true, true}, {"RDY 1", "RDY", false, true, false},
+        {"RDYX", "RDY", false, true, false},   {"rdy", "RDY", false, false, false},
+        {" RDY", "RDY", false, false, false},  {"RD", "RDY", false, false, false},
+        {"", "RDY", false, false, false},      {"CONN", "CONN", true, true, true},
+        {"CONN,1", "CONN", false, true, true}, {"CONN;1", "CONN", false, true, true},
+        {"CONN ", "CONN", false, true, false}, {"CONNX", "CONN", false, true, false},
+        {"conn", "CONN", false, false, false}, {" CONN", "CONN", false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("\"") + c.reply + "\" for " + c.word);
-        EXPECT_EQ(kitbase::IsWord(c.reply, c.word), c.whole);
         kitbase::BeginStepWithoutRefusal(item.link);
         item.link.m_saTesterReplies.RemoveAll();
         item.link.m_nTesterReplyCount = 0;
+        item.Reply(c.word);   // an earlier reply of the step
         item.Reply(c.reply);
-        EXPECT_EQ(item.LastReplyIs(c.word), c.whole);
+        EXPECT_EQ(item.LastReplyIsWholeWord(c.word), c.whole);
+        EXPECT_EQ(item.LastReplyBeginsWithWord(c.word), c.begins);
+        EXPECT_EQ(item.LastReplyPartIsWholeWord(0, c.word), c.firstPart);
         if (std::string(c.word) == "RDY") {
             item.link.m_nStepAction = STEP_CONTINUE;
             item.link.m_bWalking = 0;
-            EXPECT_EQ(item.PollUntilReady(100) == Probe::PollOutcome::Ready, c.whole);
-            EXPECT_EQ(item.link.m_nStepAction, c.whole ? STEP_CONTINUE : STEP_REPEAT);
+            EXPECT_EQ(item.PollUntilReady(100) == Probe::PollOutcome::Ready, c.begins);
+            EXPECT_EQ(item.link.m_nStepAction, c.begins ? STEP_CONTINUE : STEP_REPEAT);
         } else {
             item.RefuseUnlessConnected(kState);
             EXPECT_EQ(item.Refused(), !c.whole);
         }
     }
     // No reply is no word.
-    EXPECT_FALSE(kitbase::IsWord(nullptr, "RDY"));
     kitbase::BeginStepWithoutRefusal(item.link);
     item.link.m_saTesterReplies.RemoveAll();
     item.link.m_nTesterReplyCount = 0;
-    EXPECT_FALSE(item.LastReplyIs("CONN"));
+    EXPECT_FALSE(item.LastReplyIsWholeWord("CONN"));
+    EXPECT_FALSE(item.LastReplyBeginsWithWord("RDY"));
+    EXPECT_FALSE(item.LastReplyPartIsWholeWord(0, "RDY"));
+    item.link.m_bWalking = 0;
+    EXPECT_EQ(item.PollUntilReady(100), Probe::PollOutcome::Again);
     item.RefuseUnlessConnected(kState);
     EXPECT_TRUE(item.Refused());
 }

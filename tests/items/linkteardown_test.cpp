@@ -5,6 +5,8 @@
 #include "platform/dialog.h"
 #include "platform/messages.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/itemharness/ItemTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 #include "tests/items/ItemProfiles.h"
 
 namespace {
@@ -76,6 +78,17 @@ TEST_F(LinkTeardownTest, ATesterThatKeepsTheCallFailsJustAfterTheMaximumTime) {
     EXPECT_EQ(harness.ExportReport(entry).back(), "ShowResult(2,false,false,false,,0,1)");
     EXPECT_EQ(harness.Link().m_strFailureNote.str(),
               "not released within 1.0 s; the Mestor last reported \"CONN\" (released: \"SBY\")");
+}
+
+// The release is the state "SBY" whole: the word with a tail, a blank or in
+// another case is another state, and the item asks again.
+TEST_F(LinkTeardownTest, TheReleaseIsTheStateReadWhole) {
+    using namespace itemharness;
+    const auto inCall = [](const std::string& rules) {
+        return ProfileAround(rules, "../../tests/items/profiles/in_call.profile", "", "release");
+    };
+    const RunWithRules run = RunOf(teardown, inCall, InCall());
+    ExpectReadings("the release", WholeWordReplies("SBY"), AnswerGoesOn(run, "1;SIGN:STAT?"));
 }
 
 TEST_F(LinkTeardownTest, TheMaximumTimeComesFromTheBlock) {

@@ -4,11 +4,12 @@
 // as a reply time-out: one failed result and on to Test End with "Jump To
 // Wrapup", a pause without, whose Pause polls afresh. On the way to Test
 // End the item's closing step still puts back what it changed, where it
-// has one: the measurement aborted, the interferers switched off.
+// has one: the measurement aborted, the interferers switched off. An item
+// between the poller and Test End tells the courses apart: the way to Test
+// End passes it by, a run that goes on runs it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
 
 #include "items/br/JammerResilience/JammerResilienceBlocks.h"
 #include "tests/itemharness/ItemHarness.h"
@@ -22,6 +23,9 @@ using itemharness::RunOptions;
 namespace {
 
 constexpr DWORD kTimeoutMs = 2000;
+// The sequence: the item that polls, the call release, Test End.
+constexpr int kBetween = 1;
+constexpr int kEndItem = 2;
 
 // The Mestor holding a call, its measurements never done (until the test
 // says otherwise).
@@ -58,6 +62,7 @@ struct Poller {
             if (result.polls++ == 0) first = last;
         });
         harness.Add(LoadedItem::Get(plugin));
+        harness.Add(LoadedItem::Get("LinkTeardown"));
         harness.Add(LoadedItem::Get("Wrapup"));
         options.instrumentState = options.signallingState = 1;
         options.instrumentOptions = "J83";   // the EDR items' option
@@ -85,8 +90,7 @@ TEST(StatusPoll, ABusyTesterEndsEveryPollLoopAfterTheTimeout) {
     struct Case {
         const char* plugin;
         // The commands of the item's closing step, which follows the poll
-        // given up, each as a pattern of the tester's words (the subsystem
-        // of a spectrum measurement left open); none: the item has nothing
+        // given up, as the program sends them; none: the item has nothing
         // to put back.
         std::vector<std::string> closing;
     };
@@ -95,12 +99,12 @@ TEST(StatusPoll, ABusyTesterEndsEveryPollLoopAfterTheTimeout) {
         {"BitErrorHunt", {"1;ABOR:RXQ:SBER"}},
         {"JammerResilience", {"OUTP:STAT OFF"}},
         {"BandEdges", {}},
-        {"NeighbourLeak", {"1;ABOR:\\w+:ACP"}},
-        {"HighrateGatedNeighbour", {"1;ABOR:\\w+:ACP"}},
+        {"NeighbourLeak", {"1;ABOR:SPEC:ACP"}},
+        {"HighrateGatedNeighbour", {"1;ABOR:SPEC:ACP"}},
         {"MixproductResilience", {"OUTP:STAT OFF"}},
         {"HighrateThreshold", {"1;ABOR:RXQ:BER"}},
         {"HighrateInterferer", {"OUTP:STAT OFF"}},
-        {"LowChannelLeakage", {"1;ABOR:\\w+:ACP", "1;FETC:\\w+:ACP:STAT\\?"}},
+        {"LowChannelLeakage", {"1;ABOR:SPEC:ACP", "1;FETC:SPEC:ACP:STAT?"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plugin);
@@ -121,25 +125,22 @@ TEST(StatusPoll, ABusyTesterEndsEveryPollLoopAfterTheTimeout) {
                                          [](const itemharness::StepRecord& s) { return s.timedOut; });
         ASSERT_NE(ranOut, p.run.steps.end());
         EXPECT_EQ(ranOut->walkAwaited, "the tester to report ready (RDY)");
-        // The item's closing step, then the end item.
+        // The item's closing step, then the end item: the item between is
+        // passed by.
         ASSERT_NE(ranOut + 1, p.run.steps.end());
         if (c.closing.empty()) {
-            EXPECT_EQ(ranOut[1].item, 1);
+            EXPECT_EQ(ranOut[1].item, kEndItem);
         } else {
             EXPECT_EQ(ranOut[1].item, 0);
-            ASSERT_EQ(ranOut[1].commands.size(), c.closing.size()) << ::testing::PrintToString(ranOut[1].commands);
-            for (size_t i = 0; i < c.closing.size(); ++i)
-                EXPECT_TRUE(std::regex_match(ranOut[1].commands[i], std::regex(c.closing[i])))
-                    << ranOut[1].commands[i] << " is not " << c.closing[i];
+            EXPECT_EQ(ranOut[1].commands, c.closing);
         }
-        EXPECT_EQ(p.run.itemsEntered.back(), 1);
-        EXPECT_EQ(p.run.itemsEntered.size(), 2u);
+        EXPECT_EQ(p.run.itemsEntered, (std::vector<int>{0, kEndItem}));
     }
 }
 
 // Without "Jump To Wrapup" the run pauses and counts nothing; Pause polls
 // afresh, for the port's time-out again, and goes on once the measurement
-// is ready.
+// is ready, with the item after it.
 TEST(StatusPoll, WithoutJumpToWrapupTheRunPausesAndPauseGoesOn) {
     Poller poller("BitErrorCheck", false);
     const PollResult p = poller.Run();
@@ -165,7 +166,7 @@ TEST(StatusPoll, WithoutJumpToWrapupTheRunPausesAndPauseGoesOn) {
     EXPECT_EQ(ready.steps.front().step, poll.step);
     EXPECT_EQ(ready.timeouts, 0);
     EXPECT_EQ(ready.steps[1].commands, std::vector<std::string>{"1;FETC:RXQ:BER?"});
-    EXPECT_EQ(ready.itemsEntered, std::vector<int>{1});
+    EXPECT_EQ(ready.itemsEntered, (std::vector<int>{kBetween, kEndItem}));
 }
 
 // A blocking run cut short by a measurement that never got ready switches

@@ -5,7 +5,8 @@
 // Each walk ends once the tester port's time-out has passed since its first
 // round (virtual time), as a reply time-out: one failed result and on to
 // Test End with "Jump To Wrapup", after the item's closing step where it
-// has one that puts the tester back; a pause without.
+// has one that puts the tester back, passing by the item between them; a
+// pause without.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +27,16 @@ using itemharness::RunOptions;
 namespace {
 
 constexpr DWORD kWalkTimeoutMs = 3000;
+// The sequence: the item that walks, the call release, Test End.
+constexpr int kRelease = 1;
+constexpr int kTestEnd = 2;
+
+// The items entered: the end item last, the one between never.
+void ExpectOnToTheEndItem(const itemharness::RunResult& run) {
+    ASSERT_FALSE(run.itemsEntered.empty());
+    EXPECT_EQ(run.itemsEntered.back(), kTestEnd);
+    EXPECT_EQ(std::count(run.itemsEntered.begin(), run.itemsEntered.end(), kRelease), 0);
+}
 
 struct Walk {
     const char* what;
@@ -122,6 +133,7 @@ WalkResult WalkForEver(const Walk& w, bool jumpToWrapup) {
     Block param = LoadedItem::Get(w.plugin).Defaults();
     if (w.edit) w.edit(param);
     harness.Add(LoadedItem::Get(w.plugin), param);
+    harness.Add(LoadedItem::Get("LinkTeardown"));
     harness.Add(LoadedItem::Get("Wrapup"));
     RunOptions options;
     options.instrumentState = std::string(w.plugin) == "LinkEstablish" ? 0 : 1;
@@ -151,7 +163,7 @@ TEST(Walks, AWalkThatNeverEndsEndsAfterTheTimeoutWithOneFailedResult) {
         EXPECT_EQ(r.run.failed, 1);
         EXPECT_EQ(r.run.end, RunEnd::Completed);
         // The end item ran after the walk was given up.
-        EXPECT_EQ(r.run.itemsEntered.back(), 1);
+        ExpectOnToTheEndItem(r.run);
         // The relative power item puts the tester back first (its level
         // mode and the enhanced power control, on at the start); the power
         // step's change of the DUT's power is what it is for, and the call
@@ -165,7 +177,7 @@ TEST(Walks, AWalkThatNeverEndsEndsAfterTheTimeoutWithOneFailedResult) {
             EXPECT_EQ(ranOut[1].step, 51);
             EXPECT_EQ(ranOut[1].commands, (std::vector<std::string>{"1;LEV:MODE MAN", "1;PROC:SSIG:PCTR:ENH AUT"}));
         } else {
-            EXPECT_EQ(ranOut[1].item, 1);
+            EXPECT_EQ(ranOut[1].item, kTestEnd);
         }
     }
 }
@@ -194,6 +206,7 @@ TEST(Walks, AnHciStepThatNeverGetsItsEventEndsAfterTheTimeout) {
     p.bHciActive = 1;
     p.bHciReset = p.bHciScanEnable = p.bHciEnableTestmode = p.bHciAcceptConnection = 0;
     harness.Add(LoadedItem::Get("LinkEstablish"), param);
+    harness.Add(LoadedItem::Get("LinkTeardown"));
     harness.Add(LoadedItem::Get("Wrapup"));
     RunOptions options;
     options.signallingState = 1;
@@ -201,7 +214,7 @@ TEST(Walks, AnHciStepThatNeverGetsItsEventEndsAfterTheTimeout) {
     const itemharness::RunResult run = harness.Run(options);
     EXPECT_EQ(run.timeouts, 1);
     EXPECT_EQ(run.failed, 1);
-    EXPECT_EQ(run.itemsEntered.back(), 1);
+    ExpectOnToTheEndItem(run);
     // 100 ms and the exchange a round: about thirty rounds, no more.
     const auto rounds = std::count(run.auxSerialCommands.begin(), run.auxSerialCommands.end(), "01091000");
     EXPECT_GT(rounds, 20);

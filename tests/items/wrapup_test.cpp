@@ -3,6 +3,7 @@
 // configuration dialog and its report block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "items/utility/Wrapup/WrapupBlocks.h"
@@ -10,6 +11,8 @@
 #include "platform/messages.h"
 #include "platform/recording_dc.h"
 #include "tests/itemharness/ItemHarness.h"
+#include "tests/itemharness/ItemTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 #include "tests/items/ItemProfiles.h"
 
 namespace {
@@ -142,6 +145,20 @@ TEST_F(WrapupTest, LeavesTestModeBeforeTakingStock) {
     EXPECT_EQ(run.commands, (std::vector<std::string>{"0;SIGN:STAT?", "0;PROC:SIGN:ACT STES", "0;SIGN:STAT?"}));
     EXPECT_EQ(run.replies, (std::vector<std::string>{"TEST", "SBY"}));
     EXPECT_EQ(Summary(end).bValid, 1);
+}
+
+// Test mode is the state "TEST" whole: the word with a tail, a blank or in
+// another case is another state, which the item does not leave.
+TEST_F(WrapupTest, TestModeIsTheStateReadWhole) {
+    using namespace itemharness;
+    ExpectReadings("test mode", WholeWordReplies("TEST"), [](const std::string& state) {
+        Harness h;
+        h.UseTester(ProfileAround(AnswersInTurn("0;SIGN:STAT?", {state, "SBY"}),
+                                  "../../tests/items/profiles/in_call.profile", "", "end"));
+        h.Add(Wrapup());
+        const RunResult run = h.Run();
+        return std::count(run.commands.begin(), run.commands.end(), "0;PROC:SIGN:ACT STES") == 1;
+    });
 }
 
 // The item alternates between asking and leaving test mode, paced, until

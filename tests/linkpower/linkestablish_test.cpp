@@ -11,6 +11,7 @@
 #include "sim/PtyInstrument.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/ItemTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace {
 
@@ -346,6 +347,43 @@ TEST_F(LinkEstablishTest, PagingPollsUntilThePageTimeoutInclusiveThenFailsQuietl
     const std::vector<std::string> report = harness.ExportReport(entry);
     EXPECT_EQ(report.back(), "ShowResult(8,false,false,false,,0,1)");
     EXPECT_EQ(report[3].rfind("ShowTestSetHeader(6,Name: , LMP Version: 1.0", 0), 0u) << report[3];
+}
+
+// The tester's words as the steps read them, each whole: the inquiry's
+// state, the first part of its reply beside the count of devices found
+// ("INQ" running, "SBY" over), and the call's state ("TEST" in test mode,
+// "CONN" for a normal connection). The word with a tail, a blank or in
+// another case is another state: the item asks again.
+TEST_F(LinkEstablishTest, EachWordOfTheTesterIsReadWhole) {
+    using namespace itemharness;
+    struct Setup {
+        RunResult run;
+        uint8_t callPassed = 0;
+    };
+    const auto setUp = [this](const std::string& rules, int32_t connectionMode = 0) {
+        Harness h;
+        h.UseTester(ProfileAround(rules, "mestor.profile", "", "linkestablish"));
+        Block param = Defaults();
+        P(param).nConnectionMode = connectionMode;
+        const int entry = h.Add(setup, param);
+        Setup s;
+        s.run = h.Run(AfterInit());
+        s.callPassed = h.MeasAs<LinkEstablishMeas>(entry).bCallPassed;
+        return s;
+    };
+    // The inquiry asked once at its start and once at its end, once more
+    // when a state is not read as the word.
+    const std::string inquiry = "1;SIGN:XST?;:FETC:SIGN:PTAR?";
+    ExpectReadings("the inquiry running", WholePartReplies("INQ"), [&](const std::string& state) {
+        return Count(setUp(AnswersInTurn(inquiry, {state + ",0", "SBY,1"})).run, inquiry) == 2;
+    });
+    ExpectReadings("the inquiry over", WholePartReplies("SBY"), [&](const std::string& state) {
+        return Count(setUp(AnswersInTurn(inquiry, {"INQ,0", state + ",1", "SBY,1"})).run, inquiry) == 2;
+    });
+    ExpectReadings("the test mode", WholeWordReplies("TEST"),
+                   [&](const std::string& state) { return setUp(Answer("1;SIGN:XST?", state)).callPassed == 1; });
+    ExpectReadings("a normal connection", WholeWordReplies("CONN"),
+                   [&](const std::string& state) { return setUp(Answer("1;SIGN:XST?", state), 1).callPassed == 1; });
 }
 
 TEST_F(LinkEstablishTest, AddressPartsGetTheirLeadingZeros) {

@@ -11,6 +11,7 @@
 #include "platform/recording_dc.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/ItemTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace {
 
@@ -549,10 +550,13 @@ std::vector<std::string> Walking(double first, double step, size_t count) {
 // closing step still puts the tester back, as after any other failed
 // measurement: the measurement aborted, the maximum input level and the
 // enhanced power control (on at the start) restored; then the run goes on
-// at the end item. The readings stay in the report without an end that was
-// not reached. Without "Jump To Wrapup" the run pauses before the closing
-// step, and Pause goes on with it.
+// at the end item, passing the call release between them by. The readings
+// stay in the report without an end that was not reached. Without "Jump To
+// Wrapup" the run pauses before the closing step, and Pause goes on with it
+// and then with the call release.
 TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItemAndPutsTheTesterBack) {
+    constexpr int kBetween = 1;
+    constexpr int kEndItem = 2;
     struct Case {
         const char* what;
         std::vector<std::string> states, readings;
@@ -587,6 +591,7 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItemAndPutsTheTesterBa
         Harness h;
         h.UseTester(ScriptedTester(c.readings, ScriptedStates(c.states)));
         const int entry = h.Add(level, PowerControl(false));
+        h.Add(LoadedItem::Get("LinkTeardown"));
         h.Add(LoadedItem::Get("Wrapup"));
         const RunResult run = h.Run(InCall());
         EXPECT_EQ(run.end, RunEnd::Completed);
@@ -603,7 +608,9 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItemAndPutsTheTesterBa
         EXPECT_EQ(ranOut[1].step, 35);
         EXPECT_EQ(ranOut[1].commands, closing);
         EXPECT_EQ(h.Tester()->Value("ENH"), "AUT");
-        EXPECT_EQ(run.itemsEntered.back(), 1);
+        EXPECT_EQ(run.itemsEntered.back(), kEndItem);
+        EXPECT_EQ(std::count(run.itemsEntered.begin(), run.itemsEntered.end(), kBetween), 0);
+        EXPECT_EQ(Count(run, "1;PROC:SIGN:ACT DET"), 0u);
         // Every step passed: the walk's end is the one failed result, but
         // for a minimum above its limit.
         EXPECT_EQ(run.failed, 1 + c.minimaAbove);
@@ -642,6 +649,7 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItemAndPutsTheTesterBa
         Harness paused;
         paused.UseTester(ScriptedTester(c.readings, ScriptedStates(c.states)));
         const int pausedEntry = paused.Add(level, PowerControl(false));
+        paused.Add(LoadedItem::Get("LinkTeardown"));
         paused.Add(LoadedItem::Get("Wrapup"));
         RunOptions options = InCall();
         options.jumpToWrapup = false;
@@ -659,7 +667,8 @@ TEST_F(OutputLevelTest, AWalkThatRunsOutOfReadingsFailsTheItemAndPutsTheTesterBa
         EXPECT_EQ(resumed.steps[0].item, pausedEntry);
         EXPECT_EQ(resumed.steps[0].step, 35);
         EXPECT_EQ(resumed.steps[0].commands, closing);
-        EXPECT_EQ(resumed.itemsEntered, std::vector<int>{1});
+        EXPECT_EQ(resumed.itemsEntered, (std::vector<int>{kBetween, kEndItem}));
+        EXPECT_EQ(Count(resumed, "1;PROC:SIGN:ACT DET"), 1u);
         EXPECT_EQ(resumed.timeouts, 0);
         EXPECT_EQ(resumed.failed, 1 + c.minimaAbove);
         EXPECT_EQ(paused.Tester()->Value("ENH"), "AUT");
@@ -762,6 +771,48 @@ TEST_F(OutputLevelTest, RefusalsStopBeforeTheMeasurement) {
     const RunResult run = h.Run(options);
     EXPECT_TRUE(h.Host().Boxes().empty());
     EXPECT_EQ(std::count(run.commands.begin(), run.commands.end(), "1;PROC:SSIG:TMOD:LBT:LOTS:E35P 1021"), 1);
+}
+
+// The tester's words as the steps read them, each whole: "ON" for the DUT's
+// power control, "CONN" for the call, "AUT" for the enhanced power control
+// that the item switches off, "RMIN" and "RMAX" for the ends of the walk.
+// The word with a tail, a blank or in another case is another reply.
+TEST_F(OutputLevelTest, EachWordOfTheTesterIsReadWhole) {
+    using namespace itemharness;
+    const RunWithRules run = RunOf(
+        level, [](const std::string& rules) { return ScriptedTester({Reading("1.0")}, rules); }, InCall());
+    const RunWithRules walk = [this](const std::string& rules) {
+        Harness h;
+        h.UseTester(ScriptedTester({Reading("1.0")}, rules));
+        h.Add(level, PowerControl(false));
+        return h.Run(InCall());
+    };
+    ExpectReadings("power control", WholeWordReplies("ON"), AnswerGoesOn(walk, "1;SINF:FEAT:PCON?"));
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
+    ExpectReadings("the enhanced power control", WholeWordReplies("AUT"), [&](const std::string& reply) {
+        return Count(walk(Answer("1;PROC:SSIG:PCTR:ENH?", reply)), "1;PROC:SSIG:PCTR:ENH OFF") == 1;
+    });
+    // The state after the first step down (or up) of the first channel as
+    // the case says, after every later one the end it steps to.
+    const auto firstChannel = [&](const std::string& down, const std::string& up) {
+        Harness h;
+        h.UseTester(ScriptedTester(
+            {Reading("1.0")}, "value DOWN \"" + down + "\"\nvalue UP \"" + up + "\"\n" +
+                                  "when (?:\\d+;)?PROC:PCON:STEP DOWN;\\*OPC\\?\n  reply 1\n  set PSTATE ${DOWN}\n"
+                                  "  set DOWN RMIN\n"
+                                  "when (?:\\d+;)?PROC:PCON:STEP UP;\\*OPC\\?\n  reply 1\n  set PSTATE ${UP}\n"
+                                  "  set UP RMAX\n"));
+        const int entry = h.Add(level, PowerControl(false));
+        h.Run(InCall());
+        return h.ParamAs<OutputLevelParam>(entry).aChannel[0];
+    };
+    // At the minimum at once: the minimum is the reference reading (0).
+    ExpectReadings("the minimum", WholeWordReplies("RMIN"),
+                   [&](const std::string& reply) { return firstChannel(reply, "RMAX").nDownCounter == 0; });
+    ExpectReadings("the maximum", WholeWordReplies("RMAX"), [&](const std::string& reply) {
+        const OutputLevelChannelRun channel = firstChannel("RMIN", reply);
+        return channel.nCounter == channel.nDownCounter;
+    });
 }
 
 TEST_F(OutputLevelTest, DemoValuesLieInsideTheLimits) {

@@ -15,6 +15,7 @@
 #include "platform/dialog.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/ItemTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace {
 
@@ -116,6 +117,55 @@ TEST_F(LoopbackVoiceTest, WhatIsLeftFirstFollowsTheStateTheTesterReports) {
             EXPECT_EQ(run.commands[2], "1;CONF:NETW:AUD:BITS ECHO");
         }
     }
+}
+
+// The tester's states as the steps read them, each whole: "CONN" for the
+// call and for a sub mode left, "SBY", "INQ" and "PAG" for no call, the
+// state of a sub mode to leave ("SNIF") and of the one entered ("AUD").
+// The word with a tail, a blank or in another case is another state.
+TEST_F(LoopbackVoiceTest, EachStateOfTheTesterIsReadWhole) {
+    using namespace itemharness;
+    // The steps that watch the sub mode left first, entered and left.
+    constexpr int kLeftFirst = 5, kEntered = 8, kLeft = 11;
+    struct Echoed {
+        RunResult run;
+        std::vector<std::string> boxes;
+        long Runs(int step) const {
+            return std::count_if(run.steps.begin(), run.steps.end(), [step](const auto& s) { return s.step == step; });
+        }
+    };
+    // The audio sub mode, the tester's extended states in turn.
+    const auto withStates = [this](const std::vector<std::string>& states, const std::string& rules = "") {
+        Harness h;
+        h.UseTester(ProfileAround(rules + AnswersInTurn("1;SIGN:XST?", states), "mestor.profile", "", "echo"));
+        h.Tester()->SetValue("SIGN_STATE", "CONN");
+        h.Add(echo, WithSubMode(SUBMODE_AUDIO));
+        h.Host().QueueDialog([](platform::Dialog& d) { d.Click(IDOK); });
+        Echoed e;
+        e.run = h.Run(InCall(nullptr));
+        for (const auto& box : h.Host().Boxes()) e.boxes.push_back(box.text);
+        return e;
+    };
+    ExpectReadings("the call check", WholeWordReplies("CONN"), [&](const std::string& state) {
+        return withStates({"CONN", "AUD", "CONN"}, itemharness::Answer("1;SIGN:STAT?", state)).boxes.empty();
+    });
+    for (const char* word : {"SBY", "INQ", "PAG"})
+        ExpectReadings(std::string("no call, ") + word, WholeWordReplies(word),
+                       [&](const std::string& state) { return !withStates({state, "AUD", "CONN"}).boxes.empty(); });
+    ExpectReadings("a sniff to leave", WholeWordReplies("SNIF"), [&](const std::string& state) {
+        const RunResult run = withStates({state, "CONN", "AUD", "CONN"}).run;
+        return std::count(run.commands.begin(), run.commands.end(), "1;PROC:SIGN:ACT SSN;*OPC?") == 1;
+    });
+    // Each watch ends at its first look when the state reads its word.
+    ExpectReadings("the sniff left", WholeWordReplies("CONN"), [&](const std::string& state) {
+        return withStates({"SNIF", state, "CONN", "AUD", "CONN"}).Runs(kLeftFirst) == 1;
+    });
+    ExpectReadings("the audio entered", WholeWordReplies("AUD"), [&](const std::string& state) {
+        return withStates({"CONN", state, "AUD", "CONN"}).Runs(kEntered) == 1;
+    });
+    ExpectReadings("the audio left", WholeWordReplies("CONN"), [&](const std::string& state) {
+        return withStates({"CONN", "AUD", state, "CONN"}).Runs(kLeft) == 1;
+    });
 }
 
 TEST_F(LoopbackVoiceTest, RefusalsGoToTestEndWithTheirMessage) {

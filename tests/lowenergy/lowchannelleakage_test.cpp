@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <set>
 
+#include "tests/itemharness/ReplyWords.h"
 #include "tests/lowenergy/LowChannelLeakageTesting.h"
 
 namespace lowenergytest {
@@ -61,6 +62,24 @@ TEST_F(LowChannelLeakageTest, NarrowModeCommandsAndRequests) {
     EXPECT_DOUBLE_EQ(r.adPower[3], 1.5);
     EXPECT_DOUBLE_EQ(r.adPower[6], -43.5);
     EXPECT_TRUE(Boxes().empty());
+}
+
+// The status polls read the first three characters of the tester's reply:
+// "RDY" with any tail is ready, anything else asks again.
+TEST_F(LowChannelLeakageTest, TheStatusPollsReadTheFirstThreeCharacters) {
+    using namespace itemharness;
+    for (const bool band : {false, true}) {
+        const RunWithRules run = [this, band](const std::string& rules) {
+            Harness h;
+            SimulatedLeDevice dut(LeControl::MestorPort);
+            h.UseLeDevice(dut.Server());
+            h.UseTester(Mestor(rules));
+            h.Add(leakage, Settings(band));
+            return h.Run(LeSelected());
+        };
+        ExpectReadings(band ? "the polls of the band walk" : "the polls around a channel", BeginsWithWordReplies("RDY"),
+                       AnswerGoesOn(run, "3;FETC:SPEC:ACP:STAT?"));
+    }
 }
 
 // The block around a channel: -3 and +3 MHz by the wide rule with the

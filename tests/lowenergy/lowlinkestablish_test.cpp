@@ -9,6 +9,7 @@
 
 #include "kitbase/TestItems.h"
 #include "tests/itemharness/ItemTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 #include "tests/lowenergy/LowEnergyTesting.h"
 
 namespace lowenergytest {
@@ -178,8 +179,9 @@ TEST_F(LowLinkEstablishTest, ReadyAtTheFirstPollPasses) {
 }
 
 // The tester's measurement state decides: "OFF" fails at once; any other
-// reply than the word "RDY" whole (one that only begins with it too) is
-// polled every 300 ms and fails at the first poll after 4000 ms. A failed check ends with the message and goes to Test End; the
+// state than "RDY" (the reply's first part whole: "RDYX" and "RDY 1" are
+// others) is polled every 300 ms and fails at the first poll after 4000 ms.
+// A failed check ends with the message and goes to Test End; the
 // connection line says only Failed, so the report's failed line names the
 // check, what the tester answered and how long the check waited.
 TEST_F(LowLinkEstablishTest, OffOrNoReadinessWithin4000MsFailsTheCheck) {
@@ -187,7 +189,7 @@ TEST_F(LowLinkEstablishTest, OffOrNoReadinessWithin4000MsFailsTheCheck) {
         const char* state;
         int polls;       // 0: any number, judged by the time
     };
-    for (const Case& c : {Case{"OFF", 1}, Case{"BUSY", 0}, Case{"RDYX", 0}, Case{"RDY,ERR", 0}}) {
+    for (const Case& c : {Case{"OFF", 1}, Case{"BUSY", 0}, Case{"RDYX", 0}, Case{"RDY 1", 0}}) {
         SCOPED_TRACE(c.state);
         itemharness::Harness h;
         itemharness::SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
@@ -236,6 +238,28 @@ TEST_F(LowLinkEstablishTest, OffOrNoReadinessWithin4000MsFailsTheCheck) {
             for (size_t i = 1; i < polls.size(); ++i) EXPECT_GE(polls[i] - polls[i - 1], 300u);
         }
     }
+}
+
+// The measurement state is the first part of the tester's reply, cut at ","
+// and ";", read whole: "RDY,0" is ready and "OFF,0" off, at the first poll;
+// "RDY 1", "RDYX" and "OFF 1" are other states, asked again.
+TEST_F(LowLinkEstablishTest, TheStateIsTheFirstPartOfTheReplyReadWhole) {
+    using namespace itemharness;
+    // Whether the check ended at its first poll, passed or failed.
+    const auto endsAtTheFirstPoll = [this](bool passed) {
+        return [this, passed](const std::string& reply) {
+            Harness h;
+            SimulatedLeDevice dut(LeControl::MestorPort);
+            h.UseLeDevice(dut.Server());
+            h.UseTester(Mestor(Answer("3;FETC:POW:TIME:STAT?", reply)));
+            h.Add(setup, WithCheck(true));
+            const RunResult run = h.Run(LeRun());
+            const auto polls = std::count(run.commands.begin(), run.commands.end(), "3;FETC:POW:TIME:STAT?");
+            return polls == 1 && run.passed == (passed ? 1 : 0) && run.failed == (passed ? 0 : 1);
+        };
+    };
+    ExpectReadings("ready", FirstPartReplies("RDY"), endsAtTheFirstPoll(true));
+    ExpectReadings("measurement off", FirstPartReplies("OFF"), endsAtTheFirstPoll(false));
 }
 
 // The failed check sends the run on to Test End; without "Jump To Wrapup"

@@ -7,6 +7,7 @@
 
 #include "tests/neighbourleak/NeighbourLeakTesting.h"
 #include "tests/itemharness/ItemTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace neighbourleaktest {
 namespace {
@@ -328,11 +329,24 @@ TEST_F(NeighbourLeakTest, ThePollRepeatsUntilTheTesterIsReady) {
         return run.elapsedMs;
     };
     const DWORD ready = elapsed({"RDY"}, 3);
-    // Step 6 waits 100 ms, the others 250 ms; "RDY" at the start is enough,
-    // and only "RDY" whole: "RDYING" is a state of its own.
-    const DWORD busy = elapsed({"BUSY", "RDYING", "RDY", "OFF", "RUN", "RDY"}, 7);
-    EXPECT_GE(busy - ready, 2 * 100u + 2 * 250u);
-    EXPECT_LT(busy - ready, 2 * 100u + 2 * 250u + 100u);
+    // Step 6 waits 100 ms, the others 250 ms; "RDY" at the start is enough.
+    const DWORD busy = elapsed({"BUSY", "RDYING", "OFF", "RUN", "RDY"}, 6);
+    EXPECT_GE(busy - ready, 100u + 2 * 250u);
+    EXPECT_LT(busy - ready, 100u + 2 * 250u + 100u);
+}
+
+// The tester's words as the steps read them: the call check takes "CONN"
+// whole (a tail is another state, and refuses), the ready poll the first
+// three characters "RDY", whatever follows.
+TEST_F(NeighbourLeakTest, EachWordOfTheTesterIsReadAsItsStepReadsIt) {
+    using namespace itemharness;
+    const auto tester = [](const std::string& rules) {
+        return ScriptedTester({"-42.5,-31.0,-12.5,-12.8,-30.5,-43.0,0.5"}, rules);
+    };
+    const RunWithRules run = RunOf(item, tester, InCall());
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
+    ExpectReadings("the ready poll", BeginsWithWordReplies("RDY"),
+                   AnswerGoesOn(run, "1;FETC:SPEC:ACP:STAT?"));
 }
 
 TEST_F(NeighbourLeakTest, RefusalsStopTheRunWithTheirMessage) {

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <utility>
 
@@ -378,6 +379,29 @@ void OperatorHand::OnTick(wxTimerEvent&) {
     const std::string caption = open->GetTitle().utf8_string();
     if (m_fill) m_fill(*open);
     if (ClickButton(*open, m_buttonId)) m_answered.push_back(caption);
+}
+
+bool ActOnceItHasTheKeyboard(const std::function<void()>& show, const std::function<void()>& act, int hung,
+                             int hungMs) {
+    bool acted = false;
+    int settle = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(hungMs);
+    wxTimer hand;
+    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* open = OpenModalDialog();
+        if (!open) return;
+        if (std::chrono::steady_clock::now() > deadline) {
+            open->EndModal(hung);
+            return;
+        }
+        if (acted || !open->IsActive() || ++settle < 5) return;
+        acted = true;
+        act();
+    });
+    hand.Start(80);
+    show();
+    hand.Stop();
+    return acted;
 }
 
 }  // namespace operatorhand

@@ -148,6 +148,13 @@ bool ClickButton(wxDialog& dialog, int id);
 // keyboard: the window that has the keyboard focus on the screen gets it.
 void PressKey(int keyCode, int modifiers = 0);
 
+// While show runs (a modal dialog, or the window's work that shows one), the
+// operator acts once, when the dialog has had the keyboard for a few of the
+// hand's looks; a dialog still open after hungMs is ended with the answer
+// hung (the test then fails on its answer). True when the operator acted.
+bool ActOnceItHasTheKeyboard(const std::function<void()>& show, const std::function<void()>& act, int hung,
+                             int hungMs);
+
 class OperatorHand {
 public:
     // From now on, every modal dialog shown is filled in by fill (when

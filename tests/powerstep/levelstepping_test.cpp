@@ -3,9 +3,12 @@
 // a limit, the DUT's answer as report text, the refusals and the demo values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "items/br/LevelStepping/LevelSteppingBlocks.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/ItemTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 #include "tests/powerstep/LevelSteppingItem.h"
 
 namespace {
@@ -263,6 +266,70 @@ TEST(LevelSteppingTest, RefusalsStopTheRunWithTheirMessage) {
         // A refused run leaves the title alone in the report.
         EXPECT_EQ(h.ExportReport(entry), std::vector<std::string>{ReportLine("Power Step up with EPC Mode auto", "")});
     }
+}
+
+// The tester's words as the steps read them, each whole: "CONN" for the
+// call, "ON" for the DUT's power control, "OFF" for an enhanced power
+// control the DUT lacks, "RMAX" and "RMIN" for the legacy limits and each
+// part of the enhanced state (its limit or "NSUP"). The word with a tail,
+// a blank or in another case is another reply: a walk steps on, a state
+// reads "undefined".
+TEST(LevelSteppingTest, EachWordOfTheTesterIsReadWhole) {
+    using namespace itemharness;
+    struct Stepped {
+        RunResult run;
+        int32_t status = 0;   // the code of the first part of the answer
+        long Count(const std::string& command) const {
+            return static_cast<long>(std::count(run.commands.begin(), run.commands.end(), "1;" + command));
+        }
+    };
+    const auto step = [](int32_t action, int32_t epcMode, const std::string& values, const std::string& rules = "") {
+        Harness h;
+        h.UseTester(Tester(values, rules));
+        const int entry = h.Add(Stepping(), Param(action, epcMode));
+        Stepped s;
+        s.run = h.Run(InCall());
+        s.status = h.MeasAs<LevelSteppingMeas>(entry).anStepStatus[0];
+        return s;
+    };
+    const RunWithRules oneUp = [&](const std::string& rules) { return step(STEP_ONE_UP, EPC_AUTO, "", rules).run; };
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(oneUp, "1;SIGN:STAT?"));
+    ExpectReadings("power control", WholeWordReplies("ON"), AnswerGoesOn(oneUp, "1;SINF:FEAT:PCON?"));
+    ExpectReadings("no enhanced power control", WholeWordReplies("OFF"), [&](const std::string& reply) {
+        const Stepped s = step(STEP_ONE_UP, EPC_AUTO, "", Answer("1;SINF:FEAT:PCON:ENH?", reply));
+        return s.Count("PROC:SSIG:PCTR:ENH OFF") == 1;
+    });
+    // A walk to a limit ends at the first state that reads it: one step.
+    ExpectReadings("the legacy maximum", WholeWordReplies("RMAX"), [&](const std::string& reply) {
+        const Stepped s = step(STEP_TO_MAXIMUM, EPC_OFF, "value UP1 \"" + reply + "\"\nvalue UP2 RMAX\n");
+        return s.Count("PROC:PCON:STEP UP") == 1;
+    });
+    ExpectReadings("the legacy minimum", WholeWordReplies("RMIN"), [&](const std::string& reply) {
+        const Stepped s = step(STEP_TO_MINIMUM, EPC_OFF, "value DOWN1 \"" + reply + "\"\nvalue DOWN2 RMIN\n");
+        return s.Count("PROC:PCON:STEP DOWN") == 1;
+    });
+    // The enhanced walk: one part of the state as the case says, the others
+    // at the limit; one state query when all three read it.
+    const auto enhanced = [&](int32_t action, const std::string& others, const std::string& limits) {
+        return [&, action, others, limits](const std::string& part) {
+            const std::string values = "value EPC1 \"" + others + part + "\"\nvalue EPC2 " + limits + "\nvalue EPC3 " +
+                                       limits + "\n";
+            return step(action, EPC_AUTO, values).Count("ENH:PCON:STAT?") == 1;
+        };
+    };
+    ExpectReadings("an enhanced maximum", WholePartReplies("RMAX"),
+                   enhanced(STEP_TO_MAXIMUM, "NSUP,RMAX,", "RMAX,RMAX,RMAX"));
+    ExpectReadings("an enhanced minimum", WholePartReplies("RMIN"),
+                   enhanced(STEP_TO_MINIMUM, "RMIN,NSUP,", "RMIN,RMIN,RMIN"));
+    ExpectReadings("an enhanced part not supported", WholePartReplies("NSUP"),
+                   enhanced(STEP_TO_MAXIMUM, "RMAX,RMAX,", "RMAX,RMAX,RMAX"));
+    // A single step's answer as its code: "max" (1), or "undefined".
+    ExpectReadings("the legacy answer", WholeWordReplies("RMAX"), [&](const std::string& reply) {
+        return step(STEP_ONE_UP, EPC_OFF, "value UP1 \"" + reply + "\"\n").status == 1;
+    });
+    ExpectReadings("the enhanced answer", WholePartReplies("RMAX"), [&](const std::string& part) {
+        return step(STEP_ONE_UP, EPC_AUTO, "value EPC1 \"" + part + ",RMAX,RMAX\"\n").status == 1;
+    });
 }
 
 TEST(LevelSteppingTest, BeforeARunTheReportShowsTheTitleOnly) {

@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "items/link/ProfileModes/ProfileModesBlocks.h"
+#include "items/link/ProfileModes/ProfileModesSteps.h"
 #include "platform/dialog.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/ItemTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace {
 
@@ -265,6 +267,47 @@ TEST_F(ProfileModesTest, WhatIsLeftFirstFollowsTheStateTheTesterReports) {
         EXPECT_EQ(run.commands.back(), "1;SIGN:XST?");
         EXPECT_EQ(h.MeasAs<ProfileModesMeas>(entry).bPassed, 1);
     }
+}
+
+// The tester's states as the steps read them, each whole: "CONN" for the
+// call and for a sub mode left, "SBY", "INQ" and "PAG" for no call, the
+// state of a sub mode to leave ("SNIF") and of the one entered ("TEST").
+// The word with a tail, a blank or in another case is another state.
+TEST_F(ProfileModesTest, EachStateOfTheTesterIsReadWhole) {
+    using namespace itemharness;
+    struct Moved {
+        RunResult run;
+        uint8_t passed = 0;
+        std::vector<std::string> boxes;
+    };
+    // Test mode entered, the tester's extended states in turn.
+    const auto enter = [this](const std::vector<std::string>& states, const std::string& rules = "") {
+        Harness h;
+        h.UseTester(ProfileAround(rules + AnswersInTurn("1;SIGN:XST?", states), "mestor.profile", "", "submode"));
+        h.Tester()->SetValue("SIGN_STATE", "CONN");
+        const int entry = h.Add(item, WithSubMode(SUBMODE_TEST));
+        Moved m;
+        m.run = h.Run(InCall());
+        m.passed = h.MeasAs<ProfileModesMeas>(entry).bPassed;
+        m.boxes = Boxes(h);
+        return m;
+    };
+    ExpectReadings("the call check", WholeWordReplies("CONN"), [&](const std::string& state) {
+        return enter({"CONN", "TEST"}, Answer("1;SIGN:STAT?", state)).boxes.empty();
+    });
+    for (const char* word : {"SBY", "INQ", "PAG"})
+        ExpectReadings(std::string("no call, ") + word, WholeWordReplies(word),
+                       [&](const std::string& state) { return !enter({state, "TEST"}).boxes.empty(); });
+    ExpectReadings("a sniff to leave", WholeWordReplies("SNIF"), [&](const std::string& state) {
+        const RunResult run = enter({state, "CONN", "TEST"}).run;
+        return std::count(run.commands.begin(), run.commands.end(), "1;PROC:SIGN:ACT SSN;*OPC?") == 1;
+    });
+    // The sniff left at the first look.
+    ExpectReadings("the sub mode left", WholeWordReplies("CONN"), [&](const std::string& state) {
+        return StepRuns(enter({"SNIF", state}).run, 0, profilemodes::steps::kLeft) == 1;
+    });
+    ExpectReadings("test mode entered", WholeWordReplies("TEST"),
+                   [&](const std::string& state) { return enter({"CONN", state}).passed == 1; });
 }
 
 // A DUT in sniff: the sniff is left and watched every 250 ms until the call

@@ -69,10 +69,15 @@ TEST_F(Registry, ScanRegistersExactlyThePlugInsOfTheStartupFolder) {
     EXPECT_EQ(m_app.FindTestItem("Test No Layout"), nullptr);
     EXPECT_EQ(m_app.FindTestItem(nullptr), nullptr);
     EXPECT_TRUE(m_host.Boxes().empty());
+    // Those built for another version are kept by their files, in file-name
+    // order, for a file that names their items; no other file left out is.
+    EXPECT_EQ(m_app.m_SkippedPlugins,
+              (std::vector<std::string>{File("NoLayout.so"), File("OffByOne.so"), File("OtherLayout.so")}));
 
     // A second scan starts from empty arrays.
     m_app.ScanTestItems();
     EXPECT_EQ(m_app.m_TestItems.GetSize(), 3);
+    EXPECT_EQ(m_app.m_SkippedPlugins.size(), 3u);
 }
 
 TEST_F(Registry, AFolderWithoutPlugInsGivesAnEmptyRegistry) {

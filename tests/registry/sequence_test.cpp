@@ -394,29 +394,6 @@ TEST_F(SequenceFiles, UnknownItemEndsReadingWithEarlierStepsKept) {
     EXPECT_EQ(m_prompt.deleted, "Not Installed\r\nTest Beta\r\n");
 }
 
-// A plug-in in the start-up folder that was built against another layout
-// of the link object and the item class, or before plug-ins told theirs, is
-// not installed: a sequence that names it loads up to it and names it as an
-// unknown item, as for a plug-in that is not there.
-TEST_F(SequenceFiles, AnItemWhosePlugInHasAnotherLayoutIsNotInstalled) {
-    Install(FixturePath("OtherLayout.so"), "OtherLayout.so");
-    Install(FixturePath("NoLayout.so"), "NoLayout.so");
-    m_app.ScanTestItems();
-    ASSERT_EQ(m_app.m_TestItems.GetSize(), 3);
-    const std::string block(sizeof(Params), 'a');
-    for (const std::string name : {"Test Other Layout", "Test No Layout"}) {
-        SCOPED_TRACE(name);
-        m_host.Clear();
-        m_prompt.asked = 0;
-        WriteFileBytes(File("l.seq"), Header() + Record("Test Alpha", block) + Record(name, block));
-        m_app.LoadSequence(File("l.seq").c_str(), 0);
-        EXPECT_EQ(Steps(), (std::vector<std::string>{"Test Alpha"}));
-        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{StopText(File("l.seq"), 2, "unknown item \"" + name + "\"")}));
-        EXPECT_EQ(m_prompt.asked, 1);
-        EXPECT_EQ(m_prompt.deleted.str(), name + "\r\n");
-    }
-}
-
 // Each damaged file loads what lies before the damage; where a sequence
 // stopped short, the message names the record and the list of deleted items
 // holds what was left out. A file that gives no step at all leaves the
@@ -622,6 +599,73 @@ protected:
     const Params* AlphaParams(int step) { return static_cast<const Params*>(m_app.m_SequenceParams[step]); }
 };
 
+// A plug-in in the start-up folder that was built against another layout
+// of the link object and the item class, or before plug-ins told theirs, or
+// for a release of another compatibility text, is not installed: a sequence
+// that names its item loads up to it and names it as an unknown item, and
+// the message names the plug-in's file, to be rebuilt. So in both forms, and
+// for a file whose first record it is, which loads nothing. A load that
+// stops for another reason names no plug-in.
+TEST_F(XmlSequenceFiles, AnItemWhosePlugInWasBuiltForAnotherVersionNamesThePlugIn) {
+    struct Case {
+        const char* plugin;
+        const char* item;
+    };
+    const Case cases[] = {
+        {"OtherLayout.so", "Test Other Layout"},
+        {"NoLayout.so", "Test No Layout"},
+        {"OffByOne.so", "Test Off By One"},
+    };
+    const std::string block(sizeof(Params), 'a');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plugin);
+        Install(FixturePath(c.plugin), c.plugin);
+        m_app.ScanTestItems();
+        ASSERT_EQ(m_app.m_TestItems.GetSize(), 3);
+        const std::string name = c.item;
+        const std::string unknown = "unknown item \"" + name + "\"";
+        const std::string rebuild = "\nThe plug-in " + File(c.plugin) +
+                                    " was not loaded: it was built for another version of the program and must be "
+                                    "rebuilt.";
+        const struct Form {
+            const char* what;
+            std::string file;
+        } forms[] = {
+            {"binary", Header() + Record("Test Alpha", block) + Record(name, block) + Record("Test Beta", block)},
+            {"XML", Xml("Halvertusk Telvano Configuration XML File",
+                        Step(0, "Test Alpha", "") + Step(1, name, "") + Step(2, "Test Beta", ""))},
+        };
+        for (const Form& f : forms) {
+            SCOPED_TRACE(f.what);
+            m_host.Clear();
+            m_prompt.asked = 0;
+            WriteFileBytes(File("l.seq"), f.file);
+            m_app.LoadSequence(File("l.seq").c_str(), 0);
+            EXPECT_EQ(Steps(), (std::vector<std::string>{"Test Alpha"}));
+            EXPECT_EQ(BoxTexts(), (std::vector<std::string>{StopText(File("l.seq"), 2, unknown) + rebuild}));
+            EXPECT_EQ(m_prompt.asked, 1);
+            EXPECT_EQ(m_prompt.deleted.str(), name + "\r\nTest Beta\r\n");
+            // No answered: the file stays as it was.
+            EXPECT_EQ(ReadFileBytes(File("l.seq")), f.file);
+        }
+
+        // Its item first: nothing loads, the sequence before stays.
+        m_host.Clear();
+        WriteFileBytes(File("first.seq"), Header() + Record(name, block) + Record("Test Alpha", block));
+        EXPECT_FALSE(m_app.LoadSequence(File("first.seq").c_str(), 0));
+        EXPECT_EQ(Steps(), (std::vector<std::string>{"Test Alpha"}));
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{NotLoadedText(File("first.seq"), 1, unknown) + rebuild}));
+
+        // A damaged record is no item of the plug-in's.
+        m_host.Clear();
+        WriteFileBytes(File("cut.seq"), Header() + Record("Test Alpha", block) + Int32(7) + "Tes");
+        m_app.LoadSequence(File("cut.seq").c_str(), 0);
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{StopText(File("cut.seq"), 2, "damaged record")}));
+
+        std::filesystem::remove(File(c.plugin));
+    }
+}
+
 TEST_F(XmlSequenceFiles, MissingOrEmptyValuesKeepTheItemsDefaults) {
     WriteFileBytes(File("x.seq"),
                    Xml("Halvertusk Telvano Configuration XML File",
@@ -736,44 +780,53 @@ TEST_F(XmlSequenceFiles, StepsOutOfStepAreCutBackWithAMessage) {
 
 // A save that fails keeps the old file, says which file and why, and is
 // not recorded as the last sequence: the main window is not told of a file
-// that was not written, so the sequence stays changed and the settings keep
-// naming the file it came from.
+// that was not written, so the sequence stays as it was, changed or not,
+// and the settings keep naming the file it came from. Only a sequence
+// marked as changed is said to be.
 TEST_F(SequenceFiles, AFailedSaveKeepsTheOldFileAndSaysWhy) {
     BuildThreeSteps();
     const std::string path = File("keep.seq");
     ASSERT_TRUE(m_app.SaveSequence(path.c_str(), nullptr));
     const std::string before = ReadFileBytes(path);
     WriteFileBytes(File("plain"), "a file, not a folder");
-    const std::string stays = "\nThe sequence was not saved: it stays as it is, marked as changed, and the file it "
-                              "was loaded from is still the last sequence.";
+    for (const BYTE changed : {BYTE{1}, BYTE{0}}) {
+        SCOPED_TRACE(changed ? "changed" : "as loaded");
+        m_app.m_pSettings->m_bLastSequenceDirty = changed;
+        const std::string stays =
+            changed ? "\nThe sequence was not saved: it stays as it is, marked as changed, and the file it was loaded "
+                      "from is still the last sequence."
+                    : "\nThe sequence was not saved: it stays as it is, and the last sequence is still the one named "
+                      "before.";
 
-    struct Case {
-        const char* what;
-        std::string file;
-        const char* step;  // the item left uninstalled, if any
-        std::string box;
-    } cases[] = {
-        // A step whose item is gone cannot be written: nothing replaces the file.
-        {"item gone", path, "Uninstalled",
-         "The sequence file " + path + " could not be written: unknown item \"Uninstalled\"." + stays},
-        {"folder missing", File("no/such/folder.seq"), nullptr,
-         "The sequence file " + File("no/such/folder.seq") + " could not be written: No such file or directory." +
-             stays},
-        {"folder a file", File("plain/x.seq"), nullptr,
-         "The sequence file " + File("plain/x.seq") + " could not be written: Not a directory." + stays},
-    };
-    for (const Case& c : cases) {
-        for (DWORD options : {DWORD{0}, OPT_XML_FILES}) {
-            SCOPED_TRACE(std::string(c.what) + (options ? " (XML)" : ""));
-            m_host.Clear();
-            m_sent.clear();
-            m_app.m_pSettings->m_dwOptions = options;
-            m_app.m_SequenceNames.SetAt(1, c.step ? c.step : "Test Alpha");
-            EXPECT_FALSE(m_app.SaveSequence(c.file.c_str(), nullptr));
-            EXPECT_EQ(ReadFileBytes(path), before);
-            EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
-            ASSERT_EQ(m_sent.size(), 1u);
-            EXPECT_EQ(m_sent[0].msg, WM_TV_REFRESH_SEQUENCE_LIST);
+        struct Case {
+            const char* what;
+            std::string file;
+            const char* step;  // the item left uninstalled, if any
+            std::string box;
+        } cases[] = {
+            // A step whose item is gone cannot be written: nothing replaces the file.
+            {"item gone", path, "Uninstalled",
+             "The sequence file " + path + " could not be written: unknown item \"Uninstalled\"." + stays},
+            {"folder missing", File("no/such/folder.seq"), nullptr,
+             "The sequence file " + File("no/such/folder.seq") + " could not be written: No such file or directory." +
+                 stays},
+            {"folder a file", File("plain/x.seq"), nullptr,
+             "The sequence file " + File("plain/x.seq") + " could not be written: Not a directory." + stays},
+        };
+        for (const Case& c : cases) {
+            for (DWORD options : {DWORD{0}, OPT_XML_FILES}) {
+                SCOPED_TRACE(std::string(c.what) + (options ? " (XML)" : ""));
+                m_host.Clear();
+                m_sent.clear();
+                m_app.m_pSettings->m_dwOptions = options;
+                m_app.m_SequenceNames.SetAt(1, c.step ? c.step : "Test Alpha");
+                EXPECT_FALSE(m_app.SaveSequence(c.file.c_str(), nullptr));
+                EXPECT_EQ(ReadFileBytes(path), before);
+                EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
+                EXPECT_EQ(m_app.m_pSettings->m_bLastSequenceDirty, changed);
+                ASSERT_EQ(m_sent.size(), 1u);
+                EXPECT_EQ(m_sent[0].msg, WM_TV_REFRESH_SEQUENCE_LIST);
+            }
         }
     }
     // Telvano.cfg at exit: the file and the reason, nothing more to do.

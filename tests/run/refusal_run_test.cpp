@@ -222,7 +222,8 @@ TEST_F(Refusals, AnItemWhoseGeneratorCannotBeReachedFailsTheDut) {
 // A call setup that drives the DUT over the auxiliary serial port (HCI)
 // while the station has that port switched off, or opens it on first use
 // and it does not open, could not test: the same refusal as for an
-// unreachable generator, its failed line naming the port and why.
+// unreachable generator, its failed line naming the port and why, and where
+// a station without the instrument switches the port off.
 TEST_F(Refusals, AnItemWhoseAuxiliarySerialPortCannotBeReachedFailsTheDut) {
     const std::string missing = m_folder.string() + "/no-such-device";
     struct Case {
@@ -236,7 +237,8 @@ TEST_F(Refusals, AnItemWhoseAuxiliarySerialPortCannotBeReachedFailsTheDut) {
          "Configuration > Auxiliary RS232 Port."},
         {"port not opening", true,
          "Error while initializing the serial interface of device Auxiliary\nCOM4 (" + missing +
-             "): No such file or directory"},
+             "): No such file or directory\nA station without this instrument switches the port off under "
+             "Configuration > Auxiliary RS232 Port."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

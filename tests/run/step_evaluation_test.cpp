@@ -74,12 +74,14 @@ void RunsOut(SubModuleLink& link) {
     link.m_strWalkAwaited = "the DUT at its lowest power (RMIN)";
 }
 // A walk that ran out, the item going on at its closing step: one of time,
-// or one bounded by the item itself, which says what it took.
-void RunsOutToClose(SubModuleLink& link, bool bounded) {
+// or one bounded by the item itself, as the item flags it. What the walk
+// took is the item's words for its failed line ("100 readings"), which
+// decide nothing.
+void RunsOutToClose(SubModuleLink& link, bool bounded, const char* spent) {
     RunsOut(link);
     link.m_nStep = kClosingStep - 1;
-    link.m_bWalkExpired = WALK_EXPIRED_TO_CLOSE;
-    if (bounded) link.m_strWalkSpent = "100 readings";
+    link.m_bWalkExpired = bounded ? WALK_SPENT_TO_CLOSE : WALK_EXPIRED_TO_CLOSE;
+    link.m_strWalkSpent = spent;
 }
 
 struct Case {
@@ -102,8 +104,10 @@ struct Case {
 TEST(StepEvaluation, EveryStepEndsInTheOrderOfTheProgram) {
     using stepend::Evaluated;
     using stepend::StepOutcome;
-    const auto toClose = [](SubModuleLink& link) { RunsOutToClose(link, false); };
-    const auto toCloseBounded = [](SubModuleLink& link) { RunsOutToClose(link, true); };
+    const auto toClose = [](SubModuleLink& link) { RunsOutToClose(link, false, ""); };
+    const auto toCloseBounded = [](SubModuleLink& link) { RunsOutToClose(link, true, "100 readings"); };
+    const auto toCloseBoundedUntold = [](SubModuleLink& link) { RunsOutToClose(link, true, ""); };
+    const auto toCloseOfTimeTold = [](SubModuleLink& link) { RunsOutToClose(link, false, "3 rounds"); };
     // Judged again without its device, the end item's walk has nothing to wait for.
     const auto runsOutOnce = [evaluations = std::make_shared<int>(0)](SubModuleLink& link) {
         if ((*evaluations)++ == 0)
@@ -159,6 +163,12 @@ TEST(StepEvaluation, EveryStepEndsInTheOrderOfTheProgram) {
          false, StepOutcome::GoesOn, 0, kItem, kWalkStep},
         {"walk of the item's bound ran out, paused", false, false, kItem, false, toCloseBounded, 0,
          "item note walk(fails)", Evaluated::Judged, false, StepOutcome::PauseBeforeClose, 1, kItem, kClosingStep},
+        // The item's flag decides, not whether it said what the walk took.
+        {"walk of the item's bound, nothing said of what it took, paused", false, false, kItem, false,
+         toCloseBoundedUntold, 0, "item note walk(fails)", Evaluated::Judged, false, StepOutcome::PauseBeforeClose, 1,
+         kItem, kClosingStep},
+        {"walk of time with words of what it took, paused", false, false, kItem, false, toCloseOfTimeTold, 0,
+         "item note walk", Evaluated::SentAgain, false, StepOutcome::GoesOn, 0, kItem, kWalkStep},
         {"walk of the item's bound ran out, stopped at the first failed result", false, true, kItem, false,
          toCloseBounded, 0, "item note walk(fails)", Evaluated::Judged, true, StepOutcome::GoesOn, 1, kItem,
          kClosingStep},
@@ -206,7 +216,7 @@ TEST(StepEvaluation, AfterTheClosingStepTheRunGoesOnAtTheEndItem) {
         link.m_nStep = kWalkStep;
         link.m_nStepAction = STEP_CONTINUE;
         Runner runner(link);
-        runner.item = [](SubModuleLink& l) { RunsOutToClose(l, true); };
+        runner.item = [](SubModuleLink& l) { RunsOutToClose(l, true, "100 readings"); };
         stepend::StepEvaluation evaluation(link);
         const stepend::StepRules rules{true, stopOnFailure};
         evaluation.AfterReply(runner, rules);

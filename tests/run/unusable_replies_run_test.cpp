@@ -10,6 +10,8 @@
 // query of each of the item's steps, but for the completions ("*OPC?"),
 // whose answer no item reads. The generator items have their generator on
 // the simulated GPIB bus. The end item is not among them: it judges no DUT.
+// A tester whose status replies carry a tail behind "RDY" is ready to every
+// item that polls it: the DUT passes as on the plain tester.
 // The same queries, each at the last time the item asks it, meet a tester
 // that hangs up its line there, or whose numbers read "NAN" in that one
 // reply. After every run, every result the run counted stands in the report.
@@ -368,6 +370,50 @@ TEST_P(UnusableReplies, ANanReplyAtTheLastOfAnyQueryIsShownAsCounted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPlugin, UnusableReplies, ::testing::ValuesIn(EveryPlugin()),
+                         PluginTestName<::testing::TestParamInfo<Plugin>>);
+
+// The plug-ins whose items wait for the tester's measurement by a status
+// poll (the LE connection setup's check among them).
+std::vector<Plugin> PollingPlugins() {
+    const std::set<std::string> polling = {
+        "Bluetooth Spectrum ACP",
+        "Bluetooth Spectrum Frequency Range",
+        "Bluetooth BER Test",
+        "Bluetooth BER Search",
+        "Bluetooth Blocking Performance (automated)",
+        "Bluetooth Intermodulation Performance",
+        "Bluetooth EDR CI Performance",
+        "Bluetooth EDR Gated ACP",
+        "Bluetooth EDR Sensitivity",
+        "Bluetooth Low Energy In-Band Emissions",
+        "Bluetooth Low Energy Connection Setup",
+    };
+    std::vector<Plugin> plugins;
+    for (const Plugin& plugin : EveryPlugin())
+        if (polling.count(plugin.name)) plugins.push_back(plugin);
+    return plugins;
+}
+
+class ReadyWithATail : public UnusableReplies {};
+
+// Every status poll answered "RDY,0", the state with a count behind it as a
+// tester may send it: the measurement is ready at once, and a good DUT
+// passes (P_, one passed yield), where a poll that took only "RDY" whole
+// asked until the port's time-out and failed it.
+TEST_P(ReadyWithATail, AStatusThatBeginsWithRdyIsReadyAndTheDutPasses) {
+    const Plugin& plugin = GetParam();
+    const int entry = Prepare(plugin, "when (?:\\d+;)?FETC:[A-Z:]+:STAT\\?\n  reply RDY,0\n");
+    ASSERT_TRUE(RunEndsByItself());
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    EXPECT_FALSE(DutFailed(app)) << app.m_Document.FailureNote(entry).str() << ::testing::PrintToString(BoxTexts());
+    EXPECT_EQ(YieldCounts(), std::make_pair(1, 0));
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
+    // The polls were answered with the tail.
+    EXPECT_NE(Trace().find("<< RDY,0"), std::string::npos) << Trace();
+    ExpectEveryCountedResultShown(app);
+}
+
+INSTANTIATE_TEST_SUITE_P(PollingPlugins, ReadyWithATail, ::testing::ValuesIn(PollingPlugins()),
                          PluginTestName<::testing::TestParamInfo<Plugin>>);
 
 // A word in one part of a measurement's reply, every other part as the

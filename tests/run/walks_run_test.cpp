@@ -7,8 +7,10 @@
 // failed count for the item, the report saved under the failed prefix and
 // put in the history, the yield counted as failed, and the item's section
 // ends with a failed line that says why (what the item waited for and what
-// the tester last answered), in the report file and its text export. The
-// run's clock moves while the items wait.
+// the tester last answered), in the report file and its text export. A walk
+// that ran out, or an item that could not test, goes on at Test End, past
+// the item between them; an item that failed by its own verdict goes on
+// with it. The run's clock moves while the items wait.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -32,7 +34,13 @@ namespace {
 
 constexpr char kInitialising[] = "Basic Initializing";
 constexpr char kCallSetupItem[] = "Bluetooth Call Setup";
+constexpr char kCallReleaseItem[] = "Bluetooth Call Release";
+constexpr char kRemarkItem[] = "Remark";
 constexpr char kEndItem[] = "Test End";
+// The remark's question to the operator (its dialog template).
+constexpr UINT kRemarkDialog = 9201;
+// The call release's detach, as the tester receives it.
+constexpr char kDetach[] = "1;PROC:SIGN:ACT DET";
 
 class WalksRun : public PluginStation {
 protected:
@@ -119,6 +127,7 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
         std::function<void(char&)> edit;
         std::string note;            // the item's failed line's reason
         int mostStateQueries = 0;    // the release's state queries, paced (0: not counted)
+        bool nextItem = false;       // the run goes on with the next item, not at Test End
     };
     const Answers neverAtMinimum = PowerControlWalk(3.0, -4.0, {"NONE"});
     const Answers neverAtMaximum = PowerControlWalk(-390.0, 4.0, {"RMIN", "NONE"});
@@ -169,14 +178,14 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
          "\"1;SIGN:XST?;:FETC:SIGN:PTAR?\""},
         {"call setup, the page never answered", "when (?:\\d+;)?SIGN:XST\\?\n  reply PAGE\n", "", nullptr,
          [](char& b) { reinterpret_cast<LinkEstablishParam&>(b).nAddressSource = ADDRESS_FIXED; },
-         "not connected within 5120 ms of paging (the page time-out); the Mestor last reported \"PAGE\""},
+         "not connected within 5120 ms of paging (the page time-out); the Mestor last reported \"PAGE\"", 0, true},
         {"echo test, the sub mode never entered", "when (?:\\d+;)?PROC:SIGN:ACT AUD;\\*OPC\\?\n  reply 1\n", "",
          "Bluetooth Echo Test", nullptr, "The choosen submode could not be entered!"},
         // Released at once or asked every 100 ms: the Maximum Time of 1 s
         // holds at most 11 rounds of the run's clock, and the one after it.
         {"call release, the call kept", "when (?:\\d+;)?PROC:SIGN:ACT DET\n  set SIGN_STATE CONN\n", "",
          "Bluetooth Call Release", nullptr,
-         "not released within 1.0 s; the Mestor last reported \"CONN\" (released: \"SBY\")", 12},
+         "not released within 1.0 s; the Mestor last reported \"CONN\" (released: \"SBY\")", 12, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,14 +194,19 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
         Add(kInitialising);
         Add<char>(kCallSetupItem, c.item ? nullptr : c.edit);
         if (c.item) Add<char>(c.item, c.edit);
+        Add(kRemarkItem);
         Add(kEndItem);
-        const int item = app.m_SequenceNames.GetSize() - 2;
+        const int item = app.m_SequenceNames.GetSize() - 3;
         RunToEnd();
         EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
         EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
         const int end = app.m_Document.ItemNames().GetSize() - 1;
         EXPECT_EQ(static_cast<WrapupMeas*>(app.m_Document.m_ItemMeasData[end])->nFailed, 1);
         EXPECT_TRUE(DutFailed(app));
+        const std::vector<platform::RecordingRunHost::DialogShown> dialogs = host.Dialogs();
+        EXPECT_EQ(std::count_if(dialogs.begin(), dialogs.end(),
+                                [](const auto& d) { return d.templateId == kRemarkDialog; }),
+                  c.nextItem ? 1 : 0);
         EXPECT_EQ(m_yield, std::vector<int>{0});
         ASSERT_EQ(m_output.saved.size(), 1u);
         EXPECT_EQ(std::filesystem::path(m_output.saved[0]).filename().string().substr(0, 2), "F_");
@@ -231,9 +245,10 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
 // and the item's closing step still puts the tester back: the measurement
 // aborted, the maximum input level restored and the enhanced power control,
 // on at the start, switched on again, before Test End's first command. With
-// "Jump To Wrapup" the run then goes on at Test End; without it the run
-// pauses before the closing step with one box that says so, and Pause (or
-// Step) goes on with the closing step instead of meeting the bound again.
+// "Jump To Wrapup" the run then goes on at Test End, passing by the call
+// release between them; without it the run pauses before the closing step
+// with one box that says so, and Pause (or Step) goes on with the closing
+// step instead of meeting the bound again, and then with the call release.
 TEST_F(WalksRun, AWalkThatRunsOutPutsTheTesterBack) {
     struct Case {
         const char* name;
@@ -256,6 +271,7 @@ TEST_F(WalksRun, AWalkThatRunsOutPutsTheTesterBack) {
         Add(kInitialising);
         Add(kCallSetupItem);
         Add<char>("Bluetooth Power", PowerControl);
+        Add(kCallReleaseItem);
         Add(kEndItem);
         constexpr int kPower = 2;
         if (c.jumpToWrapup) {
@@ -271,7 +287,7 @@ TEST_F(WalksRun, AWalkThatRunsOutPutsTheTesterBack) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
             ASSERT_EQ(app.m_nRunStatus, RUN_PAUSED);
             const std::string box = std::string("T") + why.substr(1) +
-                                    "\n\nThe run is paused at item 3 of 4 (\"Bluetooth Power\"), which has failed, "
+                                    "\n\nThe run is paused at item 3 of 5 (\"Bluetooth Power\"), which has failed, "
                                     "before its closing step 35, which puts the tester back. Pause goes on with the "
                                     "closing step, Step runs it and pauses after it, Stop ends the run without "
                                     "recording the DUT.";
@@ -281,7 +297,7 @@ TEST_F(WalksRun, AWalkThatRunsOutPutsTheTesterBack) {
             app.m_nRunStatus = c.resume;
             if (c.resume == RUN_SINGLE_STEP) {
                 ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
-                // The closing step ran, and the run waits at Test End.
+                // The closing step ran, and the run waits at the call release.
                 EXPECT_EQ(app.m_pLink->m_nItem, kPower + 1);
                 EXPECT_EQ(app.m_pLink->m_nStep, 0);
                 app.m_nRunStatus = RUN_RUNNING;
@@ -312,6 +328,9 @@ TEST_F(WalksRun, AWalkThatRunsOutPutsTheTesterBack) {
         ASSERT_GT(after.size(), closing.size());
         EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + static_cast<long>(closing.size())), closing);
         EXPECT_EQ(std::count(after.begin(), after.end(), "1;READ:POW:TIME?"), 0);
+        // Test End goes on at once after a walk that ran out; a run that
+        // paused goes on with the item after it.
+        EXPECT_EQ(std::count(after.begin(), after.end(), kDetach), c.jumpToWrapup ? 0 : 1);
         EXPECT_EQ(std::count(received.begin(), received.end(), "1;PROC:SSIG:PCTR:ENH OFF"), 1);
     }
 }

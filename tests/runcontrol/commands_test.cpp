@@ -122,3 +122,64 @@ TEST_F(RunControlTest, ACancelledPromptReturnsToIdleWithStartEnabled) {
         EXPECT_TRUE(log.Calls().empty());
     }
 }
+
+// The report of the last run was never written: Start (with or without its
+// prompts) and Step from idle ask before a run replaces it, before any
+// prompt; No, which a Return answers, keeps the report and starts nothing,
+// and Yes runs.
+TEST_F(RunControlTest, AReportNeverWrittenIsAskedAboutBeforeARunReplacesIt) {
+    WriteSequence("NEXT.SEQ", {"Basic Initializing", "Beta"});
+    struct Case {
+        const char* name;
+        void (RunControl::*command)();
+        DWORD barcodeOptions;
+        DWORD options;
+        const char* executed;  // after Yes
+    } cases[] = {
+        {"Start", &RunControl::OnRunStart, 0, 0, "Basic Initializing0 Alpha0"},
+        {"Start by barcode", &RunControl::OnRunStart, BARCODE_WAIT | BARCODE_SEQUENCE_NAME, 0,
+         "Basic Initializing0 Beta0"},
+        {"Start by short list", &RunControl::OnRunStart, 0, OPT_WAIT_USER_INPUT, "Basic Initializing0 Alpha0"},
+        {"Step", &RunControl::OnRunStep, 0, 0, "Basic Initializing0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app.FreeSequence();
+        Sequence({"Basic Initializing", "Alpha"});
+        app.m_pSettings->m_dwBarcodeOptions = c.barcodeOptions;
+        app.m_pSettings->m_dwOptions = c.options;
+        prompts.scannerAnswer = std::string("NEXT");
+        prompts.shortCutAnswer = std::nullopt;  // the short list, when shown, is cancelled
+        LoadDocument();
+        const int steps = app.m_Document.GetStepCount();
+        ASSERT_GT(steps, 0);
+        app.m_Document.MarkUnwritten("P_00000001.MRP");
+        prompts.scanned.clear();
+        prompts.shortCut.clear();
+        const size_t calls = log.Size();
+        host.Clear();
+        host.QueueAnswer(IDNO);
+        (control.*c.command)();
+        app.WaitForRunEnd();
+        ASSERT_EQ(host.Boxes().size(), 1u);
+        EXPECT_NE(host.Boxes()[0].text.find("Start the next run without saving it?"), std::string::npos);
+        EXPECT_EQ(host.Boxes()[0].style & platform::MB_DEFMASK, platform::MB_DEFBUTTON2);
+        EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+        EXPECT_TRUE(prompts.scanned.empty());
+        EXPECT_TRUE(prompts.shortCut.empty());
+        EXPECT_EQ(log.Size(), calls);
+        EXPECT_EQ(app.m_Document.GetStepCount(), steps);
+        EXPECT_TRUE(app.m_Document.IsUnwritten());
+
+        if (c.options & OPT_WAIT_USER_INPUT) continue;  // no entry to run by
+        host.QueueAnswer(IDYES);
+        (control.*c.command)();
+        if (c.command == &RunControl::OnRunStep) {
+            ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+            control.OnRunStop();
+        }
+        app.WaitForRunEnd();
+        EXPECT_EQ(log.ExecutedSince(calls), c.executed);
+        EXPECT_FALSE(app.m_Document.IsUnwritten());
+    }
+}

@@ -321,7 +321,8 @@ TEST_P(AutostartWindowTest, RunsOnlyTheSequenceNamedWhole) {
 INSTANTIATE_TEST_SUITE_P(
     Switches, AutostartWindowTest,
     ::testing::Values(AutostartCase{"NoSequenceFile", {"-o=BoardX", "-autostart"},
-                                    "The switch -o=BoardX names no sequence file", 7},
+                                    "The switch -o=BoardX names no sequence file: its name must end in \".SEQ\".",
+                                    7},
                       AutostartCase{"SequenceLoadedInPart", {"-o=Trunc.SEQ", "-autostart"},
                                     "Trunc.SEQ was loaded only in part, so the run is not started", 3},
                       // Two files that differ from the name in case only, neither of it.
@@ -329,7 +330,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "but several files whose names differ from it only in case:", 7},
                       // A start script's empty name: nothing before ".SEQ".
                       AutostartCase{"NothingBeforeTheEnding", {"-o=.SEQ", "-autostart"},
-                                    "The switch -o=.SEQ names no sequence file", 7}),
+                                    "The switch -o=.SEQ names no sequence file: no name stands before \".SEQ\".",
+                                    7}),
     casenames::ByName());
 
 TEST_F(RunControlWindowTest, ComboBoxFillsFromTheFolderAndSaysWhenItIsEmpty) {

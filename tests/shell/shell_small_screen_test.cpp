@@ -115,30 +115,10 @@ private:
     int m_still = 0;
 };
 
-// While show runs a modal dialog, the operator acts once, when the dialog
-// has had the keyboard for a few of the hand's looks; a dialog still open
-// after kHungMs is ended with the answer hung (the test then fails on its
-// answer). True when the operator acted.
+// The operator's one act at a dialog that has had the keyboard, within the
+// window tests' bound.
 bool ActOnceItHasTheKeyboard(const std::function<void()>& show, const std::function<void()>& act, int hung) {
-    bool acted = false;
-    int settle = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
-    wxTimer hand;
-    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        wxDialog* open = operatorhand::OpenModalDialog();
-        if (!open) return;
-        if (std::chrono::steady_clock::now() > deadline) {
-            open->EndModal(hung);
-            return;
-        }
-        if (acted || !open->IsActive() || ++settle < 5) return;
-        acted = true;
-        act();
-    });
-    hand.Start(80);
-    show();
-    hand.Stop();
-    return acted;
+    return operatorhand::ActOnceItHasTheKeyboard(show, act, hung, windowtest::kHungMs);
 }
 
 class SmallScreenTest : public windowtest::ProgramWindowTest {

@@ -29,6 +29,7 @@ struct CommandLineCase {
     int autostart;
     const char* file;
     const char* noSequence = "";  // an "o=" switch that names no sequence file
+    int nothingBefore = 0;        // and its file name is the ending alone
 };
 
 TEST(CommandLine, SwitchTable) {
@@ -44,8 +45,8 @@ TEST(CommandLine, SwitchTable) {
         {{"-o=BoardX", "-autostart"}, "", "", 1, "", "o=BoardX"},
         {{"-o=Trunc.SEQ.bak"}, "", "", 0, "", "o=Trunc.SEQ.bak"},
         // A start script's empty name: only the ending, which names no file.
-        {{"-o=.SEQ", "-autostart"}, "", "", 1, "", "o=.SEQ"},
-        {{"-o=/data/Seq/.seq"}, "", "", 0, "", "o=/data/Seq/.seq"},
+        {{"-o=.SEQ", "-autostart"}, "", "", 1, "", "o=.SEQ", 1},
+        {{"-o=/data/Seq/.seq"}, "", "", 0, "", "o=/data/Seq/.seq", 1},
         {{"-o=Seq/demo.seq"}, "Seq/demo", "", 0, ""},
         {{"/p=D:\\Reports\\"}, "", "D:\\Reports\\", 0, ""},
         {{"/AUTOSTART"}, "", "", 1, ""},
@@ -61,6 +62,7 @@ TEST(CommandLine, SwitchTable) {
         EXPECT_EQ(info.m_bAutostart, c.autostart) << c.args[0];
         EXPECT_EQ(info.m_strFileName.str(), c.file) << c.args[0];
         EXPECT_EQ(info.m_strNoSequenceSwitch.str(), c.noSequence) << c.args[0];
+        EXPECT_EQ(info.m_bNoNameBeforeEnding, c.nothingBefore) << c.args[0];
     }
 }
 

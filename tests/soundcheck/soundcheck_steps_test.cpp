@@ -5,11 +5,13 @@
 // already is as wanted, the delay compensation and the release at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
 #include "tests/casenames/CaseName.h"
 #include "tests/itemharness/ItemTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 #include "tests/soundcheck/SoundCheckTesting.h"
 
 namespace soundchecktest {
@@ -157,6 +159,47 @@ INSTANTIATE_TEST_SUITE_P(Settings, SoundCheckSteps, ::testing::ValuesIn(kCases),
 
 // The wait after the switch runs on the virtual clock, with the generator
 // on or off.
+// The tester's words as the steps read them, each whole: the connector's
+// wiring ("STES" for the earphone test, "DST" one of the others) and the
+// generator's state ("RUN", "OFF"), after which a generator already as
+// wanted is not switched. The word with a tail, a blank or in another case
+// is another answer: a wiring that fits no configuration (a refusal), a
+// generator switched.
+TEST_F(SoundCheckTest, EachWordOfTheTesterIsReadWhole) {
+    using namespace itemharness;
+    struct Checked {
+        RunResult run;
+        bool refused = false;
+        bool Switched() const {
+            return std::any_of(run.steps.begin(), run.steps.end(), [](const StepRecord& s) { return s.step == 5; });
+        }
+    };
+    const auto check = [this](int32_t connector, bool generatorOn, const Values& values) {
+        Harness h;
+        h.UseTester(Tester(values));
+        Block b = item.Defaults();
+        P(b).nConnectorConfig = connector;
+        P(b).bGeneratorActive = generatorOn ? 1 : 0;
+        h.Add(item, b);
+        Checked c;
+        c.run = h.Run(WithAudio());
+        c.refused = !h.Host().Boxes().empty();
+        return c;
+    };
+    ExpectReadings("the earphone test's wiring", WholeWordReplies("STES"), [&](const std::string& wiring) {
+        return !check(1, true, {{"AUDIO_CONNECTOR", wiring}}).refused;
+    });
+    ExpectReadings("another wiring", WholeWordReplies("DST"), [&](const std::string& wiring) {
+        return !check(0, true, {{"AUDIO_CONNECTOR", wiring}}).refused;
+    });
+    ExpectReadings("a generator that runs", WholeWordReplies("RUN"), [&](const std::string& state) {
+        return !check(0, true, {{"AFG_PRIM", state}}).Switched();
+    });
+    ExpectReadings("a generator that is off", WholeWordReplies("OFF"), [&](const std::string& state) {
+        return !check(0, false, {{"AFG_PRIM", state}}).Switched();
+    });
+}
+
 TEST_F(SoundCheckTest, TheDelayCompensationIsWaitedAfterTheSwitch) {
     for (const uint8_t active : {uint8_t{1}, uint8_t{0}}) {
         SCOPED_TRACE(static_cast<int>(active));

@@ -12,6 +12,7 @@
 #include "platform/recording_dc.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/ItemTesting.h"
+#include "tests/itemharness/ReplyWords.h"
 
 namespace {
 
@@ -156,25 +157,35 @@ TEST_F(BandEdgesTest, EdgesAreJudgedAgainstTheirLimits) {
     }
 }
 
-// Any status but the word "RDY" whole (one that only begins with it too)
-// repeats the poll after 100 ms, as often as it comes.
-TEST_F(BandEdgesTest, APollRepeatsUntilTheStatusIsRdy) {
-    std::string rules = "value S1 BUSY\nvalue S2 RD\nvalue S3 \"\"\nvalue S4 RDYX\nvalue S5 RDY\n";
-    rules += "when (?:\\d+;)?FETC:\\w+:FRAN:STAT\\?\n  reply ${S1}\n  set S1 ${S2}\n  set S2 ${S3}\n  set S3 ${S4}\n"
-             "  set S4 ${S5}\n";
+// Any status but one that begins with "RDY" repeats the poll after 100 ms,
+// as often as it comes.
+TEST_F(BandEdgesTest, APollRepeatsUntilTheStatusBeginsWithRdy) {
+    std::string rules = "value S1 BUSY\nvalue S2 RD\nvalue S3 \"\"\nvalue S4 RDYX\n";
+    rules += "when (?:\\d+;)?FETC:\\w+:FRAN:STAT\\?\n  reply ${S1}\n  set S1 ${S2}\n  set S2 ${S3}\n  set S3 ${S4}\n";
     harness.UseTester(Tester(rules));
     harness.Add(item);
     const RunResult run = harness.Run(InCall());
     // Every status query of the frequency range, the first and its repeats.
     EXPECT_EQ(std::count_if(run.commands.begin(), run.commands.end(),
                             [](const std::string& c) { return c.starts_with("1;FETC:") && c.ends_with(":FRAN:STAT?"); }),
-              5 + 1);
+              4 + 1);
     size_t repeats = 0;
     for (const itemharness::StepRecord& s : run.steps)
         if (s.step == 6 && s.stepAction == STEP_REPEAT) ++repeats;
-    EXPECT_EQ(repeats, 4u);
-    EXPECT_GE(run.elapsedMs, 400u);
+    EXPECT_EQ(repeats, 3u);
+    EXPECT_GE(run.elapsedMs, 300u);
     EXPECT_EQ(run.passed, 2);
+}
+
+// The tester's words as the steps read them: the call check takes "CONN"
+// whole (a tail is another state, and refuses), the ready poll the first
+// three characters "RDY", whatever follows.
+TEST_F(BandEdgesTest, EachWordOfTheTesterIsReadAsItsStepReadsIt) {
+    using namespace itemharness;
+    const RunWithRules run = RunOf(item, Tester, InCall());
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
+    ExpectReadings("the ready poll", BeginsWithWordReplies("RDY"),
+                   AnswerGoesOn(run, "1;FETC:SPEC:FRAN:STAT?"));
 }
 
 TEST_F(BandEdgesTest, SpectraNeedTheirNumberOfValues) {

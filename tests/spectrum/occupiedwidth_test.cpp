@@ -7,6 +7,7 @@
 #include "platform/recording_dc.h"
 #include "tests/itemharness/ItemTesting.h"
 #include "tests/spectrum/OccupiedWidthFixture.h"
+#include "tests/itemharness/ReplyWords.h"
 #include "tests/itemharness/ItemTesting.h"
 
 namespace spectrum {
@@ -272,6 +273,19 @@ TEST_F(OccupiedWidthTest, RefusalsStopBeforeTheMeasurement) {
         ASSERT_EQ(h.Host().Boxes().size(), 1u);
         EXPECT_EQ(h.Host().Boxes()[0].text, itemharness::RefusalBox(c.message, options));
     }
+}
+
+// The call check takes "CONN" whole: the word with a tail, a blank or in
+// another case is another state, and refuses.
+TEST_F(OccupiedWidthTest, TheCallCheckReadsTheStateWhole) {
+    using namespace itemharness;
+    RunOptions options = InCall();
+    options.instrumentId = kNewFirmware;
+    const RunWithRules run = RunOf(
+        item,
+        [](const std::string& rules) { return ScriptedTester(Bandwidth("1", "-1", "1", "2"), TraceReply(794), rules); },
+        options);
+    ExpectReadings("the call check", WholeWordReplies("CONN"), AnswerGoesOn(run, "1;SIGN:STAT?"));
 }
 
 TEST_F(OccupiedWidthTest, SingleChannelMeasuresChannelOneOnly) {

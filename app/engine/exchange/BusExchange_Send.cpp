@@ -347,7 +347,7 @@ void BusExchange::SendAuxSerial(CString* last) {
         const bool opened = (s.m_dwOptions & OPT_AUX_OPEN_ON_USE) &&
                             ((s.m_dwOptions & OPT_AUX_SEARCH) ? m_run.SearchAuxSerialPort() : m_run.OpenSerialPort(&aux));
         if (!opened) {
-            RefuseUnreachable(m_run.SerialOpenMessage(IDS_SERIAL_INIT_AUX).c_str());
+            RefuseUnreachable(m_run.AuxSerialOpenMessage().c_str());
             return;
         }
     }

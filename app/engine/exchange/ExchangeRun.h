@@ -48,9 +48,10 @@ public:
     // Probes the system's serial ports for the auxiliary device; true when
     // found (the port is then open).
     virtual bool SearchAuxSerialPort() = 0;
-    // The message (string id) of a serial port that could not be opened,
-    // with the port and the reason when one is known.
-    virtual std::string SerialOpenMessage(UINT id) const = 0;
+    // The message of the auxiliary serial port that could not be opened,
+    // with the port and the reason when one is known, and where a station
+    // without its instrument switches the port off.
+    virtual std::string AuxSerialOpenMessage() const = 0;
     // The device of serial port COM<comNumber>.
     virtual CString SerialDevicePath(int comNumber) const = 0;
 

@@ -29,13 +29,18 @@ constexpr UINT IDS_SEQUENCE_NOT_OPENED = 9949;
 // A sequence file named that is not there while several files whose names
 // differ from it in case only are (%s the file, %s the files, each on a
 // line of its own), and what became of the sequence then: a load kept the
-// one loaded before; a save wrote nothing and the sequence is still to be
-// saved.
+// one loaded before; a save wrote nothing and the sequence, changed or
+// not, is still to be saved.
 constexpr UINT IDS_SEQUENCE_NAME_AMBIGUOUS = 9952;
 constexpr UINT IDS_SEQUENCE_KEPT_BEFORE = 9953;
 constexpr UINT IDS_SEQUENCE_STAYS_CHANGED = 9954;
+constexpr UINT IDS_SEQUENCE_STAYS = 9896;
 // A sequence file that could not be written (%s the file, %s why).
 constexpr UINT IDS_SEQUENCE_NOT_WRITTEN = 9955;
+// A plug-in of the start-up folder built for another version of the
+// program, named where a file names an item that no plug-in gave (%s the
+// plug-in's file).
+constexpr UINT IDS_PLUGIN_OTHER_VERSION = 9956;
 // The titles of the file dialogs that load, insert and save sequences.
 constexpr UINT IDS_LOAD_SEQUENCE_TITLE = 9962;
 constexpr UINT IDS_SAVE_SEQUENCE_TITLE = 9963;

@@ -158,6 +158,7 @@ bool AskNames(OutputNames& names, const AppSettings& s) {
     platform::FileDialogRequest request;
     request.title = AppText(SaveTitle(names.target)).str();
     request.defaultExtension = static_cast<const char*>(PrimaryExtension(s, names.target));
+    if (names.target == ExportTarget::Html) request.otherExtensions = {"HTM"};
     request.fileName = "*." + request.defaultExtension;
     CString filter;
     switch (names.target) {
@@ -197,13 +198,21 @@ public:
         if (!reason.empty()) line += (": " + reason).c_str();
         m_lines.push_back(line);
     }
-    // Tells the operator how to keep the report, which stays open: an
-    // autostarted program is not closed after the run.
-    void Tell(AppSettings& s) const {
+    // Tells the operator, and an autostarted program is not closed after
+    // the run. A report of which nothing was written stays open to be
+    // kept, and the box says how; when only an export failed, the report
+    // file that was written (savedReport) is named instead.
+    void Tell(AppSettings& s, const CString& savedReport) const {
         if (m_lines.empty()) return;
         CString text;
         for (const CString& line : m_lines) text += line + "\n\n";
-        text += AppText(outputstr::IDS_REPORT_KEPT);
+        if (savedReport.IsEmpty()) {
+            text += AppText(outputstr::IDS_REPORT_KEPT);
+        } else {
+            CString saved;
+            saved.Format(AppText(outputstr::IDS_REPORT_SAVED_BESIDE), static_cast<const char*>(savedReport));
+            text += saved;
+        }
         platform::MessageBox(static_cast<const char*>(text), "Telvano", platform::MB_ICONEXCLAMATION);
         s.m_nAutostartState = 0;
     }
@@ -212,7 +221,15 @@ private:
     std::vector<CString> m_lines;
 };
 
-void Save(CTelvanoApp& app, EndOfRunOutput& output, const OutputNames& names, bool failed, Unwritten& unwritten) {
+// What the output kept of the report.
+enum class Kept {
+    Nothing,       // neither the report file nor the export that was to keep it
+    Export,        // the export, which was all that was to be kept
+    ReportFile,    // the report file (an export beside it may have failed)
+    NoDocument,    // there was no report to keep
+};
+
+Kept Save(CTelvanoApp& app, EndOfRunOutput& output, const OutputNames& names, bool failed, Unwritten& unwritten) {
     const DWORD setting = app.m_pSettings->m_dwReportSetting;
     if (names.target != ExportTarget::None) {
         app.m_strExportFile = names.primary;
@@ -225,25 +242,26 @@ void Save(CTelvanoApp& app, EndOfRunOutput& output, const OutputNames& names, bo
             unwritten.Add(outputstr::IDS_EXPORT_NOT_WRITTEN, names.primary, reason);
         if (!(setting & REPORT_ALSO_SAVE_REPORT)) {
             if (setting & REPORT_HISTORY_WITHOUT_FILE) AddHistory(app, output, names.report, !failed, 1);
-            return;
+            return exported == EndOfRunOutput::ExportResult::Exported ? Kept::Export : Kept::Nothing;
         }
     }
 
     std::string reason;
     switch (output.SaveReport(names.report, reason)) {
         case EndOfRunOutput::SaveResult::NoDocument:
-            return;
+            return Kept::NoDocument;
         case EndOfRunOutput::SaveResult::Saved:
             output.AddToRecentFiles(names.report);
             AddHistory(app, output, names.report, !failed, 0);
-            return;
+            return Kept::ReportFile;
         case EndOfRunOutput::SaveResult::Failed:
             unwritten.Add(outputstr::IDS_REPORT_NOT_SAVED, names.report, reason);
             // The run's verdict, but no file: the name may be another
             // report's later.
             AddHistory(app, output, "", !failed, 1);
-            return;
+            break;
     }
+    return Kept::Nothing;
 }
 
 }  // namespace
@@ -287,13 +305,16 @@ void RunEndOfRunOutput(CTelvanoApp& app, EndOfRunOutput& output) {
         Name(names, s, stem, base, 0);
         if (!DirectlyInside(folder, names.primary)) {
             unwritten.Add(outputstr::IDS_NAME_OUTSIDE, names.primary);
-            unwritten.Tell(s);
+            // Nothing was written: the report is the only record of the DUT.
+            app.m_Document.MarkUnwritten(names.report);
+            unwritten.Tell(s, CString());
             return;
         }
         if (s.m_nAutosaveSuffixType == 0)
             for (int n = 1; ReportFileExists(names.primary) || ReportFileExists(names.report); ++n)
                 Name(names, s, stem, base, n);
     }
-    Save(app, output, names, failed, unwritten);
-    unwritten.Tell(s);
+    const Kept kept = Save(app, output, names, failed, unwritten);
+    if (kept == Kept::Nothing) app.m_Document.MarkUnwritten(names.report);
+    unwritten.Tell(s, kept == Kept::ReportFile ? names.report : CString());
 }

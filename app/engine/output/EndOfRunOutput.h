@@ -59,7 +59,11 @@ bool DutFailed(const CTelvanoApp& app);
 
 // The whole output, in the order print, save, history. A file of the output
 // that is not written is told to the operator in one message at the end,
-// each with its reason, and the report stays open for File > Save Report
-// As: the program is not closed after an autostarted run, and the history
-// gets the run's verdict without a file.
+// each with its reason, and the program is not closed after an autostarted
+// run. When nothing was written that keeps the report (its file, or the
+// export that was all there was to be), the report stays open marked
+// unwritten (CTelvanoDoc::MarkUnwritten, with the report file's name), the
+// message says how to keep it (File > Save Report As), and the history gets
+// the run's verdict without a file; when only an export failed beside the
+// report file, the message names the report file written instead.
 void RunEndOfRunOutput(CTelvanoApp& app, EndOfRunOutput& output);

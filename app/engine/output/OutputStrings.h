@@ -36,5 +36,14 @@ constexpr UINT IDS_TITLE_HEADER_PICTURE = 9807;  // the report header's picture,
 constexpr UINT IDS_EXPORT_NOT_WRITTEN = 9913;
 constexpr UINT IDS_REPORT_NOT_SAVED = 9914;
 constexpr UINT IDS_REPORT_KEPT = 9915;
+// Only the export was not written: the report file that was (%s).
+constexpr UINT IDS_REPORT_SAVED_BESIDE = 9890;
+// The question before a report left unwritten goes: how to keep it, then
+// what would take its place.
+constexpr UINT IDS_REPORT_UNWRITTEN = 9891;
+constexpr UINT IDS_DROP_FOR_RUN = 9892;
+constexpr UINT IDS_DROP_FOR_NEW_REPORT = 9893;
+constexpr UINT IDS_DROP_FOR_OTHER_REPORT = 9894;
+constexpr UINT IDS_DROP_FOR_CLOSE = 9895;
 
 }  // namespace outputstr

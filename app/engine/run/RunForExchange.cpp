@@ -30,7 +30,7 @@ bool SequencerThread::OpenSerialPort(SerialPortConfig* port) { return m_app.Open
 
 bool SequencerThread::SearchAuxSerialPort() { return m_app.SearchAuxSerialPort(); }
 
-std::string SequencerThread::SerialOpenMessage(UINT id) const { return m_app.SerialOpenMessage(id); }
+std::string SequencerThread::AuxSerialOpenMessage() const { return m_app.AuxSerialOpenMessage(); }
 
 CString SequencerThread::SerialDevicePath(int comNumber) const { return m_app.GetSerialDevicePath(comNumber); }
 

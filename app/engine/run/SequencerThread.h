@@ -172,7 +172,7 @@ private:
     std::string AuxGpibPortOff(int port) const override;
     bool OpenSerialPort(SerialPortConfig* port) override;
     bool SearchAuxSerialPort() override;
-    std::string SerialOpenMessage(UINT id) const override;
+    std::string AuxSerialOpenMessage() const override;
     CString SerialDevicePath(int comNumber) const override;
     bool StopRequested() const override;
     bool Ending() const override;

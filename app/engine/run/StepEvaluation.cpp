@@ -7,11 +7,14 @@ namespace stepend {
 
 namespace {
 
-// What the item made of its walk that ran out.
+// What the item made of its walk that ran out, by the item's own word on
+// what bounded it.
 WalkEnd WalkEndOf(const SubModuleLink& link) {
-    if (link.m_bWalkExpired != WALK_EXPIRED_TO_CLOSE) return WalkEnd::None;
-    // Only a walk bounded by the item itself says what it took.
-    return link.m_strWalkSpent.IsEmpty() ? WalkEnd::ClosingStep : WalkEnd::ClosingStepOnly;
+    switch (link.m_bWalkExpired) {
+        case WALK_EXPIRED_TO_CLOSE: return WalkEnd::ClosingStep;
+        case WALK_SPENT_TO_CLOSE: return WalkEnd::ClosingStepOnly;
+        default: return WalkEnd::None;
+    }
 }
 
 bool ToClosingStep(const LostReplyCourse& course) {

@@ -97,6 +97,15 @@ public:
     void ScanTestItems();
     bool LoadTestItem(const char* fileName, const WIN32_FIND_DATA* found);
     TestItems* FindTestItem(const char* name) const;
+    // The plug-ins of the start-up folder that the scan left out as built
+    // for another version of the program (another layout of the link object
+    // or the item class, none told, another compatibility text): their
+    // files as opened. Nothing of them runs, and their items' names are
+    // unknown; a file that names an item no plug-in gave names these.
+    std::vector<std::string> m_SkippedPlugins;
+    // A line for each of them, the file and that it must be rebuilt, each
+    // begun by a line feed, to follow a message; empty without any.
+    CString SkippedPluginsText() const;
 
     // ---- sequence and configuration files ----
     CStringArray m_SequenceNames;       // test-item name of each step
@@ -144,6 +153,7 @@ private:
         int listed = 0;      // the entries in unloaded
         int more = 0;        // records left out beyond those listed
         bool told = false;   // the reader has shown its own message
+        bool unknownItem = false;   // it stopped at an item no plug-in gave
     };
     LoadStop m_loadStop;
     // A file read into a list of its own, or a selection written: it is not
@@ -155,6 +165,12 @@ private:
     std::string m_strPartlyLoadedFile;
     bool m_bLoadedInPart = false;
     void StopLoading(int record, const CString& reason, const CString& entry);
+    // Reading stops at an item that no plug-in gave.
+    void StopAtUnknownItem(int record, const CString& name);
+    // What the message of a load that stopped adds to its reason: the
+    // plug-ins left out as built for another version, when it stopped at
+    // an unknown item, which may be one of theirs.
+    CString StopNote() const;
     void ListUnloaded(const CString& entry);
     CString UnloadedRecords() const;
     void ListFollowingRecords(std::istream& in, std::streamoff fileSize, uint32_t skip, int record);
@@ -194,6 +210,10 @@ public:
     // The message of a serial port that could not be opened (string id),
     // followed by the port and the reason when one is known.
     std::string SerialOpenMessage(UINT id) const;
+    // The same for the auxiliary serial port, at the start of a run or at
+    // its first use, with where a station without its instrument switches
+    // the port off.
+    std::string AuxSerialOpenMessage() const;
     // Probes the system's serial ports for the auxiliary device; true when
     // found (the port is then open and its number kept).
     bool SearchAuxSerialPort();

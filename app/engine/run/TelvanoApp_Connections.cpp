@@ -192,8 +192,7 @@ void CTelvanoApp::OpenConnections() {
         bool opened = (s.m_dwOptions & OPT_AUX_SEARCH) ? SearchAuxSerialPort() : OpenSerialPort(&s.m_AuxSerial);
         if (!opened) {
             m_nRunStatus = RUN_CONNECTION_ERROR;
-            ShowConnectionText(SerialOpenMessage(IDS_SERIAL_INIT_AUX) + "\n" +
-                               SwitchOffText(ConnString(settingsstr::IDS_AUX_RS232_PORT)));
+            ShowConnectionText(AuxSerialOpenMessage());
         }
     }
 }
@@ -275,6 +274,10 @@ std::string CTelvanoApp::SerialOpenMessage(UINT id) const {
     std::string text = platform::LoadString(platform::AppInstance(), id).str();
     if (!m_strSerialOpenError.empty()) text += "\n" + m_strSerialOpenError;
     return text;
+}
+
+std::string CTelvanoApp::AuxSerialOpenMessage() const {
+    return SerialOpenMessage(IDS_SERIAL_INIT_AUX) + "\n" + SwitchOffText(ConnString(settingsstr::IDS_AUX_RS232_PORT));
 }
 
 bool CTelvanoApp::SearchAuxSerialPort() {

@@ -7,12 +7,14 @@
 #include <exception>
 #include <string>
 
+#include "app/engine/files/SequenceFileStrings.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/PluginExports.h"
 #include "platform/findfile.h"
 #include "platform/module.h"
 #include "platform/moduleversion.h"
 #include "platform/paths.h"
+#include "platform/strtable.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ void CTelvanoApp::ScanTestItems() {
     m_TestItems.RemoveAll();
     m_TestItemNames.RemoveAll();
     m_TestItemVersions.RemoveAll();
+    m_SkippedPlugins.clear();
     for (const WIN32_FIND_DATA& found : platform::FindFiles(m_pSettings->m_szAppDirectory, "*.so"))
         LoadTestItem(found.cFileName, &found);
 }
@@ -60,8 +63,13 @@ bool CTelvanoApp::LoadTestItem(const char* fileName, const WIN32_FIND_DATA* foun
     // A plug-in built against another layout of the link object or of the
     // item class would read and write their fields where they no longer
     // are; one built before plug-ins told their layout tells none. Beyond
-    // that answer nothing of it runs: its object is not even made.
-    if (!kitbase::BuiltAgainstThisLayout(*module)) return false;
+    // that answer nothing of it runs: its object is not even made. It is
+    // kept by its file, so that a sequence naming its item can say which
+    // plug-in is to be rebuilt.
+    if (!kitbase::BuiltAgainstThisLayout(*module)) {
+        m_SkippedPlugins.push_back(path);
+        return false;
+    }
 
     TestItems* item = nullptr;
     char name[kTextBuffer] = {};
@@ -70,7 +78,10 @@ bool CTelvanoApp::LoadTestItem(const char* fileName, const WIN32_FIND_DATA* foun
         if (!item) return false;
         char text[kTextBuffer] = {};
         item->GetVerificationString(text, kTextBuffer);
-        if (std::memcmp(text, kVerificationText, sizeof(kVerificationText)) != 0) return false;
+        if (std::memcmp(text, kVerificationText, sizeof(kVerificationText)) != 0) {
+            m_SkippedPlugins.push_back(path);
+            return false;
+        }
         item->m_hInstance = module;
         item->GetName(name, kTextBuffer);
         name[kTextBuffer - 1] = '\0';
@@ -82,6 +93,16 @@ bool CTelvanoApp::LoadTestItem(const char* fileName, const WIN32_FIND_DATA* foun
     m_TestItems.Add(item);
     m_TestItemNames.Add(name);
     return true;
+}
+
+CString CTelvanoApp::SkippedPluginsText() const {
+    CString text;
+    for (const std::string& file : m_SkippedPlugins) {
+        CString line;
+        line.Format(platform::AppString(seqstr::IDS_PLUGIN_OTHER_VERSION).c_str(), file.c_str());
+        text += "\n" + line;
+    }
+    return text;
 }
 
 TestItems* CTelvanoApp::FindTestItem(const char* name) const {

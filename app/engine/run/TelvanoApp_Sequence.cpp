@@ -90,6 +90,14 @@ CString AmbiguousName(const platform::NamedFile& named) {
     return text;
 }
 
+// What a save that wrote nothing leaves: the sequence as it was, said to be
+// marked as changed only where it is (a part saved as a list of its own
+// leaves the mark as it was, and is not the sequence it speaks of).
+CString NotSavedNote(bool ownList, const AppSettings& settings) {
+    return Text(!ownList && settings.m_bLastSequenceDirty == 1 ? seqstr::IDS_SEQUENCE_STAYS_CHANGED
+                                                               : seqstr::IDS_SEQUENCE_STAYS);
+}
+
 bool IsSelected(const std::vector<int>* selection, int step) {
     if (!selection) return true;
     for (int index : *selection)
@@ -118,6 +126,13 @@ void CTelvanoApp::StopLoading(int record, const CString& reason, const CString& 
     m_loadStop.reason = reason;
     ListUnloaded(entry);
 }
+
+void CTelvanoApp::StopAtUnknownItem(int record, const CString& name) {
+    StopLoading(record, UnknownItem(name), name);
+    m_loadStop.unknownItem = true;
+}
+
+CString CTelvanoApp::StopNote() const { return m_loadStop.unknownItem ? SkippedPluginsText() : CString(); }
 
 void CTelvanoApp::ListUnloaded(const CString& entry) {
     if (m_loadStop.listed < kMaxListedRecords) {
@@ -204,7 +219,7 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
                             m_loadStop.reason.c_str());
             else
                 text.Format(Text(seqstr::IDS_SEQUENCE_NOT_LOADED).c_str(), file.c_str());
-            platform::MessageBox(text.str());
+            platform::MessageBox((text + StopNote()).str());
         }
         return false;
     }
@@ -217,7 +232,7 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
         CString text;
         text.Format(Text(seqstr::IDS_SEQUENCE_STOPPED).c_str(), file.c_str(), m_loadStop.record,
                     m_loadStop.reason.c_str());
-        platform::MessageBox(text.str());
+        platform::MessageBox((text + StopNote()).str());
     }
     deleted += UnloadedRecords();
 
@@ -308,7 +323,7 @@ void CTelvanoApp::ReadBinarySteps(std::istream& in, CString& modified, CString& 
 
         TestItems* item = FindTestItem(name);
         if (!item) {
-            StopLoading(record, UnknownItem(name), name);
+            StopAtUnknownItem(record, name);
             ListFollowingRecords(in, fileSize, storedSize, record);
             break;
         }
@@ -458,7 +473,7 @@ void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
             const CString name = XmlText(value).Left(kMaxXmlNameLength);
             TestItems* item = FindTestItem(name);
             if (!item) {
-                StopLoading(std::max(record, 1), UnknownItem(name), name);
+                StopAtUnknownItem(std::max(record, 1), name);
                 ListUnloadedXmlRecords(lines, i + 1);
                 break;
             }
@@ -585,14 +600,14 @@ bool CTelvanoApp::FinishSave(const char* path, const CString& refused, const std
         }
     } else if (!named.several.empty()) {
         // A new file of the name would be taken for one of them.
-        platform::MessageBox((AmbiguousName(named) + "\n" + Text(seqstr::IDS_SEQUENCE_STAYS_CHANGED)).str());
+        platform::MessageBox((AmbiguousName(named) + "\n" + NotSavedNote(m_bOwnListFile, *m_pSettings)).str());
     } else if (!refused.IsEmpty() || !out.Open(named.found ? named.path : file.str()) || !out.Write(content) ||
                !out.Commit()) {
         CString text;
         text.Format(Text(seqstr::IDS_SEQUENCE_NOT_WRITTEN).c_str(),
                     (out.Target().empty() ? platform::ResolvePath(file.str()) : out.Target()).c_str(),
                     refused.IsEmpty() ? out.Error().c_str() : refused.c_str());
-        if (path) text += "\n" + Text(seqstr::IDS_SEQUENCE_STAYS_CHANGED);
+        if (path) text += "\n" + NotSavedNote(m_bOwnListFile, *m_pSettings);
         platform::MessageBox(text.str());
     } else {
         written = true;

@@ -71,6 +71,17 @@ void CTelvanoDoc::DeleteContents() {
     m_ItemNames.RemoveAll();
     m_failureNotes.clear();
     ++m_namesGeneration;
+    ClearUnwritten();
+}
+
+void CTelvanoDoc::MarkUnwritten(const CString& reportFile) {
+    m_bUnwritten = true;
+    m_strUnwrittenFile = reportFile;
+}
+
+void CTelvanoDoc::ClearUnwritten() {
+    m_bUnwritten = false;
+    m_strUnwrittenFile.Empty();
 }
 
 const CString& CTelvanoDoc::FailureNote(int step) const {
@@ -146,7 +157,10 @@ bool CTelvanoDoc::SaveDocument(const char* path, std::string& reason) {
     std::memcpy(folder, settings.m_szLastReportDirectory, sizeof folder);
     CArchive ar(CArchive::store, path);
     Serialize(ar);
-    if (platform::WriteFileAtomic(path, ar.Content(), &reason)) return true;
+    if (platform::WriteFileAtomic(path, ar.Content(), &reason)) {
+        ClearUnwritten();
+        return true;
+    }
     std::memcpy(settings.m_szLastReportDirectory, folder, sizeof folder);
     return false;
 }
@@ -167,6 +181,7 @@ void CTelvanoDoc::Serialize(CArchive& ar) {
     }
 
     m_loadOutcome = LoadOutcome::NotAReport;
+    m_bUnknownItem = false;
     CString first;
     if (!ar.ReadString(first)) return;
     const bool binary = first == kReportFileHeader;
@@ -178,8 +193,13 @@ void CTelvanoDoc::Serialize(CArchive& ar) {
     // Reading that stopped before the end of the file for any reason (a cut,
     // an unknown item, a bad size, a damaged element) leaves the view with
     // less than the file holds: the operator is told, as when the arrays of
-    // an XML report differed.
-    if (m_loadOutcome == LoadOutcome::Incomplete) platform::AppMessageBox(docstr::IDS_REPORT_INCOMPLETE);
+    // an XML report differed. An unknown item may be one of a plug-in left
+    // out as built for another version: those are named.
+    if (m_loadOutcome == LoadOutcome::Incomplete) {
+        CString text = platform::AppString(docstr::IDS_REPORT_INCOMPLETE);
+        if (m_bUnknownItem) text += m_app.SkippedPluginsText();
+        platform::MessageBox(text.str());
+    }
 }
 
 void CTelvanoDoc::StoreBinary(CArchive& ar) {
@@ -343,6 +363,7 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
             std::free(param);
             std::free(meas);
             stoppedShort();
+            m_bUnknownItem = true;
             return;
         }
 
@@ -462,6 +483,7 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
             TestItems* item = m_app.FindTestItem(name);
             if (!item) {
                 stopped = true;
+                m_bUnknownItem = true;
                 break;
             }
             const LONG size = item->GetInitParamSize();

@@ -65,6 +65,15 @@ public:
     enum class LoadOutcome { NotAReport, Complete, Incomplete };
     LoadOutcome LastLoadOutcome() const { return m_loadOutcome; }
 
+    // A report that the end of its run left unwritten: nothing of it was
+    // saved where the run's output meant to keep it (reportFile, the report
+    // file it was to be). It stays marked until it is saved, replaced by
+    // another, or given up by the operator (ClearUnwritten).
+    void MarkUnwritten(const CString& reportFile);
+    void ClearUnwritten();
+    bool IsUnwritten() const { return m_bUnwritten; }
+    const CString& UnwrittenFile() const { return m_strUnwrittenFile; }
+
     void SetTitle(const CString& title) { m_strTitle = title; }
     const CString& GetTitle() const { return m_strTitle; }
 
@@ -121,4 +130,8 @@ private:
     CString m_strTitle;
     std::map<int, CString> m_failureNotes;
     LoadOutcome m_loadOutcome = LoadOutcome::NotAReport;
+    bool m_bUnwritten = false;
+    CString m_strUnwrittenFile;
+    // The last loading stopped at an item no plug-in gave.
+    bool m_bUnknownItem = false;
 };

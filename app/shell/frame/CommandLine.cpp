@@ -53,6 +53,7 @@ void CTelvanoCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL 
         // "o=" with a name that is no sequence file ("-o=BoardX", "-o=.SEQ"):
         // no other sequence may stand in for it.
         m_strNoSequenceSwitch = original;
+        m_bNoNameBeforeEnding = seqfiles::SequenceNameOfFile(fileName).empty() && !fileName.empty() ? 1 : 0;
     } else if (const size_t p = lower.find("p="); p != std::string::npos) {
         m_strAutoSavePath = original.substr(p + 2);
     } else if (lower.find("autostart") != std::string::npos) {

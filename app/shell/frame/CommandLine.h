@@ -15,8 +15,10 @@ class CTelvanoCommandLineInfo {
 public:
     CString m_strSequenceFile;   // o=: the sequence path without ".seq"
     // A switch "o=" whose text names no sequence file (it does not end in
-    // ".seq"), as it was given without its "-" or "/".
+    // ".seq", or nothing stands before it), as it was given without its "-"
+    // or "/"; m_bNoNameBeforeEnding when its file name is the ending alone.
     CString m_strNoSequenceSwitch;
+    BYTE m_bNoNameBeforeEnding = 0;
     CString m_strAutoSavePath;   // p=
     BYTE m_bAutostart = 0;
     // What the standard handling keeps: the report file to open, and whether

@@ -9,6 +9,7 @@
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
+#include "app/engine/output/UnsavedReport.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/shell/frame/BMPHintDialog.h"
@@ -105,8 +106,10 @@ void CMainFrame::OnActivate(wxActivateEvent& event) {
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
-    // Never while a run goes on.
-    if (m_app.m_nRunStatus != RUN_IDLE && event.CanVeto()) {
+    // Never while a run goes on, nor with a report never written unless
+    // the operator gives it up.
+    if (event.CanVeto() && (m_app.m_nRunStatus != RUN_IDLE ||
+                            !MayDropShownReport(m_app.m_Document, ReportGoesFor::ProgramEnd))) {
         event.Veto();
         return;
     }

@@ -5,6 +5,7 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include "app/engine/output/UnsavedReport.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/shell/config/ConfigCommands.h"
@@ -56,6 +57,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     switch (id) {
         case ID_FILE_NEW:
             if (m_app.m_nRunStatus != RUN_IDLE) return;
+            if (!MayDropShownReport(m_app.m_Document, ReportGoesFor::NewReport)) return;
             m_app.m_Document.OnNewDocument();
             s.m_bViewResetPending = 1;
             m_pView->OnReportRefresh();

@@ -6,6 +6,7 @@
 
 #include "app/engine/output/EndOfRunOutput.h"
 #include "app/engine/output/ReportHistory.h"
+#include "app/engine/output/UnsavedReport.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/engine/output/ViewFilterDialog.h"
 #include "app/engine/output/ViewOptions.h"
@@ -115,6 +116,7 @@ void CMainFrame::CheckReportHistory() {
 void CMainFrame::OnReportHistory(int index) {
     AppSettings& s = *m_app.m_pSettings;
     if (!PrepareReportHistoryOpen(s, index)) return;
+    if (!MayDropShownReport(m_app.m_Document, ReportGoesFor::OtherReport)) return;
     OpenReport(s.m_ReportHistory[index].m_szReportPath);
 }
 

@@ -6,6 +6,7 @@
 #include <wx/event.h>
 #include <wx/filedlg.h>
 
+#include "app/engine/output/UnsavedReport.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
@@ -36,6 +37,7 @@ bool CMainFrame::OpenReport(const char* path) {
 }
 
 void CMainFrame::OpenChosenReport() {
+    if (!MayDropShownReport(m_app.m_Document, ReportGoesFor::OtherReport)) return;
     const AppSettings& s = *m_app.m_pSettings;
     wxFileDialog dialog(this, T("Open Report", "Bericht öffnen"), s.m_szLastReportDirectory, "",
                         CaseInsensitiveWildcard("Telvano Files (*.mrp)|*.mrp"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
@@ -50,6 +52,12 @@ void CMainFrame::SaveReportAs() {
     request.initialFolder = s.m_szLastReportDirectory;
     request.filter = "Telvano Files (*.mrp)|*.mrp";
     request.defaultExtension = "mrp";
+    // A report its run could not save is offered under the name it was to
+    // have.
+    if (m_app.m_Document.IsUnwritten()) {
+        const std::string file = m_app.m_Document.UnwrittenFile().str();
+        request.fileName = file.substr(file.find_last_of("/\\") + 1);
+    }
     request.flags = platform::OFN_OVERWRITEPROMPT | platform::OFN_HIDEREADONLY | platform::OFN_PATHMUSTEXIST;
     std::string path;
     if (platform::AskFileName(request, path)) SaveReport(path.c_str());
@@ -69,6 +77,7 @@ bool CMainFrame::OnRecentFileCommand(int id) {
     // Like File Open: the document is the run's while a run goes on.
     if (m_app.m_nRunStatus != RUN_IDLE || index >= m_pRecentFiles->Count()) return true;
     const std::string path = m_pRecentFiles->Path(index);
+    if (!MayDropShownReport(m_app.m_Document, ReportGoesFor::OtherReport)) return true;
     // A report that cannot be read any more leaves the list.
     if (!OpenReport(path.c_str())) m_pRecentFiles->Remove(path);
     return true;

@@ -51,7 +51,9 @@ bool CMainFrame::StartupSequenceMayRun(bool attempted, bool loaded) {
     const CString& noSequence = m_shell.m_cmdInfo.m_strNoSequenceSwitch;
     if (!noSequence.IsEmpty()) {
         platform::MessageBox(
-            wxString::Format(FromApp(shellstr::IDS_NO_SEQUENCE_SWITCH), wxString::FromUTF8(noSequence.c_str()))
+            wxString::Format(FromApp(m_shell.m_cmdInfo.m_bNoNameBeforeEnding ? shellstr::IDS_NO_NAME_BEFORE_ENDING
+                                                                              : shellstr::IDS_NO_SEQUENCE_SWITCH),
+                             wxString::FromUTF8(noSequence.c_str()))
                 .utf8_string(),
             "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return false;

@@ -13,6 +13,7 @@
 #include "app/shell/frame/FileVersion.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/engine/files/PictureFile.h"
+#include "app/engine/output/UnsavedReport.h"
 #include "app/shell/frame/Restart.h"
 #include "app/engine/settings/StartupFolder.h"
 #include "app/shell/toolkit/ShellStrings.h"
@@ -191,10 +192,15 @@ void CTelvanoWinApp::OnAppAbout() {
     if (platform::MessageBox(platform::AppString(shellstr::IDS_RESTART_QUESTION).str(), "Telvano",
                              platform::MB_YESNO | platform::MB_ICONQUESTION) != IDYES)
         return;
-    if (restart::RestartProgram(s.m_szAppDirectory, m_restartProgram))
+    // The new instance waits for this one to end: a report never written is
+    // asked about before it starts, and the close that follows asks no more.
+    if (!MayDropShownReport(m_model.m_Document, ReportGoesFor::ProgramEnd)) return;
+    if (restart::RestartProgram(s.m_szAppDirectory, m_restartProgram)) {
+        m_model.m_Document.ClearUnwritten();
         m_pMainFrame->Close();
-    else
+    } else {
         platform::MessageBox("Something Wrong while restarting... sorry.");
+    }
 }
 
 void CTelvanoWinApp::OnShowHelp() {

@@ -4,6 +4,7 @@
 
 #include "app/dialogs/operator/ShortcutKeypad.h"
 #include "app/engine/files/SequenceFiles.h"
+#include "app/engine/output/UnsavedReport.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/RunStatus.h"
 #include "app/engine/run/TelvanoApp.h"
@@ -59,13 +60,25 @@ void RunControl::OnRunStep() {
         if (m_app.m_nRunStatus.compare_exchange_weak(status, RUN_SINGLE_STEP)) break;
     }
     // From idle a run begins with the loaded sequence, without a prompt; the
-    // sequencer makes the single step a pause after one step.
-    if (status == RUN_IDLE) m_app.StartRun();
+    // sequencer makes the single step a pause after one step. Its report
+    // takes the place of the one shown.
+    if (status != RUN_IDLE) return;
+    if (!MayDropShownReport(m_app.m_Document, ReportGoesFor::NextRun)) {
+        m_app.m_nRunStatus = RUN_IDLE;
+        return;
+    }
+    m_app.StartRun();
 }
 
 void RunControl::OnRunStart() {
     int idle = RUN_IDLE;
     if (!m_app.m_nRunStatus.compare_exchange_strong(idle, RUN_RUNNING)) return;  // a run goes on
+    // The run's report takes the place of the one shown: one never written
+    // goes only when the operator gives it up, before any prompt.
+    if (!MayDropShownReport(m_app.m_Document, ReportGoesFor::NextRun)) {
+        m_app.m_nRunStatus = RUN_IDLE;
+        return;
+    }
     AppSettings& settings = *m_app.m_pSettings;
     settings.m_szBarcodeText[0] = '\0';
 

@@ -149,7 +149,7 @@ void myTestItem::TakeCurrentSubMode(Param& p) {
 }
 
 bool myTestItem::Supervise(const Param& p, const char* expected, UINT failedId) {
-    if (LastReplyIs(expected)) return true;
+    if (LastReplyIsWholeWord(expected)) return true;
     // A sub mode that could not be left or entered leaves the echo untested
     // (or the DUT in it): a refusal, one failed result.
     if (kitbase::ElapsedSince(p.dwSubModeTick) > kitbase::kSubModeSupervisionMs) {
@@ -179,7 +179,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     Param& p = ParamOf(pParam);
     switch (link.m_nStep) {
     case kStepCall:
-        if (!LastReplyIs("CONN")) Refuse(IDS_NO_CALL, kitbase::RefusalWay::Application);
+        if (!LastReplyIsWholeWord("CONN")) Refuse(IDS_NO_CALL, kitbase::RefusalWay::Application);
         break;
     case kStepCurrentSubMode:
         TakeCurrentSubMode(p);

@@ -23,15 +23,15 @@ constexpr int32_t kNoConnector = -1;
 
 }  // namespace
 
-// The answer is read by the frame's word rule, as the tester sent it.
+// The answer is the word whole, as the tester sent it.
 void myTestItem::CheckConnector(const Param& p) {
-    const int32_t wired = StateOr<int32_t>({{"MONO", kConnectorOther},
-                                            {"AST", kConnectorOther},
-                                            {"DST", kConnectorOther},
-                                            {"STES", kConnectorEarphone},
-                                            {"MTES", kConnectorMicrophone},
-                                            {"ALT", kConnectorAudioLink}},
-                                           kNoConnector);
+    const int32_t wired = LastReplyWholeWordOr<int32_t>({{"MONO", kConnectorOther},
+                                                         {"AST", kConnectorOther},
+                                                         {"DST", kConnectorOther},
+                                                         {"STES", kConnectorEarphone},
+                                                         {"MTES", kConnectorMicrophone},
+                                                         {"ALT", kConnectorAudioLink}},
+                                                        kNoConnector);
     if (wired == kNoConnector || wired != p.nConnectorConfig) Refuse(IDS_CONNECTOR_MISMATCH);
 }
 
@@ -39,7 +39,7 @@ void myTestItem::CheckConnector(const Param& p) {
 // the switch over; any other answer ("ERR" too) switches it.
 void myTestItem::SkipSwitchWhenAsWanted(const Param& p) {
     enum class Generator { Runs, Off, Other };
-    const Generator state = StateOr({{"RUN", Generator::Runs}, {"OFF", Generator::Off}}, Generator::Other);
+    const Generator state = LastReplyWholeWordOr({{"RUN", Generator::Runs}, {"OFF", Generator::Off}}, Generator::Other);
     if (state == (p.bGeneratorActive ? Generator::Runs : Generator::Off)) ++m_pLink->m_nStep;
 }
 

@@ -135,7 +135,7 @@ void myTestItem::LaterRunReading(Param& p, Meas& m, bool third) {
 // failing and the run goes on with the next one.
 void myTestItem::ConnectionCheck(Param& p, Meas& m, int run, int r) {
     SubModuleLink& link = *m_pLink;
-    const bool connected = LastReplyIs("CONN");
+    const bool connected = LastReplyIsWholeWord("CONN");
     if (connected && p.bInvalidReply && p.bWaitDue) {
         p.bWaitDue = 0;
         link.m_nStepAction = STEP_REPEAT;
@@ -206,7 +206,7 @@ void myTestItem::PollMeasurement() {
 // counts such a run as failed.
 void myTestItem::Reconnect(Param& p) {
     SubModuleLink& link = *m_pLink;
-    if (LastReplyIs("CONN") || LastReplyIs("TEST")) {
+    if (LastReplyIsWholeWord("CONN") || LastReplyIsWholeWord("TEST")) {
         link.m_nStep = p.nResumeStep;
         return;
     }
@@ -268,7 +268,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
 
     switch (step) {
     case kConnection:
-        if (!LastReplyIs("CONN")) Refuse(IDS_CONNECTION_LOST);
+        if (!LastReplyIsWholeWord("CONN")) Refuse(IDS_CONNECTION_LOST);
         break;
     case kGeneratorReset: ClampToSixGigahertz(p); break;
     case kFirstRunSetup:

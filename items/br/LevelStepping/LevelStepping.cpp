@@ -148,7 +148,7 @@ bool myTestItem::EnhancedReached(const char* limit) {
     SplitLastReply();
     for (int i = 0; i < kStepStatusParts; ++i) {
         const char* part = ReplyPart(i);
-        if (!kitbase::IsWord(part, limit) && !kitbase::IsWord(part, "NSUP")) return false;
+        if (!kitbase::IsWholeWord(part, limit) && !kitbase::IsWholeWord(part, "NSUP")) return false;
     }
     return true;
 }
@@ -179,10 +179,10 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     switch (link.m_nStep) {
     case kCheck:
         // Nothing to ask after a refusal of the step itself.
-        if (!link.m_bFinished && !LastReplyIs("CONN")) Refuse(IDS_CONNECTION_LOST);
+        if (!link.m_bFinished && !LastReplyIsWholeWord("CONN")) Refuse(IDS_CONNECTION_LOST);
         break;
     case kPowerControlFeature:
-        if (!LastReplyIs("ON")) Refuse(IDS_NO_POWER_CONTROL);
+        if (!LastReplyIsWholeWord("ON")) Refuse(IDS_NO_POWER_CONTROL);
         break;
     case kEnhancedFeature:
         if (p.nEpcMode != EPC_AUTO) {
@@ -190,7 +190,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         } else {
             // Only "OFF" leaves the DUT to the legacy power control; any
             // other reply ("ERR" too) keeps the enhanced one.
-            p.bEpcOn = StateOr<uint8_t>({{"OFF", 0}}, 1);
+            p.bEpcOn = LastReplyWholeWordOr<uint8_t>({{"OFF", 0}}, 1);
         }
         break;
     case kMaximumEnhanced:
@@ -205,7 +205,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         break;
     case kMaximumState:
         if (action != STEP_TO_MAXIMUM || p.bEpcOn) break;
-        if (LastReplyIs("RMAX")) {
+        if (LastReplyIsWholeWord("RMAX")) {
             WalkDone();
             StoreLegacyStatus(p, m);
         } else if (WalkOn(IDS_WALK_MAXIMUM)) {
@@ -217,7 +217,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (p.bEpcOn && EnhancedReached("RMIN")) {
             WalkDone();
             StoreEnhancedStatus(m);
-        } else if (!p.bEpcOn && LastReplyIs("RMIN")) {
+        } else if (!p.bEpcOn && LastReplyIsWholeWord("RMIN")) {
             WalkDone();
             StoreLegacyStatus(p, m);
         } else if (WalkOn(p.bEpcOn ? IDS_WALK_MINIMUM_ENHANCED : IDS_WALK_MINIMUM)) {

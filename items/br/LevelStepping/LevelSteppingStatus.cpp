@@ -13,11 +13,11 @@ constexpr const char* kTexts[] = {"step", "max", "min", "not supp.", "no new mes
 
 // Each reply kind knows its own words only.
 int32_t EnhancedStatusCode(const char* word) {
-    return kitbase::WordOr<int32_t>(word, {{"C1ST", 0}, {"RMAX", 1}, {"RMIN", 2}, {"NSUP", 3}}, kUndefinedStatus);
+    return kitbase::WholeWordOr<int32_t>(word, {{"C1ST", 0}, {"RMAX", 1}, {"RMIN", 2}, {"NSUP", 3}}, kUndefinedStatus);
 }
 
 int32_t LegacyStatusCode(const char* word) {
-    return kitbase::WordOr<int32_t>(word, {{"RMAX", 1}, {"RMIN", 2}, {"NNM", 4}}, kUndefinedStatus);
+    return kitbase::WholeWordOr<int32_t>(word, {{"RMAX", 1}, {"RMIN", 2}, {"NNM", 4}}, kUndefinedStatus);
 }
 
 const char* StatusText(int32_t code) {

@@ -447,7 +447,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     switch (step) {
     case kCheck:
         // Nothing to judge after a refusal of the step itself.
-        if (powerControl && !link.m_bFinished && !LastReplyIs("ON")) Refuse(IDS_NO_POWER_CONTROL);
+        if (powerControl && !link.m_bFinished && !LastReplyIsWholeWord("ON")) Refuse(IDS_NO_POWER_CONTROL);
         return true;
     case kConnection:
         RefuseUnlessConnected(IDS_CONNECTION_LOST);
@@ -459,7 +459,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     case kHopping:
         // Only "AUT" is switched off for the test and back on at its end;
         // any other reply ("ERR" too) leaves the control as it is.
-        p.bEnhancedWasAuto = StateOr<uint8_t>({{"AUT", 1}}, 0);
+        p.bEnhancedWasAuto = LastReplyWholeWordOr<uint8_t>({{"AUT", 1}}, 0);
         return true;
     default:
         break;
@@ -476,14 +476,14 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         break;
     case Phase::DownState:
         // Any other state: a step down and a reading, while there is room for it.
-        if (LastReplyIs("RMIN")) ReachedMinimum(p, m, channel);
+        if (LastReplyIsWholeWord("RMIN")) ReachedMinimum(p, m, channel);
         else RoomForReading(p, channel, true);
         break;
     case Phase::DownReading:
         StepReading(p, m, channel, true);
         break;
     case Phase::UpState:
-        if (LastReplyIs("RMAX")) JumpTo(StepOf(channel, Phase::EndOfChannel));
+        if (LastReplyIsWholeWord("RMAX")) JumpTo(StepOf(channel, Phase::EndOfChannel));
         else RoomForReading(p, channel, false);
         break;
     case Phase::UpReading:

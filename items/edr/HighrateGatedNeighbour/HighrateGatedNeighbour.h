@@ -10,6 +10,7 @@
 #include "items/edr/HighrateGatedNeighbour/HighrateGatedNeighbourBlocks.h"
 #include "items/edr/HighrateGatedNeighbour/HighrateGatedNeighbourResources.h"
 #include "items/br/NeighbourLeak/NeighbourWalkFrame.h"
+#include "kitbase/Verdict.h"
 
 class myTestItem : public kitbase::ItemFrame<HighrateGatedNeighbourLayout, neighbourleak::WalkFrame> {
 public:
@@ -47,7 +48,7 @@ private:
     static bool WithoutReference(const Param& p, const Meas& m, int channel);
     void ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r, const uint8_t* states, bool reference);
     void ShowChannelRows(const Param& p, const Meas& m, int channel, int first, int last, bool reference);
-    // verdict: 1 passed, 0 failed, kNoVerdict a value shown without one.
-    static constexpr BYTE kNoVerdict = 2;
+    // verdict: 1 passed, 0 failed, VERDICT_INVALID a value shown without the
+    // verdict it could not get.
     void ShowRow(const char* label, const double* upper, double value, BYTE verdict, uint8_t state);
 };

@@ -59,8 +59,8 @@ void myTestItem::ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r, c
                               : row.limit == RowLimit::Limit2 || excepted ? &p.dLimit2
                                                                           : &p.dLimit3;
         const uint8_t state = states[position] != 0 ? states[position] : r.bExecuted;
-        const BYTE verdict = row.limit == RowLimit::None                 ? BYTE{1}
-                             : row.limit == RowLimit::Limit1 && !reference ? kNoVerdict
+        const BYTE verdict = row.limit == RowLimit::None                   ? BYTE{1}
+                             : row.limit == RowLimit::Limit1 && !reference ? VERDICT_INVALID
                                                                            : r.abPassed[position] ? BYTE{1} : BYTE{0};
         ShowRow(excepted ? row.exceptionText : row.text, upper, r.adPower[position], verdict, state);
     }
@@ -82,7 +82,7 @@ void myTestItem::ShowChannelRows(const Param& p, const Meas& m, int c, int first
         } else if (distance == 1) {
             text.Format(String(IDS_NEIGHBOUR_ROW), i);
             upper = reference ? &neighbourLimit : nullptr;
-            if (!reference) verdict = kNoVerdict;
+            if (!reference) verdict = VERDICT_INVALID;
         } else if (distance == 2) {
             text.Format(String(IDS_CHANNEL_ROW), i);
             upper = &p.dLimit2;

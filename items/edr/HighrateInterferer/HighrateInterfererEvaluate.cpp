@@ -155,7 +155,7 @@ void myTestItem::Resume(const Param& p) {
 
 void myTestItem::AwaitTestMode(Param& p) {
     SubModuleLink& link = *m_pLink;
-    if (LastReplyIs("CONN") || LastReplyIs("TEST")) {
+    if (LastReplyIsWholeWord("CONN") || LastReplyIsWholeWord("TEST")) {
         Resume(p);
         return;
     }
@@ -195,7 +195,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         break;
     case kGeneratorOn: CheckGeneratorStatus(IDS_GENERATOR_ERROR); break;
     case kLinkCheck:
-        if (LastReplyIs("CONN")) Resume(p);
+        if (LastReplyIsWholeWord("CONN")) Resume(p);
         break;
     case kAwaitTestMode: AwaitTestMode(p); break;
     // With the generator off, the item ends as a refusal.

@@ -69,14 +69,14 @@ void myTestItem::EvaluatePowerSteps(Param& p, int step) {
         // never does ends the walk as a reply time-out, and the item goes
         // on at the step that puts the tester back.
         if (!firstPass) break;
-        if (LastReplyIs("RMIN")) WalkDone();
+        if (LastReplyIsWholeWord("RMIN")) WalkDone();
         else if (WalkOn(IDS_WALK_MINIMUM, kRestore)) link.m_nStep = kDownLevel;
         break;
     case kUpLevel:
         if (p.bMaxLevelControl) followLevel(kHeadroomUp);
         break;
     case kUpState:
-        if (LastReplyIs("RMAX")) WalkDone();
+        if (LastReplyIsWholeWord("RMAX")) WalkDone();
         else if (WalkOn(IDS_WALK_MAXIMUM, kRestore)) link.m_nStep = kMinimumPass;
         break;
     default:
@@ -102,7 +102,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     case kHopping:
         // Only "AUT" is switched off for the test and back on at its end;
         // any other reply ("ERR" too) leaves the control as it is.
-        p.bEnhancedWasAuto = StateOr<uint8_t>({{"AUT", 1}}, 0);
+        p.bEnhancedWasAuto = LastReplyWholeWordOr<uint8_t>({{"AUT", 1}}, 0);
         return true;
     default:
         break;

@@ -402,7 +402,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
             SplitLastReply();
             const char* state = ReplyPart(0);
             const char* found = ReplyPart(1);
-            if (kitbase::IsWord(state, "INQ")) break;
+            if (kitbase::IsWholeWord(state, "INQ")) break;
             if (const std::optional<double> count = FoundCount(found); count && *count < 1) poll(IDS_WALK_INQUIRY_STARTED);
         }
         break;
@@ -411,7 +411,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
             SplitLastReply();
             const char* state = ReplyPart(0);
             const char* found = ReplyPart(1);
-            if (!kitbase::IsWord(state, "SBY")) {
+            if (!kitbase::IsWholeWord(state, "SBY")) {
                 poll(IDS_WALK_INQUIRY_OVER);
             } else if (const std::optional<double> count = FoundCount(found); count && *count == 0) {
                 RefuseFailedCall(p, m, IDS_INQUIRY_FAILED);
@@ -430,8 +430,8 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         }
         break;
     case kStepConnected: {
-        if (LastReplyIs("CONN") || LastReplyIs("TEST")) {
-            if (p.nConnectionMode == 0 && !LastReplyIs("TEST")) {
+        if (LastReplyIsWholeWord("CONN") || LastReplyIsWholeWord("TEST")) {
+            if (p.nConnectionMode == 0 && !LastReplyIsWholeWord("TEST")) {
                 RefuseFailedCall(p, m, IDS_NO_TEST_MODE);
             } else {
                 Judge(p, m, true);

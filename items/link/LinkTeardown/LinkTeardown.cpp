@@ -71,7 +71,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     if (link.m_nStep != kStepPoll) return true;
     const Param& p = ParamOf(pParam);
     Meas& m = MeasOf(pMeas);
-    if (LastReplyIs(kStandby)) {
+    if (LastReplyIsWholeWord(kStandby)) {
         m.bReleasePassed = 1;
         m.bReleaseExecuted = 1;
         ++link.m_nPassedCount;

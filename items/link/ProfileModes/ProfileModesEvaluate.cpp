@@ -39,7 +39,7 @@ void myTestItem::TakeCurrentSubMode(Param& p) {
         return;
     }
     const char* exit = "";
-    if (!kitbase::IsWord(state, "CONN") || p.nSubMode == SUBMODE_EXIT_PREVIOUS)
+    if (!kitbase::IsWholeWord(state, "CONN") || p.nSubMode == SUBMODE_EXIT_PREVIOUS)
         exit = kitbase::LeaveCommandOf(state);
     kitbase::CopyToField(p.szExitCommand, sizeof p.szExitCommand, exit);
     p.bExitPending = *exit ? 1 : 0;
@@ -47,7 +47,7 @@ void myTestItem::TakeCurrentSubMode(Param& p) {
 
 void myTestItem::AwaitLeft(const Param& p, Meas& m) {
     const bool exitOnly = p.nSubMode == SUBMODE_EXIT_PREVIOUS;
-    if (LastReplyIs("CONN")) {
+    if (LastReplyIsWholeWord("CONN")) {
         m_pLink->m_dwStepDelay = p.dwProfEndDelay;
         if (exitOnly) {
             m_pLink->m_bFinished = 1;
@@ -65,7 +65,7 @@ void myTestItem::AwaitLeft(const Param& p, Meas& m) {
 
 void myTestItem::AwaitEntered(const Param& p, Meas& m) {
     const SubModeWords* words = SubModeWordsOf(p.nSubMode);
-    if (words && LastReplyIs(words->state)) {
+    if (words && LastReplyIsWholeWord(words->state)) {
         Verdict(m, true);
         return;
     }
@@ -90,7 +90,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         }
         break;
     case kCall:
-        if (!LastReplyIs("CONN")) RefuseInLinkLanguage(IDS_NO_CALL);
+        if (!LastReplyIsWholeWord("CONN")) RefuseInLinkLanguage(IDS_NO_CALL);
         break;
     case kCurrentSubMode:
         TakeCurrentSubMode(p);

@@ -191,17 +191,18 @@ void myTestItem::Failed(Meas& m) {
     ++m_pLink->m_nFailedCount;
 }
 
-// "OFF" fails at once, "RDY" passes; any other state asks again after a
-// pause until the 4000 ms have passed. The state is the reply whole, as
-// every state word is read (ReplyWord.h): "RDY,ERR" or a missing reply is
-// another state. The connection line of a failed check says only Failed:
-// the report adds what the tester answered and how long the check waited.
+// The measurement state is the first part of the reply, cut as every reply
+// is cut, read whole (ReplyWord.h): "RDY,0" is ready, "RDYX" or "RDY 1" is
+// another state. "OFF" fails at once, "RDY" passes; any other state (a
+// missing reply too) asks again after a pause until the 4000 ms have
+// passed. The connection line of a failed check says only Failed: the
+// report adds what the tester answered and how long the check waited.
 void myTestItem::JudgeReadiness(Meas& m) {
     const DWORD waited = MsSinceCheckStart();
     const char* reply = LastReply() ? LastReply() : "";
     const CString query = kitbase::LastQueryOf(m_pLink->m_saTesterCommands);
     CString reason;
-    if (LastReplyIs("OFF")) {
+    if (LastReplyPartIsWholeWord(0, "OFF")) {
         Failed(m);
         reason.Format(String(IDS_NOTE_CHECK_OFF), reply, query.c_str(), static_cast<unsigned>(waited));
         kitbase::NoteFailure(*m_pLink, reason);
@@ -210,7 +211,7 @@ void myTestItem::JudgeReadiness(Meas& m) {
         reason.Format(String(IDS_NOTE_CHECK_NOT_READY), static_cast<unsigned>(kReadyWithinMs), reply, query.c_str(),
                       static_cast<unsigned>(waited));
         kitbase::NoteFailure(*m_pLink, reason);
-    } else if (!LastReplyIs("RDY")) {
+    } else if (!LastReplyPartIsWholeWord(0, "RDY")) {
         m_pLink->m_nStepAction = STEP_REPEAT;
         m_pLink->m_dwStepDelay = kPollDelayMs;
     } else {

@@ -104,7 +104,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         // Still in test mode: leave it first (the host's increment lands on
         // step 2); otherwise on to the summary at step 3. A tester that stays
         // in test mode ends the walk as a reply time-out.
-        if (LastReplyIs(kTestMode)) {
+        if (LastReplyIsWholeWord(kTestMode)) {
             if (WalkOn(IDS_WALK_TEST_MODE_LEFT)) link.m_nStep = kStepQueryState;
         } else {
             WalkDone();
