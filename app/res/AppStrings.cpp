@@ -4,6 +4,7 @@
 #include "app/dialogs/operator/ShortListStrings.h"
 #include "app/engine/bus/ConnectionStringIds.h"
 #include "app/engine/bus/GpibStrings.h"
+#include "app/engine/exchange/LostReplyStrings.h"
 #include "app/engine/output/OutputStrings.h"
 #include "app/engine/run/ReportStrings.h"
 #include "app/engine/run/RunStrings.h"
@@ -82,15 +83,15 @@ const platform::StringEntry kAppStrings[] = {
 
     // ---- the run: step preparation, LE device, run start ----
     {runstr::IDS_ALLOCATION_ERROR, "Error while allocating memory!", "Fehler bei der Speicherreservierung!"},
-    {runstr::IDS_TIMEOUT_MESTOR_RS232, "Timeout on the serial interface of the device Mestor",
+    {lossstr::IDS_TIMEOUT_MESTOR_RS232, "Timeout on the serial interface of the device Mestor",
      "Zeitüberschreitung an der seriellen Schnittstelle des Geräts Mestor"},
-    {runstr::IDS_TIMEOUT_MESTOR_GPIB, "Timeout on the GPIB interface of the device Mestor",
+    {lossstr::IDS_TIMEOUT_MESTOR_GPIB, "Timeout on the GPIB interface of the device Mestor",
      "Zeitüberschreitung an der GPIB-Schnittstelle des Geräts Mestor"},
-    {runstr::IDS_TIMEOUT_AUX_RS232, "Timeout on the serial interface of the device Auxiliary",
+    {lossstr::IDS_TIMEOUT_AUX_RS232, "Timeout on the serial interface of the device Auxiliary",
      "Zeitüberschreitung an der seriellen Schnittstelle des Zusatzgeräts"},
-    {runstr::IDS_TIMEOUT_AUX1_GPIB, "Timeout on the GPIB interface of the device Auxiliary 1",
+    {lossstr::IDS_TIMEOUT_AUX1_GPIB, "Timeout on the GPIB interface of the device Auxiliary 1",
      "Zeitüberschreitung an der GPIB-Schnittstelle des Zusatzgeräts 1"},
-    {runstr::IDS_TIMEOUT_AUX2_GPIB, "Timeout on the GPIB interface of the device Auxiliary 2",
+    {lossstr::IDS_TIMEOUT_AUX2_GPIB, "Timeout on the GPIB interface of the device Auxiliary 2",
      "Zeitüberschreitung an der GPIB-Schnittstelle des Zusatzgeräts 2"},
     {runstr::IDS_SEQUENCE_EMPTY, "The selected sequence is empty !", "Die gewählte Sequenz ist leer !"},
     {runstr::IDS_NO_INITIALISATION, "The selected sequence does not start with an initialisation !",
@@ -107,18 +108,18 @@ const platform::StringEntry kAppStrings[] = {
     {runstr::IDS_LE_PROGRAM_FAILED, "Execution of \"%s\" in directory \"%s\" failed!",
      "Ausführung von \"%s\" im Verzeichnis \"%s\" fehlgeschlagen!"},
     {runstr::IDS_UNTITLED, "Untitled", "Unbenannt"},
-    {runstr::IDS_NOTE_NO_REPLY, "no reply from the %s within %u s to \"%s\"",
+    {lossstr::IDS_NOTE_NO_REPLY, "no reply from the %s within %u s to \"%s\"",
      "keine Antwort vom %s innerhalb von %u s auf \"%s\""},
-    {runstr::IDS_NOTE_WALK_EXPIRED, "waited %u s for %s; the %s last answered \"%s\" to \"%s\"",
+    {lossstr::IDS_NOTE_WALK_EXPIRED, "waited %u s for %s; the %s last answered \"%s\" to \"%s\"",
      "%u s lang auf %s gewartet; der %s hat zuletzt \"%s\" auf \"%s\" geantwortet"},
-    {runstr::IDS_NOTE_WALK_EXPIRED_BARE, "waited %u s for %s", "%u s lang auf %s gewartet"},
-    {runstr::IDS_NOTE_WALK_SPENT, "took %s waiting for %s; the %s last answered \"%s\" to \"%s\"",
+    {lossstr::IDS_NOTE_WALK_EXPIRED_BARE, "waited %u s for %s", "%u s lang auf %s gewartet"},
+    {lossstr::IDS_NOTE_WALK_SPENT, "took %s waiting for %s; the %s last answered \"%s\" to \"%s\"",
      "nach %s noch immer auf %s gewartet; der %s hat zuletzt \"%s\" auf \"%s\" geantwortet"},
-    {runstr::IDS_NOTE_WALK_SPENT_BARE, "took %s waiting for %s", "nach %s noch immer auf %s gewartet"},
-    {runstr::IDS_WALK_AWAITED_ANSWER, "the answer the item waits for", "die Antwort, auf die der Prüfpunkt wartet"},
-    {runstr::IDS_LINE_CLOSED, "the serial line of the %s (COM%u, %s) was closed",
+    {lossstr::IDS_NOTE_WALK_SPENT_BARE, "took %s waiting for %s", "nach %s noch immer auf %s gewartet"},
+    {lossstr::IDS_WALK_AWAITED_ANSWER, "the answer the item waits for", "die Antwort, auf die der Prüfpunkt wartet"},
+    {lossstr::IDS_LINE_CLOSED, "the serial line of the %s (COM%u, %s) was closed",
      "die serielle Leitung des %s (COM%u, %s) wurde geschlossen"},
-    {runstr::IDS_NOTE_WRITE_FAILED, "writing \"%s\" to the %s failed: %s",
+    {lossstr::IDS_NOTE_WRITE_FAILED, "writing \"%s\" to the %s failed: %s",
      "das Schreiben von \"%s\" an den %s ist fehlgeschlagen: %s"},
     {runstr::IDS_DEVICE_SILENT_AT_END, "The device did not answer, not even at the end of the test.",
      "Das Gerät hat nicht geantwortet, auch nicht am Testende."},

@@ -60,11 +60,11 @@ double CpuPercentOfBareWaits(bool atThePollPace) {
         platform::WakeEvent wake;
         const double start = ThreadCpuSeconds(::gettid());
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(900);
-        int64_t pace = SequencerThread::kFirstPollPaceMs;
+        int64_t pace = BusExchange::kFirstPollPaceMs;
         if (!atThePollPace) wake.Wait(900);
         while (atThePollPace && std::chrono::steady_clock::now() < until) {
             wake.Wait(pace);
-            pace = std::min<int64_t>(2 * pace, SequencerThread::kLastPollPaceMs);
+            pace = std::min<int64_t>(2 * pace, BusExchange::kLastPollPaceMs);
         }
         percent = 100.0 * (ThreadCpuSeconds(::gettid()) - start) / 0.9;
     });

@@ -33,21 +33,21 @@ Station::~Station() {
 }
 
 StepEnd Station::Step(int timeoutMs) {
-    seq.SendCommands();
+    seq.m_exchange.SendCommands();
     if (!app.m_bAnswerExpected) return app.m_nRunStatus == RUN_STOP_REQUEST ? StepEnd::Stopped : StepEnd::NoReply;
     // Each reply the step awaits, with a time-out of its own.
     do {
-        seq.ArmReceive();
+        seq.m_exchange.ArmReceive();
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         for (;;) {
             if (app.m_nRunStatus == RUN_STOP_REQUEST) return StepEnd::Stopped;
             if (std::chrono::steady_clock::now() > deadline) return StepEnd::Timeout;
-            if (seq.PollReply()) break;
+            if (seq.m_exchange.PollReply()) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        seq.ReadReply();
-        seq.LogAnswer();
-    } while (seq.NextReplyAwaited());
+        seq.m_exchange.ReadReply();
+        seq.m_exchange.LogAnswer();
+    } while (seq.m_exchange.NextReplyAwaited());
     return StepEnd::Logged;
 }
 

@@ -70,13 +70,13 @@ TEST_F(GpibStation, MestorReplyIsStoredWithoutItsLineFeed) {
 
     // Without polling the reply counts as there at once.
     Settings().m_bIeee488UsePolling = 0;
-    EXPECT_TRUE(seq.PollReply());
+    EXPECT_TRUE(seq.m_exchange.PollReply());
     ASSERT_EQ(Step(), StepEnd::Logged);
     EXPECT_EQ(Link().m_saTesterReplies[1], "12.5");
 
     // With polling, nothing is there before the query.
     Settings().m_bIeee488UsePolling = 1;
-    EXPECT_FALSE(seq.PollReply());
+    EXPECT_FALSE(seq.m_exchange.PollReply());
 
     // The trace shows the reply without the line feed that ends it.
     app.CloseConnections();
@@ -214,14 +214,14 @@ TEST_F(GpibStation, WriteAndReadErrorsGiveTheirMessages) {
         }
         EXPECT_EQ(Step(), StepEnd::NoReply);
         if (c.channel == CHANNEL_MAIN_GPIB) {
-            ASSERT_TRUE(seq.m_bWriteFailed);
+            ASSERT_TRUE(seq.m_exchange.m_bWriteFailed);
             EXPECT_TRUE(Boxes().empty());
-            seq.LoseReply(SequencerThread::ReplyLoss::WriteFailed);
+            seq.m_exchange.LoseReply(ReplyLoss::WriteFailed);
             seq.HandleLostReply();
             EXPECT_EQ(app.m_nRunStatus, RUN_PAUSE_REQUEST);
             EXPECT_EQ(Link().m_nFailedCount, 0);
         } else {
-            EXPECT_FALSE(seq.m_bWriteFailed);
+            EXPECT_FALSE(seq.m_exchange.m_bWriteFailed);
             EXPECT_EQ(app.m_nRunStatus, RUN_RUNNING);
             EXPECT_EQ(Link().m_nFailedCount, 1);
             EXPECT_EQ(Link().m_nStepAction, STEP_GOTO_TEST_END);
@@ -273,14 +273,14 @@ TEST_F(GpibStation, DemoModeShowsCommandsAndTouchesNoBus) {
     EXPECT_LT(Settings().m_GpibDevice[0].m_nDevice, 0);
     app.m_nActiveChannel = CHANNEL_MAIN_GPIB;
     Link().m_saTesterCommands.Add("0;MEAS?");
-    seq.SendCommands();
+    seq.m_exchange.SendCommands();
     EXPECT_EQ(app.m_bAnswerExpected, 1);
-    EXPECT_TRUE(seq.PollReply());
+    EXPECT_TRUE(seq.m_exchange.PollReply());
 
     app.m_nActiveChannel = CHANNEL_AUX_RS232;
     Link().m_dwAuxSerialMode = AUX_SERIAL_HCI;
     Link().m_saAuxSerialCommands.Add("01030C00");
-    seq.SendCommands();
+    seq.m_exchange.SendCommands();
     EXPECT_EQ(demo, (std::vector<std::string>{"0;MEAS?", "*** binary data on AUXRS232 ***", "01030C00"}));
     app.CloseConnections();
     EXPECT_FALSE(std::ifstream(folder + "/TvoDebug.txt").good());

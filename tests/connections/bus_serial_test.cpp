@@ -105,17 +105,17 @@ TEST_F(SerialStation, TerminationModesEndTheCommand) {
         Link().m_saTesterCommands.RemoveAll();
         Link().m_saTesterCommands.Add("LEVEL -20.5");
         Link().m_saTesterCommands.Add("Q?");
-        seq.SendCommands();
+        seq.m_exchange.SendCommands();
         // Each command goes out in a write of its own: all of them are read,
         // however long the pauses between the writes.
         EXPECT_EQ(line.Read(std::strlen(c.written), kHungMs, kHungMs), c.written) << c.termination;
         // The reply ends with the event character of the mode (NUL for 0).
         const std::string end = c.termination == 13 ? "\r" : c.termination == 0 ? std::string(1, '\0') : "\n";
         line.Write("5" + end);
-        seq.ArmReceive();
-        ASSERT_TRUE(Eventually([&] { return seq.PollReply(); })) << c.termination;
-        seq.ReadReply();
-        seq.LogAnswer();
+        seq.m_exchange.ArmReceive();
+        ASSERT_TRUE(Eventually([&] { return seq.m_exchange.PollReply(); })) << c.termination;
+        seq.m_exchange.ReadReply();
+        seq.m_exchange.LogAnswer();
         EXPECT_EQ(Link().m_saTesterReplies[Link().m_saTesterReplies.GetSize() - 1], "5") << c.termination;
         app.CloseConnections();
     }
@@ -219,21 +219,21 @@ TEST_F(SerialStation, AMissingReplyAmongSeveralIsATimeout) {
     MestorOnLine(line, 10);
     Link().m_saTesterCommands.Add("A?");
     Link().m_saTesterCommands.Add("B?");
-    seq.SendCommands();
+    seq.m_exchange.SendCommands();
     ASSERT_EQ(line.ReadUntil('\n', kHungMs), "A?\n");
     ASSERT_EQ(line.ReadUntil('\n', kHungMs), "B?\n");
     ASSERT_TRUE(line.Write("2\r\n"));
     // The first reply is taken whenever it comes; the second, which never
     // comes, ends in the time-out.
-    seq.ArmReceive();
-    ASSERT_TRUE(Eventually([&] { return seq.PollReply(); }));
-    seq.ReadReply();
-    seq.LogAnswer();
-    ASSERT_TRUE(seq.NextReplyAwaited());
-    seq.ArmReceive();
+    seq.m_exchange.ArmReceive();
+    ASSERT_TRUE(Eventually([&] { return seq.m_exchange.PollReply(); }));
+    seq.m_exchange.ReadReply();
+    seq.m_exchange.LogAnswer();
+    ASSERT_TRUE(seq.m_exchange.NextReplyAwaited());
+    seq.m_exchange.ArmReceive();
     const auto start = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300)) {
-        EXPECT_FALSE(seq.PollReply());
+        EXPECT_FALSE(seq.m_exchange.PollReply());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_EQ(Link().m_saTesterReplies.GetSize(), 1);
@@ -274,16 +274,16 @@ TEST_F(SerialStation, ModemReplyIsThereWhenTheLastCarriageReturnArrives) {
     ASSERT_TRUE(line.Open());
     AuxOn(line.DevicePath(), TERMINATION_MODEM);
     Link().m_saAuxSerialCommands.Add("AT");
-    seq.SendCommands();
+    seq.m_exchange.SendCommands();
     EXPECT_EQ(line.ReadUntil('\r', kHungMs), "AT\r");
     ASSERT_TRUE(app.m_bAnswerExpected);
-    seq.ArmReceive();
+    seq.m_exchange.ArmReceive();
     ASSERT_TRUE(line.Deliver("AT\r\r\nOK"));
-    EXPECT_FALSE(seq.PollReply());
+    EXPECT_FALSE(seq.m_exchange.PollReply());
     EXPECT_EQ(app.m_nReceived, 7);
-    EXPECT_FALSE(seq.PollReply());
+    EXPECT_FALSE(seq.m_exchange.PollReply());
     ASSERT_TRUE(line.Deliver("\r"));
-    EXPECT_TRUE(seq.PollReply());
+    EXPECT_TRUE(seq.m_exchange.PollReply());
     EXPECT_EQ(app.m_nReceived, 8);
 }
 
@@ -316,14 +316,14 @@ TEST_F(SerialStation, BinaryTransfersSendTheirBytesWithTheByteDelay) {
     AuxOn(line.DevicePath(), TERMINATION_HCI);
     Link().m_dwAuxSerialMode = AUX_SERIAL_HCI;
     Link().m_saAuxSerialCommands.Add("01030c00F");  // nine characters: four bytes, lower case taken
-    seq.SendCommands();
+    seq.m_exchange.SendCommands();
     EXPECT_EQ(line.Read(4, kHungMs, kHungMs), std::string("\x01\x03\x0c\x00", 4));
     EXPECT_EQ(Link().m_nAuxSerialBytesSent, 4);
 
     Settings().m_dwOptions |= OPT_AUX_BYTE_DELAY;
     Settings().m_nAuxTransmitByteDelay = 10;
     auto start = std::chrono::steady_clock::now();
-    seq.SendCommands();
+    seq.m_exchange.SendCommands();
     auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     EXPECT_GE(took.count(), 36);  // four bytes, each followed by 10 ms (counted in whole ms)
     EXPECT_LT(took.count(), 20000);  // milliseconds, not seconds, on a machine of any pace
@@ -354,7 +354,7 @@ TEST_F(SerialStation, UnusableBinaryCommandsStopTheRun) {
         Link().m_saAuxSerialCommands.RemoveAll();
         Link().m_saAuxSerialCommands.Add(c.command);
         Link().m_saAuxSerialCommands.Add("0000");
-        seq.SendCommands();
+        seq.m_exchange.SendCommands();
         EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST) << c.command;
         ASSERT_EQ(Boxes().size(), 1u) << c.command;
         EXPECT_NE(Boxes()[0].find(station::Text(c.message).substr(0, 20)), std::string::npos) << Boxes()[0];
@@ -408,7 +408,7 @@ TEST_F(SerialStation, AnAuxiliaryPortOffOrNotOpeningRefusesTheItem) {
     sim::PtyLine line;
     ASSERT_TRUE(line.Open());
     MapComPort(4, line.DevicePath());
-    seq.SendCommands();
+    seq.m_exchange.SendCommands();
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(line.ReadUntil('\r', kHungMs), "X?\r");
 }
@@ -473,7 +473,7 @@ TEST_F(SerialStation, FaultsEndInTheirMessageAndState) {
     dropping.InjectFault(PtyInstrument::Fault::DropLine);
     EXPECT_EQ(Step(), StepEnd::Logged);
     EXPECT_EQ(app.m_nEngineState, SEQ_TIMEOUT);
-    EXPECT_EQ(seq.m_loss, SequencerThread::ReplyLoss::LineClosed);
+    EXPECT_EQ(seq.m_exchange.m_loss, ReplyLoss::LineClosed);
     seq.HandleLostReply();
     EXPECT_EQ(app.m_nRunStatus, RUN_PAUSE_REQUEST);
     const SerialPortConfig& port = Settings().m_Remote;
@@ -488,8 +488,8 @@ TEST_F(SerialStation, FaultsEndInTheirMessageAndState) {
     app.m_nRunStatus = RUN_RUNNING;
     app.m_nEngineState = SEQ_POLL;
     Link().m_saTesterCommands.Add("MEAS?");
-    seq.SendCommands();
-    seq.ArmReceive();
+    seq.m_exchange.SendCommands();
+    seq.m_exchange.ArmReceive();
     EXPECT_EQ(app.m_nEngineState, SEQ_TIMEOUT);
     seq.HandleLostReply();
     EXPECT_EQ(app.m_nRunStatus, RUN_PAUSE_REQUEST);
@@ -501,14 +501,14 @@ TEST_F(SerialStation, ModemLikeGarbageNeverOverflows) {
     ASSERT_TRUE(line.Open());
     AuxOn(line.DevicePath(), TERMINATION_MODEM);
     Link().m_saAuxSerialCommands.Add("AT");
-    seq.SendCommands();
-    seq.ArmReceive();
+    seq.m_exchange.SendCommands();
+    seq.m_exchange.ArmReceive();
     std::atomic<bool> flooded{false};
     std::thread flood([&] {
         line.Write(std::string(70000, 'z'));
         flooded = true;
     });
-    const bool there = Eventually([&] { return seq.PollReply(); });
+    const bool there = Eventually([&] { return seq.m_exchange.PollReply(); });
     while (!flooded) {  // let the rest of the flood pass
         Settings().m_AuxSerial.m_hPort->Purge(platform::PURGE_RXCLEAR);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -517,8 +517,8 @@ TEST_F(SerialStation, ModemLikeGarbageNeverOverflows) {
     EXPECT_TRUE(there);
     EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
     EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG) + station::kNotRecorded}));
-    seq.ReadReply();
-    seq.LogAnswer();
+    seq.m_exchange.ReadReply();
+    seq.m_exchange.LogAnswer();
     EXPECT_EQ(Link().m_saAuxSerialReplies.GetSize(), 0);
 }
 
@@ -603,7 +603,7 @@ TEST_F(SerialStation, TheRunsPassesTakeEachReplyWhereverItWaits) {
     auto send = [this](const std::vector<std::string>& commands) {
         Link().m_saTesterCommands.RemoveAll();
         for (const std::string& c : commands) Link().m_saTesterCommands.Add(c.c_str());
-        seq.SendCommands();
+        seq.m_exchange.SendCommands();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,33 +5,33 @@
 
 #include "app/engine/bus/BusChannels.h"
 #include "app/engine/bus/LineSync.h"
-#include "app/engine/run/BusTrace.h"
-#include "app/engine/run/StepChannel.h"
+#include "app/engine/exchange/BusTrace.h"
+#include "app/engine/exchange/StepChannel.h"
 #include "kitbase/UnusableReply.h"
 #include "tests/connections/Station.h"
 
 using station::Station;
 
 TEST(TimeStamp, SendAndReceiveForms) {
-    char text[SequencerThread::TIME_STAMP_SIZE];
+    char text[BusExchange::TIME_STAMP_SIZE];
     const int64_t f = 10'000'000;
     // 1 h 2 min 3 s 456.7 ms after the counter started.
     const int64_t c = ((3600 + 2 * 60 + 3) * 1000 + 456) * int64_t{10'000} + 7'000;
-    SequencerThread::FormatTimeStamp(text, f, c);
+    BusExchange::FormatTimeStamp(text, f, c);
     EXPECT_STREQ(text, "001:02:03.456.7            ");
     const int64_t later = c + 123'456;  // 12.3456 ms later
-    SequencerThread::FormatTimeStamp(text, f, c, &later);
+    BusExchange::FormatTimeStamp(text, f, c, &later);
     EXPECT_STREQ(text, "001:02:03.469.0 (    12.34)");
     // Another frequency, and an uptime of 150 days: no overflow.
     const int64_t f2 = 3'579'545;
     const int64_t c2 = static_cast<int64_t>(150) * 24 * 3600 * f2 + f2 / 2;
-    SequencerThread::FormatTimeStamp(text, f2, c2);
+    BusExchange::FormatTimeStamp(text, f2, c2);
     EXPECT_STREQ(text, "3600:00:00.499.9            ");
     const int64_t later2 = c2 + f2 * 2;
-    SequencerThread::FormatTimeStamp(text, f2, c2, &later2);
+    BusExchange::FormatTimeStamp(text, f2, c2, &later2);
     EXPECT_STREQ(text, "3600:00:02.499.9 (  2000.00)");
     // No counter: a stamp of the same width without figures.
-    SequencerThread::FormatTimeStamp(text, 0, 5);
+    BusExchange::FormatTimeStamp(text, 0, 5);
     EXPECT_EQ(std::strlen(text), std::strlen("001:02:03.456.7            "));
 }
 
@@ -101,7 +101,7 @@ protected:
         app.m_nReceived = 0;
         for (size_t i = 0; i < bytes.size(); ++i) {
             app.m_pReceiveBuffer[app.m_nReceived++] = static_cast<BYTE>(bytes[i]);
-            if (hci ? seq.IsHciPacketComplete() : seq.IsModemReplyComplete()) return i + 1;
+            if (hci ? seq.m_exchange.IsHciPacketComplete() : seq.m_exchange.IsModemReplyComplete()) return i + 1;
         }
         return 0;
     }
@@ -130,7 +130,7 @@ TEST_F(Completion, HciPackets) {
     // No packet indicator: the reception starts over after the fifth byte.
     std::memset(app.m_pReceiveBuffer.get(), 0, RECEIVE_BUFFER_SIZE);
     Fill(std::string("\x00\x01\x02\x03\x04", 5));
-    EXPECT_FALSE(seq.IsHciPacketComplete());
+    EXPECT_FALSE(seq.m_exchange.IsHciPacketComplete());
     EXPECT_EQ(app.m_nReceived, 0);
     EXPECT_EQ(CompleteAt(std::string("\x00\x01\x02\x03\x04", 5) + std::string("\x04\x0e\x04\x01\x03\x0c\x00", 7), true),
               12u);
@@ -188,7 +188,7 @@ TEST_F(StepDevices, OneChoiceNamesTheStepsDeviceInEveryText) {
         EXPECT_EQ(channel, c.channel);
         app.m_nActiveChannel = channel;
         app.m_dwAnswerTimeout = 5000;
-        const std::string lost = seq.LossNote(SequencerThread::ReplyLoss::TimedOut).str();
+        const std::string lost = seq.m_exchange.LossNote(ReplyLoss::TimedOut).str();
         EXPECT_EQ(lost, std::string("no reply from the ") + c.device + " within 5 s to \"1;MEAS?\"");
         const std::string unusable = kitbase::UnusablePartText(link, "ERR").str();
         EXPECT_EQ(unusable, std::string("The ") + c.device +

@@ -49,7 +49,7 @@ void ModemCompletion(Station& s, const std::string& bytes) {
     for (char c : bytes) {
         if (s.app.m_nReceived >= MAX_REPLY_BYTES) return;
         buffer[s.app.m_nReceived++] = static_cast<BYTE>(c);
-        if (!s.sequencer.IsModemReplyComplete()) continue;
+        if (!s.sequencer.m_exchange.IsModemReplyComplete()) continue;
         const std::string reply(reinterpret_cast<const char*>(buffer), static_cast<size_t>(s.app.m_nReceived));
         FuzzCheck(reply.back() == '\r', "a modem reply complete without its end");
         s.app.m_nReceived = 0;
@@ -62,7 +62,7 @@ void HciCompletion(Station& s, const std::string& bytes) {
     for (char c : bytes) {
         if (s.app.m_nReceived >= MAX_REPLY_BYTES) return;
         buffer[s.app.m_nReceived++] = static_cast<BYTE>(c);
-        if (!s.sequencer.IsHciPacketComplete()) {
+        if (!s.sequencer.m_exchange.IsHciPacketComplete()) {
             FuzzCheck(s.app.m_nReceived >= 0 && s.app.m_nReceived <= MAX_REPLY_BYTES, "a count off the buffer");
             continue;
         }

@@ -8,7 +8,7 @@
 
 #include "app/engine/bus/BusChannels.h"
 #include "app/engine/bus/Queries.h"
-#include "app/engine/run/ChannelLists.h"
+#include "app/engine/exchange/ChannelLists.h"
 #include "app/engine/run/StepEvaluation.h"
 #include "kitbase/PluginExports.h"
 #include "kitbase/Refusal.h"

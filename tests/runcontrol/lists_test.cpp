@@ -270,6 +270,27 @@ TEST(SequenceNames, PlainNamesAndKeys) {
     EXPECT_EQ(seqnames::CodePart("ABC", 5, 3), "");
 }
 
+// The sequence's name a file name gives: its one ".SEQ" ending cut off, in
+// any case; a name without it, or with nothing before it, is no sequence
+// file's. And back: the name followed by the ending as the program spells it.
+TEST(SequenceNames, TheNameOfASequenceFileIsItsNameWithoutItsOneEnding) {
+    struct Row {
+        const char* file;
+        bool sequenceFile;
+        const char* name;
+    } rows[] = {
+        {"Demo.SEQ", true, "Demo"},          {"demo.seq", true, "demo"},   {"DEMO2.SEQ.SEQ", true, "DEMO2.SEQ"},
+        {"Board.Seq", true, "Board"},        {"BoardX", false, "BoardX"},  {"Board.SEQX", false, "Board.SEQX"},
+        {".SEQ", false, ""},                 {"a.SEQ", true, "a"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        EXPECT_EQ(seqfiles::IsSequenceFileName(r.file), r.sequenceFile);
+        EXPECT_EQ(seqfiles::SequenceNameOfFile(r.file), r.name);
+    }
+    EXPECT_EQ(seqfiles::SequenceFileName("DEMO2.SEQ"), "DEMO2.SEQ.SEQ");
+}
+
 TEST(Softkey, EachFunctionTogglesItsSettingAndShowsItsState) {
     AppSettings s;
     s.m_nActiveIniSection = 2;

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "kitbase/TestItems.h"
 #include "tests/exports/CommandOutput.h"
 #include "tests/operatorhand/OperatorHand.h"
+#include "tests/readme/Readme.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
 namespace fs = std::filesystem;
@@ -51,6 +54,30 @@ protected:
         const std::string text = windowtest::ReadFile(m_folder / "AUTOSAVE" / "P_00000001.TXT");
         EXPECT_NE(text.find(line), std::string::npos) << text;
         EXPECT_NE(text.find(" Tests passed / 0 Tests failed"), std::string::npos) << text;
+    }
+
+    // The README says what a demo run of AllItems.SEQ shows that is no
+    // fault: the blocking item's lines marked Failed, as many as it counts
+    // in all and of each of the item's runs.
+    void ExpectBlockingLinesAsTheReadmeCounts(const std::string& text) {
+        const std::string said = readme::Text();
+        std::smatch claim;
+        static const std::regex counted(
+            R"(shows ([a-z]+) lines marked Failed: ([a-z]+) "BER Interferer Frequency …" of its first run and )"
+            R"(([a-z]+) "BER Interf\. Freq\. …" of its second)");
+        ASSERT_TRUE(std::regex_search(said, claim, counted)) << "the README no longer counts the blocking item's lines";
+        int first = 0;
+        int second = 0;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.size() < 6 || line.compare(line.size() - 6, 6, "Failed") != 0) continue;
+            if (line.rfind("BER Interferer Frequency", 0) == 0) ++first;
+            if (line.rfind("BER Interf. Freq.", 0) == 0) ++second;
+        }
+        EXPECT_EQ(first, readme::NumberWord(claim[2].str())) << text;
+        EXPECT_EQ(second, readme::NumberWord(claim[3].str())) << text;
+        EXPECT_EQ(first + second, readme::NumberWord(claim[1].str())) << text;
     }
 };
 
@@ -90,6 +117,7 @@ TEST_F(AllItemsDemo, EveryPluginRunsInOneDemoSequence) {
     EXPECT_GT(model.m_pLink->m_nPassedCount, 100);
 
     ExpectOnePassedReport("Company ID: unassigned (65535)");
+    ExpectBlockingLinesAsTheReadmeCounts(windowtest::ReadFile(m_folder / "AUTOSAVE" / "P_00000001.TXT"));
 }
 
 // Every plug-in with its defaults, as an operator composes the sequences:

@@ -491,7 +491,7 @@ TEST_P(SmallScreenLanguageTest, ThePauseBoxesOfALostReplyReadWholeOnTheScreen) {
     link.m_dwTesterTimeout = 30000;
     app.m_nActiveChannel = CHANNEL_MAIN_RS232;
     SequencerThread sequencer(app);
-    using Loss = SequencerThread::ReplyLoss;
+    using Loss = ReplyLoss;
     struct Case {
         const char* what;
         Loss loss;
@@ -507,7 +507,7 @@ TEST_P(SmallScreenLanguageTest, ThePauseBoxesOfALostReplyReadWholeOnTheScreen) {
         CString paused;
         paused.Format(platform::AppString(c.paused), 12, 14, "Bluetooth Test Set", 3);
         const std::string text =
-            SequencerThread::WithPausedText(sequencer.LossMessage(c.loss, CHANNEL_MAIN_RS232), paused).str();
+            SequencerThread::WithPausedText(sequencer.m_exchange.LossMessage(c.loss, CHANNEL_MAIN_RS232), paused).str();
         ASSERT_NE(text.find(German() ? "Stopp beendet den Lauf, ohne den Prüfling zu erfassen"
                                      : "Stop ends the run without recording the DUT"),
                   std::string::npos)

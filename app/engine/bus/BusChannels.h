@@ -1,10 +1,20 @@
-// Constants of the bus exchange: the reply forms of a serial port, the reply
-// buffer and the status bits. (The channels themselves, ChannelBits, are in
-// app/engine/run/RunStatus.h, a room above; the option bits in
+// Constants of the bus exchange: its channels, the reply forms of a serial
+// port, the reply buffer and the status bits. (The option bits are in
 // app/engine/settings/AppSettings.h.)
 #pragma once
 
 #include "platform/wintypes.h"
+
+// The channel a step serves (CTelvanoApp::m_nActiveChannel): exactly one
+// per step, or 0.
+enum ChannelBits : int {
+    CHANNEL_MAIN_GPIB = 1,
+    CHANNEL_MAIN_RS232 = 2,
+    CHANNEL_AUX1_GPIB = 4,
+    CHANNEL_AUX2_GPIB = 8,
+    CHANNEL_AUX_RS232 = 16,
+    CHANNEL_LE = 32,
+};
 
 // SerialPortConfig::m_nTermination values that are no reply end character.
 constexpr int TERMINATION_MODEM = -1;   // modem-like replies ("OK\r", "CONNECT 9600\r", …)

@@ -23,7 +23,7 @@ bool IsSequenceFileName(std::string_view fileName) {
     return fileName.size() > kSequenceExtension.size() && platform::HasExtension(fileName, kSequenceExtension);
 }
 
-std::string SequenceNameOf(std::string_view fileName) {
+std::string SequenceNameOfFile(std::string_view fileName) {
     return std::string(platform::WithoutExtension(fileName, kSequenceExtension));
 }
 

@@ -18,7 +18,7 @@ inline constexpr std::string_view kSequenceExtension = ".SEQ";
 // sequence's name (only the last ending goes: "DEMO2.SEQ.SEQ" is the
 // sequence "DEMO2.SEQ"). A name without the ending stays as it is.
 bool IsSequenceFileName(std::string_view fileName);
-std::string SequenceNameOf(std::string_view fileName);
+std::string SequenceNameOfFile(std::string_view fileName);
 // The file name of a sequence: its name followed by ".SEQ".
 std::string SequenceFileName(std::string_view name);
 

@@ -1,7 +1,10 @@
 // The values that describe a run: the run status that the user interface and
-// the sequencer thread exchange, the state of the sequencer's loop, and the
-// bus channel that a step serves.
+// the sequencer thread exchange, and the state of the sequencer's loop. (The
+// bus channel that a step serves is the exchange's: ChannelBits in
+// app/engine/bus/BusChannels.h.)
 #pragma once
+
+#include "app/engine/bus/BusChannels.h"
 
 // CTelvanoApp::m_nRunStatus.
 enum RunStatus : int {
@@ -23,14 +26,4 @@ enum SequencerState : int {
     SEQ_EVALUATE = 7,       // let the test item evaluate the step and decide what comes next
     SEQ_DELAY = 10,         // wait the delay the test item asked for
     SEQ_TIMEOUT = 11,       // the reply did not come in time
-};
-
-// CTelvanoApp::m_nActiveChannel: exactly one per step, or 0.
-enum ChannelBits : int {
-    CHANNEL_MAIN_GPIB = 1,
-    CHANNEL_MAIN_RS232 = 2,
-    CHANNEL_AUX1_GPIB = 4,
-    CHANNEL_AUX2_GPIB = 8,
-    CHANNEL_AUX_RS232 = 16,
-    CHANNEL_LE = 32,
 };

@@ -32,7 +32,12 @@ constexpr int64_t kPausedWaitMs = 250;
 }  // namespace
 
 SequencerThread::SequencerThread(CTelvanoApp& app)
-    : m_evaluation(*app.m_pLink), m_items(app.m_Document), m_app(app), m_srq(app.m_nRunStatus.Wake()) {}
+    : m_evaluation(*app.m_pLink),
+      m_items(app.m_Document),
+      m_exchange(*this, app.m_nRunStatus.Wake(),
+                 {app.m_pReceiveBuffer.get(), app.m_nReceived, app.m_nIbsta, app.m_nIbcntl, app.m_nIberr,
+                  app.m_dwCommError}),
+      m_app(app) {}
 
 SequencerThread::~SequencerThread() { Join(); }
 
@@ -111,7 +116,7 @@ void SequencerThread::BeginStep() {
         link.m_nStepAction = STEP_CONTINUE;
         link.m_bFinished = 1;
         link.m_dwAuxSerialMode = 0;
-        m_bSendRefused = false;
+        m_exchange.m_bSendRefused = false;
 
         const bool liveUpdate = link.m_dwReportOptions & RPT_LIVE_UPDATE;
         if (!liveUpdate && settings.m_bAutoscrollActive && link.m_nStep == 0) {
@@ -136,15 +141,15 @@ void SequencerThread::BeginStep() {
     }
     if (ChannelGone()) {
         m_app.m_bAnswerExpected = false;
-    } else if (LineGone()) {
+    } else if (m_exchange.LineGone()) {
         // Nothing can go out on a line the device has closed (see PassPoll):
         // a step sent again after a pause for a closed line is lost again.
-        LoseReply(ReplyLoss::LineClosed);
+        m_exchange.LoseReply(ReplyLoss::LineClosed);
         return;
     } else {
-        SendCommands();
-        if (m_bWriteFailed) {
-            LoseReply(ReplyLoss::WriteFailed);
+        m_exchange.SendCommands();
+        if (m_exchange.m_bWriteFailed) {
+            m_exchange.LoseReply(ReplyLoss::WriteFailed);
             return;
         }
     }
@@ -160,53 +165,51 @@ void SequencerThread::PassArmReceive() {
     }
     m_app.m_dwStepStartTick = platform::GetTickCount();
     m_app.m_dwStepElapsed = 0;
-    m_bFirstPoll = true;
-    m_dwPollPaceMs = kFirstPollPaceMs;
+    m_exchange.BeginReplyWait();
     // A line found gone while arming loses the reply instead.
     m_app.m_nEngineState = SEQ_POLL;
-    if (!m_app.m_pSettings->m_bDemo) ArmReceive();
+    if (!m_app.m_pSettings->m_bDemo) m_exchange.ArmReceive();
 }
 
 void SequencerThread::PassPoll() {
     const int status = m_app.m_nRunStatus;
     if (status == RUN_STOP_REQUEST || status == RUN_IDLE) {
-        EndReplyWait();
-        if (!m_app.m_pSettings->m_bDemo) LeaveLineOutOfStep(true);
+        m_exchange.EndReplyWait();
+        if (!m_app.m_pSettings->m_bDemo) m_exchange.LeaveLineOutOfStep(true);
         m_app.m_nEngineState = SEQ_PREPARE_SEND;
         return;
     }
-    const bool firstPoll = m_bFirstPoll;
-    m_bFirstPoll = false;
+    const bool firstPoll = m_exchange.TakeFirstPoll();
     if (!firstPoll) m_app.m_dwStepElapsed = platform::GetTickCount() - m_app.m_dwStepStartTick;
     if (m_app.m_dwStepElapsed > m_app.m_dwAnswerTimeout) {
-        EndReplyWait();
-        LoseReply(ReplyLoss::TimedOut);
-    } else if (m_app.m_pSettings->m_bDemo || PollReply(firstPoll)) {
-        EndReplyWait();
+        m_exchange.EndReplyWait();
+        m_exchange.LoseReply(ReplyLoss::TimedOut);
+    } else if (m_app.m_pSettings->m_bDemo || m_exchange.PollReply(firstPoll)) {
+        m_exchange.EndReplyWait();
         // A serial line that the device has closed brings no reply, ever:
         // the reply is lost, and the step is not judged.
-        if (LineGone())
-            LoseReply(ReplyLoss::LineClosed);
+        if (m_exchange.LineGone())
+            m_exchange.LoseReply(ReplyLoss::LineClosed);
         else
             m_app.m_nEngineState = SEQ_READ;
     } else {
         // The timeout is passed once more than its milliseconds have gone.
-        WaitForReply(m_app.m_dwAnswerTimeout - m_app.m_dwStepElapsed + 1);
+        m_exchange.WaitForReply(m_app.m_dwAnswerTimeout - m_app.m_dwStepElapsed + 1);
     }
 }
 
 void SequencerThread::PassRead() {
     if (!m_app.m_pSettings->m_bDemo) {
-        ReadReply();
+        m_exchange.ReadReply();
         // A sync query's reply: the step is sent once its line is in step.
-        if (m_pSyncLine) {
+        if (m_exchange.Syncing()) {
             TakeSyncReply();
             return;
         }
-        LogAnswer();
+        m_exchange.LogAnswer();
         if (m_app.m_nEngineState == SEQ_TIMEOUT) return;  // the read failed: the reply is lost
         // The next reply of the step, with a time-out of its own.
-        if (NextReplyAwaited()) {
+        if (m_exchange.NextReplyAwaited()) {
             m_app.m_nEngineState = SEQ_ARM_RECEIVE;
             return;
         }
@@ -221,7 +224,21 @@ void SequencerThread::PassEvaluate() {
     }
     std::unique_lock<RunDataLock> lock(m_app.m_RunLock);
     // A step refused while it was sent has nothing to evaluate.
-    TakeEvaluation(m_evaluation.AfterReply(*this, Rules(), !m_bSendRefused), lock);
+    TakeEvaluation(m_evaluation.AfterReply(*this, Rules(), !m_exchange.m_bSendRefused), lock);
+}
+
+void SequencerThread::TakeSyncReply() {
+    switch (m_exchange.TakeSyncReply()) {
+        case SyncReply::Stopped: m_app.m_nEngineState = SEQ_PREPARE_SEND; break;
+        case SyncReply::Lost: break;  // SEQ_TIMEOUT already
+        case SyncReply::Dropped:
+            // The next reply, within what is left of the step's time-out; a
+            // line found gone while arming loses it instead.
+            m_app.m_nEngineState = SEQ_POLL;
+            m_exchange.ArmReceive();
+            break;
+        case SyncReply::StepSent: m_app.m_nEngineState = SEQ_ARM_RECEIVE; break;
+    }
 }
 
 // The run status is not looked at here: a delay is always waited out.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/engine/run/ChannelLists.h"
+#include "app/engine/exchange/ChannelLists.h"
 #include "kitbase/SubModuleLink.h"
 
 namespace stepend {

@@ -8,7 +8,7 @@
 // runner of steps, so that the order a test sees is the program's.
 #pragma once
 
-#include "app/engine/run/LostReplyCourse.h"
+#include "app/engine/exchange/LostReplyCourse.h"
 #include "app/engine/run/StepEnd.h"
 
 class SubModuleLink;

@@ -5,7 +5,7 @@
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/SequencerThread.h"
 
-#include "app/engine/run/StepChannel.h"
+#include "app/engine/exchange/StepChannel.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/Refusal.h"
 #include "kitbase/SubModuleLink.h"
@@ -111,7 +111,7 @@ void SequencerThread::TakeEvaluation(const stepend::Evaluation& evaluation, std:
             // A pause empties the command lists, so the step's commands are
             // not sent again ahead of its new ones.
             m_app.RequestPause();
-            const CString message = WithPausedText(m_lossMessage, PausedText(m_loss));
+            const CString message = WithPausedText(m_lossMessage, PausedText(m_exchange.m_loss));
             lock.unlock();
             platform::MessageBox(message.str());
             return;

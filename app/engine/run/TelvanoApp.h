@@ -182,20 +182,19 @@ private:
     bool XmlFilesChosen() const;
 public:
 
-    // ---- instrument connections and bus exchange ----
+    // ---- instrument connections and the reply of the step ----
     std::ofstream m_DebugLog;           // the bus trace TvoDebug.txt while a run writes it
+    // What the run's bus exchange reads a reply into (BusExchange.h).
     int m_nIbsta = 0;                   // status word, count and error of the last GPIB read
     int m_nIbcntl = 0;
     int m_nIberr = 0;
     DWORD m_dwCommError = 0;            // COMM_READ_FAILED after a failed serial read
     int m_nReceived = 0;                // bytes in the receive buffer from a serial port
-    std::unique_ptr<BYTE[]> m_pReceiveBuffer{new BYTE[65535]()};  // the reply of the step
-    // Whether each line of the exchange is in step (LineSync.h): the GPIB
-    // devices of the settings by index (0 the Mestor, 1 to 10 the auxiliary
-    // ports), then the Mestor's serial line. Kept from run to run: a reply
-    // lost at the end of one run may come in the next.
-    static constexpr int kMestorSerialLine = kGpibDeviceCount;
-    LineSync m_LineSync[kGpibDeviceCount + 1];
+    std::unique_ptr<BYTE[]> m_pReceiveBuffer{new BYTE[RECEIVE_BUFFER_SIZE]()};  // the reply of the step
+    // Whether each line of the exchange is in step (LineSync.h), by the
+    // index of app/engine/exchange/BusExchange.h. Kept from run to run: a
+    // reply lost at the end of one run may come in the next.
+    LineSync m_LineSync[kSyncedLineCount];
 
     // Opens the trace file and every connection the settings enable; a
     // failure sets RUN_CONNECTION_ERROR and shows its message.

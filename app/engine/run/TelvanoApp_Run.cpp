@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/engine/settings/AppSettings.h"
-#include "app/engine/run/ChannelLists.h"
+#include "app/engine/exchange/ChannelLists.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"

@@ -48,12 +48,12 @@ void CTelvanoCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL 
     const size_t cut = path.find_last_of("\\/");
     const std::string fileName = cut == std::string::npos ? path : path.substr(cut + 1);
     if (o != std::string::npos && seqfiles::IsSequenceFileName(fileName)) {
-        m_strSequenceFile = (path.substr(0, path.size() - fileName.size()) + seqfiles::SequenceNameOf(fileName)).c_str();
+        m_strSequenceFile = (path.substr(0, path.size() - fileName.size()) + seqfiles::SequenceNameOfFile(fileName)).c_str();
     } else if (o == 0) {
         // "o=" with a name that is no sequence file ("-o=BoardX", "-o=.SEQ"):
         // no other sequence may stand in for it.
         m_strNoSequenceSwitch = original;
-        m_bNoNameBeforeEnding = seqfiles::SequenceNameOf(fileName).empty() && !fileName.empty() ? 1 : 0;
+        m_bNoNameBeforeEnding = seqfiles::SequenceNameOfFile(fileName).empty() && !fileName.empty() ? 1 : 0;
     } else if (const size_t p = lower.find("p="); p != std::string::npos) {
         m_strAutoSavePath = original.substr(p + 2);
     } else if (lower.find("autostart") != std::string::npos) {

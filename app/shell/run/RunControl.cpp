@@ -120,14 +120,14 @@ bool RunControl::StartWithBarcode(CString& dutAddress, bool& addressGiven) {
     }
 
     CString name;
-    if (!SequenceNameOf((options & BARCODE_PART_SEQUENCE) ? part : code, name)) return false;
+    if (!SequenceOfBarcode((options & BARCODE_PART_SEQUENCE) ? part : code, name)) return false;
     const CString fileName = seqfiles::SequenceFileName(name.str()).c_str();
     // A file that gives no sequence must not start a run with the one loaded
     // before: the DUT would be tested by another sequence than its code says.
     return platform::SendToMainWindow(WM_TV_LOAD_SEQUENCE_FILE, reinterpret_cast<WPARAM>(&fileName), 0) != 0;
 }
 
-bool RunControl::SequenceNameOf(const CString& code, CString& name) {
+bool RunControl::SequenceOfBarcode(const CString& code, CString& name) {
     const AppSettings& settings = *m_app.m_pSettings;
     if (!(settings.m_dwBarcodeOptions & BARCODE_SEQUENCE_INI)) {
         name = code;

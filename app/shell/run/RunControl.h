@@ -40,7 +40,10 @@ private:
     // the code refused); the sequence is then left as it is.
     bool StartWithBarcode(CString& dutAddress, bool& addressGiven);
     bool StartWithShortList();
-    bool SequenceNameOf(const CString& code, CString& name);
+    // The sequence a scanned code names: the code itself, or the sequence
+    // the barcode list gives it (for a code the list does not know yet, the
+    // one the operator assigns, which the list learns).
+    bool SequenceOfBarcode(const CString& code, CString& name);
     bool LoadShortcut(const CString& entry, const CString& companion);
 
     CTelvanoApp& m_app;

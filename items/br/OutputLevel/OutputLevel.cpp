@@ -310,7 +310,7 @@ void myTestItem::OutputPowerReading(const Param& p, Meas& m, int c) {
     auto judge = [&](bool passed, uint8_t& verdict, uint8_t& executed) {
         executed = 1;
         verdict = passed ? 1 : 0;
-        ++(passed ? link.m_nPassedCount : link.m_nFailedCount);
+        CountVerdict(passed);
     };
     const double avg = m.adPowerAverage[c];
     if (IsNan(average)) {
@@ -398,7 +398,7 @@ void myTestItem::StepReading(Param& p, Meas& m, int c, bool down) {
         const bool passed = p.dLimitStepLow <= size && size <= p.dLimitStepUpp;
         m.abPowerStepPassed[k] = passed ? 1 : 0;
         m.abPowerStepExecuted[k] = 1;
-        ++(passed ? m_pLink->m_nPassedCount : m_pLink->m_nFailedCount);
+        CountVerdict(passed);
     } else {
         m.abPowerStepExecuted[k] = 0xFF;
         ++m_pLink->m_nInvalidCount;

@@ -38,7 +38,7 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
         m.adPowerStep[i] = down ? std::abs(r[i] - r[i - 1]) : r[i] - r[i - 1];
         m.abPowerStepPassed[i] = 1;
         m.abPowerStepExecuted[i] = 1;
-        ++link.m_nPassedCount;
+        CountVerdict(true);
     };
     auto walkDown = [&](int c) {
         const int first = FirstDemoReading(c);
@@ -51,7 +51,7 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
         m.adPowerMin[c] = r[i];
         m.abPowerMinPassed[c] = r[i] <= p.dLimitControlAverage ? 1 : 0;
         m.abPowerMinExecuted[c] = 1;
-        ++(m.abPowerMinPassed[c] ? link.m_nPassedCount : link.m_nFailedCount);
+        CountVerdict(m.abPowerMinPassed[c] == 1);
     };
     auto walkUp = [&](int c) {
         const int first = FirstDemoReading(c);
@@ -88,7 +88,7 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
             m.adPowerPeak[c] = m.adPowerAverage[c] + 0.1;
             m.abPowerPeakPassed[c] = 1;
             m.abPowerPeakExecuted[c] = 1;
-            ++link.m_nPassedCount;
+            CountVerdict(true);
         }
         break;
     default:

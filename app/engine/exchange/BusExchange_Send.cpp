@@ -6,15 +6,15 @@
 #include <thread>
 #include <vector>
 
+#include "app/engine/exchange/BusExchange.h"
+
 #include "app/engine/bus/BusChannels.h"
-#include "app/engine/run/BusTrace.h"
 #include "app/engine/bus/ConnectionStringIds.h"
 #include "app/engine/bus/GpibFunctions.h"
 #include "app/engine/bus/Queries.h"
-#include "app/engine/run/SequencerThread.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/exchange/BusTrace.h"
+#include "app/engine/exchange/ExchangeRun.h"
 #include "app/engine/settings/SettingsStrings.h"
-#include "kitbase/Refusal.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
@@ -67,14 +67,24 @@ void SendDemoCommand(const CString& command) {
 
 }  // namespace
 
-void SequencerThread::StopRun(UINT id, const char* argument) {
-    m_app.m_nRunStatus = RUN_STOP_REQUEST;
+BusExchange::BusExchange(ExchangeRun& run, platform::WakeEvent& wake, const StepReply& reply)
+    : m_pReceiveBuffer(reply.buffer),
+      m_nReceived(reply.received),
+      m_nIbsta(reply.ibsta),
+      m_nIbcntl(reply.ibcntl),
+      m_nIberr(reply.iberr),
+      m_dwCommError(reply.commError),
+      m_wake(wake),
+      m_srq(wake),
+      m_run(run) {}
+
+void BusExchange::StopRun(UINT id, const char* argument) {
     CString text = platform::LoadString(platform::AppInstance(), id);
     if (argument) {
         CString format = text;
         text.Format(format, argument);
     }
-    ShowRunEnded(text);
+    m_run.StopRun(text);
 }
 
 // An auxiliary instrument the station cannot reach (no auxiliary GPIB port
@@ -85,24 +95,22 @@ void SequencerThread::StopRun(UINT id, const char* argument) {
 // (without "Jump To Wrapup" it stops there, as after any refusal). Nothing
 // more of the step is sent, no reply is awaited and the item evaluates
 // nothing.
-void SequencerThread::RefuseUnreachable(const CString& text) {
-    std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
-    kitbase::RefuseRun(Link(), text);
-    TakeFailureNote();
+void BusExchange::RefuseUnreachable(const CString& text) {
+    m_run.RefuseStep(text);
     m_bSendRefused = true;
 }
 
-void SequencerThread::RefuseUnreachableDevice(UINT id, const CString& deviceName, const CString& port) {
+void BusExchange::RefuseUnreachableDevice(UINT id, const CString& deviceName, const CString& port) {
     CString text;
     text.Format(platform::LoadString(platform::AppInstance(), id), deviceName.c_str());
     RefuseUnreachable(port.IsEmpty() ? text : text + "\n" + port);
 }
 
-void SequencerThread::SendCommands() {
-    CTelvanoApp& app = m_app;
-    std::memset(app.m_pReceiveBuffer.get(), 0, m_nReceiveDirty < 0 ? RECEIVE_BUFFER_SIZE : m_nReceiveDirty);
+void BusExchange::SendCommands() {
+    const AppSettings& s = m_run.Settings();
+    std::memset(m_pReceiveBuffer, 0, m_nReceiveDirty < 0 ? RECEIVE_BUFFER_SIZE : m_nReceiveDirty);
     m_nReceiveDirty = 0;
-    app.m_nReceived = 0;
+    m_nReceived = 0;
     m_bReplyRefused = false;
     m_bSendRefused = false;
     m_bWriteFailed = false;
@@ -117,13 +125,14 @@ void SequencerThread::SendCommands() {
 
     // After a lost reply the line is brought back in step first.
     m_pSyncLine = nullptr;
-    if (!app.m_pSettings->m_bDemo && SendSyncQuery()) return;
+    if (!s.m_bDemo && SendSyncQuery()) return;
 
     // The last command sent or tried: on a GPIB channel where it lies in its
     // list, which nothing changes before the step is evaluated.
     CString copied;
     const CString* last = &copied;
-    switch (app.m_nActiveChannel) {
+    const int channel = m_run.Channel();
+    switch (channel) {
         case CHANNEL_MAIN_GPIB: last = SendMainGpib(); break;
         case CHANNEL_MAIN_RS232: SendMainSerial(&copied); break;
         case CHANNEL_AUX1_GPIB: last = SendAuxGpib(1); break;
@@ -131,23 +140,24 @@ void SequencerThread::SendCommands() {
         case CHANNEL_AUX_RS232: SendAuxSerial(&copied); break;
         default: break;
     }
-    app.m_bAnswerExpected = !m_bSendRefused && !m_bWriteFailed && AnswerExpected(last ? *last : copied) ? 1 : 0;
-    m_nRepliesAwaited = app.m_bAnswerExpected ? 1 : 0;
-    if (app.m_nActiveChannel == CHANNEL_MAIN_RS232 && !app.m_pSettings->m_bDemo && !m_bWriteFailed) {
+    bool answerExpected = !m_bSendRefused && !m_bWriteFailed && AnswerExpected(last ? *last : copied);
+    m_nRepliesAwaited = answerExpected ? 1 : 0;
+    if (channel == CHANNEL_MAIN_RS232 && !s.m_bDemo && !m_bWriteFailed) {
         // On the serial line every query of the step is answered, also one
         // ahead of a last command that asks nothing ("…;*OPC?" and then a
         // setting): its reply is read in this step. Left unread, it would
         // arrive after the next step's purge on a slow line and be taken for
         // the answer to that step's query, every reply after it one behind.
-        m_nRepliesAwaited = QueryCount(app.m_pLink->m_saTesterCommands);
-        app.m_bAnswerExpected = m_nRepliesAwaited > 0 ? 1 : 0;
+        m_nRepliesAwaited = QueryCount(m_run.Link().m_saTesterCommands);
+        answerExpected = m_nRepliesAwaited > 0;
     }
+    m_run.SetAnswerExpected(answerExpected);
 }
 
-bool SequencerThread::AnswerExpected(const CString& last) {
-    if (m_app.m_nActiveChannel == CHANNEL_AUX_RS232)
-        return AuxSerialReplyAwaited(last, m_app.m_pSettings->m_AuxSerial.m_nTermination,
-                                     m_app.m_pLink->m_dwAuxSerialMode);
+bool BusExchange::AnswerExpected(const CString& last) {
+    if (m_run.Channel() == CHANNEL_AUX_RS232)
+        return AuxSerialReplyAwaited(last, m_run.Settings().m_AuxSerial.m_nTermination,
+                                     m_run.Link().m_dwAuxSerialMode);
     return IsQuery(last);
 }
 
@@ -155,9 +165,9 @@ bool SequencerThread::AnswerExpected(const CString& last) {
 // commands of a sweep's steps are longer than a string keeps in place. The
 // list is walked, not indexed, and whether the trace is written is asked
 // once a step: nothing opens or closes the trace while a step is sent.
-const CString* SequencerThread::SendMainGpib() {
-    SubModuleLink& link = *m_app.m_pLink;
-    AppSettings& s = *m_app.m_pSettings;
+const CString* BusExchange::SendMainGpib() {
+    SubModuleLink& link = m_run.Link();
+    AppSettings& s = m_run.Settings();
     const bool traced = Traced();
     const CString* last = nullptr;
     int i = 0;
@@ -179,7 +189,7 @@ const CString* SequencerThread::SendMainGpib() {
     return last;
 }
 
-bool SequencerThread::WriteGpib(int32_t device, const CString& command) {
+bool BusExchange::WriteGpib(int32_t device, const CString& command) {
     m_nWriteError = 0;
     if (!g_Gpib.Usable()) return false;
     g_Gpib.ibwrt(device, command.c_str(), command.GetLength());
@@ -194,9 +204,9 @@ bool SequencerThread::WriteGpib(int32_t device, const CString& command) {
     return true;
 }
 
-const CString* SequencerThread::SendAuxGpib(int which) {
-    SubModuleLink& link = *m_app.m_pLink;
-    AppSettings& s = *m_app.m_pSettings;
+const CString* BusExchange::SendAuxGpib(int which) {
+    SubModuleLink& link = m_run.Link();
+    AppSettings& s = m_run.Settings();
     const CStringArray& commands = which == 1 ? link.m_saAux1Commands : link.m_saAux2Commands;
     int& sendIndex = which == 1 ? link.m_nAux1SendIndex : link.m_nAux2SendIndex;
     int& bytesSent = which == 1 ? link.m_nAux1BytesSent : link.m_nAux2BytesSent;
@@ -218,7 +228,7 @@ const CString* SequencerThread::SendAuxGpib(int which) {
         }
         device = port;
         if (!s.m_GpibDevice[port].m_bEnable) {
-            RefuseUnreachableDevice(IDS_AUX_DEVICE_DISABLED, deviceName, m_app.AuxGpibPortOff(port).c_str());
+            RefuseUnreachableDevice(IDS_AUX_DEVICE_DISABLED, deviceName, m_run.AuxGpibPortOff(port).c_str());
             break;
         }
         if (s.m_bDemo) {
@@ -228,30 +238,30 @@ const CString* SequencerThread::SendAuxGpib(int which) {
         if (!WriteGpib(s.m_GpibDevice[port].m_nDevice, command)) {
             RefuseUnreachable(platform::LoadString(platform::AppInstance(),
                                                    which == 1 ? IDS_GPIB_WRITE_AUX1 : IDS_GPIB_WRITE_AUX2) +
-                              "\n" + CString(m_app.GpibDeviceFailure(port, m_nWriteError)));
+                              "\n" + CString(m_run.GpibDeviceFailure(port, m_nWriteError)));
             break;
         }
     }
     return last;
 }
 
-int SequencerThread::AuxGpibPort(const CString& deviceName) const {
-    const AppSettings& s = *m_app.m_pSettings;
+int BusExchange::AuxGpibPort(const CString& deviceName) const {
+    const AppSettings& s = m_run.Settings();
     for (int n = 1; n < kGpibDeviceCount; ++n)
         if (deviceName.CompareNoCase(s.m_GpibDevice[n].m_szName) == 0) return n;
     return 0;
 }
 
-void SequencerThread::PrepareSerialWrite(SerialPortConfig& port, int* bytesSent, bool purgeReceived) {
+void BusExchange::PrepareSerialWrite(SerialPortConfig& port, int* bytesSent, bool purgeReceived) {
     *bytesSent = 0;
     if (port.m_hPort) {
         port.m_hPort->Purge(platform::PURGE_TXCLEAR);
         if (purgeReceived) port.m_hPort->Purge(platform::PURGE_RXCLEAR);
     }
-    m_app.m_nReceived = 0;
+    m_nReceived = 0;
 }
 
-void SequencerThread::WriteNotified(SerialPortConfig& port, const std::string& bytes, int* bytesSent) {
+void BusExchange::WriteNotified(SerialPortConfig& port, const std::string& bytes, int* bytesSent) {
     platform::SerialPort* p = port.m_hPort;
     if (!p) return;
     // The reply notification counts from here: the event character, or a
@@ -262,10 +272,10 @@ void SequencerThread::WriteNotified(SerialPortConfig& port, const std::string& b
     *bytesSent = static_cast<int>(written);
 }
 
-bool SequencerThread::WritePlain(SerialPortConfig& port, const BYTE* bytes, size_t count, int* bytesSent) {
+bool BusExchange::WritePlain(SerialPortConfig& port, const BYTE* bytes, size_t count, int* bytesSent) {
     platform::SerialPort* p = port.m_hPort;
     if (!p) return true;
-    AppSettings& s = *m_app.m_pSettings;
+    const AppSettings& s = m_run.Settings();
     DWORD written = 0;
     if (!(s.m_dwOptions & OPT_AUX_BYTE_DELAY)) {
         p->Write(bytes, static_cast<DWORD>(count), &written, p->WriteTimeoutFor(static_cast<DWORD>(count)));
@@ -275,13 +285,13 @@ bool SequencerThread::WritePlain(SerialPortConfig& port, const BYTE* bytes, size
     for (size_t i = 0; i < count; ++i) {
         if (p->Write(bytes + i, 1, &written, p->WriteTimeoutFor(1))) ++*bytesSent;
         ByteDelay();
-        if (m_app.m_nRunStatus == RUN_STOP_REQUEST) return false;
+        if (m_run.StopRequested()) return false;
     }
     return true;
 }
 
-void SequencerThread::ByteDelay() {
-    const DWORD delay = static_cast<DWORD>(std::max<int32_t>(m_app.m_pSettings->m_nAuxTransmitByteDelay, 0));
+void BusExchange::ByteDelay() {
+    const DWORD delay = static_cast<DWORD>(std::max<int32_t>(m_run.Settings().m_nAuxTransmitByteDelay, 0));
     auto now = [this] { return m_bPerfCounter ? GetMillisecondCounter() : platform::GetTickCount(); };
     const DWORD start = now();
     // The wall clock bounds the wait as well, so a clock that stands still
@@ -292,9 +302,9 @@ void SequencerThread::ByteDelay() {
 }
 
 // As on the GPIB bus, the last command is copied out once, after the loop.
-void SequencerThread::SendMainSerial(CString* last) {
-    SubModuleLink& link = *m_app.m_pLink;
-    AppSettings& s = *m_app.m_pSettings;
+void BusExchange::SendMainSerial(CString* last) {
+    SubModuleLink& link = m_run.Link();
+    AppSettings& s = m_run.Settings();
     const CStringArray& commands = link.m_saTesterCommands;
     for (int i = 0; i < commands.GetSize(); ++i) {
         const CString& command = commands[i];
@@ -312,15 +322,15 @@ void SequencerThread::SendMainSerial(CString* last) {
     if (!commands.IsEmpty()) *last = commands[commands.GetSize() - 1];
 }
 
-const std::string& SequencerThread::SerialLine(const CString& command, int termination, bool auxiliary) {
+const std::string& BusExchange::SerialLine(const CString& command, int termination, bool auxiliary) {
     m_serialLine.assign(command.str());
     m_serialLine.append(CommandEnd(termination, auxiliary));
     return m_serialLine;
 }
 
-void SequencerThread::SendAuxSerial(CString* last) {
-    SubModuleLink& link = *m_app.m_pLink;
-    AppSettings& s = *m_app.m_pSettings;
+void BusExchange::SendAuxSerial(CString* last) {
+    SubModuleLink& link = m_run.Link();
+    AppSettings& s = m_run.Settings();
     SerialPortConfig& aux = s.m_AuxSerial;
     if (!s.m_bDemo && !aux.m_hPort) {
         // The port is switched off, or opened on first use and does not open.
@@ -335,9 +345,9 @@ void SequencerThread::SendAuxSerial(CString* last) {
             return;
         }
         const bool opened = (s.m_dwOptions & OPT_AUX_OPEN_ON_USE) &&
-                            ((s.m_dwOptions & OPT_AUX_SEARCH) ? m_app.SearchAuxSerialPort() : m_app.OpenSerialPort(&aux));
+                            ((s.m_dwOptions & OPT_AUX_SEARCH) ? m_run.SearchAuxSerialPort() : m_run.OpenSerialPort(&aux));
         if (!opened) {
-            RefuseUnreachable(m_app.AuxSerialOpenMessage().c_str());
+            RefuseUnreachable(m_run.AuxSerialOpenMessage().c_str());
             return;
         }
     }

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "app/engine/exchange/BusExchange.h"
+
 #include "app/engine/bus/BusChannels.h"
-#include "app/engine/run/BusTrace.h"
 #include "app/engine/bus/ConnectionStringIds.h"
 #include "app/engine/bus/GpibFunctions.h"
-#include "app/engine/run/SequencerThread.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/exchange/BusTrace.h"
+#include "app/engine/exchange/ExchangeRun.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/clock.h"
 #include "platform/debugout.h"
@@ -39,11 +40,11 @@ bool CharacterMode(int termination) { return termination != TERMINATION_MODEM &&
 
 }  // namespace
 
-bool SequencerThread::IsModemReplyComplete() {
+bool BusExchange::IsModemReplyComplete() {
     // Asked after every byte, so a reply end can only be completed by the
     // newest one: looking at the tail is enough.
-    const size_t received = static_cast<size_t>(m_app.m_nReceived);
-    const BYTE* buffer = m_app.m_pReceiveBuffer.get();
+    const size_t received = static_cast<size_t>(m_nReceived);
+    const BYTE* buffer = m_pReceiveBuffer;
     for (const char* end : kModemReplyEnds) {
         const size_t length = std::strlen(end);
         if (received >= length && std::memcmp(buffer + received - length, end, length) == 0) return true;
@@ -51,9 +52,9 @@ bool SequencerThread::IsModemReplyComplete() {
     return false;
 }
 
-bool SequencerThread::IsHciPacketComplete() {
-    const BYTE* b = m_app.m_pReceiveBuffer.get();
-    const int received = m_app.m_nReceived;
+bool BusExchange::IsHciPacketComplete() {
+    const BYTE* b = m_pReceiveBuffer;
+    const int received = m_nReceived;
     if (received <= 4) return false;
     switch (b[0]) {
         case 1: return received == 4 + b[3];               // command
@@ -62,25 +63,36 @@ bool SequencerThread::IsHciPacketComplete() {
         case 4: return received == 3 + b[2];               // event
         default:
             // No packet indicator: start over at the beginning of the buffer.
-            m_app.m_nReceived = 0;
+            m_nReceived = 0;
             return false;
     }
 }
 
-void SequencerThread::RefuseReply() {
+void BusExchange::RefuseReply() {
     m_bReplyRefused = true;
     StopRun(IDS_REPLY_TOO_LONG);
 }
 
-void SequencerThread::ArmReceive() {
-    AppSettings& s = *m_app.m_pSettings;
+void BusExchange::BeginReplyWait() {
+    m_bFirstPoll = true;
+    m_dwPollPaceMs = kFirstPollPaceMs;
+}
+
+bool BusExchange::TakeFirstPoll() {
+    const bool first = m_bFirstPoll;
+    m_bFirstPoll = false;
+    return first;
+}
+
+void BusExchange::ArmReceive() {
+    AppSettings& s = m_run.Settings();
     if (s.m_bDemo) return;
     // The notification was asked for when the command was written; arming
     // fails only when the port is not there or has failed.
     auto armed = [](const SerialPortConfig& port) { return port.m_hPort && !port.m_hPort->Failed(); };
     m_bStatusPollDue = false;
     m_nAwaitedGpibDevice = -1;
-    switch (m_app.m_nActiveChannel) {
+    switch (m_run.Channel()) {
         case CHANNEL_MAIN_GPIB:
         case CHANNEL_AUX1_GPIB:
         case CHANNEL_AUX2_GPIB:
@@ -110,31 +122,31 @@ void SequencerThread::ArmReceive() {
     }
 }
 
-int32_t SequencerThread::AwaitedGpibDevice() const {
-    const AppSettings& s = *m_app.m_pSettings;
-    switch (m_app.m_nActiveChannel) {
+int32_t BusExchange::AwaitedGpibDevice() const {
+    const AppSettings& s = m_run.Settings();
+    switch (m_run.Channel()) {
         case CHANNEL_MAIN_GPIB:
             // Without polling the read waits inside the driver.
             return s.m_bIeee488UsePolling ? s.m_GpibDevice[0].m_nDevice : -1;
         case CHANNEL_AUX1_GPIB:
         case CHANNEL_AUX2_GPIB: {
-            const int port = m_app.m_nActiveChannel == CHANNEL_AUX1_GPIB ? s.m_nAux1Device : s.m_nAux2Device;
+            const int port = m_run.Channel() == CHANNEL_AUX1_GPIB ? s.m_nAux1Device : s.m_nAux2Device;
             return port >= 1 && port < kGpibDeviceCount ? s.m_GpibDevice[port].m_nDevice : -1;
         }
         default: return -1;
     }
 }
 
-bool SequencerThread::PollReply(bool firstPoll) {
-    AppSettings& s = *m_app.m_pSettings;
+bool BusExchange::PollReply(bool firstPoll) {
+    AppSettings& s = m_run.Settings();
     if (s.m_bDemo) return true;
-    switch (m_app.m_nActiveChannel) {
+    switch (m_run.Channel()) {
         case CHANNEL_MAIN_GPIB:
             if (!s.m_bIeee488UsePolling) return true;  // the read waits inside the driver
             return PollGpib(s.m_GpibDevice[0].m_nDevice);
         case CHANNEL_AUX1_GPIB:
         case CHANNEL_AUX2_GPIB: {
-            const int port = m_app.m_nActiveChannel == CHANNEL_AUX1_GPIB ? s.m_nAux1Device : s.m_nAux2Device;
+            const int port = m_run.Channel() == CHANNEL_AUX1_GPIB ? s.m_nAux1Device : s.m_nAux2Device;
             if (port < 1 || port >= kGpibDeviceCount) return false;
             return PollGpib(s.m_GpibDevice[port].m_nDevice);
         }
@@ -149,11 +161,11 @@ bool SequencerThread::PollReply(bool firstPoll) {
     }
 }
 
-void SequencerThread::WaitForReply(DWORD ms) {
-    AppSettings& s = *m_app.m_pSettings;
-    platform::WakeEvent& wake = m_app.m_nRunStatus.Wake();
+void BusExchange::WaitForReply(DWORD ms) {
+    AppSettings& s = m_run.Settings();
+    platform::WakeEvent& wake = m_wake;
     platform::SerialPort* port = nullptr;
-    switch (m_app.m_nActiveChannel) {
+    switch (m_run.Channel()) {
         case CHANNEL_MAIN_GPIB:
         case CHANNEL_AUX1_GPIB:
         case CHANNEL_AUX2_GPIB:
@@ -186,7 +198,7 @@ void SequencerThread::WaitForReply(DWORD ms) {
         wake.Wait(ms);
 }
 
-bool SequencerThread::PollGpib(int32_t device) {
+bool BusExchange::PollGpib(int32_t device) {
     if (!g_Gpib.Usable()) return false;
     // A device that requests service for its messages is asked for its
     // status only once it has: the poll its request triggers.
@@ -209,7 +221,7 @@ bool SequencerThread::PollGpib(int32_t device) {
 // the queue rather than taken from the notification alone: replies to
 // several queries may come in one piece, and a line end left of an earlier
 // reply ends none.
-bool SequencerThread::PollNotified(SerialPortConfig& port, bool firstPoll) {
+bool BusExchange::PollNotified(SerialPortConfig& port, bool firstPoll) {
     platform::SerialPort* p = port.m_hPort;
     if (!p) return false;
     // A line that is gone is read at once (the read reports it); a reply the
@@ -227,7 +239,7 @@ bool SequencerThread::PollNotified(SerialPortConfig& port, bool firstPoll) {
     return false;
 }
 
-DWORD SequencerThread::QueuedReplyLength(platform::SerialPort& port, DWORD* leading) {
+DWORD BusExchange::QueuedReplyLength(platform::SerialPort& port, DWORD* leading) {
     if (leading) *leading = 0;
     const int end = port.EventChar();
     if (end < 0) return 0;
@@ -239,7 +251,7 @@ DWORD SequencerThread::QueuedReplyLength(platform::SerialPort& port, DWORD* lead
     const std::deque<BYTE>& queued = port.Queued();
     size_t first = 0;
     // Bytes already taken belong to this reply: its line ends are its end.
-    if (m_app.m_nReceived == 0)
+    if (m_nReceived == 0)
         while (first < queued.size() && (queued[first] == '\r' || queued[first] == '\n')) ++first;
     for (size_t i = first; i < queued.size(); ++i) {
         if (queued[i] != static_cast<BYTE>(end)) continue;
@@ -249,49 +261,49 @@ DWORD SequencerThread::QueuedReplyLength(platform::SerialPort& port, DWORD* lead
     return 0;
 }
 
-bool SequencerThread::PollByteWise(SerialPortConfig& port, bool hci) {
+bool BusExchange::PollByteWise(SerialPortConfig& port, bool hci) {
     platform::SerialPort* p = port.m_hPort;
     if (!p) return false;
-    BYTE* buffer = m_app.m_pReceiveBuffer.get();
+    BYTE* buffer = m_pReceiveBuffer;
     // One pass takes at most a queue's worth of bytes, so a device that
     // never stops sending cannot keep the sequencer from its timeout test.
     for (int taken = 0; taken < kBytesPerPass; ++taken) {
         BYTE byte = 0;
         DWORD got = 0;
         if (!p->Read(&byte, 1, &got) || got == 0) return false;
-        if (m_app.m_nReceived >= MAX_REPLY_BYTES) {
+        if (m_nReceived >= MAX_REPLY_BYTES) {
             p->Purge(platform::PURGE_RXCLEAR);
             RefuseReply();
             return true;
         }
-        buffer[m_app.m_nReceived++] = byte;
-        NoteReceived(m_app.m_nReceived);
+        buffer[m_nReceived++] = byte;
+        NoteReceived(m_nReceived);
         if (hci ? IsHciPacketComplete() : IsModemReplyComplete()) return true;
     }
     return false;
 }
 
-bool SequencerThread::TakeQueued(platform::SerialPort& port, DWORD count) {
-    if (count > static_cast<DWORD>(MAX_REPLY_BYTES - m_app.m_nReceived)) {
+bool BusExchange::TakeQueued(platform::SerialPort& port, DWORD count) {
+    if (count > static_cast<DWORD>(MAX_REPLY_BYTES - m_nReceived)) {
         port.Purge(platform::PURGE_RXCLEAR);
         RefuseReply();
         return false;
     }
     DWORD got = 0;
-    port.ReadAvailable(m_app.m_pReceiveBuffer.get() + m_app.m_nReceived, count, &got);
-    m_app.m_nReceived += static_cast<int>(got);
-    NoteReceived(m_app.m_nReceived);
+    port.ReadAvailable(m_pReceiveBuffer + m_nReceived, count, &got);
+    m_nReceived += static_cast<int>(got);
+    NoteReceived(m_nReceived);
     return true;
 }
 
-void SequencerThread::ReadReply() {
-    AppSettings& s = *m_app.m_pSettings;
+void BusExchange::ReadReply() {
+    AppSettings& s = m_run.Settings();
     if (s.m_bDemo || m_bReplyRefused) return;
-    switch (m_app.m_nActiveChannel) {
+    switch (m_run.Channel()) {
         case CHANNEL_MAIN_GPIB: ReadGpib(s.m_GpibDevice[0].m_nDevice); break;
         case CHANNEL_AUX1_GPIB:
         case CHANNEL_AUX2_GPIB: {
-            const int port = m_app.m_nActiveChannel == CHANNEL_AUX1_GPIB ? s.m_nAux1Device : s.m_nAux2Device;
+            const int port = m_run.Channel() == CHANNEL_AUX1_GPIB ? s.m_nAux1Device : s.m_nAux2Device;
             ReadGpib(port >= 1 && port < kGpibDeviceCount ? s.m_GpibDevice[port].m_nDevice : -1);
             break;
         }
@@ -307,39 +319,39 @@ void SequencerThread::ReadReply() {
                 // The bytes are in the buffer already.
                 port->ClearError(&m_dwErrors, &m_ComStat);
                 port->Purge(platform::PURGE_RXCLEAR);
-                m_app.m_dwCommError = 0;
+                m_dwCommError = 0;
             }
             break;
         default: break;
     }
 }
 
-void SequencerThread::ReadGpib(int32_t device) {
-    BYTE* buffer = m_app.m_pReceiveBuffer.get();
+void BusExchange::ReadGpib(int32_t device) {
+    BYTE* buffer = m_pReceiveBuffer;
     if (!g_Gpib.Usable() || device < 0) {
-        m_app.m_nIbsta = GPIB_STATUS_ERROR;
-        m_app.m_nIbcntl = 0;
+        m_nIbsta = GPIB_STATUS_ERROR;
+        m_nIbcntl = 0;
         buffer[0] = 0;
         return;
     }
     g_Gpib.ibrd(device, buffer, MAX_REPLY_BYTES);
-    m_app.m_nIbcntl = g_Gpib.ThreadIbcntl();
-    m_app.m_nIberr = g_Gpib.ThreadIberr();
-    m_app.m_nIbsta = g_Gpib.ThreadIbsta();
-    if (m_app.m_nIbcntl < 0 || m_app.m_nIbcntl > MAX_REPLY_BYTES) {
+    m_nIbcntl = g_Gpib.ThreadIbcntl();
+    m_nIberr = g_Gpib.ThreadIberr();
+    m_nIbsta = g_Gpib.ThreadIbsta();
+    if (m_nIbcntl < 0 || m_nIbcntl > MAX_REPLY_BYTES) {
         // A count the driver cannot have read: it may have written anywhere.
-        m_app.m_nIbcntl = 0;
+        m_nIbcntl = 0;
         m_nReceiveDirty = -1;
     }
-    NoteReceived(static_cast<int32_t>(m_app.m_nIbcntl));
-    buffer[m_app.m_nIbcntl] = 0;
+    NoteReceived(static_cast<int32_t>(m_nIbcntl));
+    buffer[m_nIbcntl] = 0;
     // A full buffer without the end of the message: the device has more.
-    if (!(m_app.m_nIbsta & GPIB_STATUS_ERROR) && m_app.m_nIbcntl == MAX_REPLY_BYTES &&
-        !(m_app.m_nIbsta & GPIB_STATUS_END))
+    if (!(m_nIbsta & GPIB_STATUS_ERROR) && m_nIbcntl == MAX_REPLY_BYTES &&
+        !(m_nIbsta & GPIB_STATUS_END))
         RefuseReply();
 }
 
-void SequencerThread::ReadNotified(SerialPortConfig& port, bool auxiliary, bool oneReply) {
+void BusExchange::ReadNotified(SerialPortConfig& port, bool auxiliary, bool oneReply) {
     platform::SerialPort* p = port.m_hPort;
     bool ok = p && !p->Failed();
     if (auxiliary) {
@@ -355,19 +367,19 @@ void SequencerThread::ReadNotified(SerialPortConfig& port, bool auxiliary, bool 
         for (DWORD left = leading, got = 0; left > 0; left -= got)
             if (!p->ReadAvailable(skipped, std::min<DWORD>(left, sizeof skipped), &got) || got == 0) break;
         if (!TakeQueued(*p, length - leading)) return;
-        m_app.m_dwCommError = 0;
+        m_dwCommError = 0;
     } else if (ok) {
         if (!TakeQueued(*p, m_ComStat.inQueue)) return;
         // What came after the reply is dropped by the purge before the
         // port's next command, which comes before anything reads the port
         // again (or the port is closed): a purge here as well would drop
         // nothing that one does not, and cost a call of the system.
-        m_app.m_dwCommError = 0;
+        m_dwCommError = 0;
     } else {
-        m_app.m_dwCommError = COMM_READ_FAILED;
+        m_dwCommError = COMM_READ_FAILED;
     }
-    BYTE* buffer = m_app.m_pReceiveBuffer.get();
-    int& received = m_app.m_nReceived;
+    BYTE* buffer = m_pReceiveBuffer;
+    int& received = m_nReceived;
     buffer[received] = 0;
     if (received > 0 && buffer[received - 1] == '\n') buffer[--received] = 0;
     if (received > 0 && buffer[received - 1] == '\r') buffer[--received] = 0;
@@ -375,11 +387,11 @@ void SequencerThread::ReadNotified(SerialPortConfig& port, bool auxiliary, bool 
 
 // The bus trace holds only its own lines, so that every line of it can be
 // read by its format; a note goes to the debug output alone.
-void SequencerThread::DebugNote(const char* text) {
+void BusExchange::DebugNote(const char* text) {
     platform::OutputDebugString((std::string(text) + "\n").c_str());
 }
 
-void SequencerThread::StampReceive() {
+void BusExchange::StampReceive() {
     m_bReceiveCounterValid = false;
     if (!m_bPerfCounter || !Traced()) return;
     bool counter = platform::QueryPerformanceCounter(&m_liReceiveCounter);
@@ -388,24 +400,24 @@ void SequencerThread::StampReceive() {
         counter && frequency && m_liReceiveFrequency != 0 && m_liReceiveFrequency == m_liSendFrequency;
 }
 
-void SequencerThread::LogAnswer() {
+void BusExchange::LogAnswer() {
     if (m_bReplyRefused) return;
     StampReceive();
     // The trace's copy of a reply is made only while the trace is written:
     // a sweep logs tens of thousands of replies, microseconds apart.
     const bool traced = Traced();
 
-    SubModuleLink& link = *m_app.m_pLink;
-    BYTE* buffer = m_app.m_pReceiveBuffer.get();
+    SubModuleLink& link = m_run.Link();
+    BYTE* buffer = m_pReceiveBuffer;
     const char* text = reinterpret_cast<const char*>(buffer);
-    switch (m_app.m_nActiveChannel) {
+    switch (m_run.Channel()) {
         case CHANNEL_MAIN_GPIB: {
-            if (m_app.m_nIbsta & GPIB_STATUS_ERROR) {
+            if (m_nIbsta & GPIB_STATUS_ERROR) {
                 ReadFailed();
                 return;
             }
             if (traced) TraceReceive(bustrace::WithoutLineEnd(text), "");
-            const int count = m_app.m_nIbcntl;
+            const int count = m_nIbcntl;
             link.m_nTesterReplyLength = count;
             if (count > 1 && (buffer[count - 1] == 0x0A || buffer[count - 1] == 0x0C)) {
                 buffer[count - 1] = 0;
@@ -416,12 +428,12 @@ void SequencerThread::LogAnswer() {
             break;
         }
         case CHANNEL_MAIN_RS232: {
-            if (m_app.m_dwCommError & COMM_READ_FAILED) {
+            if (m_dwCommError & COMM_READ_FAILED) {
                 ReadFailed();
                 return;
             }
             if (traced) TraceReceive(text, "");
-            const int received = m_app.m_nReceived;
+            const int received = m_nReceived;
             // A leading control character (a line end left over from an
             // earlier reply) is not part of the reply.
             if (received > 0 && static_cast<signed char>(buffer[0]) < 32) {
@@ -436,8 +448,8 @@ void SequencerThread::LogAnswer() {
         }
         case CHANNEL_AUX1_GPIB:
         case CHANNEL_AUX2_GPIB: {
-            const bool first = m_app.m_nActiveChannel == CHANNEL_AUX1_GPIB;
-            if (m_app.m_nIbsta & GPIB_STATUS_ERROR) {
+            const bool first = m_run.Channel() == CHANNEL_AUX1_GPIB;
+            if (m_nIbsta & GPIB_STATUS_ERROR) {
                 ReadFailed();
                 return;
             }
@@ -449,7 +461,7 @@ void SequencerThread::LogAnswer() {
             break;
         }
         case CHANNEL_AUX_RS232: {
-            if (m_app.m_dwCommError & COMM_READ_FAILED) {
+            if (m_dwCommError & COMM_READ_FAILED) {
                 ReadFailed();
                 return;
             }
@@ -457,7 +469,7 @@ void SequencerThread::LogAnswer() {
             std::string reply;
             if (binary) {
                 static const char kHex[] = "0123456789ABCDEF";
-                for (int i = 0; i < m_app.m_nReceived; ++i) {
+                for (int i = 0; i < m_nReceived; ++i) {
                     reply += kHex[buffer[i] >> 4];
                     reply += kHex[buffer[i] & 0xF];
                 }
@@ -473,19 +485,18 @@ void SequencerThread::LogAnswer() {
     }
 }
 
-bool SequencerThread::NextReplyAwaited() {
-    if (m_nRepliesAwaited <= 1 || m_bReplyRefused || (m_app.m_dwCommError & COMM_READ_FAILED)) return false;
-    const int status = m_app.m_nRunStatus;
-    if (status == RUN_STOP_REQUEST || status == RUN_IDLE) return false;
+bool BusExchange::NextReplyAwaited() {
+    if (m_nRepliesAwaited <= 1 || m_bReplyRefused || (m_dwCommError & COMM_READ_FAILED)) return false;
+    if (m_run.Ending()) return false;
     --m_nRepliesAwaited;
-    std::memset(m_app.m_pReceiveBuffer.get(), 0, static_cast<size_t>(m_app.m_nReceived) + 1);
-    m_app.m_nReceived = 0;
+    std::memset(m_pReceiveBuffer, 0, static_cast<size_t>(m_nReceived) + 1);
+    m_nReceived = 0;
     return true;
 }
 
 // A port that is there but has failed is a line the device has closed: the
 // reply is lost. One that was never opened cannot be read at all.
-void SequencerThread::ArmFailed(UINT readErrorId) {
+void BusExchange::ArmFailed(UINT readErrorId) {
     if (LineGone())
         LoseReply(ReplyLoss::LineClosed);
     else

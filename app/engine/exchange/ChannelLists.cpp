@@ -1,4 +1,4 @@
-#include "app/engine/run/ChannelLists.h"
+#include "app/engine/exchange/ChannelLists.h"
 
 #include "kitbase/SubModuleLink.h"
 

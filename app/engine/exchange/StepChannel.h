@@ -2,7 +2,7 @@
 // back: the tester is on GPIB or on its serial line, as the station has it.
 #pragma once
 
-#include "app/engine/run/RunStatus.h"
+#include "app/engine/bus/BusChannels.h"
 #include "kitbase/StepDevice.h"
 
 inline int ChannelOf(kitbase::StepDevice device, bool testerOnGpib) {

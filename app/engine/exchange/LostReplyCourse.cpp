@@ -1,6 +1,6 @@
-#include "app/engine/run/LostReplyCourse.h"
+#include "app/engine/exchange/LostReplyCourse.h"
 
-#include "app/engine/run/ChannelLists.h"
+#include "app/engine/exchange/ChannelLists.h"
 #include "kitbase/SubModuleLink.h"
 
 LostReplyCourse LostReplyCourseFor(bool jumpToWrapup, bool inEndItem, bool lostBefore, WalkEnd walk) {

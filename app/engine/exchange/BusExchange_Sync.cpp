@@ -11,18 +11,18 @@
 #include "app/engine/bus/ConnectionStringIds.h"
 #include "app/engine/bus/LineSync.h"
 #include "app/engine/bus/Queries.h"
-#include "app/engine/run/BusTrace.h"
-#include "app/engine/run/SequencerThread.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/exchange/BusExchange.h"
+#include "app/engine/exchange/BusTrace.h"
+#include "app/engine/exchange/ExchangeRun.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/strtable.h"
 
-LineSync* SequencerThread::LineOf(int channel) const {
-    const AppSettings& s = *m_app.m_pSettings;
-    auto gpib = [&](int port) { return port >= 1 && port < kGpibDeviceCount ? &m_app.m_LineSync[port] : nullptr; };
+LineSync* BusExchange::LineOf(int channel) const {
+    const AppSettings& s = m_run.Settings();
+    auto gpib = [&](int port) { return port >= 1 && port < kGpibDeviceCount ? &m_run.Line(port) : nullptr; };
     switch (channel) {
-        case CHANNEL_MAIN_GPIB: return &m_app.m_LineSync[0];
-        case CHANNEL_MAIN_RS232: return &m_app.m_LineSync[CTelvanoApp::kMestorSerialLine];
+        case CHANNEL_MAIN_GPIB: return &m_run.Line(0);
+        case CHANNEL_MAIN_RS232: return &m_run.Line(kMestorSerialLine);
         case CHANNEL_AUX1_GPIB: return gpib(s.m_nAux1Device);
         case CHANNEL_AUX2_GPIB: return gpib(s.m_nAux2Device);
         default: return nullptr;
@@ -32,10 +32,10 @@ LineSync* SequencerThread::LineOf(int channel) const {
 // The Mestor's sync query carries the state prefix of every command to it.
 // An auxiliary device is asked only at the port its name gives, switched
 // on: for any other the step's sending refuses the item as it is.
-bool SequencerThread::SendSyncQuery() {
-    AppSettings& s = *m_app.m_pSettings;
-    SubModuleLink& link = *m_app.m_pLink;
-    const int channel = m_app.m_nActiveChannel;
+bool BusExchange::SendSyncQuery() {
+    AppSettings& s = m_run.Settings();
+    SubModuleLink& link = m_run.Link();
+    const int channel = m_run.Channel();
     const bool aux1 = channel == CHANNEL_AUX1_GPIB;
     if (aux1 || channel == CHANNEL_AUX2_GPIB) {
         const int port = AuxGpibPort(aux1 ? link.m_strAux1Device : link.m_strAux2Device);
@@ -68,60 +68,57 @@ bool SequencerThread::SendSyncQuery() {
             if (!WriteGpib(s.m_GpibDevice[port].m_nDevice, m_strSyncQuery))
                 RefuseUnreachable(platform::LoadString(platform::AppInstance(),
                                                        aux1 ? connstr::IDS_GPIB_WRITE_AUX1 : connstr::IDS_GPIB_WRITE_AUX2) +
-                                  "\n" + CString(m_app.GpibDeviceFailure(port, m_nWriteError)));
+                                  "\n" + CString(m_run.GpibDeviceFailure(port, m_nWriteError)));
             break;
         }
     }
-    m_app.m_bAnswerExpected = !m_bWriteFailed && !m_bSendRefused ? 1 : 0;
-    m_nRepliesAwaited = m_app.m_bAnswerExpected;
+    const bool answerExpected = !m_bWriteFailed && !m_bSendRefused;
+    m_run.SetAnswerExpected(answerExpected);
+    m_nRepliesAwaited = answerExpected ? 1 : 0;
     // A sync query not sent leaves nothing to wait for; the line stays out of step.
     if (m_bSendRefused) m_pSyncLine = nullptr;
     return true;
 }
 
-void SequencerThread::TakeSyncReply() {
+SyncReply BusExchange::TakeSyncReply() {
     if (m_bReplyRefused) {
         // A reply too long for the buffer has stopped the run; the rest of
         // it and the sync answer behind it are still owed.
         LeaveLineOutOfStep(true);
-        m_app.m_nEngineState = SEQ_PREPARE_SEND;
-        return;
+        return SyncReply::Stopped;
     }
-    const int channel = m_app.m_nActiveChannel;
+    const int channel = m_run.Channel();
     const bool serial = channel == CHANNEL_MAIN_RS232;
-    if (serial ? (m_app.m_dwCommError & COMM_READ_FAILED) != 0 : (m_app.m_nIbsta & GPIB_STATUS_ERROR) != 0) {
+    if (serial ? (m_dwCommError & COMM_READ_FAILED) != 0 : (m_nIbsta & GPIB_STATUS_ERROR) != 0) {
         ReadFailed();
-        return;
+        return SyncReply::Lost;
     }
     StampReceive();
-    const char* text = reinterpret_cast<const char*>(m_app.m_pReceiveBuffer.get());
+    const char* text = reinterpret_cast<const char*>(m_pReceiveBuffer);
     // As a logged reply: without a control character left of an earlier
     // reply on the serial line, without its line end on GPIB.
     const std::string reply =
-        serial ? std::string(m_app.m_nReceived > 0 && static_cast<signed char>(text[0]) < 32 ? text + 1 : text)
+        serial ? std::string(m_nReceived > 0 && static_cast<signed char>(text[0]) < 32 ? text + 1 : text)
                : bustrace::WithoutLineEnd(text);
     if (!m_pSyncLine->Take(CString(reply))) {
         TraceReceive(reply, bustrace::DROPPED_PREFIX);
         // The next reply, within what is left of the time-out that began
-        // with the sync query.
-        std::memset(m_app.m_pReceiveBuffer.get(), 0, static_cast<size_t>(m_app.m_nReceived) + 1);
-        m_app.m_nReceived = 0;
-        m_bFirstPoll = true;
-        m_dwPollPaceMs = kFirstPollPaceMs;
-        m_app.m_nEngineState = SEQ_POLL;
-        ArmReceive();
-        return;
+        // with the sync query; the loop arms its receive.
+        std::memset(m_pReceiveBuffer, 0, static_cast<size_t>(m_nReceived) + 1);
+        m_nReceived = 0;
+        BeginReplyWait();
+        return SyncReply::Dropped;
     }
     TraceReceive(reply, "");
     SendCommands();
     if (m_bWriteFailed) {
         LoseReply(ReplyLoss::WriteFailed);
-        return;
+        return SyncReply::Lost;
     }
-    m_app.m_nEngineState = SEQ_ARM_RECEIVE;
+    return SyncReply::StepSent;
 }
 
-void SequencerThread::NoteLineOutOfStep() {
+void BusExchange::NoteLineOutOfStep() {
     switch (m_loss) {
         // Every reply of the walk was read; a closed line brings nothing more.
         case ReplyLoss::WalkExpired:
@@ -133,12 +130,12 @@ void SequencerThread::NoteLineOutOfStep() {
     }
 }
 
-void SequencerThread::LeaveLineOutOfStep(bool sent) {
+void BusExchange::LeaveLineOutOfStep(bool sent) {
     LineSync* syncing = m_pSyncLine;
     m_pSyncLine = nullptr;
     if (syncing) {
         syncing->AttemptLost(sent);
-    } else if (LineSync* line = LineOf(m_app.m_nActiveChannel)) {
+    } else if (LineSync* line = LineOf(m_run.Channel())) {
         line->Lose(sent ? UnreadQueries() : std::vector<CString>{});
     }
 }
@@ -146,11 +143,12 @@ void SequencerThread::LeaveLineOutOfStep(bool sent) {
 // On the Mestor's serial line each query of the step has its reply, read in
 // order: those not read are the last ones. Elsewhere the step reads one
 // reply, after its last command.
-std::vector<CString> SequencerThread::UnreadQueries() const {
-    const CStringArray* commands = m_app.m_nActiveChannel == CHANNEL_AUX_RS232 ? nullptr : ChannelCommands();
+std::vector<CString> BusExchange::UnreadQueries() const {
+    const int channel = m_run.Channel();
+    const CStringArray* commands = channel == CHANNEL_AUX_RS232 ? nullptr : ChannelCommands();
     std::vector<CString> unread;
     if (!commands || commands->IsEmpty()) return unread;
-    if (m_app.m_nActiveChannel == CHANNEL_MAIN_RS232) {
+    if (channel == CHANNEL_MAIN_RS232) {
         int answered = QueryCount(*commands) - m_nRepliesAwaited;
         for (const CString& command : *commands)
             if (IsQuery(command) && answered-- <= 0) unread.push_back(command);

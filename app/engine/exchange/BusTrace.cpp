@@ -1,12 +1,12 @@
 // The bus trace and its time stamps.
-#include "app/engine/run/BusTrace.h"
+#include "app/engine/exchange/BusTrace.h"
 
 #include <cstdio>
 #include <fstream>
 
 #include "app/engine/bus/BusChannels.h"
-#include "app/engine/run/SequencerThread.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/exchange/BusExchange.h"
+#include "app/engine/exchange/ExchangeRun.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/clock.h"
 
@@ -65,7 +65,7 @@ int64_t Scaled(int64_t c, int64_t f, int64_t k) { return (c / f) * k + (c % f) *
 
 }  // namespace
 
-void SequencerThread::FormatTimeStamp(char* out, int64_t frequency, int64_t counter, const int64_t* later) {
+void BusExchange::FormatTimeStamp(char* out, int64_t frequency, int64_t counter, const int64_t* later) {
     if (frequency <= 0 || counter < 0 || (later && *later < 0)) {
         // No usable counter: a stamp of the same width without figures.
         std::snprintf(out, TIME_STAMP_SIZE, later ? "---:--:--.---.- (%9s)" : "---:--:--.---.-            ",
@@ -88,33 +88,34 @@ void SequencerThread::FormatTimeStamp(char* out, int64_t frequency, int64_t coun
     std::snprintf(out, TIME_STAMP_SIZE, "%03i:%02i:%02i.%03i.%i (%9.2f)", hours, minutes, seconds, ms, tenth, delayMs);
 }
 
-DWORD SequencerThread::GetMillisecondCounter() {
+DWORD BusExchange::GetMillisecondCounter() {
     if (!platform::QueryPerformanceCounter(&m_liClockCounter) ||
         !platform::QueryPerformanceFrequency(&m_liClockFrequency) || m_liClockFrequency <= 0)
         return 0;
     return static_cast<DWORD>(Scaled(m_liClockCounter, m_liClockFrequency, 10'000) / 10);
 }
 
-bool SequencerThread::Traced() const { return !m_app.m_pSettings->m_bDemo && m_app.m_DebugLog.is_open(); }
+bool BusExchange::Traced() const { return !m_run.Settings().m_bDemo && m_run.Trace().is_open(); }
 
-void SequencerThread::TraceSend(const CString& command, const char* prefix) {
+void BusExchange::TraceSend(const CString& command, const char* prefix) {
     if (!Traced()) return;
     FormatTimeStamp(m_szSendTimeStamp, m_bPerfCounter ? m_liSendFrequency : 0, m_liSendCounter);
-    const SubModuleLink& link = *m_app.m_pLink;
-    m_app.m_DebugLog << bustrace::Line(m_szSendTimeStamp, link.m_nItem, link.m_nStep, m_app.m_nActiveChannel, false,
-                                       prefix, command.str());
-    m_app.m_DebugLog.flush();
+    const SubModuleLink& link = m_run.Link();
+    std::ofstream& trace = m_run.Trace();
+    trace << bustrace::Line(m_szSendTimeStamp, link.m_nItem, link.m_nStep, m_run.Channel(), false, prefix,
+                            command.str());
+    trace.flush();
 }
 
-void SequencerThread::TraceReceive(const std::string& reply, const char* prefix) {
+void BusExchange::TraceReceive(const std::string& reply, const char* prefix) {
     if (!Traced()) return;
     if (m_bPerfCounter)
         FormatTimeStamp(m_szReceiveTimeStamp, m_bReceiveCounterValid ? m_liSendFrequency : 0, m_liSendCounter,
                         &m_liReceiveCounter);
     else
         FormatTimeStamp(m_szReceiveTimeStamp, 0, 0, &m_liReceiveCounter);
-    const SubModuleLink& link = *m_app.m_pLink;
-    m_app.m_DebugLog << bustrace::Line(m_szReceiveTimeStamp, link.m_nItem, link.m_nStep, m_app.m_nActiveChannel,
-                                       true, prefix, reply);
-    m_app.m_DebugLog.flush();
+    const SubModuleLink& link = m_run.Link();
+    std::ofstream& trace = m_run.Trace();
+    trace << bustrace::Line(m_szReceiveTimeStamp, link.m_nItem, link.m_nStep, m_run.Channel(), true, prefix, reply);
+    trace.flush();
 }
