@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test.
+# UndefinedBehaviorSanitizer, and runs every test; then builds the program
+# as it ships and runs its demo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "${SKIP_DEPS:-0}" != 1 ]; then scripts/install-deps.sh; fi
@@ -31,6 +32,11 @@ if [ -z "${DISPLAY:-}" ]; then
 else
   ctest --test-dir build-test --output-on-failure -j "$jobs"
 fi
+# The program as it ships (the Release build a station runs, its rooms
+# linked in) is another build than the one tested above: it is built and
+# its demo sequence run in a fresh copy of its station folder, and must
+# pass.
+scripts/check-shipped-program.sh
 # The run's tests once more under ThreadSanitizer, in a small build of their
 # own: only what they need is built.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELVANO_TSAN=ON "${debug[@]}"
