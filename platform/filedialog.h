@@ -31,7 +31,9 @@ constexpr UINT IDS_REPLACE_FILE = 9972;
 struct FileDialogRequest {
     bool save = true;               // a save dialog; false: an open dialog
     std::string defaultExtension;   // added to a name typed without one ("TXT")
-    std::string fileName;           // initial name or pattern ("*.TXT")
+    // Initial name or pattern ("*.TXT"); a name with a folder of its own
+    // opens the dialog in that folder.
+    std::string fileName;
     // "Description|pattern|...||"; an empty pattern means the initial name's.
     std::string filter;
     // OFN_ bits; OFN_OVERWRITEPROMPT: the save replaces the file it names
