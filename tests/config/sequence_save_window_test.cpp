@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -101,10 +102,17 @@ TEST_P(SequenceSaveWindowTest, ASequenceLoadedFromAnotherFolderIsSavedBackThere)
     operatorhand::FileDialogWatch watch;
     enum { kLoad, kLoaded, kSave, kSaved } files = kLoad;
     std::string offeredFolder, offeredName;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
     wxTimer chooser;
     chooser.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         wxFileDialog* open = watch.Open();
         if (!open) return;
+        // A chooser that never takes the operator's input is closed, so
+        // the test ends (and fails on what it finds).
+        if (std::chrono::steady_clock::now() > deadline) {
+            open->EndModal(wxID_CANCEL);
+            return;
+        }
         if (files == kLoad) {
             open->SetPath(m_line.string());
             if (open->GetPath().empty()) return;  // the chooser takes a name in its own time
