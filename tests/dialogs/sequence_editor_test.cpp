@@ -575,8 +575,10 @@ TEST_F(SequenceEditorTest, EverySequenceFileDialogOpensInTheSequenceFolderOrWher
         {"loaded below the start-up folder", "", "lines", dir + "/lines", "BASE.SEQ"},
         {"loaded from the sequence folder", "/srv/line-3", "/srv/line-3", "/srv/line-3", "BASE.SEQ"},
         {"loaded from the sequence folder in the start-up folder", "Lines", "Lines", dir + "/Lines", "BASE.SEQ"},
-        {"loaded elsewhere", "/srv/line-3", "/srv/old-sequences", "/srv/line-3", "/srv/old-sequences/BASE.SEQ"},
-        {"loaded from the start-up folder", "/srv/line-3", "", "/srv/line-3", dir + "/BASE.SEQ"},
+        {"loaded elsewhere", "/srv/line-3", "/srv/old-sequences", "/srv/line-3", "/srv/old-sequences\\BASE.SEQ"},
+        {"loaded below the start-up folder, a sequence folder set", "/srv/line-3", "lines", "/srv/line-3",
+         dir + "/lines\\BASE.SEQ"},
+        {"loaded from the start-up folder", "/srv/line-3", "", "/srv/line-3", dir + "\\BASE.SEQ"},
     };
     const std::vector<std::string> titles = {"Save Sequence",           "Load Sequence", "Insert Sequence",
                                              "Save Selected Test Items", "Save Sequence", "Load Sequence"};

@@ -15,6 +15,8 @@ CString SequenceFileText(const AppSettings& s) {
         lastDir.CompareNoCase(seqDir) == 0 || lastDir.CompareNoCase(CString(s.m_szAppDirectory) + "\\" + seqDir) == 0 ||
         platform::WithSlashes(lastseq::WholeFolder(s, lastDir.str())) ==
             platform::WithSlashes(lastseq::WholeFolder(s, seqDir.str()));
-    if (seqDir.IsEmpty() || inSequenceFolder) return seqfiles::SequenceFileName(name.str()).c_str();
-    return lastseq::Path(s);
+    const std::string file = seqfiles::SequenceFileName(name.str());
+    if (seqDir.IsEmpty() || inSequenceFolder) return file.c_str();
+    // The folder whole, as a save names the file by this text.
+    return (lastseq::WholeFolder(s, lastDir.str()) + "\\" + file).c_str();
 }
