@@ -34,7 +34,9 @@ struct FileDialogRequest {
     // Other endings of the same kind of file ("HTML" beside "HTM"): a name
     // typed with one of them keeps it, and gets no default extension.
     std::vector<std::string> otherExtensions;
-    std::string fileName;           // initial name or pattern ("*.TXT")
+    // Initial name or pattern ("*.TXT"); a name with a folder of its own
+    // opens the dialog in that folder.
+    std::string fileName;
     // "Description|pattern|...||"; an empty pattern means the initial name's.
     std::string filter;
     // OFN_ bits; OFN_OVERWRITEPROMPT: the save replaces the file it names

@@ -53,6 +53,9 @@ const platform::StringEntry kAppStrings[] = {
      "Wollen Sie wirklich alle Testpunkte löschen ?"},
     {editorstr::IDS_ALLOCATION_FAILED, "Memory Allocation Error - Restart the program please !",
      "Memory Allocation Error - Bitte starten Sie das Programm neu !"},
+    {editorstr::IDS_DROP_EDITS,
+     "The sequence has changes that only OK takes over.\nClose the editor and drop the changes?",
+     "Die Sequenz hat Änderungen, die nur OK übernimmt.\nEditor schließen und die Änderungen verwerfen?"},
 
     // ---- settings: the password gate ----
     {settingsstr::IDS_PASSWORD_INVALID, "The entered password is invalid!", "Das eingegebene Passwort ist ungültig!"},

@@ -1,9 +1,9 @@
 // The sequence editor by the keyboard, on a display of its own with a
 // window manager, as an engineer sets a station up: a Return pressed once
-// too often keeps the sequence, an editing left with Escape leaves it
-// unmarked, and the yield goes on over a save. The message boxes are the
-// toolkit's own, answered by the operator's keys. Each test runs in a
-// process of its own (one application per process).
+// too often keeps the sequence, an editing left with Escape asks first and
+// leaves the sequence unmarked, and the yield goes on over a save. The
+// message boxes are the toolkit's own, answered by the operator's keys.
+// Each test runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -170,19 +170,39 @@ TEST_F(EditorKeysWindowTest, ReturnPressedTwiceKeepsTheSequence) {
     EXPECT_EQ(App().m_pSettings->m_bLastSequenceDirty, 0);
 }
 
-// A row removed and the editor left with Escape: the sequence stays as it
-// was, not marked changed, chosen in the toolbar's list, and its yield
-// goes on. A save of the sequence keeps the yield too; a load starts it anew.
+// A row removed and the editor left with Escape: the editor asks before the
+// edit goes. Return, and Escape to the question after the close box, answer
+// No and keep the editor open with the row removed; Yes drops the edit. The
+// sequence stays as it was, not marked changed, chosen in the toolbar's
+// list, and its yield goes on. A save of the sequence keeps the yield too;
+// a load starts it anew.
 TEST_F(EditorKeysWindowTest, EscapeLeavesTheSequenceUnmarkedAndASaveKeepsTheYield) {
     AppSettings& s = *App().m_pSettings;
     const int chosen = m_frame->m_comboBox->GetSelection();
     ASSERT_GE(chosen, 0);
     s.m_nYieldPassed = 3;
     s.m_nYieldFailed = 1;
+    const int self = static_cast<int>(::getpid());
+    const int edited = static_cast<int>(m_original.size()) - 1;
     int stage = 0;
     int still = 0;
     wxRect last;
+    std::vector<int> rowsAfterNo;
     WorkEditor([&](wxDialog* editor) {
+        // The question, a box over the editor.
+        if (stage == 3 || stage == 5 || stage == 7) {
+            if (!BoxHasTheKeyboard()) return false;
+            if (stage == 7) {
+                wxDialog* box = OpenModalDialog();
+                if (!box || box->FindWindow(IDC_SELECTED_ITEMS)) return false;
+                box->CallAfter([box] { ClickButton(*box, wxID_YES); });
+                ++stage;
+                return false;  // the editor closes on the answer
+            }
+            operatorhand::PressKey(stage == 3 ? WXK_RETURN : WXK_ESCAPE);
+            ++stage;
+            return false;
+        }
         if (!editor || !editor->IsActive()) return false;
         auto* rows = dynamic_cast<wxVListBox*>(editor->FindWindow(IDC_SELECTED_ITEMS));
         switch (stage) {
@@ -200,14 +220,25 @@ TEST_F(EditorKeysWindowTest, EscapeLeavesTheSequenceUnmarkedAndASaveKeepsTheYiel
                 ++stage;
                 return false;
             case 2:
-                if (static_cast<int>(rows->GetItemCount()) != static_cast<int>(m_original.size()) - 1) return false;
+                if (static_cast<int>(rows->GetItemCount()) != edited) return false;
                 operatorhand::PressKey(WXK_ESCAPE);
                 ++stage;
                 return false;
-            default: return false;  // the editor closes on the key
+            case 4:  // Return said No: the editor is open with the edit; its close box
+                rowsAfterNo.push_back(static_cast<int>(rows->GetItemCount()));
+                windowtest::CloseManagedDialogs(self);
+                ++stage;
+                return false;
+            case 6:  // Escape said No: Escape again, and Yes this time
+                rowsAfterNo.push_back(static_cast<int>(rows->GetItemCount()));
+                operatorhand::PressKey(WXK_ESCAPE);
+                ++stage;
+                return false;
+            default: return false;  // the editor closes on the answer
         }
     });
-    EXPECT_EQ(stage, 3);
+    EXPECT_EQ(stage, 8);
+    EXPECT_EQ(rowsAfterNo, (std::vector<int>{edited, edited}));
     EXPECT_EQ(Names(), m_original);
     EXPECT_EQ(s.m_bLastSequenceDirty, 0);
     EXPECT_EQ(m_frame->m_comboBox->GetSelection(), chosen);

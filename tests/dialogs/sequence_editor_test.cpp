@@ -21,6 +21,7 @@
 #include "app/dialogs/sequence/UCommonSettingsDialog.h"
 #include "app/dialogs/sequence/UConfTestItemsDialog.h"
 #include "app/engine/files/LastSequence.h"
+#include "app/engine/files/SequenceFileText.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/TestItems.h"
 #include "platform/clipboard.h"
@@ -144,7 +145,7 @@ protected:
     // Runs the editor on the application with the operator's actions.
     int RunEditor(const std::function<void(UConfTestItemsDialog&)>& actions) {
         UConfTestItemsDialog editor(app);
-        editor.m_strSequenceFile = "BASE.SEQ";
+        editor.m_strSequenceFile = SequenceFileText(*app.m_pSettings);  // as the opener fills the box
         return platform::RunDialogHeadless(editor, [&](platform::Dialog&) { actions(editor); });
     }
     // Writes a sequence file of the given steps through the program's own writer.
@@ -218,6 +219,91 @@ TEST_F(SequenceEditorTest, EscapeLeavesTheApplicationsBlocksAndOkHandsOverEqualI
     }
     EXPECT_EQ(Sent(WM_TV_SEQUENCE_MODIFIED), 1);  // once, at OK
     EXPECT_EQ(app.m_pSettings->m_bLastSequenceDirty, 1);
+}
+
+// Escape and the close box (the dialog's Cancel command) with edits in the
+// working copy ask before the edits go: No, what a Return gives, keeps the
+// editor open with them; Yes drops them and leaves the application's
+// sequence as it was. A working copy equal to the application's sequence
+// (nothing changed, a change undone, or saved) closes without a question.
+TEST_F(SequenceEditorTest, ClosingWithEditsAsksAndReturnKeepsTheEditorOpenWithThem) {
+    using Act = std::function<void(UConfTestItemsDialog&)>;
+    struct Case {
+        const char* what;
+        Act act;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"nothing done", [](UConfTestItemsDialog&) {}, false},
+        {"a row selected", [](UConfTestItemsDialog& e) { e.ClickRow(IDC_SELECTED_ITEMS, 1); }, false},
+        {"an item added and removed again",
+         [](UConfTestItemsDialog& e) {
+             e.Select(IDC_AVAILABLE_ITEMS, 3);
+             e.Click(IDC_ADD_ITEM);
+             e.ClickRow(IDC_SELECTED_ITEMS, 2);
+             e.Click(IDC_REMOVE_ITEMS);
+         },
+         false},
+        {"an item's settings changed", [](UConfTestItemsDialog& e) { e.ConfigureItem(0); }, true},
+        {"an item added",
+         [](UConfTestItemsDialog& e) {
+             e.Select(IDC_AVAILABLE_ITEMS, 3);
+             e.Click(IDC_ADD_ITEM);
+         },
+         true},
+        {"a row removed",
+         [](UConfTestItemsDialog& e) {
+             e.ClickRow(IDC_SELECTED_ITEMS, 1);
+             e.Click(IDC_REMOVE_ITEMS);
+         },
+         true},
+        {"rows moved", [](UConfTestItemsDialog& e) { e.MoveItem(1, 0); }, true},
+        {"every row removed",
+         [this](UConfTestItemsDialog& e) {
+             host.QueueAnswer(IDYES);
+             e.Click(IDC_REMOVE_ALL);
+         },
+         true},
+        {"changed and saved",
+         [this](UConfTestItemsDialog& e) {
+             e.ConfigureItem(0);
+             files.QueueAnswer(dir + "/SAVED.SEQ");
+             e.Click(IDC_SAVE_SEQUENCE);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.Clear();
+        const std::vector<std::string> before = AppSequence();
+        const int result = RunEditor([&](UConfTestItemsDialog& e) {
+            c.act(e);
+            const std::vector<std::string> rows = Rows(e, IDC_SELECTED_ITEMS);
+            const size_t boxes = host.Boxes().size();
+            e.Command(IDCANCEL);  // the question, if one comes, answered by Return
+            if (!c.asks) {
+                EXPECT_TRUE(e.IsEnded());
+                EXPECT_EQ(host.Boxes().size(), boxes);
+                return;
+            }
+            ASSERT_EQ(host.Boxes().size(), boxes + 1);
+            const platform::RecordingRunHost::Box box = host.Boxes().back();
+            EXPECT_EQ(box.text, "The sequence has changes that only OK takes over.\nClose the editor and drop the changes?");
+            EXPECT_EQ(box.style & platform::MB_TYPEMASK, platform::MB_YESNO);
+            EXPECT_EQ(box.style & platform::MB_DEFMASK, platform::MB_DEFBUTTON2);
+            EXPECT_FALSE(e.IsEnded());
+            EXPECT_EQ(Rows(e, IDC_SELECTED_ITEMS), rows);
+            EXPECT_TRUE(e.HasEdits());
+            host.QueueAnswer(IDYES);
+            e.Command(IDCANCEL);
+            EXPECT_TRUE(e.IsEnded());
+            EXPECT_EQ(host.Boxes().size(), boxes + 2);
+        });
+        EXPECT_EQ(result, IDCANCEL);
+        if (c.asks) {
+            EXPECT_EQ(AppSequence(), before);
+        }
+    }
 }
 
 TEST_F(SequenceEditorTest, DuplicatePutsAnEqualIndependentCopyAboveTheOneSelectedItem) {
@@ -468,34 +554,62 @@ TEST_F(SequenceEditorTest, ASaveOverAFileInAnyCaseAsksAndOneReturnKeepsTheFile) 
     for (void* block : params) std::free(block);
 }
 
-// Saving starts in the sequence folder whose files the toolbar lists (the
-// start-up folder when none is set) with the sequence's name (the file box
-// names the folder it was loaded from when that is another), loading where
-// the last sequence was.
-TEST_F(SequenceEditorTest, SavingStartsInTheSequenceFolderAndLoadingInTheLastOnesFolder) {
+// Every sequence file dialog, the editor's four and the main window's two,
+// opens in the sequence folder, or where the last sequence is when none is
+// set (a folder kept relative to the start-up folder made whole); a save of
+// the sequence offers the name the editor's file box shows, the whole path
+// of the file when it lies outside the sequence folder. So the sequence
+// goes back to the file it was loaded from.
+TEST_F(SequenceEditorTest, EverySequenceFileDialogOpensInTheSequenceFolderOrWhereTheLastSequenceIs) {
     AppSettings& s = *app.m_pSettings;
-    std::snprintf(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, "%s", "/srv/old-sequences");
     struct Case {
+        const char* what;
         const char* sequenceFolder;
-        const char* saveIn;
-        const char* loadIn;
-    } cases[] = {
-        {"", s.m_szAppDirectory, "/srv/old-sequences"},
-        {"/srv/line-3", "/srv/line-3", "/srv/line-3"},
+        const char* lastFolder;
+        std::string folder;   // where each dialog opens
+        std::string offered;  // the file box and the name a save offers
     };
+    const Case cases[] = {
+        {"the start-up folder", "", "", dir, "BASE.SEQ"},
+        {"loaded elsewhere, no sequence folder", "", "/srv/old-sequences", "/srv/old-sequences", "BASE.SEQ"},
+        {"loaded below the start-up folder", "", "lines", dir + "/lines", "BASE.SEQ"},
+        {"loaded from the sequence folder", "/srv/line-3", "/srv/line-3", "/srv/line-3", "BASE.SEQ"},
+        {"loaded from the sequence folder in the start-up folder", "Lines", "Lines", dir + "/Lines", "BASE.SEQ"},
+        {"loaded elsewhere", "/srv/line-3", "/srv/old-sequences", "/srv/line-3", "/srv/old-sequences\\BASE.SEQ"},
+        {"loaded below the start-up folder, a sequence folder set", "/srv/line-3", "lines", "/srv/line-3",
+         dir + "/lines\\BASE.SEQ"},
+        {"loaded from the start-up folder", "/srv/line-3", "", "/srv/line-3", dir + "\\BASE.SEQ"},
+    };
+    const std::vector<std::string> titles = {"Save Sequence",           "Load Sequence", "Insert Sequence",
+                                             "Save Selected Test Items", "Save Sequence", "Load Sequence"};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         std::snprintf(s.m_szSequenceDirectory, sizeof s.m_szSequenceDirectory, "%s", c.sequenceFolder);
+        std::snprintf(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, "%s", c.lastFolder);
         const size_t before = files.Requests().size();
         RunEditor([&](UConfTestItemsDialog& e) {
-            e.Click(IDC_SAVE_SEQUENCE);  // each cancelled
+            EXPECT_EQ(e.Controls().GetText(IDC_SEQUENCE_FILE), c.offered);
+            // Each cancelled.
+            e.Click(IDC_SAVE_SEQUENCE);
             e.Click(IDC_LOAD_SEQUENCE);
+            e.ClickRow(IDC_SELECTED_ITEMS, 0);
+            e.Click(IDC_INSERT_SEQUENCE);
+            e.Click(IDC_SAVE_SELECTION);
             e.OnCancel();
         });
+        app.OnSaveSequence();
+        app.OnLoadSequence();
         const std::vector<platform::FileDialogRequest> asked = files.Requests();
-        ASSERT_EQ(asked.size(), before + 2) << c.sequenceFolder;
-        EXPECT_EQ(asked[before].initialFolder, std::string(c.saveIn)) << c.sequenceFolder;
-        EXPECT_EQ(asked[before].fileName, "BASE.SEQ") << c.sequenceFolder;
-        EXPECT_EQ(asked[before + 1].initialFolder, std::string(c.loadIn)) << c.sequenceFolder;
+        ASSERT_EQ(asked.size(), before + titles.size());
+        for (size_t i = 0; i < titles.size(); ++i) {
+            const platform::FileDialogRequest& r = asked[before + i];
+            EXPECT_EQ(r.title, titles[i]);
+            EXPECT_EQ(r.initialFolder, c.folder) << r.title;
+            EXPECT_EQ(r.filter, "Sequence Files (*.seq)|*.seq||");
+            EXPECT_EQ(r.defaultExtension, "SEQ");
+            EXPECT_EQ(r.save, i == 0 || i == 3 || i == 4) << r.title;
+            EXPECT_EQ(r.fileName, i == 0 || i == 4 ? c.offered : std::string("*.SEQ")) << r.title;
+        }
     }
 }
 

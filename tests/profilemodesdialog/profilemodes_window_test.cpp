@@ -2,7 +2,8 @@
 // real display (Xvfb in CI), worked by the operator's hand through the
 // sequence editor: the item added, its Properties opened, the hold page
 // slid into the settings frame and changed, OK and OK, and the sequence
-// that the program keeps at exit read back.
+// that the program keeps at exit read back; the audio page, opened on the
+// sample audio sequence's item, whole on a station's screens.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,9 @@
 #include <vector>
 
 #include <wx/dialog.h>
+#include <wx/choice.h>
+#include <wx/display.h>
+#include <wx/statbox.h>
 #include <wx/textctrl.h>
 
 #include "app/dialogs/common/DialogIds.h"
@@ -156,5 +160,112 @@ TEST_F(ProfileModesWindowTest, TheHoldPageSlidesInAndItsSlotsAreKeptInTelvanoCfg
     EXPECT_EQ(p.dwHoldSlots, 6000u);
     EXPECT_EQ(p.dwSniffInterval, 2048u);  // the other pages as they were
 }
+
+// The sample audio sequence's sub mode item, set to "Audio", opened on a
+// station's screens with a window manager: once the page has slid in, the
+// settings frame shows the audio page alone, whole, and every control of it
+// lies inside the frame and its Settings group, as the window places them.
+class SubModeScreenTest : public ProfileModesWindowTest, public ::testing::WithParamInterface<wxSize> {
+protected:
+    void SetUp() override {
+        windowtest::ProgramWindowTest::SetUp();
+        ASSERT_TRUE(windowtest::UsePrivateDisplay(true, GetParam()));
+        ASSERT_TRUE(CopySampleFolder());
+        Start();
+        ASSERT_TRUE(PumpUntilActive(*m_frame));
+        ASSERT_TRUE(PumpUntilStartupWorkDone());
+        ASSERT_TRUE(App().LoadSequence((m_folder / "Audio.SEQ").string().c_str(), 1));
+        Pump(200);
+        m_boxes.clear();
+    }
+};
+
+std::string Place(const wxRect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height);
+}
+
+TEST_P(SubModeScreenTest, TheAudioPageOpensWholeInItsSettingsGroup) {
+    using namespace dlgids;
+    using namespace profilemodes;
+    wxDialog* editor = nullptr;
+    wxRect last;
+    int still = 0;
+    std::vector<int> placesBefore;
+    int stillPlaces = 0;
+    bool looked = false;
+    Work(ID_CONFIG_TESTS,
+         {[&](wxDialog& open) {
+              editor = &open;
+              still = open.GetScreenRect() == last ? still + 1 : 0;
+              last = open.GetScreenRect();
+              if (still < 4) return false;
+              const int row = operatorhand::FindRow(open, IDC_SELECTED_ITEMS, kItemName);
+              EXPECT_GE(row, 0);
+              operatorhand::ClickRow(open, IDC_SELECTED_ITEMS, std::max(row, 0));
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (!open.FindWindow(IDC_PROPERTIES)->IsEnabled()) return false;
+              open.CallAfter([&open] { operatorhand::ClickButton(open, IDC_PROPERTIES); });
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (&open == editor) return false;
+              // The holder's pages stand still: the slide is over.
+              wxWindow* frame = open.FindWindow(IDC_PAGE_HOLDER);
+              if (!frame) return false;
+              std::vector<int> places;
+              for (wxWindow* page : frame->GetChildren())
+                  places.push_back(page->IsShown() ? page->GetScreenPosition().x - frame->GetScreenPosition().x : -1);
+              stillPlaces = places == placesBefore ? stillPlaces + 1 : 0;
+              placesBefore = places;
+              if (stillPlaces < 4) return false;
+              looked = true;
+              EXPECT_EQ(dynamic_cast<wxChoice*>(open.FindWindow(IDC_SUB_MODE))->GetSelection(), SUBMODE_AUDIO);
+              const wxRect shown = frame->GetScreenRect();
+              wxWindow* audio = open.FindWindow(IDC_AU_CONNECTOR)->GetParent();
+              // The audio page fills the frame; any other page that shows
+              // lies wholly outside it.
+              EXPECT_EQ(audio->GetScreenRect(), shown) << Place(audio->GetScreenRect()) << " in " << Place(shown);
+              for (wxWindow* page : frame->GetChildren()) {
+                  if (page == audio || !page->IsShown()) continue;
+                  EXPECT_FALSE(page->GetScreenRect().Intersects(shown)) << "a page at " << Place(page->GetScreenRect());
+              }
+              // The Settings group holds the frame, the dialog the group.
+              wxStaticBox* settings = nullptr;
+              for (wxWindow* child : open.GetChildren())
+                  if (auto* group = dynamic_cast<wxStaticBox*>(child); group && group->GetLabel() == "Settings")
+                      settings = group;
+              EXPECT_NE(settings, nullptr);
+              const wxRect group = settings ? settings->GetScreenRect() : wxRect();
+              EXPECT_TRUE(group.Contains(shown)) << Place(shown) << " in " << Place(group);
+              EXPECT_TRUE(open.GetScreenRect().Contains(group)) << Place(group);
+              EXPECT_TRUE(wxDisplay(0u).GetClientArea().Contains(open.GetScreenRect())) << Place(open.GetScreenRect());
+              // Every control of the page shows whole, clear of the others.
+              std::vector<wxRect> controls;
+              for (wxWindow* control : audio->GetChildren()) {
+                  const wxRect r = control->GetScreenRect();
+                  EXPECT_TRUE(shown.Contains(r)) << control->GetLabel().utf8_string() << " at " << Place(r);
+                  for (const wxRect& other : controls) EXPECT_FALSE(r.Intersects(other)) << Place(r) << " over " << Place(other);
+                  controls.push_back(r);
+              }
+              EXPECT_EQ(controls.size(), 10u);
+              operatorhand::ClickButton(open, IDCANCEL);
+              return true;
+          },
+          [&](wxDialog& open) {
+              if (&open != editor) return false;
+              operatorhand::ClickButton(open, IDC_EDITOR_OK);
+              return true;
+          }});
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SubModeScreenTest, ::testing::Values(wxSize(1024, 768), wxSize(1280, 1024)),
+                         [](const ::testing::TestParamInfo<wxSize>& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 }  // namespace

@@ -10,9 +10,10 @@
 // within the box and the screen (a text longer than the screen scrolls in
 // it), and takes Escape and its close box for No to a question; a menu
 // entry without a prompt gives the status bar's panes back; an item's
-// dialog shows its default description in the program's language; on a
-// station's usual screen (1280 x 1024) a description of 39 characters shows
-// whole in the editor. Each test runs in a process of its own (one
+// dialog shows its default description in the program's language; a
+// description of 39 characters shows whole in the editor, here and on a
+// station's usual screen (1280 x 1024); the report files' dialogs name
+// their files in the program's language. Each test runs in a process of its own (one
 // application per process).
 #include <gtest/gtest.h>
 
@@ -46,6 +47,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
+#include <wx/vlbox.h>
 
 #include "app/dialogs/common/DialogIds.h"
 #include "app/engine/files/FailedLoadingDialog.h"
@@ -58,6 +60,7 @@
 #include "app/shell/report/TelvanoView.h"
 #include "app/shell/run/FrameRunHost.h"
 #include "app/shell/run/SEQComboBox.h"
+#include "app/shell/toolkit/DrawnRows.h"
 #include "app/shell/toolkit/NonModalMessage.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsResources.h"
@@ -156,6 +159,7 @@ protected:
     void StartInLanguage(wxSize screen = wxSize(1024, 768)) {
         StartOnSmallScreen({{"Language", std::to_string(GetParam())}}, screen);
     }
+    void ExpectADescriptionOfThirtyNineCharactersWhole(wxSize screen);
 };
 
 TEST_P(SmallScreenLanguageTest, TheSequenceEditorLiesWholeOnTheScreenWithItsTitleAndItsOkTakesTheOperatorsClick) {
@@ -206,10 +210,10 @@ TEST_P(SmallScreenLanguageTest, TheSequenceEditorLiesWholeOnTheScreenWithItsTitl
 }
 
 // A description as long as its field allows (39 characters) shows whole in
-// the editor's Description column on a station's usual screen (1280 x 1024;
-// on the small one the editor takes what the screen leaves, see above).
-TEST_P(SmallScreenLanguageTest, ADescriptionOfThirtyNineCharactersShowsWholeInTheEditor) {
-    StartInLanguage(wxSize(1280, 1024));
+// the editor's Description column, on a station's usual screen (1280 x
+// 1024) and on the small one.
+void SmallScreenLanguageTest::ExpectADescriptionOfThirtyNineCharactersWhole(wxSize screen) {
+    StartInLanguage(screen);
     const std::string description = "Power at 2441 MHz, station 7, fixture B";
     ASSERT_EQ(description.size(), 39u);
     CTelvanoApp& app = App();
@@ -240,11 +244,49 @@ TEST_P(SmallScreenLanguageTest, ADescriptionOfThirtyNineCharactersShowsWholeInTh
                  const int needed = rows->GetTextExtent(wxString::FromUTF8(description)).x;
                  EXPECT_LE(left + needed, right) << "the column from " << left << " to " << right << " cuts \""
                                                  << description << "\" (" << needed << " pixels)";
+                 // Beside it every name of the sequence shows whole.
+                 auto* list = dynamic_cast<wxVListBox*>(rows);
+                 auto* cells = dynamic_cast<DrawnRows*>(rows);
+                 EXPECT_TRUE(list && cells);
+                 for (size_t row = 0; list && cells && row < list->GetItemCount(); ++row) {
+                     const DrawnRows::Cell name = cells->RowCells(row, list->GetClientSize().x)[1];
+                     EXPECT_LE(name.left + list->GetTextExtent(name.text).x, name.right) << name.text << " is cut";
+                 }
              }
              EXPECT_TRUE(ScreenArea().Contains(now)) << "the editor at " << Place(now);
              operatorhand::ClickButton(open, dlgids::IDC_EDITOR_OK);
              return true;
          }});
+}
+
+TEST_P(SmallScreenLanguageTest, ADescriptionOfThirtyNineCharactersShowsWholeInTheEditor) {
+    ExpectADescriptionOfThirtyNineCharactersWhole(wxSize(1280, 1024));
+}
+
+TEST_P(SmallScreenLanguageTest, ADescriptionOfThirtyNineCharactersShowsWholeInTheEditorOnTheSmallScreen) {
+    ExpectADescriptionOfThirtyNineCharactersWhole(wxSize(1024, 768));
+}
+
+// The report files' dialogs name their files in the program's language.
+TEST_P(SmallScreenLanguageTest, TheReportFileDialogsNameTheirFilesInTheProgramsLanguage) {
+    StartInLanguage();
+    const std::string files = German() ? "Telvano-Dateien (*.mrp)" : "Telvano Files (*.mrp)";
+    for (int command : {ID_FILE_OPEN, ID_FILE_SAVE_AS}) {
+        SCOPED_TRACE(command);
+        operatorhand::FileDialogWatch watch;
+        std::string wildcard = "(no file dialog)";
+        wxTimer hand;
+        hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxFileDialog* open = watch.Open();
+            if (!open) return;
+            wildcard = open->GetWildcard().utf8_string();
+            open->EndModal(wxID_CANCEL);
+        });
+        hand.Start(80);
+        ChooseCommand(command);
+        hand.Stop();
+        EXPECT_EQ(wildcard.substr(0, wildcard.find('|')), files) << wildcard;
+    }
 }
 
 // The sample audio sequence was made in English: its THD item's dialog

@@ -9,13 +9,12 @@
 #include "app/dialogs/sequence/EditorStrings.h"
 #include "app/dialogs/sequence/FilterTestsDialog.h"
 #include "app/dialogs/sequence/UCommonSettingsDialog.h"
-#include "app/engine/files/SequenceFileStrings.h"
+#include "app/engine/run/SequenceFileDialog.h"
 #include "app/engine/files/SequenceFileText.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/TestItems.h"
 #include "platform/clipboard.h"
 #include "platform/dlgtemplate.h"
-#include "platform/filedialog.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
 #include "platform/numbers.h"
@@ -79,12 +78,6 @@ const platform::DialogTemplate kDialogs[] = {
 TV_DIALOG_TEMPLATES(kDialogs);
 
 CString Text(UINT id) { return platform::LoadString(platform::AppInstance(), id); }
-
-// The name of a file after its folder.
-std::string FileNameOf(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 }  // namespace
 
@@ -231,6 +224,30 @@ void UConfTestItemsDialog::OnCancel() {
     FreeWorkingCopy();
 }
 
+bool UConfTestItemsDialog::HasEdits() const {
+    if (m_saWorkNames.GetSize() != m_pSequenceNames->GetSize() ||
+        m_paWorkParams.GetSize() != m_pSequenceParams->GetSize())
+        return true;
+    for (int i = 0; i < m_saWorkNames.GetSize(); ++i) {
+        if (m_saWorkNames[i] != (*m_pSequenceNames)[i]) return true;
+        TestItems* item = ItemOf(m_saWorkNames[i]);
+        if (!item || std::memcmp(m_paWorkParams[i], (*m_pSequenceParams)[i],
+                                 static_cast<size_t>(item->GetInitParamSize())) != 0)
+            return true;
+    }
+    return false;
+}
+
+// Escape and the close box: the editor has no Cancel button that would say
+// that its edits go, so it asks before they do; No, what a Return and an
+// Escape give, keeps the editor open with them.
+void UConfTestItemsDialog::CloseRequested() {
+    if (HasEdits() &&
+        Ask(editorstr::IDS_DROP_EDITS, platform::MB_YESNO | platform::MB_ICONQUESTION | platform::MB_DEFBUTTON2) != IDYES)
+        return;
+    OnCancel();
+}
+
 // ---- the lists ----
 
 void UConfTestItemsDialog::RefreshColumns() {
@@ -345,6 +362,7 @@ void UConfTestItemsDialog::OnCommand(int id) {
             OnSelChange(IDC_SELECTED_ITEMS);
             break;
         case IDC_EDITOR_OK: OnOK(); break;
+        case IDCANCEL: CloseRequested(); break;
         default: platform::Dialog::OnCommand(id);
     }
 }
@@ -461,24 +479,8 @@ void UConfTestItemsDialog::PreSelection() {
 
 // ---- files ----
 
-bool UConfTestItemsDialog::AskSequenceFile(bool save, UINT titleId, const CString& fileName, std::string& path) {
-    const AppSettings& s = *m_app.m_pSettings;
-    platform::FileDialogRequest request;
-    request.save = save;
-    request.title = Text(titleId).str();
-    request.defaultExtension = "SEQ";
-    request.fileName = fileName.IsEmpty() ? std::string("*.SEQ") : fileName.str();
-    request.filter = Text(editorstr::IDS_SEQUENCE_FILTER).str();
-    request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST;
-    // A save may name a new file, and asks before it writes over one.
-    request.flags |= save ? platform::OFN_OVERWRITEPROMPT : platform::OFN_FILEMUSTEXIST;
-    // A save starts in the sequence folder, whose files the toolbar's list
-    // shows; a load where the operator last found a sequence.
-    if (s.m_szSequenceDirectory[0]) request.initialFolder = s.m_szSequenceDirectory;
-    else request.initialFolder = save ? s.m_szAppDirectory : s.m_szLastSequenceDirectory;
-    // A sequence is saved under a name that the lists offer again: one
-    // ending in ".SEQ".
-    return platform::AskFileName(request, path);
+bool UConfTestItemsDialog::AskSequenceFile(seqfiles::SequenceFileUse use, std::string& path) {
+    return seqfiles::AskSequenceFile(*m_app.m_pSettings, use, m_strSequenceFile, path);
 }
 
 void UConfTestItemsDialog::LoadSequence() {
@@ -487,7 +489,7 @@ void UConfTestItemsDialog::LoadSequence() {
             IDYES)
         return;
     std::string path;
-    if (!AskSequenceFile(false, seqstr::IDS_LOAD_SEQUENCE_TITLE, CString(), path)) return;
+    if (!AskSequenceFile(seqfiles::SequenceFileUse::Load, path)) return;
     // The main window records the file loaded as the last sequence, its
     // folder with it. A file that gave no sequence leaves the rows and the
     // file's name as the operator had them.
@@ -508,7 +510,7 @@ void UConfTestItemsDialog::InsertSequence() {
     const std::vector<int> rows = c.GetSelItems(IDC_SELECTED_ITEMS);
     if (rows.empty()) return;
     std::string path;
-    if (!AskSequenceFile(false, seqstr::IDS_INSERT_SEQUENCE_TITLE, CString(), path)) return;
+    if (!AskSequenceFile(seqfiles::SequenceFileUse::Insert, path)) return;
     CStringArray names;
     CPtrArray params;
     m_app.ReadSequenceList(path.c_str(), names, params);
@@ -529,10 +531,8 @@ void UConfTestItemsDialog::InsertSequence() {
 void UConfTestItemsDialog::SaveSequence() {
     UpdateData(true);
     std::string path;
-    // The dialog opens in the sequence folder with the sequence's name.
-    if (!AskSequenceFile(true, seqstr::IDS_SAVE_SEQUENCE_TITLE, CString(FileNameOf(m_strSequenceFile.str()).c_str()),
-                         path))
-        return;
+    // The dialog offers the file the sequence was loaded from.
+    if (!AskSequenceFile(seqfiles::SequenceFileUse::Save, path)) return;
     if (!CommitWorkingCopy()) return;
     // A file written is recorded by the main window as the last sequence,
     // with its folder; one that was not leaves the sequence changed and the
@@ -549,7 +549,7 @@ void UConfTestItemsDialog::SaveSelection() {
     const std::vector<int> rows = Controls().GetSelItems(IDC_SELECTED_ITEMS);
     if (rows.empty()) return;
     std::string path;
-    if (!AskSequenceFile(true, seqstr::IDS_SAVE_SELECTION_TITLE, CString(), path)) return;
+    if (!AskSequenceFile(seqfiles::SequenceFileUse::SaveSelection, path)) return;
     if (!CommitWorkingCopy()) return;
     m_app.SaveSequenceSelection(path.c_str(), rows);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/dialogs/sequence/DragLists.h"
+#include "app/engine/run/SequenceFileDialog.h"
 #include "platform/dialog.h"
 #include "platform/mfc.h"
 
@@ -51,9 +52,12 @@ public:
     void OnMouseWheel(int delta);
     // The rows that fit in the Selected list, as the window measured them.
     void SetVisibleRows(int rows) { m_nVisibleRows = rows > 0 ? rows : 1; }
-    // OK commits the working copy; Escape leaves the application as it was.
+    // OK commits the working copy; the editor's end without OK leaves the
+    // application as it was.
     void OnOK() override;
     void OnCancel() override;
+    // The working copy differs from the application's sequence.
+    bool HasEdits() const;
 
 protected:
     bool OnInitDialog() override;
@@ -95,7 +99,9 @@ private:
     void SaveSequence();
     void SaveSelection();
     void CopyToClipboard();
-    bool AskSequenceFile(bool save, UINT titleId, const CString& fileName, std::string& path);
+    // The operator closes the editor (Escape, the close box).
+    void CloseRequested();
+    bool AskSequenceFile(seqfiles::SequenceFileUse use, std::string& path);
     int Ask(UINT textId, UINT style);
 
     CTelvanoApp& m_app;

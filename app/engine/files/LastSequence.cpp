@@ -30,10 +30,16 @@ void Copy(char (&field)[N], const std::string& text) {
 
 }  // namespace
 
+std::string WholeFolder(const AppSettings& settings, std::string_view folder) {
+    if (folder.empty()) return settings.m_szAppDirectory;
+    if (platform::IsAbsolutePath(folder)) return std::string(folder);
+    return platform::JoinPath(settings.m_szAppDirectory, folder);
+}
+
 CString Path(const AppSettings& settings) {
-    std::string directory = settings.m_szLastSequenceDirectory;
-    if (!platform::IsAbsolutePath(directory)) directory = platform::JoinPath(settings.m_szAppDirectory, directory);
-    return platform::JoinPath(directory, seqfiles::SequenceFileName(settings.m_szLastSequenceLoaded)).c_str();
+    return platform::JoinPath(WholeFolder(settings, settings.m_szLastSequenceDirectory),
+                              seqfiles::SequenceFileName(settings.m_szLastSequenceLoaded))
+        .c_str();
 }
 
 void Record(AppSettings& settings, std::string_view path) {
@@ -45,10 +51,7 @@ void Record(AppSettings& settings, std::string_view path) {
     std::string directory;
     if (folder.empty() || here == Resolved(settings.m_szAppDirectory))
         directory.clear();
-    else if (settings.m_szSequenceDirectory[0] &&
-             here == Resolved(platform::IsAbsolutePath(settings.m_szSequenceDirectory)
-                                  ? std::string(settings.m_szSequenceDirectory)
-                                  : platform::JoinPath(settings.m_szAppDirectory, settings.m_szSequenceDirectory)))
+    else if (settings.m_szSequenceDirectory[0] && here == Resolved(WholeFolder(settings, settings.m_szSequenceDirectory)))
         directory = settings.m_szSequenceDirectory;
     else
         directory = platform::PathRelativeTo(settings.m_szAppDirectory, here);

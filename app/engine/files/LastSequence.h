@@ -3,12 +3,17 @@
 // file loaded or saved is recorded so that the next start finds that file.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/engine/settings/AppSettings.h"
 #include "platform/cstring.h"
 
 namespace lastseq {
+
+// A folder as the settings keep it, whole: one that is not absolute lies
+// in the start-up folder, an empty one is the start-up folder itself.
+std::string WholeFolder(const AppSettings& settings, std::string_view folder);
 
 // Last Sequence Directory, "/", Last Sequence Loaded and ".SEQ"; a
 // directory that is not absolute is taken relative to the start-up folder,

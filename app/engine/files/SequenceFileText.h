@@ -1,7 +1,8 @@
-// The name of the loaded sequence file as the sequence editor shows it:
-// the last sequence name with ".SEQ", led by its folder when that folder is
-// neither the sequence folder nor the sequence folder inside the start-up
-// folder (and a sequence folder is set); empty when no sequence was loaded.
+// The name of the loaded sequence file as the sequence editor shows it: the
+// last sequence name with ".SEQ", led by its folder, whole, and "\" when a
+// sequence folder is set and the file lies in another folder (the start-up
+// folder too); empty when no sequence was loaded. The save dialogs of the
+// sequence offer this name, so a sequence is saved where it was loaded.
 #pragma once
 
 #include "app/engine/settings/AppSettings.h"

@@ -18,6 +18,13 @@
 
 using frametexts::T;
 
+namespace {
+
+// The report files' filter of both file dialogs, in the program's language.
+wxString ReportFilter() { return T("Telvano Files (*.mrp)|*.mrp", "Telvano-Dateien (*.mrp)|*.mrp"); }
+
+}  // namespace
+
 void CMainFrame::CreateRecentFileList(wxMenu* fileMenu) {
     m_pRecentFiles = std::make_unique<RecentFileList>(m_app.AppFilePath("Telvano.ini").str());
     m_pRecentFiles->Load();
@@ -40,7 +47,7 @@ void CMainFrame::OpenChosenReport() {
     if (!MayDropShownReport(m_app.m_Document, ReportGoesFor::OtherReport)) return;
     const AppSettings& s = *m_app.m_pSettings;
     wxFileDialog dialog(this, T("Open Report", "Bericht öffnen"), s.m_szLastReportDirectory, "",
-                        CaseInsensitiveWildcard("Telvano Files (*.mrp)|*.mrp"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+                        CaseInsensitiveWildcard(ReportFilter()), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() != wxID_OK) return;
     OpenReport(dialog.GetPath().utf8_string().c_str());
 }
@@ -50,7 +57,7 @@ void CMainFrame::SaveReportAs() {
     platform::FileDialogRequest request;
     request.title = T("Save Report", "Bericht speichern").utf8_string();
     request.initialFolder = s.m_szLastReportDirectory;
-    request.filter = "Telvano Files (*.mrp)|*.mrp";
+    request.filter = ReportFilter().utf8_string();
     request.defaultExtension = "mrp";
     // A report its run could not save is offered under the name it was to
     // have.

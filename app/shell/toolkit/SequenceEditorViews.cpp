@@ -94,7 +94,9 @@ public:
     // The Selected list's columns: the number, then the name as wide as the
     // widest name of every installed item (so no name is ever cut and the
     // columns stay where they are whatever the sequence holds), then the
-    // description in the rest.
+    // description in the rest. Where the list is too narrow for that name
+    // and a whole description beside it (a small screen), the name column
+    // holds the sequence's names and the description takes what is left.
     int NumberColumn() const {
         int width = GetTextExtent("0000").x + 6;
         if (const wxWindow* heading = GetParent()->FindWindow(IDC_NUMBER_HEADING))
@@ -102,18 +104,29 @@ public:
         return width;
     }
     int NameColumn() const {
+        const int whole = GetClientSize().x - NumberColumn() - DescriptionRoom();
+        return std::max(RowNamesColumn(), std::min(InstalledNamesColumn(), whole));
+    }
+    // The name column for every installed item's name, and for the names
+    // the sequence holds.
+    int InstalledNamesColumn() const {
         int widest = 0;
         if (const CStringArray* names = m_editor.m_pTestItemNames)
             for (const CString& name : *names) widest = std::max(widest, GetTextExtent(ToWx(name)).x);
+        return std::max(widest + GetCharWidth() + 4, RowNamesColumn());
+    }
+    int RowNamesColumn() const {
+        int widest = 0;
         for (size_t row = 0; row < GetItemCount(); ++row) widest = std::max(widest, GetTextExtent(RowText(row)).x);
         return widest + GetCharWidth() + 4;
     }
+    int DescriptionRoom() const { return kDescriptionChars * GetCharWidth(); }
     // Room for all three: a description of kDescriptionChars average
     // characters where the screen has room beside the dialog, of
     // kLeastDescriptionChars at least.
     int ColumnsRoom() const {
-        const int columns = kTextLeft + NumberColumn() + NameColumn() + Frame();
-        const int full = columns + kDescriptionChars * GetCharWidth();
+        const int columns = kTextLeft + NumberColumn() + InstalledNamesColumn() + Frame();
+        const int full = columns + DescriptionRoom();
         const int least = columns + kLeastDescriptionChars * GetCharWidth();
         return std::max(least, std::min(full, GetSize().x + SpareWidth()));
     }
@@ -151,6 +164,8 @@ public:
         if (!HasMultipleSelection() && rows.GetCurSel(Id()) < 0 && GetSelection() >= 0) SetSelection(wxNOT_FOUND);
         const int top = rows.GetTopIndex(Id());
         if (count > 0 && static_cast<int>(GetVisibleRowsBegin()) != top) ScrollToRow(static_cast<size_t>(top));
+        // The name column follows the sequence's names on a small screen.
+        if (Id() == IDC_SELECTED_ITEMS) PlaceHeadings();
         Refresh();
     }
 

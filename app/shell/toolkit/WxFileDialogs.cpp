@@ -59,12 +59,16 @@ bool WxFileDialogHost::Run(const platform::FileDialogRequest& request, std::stri
     // Never wxFD_CHANGE_DIR, whatever the request says: the working directory
     // is the start-up folder, which every relative path, the settings and a
     // restart go by.
-    const wxString initial = request.fileName.find_first_of("*?") == std::string::npos
-                                 ? wxString::FromUTF8(request.fileName.c_str())
-                                 : wxString();
+    // An initial name with a folder of its own opens the dialog in that
+    // folder, with the name alone in its name field.
+    const std::string& offered = request.fileName;
+    const size_t slash = offered.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? offered : offered.substr(slash + 1);
+    const std::string nameFolder = slash == std::string::npos ? std::string() : offered.substr(0, slash == 0 ? 1 : slash);
+    const wxString initial = name.find_first_of("*?") == std::string::npos ? wxString::FromUTF8(name.c_str()) : wxString();
     // A folder stored the way the settings keep folders.
-    const wxString folder =
-        request.initialFolder.empty() ? wxString() : wxString::FromUTF8(platform::ResolvePath(request.initialFolder).c_str());
+    const std::string& opensIn = nameFolder.empty() ? request.initialFolder : nameFolder;
+    const wxString folder = opensIn.empty() ? wxString() : wxString::FromUTF8(platform::ResolvePath(opensIn).c_str());
     const wxString title = request.title.empty() ? wxString(wxFileSelectorPromptStr) : wxString::FromUTF8(request.title.c_str());
     wxFileDialog dialog(wxdialoghost::InnermostWindow(m_parent), title, folder, initial, Wildcard(request), style);
     if (dialog.ShowModal() != wxID_OK) return false;
