@@ -3,13 +3,32 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 
 namespace sim {
 
 namespace {
 
 constexpr int kMaxIncludeDepth = 16;
+
+// A pattern compiled once per process: a test sets up its instruments
+// afresh for every case from the same profiles, and compiling their
+// patterns took most of its time. A copy of a compiled pattern shares its
+// automaton, which matching only reads.
+std::regex CompiledPattern(const std::string& pattern) {
+    static std::mutex mutex;
+    static std::unordered_map<std::string, std::regex> compiled;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto found = compiled.find(pattern);
+        if (found != compiled.end()) return found->second;
+    }
+    std::regex regex(pattern, std::regex::ECMAScript);  // throws on a bad pattern, which is not kept
+    std::lock_guard<std::mutex> lock(mutex);
+    return compiled.emplace(pattern, std::move(regex)).first->second;
+}
 
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");
@@ -124,7 +143,7 @@ private:
         rule.pattern = pattern;
         rule.where = where;
         try {
-            rule.regex = std::regex(pattern, std::regex::ECMAScript);
+            rule.regex = CompiledPattern(pattern);
         } catch (const std::regex_error& e) {
             return Fail(error, where, "bad pattern '" + pattern + "': " + e.what());
         }

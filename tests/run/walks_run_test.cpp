@@ -181,11 +181,12 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
          "not connected within 5120 ms of paging (the page time-out); the Mestor last reported \"PAGE\"", 0, true},
         {"echo test, the sub mode never entered", "when (?:\\d+;)?PROC:SIGN:ACT AUD;\\*OPC\\?\n  reply 1\n", "",
          "Bluetooth Echo Test", nullptr, "The choosen submode could not be entered!"},
-        // Released at once or asked every 100 ms: the Maximum Time of 1 s
-        // holds at most 11 rounds of the run's clock, and the one after it.
+        // Released at once or asked every 100 ms: at 0 to 1000 ms of the
+        // run's clock within the Maximum Time of 1 s, once after it, and
+        // Test End asks the state once more.
         {"call release, the call kept", "when (?:\\d+;)?PROC:SIGN:ACT DET\n  set SIGN_STATE CONN\n", "",
          "Bluetooth Call Release", nullptr,
-         "not released within 1.0 s; the Mestor last reported \"CONN\" (released: \"SBY\")", 12, true},
+         "not released within 1.0 s; the Mestor last reported \"CONN\" (released: \"SBY\")", 13, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -241,7 +241,9 @@ void SequencerThread::TakeSyncReply() {
     }
 }
 
-// The run status is not looked at here: a delay is always waited out.
+// The run status is not looked at here: a delay is always waited out. The
+// wait is one the run's wake ends early (a change of the run status, a
+// clock moved by hand); the delay is then looked at again on the run's clock.
 void SequencerThread::PassDelay() {
     SubModuleLink& link = Link();
     m_app.m_dwStepElapsed = platform::GetTickCount() - m_app.m_dwStepStartTick;
@@ -249,7 +251,7 @@ void SequencerThread::PassDelay() {
         link.m_dwStepDelay = 0;
         m_app.m_nEngineState = SEQ_PREPARE_SEND;
     } else {
-        std::this_thread::sleep_for(std::chrono::milliseconds(link.m_dwStepDelay - m_app.m_dwStepElapsed));
+        m_app.m_nRunStatus.Wake().Wait(link.m_dwStepDelay - m_app.m_dwStepElapsed);
     }
 }
 
