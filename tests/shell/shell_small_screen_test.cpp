@@ -100,22 +100,33 @@ void CollectTexts(wxWindow& window, std::vector<wxStaticText*>& texts) {
     }
 }
 
-// The message box on the screen, once the window manager has placed it
-// (it stands still), or null.
-class BoxWatch {
+// A window the window manager has placed: it stands still, at the same
+// place four looks running.
+class PlaceWatch {
 public:
-    wxDialog* Settled() {
-        wxDialog* box = operatorhand::OpenModalDialog();
-        if (!box || !box->IsShownOnScreen()) return nullptr;
-        const wxRect now = box->GetScreenRect();
+    bool Placed(const wxRect& now) {
         m_still = now == m_last ? m_still + 1 : 0;
         m_last = now;
-        return m_still >= 4 ? box : nullptr;
+        return m_still >= 4;
     }
 
 private:
     wxRect m_last;
     int m_still = 0;
+};
+
+// The message box on the screen, once the window manager has placed it, or
+// null.
+class BoxWatch {
+public:
+    wxDialog* Settled() {
+        wxDialog* box = operatorhand::OpenModalDialog();
+        if (!box || !box->IsShownOnScreen()) return nullptr;
+        return m_place.Placed(box->GetScreenRect()) ? box : nullptr;
+    }
+
+private:
+    PlaceWatch m_place;
 };
 
 // The operator's one act at a dialog that has had the keyboard, within the
@@ -176,15 +187,12 @@ TEST_P(SmallScreenLanguageTest, TheSequenceEditorLiesWholeOnTheScreenWithItsTitl
     app.m_SequenceParams.Add(block);
     const int items = app.m_SequenceNames.GetSize();
 
-    wxRect last;
-    int stillTicks = 0;
+    PlaceWatch place;
     Work(ID_CONFIG_TESTS,
          {[&](wxDialog& open) {
               // The window manager has placed the window: it stands still.
               const wxRect now = open.GetScreenRect();
-              stillTicks = now == last ? stillTicks + 1 : 0;
-              last = now;
-              if (stillTicks < 4) return false;
+              if (!place.Placed(now)) return false;
               EXPECT_EQ(open.GetTitle().utf8_string(), German() ? "Testpunkte konfigurieren" : "Configure Tests");
               EXPECT_TRUE(ScreenArea().Contains(now)) << "the editor at " << Place(now);
               const wxRect inside(open.GetClientSize());
@@ -225,13 +233,10 @@ void SmallScreenLanguageTest::ExpectADescriptionOfThirtyNineCharactersWhole(wxSi
     app.m_SequenceNames.Add("Bluetooth Test Set");
     app.m_SequenceParams.Add(block);
 
-    wxRect last;
-    int stillTicks = 0;
+    PlaceWatch place;
     Work(ID_CONFIG_TESTS, {[&](wxDialog& open) {
              const wxRect now = open.GetScreenRect();
-             stillTicks = now == last ? stillTicks + 1 : 0;
-             last = now;
-             if (stillTicks < 4) return false;
+             if (!place.Placed(now)) return false;
              auto* rows = open.FindWindow(dlgids::IDC_SELECTED_ITEMS);
              wxWindow* heading = open.FindWindow(dlgids::IDC_DESCRIPTION_HEADING);
              EXPECT_NE(rows, nullptr);
@@ -298,16 +303,13 @@ TEST_P(SmallScreenLanguageTest, AnItemsDialogShowsItsDefaultDescriptionInTheProg
     Pump(200);
     m_boxes.clear();
     wxDialog* editor = nullptr;
-    wxRect last;
-    int stillTicks = 0;
+    PlaceWatch place;
     std::string shown = "(the dialog did not open)";
     Work(ID_CONFIG_TESTS,
          {[&](wxDialog& open) {
               editor = &open;
               const wxRect now = open.GetScreenRect();
-              stillTicks = now == last ? stillTicks + 1 : 0;
-              last = now;
-              if (stillTicks < 4) return false;
+              if (!place.Placed(now)) return false;
               const int row = operatorhand::FindRow(open, dlgids::IDC_SELECTED_ITEMS, "Audio THD Test (Secondary Channel)");
               EXPECT_GE(row, 0);
               operatorhand::ClickRow(open, dlgids::IDC_SELECTED_ITEMS, std::max(row, 0));
@@ -347,10 +349,13 @@ TEST_P(SmallScreenLanguageTest, TheSoftkeyDialogThePrintPreviewAndTheSmallWindow
                                          "Schließen", "Abbrechen", "Meldung"}
                                  : Texts{"Configure Softkey Settings", "Softkey function", "Cancel", "Print Preview",
                                          "Close", "cancel", "Message"};
+    PlaceWatch place;
     Work(ID_CONFIG_SOFTKEY, {[&](wxDialog& open) {
+             const wxRect now = open.GetScreenRect();
+             if (!place.Placed(now)) return false;
              EXPECT_EQ(open.GetTitle().utf8_string(), texts.title);
              EXPECT_EQ(wxControl::RemoveMnemonics(open.FindWindow(wxID_CANCEL)->GetLabel()).utf8_string(), texts.cancel);
-             EXPECT_TRUE(ScreenArea().Contains(open.GetScreenRect()));
+             EXPECT_TRUE(ScreenArea().Contains(now)) << "the dialog at " << Place(now);
              // Each text keeps at least half a character's room from its
              // group's frame and from the field beside it; a field leaves no
              // empty band beside it in its group.
