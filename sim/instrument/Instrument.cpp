@@ -35,12 +35,33 @@ bool Instrument::Take(const std::string& message, Clock::time_point now) {
     return ok;
 }
 
+const Rule* Instrument::RuleOf(const std::string& command, std::smatch& captures) {
+    // Commands that carry changing values are many: the memo is kept small.
+    constexpr size_t kMostRemembered = 4096;
+    constexpr size_t kNone = std::string::npos;
+    auto known = m_ruleOf.find(command);
+    if (known != m_ruleOf.end()) {
+        if (known->second == kNone) return nullptr;
+        const Rule& rule = m_profile.rules[known->second];
+        std::regex_match(command, captures, rule.regex);
+        return &rule;
+    }
+    if (m_ruleOf.size() >= kMostRemembered) m_ruleOf.clear();
+    for (size_t i = 0; i < m_profile.rules.size(); ++i) {
+        if (!std::regex_match(command, captures, m_profile.rules[i].regex)) continue;
+        m_ruleOf.emplace(command, i);
+        return &m_profile.rules[i];
+    }
+    m_ruleOf.emplace(command, kNone);
+    return nullptr;
+}
+
 bool Instrument::Execute(const std::string& command, Clock::time_point now) {
     m_received.push_back(command);
     if (m_log) m_log->Received(m_label, command);
-    for (const Rule& rule : m_profile.rules) {
-        std::smatch captures;
-        if (!std::regex_match(command, captures, rule.regex)) continue;
+    std::smatch captures;
+    if (const Rule* found = RuleOf(command, captures)) {
+        const Rule& rule = *found;
         // A command whose write failed never reached the instrument's parser.
         bool writeFails = m_profile.writeFails;
         for (const Action& a : rule.actions) writeFails = writeFails || a.kind == Action::Kind::WriteError;

@@ -10,6 +10,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "sim/instrument/Profile.h"
@@ -97,8 +98,14 @@ private:
     };
     bool Take(const std::string& message, Clock::time_point now);
     bool Execute(const std::string& command, Clock::time_point now);
+    // The first rule whose pattern matches the command, with its captures;
+    // null for none.
+    const Rule* RuleOf(const std::string& command, std::smatch& captures);
 
     Profile m_profile;
+    // The rule found for each command met, by index (npos: none): a run
+    // sends the same commands over and over, and the rules do not change.
+    std::unordered_map<std::string, size_t> m_ruleOf;
     std::string m_label;
     TrafficLog* m_log = nullptr;
     std::vector<std::string> m_received;
