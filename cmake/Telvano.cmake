@@ -115,8 +115,12 @@ endfunction()
 # printed value of a parameter, which for a structure or a pointer holds
 # the bytes of addresses and changes from build to build (every
 # parameterized test names its cases, tests/casenames/CaseName.h).
+#
+# LONG marks a program that takes far longer than most: CTest starts it
+# first, also on a fresh clone that has no times of an earlier run, so it
+# does not run on alone at the end.
 function(telvano_test name)
-  cmake_parse_arguments(T "ISOLATED" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "ISOLATED;LONG" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -125,6 +129,9 @@ function(telvano_test name)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "TELVANO_BIN_DIR=${TELVANO_BIN_DIR}"
       TIMEOUT ${TELVANO_PROGRAM_TIMEOUT})
+    if(T_LONG)
+      set_tests_properties(${name} PROPERTIES COST 1000)
+    endif()
   else()
     gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests NO_PRETTY_VALUES NO_PRETTY_TYPES
       PROPERTIES ENVIRONMENT "TELVANO_BIN_DIR=${TELVANO_BIN_DIR}" TIMEOUT ${TELVANO_TEST_TIMEOUT}
