@@ -88,6 +88,14 @@ std::string JoinPath(std::string_view path, std::string_view name) {
     return result + WithSlashes(name);
 }
 
+FolderAndName SplitPath(std::string_view path) {
+    const size_t cut = path.find_last_of("/\\");
+    if (cut == std::string_view::npos) return {std::string(), std::string(path)};
+    std::string_view folder = path.substr(0, cut);
+    if (folder.empty() || (folder.size() == 2 && HasDrive(folder))) folder = path.substr(0, cut + 1);
+    return {std::string(folder), std::string(path.substr(cut + 1))};
+}
+
 std::string PathRelativeTo(std::string_view base, std::string_view path) {
     std::string prefix = WithSlashes(base);
     while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();

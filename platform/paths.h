@@ -24,6 +24,17 @@ std::string WithSlashes(std::string_view path);
 // the separators the name begins with are dropped.
 std::string JoinPath(std::string_view path, std::string_view name);
 
+// A path cut at its last separator ("/" or "\\"): the folder before it and
+// the name after it. A path without one is a name alone (empty folder); a
+// folder that is the root itself, or a drive's root, keeps its separator
+// ("/X.SEQ" lies in "/", never in the empty folder, which means the
+// start-up folder to the program).
+struct FolderAndName {
+    std::string folder;
+    std::string name;
+};
+FolderAndName SplitPath(std::string_view path);
+
 // A folder as the program stores it once the operator chose it: below
 // base (the text after base and its separator) it is kept relative to base,
 // anywhere else whole; "/" separators either way. base itself stays whole.

@@ -342,6 +342,11 @@ const platform::StringEntry kAppStrings[] = {
      "no run is started.",
      "Der Schalter -%s nennt keine Sequenzdatei: vor \".SEQ\" steht kein Name.\nDie zuvor geladene Sequenz bleibt "
      "erhalten; es wird kein Lauf gestartet."},
+    {shellstr::IDS_NO_NAME_AFTER_SWITCH,
+     "The switch -%s names no sequence file: no name follows it.\nThe sequence loaded before is kept; no run is "
+     "started.",
+     "Der Schalter -%s nennt keine Sequenzdatei: ihm folgt kein Name.\nDie zuvor geladene Sequenz bleibt erhalten; "
+     "es wird kein Lauf gestartet."},
     {shellstr::IDS_AUTOSTART_IN_PART,
      "The sequence file %s was loaded only in part, so the run is not started.\nRepair the file, or start the run "
      "yourself.",

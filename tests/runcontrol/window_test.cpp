@@ -331,7 +331,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // A start script's empty name: nothing before ".SEQ".
                       AutostartCase{"NothingBeforeTheEnding", {"-o=.SEQ", "-autostart"},
                                     "The switch -o=.SEQ names no sequence file: no name stands before \".SEQ\".",
-                                    7}),
+                                    7},
+                      // A start script whose name came out empty altogether.
+                      AutostartCase{"NoNameAfterTheSwitch", {"-o=", "-autostart"},
+                                    "The switch -o= names no sequence file: no name follows it.", 7}),
     casenames::ByName());
 
 TEST_F(RunControlWindowTest, ComboBoxFillsFromTheFolderAndSaysWhenItIsEmpty) {

@@ -29,8 +29,11 @@ struct CommandLineCase {
     int autostart;
     const char* file;
     const char* noSequence = "";  // an "o=" switch that names no sequence file
-    int nothingBefore = 0;        // and its file name is the ending alone
+    // and why it names none
+    CTelvanoCommandLineInfo::NoSequenceName why = CTelvanoCommandLineInfo::NoSequenceName::NoEnding;
 };
+constexpr auto kNothingBefore = CTelvanoCommandLineInfo::NoSequenceName::NothingBeforeEnding;
+constexpr auto kNothingAfter = CTelvanoCommandLineInfo::NoSequenceName::NothingAfterSwitch;
 
 TEST(CommandLine, SwitchTable) {
     const CommandLineCase cases[] = {
@@ -45,8 +48,11 @@ TEST(CommandLine, SwitchTable) {
         {{"-o=BoardX", "-autostart"}, "", "", 1, "", "o=BoardX"},
         {{"-o=Trunc.SEQ.bak"}, "", "", 0, "", "o=Trunc.SEQ.bak"},
         // A start script's empty name: only the ending, which names no file.
-        {{"-o=.SEQ", "-autostart"}, "", "", 1, "", "o=.SEQ", 1},
-        {{"-o=/data/Seq/.seq"}, "", "", 0, "", "o=/data/Seq/.seq", 1},
+        {{"-o=.SEQ", "-autostart"}, "", "", 1, "", "o=.SEQ", kNothingBefore},
+        {{"-o=/data/Seq/.seq"}, "", "", 0, "", "o=/data/Seq/.seq", kNothingBefore},
+        // One whose name came out empty altogether, or that names a folder.
+        {{"-o=", "-autostart"}, "", "", 1, "", "o=", kNothingAfter},
+        {{"-o=/data/Seq/"}, "", "", 0, "", "o=/data/Seq/"},
         {{"-o=Seq/demo.seq"}, "Seq/demo", "", 0, ""},
         {{"/p=D:\\Reports\\"}, "", "D:\\Reports\\", 0, ""},
         {{"/AUTOSTART"}, "", "", 1, ""},
@@ -62,7 +68,7 @@ TEST(CommandLine, SwitchTable) {
         EXPECT_EQ(info.m_bAutostart, c.autostart) << c.args[0];
         EXPECT_EQ(info.m_strFileName.str(), c.file) << c.args[0];
         EXPECT_EQ(info.m_strNoSequenceSwitch.str(), c.noSequence) << c.args[0];
-        EXPECT_EQ(info.m_bNoNameBeforeEnding, c.nothingBefore) << c.args[0];
+        EXPECT_EQ(info.m_noSequenceName, c.why) << c.args[0];
     }
 }
 
@@ -106,6 +112,48 @@ TEST(CommandLine, AppliedToTheSettings) {
     info.ParseCommandLine({"/autostart"});
     info.Apply(s);
     EXPECT_EQ(s.m_nAutostartState, 1);
+}
+
+// One rule cuts a sequence's path into folder and name, for the command
+// line and for the last-sequence record: a file in the root folder is not
+// taken for one of the start-up folder, where a file of the same name may
+// lie. Each path names the same file after -o= and after it was recorded.
+TEST(CommandLine, ASequencePathNamesItsFileFromAnyFolder) {
+    struct Case {
+        const char* given;       // after "-o="
+        const char* folder;      // as the rule cuts it
+        const char* file;        // the file the start then loads
+    } cases[] = {
+        {"/X.SEQ", "/", "/X.SEQ"},
+        {"X.SEQ", "", "/app/X.SEQ"},
+        {"./X.SEQ", ".", "/app/./X.SEQ"},
+        {"d/X.SEQ", "d", "/app/d/X.SEQ"},
+        {"../d/X.SEQ", "../d", "/app/../d/X.SEQ"},
+        {"/a/b/X.SEQ", "/a/b", "/a/b/X.SEQ"},
+        {"C:\\X.SEQ", "C:\\", "/X.SEQ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        const platform::FolderAndName cut = platform::SplitPath(c.given);
+        EXPECT_EQ(cut.folder, c.folder);
+        EXPECT_EQ(cut.name, "X.SEQ");
+
+        AppSettings s{};
+        std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "/app");
+        std::snprintf(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, "old");
+        std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "BOARD");
+        CTelvanoCommandLineInfo info;
+        info.ParseCommandLine({std::string("-o=") + c.given});
+        info.Apply(s);
+        EXPECT_STREQ(s.m_szLastSequenceDirectory, c.folder);
+        EXPECT_STREQ(s.m_szLastSequenceLoaded, "X");
+        EXPECT_EQ(platform::NativePath(lastseq::Path(s).str()), c.file);
+
+        // Recorded once loaded, the next start names the same file.
+        lastseq::Record(s, c.file);
+        EXPECT_EQ(platform::NativePath(lastseq::Path(s).str()), c.file);
+        EXPECT_STREQ(s.m_szLastSequenceLoaded, "X");
+    }
 }
 
 TEST(FileVersion, Texts) {

@@ -43,10 +43,9 @@ CString Path(const AppSettings& settings) {
 }
 
 void Record(AppSettings& settings, std::string_view path) {
-    const std::string file = platform::WithSlashes(path);
-    const size_t slash = file.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : file.substr(0, slash == 0 ? 1 : slash);
-    const std::string name = seqfiles::SequenceNameOfFile(slash == std::string::npos ? file : file.substr(slash + 1));
+    const platform::FolderAndName file = platform::SplitPath(platform::WithSlashes(path));
+    const std::string& folder = file.folder;
+    const std::string name = seqfiles::SequenceNameOfFile(file.name);
     const std::string here = Resolved(folder);
     std::string directory;
     if (folder.empty() || here == Resolved(settings.m_szAppDirectory))

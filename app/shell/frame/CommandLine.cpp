@@ -8,6 +8,7 @@
 
 #include "app/engine/files/SequenceFiles.h"
 #include "app/engine/settings/AppSettings.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -45,15 +46,19 @@ void CTelvanoCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL 
     // name that is only the ending (a start script's empty name) names no
     // sequence file.
     const std::string path = o == std::string::npos ? std::string() : original.substr(o + 2);
-    const size_t cut = path.find_last_of("\\/");
-    const std::string fileName = cut == std::string::npos ? path : path.substr(cut + 1);
+    const std::string fileName = platform::SplitPath(path).name;
     if (o != std::string::npos && seqfiles::IsSequenceFileName(fileName)) {
         m_strSequenceFile = (path.substr(0, path.size() - fileName.size()) + seqfiles::SequenceNameOfFile(fileName)).c_str();
     } else if (o == 0) {
         // "o=" with a name that is no sequence file ("-o=BoardX", "-o=.SEQ"):
         // no other sequence may stand in for it.
         m_strNoSequenceSwitch = original;
-        m_bNoNameBeforeEnding = seqfiles::SequenceNameOfFile(fileName).empty() && !fileName.empty() ? 1 : 0;
+        if (path.empty())
+            m_noSequenceName = NoSequenceName::NothingAfterSwitch;
+        else if (!fileName.empty() && seqfiles::SequenceNameOfFile(fileName).empty())
+            m_noSequenceName = NoSequenceName::NothingBeforeEnding;
+        else
+            m_noSequenceName = NoSequenceName::NoEnding;
     } else if (const size_t p = lower.find("p="); p != std::string::npos) {
         m_strAutoSavePath = original.substr(p + 2);
     } else if (lower.find("autostart") != std::string::npos) {
@@ -94,12 +99,11 @@ void CTelvanoCommandLineInfo::Apply(AppSettings& settings) {
         m_replaced = LastSequence{settings.m_szLastSequenceDirectory, settings.m_szLastSequenceLoaded,
                                   settings.m_bLastSequenceDirty};
         settings.m_bLastSequenceDirty = 0;
-        const std::string path = m_strSequenceFile.str();
-        const size_t cut = path.find_last_of("\\/");
-        const std::string directory = cut == std::string::npos ? std::string() : path.substr(0, cut);
-        const std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-        CopyField(settings.m_szLastSequenceDirectory, sizeof(settings.m_szLastSequenceDirectory), directory);
-        CopyField(settings.m_szLastSequenceLoaded, sizeof(settings.m_szLastSequenceLoaded), name);
+        // "/BOARD" lies in the root folder: an empty folder would be the
+        // start-up folder, and another file of that name there would run.
+        const platform::FolderAndName file = platform::SplitPath(m_strSequenceFile.str());
+        CopyField(settings.m_szLastSequenceDirectory, sizeof(settings.m_szLastSequenceDirectory), file.folder);
+        CopyField(settings.m_szLastSequenceLoaded, sizeof(settings.m_szLastSequenceLoaded), file.name);
     }
     if (!m_strAutoSavePath.IsEmpty()) {
         std::string path = m_strAutoSavePath.str();

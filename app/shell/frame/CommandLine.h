@@ -14,11 +14,12 @@ struct AppSettings;
 class CTelvanoCommandLineInfo {
 public:
     CString m_strSequenceFile;   // o=: the sequence path without ".seq"
-    // A switch "o=" whose text names no sequence file (it does not end in
-    // ".seq", or nothing stands before it), as it was given without its "-"
-    // or "/"; m_bNoNameBeforeEnding when its file name is the ending alone.
+    // A switch "o=" whose text names no sequence file, as it was given
+    // without its "-" or "/", and why it names none: nothing follows "o=",
+    // the name does not end in ".seq", or nothing stands before the ending.
+    enum class NoSequenceName { NoEnding, NothingBeforeEnding, NothingAfterSwitch };
     CString m_strNoSequenceSwitch;
-    BYTE m_bNoNameBeforeEnding = 0;
+    NoSequenceName m_noSequenceName = NoSequenceName::NoEnding;
     CString m_strAutoSavePath;   // p=
     BYTE m_bAutostart = 0;
     // What the standard handling keeps: the report file to open, and whether

@@ -48,12 +48,15 @@ void CMainFrame::OnTimerTick(DWORD time) {
 // why, starts a run.
 bool CMainFrame::StartupSequenceMayRun(bool attempted, bool loaded) {
     const AppSettings& s = *m_app.m_pSettings;
-    const CString& noSequence = m_shell.m_cmdInfo.m_strNoSequenceSwitch;
+    const CTelvanoCommandLineInfo& cmdInfo = m_shell.m_cmdInfo;
+    const CString& noSequence = cmdInfo.m_strNoSequenceSwitch;
     if (!noSequence.IsEmpty()) {
+        using Why = CTelvanoCommandLineInfo::NoSequenceName;
+        const UINT text = cmdInfo.m_noSequenceName == Why::NothingAfterSwitch    ? shellstr::IDS_NO_NAME_AFTER_SWITCH
+                          : cmdInfo.m_noSequenceName == Why::NothingBeforeEnding ? shellstr::IDS_NO_NAME_BEFORE_ENDING
+                                                                                 : shellstr::IDS_NO_SEQUENCE_SWITCH;
         platform::MessageBox(
-            wxString::Format(FromApp(m_shell.m_cmdInfo.m_bNoNameBeforeEnding ? shellstr::IDS_NO_NAME_BEFORE_ENDING
-                                                                              : shellstr::IDS_NO_SEQUENCE_SWITCH),
-                             wxString::FromUTF8(noSequence.c_str()))
+            wxString::Format(FromApp(text), wxString::FromUTF8(noSequence.c_str()))
                 .utf8_string(),
             "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
         return false;

@@ -38,10 +38,12 @@ constexpr UINT IDS_BUTTON_CANCEL = 9977;
 // The prompt and tool tip of the history's report buttons (%i the number).
 constexpr UINT IDS_HISTORY_PROMPT = 9978;
 // A switch "o=" that names no sequence file (%s the switch): its name does
-// not end in ".SEQ", or nothing stands before the ending; and the
-// autostart refused for a sequence loaded in part (%s the file).
+// not end in ".SEQ", nothing stands before the ending, or no name follows
+// the switch at all; and the autostart refused for a sequence loaded in
+// part (%s the file).
 constexpr UINT IDS_NO_SEQUENCE_SWITCH = 9966;
 constexpr UINT IDS_NO_NAME_BEFORE_ENDING = 9897;
+constexpr UINT IDS_NO_NAME_AFTER_SWITCH = 9898;
 constexpr UINT IDS_AUTOSTART_IN_PART = 9967;
 // The toolbar's name of a loaded sequence that was changed (%s the name).
 constexpr UINT IDS_SEQUENCE_CHANGED_MARK = 9968;
