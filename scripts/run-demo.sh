@@ -11,9 +11,11 @@
 # and no failed one.
 #
 # A run that ends without its end-of-run output (stopped, a connection
-# error, an empty or refused sequence) leaves the program open for the
-# operator; it is given DEMO_TIME_LIMIT seconds (600 unless set) and then
-# closed with a message instead of being waited for for ever.
+# error, an empty or refused sequence), whose report cannot be written, or
+# in a folder whose settings save no report automatically, leaves the
+# program open for the operator; it is given DEMO_TIME_LIMIT seconds (600
+# unless set) and then closed with a message instead of being waited for
+# for ever.
 set -euo pipefail
 folder=$1
 passed=0
@@ -33,8 +35,9 @@ fi
 report=$(find AUTOSAVE -name '*.MRP' -newer "$started" 2>/dev/null | sort | tail -n 1 || true)
 if [ "$status" = 124 ] || [ "$status" = 137 ]; then
   echo "The demo run did not end within $limit s and saved no report; the program was closed." >&2
-  echo "A run that is stopped, cannot reach its tester or has an empty or refused sequence waits for the operator:" >&2
-  echo "start ./telvano in $(pwd) to see its message." >&2
+  echo "A run waits for the operator when it is stopped, cannot reach its tester, has an empty or refused sequence," >&2
+  echo "cannot write its report (a folder that cannot be made, a full disk), or when automatic report saving is off" >&2
+  echo "(Configuration > Measurement Report): start ./telvano in $(pwd) to see its message." >&2
   exit 1
 fi
 if [ -z "$report" ]; then

@@ -64,6 +64,11 @@ check "a failed report" check-shipped-program.sh "$(saves F_00000002 '73 Tests p
 check "a report named passed whose export counts a failure" check-shipped-program.sh \
   "$(saves P_00000002 '73 Tests passed / 1 Tests failed')" 1 "did not pass"
 check "a passed report without its text export" check-shipped-program.sh "$(saves P_00000002 '')" 1 "no text export"
+check "a failed report whose export counts no failure" check-shipped-program.sh \
+  "$(saves F_00000002 '74 Tests passed / 0 Tests failed')" 1 "did not pass"
+check "a run that ends without a report" check-shipped-program.sh 'exit 0' 1 "The demo run saved no report"
+check "a program that stays open without a report" check-shipped-program.sh 'sleep 1000' 1 \
+  "cannot write its report (a folder that cannot be made, a full disk), or when automatic report saving is off"
 check "a run that passes nothing" check-shipped-program.sh "$(saves P_00000002 '0 Tests passed / 0 Tests failed')" 1 "did not pass"
 check "a program that ends with an error after a passed run" check-shipped-program.sh "$passing; exit 3" 1 "program status 3"
 check "a program that stays open after a passed run" check-shipped-program.sh "$passing; sleep 1000" 1 "did not end within 2 s"
