@@ -205,6 +205,31 @@ protected:
         }
         app.WaitForRunEnd();
     }
+    // Waits for a run that is to end by itself (a few seconds at most, as
+    // WaitForStatus). One still going then (paused, waiting for a reply or
+    // the operator) is stopped and joined, and false says so: the test fails
+    // by name where joining would have waited for ever.
+    bool RunEnded() {
+        if (WaitForStatus(RUN_IDLE)) {
+            app.WaitForRunEnd();
+            return true;
+        }
+        for (int running = app.m_nRunStatus;
+             running != RUN_IDLE && !app.m_nRunStatus.compare_exchange_weak(running, RUN_STOP_REQUEST);) {
+        }
+        app.WaitForRunEnd();
+        return false;
+    }
+    // Waits until the sequencer's engine is in the state given (a few
+    // seconds at most).
+    bool WaitForEngineState(int state) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (app.m_nEngineState != state) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        return true;
+    }
     // Waits until the run status is the one given (a few seconds at most).
     bool WaitForStatus(int status) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -96,7 +96,7 @@ TEST_F(RunTest, StepWhileIdleRunsOneStepThenPausesAndStepWhilePausedOneMore) {
 
     // Pause on a paused run resumes it.
     app.m_nRunStatus = RUN_RUNNING;
-    app.WaitForRunEnd();
+    ASSERT_TRUE(RunEnded());
     EXPECT_EQ(log.Executed(), "Basic Initializing0 Output Power0 Output Power1");
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
 }
@@ -109,7 +109,7 @@ TEST_F(RunTest, StopWhilePausedEndsTheRun) {
     app.StartRun();
     ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
     app.m_nRunStatus = RUN_STOP_REQUEST;
-    app.WaitForRunEnd();
+    ASSERT_TRUE(RunEnded());
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
     EXPECT_EQ(log.Executed(), "Basic Initializing0");
 }
@@ -122,9 +122,9 @@ TEST_F(RunTest, AStopDuringADelayWaitsItOutAndThenEndsTheRun) {
     const auto begin = std::chrono::steady_clock::now();
     app.StartRun();
     ASSERT_TRUE(WaitForStatus(RUN_RUNNING));
-    while (app.m_nEngineState != SEQ_DELAY) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    ASSERT_TRUE(WaitForEngineState(SEQ_DELAY)) << "the step's delay was not waited out";
     app.m_nRunStatus = RUN_STOP_REQUEST;
-    app.WaitForRunEnd();
+    ASSERT_TRUE(RunEnded());
     EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(290));
     EXPECT_EQ(log.Executed(), "Basic Initializing0");
     EXPECT_EQ(app.m_pLink->m_dwStepDelay, 0u);
@@ -141,7 +141,7 @@ TEST_F(RunTest, PauseRequestsFromAStepTakeEffectAfterIt) {
     EXPECT_EQ(app.m_pLink->m_nItem, 1);
     EXPECT_EQ(log.Executed(), "Basic Initializing0");
     app.m_nRunStatus = RUN_RUNNING;
-    app.WaitForRunEnd();
+    ASSERT_TRUE(RunEnded());
     EXPECT_EQ(log.Executed(), "Basic Initializing0 Output Power0");
 }
 

@@ -151,7 +151,7 @@ protected:
     // Start, and the run it began (if any) to its end.
     void StartAndWait() {
         control.OnRunStart();
-        app.WaitForRunEnd();
+        EXPECT_TRUE(RunEnded()) << "the run started did not end by itself";
     }
     void Barcode(DWORD options, const char* code) {
         app.m_pSettings->m_dwBarcodeOptions = options;

@@ -72,7 +72,7 @@ TEST_F(RunControlTest, StepFromIdleRunsOneStepAndPausesThenStepsOnAndStops) {
 
     // Pause on a paused run resumes it: the rest runs to the end.
     control.OnRunPause();
-    app.WaitForRunEnd();
+    ASSERT_TRUE(RunEnded());
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
     EXPECT_EQ(log.Executed(), "Basic Initializing0 Alpha0 Beta0");
     EXPECT_TRUE(prompts.scanned.empty());
@@ -83,7 +83,7 @@ TEST_F(RunControlTest, StopWhilePausedEndsTheRun) {
     control.OnRunStep();
     ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
     control.OnRunStop();
-    app.WaitForRunEnd();
+    ASSERT_TRUE(RunEnded());
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
     EXPECT_EQ(log.Executed(), "Basic Initializing0");
 }
@@ -160,7 +160,7 @@ TEST_F(RunControlTest, AReportNeverWrittenIsAskedAboutBeforeARunReplacesIt) {
         host.Clear();
         host.QueueAnswer(IDNO);
         (control.*c.command)();
-        app.WaitForRunEnd();
+        ASSERT_TRUE(RunEnded()) << "a run went on after No";
         ASSERT_EQ(host.Boxes().size(), 1u);
         EXPECT_NE(host.Boxes()[0].text.find("Start the next run without saving it?"), std::string::npos);
         EXPECT_EQ(host.Boxes()[0].style & platform::MB_DEFMASK, platform::MB_DEFBUTTON2);
@@ -178,7 +178,7 @@ TEST_F(RunControlTest, AReportNeverWrittenIsAskedAboutBeforeARunReplacesIt) {
             ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
             control.OnRunStop();
         }
-        app.WaitForRunEnd();
+        ASSERT_TRUE(RunEnded());
         EXPECT_EQ(log.ExecutedSince(calls), c.executed);
         EXPECT_FALSE(app.m_Document.IsUnwritten());
     }
