@@ -221,6 +221,8 @@ const platform::StringEntry kAppStrings[] = {
      "The plug-in %s was not loaded: it was built for another version of the program and must be rebuilt.",
      "Das Plug-in %s wurde nicht geladen: es wurde für eine andere Version des Programms gebaut und muss neu "
      "gebaut werden."},
+    {seqstr::IDS_PLUGIN_NOT_OPENED, "The plug-in file %s could not be loaded: %s.",
+     "Die Plug-in-Datei %s konnte nicht geladen werden: %s."},
     {seqstr::IDS_LOAD_SEQUENCE_TITLE, "Load Sequence", "Sequenz laden"},
     {seqstr::IDS_SAVE_SEQUENCE_TITLE, "Save Sequence", "Sequenz speichern"},
     {seqstr::IDS_INSERT_SEQUENCE_TITLE, "Insert Sequence", "Sequenz einfügen"},

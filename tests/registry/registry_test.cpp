@@ -5,7 +5,11 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "app/engine/run/ProgramModules.h"
 #include "kitbase/TestItems.h"
 #include "platform/module.h"
 #include "tests/registry/fixture.h"
@@ -20,6 +24,18 @@ protected:
         tzset();
     }
     void InstallFixture(const std::string& name) { Install(FixturePath(name), name); }
+    // The files the scan left out, in its order, and the loader's reason
+    // for each ("" where it opened).
+    std::vector<std::string> SkippedFiles() const {
+        std::vector<std::string> files;
+        for (const auto& skipped : m_app.m_SkippedPlugins) files.push_back(skipped.file);
+        return files;
+    }
+    std::vector<std::string> OpenErrors() const {
+        std::vector<std::string> errors;
+        for (const auto& skipped : m_app.m_SkippedPlugins) errors.push_back(skipped.openError);
+        return errors;
+    }
     void SetFileTime(const std::string& name, time_t when) {
         utimbuf times{when, when};
         ASSERT_EQ(utime(File(name).c_str(), &times), 0);
@@ -36,6 +52,10 @@ TEST_F(Registry, ScanRegistersExactlyThePlugInsOfTheStartupFolder) {
         InstallFixture(name);
     Install(FixturePath("libNotAPlugin.so"), "NotAPlugin.so");
     WriteFileBytes(File("Broken.so"), "not a library at all");
+    InstallFixture("GoneFunction.so");
+    // The program's own libraries are no plug-ins, opened or not.
+    Install(FixturePath("GoneFunction.so"), "Busadapt2.so");
+    WriteFileBytes(File("libWebport.so"), "not a library at all");
     WriteFileBytes(File("notes.txt"), "ignored");
     std::filesystem::create_directory(File("folder.so"));
     SetFileTime("AlphaItem.so", 1609556645);  // 2021-01-02 03:04:05 UTC
@@ -69,15 +89,26 @@ TEST_F(Registry, ScanRegistersExactlyThePlugInsOfTheStartupFolder) {
     EXPECT_EQ(m_app.FindTestItem("Test No Layout"), nullptr);
     EXPECT_EQ(m_app.FindTestItem(nullptr), nullptr);
     EXPECT_TRUE(m_host.Boxes().empty());
-    // Those built for another version are kept by their files, in file-name
-    // order, for a file that names their items; no other file left out is.
-    EXPECT_EQ(m_app.m_SkippedPlugins,
-              (std::vector<std::string>{File("NoLayout.so"), File("OffByOne.so"), File("OtherLayout.so")}));
+    // Those built for another version, and the files the loader could not
+    // open, are kept by their files, in file-name order, for a file that
+    // names their items; libraries that opened without being plug-ins, and
+    // the program's own, are not.
+    EXPECT_EQ(SkippedFiles(), (std::vector<std::string>{File("Broken.so"), File("GoneFunction.so"),
+                                                         File("NoLayout.so"), File("OffByOne.so"),
+                                                         File("OtherLayout.so")}));
+    // The loader's reason, without the path the message gives already.
+    const std::vector<std::string> errors = OpenErrors();
+    ASSERT_EQ(errors.size(), 5u);
+    EXPECT_FALSE(errors[0].empty());
+    EXPECT_EQ(errors[0].find(File("Broken.so")), std::string::npos) << errors[0];
+    EXPECT_TRUE(errors[1].starts_with("undefined symbol: ")) << errors[1];
+    EXPECT_NE(errors[1].find("GoneFromKitbase"), std::string::npos) << errors[1];
+    EXPECT_EQ(std::vector<std::string>(errors.begin() + 2, errors.end()), (std::vector<std::string>{"", "", ""}));
 
     // A second scan starts from empty arrays.
     m_app.ScanTestItems();
     EXPECT_EQ(m_app.m_TestItems.GetSize(), 3);
-    EXPECT_EQ(m_app.m_SkippedPlugins.size(), 3u);
+    EXPECT_EQ(m_app.m_SkippedPlugins.size(), 5u);
 }
 
 TEST_F(Registry, AFolderWithoutPlugInsGivesAnEmptyRegistry) {
@@ -91,6 +122,29 @@ TEST_F(Registry, AFolderWithoutPlugInsGivesAnEmptyRegistry) {
     strcpy(m_app.m_pSettings->m_szAppDirectory, (m_folder + "/missing").c_str());
     m_app.ScanTestItems();
     EXPECT_EQ(m_app.m_TestItems.GetSize(), 0);
+}
+
+// The names the scan knows the program's own libraries by are those the
+// build gives them, and every library of the build's start-up folder that
+// is not a plug-in is among them: an exporter the loader could not open is
+// not named to the operator as a plug-in left out.
+TEST_F(Registry, TheProgramsOwnLibrariesAreKnownByTheNamesTheBuildGivesThem) {
+    std::set<std::string> built;
+    for (const auto& entry : std::filesystem::directory_iterator(BinPath("")))
+        if (entry.path().extension() == ".so") built.insert(entry.path().filename().string());
+    for (const char* file : programmodules::kFiles) {
+        EXPECT_TRUE(built.count(file)) << file << " is not built";
+        EXPECT_TRUE(programmodules::IsProgramModule(file)) << file;
+    }
+    // The libraries the build makes with the usual prefix are the program's
+    // own; plug-ins and adapters are named without it.
+    for (const std::string& file : built) {
+        if (!file.starts_with("lib")) continue;
+        EXPECT_TRUE(programmodules::IsProgramModule(file.c_str())) << file;
+    }
+    EXPECT_FALSE(programmodules::IsProgramModule("BasicInit.so"));
+    EXPECT_FALSE(programmodules::IsProgramModule("libkitbase.so"));
+    EXPECT_FALSE(programmodules::IsProgramModule(nullptr));
 }
 
 TEST_F(Registry, ABareNameIsOpenedFromTheStartupFolderOnly) {

@@ -603,18 +603,22 @@ protected:
 // of the link object and the item class, or before plug-ins told theirs, or
 // for a release of another compatibility text, is not installed: a sequence
 // that names its item loads up to it and names it as an unknown item, and
-// the message names the plug-in's file, to be rebuilt. So in both forms, and
-// for a file whose first record it is, which loads nothing. A load that
-// stops for another reason names no plug-in.
+// the message names the plug-in's file, to be rebuilt. One that the loader
+// cannot open (it calls a function no library gives) is named in its place
+// with the loader's reason. So in both forms, and for a file whose first
+// record it is, which loads nothing. A load that stops for another reason
+// names no plug-in.
 TEST_F(XmlSequenceFiles, AnItemWhosePlugInWasBuiltForAnotherVersionNamesThePlugIn) {
     struct Case {
         const char* plugin;
         const char* item;
+        const char* openError;   // null: it opened, and is to be rebuilt
     };
     const Case cases[] = {
-        {"OtherLayout.so", "Test Other Layout"},
-        {"NoLayout.so", "Test No Layout"},
-        {"OffByOne.so", "Test Off By One"},
+        {"OtherLayout.so", "Test Other Layout", nullptr},
+        {"NoLayout.so", "Test No Layout", nullptr},
+        {"OffByOne.so", "Test Off By One", nullptr},
+        {"GoneFunction.so", "Test Gone Function", "undefined symbol: _ZN7kitbase15GoneFromKitbaseEPKc"},
     };
     const std::string block(sizeof(Params), 'a');
     for (const Case& c : cases) {
@@ -624,9 +628,11 @@ TEST_F(XmlSequenceFiles, AnItemWhosePlugInWasBuiltForAnotherVersionNamesThePlugI
         ASSERT_EQ(m_app.m_TestItems.GetSize(), 3);
         const std::string name = c.item;
         const std::string unknown = "unknown item \"" + name + "\"";
-        const std::string rebuild = "\nThe plug-in " + File(c.plugin) +
-                                    " was not loaded: it was built for another version of the program and must be "
-                                    "rebuilt.";
+        const std::string rebuild =
+            c.openError ? "\nThe plug-in file " + File(c.plugin) + " could not be loaded: " + c.openError + "."
+                        : "\nThe plug-in " + File(c.plugin) +
+                              " was not loaded: it was built for another version of the program and must be "
+                              "rebuilt.";
         const struct Form {
             const char* what;
             std::string file;

@@ -7,6 +7,17 @@
 #include "kitbase/SubModuleLink.h"
 #include "platform/moduleversion.h"
 
+#if defined(ITEM_CALLS_GONE_FUNCTION)
+// A function of a Kitbase the plug-in was built against that no library of
+// the process gives.
+namespace kitbase {
+bool GoneFromKitbase(const char* reply);
+}
+#define GONE_FUNCTION_CALL(reply) kitbase::GoneFromKitbase(reply)
+#else
+#define GONE_FUNCTION_CALL(reply) false
+#endif
+
 namespace {
 
 // A block whose last field has a default that zero bytes cannot fake, so a
@@ -29,6 +40,7 @@ public:
         params->level = -12.5;
         strcpy(params->label, "<a&b>");
         params->tailMarker = 0x7E7E7E7Eu;
+        if (GONE_FUNCTION_CALL(params->label)) params->count = 0;
     }
     void SaveParameter(void* link, void* p) override {
         auto* l = static_cast<SubModuleLink*>(link);

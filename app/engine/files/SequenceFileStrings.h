@@ -41,6 +41,9 @@ constexpr UINT IDS_SEQUENCE_NOT_WRITTEN = 9955;
 // program, named where a file names an item that no plug-in gave (%s the
 // plug-in's file).
 constexpr UINT IDS_PLUGIN_OTHER_VERSION = 9956;
+// A library of the start-up folder the loader could not open, named there
+// too (%s the file, %s the loader's reason).
+constexpr UINT IDS_PLUGIN_NOT_OPENED = 9810;
 // The titles of the file dialogs that load, insert and save sequences.
 constexpr UINT IDS_LOAD_SEQUENCE_TITLE = 9962;
 constexpr UINT IDS_SAVE_SEQUENCE_TITLE = 9963;

@@ -97,14 +97,21 @@ public:
     void ScanTestItems();
     bool LoadTestItem(const char* fileName, const WIN32_FIND_DATA* found);
     TestItems* FindTestItem(const char* name) const;
-    // The plug-ins of the start-up folder that the scan left out as built
-    // for another version of the program (another layout of the link object
-    // or the item class, none told, another compatibility text): their
-    // files as opened. Nothing of them runs, and their items' names are
-    // unknown; a file that names an item no plug-in gave names these.
-    std::vector<std::string> m_SkippedPlugins;
-    // A line for each of them, the file and that it must be rebuilt, each
-    // begun by a line feed, to follow a message; empty without any.
+    // The plug-ins of the start-up folder that the scan left out: built for
+    // another version of the program (another layout of the link object or
+    // the item class, none told, another compatibility text), or a library
+    // the loader could not open (a function or library it needs missing,
+    // no library at all), but for the program's own libraries. Nothing of
+    // them runs, and their items' names are unknown; a file that names an
+    // item no plug-in gave names these.
+    struct SkippedPlugin {
+        std::string file;        // as opened, with its folder
+        std::string openError;   // the loader's reason; empty: it opened
+    };
+    std::vector<SkippedPlugin> m_SkippedPlugins;
+    // A line for each of them in file-name order, each begun by a line
+    // feed, to follow a message; empty without any. It names the file and
+    // either the loader's reason or that it must be rebuilt.
     CString SkippedPluginsText() const;
 
     // ---- sequence and configuration files ----

@@ -7,6 +7,7 @@
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/bus/GpibFunctions.h"
 #include "app/engine/bus/GpibStrings.h"
+#include "app/engine/run/ProgramModules.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "platform/messagebox.h"
 #include "platform/strtable.h"
@@ -20,8 +21,8 @@ constexpr int32_t kNoGpibCard = 0;
 constexpr int32_t kNiCard = 1;
 constexpr int32_t kSiclCard = 2;
 
-const char* const kNiAdapterFile = "Busadapt1.so";
-const char* const kSiclAdapterFile = "Busadapt2.so";
+using programmodules::kNiAdapterFile;
+using programmodules::kSiclAdapterFile;
 
 template <typename T>
 bool BindSlot(const platform::Module& adapter, T& slot, const char* name) {

@@ -5,9 +5,11 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 #include "app/engine/files/SequenceFileStrings.h"
+#include "app/engine/run/ProgramModules.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/PluginExports.h"
 #include "platform/findfile.h"
@@ -38,6 +40,14 @@ CString VersionText(const platform::Module* module, const WIN32_FIND_DATA* found
     return text;
 }
 
+// The loader's reason why a library did not open, without the file's path
+// in front, which the message gives already ("undefined symbol: ..."). A
+// reason about another file (a library the plug-in needs) keeps its name.
+std::string LoaderReason(const std::string& path, const std::string& error) {
+    const std::string prefix = path + ": ";
+    return error.compare(0, prefix.size(), prefix) == 0 ? error.substr(prefix.size()) : error;
+}
+
 }  // namespace
 
 void CTelvanoApp::ScanTestItems() {
@@ -56,8 +66,17 @@ bool CTelvanoApp::LoadTestItem(const char* fileName, const WIN32_FIND_DATA* foun
     const std::string path = fileName[0] == '/' ? std::string(fileName) : platform::ResolvePath(AppFilePath(fileName).str());
     // Libraries are never unloaded, plug-ins or not: the program may link
     // some of them itself.
-    platform::Module* module = platform::Module::Open(path);
-    if (!module) return false;
+    std::string openError;
+    platform::Module* module = platform::Module::Open(path, &openError);
+    if (!module) {
+        // Whatever it is, no item of it can be offered; but for the
+        // program's own libraries it is most likely a plug-in (one that
+        // calls a function its Kitbase no longer has, or needs a library
+        // the station lacks), kept with the loader's reason.
+        if (!programmodules::IsProgramModule(std::filesystem::path(path).filename().c_str()))
+            m_SkippedPlugins.push_back({path, LoaderReason(path, openError)});
+        return false;
+    }
     auto init = reinterpret_cast<InitTestItemProc>(module->Symbol("InitTestItem"));
     if (!init) return false;
     // A plug-in built against another layout of the link object or of the
@@ -67,7 +86,7 @@ bool CTelvanoApp::LoadTestItem(const char* fileName, const WIN32_FIND_DATA* foun
     // kept by its file, so that a sequence naming its item can say which
     // plug-in is to be rebuilt.
     if (!kitbase::BuiltAgainstThisLayout(*module)) {
-        m_SkippedPlugins.push_back(path);
+        m_SkippedPlugins.push_back({path, ""});
         return false;
     }
 
@@ -79,7 +98,7 @@ bool CTelvanoApp::LoadTestItem(const char* fileName, const WIN32_FIND_DATA* foun
         char text[kTextBuffer] = {};
         item->GetVerificationString(text, kTextBuffer);
         if (std::memcmp(text, kVerificationText, sizeof(kVerificationText)) != 0) {
-            m_SkippedPlugins.push_back(path);
+            m_SkippedPlugins.push_back({path, ""});
             return false;
         }
         item->m_hInstance = module;
@@ -97,9 +116,13 @@ bool CTelvanoApp::LoadTestItem(const char* fileName, const WIN32_FIND_DATA* foun
 
 CString CTelvanoApp::SkippedPluginsText() const {
     CString text;
-    for (const std::string& file : m_SkippedPlugins) {
+    for (const SkippedPlugin& skipped : m_SkippedPlugins) {
         CString line;
-        line.Format(platform::AppString(seqstr::IDS_PLUGIN_OTHER_VERSION).c_str(), file.c_str());
+        if (skipped.openError.empty())
+            line.Format(platform::AppString(seqstr::IDS_PLUGIN_OTHER_VERSION).c_str(), skipped.file.c_str());
+        else
+            line.Format(platform::AppString(seqstr::IDS_PLUGIN_NOT_OPENED).c_str(), skipped.file.c_str(),
+                        skipped.openError.c_str());
         text += "\n" + line;
     }
     return text;
