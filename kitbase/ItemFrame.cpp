@@ -218,6 +218,8 @@ const char* ItemFrameBase::LastReply() const {
 
 bool ItemFrameBase::LastReplyIsWholeWord(const char* word) const { return IsWholeWord(LastReply(), word); }
 
+bool ItemFrameBase::LastReplyIs(const char* word) const { return LastReplyIsWholeWord(word); }
+
 bool ItemFrameBase::LastReplyBeginsWithWord(const char* word) const { return BeginsWithWord(LastReply(), word); }
 
 bool ItemFrameBase::LastReplyPartIsWholeWord(int index, const char* word) const {

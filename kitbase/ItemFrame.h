@@ -161,6 +161,10 @@ protected:
     bool LastReplyIsWholeWord(const char* word) const;
     bool LastReplyBeginsWithWord(const char* word) const;
     bool LastReplyPartIsWholeWord(int index, const char* word) const;
+    // The earlier name of LastReplyIsWholeWord, which plug-ins built against
+    // the Kitbase of the release before call: kept, as they still run with
+    // this one. New code names the way it reads.
+    bool LastReplyIs(const char* word) const;
     // Splits the last reply into the link's scratch parts; the part count
     // (0 without a reply).
     int SplitLastReply();
@@ -298,6 +302,9 @@ private:
     // A walk that has run out goes on at the item's closing step; expiry
     // says whether it was bounded by time or by the item itself (WalkExpiry).
     void CloseAfterWalk(int closingStep, BYTE expiry);
+    // The form of the release before, for a walk bounded by time; kept as
+    // Kitbase exports it.
+    void CloseAfterWalk(int closingStep);
 
     UINT m_unusableReplyId = 0;   // 0: Kitbase's message
 };

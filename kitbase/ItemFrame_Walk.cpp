@@ -69,6 +69,8 @@ void ItemFrameBase::CloseAfterWalk(int closingStep, BYTE expiry) {
     link.m_bWalkExpired = expiry;
 }
 
+void ItemFrameBase::CloseAfterWalk(int closingStep) { CloseAfterWalk(closingStep, WALK_EXPIRED_TO_CLOSE); }
+
 ItemFrameBase::PollOutcome ItemFrameBase::PollUntilReady(DWORD delayMs) {
     if (LastReplyBeginsWithWord("RDY")) {
         WalkDone();

@@ -169,6 +169,7 @@ public:
     using ItemFrameBase::JudgeValue;
     using ItemFrameBase::LastReply;
     using ItemFrameBase::LastReplyBeginsWithWord;
+    using ItemFrameBase::LastReplyIs;
     using ItemFrameBase::LastReplyIsWholeWord;
     using ItemFrameBase::LastReplyPartIsWholeWord;
     using ItemFrameBase::PollOutcome;
@@ -406,6 +407,7 @@ TEST_F(FrameTest, AStateWordWithARuleForEveryReplyIsAnAnswer) {
 // do its two compares: the ready poll takes a reply that begins with "RDY"
 // ("RDY,0", "RDYX"), the call check only "CONN" whole ("CONN,1", "CONN "
 // refuse). An earlier reply of the step is not read, and no reply is none.
+// The name plug-ins of the release before call reads the whole reply.
 TEST_F(FrameTest, TheLastReplyIsReadForAWordByTheWayNamed) {
     const struct {
         const char* reply;
@@ -429,6 +431,7 @@ TEST_F(FrameTest, TheLastReplyIsReadForAWordByTheWayNamed) {
         item.Reply(c.word);   // an earlier reply of the step
         item.Reply(c.reply);
         EXPECT_EQ(item.LastReplyIsWholeWord(c.word), c.whole);
+        EXPECT_EQ(item.LastReplyIs(c.word), c.whole);
         EXPECT_EQ(item.LastReplyBeginsWithWord(c.word), c.begins);
         EXPECT_EQ(item.LastReplyPartIsWholeWord(0, c.word), c.firstPart);
         if (std::string(c.word) == "RDY") {
@@ -446,6 +449,7 @@ TEST_F(FrameTest, TheLastReplyIsReadForAWordByTheWayNamed) {
     item.link.m_saTesterReplies.RemoveAll();
     item.link.m_nTesterReplyCount = 0;
     EXPECT_FALSE(item.LastReplyIsWholeWord("CONN"));
+    EXPECT_FALSE(item.LastReplyIs("CONN"));
     EXPECT_FALSE(item.LastReplyBeginsWithWord("RDY"));
     EXPECT_FALSE(item.LastReplyPartIsWholeWord(0, "RDY"));
     item.link.m_bWalking = 0;
