@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,6 +65,7 @@
 #include "app/shell/toolkit/NonModalMessage.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsResources.h"
+#include "items/br/JammerResilience/JammerResilienceBlocks.h"
 #include "items/combined/Basicsuite/BasicsuiteBlocks.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
@@ -219,49 +221,95 @@ TEST_P(SmallScreenLanguageTest, TheSequenceEditorLiesWholeOnTheScreenWithItsTitl
 
 // A description as long as its field allows (39 characters) shows whole in
 // the editor's Description column, on a station's usual screen (1280 x
-// 1024) and on the small one.
+// 1024) and on the small one: beside the short names of the start-up's
+// sequence, and beside the widest name of the sample AllItems.SEQ.
 void SmallScreenLanguageTest::ExpectADescriptionOfThirtyNineCharactersWhole(wxSize screen) {
-    StartInLanguage(screen);
+    ASSERT_NO_FATAL_FAILURE(StartInLanguage(screen));
     const std::string description = "Power at 2441 MHz, station 7, fixture B";
     ASSERT_EQ(description.size(), 39u);
+    struct Case {
+        const char* what;
+        const char* sequence;  // loaded before the editor opens; null: the one the program started with
+        const char* item;      // the item given the description; appended where the sequence lacks it
+        size_t field;          // where its block holds the description (40 bytes)
+    };
+    const Case cases[] = {
+        {"a sequence of short names", nullptr, "Bluetooth Test Set", offsetof(BasicsuiteParams, szDescription)},
+        {"the sample sequence of every item", "AllItems.SEQ", "Bluetooth Blocking Performance (automated)",
+         offsetof(JammerResilienceParam, szDescription)},
+    };
     CTelvanoApp& app = App();
-    TestItems* item = app.FindTestItem("Bluetooth Test Set");
-    ASSERT_NE(item, nullptr);
-    auto* block = static_cast<BasicsuiteParams*>(std::calloc(1, static_cast<size_t>(item->GetInitParamSize())));
-    item->LoadDefaults(block);
-    std::snprintf(block->szDescription, sizeof block->szDescription, "%s", description.c_str());
-    app.m_SequenceNames.Add("Bluetooth Test Set");
-    app.m_SequenceParams.Add(block);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.sequence) {
+            ASSERT_TRUE(app.LoadSequence((m_folder / c.sequence).string().c_str(), 1));
+        }
+        Pump(200);
+        m_boxes.clear();
+        int row = -1;
+        for (int i = 0; i < app.m_SequenceNames.GetSize(); ++i)
+            if (app.m_SequenceNames[i] == c.item) row = i;
+        if (row < 0) {
+            TestItems* item = app.FindTestItem(c.item);
+            ASSERT_NE(item, nullptr);
+            void* block = std::calloc(1, static_cast<size_t>(item->GetInitParamSize()));
+            item->LoadDefaults(block);
+            app.m_SequenceNames.Add(c.item);
+            app.m_SequenceParams.Add(block);
+            row = app.m_SequenceNames.GetSize() - 1;
+        }
+        std::snprintf(static_cast<char*>(app.m_SequenceParams[row]) + c.field, 40, "%s", description.c_str());
 
-    PlaceWatch place;
-    Work(ID_CONFIG_TESTS, {[&](wxDialog& open) {
-             const wxRect now = open.GetScreenRect();
-             if (!place.Placed(now)) return false;
-             auto* rows = open.FindWindow(dlgids::IDC_SELECTED_ITEMS);
-             wxWindow* heading = open.FindWindow(dlgids::IDC_DESCRIPTION_HEADING);
-             EXPECT_NE(rows, nullptr);
-             EXPECT_NE(heading, nullptr);
-             if (rows && heading) {
-                 // The column starts under its heading and ends with the
-                 // list's rows, left of its scroll bar.
-                 const int left = heading->GetPosition().x;
-                 const int right = open.ScreenToClient(rows->ClientToScreen(wxPoint(rows->GetClientSize().x, 0))).x;
-                 const int needed = rows->GetTextExtent(wxString::FromUTF8(description)).x;
-                 EXPECT_LE(left + needed, right) << "the column from " << left << " to " << right << " cuts \""
-                                                 << description << "\" (" << needed << " pixels)";
-                 // Beside it every name of the sequence shows whole.
+        PlaceWatch place;
+        Work(ID_CONFIG_TESTS, {[&](wxDialog& open) {
+                 const wxRect now = open.GetScreenRect();
+                 if (!place.Placed(now)) return false;
+                 auto* rows = open.FindWindow(dlgids::IDC_SELECTED_ITEMS);
+                 wxWindow* heading = open.FindWindow(dlgids::IDC_DESCRIPTION_HEADING);
                  auto* list = dynamic_cast<wxVListBox*>(rows);
                  auto* cells = dynamic_cast<DrawnRows*>(rows);
+                 EXPECT_NE(heading, nullptr);
                  EXPECT_TRUE(list && cells);
-                 for (size_t row = 0; list && cells && row < list->GetItemCount(); ++row) {
-                     const DrawnRows::Cell name = cells->RowCells(row, list->GetClientSize().x)[1];
-                     EXPECT_LE(name.left + list->GetTextExtent(name.text).x, name.right) << name.text << " is cut";
+                 if (list && cells && heading) {
+                     // The column starts under its heading and ends with the
+                     // list's rows, left of its scroll bar.
+                     const int left = heading->GetPosition().x;
+                     const int right =
+                         open.ScreenToClient(rows->ClientToScreen(wxPoint(rows->GetClientSize().x, 0))).x;
+                     const int needed = rows->GetTextExtent(wxString::FromUTF8(description)).x;
+                     EXPECT_LE(left + needed, right) << "the column from " << left << " to " << right << " cuts \""
+                                                     << description << "\" (" << needed << " pixels)";
+                     // The item's row shows the description whole, beside the
+                     // widest name of the sequence.
+                     const int width = list->GetClientSize().x;
+                     const std::vector<DrawnRows::Cell> shown = cells->RowCells(static_cast<size_t>(row), width);
+                     EXPECT_EQ(shown[2].text.utf8_string(), description);
+                     EXPECT_LE(shown[2].left + list->GetTextExtent(shown[2].text).x, std::min(shown[2].right, width))
+                         << "\"" << description << "\" is cut beside " << c.item;
+                     const int itemName = list->GetTextExtent(cells->RowText(static_cast<size_t>(row))).x;
+                     for (size_t other = 0; other < list->GetItemCount(); ++other) {
+                         const wxString whole = cells->RowText(other);
+                         if (c.sequence) {
+                             EXPECT_LE(list->GetTextExtent(whole).x, itemName) << whole << " is wider than " << c.item;
+                         }
+                         // Every name shows whole in its column; only where the
+                         // screen leaves too little room beside the description
+                         // does a long one show its start with an ellipsis.
+                         const DrawnRows::Cell name = cells->RowCells(other, width)[1];
+                         EXPECT_LE(name.left + list->GetTextExtent(name.text).x, name.right) << name.text << " is cut";
+                         if (name.text == whole) continue;
+                         EXPECT_FALSE(screen.x >= 1280 || !c.sequence) << whole << " shows as " << name.text;
+                         wxString start;
+                         const bool elided = name.text.EndsWith(wxString::FromUTF8("\u2026"), &start);
+                         EXPECT_TRUE(elided && whole.StartsWith(start) && 2 * start.length() >= whole.length())
+                             << whole << " shows as " << name.text;
+                     }
                  }
-             }
-             EXPECT_TRUE(ScreenArea().Contains(now)) << "the editor at " << Place(now);
-             operatorhand::ClickButton(open, dlgids::IDC_EDITOR_OK);
-             return true;
-         }});
+                 EXPECT_TRUE(ScreenArea().Contains(now)) << "the editor at " << Place(now);
+                 operatorhand::ClickButton(open, dlgids::IDC_EDITOR_OK);
+                 return true;
+             }});
+    }
 }
 
 TEST_P(SmallScreenLanguageTest, ADescriptionOfThirtyNineCharactersShowsWholeInTheEditor) {

@@ -50,6 +50,7 @@ class RowsView : public wxVListBox, public DrawnRows {
     static constexpr int kTextLeft = 3;  // pixels between a row's left edge and its text
     static constexpr int kDescriptionChars = 39;       // as many as an item's description holds
     static constexpr int kLeastDescriptionChars = 12;  // on a screen without room for more
+    static constexpr int kLeastNameChars = 16;         // what a name keeps beside a long description
 
 public:
     RowsView(wxWindow* parent, UConfTestItemsDialog& editor, DragListBase& list, const wxPoint& pos, const wxSize& size,
@@ -92,11 +93,16 @@ public:
     }
 
     // The Selected list's columns: the number, then the name as wide as the
-    // widest name of every installed item (so no name is ever cut and the
-    // columns stay where they are whatever the sequence holds), then the
-    // description in the rest. Where the list is too narrow for that name
-    // and a whole description beside it (a small screen), the name column
-    // holds the sequence's names and the description takes what is left.
+    // widest name of every installed item (so the columns stay where they
+    // are whatever the sequence holds), then the description in the rest.
+    // Where the list is too narrow for that name and a whole description
+    // beside it (a small screen), the name column holds the sequence's names
+    // and the description takes what is left. Where even the sequence's
+    // names leave a description the rows hold no room to show whole, the
+    // names give way, down to kLeastNameChars, and a longer name shows its
+    // start with an ellipsis: the description is the operator's own text and
+    // shows nowhere else, while every name also stands whole in the
+    // Available list.
     int NumberColumn() const {
         int width = GetTextExtent("0000").x + 6;
         if (const wxWindow* heading = GetParent()->FindWindow(IDC_NUMBER_HEADING))
@@ -104,22 +110,16 @@ public:
         return width;
     }
     int NameColumn() const {
-        const int whole = GetClientSize().x - NumberColumn() - DescriptionRoom();
-        return std::max(RowNamesColumn(), std::min(InstalledNamesColumn(), whole));
+        const int rest = GetClientSize().x - NumberColumn();
+        const int names = std::max(RowNamesColumn(), std::min(InstalledNamesColumn(), rest - DescriptionRoom()));
+        const int besideDescriptions = rest - (m_widest.description + kTextLeft);
+        return std::max(kLeastNameChars * GetCharWidth(), std::min(names, besideDescriptions));
     }
     // The name column for every installed item's name, and for the names
     // the sequence holds.
-    int InstalledNamesColumn() const {
-        int widest = 0;
-        if (const CStringArray* names = m_editor.m_pTestItemNames)
-            for (const CString& name : *names) widest = std::max(widest, GetTextExtent(ToWx(name)).x);
-        return std::max(widest + GetCharWidth() + 4, RowNamesColumn());
-    }
-    int RowNamesColumn() const {
-        int widest = 0;
-        for (size_t row = 0; row < GetItemCount(); ++row) widest = std::max(widest, GetTextExtent(RowText(row)).x);
-        return widest + GetCharWidth() + 4;
-    }
+    int InstalledNamesColumn() const { return std::max(m_widest.installedName + NameGap(), RowNamesColumn()); }
+    int RowNamesColumn() const { return m_widest.rowName + NameGap(); }
+    int NameGap() const { return GetCharWidth() + 4; }  // between a name and the description beside it
     int DescriptionRoom() const { return kDescriptionChars * GetCharWidth(); }
     // Room for all three: a description of kDescriptionChars average
     // characters where the screen has room beside the dialog, of
@@ -164,8 +164,12 @@ public:
         if (!HasMultipleSelection() && rows.GetCurSel(Id()) < 0 && GetSelection() >= 0) SetSelection(wxNOT_FOUND);
         const int top = rows.GetTopIndex(Id());
         if (count > 0 && static_cast<int>(GetVisibleRowsBegin()) != top) ScrollToRow(static_cast<size_t>(top));
-        // The name column follows the sequence's names on a small screen.
-        if (Id() == IDC_SELECTED_ITEMS) PlaceHeadings();
+        // The name column follows the sequence's names and descriptions on a
+        // small screen.
+        if (Id() == IDC_SELECTED_ITEMS) {
+            MeasureTexts();
+            PlaceHeadings();
+        }
         Refresh();
     }
 
@@ -200,7 +204,8 @@ public:
         const int name = NumberColumn();
         const int description = name + NameColumn();
         return {{ToWx(rows.GetRowText(IDC_ITEM_NUMBERS, row)), kTextLeft, name},
-                {ToWx(rows.GetRowText(IDC_SELECTED_ITEMS, row)), name, description},
+                {Elided(ToWx(rows.GetRowText(IDC_SELECTED_ITEMS, row)), description - name - NameGap()), name,
+                 description},
                 {ToWx(rows.GetRowText(IDC_ITEM_DESCRIPTIONS, row)), description, std::max(description, rowWidth)}};
     }
 
@@ -234,8 +239,9 @@ protected:
             dc.DrawText(ToWx(rows.GetRowText(Id(), row)), rect.x + kTextLeft, y);
             return;
         }
-        // Number, name and description, each in its column; the name column
-        // holds every name whole, a long description is cut at the edge.
+        // Number, name and description, each in its column; a name too long
+        // for its column on a small screen ends in an ellipsis, a description
+        // longer than the rows leave room for is cut at the edge.
         for (const Cell& cell : RowCells(n, rect.width)) {
             wxDCClipper clip(dc, wxRect(rect.x + cell.left, rect.y, std::max(0, cell.right - cell.left), rect.height));
             dc.DrawText(cell.text, rect.x + cell.left, y);
@@ -243,6 +249,38 @@ protected:
     }
 
 private:
+    // The widest texts of the Selected list's columns, measured as the rows
+    // change, so that drawing a row measures its own texts only.
+    struct Widest {
+        int installedName = 0;
+        int rowName = 0;
+        int description = 0;
+    };
+    void MeasureTexts() {
+        m_widest = Widest();
+        if (const CStringArray* names = m_editor.m_pTestItemNames)
+            for (const CString& name : *names)
+                m_widest.installedName = std::max(m_widest.installedName, GetTextExtent(ToWx(name)).x);
+        const platform::DialogControls& rows = m_list.Rows();
+        for (int row = 0; row < rows.GetCount(Id()); ++row) {
+            m_widest.rowName = std::max(m_widest.rowName, GetTextExtent(ToWx(rows.GetRowText(Id(), row))).x);
+            if (row < rows.GetCount(IDC_ITEM_DESCRIPTIONS))
+                m_widest.description =
+                    std::max(m_widest.description, GetTextExtent(ToWx(rows.GetRowText(IDC_ITEM_DESCRIPTIONS, row))).x);
+        }
+    }
+
+    // The text as far as it fits in width pixels: whole, or its start with
+    // an ellipsis after it.
+    wxString Elided(const wxString& text, int width) const {
+        if (GetTextExtent(text).x <= width) return text;
+        const wxString ellipsis = wxString::FromUTF8("\u2026");
+        size_t kept = text.length();
+        while (kept > 0 && GetTextExtent(text.Left(kept) + ellipsis).x > width) --kept;
+        wxString start = text.Left(kept);
+        return start.Trim() + ellipsis;
+    }
+
     // The pixels the dialog, as its template lays it out, may still grow by
     // on its screen (with room for the window manager's frame), less what
     // the Available list beside this one grows by for its names.
@@ -373,6 +411,7 @@ private:
     UConfTestItemsDialog& m_editor;
     DragListBase& m_list;
     int m_rowHeight = 18;
+    Widest m_widest;
     wxPoint m_pressPoint;
     int m_pressRow = -1;
     bool m_bPressed = false;

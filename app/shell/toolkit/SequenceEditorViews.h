@@ -20,8 +20,8 @@ public:
     // The Available list is as wide as its widest name (it does not scroll
     // sideways); the Selected list as wide as its number column, the widest
     // name of every installed item and a description of 39 characters need,
-    // as far as the screen has room (a shorter description column where it
-    // has not).
+    // as far as the screen has room (where it has not, the list shares out
+    // what it got among its columns, a whole description first).
     int TextRoom(wxWindow* view, const platform::DialogControls::Control& control) override;
 
 private:
