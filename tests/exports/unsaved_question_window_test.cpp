@@ -2,15 +2,19 @@
 // (1024 x 768, with a window manager): Start, File > Open Report and the
 // close box each ask first, the box whole on the screen, and the operator's
 // Return keeps the report, starting, opening and closing nothing; File >
-// Save Report As then offers the name the report was to have. A test
-// program of its own: its display is the test's own.
+// Save Report As then offers the name the report was to have. File > New
+// Report, a report of the recent-file list and one of the report history
+// ask as well: No keeps the report, Yes lets the other take its place. A
+// test program of its own: each test's display is its own.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include <wx/dialog.h>
@@ -20,12 +24,17 @@
 
 #include "app/engine/run/RunStatus.h"
 #include "app/engine/run/TelvanoApp.h"
+#include "app/engine/run/TelvanoDoc.h"
+#include "app/shell/run/RecentFileList.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "kitbase/SubModuleLink.h"
+#include "tests/casenames/CaseName.h"
 #include "tests/exports/UnsavedReportWindow.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
 #include "tests/windowtest/ProgramWindowTest.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -33,20 +42,26 @@ class UnsavedReportQuestion : public windowtest::ProgramWindowTest {
 protected:
     UnsavedReportQuestion() : ProgramWindowTest("telvano-unsaved-question") {}
 
+    // How the operator answers the question.
+    enum class Answer {
+        Return,  // the keyboard's Return: the box's default, No
+        Yes,     // a click on Yes
+    };
+
     // What the operator met when doing act: the question's text, where its
-    // box lay, and whether a Return answered it.
+    // box lay, and whether it was answered.
     struct Met {
         std::string asked;
         wxRect box;
-        bool returned = false;
+        bool answered = false;
         bool fileDialog = false;  // a file dialog came (and was cancelled)
     };
-    // The operator acts; a question that comes is answered by a Return once
-    // its box has the keyboard. A file dialog that comes instead is
-    // cancelled. act may return before its box shows (a close from the
-    // window manager): the window works until the answer is given, or a
-    // while longer when none comes.
-    Met ReturnOnTheQuestion(const std::function<void()>& act) {
+    // The operator acts; a question that comes is answered once its box has
+    // the keyboard. A file dialog that comes instead is cancelled. act may
+    // return before its box shows (a close from the window manager): the
+    // window works until the answer is given, or a while longer when none
+    // comes.
+    Met AnswerTheQuestion(const std::function<void()>& act, Answer answer) {
         Met met;
         bool ended = false;
         operatorhand::FileDialogWatch files;
@@ -62,26 +77,53 @@ protected:
             wxDialog* box = operatorhand::OpenModalDialog();
             if (!box || !box->IsShownOnScreen()) return;
             if (std::chrono::steady_clock::now() > hung) {
-                // The test fails on the Return that did not come or was not taken.
-                met.returned = false;
+                // The test fails on the answer that did not come or was not taken.
+                met.answered = false;
                 box->EndModal(wxID_NO);
                 ended = true;
                 return;
             }
             // The keys go to the box once the window manager has given it the keyboard.
-            if (met.returned || !box->IsActive() || ++settle < 5) return;
+            if (met.answered || !box->IsActive() || ++settle < 5) return;
             met.asked = BoxText(*box);
             met.box = box->GetScreenRect();
-            met.returned = true;
-            operatorhand::PressKey(WXK_RETURN);
+            met.answered = true;
+            if (answer == Answer::Yes)
+                operatorhand::ClickButton(*box, wxID_YES);
+            else
+                operatorhand::PressKey(WXK_RETURN);
         });
         hand.Start(80);
         act();
-        PumpUntil([&] { return (met.returned || ended || met.fileDialog) && !operatorhand::OpenModalDialog(); },
+        PumpUntil([&] { return (met.answered || ended || met.fileDialog) && !operatorhand::OpenModalDialog(); },
                   2 * windowtest::kHungMs);
         Pump(500);  // what the answer lets go on would come now
         hand.Stop();
         return met;
+    }
+
+    // The program started on the copied start-up folder runs the demo
+    // sequence by "autostart", and its report cannot be saved: it ends
+    // with the report shown and not written, the frame active.
+    void RunWhoseReportIsNotWritten() {
+        FolderInThePlaceOfTheReport(m_folder);
+        Start({"-o=Demo.SEQ", "-autostart"});
+        m_app->m_pHost->SetBoxPresenter(nullptr);  // the window's own boxes
+        CTelvanoApp& model = App();
+        {
+            // The run's dialogs and the box that says the report was not saved.
+            operatorhand::OperatorHand ok(wxID_OK);
+            operatorhand::OperatorHand proceed(IDOK);
+            ASSERT_TRUE(PumpUntilStartupWorkDone());
+            ASSERT_TRUE(
+                PumpUntil([&] { return model.m_pLink->m_nPassedCount > 0 || model.m_nRunStatus != RUN_IDLE; }));
+            ASSERT_TRUE(PumpUntilRunEnds());
+            model.WaitForRunEnd();
+            ASSERT_TRUE(PumpUntil([] { return operatorhand::OpenModalDialog() == nullptr; }));
+        }
+        ASSERT_TRUE(model.m_Document.IsUnwritten());
+        ASSERT_TRUE(PumpUntilActive(*m_frame));
+        ASSERT_GT(model.m_Document.GetStepCount(), 0);
     }
 };
 
@@ -90,25 +132,11 @@ protected:
 TEST_F(UnsavedReportQuestion, StartOpenReportAndTheCloseBoxAskFirstAndAReturnKeepsTheReport) {
     ASSERT_TRUE(windowtest::UsePrivateDisplay(true, wxSize(1024, 768)));
     ASSERT_TRUE(CopySampleFolder());
-    FolderInThePlaceOfTheReport(m_folder);
-    Start({"-o=Demo.SEQ", "-autostart"});
-    m_app->m_pHost->SetBoxPresenter(nullptr);  // the window's own boxes
+    RunWhoseReportIsNotWritten();
+    if (HasFatalFailure()) return;
     CTelvanoApp& model = App();
-    {
-        // The run's dialogs and the box that says the report was not saved.
-        operatorhand::OperatorHand ok(wxID_OK);
-        operatorhand::OperatorHand proceed(IDOK);
-        ASSERT_TRUE(PumpUntilStartupWorkDone());
-        ASSERT_TRUE(PumpUntil([&] { return model.m_pLink->m_nPassedCount > 0 || model.m_nRunStatus != RUN_IDLE; }));
-        ASSERT_TRUE(PumpUntilRunEnds());
-        model.WaitForRunEnd();
-        ASSERT_TRUE(PumpUntil([] { return operatorhand::OpenModalDialog() == nullptr; }));
-    }
-    ASSERT_TRUE(model.m_Document.IsUnwritten());
-    ASSERT_TRUE(PumpUntilActive(*m_frame));
     const int steps = model.m_Document.GetStepCount();
     const int passed = model.m_pLink->m_nPassedCount;
-    ASSERT_GT(steps, 0);
     const wxRect screen = wxDisplay(0u).GetClientArea();
 
     const struct {
@@ -122,8 +150,8 @@ TEST_F(UnsavedReportQuestion, StartOpenReportAndTheCloseBoxAskFirstAndAReturnKee
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Met met = ReturnOnTheQuestion(c.act);
-        ASSERT_TRUE(met.returned) << "no question";
+        const Met met = AnswerTheQuestion(c.act, Answer::Return);
+        ASSERT_TRUE(met.answered) << "no question";
         EXPECT_FALSE(met.fileDialog);
         for (const char* said : {"The report of the last run has not been saved.",
                                  "To keep it, answer No and save it with File > Save Report As...", c.question})
@@ -153,3 +181,77 @@ TEST_F(UnsavedReportQuestion, StartOpenReportAndTheCloseBoxAskFirstAndAReturnKee
     look.Stop();
     EXPECT_EQ(offered, "P_00000001.MRP");
 }
+
+namespace {
+
+// A way the operator puts another report in the place of the one shown,
+// chosen from the menu, and what it asks.
+struct Way {
+    const char* name;
+    int command;
+    const char* question;
+    bool opensEarlierReport;  // else a new, empty report takes the place
+};
+
+// The earlier report is the first of the recent-file list and the second of
+// the report history: the first is the run's own, which has no file.
+const Way kWays[] = {
+    {"NewReport", ID_FILE_NEW, "Begin a new report without saving it?", false},
+    {"RecentFile", ID_FILE_MRU_FILE1, "Open another report without saving it?", true},
+    {"ReportHistory", ID_REPORT_HISTORY1 + 1, "Open another report without saving it?", true},
+};
+
+void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
+
+class AnotherReport : public UnsavedReportQuestion, public ::testing::WithParamInterface<Way> {};
+
+}  // namespace
+
+TEST_P(AnotherReport, AsksFirstNoKeepsTheReportAndYesLetsTheOtherTakeItsPlace) {
+    const Way& way = GetParam();
+    ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
+    ASSERT_TRUE(CopySampleFolder());
+    // A report of an earlier run, listed in the File menu and in the history.
+    const fs::path earlier = m_folder / "earlier.MRP";
+    fs::copy_file(fs::path(EXPORTS_REPORTS_DIR) / "all-items.MRP", earlier);
+    std::ofstream(m_folder / "Telvano.ini", std::ios::binary | std::ios::app)
+        << "\n[Recent File List]\nFile1=" << earlier.string() << "\n";
+    WriteFile("TestHistory.ini", "[Test Report History]\nEntry No.0 Filename=" + earlier.string() +
+                                     "\nNo.0 Passed=1\nNo.0 Executed=1\nNo.0 File Not Found=0\n");
+    RunWhoseReportIsNotWritten();
+    if (HasFatalFailure()) return;
+    CTelvanoApp& model = App();
+    ASSERT_EQ(m_frame->m_pRecentFiles->Count(), 1);
+    ASSERT_EQ(m_frame->m_pRecentFiles->Path(0), earlier.string());
+    ASSERT_STREQ(model.m_pSettings->m_ReportHistory[1].m_szReportPath, earlier.c_str());
+    const int steps = model.m_Document.GetStepCount();
+    const int passed = model.m_pLink->m_nPassedCount;
+    const auto choose = [&] { ChooseCommand(way.command); };
+
+    // The operator's Return keeps the report as it was.
+    const Met kept = AnswerTheQuestion(choose, Answer::Return);
+    ASSERT_TRUE(kept.answered) << "no question";
+    EXPECT_FALSE(kept.fileDialog);
+    for (const char* said : {"The report of the last run has not been saved.",
+                             "To keep it, answer No and save it with File > Save Report As...", way.question})
+        EXPECT_NE(kept.asked.find(said), std::string::npos) << kept.asked;
+    EXPECT_EQ(model.m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(model.m_pLink->m_nPassedCount, passed);
+    EXPECT_EQ(model.m_Document.GetStepCount(), steps);
+    EXPECT_TRUE(model.m_Document.IsUnwritten());
+
+    // Yes gives it up for the other.
+    const Met dropped = AnswerTheQuestion(choose, Answer::Yes);
+    ASSERT_TRUE(dropped.answered) << "no question";
+    EXPECT_NE(dropped.asked.find(way.question), std::string::npos) << dropped.asked;
+    EXPECT_FALSE(model.m_Document.IsUnwritten());
+    if (way.opensEarlierReport) {
+        EXPECT_EQ(model.m_Document.LastLoadOutcome(), CTelvanoDoc::LoadOutcome::Complete);
+        EXPECT_GT(model.m_Document.GetStepCount(), steps) << "the earlier report holds every item";
+        EXPECT_EQ(m_frame->m_pRecentFiles->Path(0), earlier.string());
+    } else {
+        EXPECT_EQ(model.m_Document.GetStepCount(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AnotherReport, ::testing::ValuesIn(kWays), casenames::ByName());
