@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/sequence/SequenceFileCommands.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "exporters/flatport/ExportFile.h"
 #include "exporters/proseport/ExportWord.h"
@@ -134,7 +135,7 @@ TEST_F(SaveRuleTest, EverySaveAsksBeforeItReplacesAFileOfAnyCase) {
         {"HTML export", "REPORT.HTM", "report.htm", "report.htm", ExportChosen<ExportHTML>},
         {"workbook", "REPORT.XLSX", "Report", "Report.xlsx", ExportChosen<ExportExcel>},
         {"document", "REPORT.DOCX", "report.docx", "report.docx", ExportChosen<ExportWord>},
-        {"sequence", "LINE1.SEQ", "Line1", "Line1.SEQ", [this] { app.OnSaveSequence(); }},
+        {"sequence", "LINE1.SEQ", "Line1", "Line1.SEQ", [this] { seqfiles::SaveSequenceCommand(app); }},
         {"report named at the end of a run", "P_00000002.MRP", "p_00000002.mrp", "p_00000002.mrp",
          [this] { SaveReportAtRunEnd(); }},
     };
@@ -194,7 +195,7 @@ TEST_F(SaveRuleTest, BesideCaseVariantsTheQuestionNamesTheFileReplaced) {
         {"HTML export", {"PAGE.HTM", "page.htm"}, "Page.htm", "PAGE.HTM", ExportChosen<ExportHTML>},
         {"workbook", {"REPORT.XLSX", "report.xlsx"}, "Report.xlsx", "REPORT.XLSX", ExportChosen<ExportExcel>},
         {"document", {"REPORT.DOCX", "Report.docx"}, "report.docx", "REPORT.DOCX", ExportChosen<ExportWord>},
-        {"sequence", {"LINE1.SEQ", "Line1.seq"}, "line1.seq", "LINE1.SEQ", [this] { app.OnSaveSequence(); }},
+        {"sequence", {"LINE1.SEQ", "Line1.seq"}, "line1.seq", "LINE1.SEQ", [this] { seqfiles::SaveSequenceCommand(app); }},
         // The ending is the program's own spelling: the one file whose name
         // before it is as typed is the one found.
         {"report named at the end of a run", {"P_00000003.MRP", "p_00000003.MRP"}, "p_00000003.mrp",

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/sequence/SequenceFileCommands.h"
 #include "app/engine/files/FailedLoadingDialog.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
@@ -270,7 +271,7 @@ TEST_F(SequenceFiles, AFileThatIsNotThereChangesNothing) {
         {"in the list", [&] { EXPECT_FALSE(m_app.LoadSequence(missing.c_str(), 1)); }},
         {"chosen to load", [&] {
              files.QueueAnswer(missing);
-             m_app.OnLoadSequence();
+             seqfiles::LoadSequenceCommand(m_app);
          }},
     };
     for (const Case& c : cases) {
