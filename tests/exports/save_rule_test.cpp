@@ -91,8 +91,14 @@ TEST(SaveFilePath, TheExtensionIsAddedOnce) {
 }
 
 // A page typed with either ending of its kind is written under the name
-// typed, by the exporter's dialog and by the end of a run's.
+// typed, by the exporter's dialog and by the end of a run's; one typed
+// without an ending gets the ending of its save: ".HTM" from the exporter,
+// ".HTML" at the end of a run.
 TEST_F(SaveRuleTest, APageKeepsTheEndingTyped) {
+    const auto atRunEnd = [this] {
+        S().m_dwReportSetting = REPORT_AUTOSAVE | REPORT_USE_DUT_NAME | REPORT_SAVE_AS_HTML;
+        Run();
+    };
     const struct {
         const char* name;
         const char* typed;
@@ -100,11 +106,9 @@ TEST_F(SaveRuleTest, APageKeepsTheEndingTyped) {
     } cases[] = {
         {"HTML export", "page2.html", ExportChosen<ExportHTML>},
         {"HTML export", "page3.HTM", ExportChosen<ExportHTML>},
-        {"HTML page named at the end of a run", "page4.htm",
-         [this] {
-             S().m_dwReportSetting = REPORT_AUTOSAVE | REPORT_USE_DUT_NAME | REPORT_SAVE_AS_HTML;
-             Run();
-         }},
+        {"HTML page named at the end of a run", "page4.htm", atRunEnd},
+        {"HTML export", "page5", ExportChosen<ExportHTML>},
+        {"HTML page named at the end of a run", "page6", atRunEnd},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -113,7 +117,7 @@ TEST_F(SaveRuleTest, APageKeepsTheEndingTyped) {
     }
     EXPECT_TRUE(host.Boxes().empty());
     // (The autosave folder is made by the run.)
-    EXPECT_EQ(dir.Listing(), "AUTOSAVE;page2.html;page3.HTM;page4.htm;");
+    EXPECT_EQ(dir.Listing(), "AUTOSAVE;page2.html;page3.HTM;page4.htm;page5.HTM;page6.HTML;");
 }
 
 // The saves of the engine and the exporters, each over the file of its kind
