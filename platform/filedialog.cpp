@@ -15,6 +15,9 @@ namespace {
 
 std::atomic<FileDialogHost*> g_host{nullptr};
 
+// In the order of PageEnding.
+const char* const kPageExtensions[] = {"HTM", "HTML"};
+
 size_t NameStart(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? 0 : slash + 1;
@@ -91,6 +94,15 @@ bool AskFileName(const FileDialogRequest& request, std::string& path) {
     FileDialogHost* host = g_host;
     if (!host) return false;
     return request.save ? AskSaveFileName(*host, request, path) : host->Run(request, path);
+}
+
+std::string PageExtension(PageEnding ending) { return kPageExtensions[static_cast<size_t>(ending)]; }
+
+void UsePageEndings(FileDialogRequest& request, PageEnding added) {
+    request.defaultExtension = PageExtension(added);
+    request.otherExtensions.clear();
+    for (const char* extension : kPageExtensions)
+        if (request.defaultExtension != extension) request.otherExtensions.push_back(extension);
 }
 
 std::string SaveFilePath(const std::string& chosen, const std::string& extension,

@@ -68,6 +68,15 @@ public:
 void SetFileDialogHost(FileDialogHost* host);
 FileDialogHost* GetFileDialogHost();
 
+// The endings of a web page's name, ".htm" and ".html": the program names a
+// page by either, and a save of a page keeps either as typed.
+enum class PageEnding { Htm, Html };
+// The ending without its dot ("HTM", "HTML").
+std::string PageExtension(PageEnding ending);
+// A save of a page: the ending given is added to a name typed without
+// either, and a name typed with the other keeps it.
+void UsePageEndings(FileDialogRequest& request, PageEnding added);
+
 // Asks the operator for a file; false when cancelled or when no host is
 // installed. For a save, the name chosen is given the default extension
 // (SaveFilePath), and when the save replaces a file (OFN_OVERWRITEPROMPT),

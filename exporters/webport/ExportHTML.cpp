@@ -36,9 +36,8 @@ void ExportHTML::ExportEnd() {
     if (m_strFileName.IsEmpty()) {
         platform::FileDialogRequest request;
         request.title = static_cast<const char*>(AppString(webportstr::IDS_SAVE_TITLE));
-        request.defaultExtension = "HTM";
-        request.otherExtensions = {"HTML"};
-        request.fileName = "*.HTM";
+        platform::UsePageEndings(request, platform::PageEnding::Htm);
+        request.fileName = "*." + request.defaultExtension;
         request.filter = static_cast<const char*>(AppString(webportstr::IDS_FILTER_HTM));
         // The export replaces the file it names: the operator is asked first.
         request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST |

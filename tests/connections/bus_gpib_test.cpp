@@ -214,14 +214,14 @@ TEST_F(GpibStation, WriteAndReadErrorsGiveTheirMessages) {
         }
         EXPECT_EQ(Step(), StepEnd::NoReply);
         if (c.channel == CHANNEL_MAIN_GPIB) {
-            ASSERT_TRUE(seq.m_exchange.m_bWriteFailed);
+            ASSERT_TRUE(seq.m_exchange.WriteFailed());
             EXPECT_TRUE(Boxes().empty());
             seq.m_exchange.LoseReply(ReplyLoss::WriteFailed);
             seq.HandleLostReply();
             EXPECT_EQ(app.m_nRunStatus, RUN_PAUSE_REQUEST);
             EXPECT_EQ(Link().m_nFailedCount, 0);
         } else {
-            EXPECT_FALSE(seq.m_exchange.m_bWriteFailed);
+            EXPECT_FALSE(seq.m_exchange.WriteFailed());
             EXPECT_EQ(app.m_nRunStatus, RUN_RUNNING);
             EXPECT_EQ(Link().m_nFailedCount, 1);
             EXPECT_EQ(Link().m_nStepAction, STEP_GOTO_TEST_END);

@@ -473,7 +473,7 @@ TEST_F(SerialStation, FaultsEndInTheirMessageAndState) {
     dropping.InjectFault(PtyInstrument::Fault::DropLine);
     EXPECT_EQ(Step(), StepEnd::Logged);
     EXPECT_EQ(app.m_nEngineState, SEQ_TIMEOUT);
-    EXPECT_EQ(seq.m_exchange.m_loss, ReplyLoss::LineClosed);
+    EXPECT_EQ(seq.m_exchange.Loss(), ReplyLoss::LineClosed);
     seq.HandleLostReply();
     EXPECT_EQ(app.m_nRunStatus, RUN_PAUSE_REQUEST);
     const SerialPortConfig& port = Settings().m_Remote;

@@ -18,6 +18,7 @@
 
 #include "app/dialogs/common/DialogIds.h"
 #include "app/dialogs/sequence/FilterTestsDialog.h"
+#include "app/dialogs/sequence/SequenceFileCommands.h"
 #include "app/dialogs/sequence/UCommonSettingsDialog.h"
 #include "app/dialogs/sequence/UConfTestItemsDialog.h"
 #include "app/engine/files/LastSequence.h"
@@ -597,8 +598,8 @@ TEST_F(SequenceEditorTest, EverySequenceFileDialogOpensInTheSequenceFolderOrWher
             e.Click(IDC_SAVE_SELECTION);
             e.OnCancel();
         });
-        app.OnSaveSequence();
-        app.OnLoadSequence();
+        seqfiles::SaveSequenceCommand(app);
+        seqfiles::LoadSequenceCommand(app);
         const std::vector<platform::FileDialogRequest> asked = files.Requests();
         ASSERT_EQ(asked.size(), before + titles.size());
         for (size_t i = 0; i < titles.size(); ++i) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/sequence/SequenceFileCommands.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "exporters/flatport/ExportFile.h"
 #include "exporters/proseport/ExportWord.h"
@@ -90,8 +91,14 @@ TEST(SaveFilePath, TheExtensionIsAddedOnce) {
 }
 
 // A page typed with either ending of its kind is written under the name
-// typed, by the exporter's dialog and by the end of a run's.
+// typed, by the exporter's dialog and by the end of a run's; one typed
+// without an ending gets the ending of its save: ".HTM" from the exporter,
+// ".HTML" at the end of a run.
 TEST_F(SaveRuleTest, APageKeepsTheEndingTyped) {
+    const auto atRunEnd = [this] {
+        S().m_dwReportSetting = REPORT_AUTOSAVE | REPORT_USE_DUT_NAME | REPORT_SAVE_AS_HTML;
+        Run();
+    };
     const struct {
         const char* name;
         const char* typed;
@@ -99,11 +106,9 @@ TEST_F(SaveRuleTest, APageKeepsTheEndingTyped) {
     } cases[] = {
         {"HTML export", "page2.html", ExportChosen<ExportHTML>},
         {"HTML export", "page3.HTM", ExportChosen<ExportHTML>},
-        {"HTML page named at the end of a run", "page4.htm",
-         [this] {
-             S().m_dwReportSetting = REPORT_AUTOSAVE | REPORT_USE_DUT_NAME | REPORT_SAVE_AS_HTML;
-             Run();
-         }},
+        {"HTML page named at the end of a run", "page4.htm", atRunEnd},
+        {"HTML export", "page5", ExportChosen<ExportHTML>},
+        {"HTML page named at the end of a run", "page6", atRunEnd},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -112,7 +117,7 @@ TEST_F(SaveRuleTest, APageKeepsTheEndingTyped) {
     }
     EXPECT_TRUE(host.Boxes().empty());
     // (The autosave folder is made by the run.)
-    EXPECT_EQ(dir.Listing(), "AUTOSAVE;page2.html;page3.HTM;page4.htm;");
+    EXPECT_EQ(dir.Listing(), "AUTOSAVE;page2.html;page3.HTM;page4.htm;page5.HTM;page6.HTML;");
 }
 
 // The saves of the engine and the exporters, each over the file of its kind
@@ -134,7 +139,7 @@ TEST_F(SaveRuleTest, EverySaveAsksBeforeItReplacesAFileOfAnyCase) {
         {"HTML export", "REPORT.HTM", "report.htm", "report.htm", ExportChosen<ExportHTML>},
         {"workbook", "REPORT.XLSX", "Report", "Report.xlsx", ExportChosen<ExportExcel>},
         {"document", "REPORT.DOCX", "report.docx", "report.docx", ExportChosen<ExportWord>},
-        {"sequence", "LINE1.SEQ", "Line1", "Line1.SEQ", [this] { app.OnSaveSequence(); }},
+        {"sequence", "LINE1.SEQ", "Line1", "Line1.SEQ", [this] { seqfiles::SaveSequenceCommand(app); }},
         {"report named at the end of a run", "P_00000002.MRP", "p_00000002.mrp", "p_00000002.mrp",
          [this] { SaveReportAtRunEnd(); }},
     };
@@ -194,7 +199,7 @@ TEST_F(SaveRuleTest, BesideCaseVariantsTheQuestionNamesTheFileReplaced) {
         {"HTML export", {"PAGE.HTM", "page.htm"}, "Page.htm", "PAGE.HTM", ExportChosen<ExportHTML>},
         {"workbook", {"REPORT.XLSX", "report.xlsx"}, "Report.xlsx", "REPORT.XLSX", ExportChosen<ExportExcel>},
         {"document", {"REPORT.DOCX", "Report.docx"}, "report.docx", "REPORT.DOCX", ExportChosen<ExportWord>},
-        {"sequence", {"LINE1.SEQ", "Line1.seq"}, "line1.seq", "LINE1.SEQ", [this] { app.OnSaveSequence(); }},
+        {"sequence", {"LINE1.SEQ", "Line1.seq"}, "line1.seq", "LINE1.SEQ", [this] { seqfiles::SaveSequenceCommand(app); }},
         // The ending is the program's own spelling: the one file whose name
         // before it is as typed is the one found.
         {"report named at the end of a run", {"P_00000003.MRP", "p_00000003.MRP"}, "p_00000003.mrp",

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialogs/sequence/SequenceFileCommands.h"
 #include "app/engine/files/FailedLoadingDialog.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
@@ -270,7 +271,7 @@ TEST_F(SequenceFiles, AFileThatIsNotThereChangesNothing) {
         {"in the list", [&] { EXPECT_FALSE(m_app.LoadSequence(missing.c_str(), 1)); }},
         {"chosen to load", [&] {
              files.QueueAnswer(missing);
-             m_app.OnLoadSequence();
+             seqfiles::LoadSequenceCommand(m_app);
          }},
     };
     for (const Case& c : cases) {
@@ -847,9 +848,8 @@ TEST_F(SequenceFiles, AFailedSaveKeepsTheOldFileAndSaysWhy) {
 // name differs in case only; the name before ".SEQ" decides when the
 // ending's case differs; a name in another case takes the one file that
 // fits. Several that fit and none exact: the operator reads which, nothing
-// is loaded and the sequence loaded before stays; a save writes none of
-// them. Load and save find the same file, and the main window is told the
-// file that was read or written.
+// is loaded and the sequence loaded before stays. Load and save find the
+// same file, and the main window is told the file that was read or written.
 TEST_F(SequenceFiles, ANamedSequenceIsTheFileOfExactlyThatName) {
     BuildThreeSteps();
     // (A save of either name would replace the other: made under names of their own.)
@@ -890,23 +890,12 @@ TEST_F(SequenceFiles, ANamedSequenceIsTheFileOfExactlyThatName) {
     }
 
     // A save finds the file as the load does.
-    const std::string small = ReadFileBytes(File("demo.seq"));
     m_sent.clear();
     ASSERT_TRUE(m_app.SaveSequence(File("demo.SEQ").c_str(), nullptr));
     EXPECT_FALSE(std::filesystem::exists(File("demo.SEQ")));
     EXPECT_EQ(ReadFileBytes(File("demo.seq")), ReadFileBytes(File("Demo.SEQ")));
     ASSERT_EQ(m_sent.size(), 2u);
     EXPECT_EQ(m_sent[1].path, File("demo.seq"));
-    WriteFileBytes(File("demo.seq"), small);
-    m_host.Clear();
-    m_sent.clear();
-    EXPECT_FALSE(m_app.SaveSequence(File("DEMO.SEQ").c_str(), nullptr));
-    EXPECT_EQ(ReadFileBytes(File("demo.seq")), small);
-    EXPECT_FALSE(std::filesystem::exists(File("DEMO.SEQ")));
-    ASSERT_EQ(BoxTexts().size(), 1u);
-    EXPECT_NE(BoxTexts()[0].find("The sequence was not saved"), std::string::npos) << BoxTexts()[0];
-    ASSERT_EQ(m_sent.size(), 1u);
-    EXPECT_EQ(m_sent[0].msg, WM_TV_REFRESH_SEQUENCE_LIST);
 }
 
 }  // namespace

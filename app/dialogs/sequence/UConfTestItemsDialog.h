@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/dialogs/sequence/DragLists.h"
-#include "app/engine/run/SequenceFileDialog.h"
+#include "app/dialogs/sequence/SequenceFileDialog.h"
 #include "platform/dialog.h"
 #include "platform/mfc.h"
 

@@ -69,12 +69,12 @@ public:
     // awaited.
     void SendCommands();
     // The step's item was refused while its commands were sent (its device
-    // could not be reached); cleared as every step begins.
-    bool m_bSendRefused = false;
-    // A write of the step to the tester over GPIB failed (its reply is
-    // lost), and the driver's error number of the last failed write.
-    bool m_bWriteFailed = false;
-    int32_t m_nWriteError = 0;
+    // could not be reached). Cleared as every step begins, also one whose
+    // commands are not sent, which then has no refusal of its sending.
+    bool SendRefused() const { return m_bSendRefused; }
+    void ClearSendRefused() { m_bSendRefused = false; }
+    // A write of the step to the tester over GPIB failed: its reply is lost.
+    bool WriteFailed() const { return m_bWriteFailed; }
 
     // ---- receiving (BusExchange_Receive.cpp) ----
 
@@ -146,7 +146,11 @@ public:
     // Ends the step as a lost reply: the run is told, and its loop's next
     // pass handles it. The step is not evaluated.
     void LoseReply(ReplyLoss loss);
-    ReplyLoss m_loss = ReplyLoss::TimedOut;
+    // How the step's reply was lost.
+    ReplyLoss Loss() const { return m_loss; }
+    // The item's walk ran out: the loss is named so, whatever the exchange
+    // saw of the reply.
+    void NoteWalkExpired() { m_loss = ReplyLoss::WalkExpired; }
     // The serial line of the active channel has failed: the device closed
     // it or went away. A failed line is always a closed line, whatever
     // noticed it first (a write, the wait, the read).
@@ -175,6 +179,10 @@ private:
     DWORD& m_dwCommError;
 
     // ---- sending ----
+    bool m_bSendRefused = false;
+    bool m_bWriteFailed = false;
+    // The driver's error number of the last failed GPIB write.
+    int32_t m_nWriteError = 0;
     bool AnswerExpected(const CString& lastCommand);
     // The GPIB senders give the last command sent or tried where it lies in
     // its list (null for an empty list); the serial ones copy it to last.
@@ -287,6 +295,7 @@ private:
     CString m_strSyncQuery;
 
     // ---- a reply lost ----
+    ReplyLoss m_loss = ReplyLoss::TimedOut;
     // The instrument of a channel by name ("Mestor", an auxiliary device).
     CString DeviceName(int channel) const;
     // "the serial line of the Mestor (COM5, /dev/ttyS4) was closed".

@@ -67,7 +67,7 @@ public:
     // Refuses the step's item as an item refuses (the reason becomes its
     // failure note), under the run data lock.
     virtual void RefuseStep(const CString& reason) = 0;
-    // The step's reply is lost (BusExchange::m_loss says how): the loop's
+    // The step's reply is lost (BusExchange::Loss says how): the loop's
     // next pass handles it, and the step is not evaluated.
     virtual void OnReplyLost() = 0;
 

@@ -26,13 +26,13 @@ constexpr UINT IDS_SEQUENCE_NOT_LOADED_AT = 9947;
 // A file named that is not there, or that cannot be opened (%s the file).
 constexpr UINT IDS_SEQUENCE_MISSING = 9948;
 constexpr UINT IDS_SEQUENCE_NOT_OPENED = 9949;
-// A sequence file named that is not there while several files whose names
-// differ from it in case only are (%s the file, %s the files, each on a
-// line of its own), and what became of the sequence then: a load kept the
-// one loaded before; a save wrote nothing and the sequence, changed or
-// not, is still to be saved.
+// A sequence file named to be loaded that is not there while several
+// files whose names differ from it in case only are (%s the file, %s the
+// files, each on a line of its own): the one loaded before is kept.
 constexpr UINT IDS_SEQUENCE_NAME_AMBIGUOUS = 9952;
 constexpr UINT IDS_SEQUENCE_KEPT_BEFORE = 9953;
+// A save that wrote nothing: the sequence, changed or not, is still to be
+// saved.
 constexpr UINT IDS_SEQUENCE_STAYS_CHANGED = 9954;
 constexpr UINT IDS_SEQUENCE_STAYS = 9896;
 // A sequence file that could not be written (%s the file, %s why).

@@ -118,7 +118,7 @@ CString PrimaryExtension(const AppSettings& s, ExportTarget target) {
     switch (target) {
         case ExportTarget::Text: return TextExtension(s);
         case ExportTarget::Xml: return "XML";
-        case ExportTarget::Html: return "HTML";
+        case ExportTarget::Html: return platform::PageExtension(platform::PageEnding::Html).c_str();
         default: return "MRP";
     }
 }
@@ -158,7 +158,7 @@ bool AskNames(OutputNames& names, const AppSettings& s) {
     platform::FileDialogRequest request;
     request.title = AppText(SaveTitle(names.target)).str();
     request.defaultExtension = static_cast<const char*>(PrimaryExtension(s, names.target));
-    if (names.target == ExportTarget::Html) request.otherExtensions = {"HTM"};
+    if (names.target == ExportTarget::Html) platform::UsePageEndings(request, platform::PageEnding::Html);
     request.fileName = "*." + request.defaultExtension;
     CString filter;
     switch (names.target) {

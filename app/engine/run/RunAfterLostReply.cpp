@@ -64,16 +64,16 @@ void SequencerThread::HandleLostReply() {
 // Made before the step's lists are emptied: they name its command and the
 // last answer.
 void SequencerThread::ReplyLost(const LostReplyCourse& course, bool walkRanOut) {
-    if (walkRanOut) m_exchange.m_loss = ReplyLoss::WalkExpired;
-    m_lossMessage = m_exchange.LossMessage(m_exchange.m_loss, m_app.m_nActiveChannel);
-    if (course.itemFails) Doc().SetFailureNote(Link().m_nItem, m_exchange.LossNote(m_exchange.m_loss));
+    if (walkRanOut) m_exchange.NoteWalkExpired();
+    m_lossMessage = m_exchange.LossMessage(m_exchange.Loss(), m_app.m_nActiveChannel);
+    if (course.itemFails) Doc().SetFailureNote(Link().m_nItem, m_exchange.LossNote(m_exchange.Loss()));
     // Made before the lists are emptied too: they name what is owed.
     m_exchange.NoteLineOutOfStep();
 }
 
 void SequencerThread::GiveUpDevice() {
     m_nGoneChannel = m_app.m_nActiveChannel;
-    m_goneLoss = m_exchange.m_loss;
+    m_goneLoss = m_exchange.Loss();
     m_goneMessage = m_lossMessage;
 }
 

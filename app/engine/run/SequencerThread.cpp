@@ -116,7 +116,7 @@ void SequencerThread::BeginStep() {
         link.m_nStepAction = STEP_CONTINUE;
         link.m_bFinished = 1;
         link.m_dwAuxSerialMode = 0;
-        m_exchange.m_bSendRefused = false;
+        m_exchange.ClearSendRefused();
 
         const bool liveUpdate = link.m_dwReportOptions & RPT_LIVE_UPDATE;
         if (!liveUpdate && settings.m_bAutoscrollActive && link.m_nStep == 0) {
@@ -148,7 +148,7 @@ void SequencerThread::BeginStep() {
         return;
     } else {
         m_exchange.SendCommands();
-        if (m_exchange.m_bWriteFailed) {
+        if (m_exchange.WriteFailed()) {
             m_exchange.LoseReply(ReplyLoss::WriteFailed);
             return;
         }
@@ -224,7 +224,7 @@ void SequencerThread::PassEvaluate() {
     }
     std::unique_lock<RunDataLock> lock(m_app.m_RunLock);
     // A step refused while it was sent has nothing to evaluate.
-    TakeEvaluation(m_evaluation.AfterReply(*this, Rules(), !m_exchange.m_bSendRefused), lock);
+    TakeEvaluation(m_evaluation.AfterReply(*this, Rules(), !m_exchange.SendRefused()), lock);
 }
 
 void SequencerThread::TakeSyncReply() {

@@ -111,7 +111,7 @@ void SequencerThread::TakeEvaluation(const stepend::Evaluation& evaluation, std:
             // A pause empties the command lists, so the step's commands are
             // not sent again ahead of its new ones.
             m_app.RequestPause();
-            const CString message = WithPausedText(m_lossMessage, PausedText(m_exchange.m_loss));
+            const CString message = WithPausedText(m_lossMessage, PausedText(m_exchange.Loss()));
             lock.unlock();
             platform::MessageBox(message.str());
             return;

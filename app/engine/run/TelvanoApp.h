@@ -138,10 +138,6 @@ public:
     // its modified mark stay as they are.
     void SaveSequenceSelection(const char* path, const std::vector<int>& selection);
     static bool ParseXmlLine(CString& tag, CString& value, const CString& line, BYTE& complete);
-    // The menu's Load Sequence and Save Sequence: a file dialog, then the
-    // chosen file loaded or the whole sequence saved to it.
-    void OnLoadSequence();
-    void OnSaveSequence();
     // The operator changed the loaded sequence: from now on it may be saved
     // over the file it came from, also when that file held records that
     // were not loaded.

@@ -583,7 +583,9 @@ bool CTelvanoApp::SaveSequenceXml(const char* path, const std::vector<int>* sele
 // written over it only once the operator has agreed to drop them or has
 // changed the sequence. At exit (Telvano.cfg) this passes without a word.
 // The file named is found as a load finds it, so the file written is the
-// one the name loads again. Only a file written is recorded as the last
+// one the name loads again; among files whose names differ in case only,
+// the save's question (platform::AskFileName) has already named the one
+// that is replaced, and that one comes here by its own name. Only a file written is recorded as the last
 // sequence: after a failed save the sequence stays changed and the settings
 // keep naming the file it came from.
 bool CTelvanoApp::FinishSave(const char* path, const CString& refused, const std::string& content) {
@@ -598,9 +600,6 @@ bool CTelvanoApp::FinishSave(const char* path, const CString& refused, const std
             text.Format(Text(seqstr::IDS_SEQUENCE_KEPT).c_str(), file.c_str());
             platform::MessageBox(text.str());
         }
-    } else if (!named.several.empty()) {
-        // A new file of the name would be taken for one of them.
-        platform::MessageBox((AmbiguousName(named) + "\n" + NotSavedNote(m_bOwnListFile, *m_pSettings)).str());
     } else if (!refused.IsEmpty() || !out.Open(named.found ? named.path : file.str()) || !out.Write(content) ||
                !out.Commit()) {
         CString text;

@@ -5,6 +5,7 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include "app/dialogs/sequence/SequenceFileCommands.h"
 #include "app/engine/output/UnsavedReport.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/TelvanoApp.h"
@@ -78,9 +79,9 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
         }
         case ID_SEQUENCE_LOAD:
             if (m_app.m_nRunStatus != RUN_IDLE) return;  // the run goes by the loaded sequence
-            m_app.OnLoadSequence();
+            seqfiles::LoadSequenceCommand(m_app);
             return;
-        case ID_SEQUENCE_SAVE: m_app.OnSaveSequence(); return;
+        case ID_SEQUENCE_SAVE: seqfiles::SaveSequenceCommand(m_app); return;
         case ID_APP_EXIT: Close(); return;
         case ID_APP_ABOUT: m_shell.OnAppAbout(); return;
         case ID_HELP: m_shell.OnShowHelp(); return;

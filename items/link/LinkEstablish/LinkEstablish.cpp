@@ -399,19 +399,17 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     }
     case kStepInquiryRunning:
         if (inquire) {
+            if (LastReplyPartIsWholeWord(0, "INQ")) break;
             SplitLastReply();
-            const char* state = ReplyPart(0);
             const char* found = ReplyPart(1);
-            if (kitbase::IsWholeWord(state, "INQ")) break;
             if (const std::optional<double> count = FoundCount(found); count && *count < 1) poll(IDS_WALK_INQUIRY_STARTED);
         }
         break;
     case kStepInquiryDone:
         if (inquire) {
             SplitLastReply();
-            const char* state = ReplyPart(0);
             const char* found = ReplyPart(1);
-            if (!kitbase::IsWholeWord(state, "SBY")) {
+            if (!LastReplyPartIsWholeWord(0, "SBY")) {
                 poll(IDS_WALK_INQUIRY_OVER);
             } else if (const std::optional<double> count = FoundCount(found); count && *count == 0) {
                 RefuseFailedCall(p, m, IDS_INQUIRY_FAILED);

@@ -1,7 +1,8 @@
-#include "app/engine/run/SequenceFileDialog.h"
+#include "app/dialogs/sequence/SequenceFileDialog.h"
 
 #include "app/engine/files/LastSequence.h"
 #include "app/engine/files/SequenceFileStrings.h"
+#include "app/engine/files/SequenceFiles.h"
 #include "platform/strtable.h"
 
 namespace seqfiles {
@@ -27,8 +28,10 @@ platform::FileDialogRequest SequenceFileRequest(const AppSettings& s, SequenceFi
     platform::FileDialogRequest request;
     request.save = save;
     request.title = Text(TitleOf(use));
-    request.defaultExtension = "SEQ";
-    request.fileName = use == SequenceFileUse::Save && !shownName.IsEmpty() ? shownName.str() : std::string("*.SEQ");
+    // The ending of a sequence file's name, without its dot, and every
+    // sequence file of the folder offered.
+    request.defaultExtension = std::string(kSequenceExtension.substr(1));
+    request.fileName = use == SequenceFileUse::Save && !shownName.IsEmpty() ? shownName.str() : SequenceFileName("*");
     request.filter = Text(seqstr::IDS_SEQUENCE_FILTER);
     request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST;
     request.flags |= save ? platform::OFN_OVERWRITEPROMPT : platform::OFN_FILEMUSTEXIST;
