@@ -229,6 +229,11 @@ const platform::StringEntry kAppStrings[] = {
     // ---- the report document ----
     {docstr::IDS_REPORT_INCOMPLETE, "Impossible to load the measurement report completly !",
      "Der Messbericht konnte nicht vollständig geladen werden !"},
+    {docstr::IDS_REPORT_NOT_LOADED,
+     "Impossible to load the measurement report %s: it is no report file, or it is damaged from its first record "
+     "on.\nNothing was loaded from it.",
+     "Der Messbericht %s konnte nicht geladen werden: er ist keine Berichtsdatei, oder er ist ab seinem ersten "
+     "Datensatz beschädigt.\nAus ihm wurde nichts geladen."},
 
     // ---- instrument connections and the bus exchange ----
     {connstr::IDS_GPIB_INIT_MESTOR, "Error while initializing the GPIB device Mestor",
