@@ -194,6 +194,11 @@ const platform::StringEntry kAppStrings[] = {
      "kept.",
      "Die Sequenzdatei %s konnte nicht geladen werden: das Lesen endete bei Datensatz %i: %s.\nDie zuvor geladene "
      "Sequenz bleibt erhalten."},
+    {seqstr::IDS_CONFIG_NOT_LOADED,
+     "The sequence file %s could not be loaded: it is no sequence file, or it is damaged from its first record "
+     "on.\nNo sequence was loaded from it.",
+     "Die Sequenzdatei %s konnte nicht geladen werden: sie ist keine Sequenzdatei, oder sie ist ab ihrem ersten "
+     "Datensatz beschädigt.\nAus ihr wurde keine Sequenz geladen."},
     {seqstr::IDS_SEQUENCE_MISSING, "The sequence file %s does not exist.\nThe sequence loaded before is kept.",
      "Die Sequenzdatei %s existiert nicht.\nDie zuvor geladene Sequenz bleibt erhalten."},
     {seqstr::IDS_SEQUENCE_NOT_OPENED, "The sequence file %s could not be opened.\nThe sequence loaded before is kept.",
