@@ -194,6 +194,11 @@ const platform::StringEntry kAppStrings[] = {
      "kept.",
      "Die Sequenzdatei %s konnte nicht geladen werden: das Lesen endete bei Datensatz %i: %s.\nDie zuvor geladene "
      "Sequenz bleibt erhalten."},
+    {seqstr::IDS_CONFIG_NOT_LOADED,
+     "The sequence file %s could not be loaded: it is no sequence file, or it is damaged from its first record "
+     "on.\nNo sequence was loaded from it.",
+     "Die Sequenzdatei %s konnte nicht geladen werden: sie ist keine Sequenzdatei, oder sie ist ab ihrem ersten "
+     "Datensatz beschädigt.\nAus ihr wurde keine Sequenz geladen."},
     {seqstr::IDS_SEQUENCE_MISSING, "The sequence file %s does not exist.\nThe sequence loaded before is kept.",
      "Die Sequenzdatei %s existiert nicht.\nDie zuvor geladene Sequenz bleibt erhalten."},
     {seqstr::IDS_SEQUENCE_NOT_OPENED, "The sequence file %s could not be opened.\nThe sequence loaded before is kept.",
@@ -231,6 +236,11 @@ const platform::StringEntry kAppStrings[] = {
     // ---- the report document ----
     {docstr::IDS_REPORT_INCOMPLETE, "Impossible to load the measurement report completly !",
      "Der Messbericht konnte nicht vollständig geladen werden !"},
+    {docstr::IDS_REPORT_NOT_LOADED,
+     "Impossible to load the measurement report %s: it is no report file, or it is damaged from its first record "
+     "on.\nNothing was loaded from it.",
+     "Der Messbericht %s konnte nicht geladen werden: er ist keine Berichtsdatei, oder er ist ab seinem ersten "
+     "Datensatz beschädigt.\nAus ihm wurde nichts geladen."},
 
     // ---- instrument connections and the bus exchange ----
     {connstr::IDS_GPIB_INIT_MESTOR, "Error while initializing the GPIB device Mestor",

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,22 @@ protected:
         const std::string path = Path("input.mrp");
         WriteWholeFile(path, content);
         Open(path);
+    }
+    // Opens a file of the content whose opening may fail; the document is
+    // consistent either way.
+    bool TryOpenContent(const std::string& content) {
+        const std::string path = Path("input.mrp");
+        WriteWholeFile(path, content);
+        app.m_pSettings->m_bViewResetPending = 0;
+        const bool opened = Doc().OnOpenDocument(path.c_str());
+        ExpectConsistent();
+        return opened;
+    }
+    // What the operator reads of a file opened as a report whose first
+    // record cannot be read.
+    std::string NotLoadedText() const {
+        return "Impossible to load the measurement report " + Path("input.mrp") +
+               ": it is no report file, or it is damaged from its first record on.\nNothing was loaded from it.";
     }
 
     void ExpectConsistent() {
@@ -271,9 +289,10 @@ TEST_F(ReportFile, SequenceFileInXmlLoadsNoSteps) {
         "<header>Halvertusk Telvano Configuration XML File</header>\n<data>\n<test_item>\n"
         "<number>0</number>\n<ident>Alpha</ident>\n<parameter>\n<Count>3</Count>\n</parameter>\n"
         "</test_item>\n</data>\n</root>\n";
-    OpenContent(sequence);
+    // A sequence file is no report: it opens nothing, and says so.
+    EXPECT_FALSE(TryOpenContent(sequence));
     EXPECT_EQ(Doc().GetStepCount(), 0);
-    EXPECT_TRUE(host.Boxes().empty());
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{NotLoadedText()});
 }
 
 TEST_F(ReportFile, DamagedBinaryFilesLoadTheCompleteRecordsBeforeTheDamage) {
@@ -292,24 +311,28 @@ TEST_F(ReportFile, DamagedBinaryFilesLoadTheCompleteRecordsBeforeTheDamage) {
 
     // Every length the file can be cut to: a cut inside a record says that
     // the report could not be loaded completely; a file too short for its
-    // header is no report and says nothing.
+    // header is no report: it says so, and the report shown stays.
     const std::vector<std::string> incomplete = {"Impossible to load the measurement report completly !"};
     using Outcome = CTelvanoDoc::LoadOutcome;
     for (size_t cut = 0; cut <= bytes.size(); ++cut) {
         host.Clear();
-        OpenContent(bytes.substr(0, cut));
+        const bool opened = TryOpenContent(bytes.substr(0, cut));
         int complete = 0;
         bool atRecordEnd = cut == 29;
         for (size_t e : ends) {
             complete += e <= cut ? 1 : 0;
             atRecordEnd = atRecordEnd || e == cut;
         }
-        ASSERT_EQ(Doc().GetStepCount(), complete) << "cut at " << cut;
+        ASSERT_EQ(opened, cut >= 29) << "cut at " << cut;
+        // Before the first cut that is a report, the three steps saved.
+        ASSERT_EQ(Doc().GetStepCount(), cut < 29 ? 3 : complete) << "cut at " << cut;
         ASSERT_EQ(app.m_pSettings->m_bViewResetPending, cut >= 29 ? 1 : 0) << "cut at " << cut;
         const Outcome outcome = cut < 29 ? Outcome::NotAReport : atRecordEnd ? Outcome::Complete : Outcome::Incomplete;
         ASSERT_EQ(Doc().LastLoadOutcome(), outcome) << "cut at " << cut;
-        ASSERT_EQ(BoxTexts(), outcome == Outcome::Incomplete ? incomplete : std::vector<std::string>{})
-            << "cut at " << cut;
+        const std::vector<std::string> told = outcome == Outcome::Incomplete   ? incomplete
+                                              : outcome == Outcome::NotAReport ? std::vector<std::string>{NotLoadedText()}
+                                                                               : std::vector<std::string>{};
+        ASSERT_EQ(BoxTexts(), told) << "cut at " << cut;
     }
 
     // Block sizes far beyond the file end the loading without allocating
@@ -376,7 +399,7 @@ TEST_F(ReportFile, DamagedXmlFilesLoadAConsistentPrefix) {
     struct Case {
         const char* what;
         std::string content;
-        int steps;
+        int steps;               // -1: no report; the one shown before stays
         bool incompleteMessage;
     };
     std::string mismatched = text;
@@ -398,18 +421,22 @@ TEST_F(ReportFile, DamagedXmlFilesLoadAConsistentPrefix) {
         {"last line without a line feed, the file cut", noLastFeed, 3, true},
         {"the whole file without its last line feed", text.substr(0, text.size() - 1), 3, false},
         {"a step whose parameter group never began", twoIdents, 3, false},
-        {"no xml declaration", text.substr(text.find('\n') + 1), 0, false},
-        {"a foreign text file", "hello\nworld\n", 0, false},
-        {"an empty file", "", 0, false},
-        {"a foreign binary file", std::string("\x1c" "HVT Varex Configuration Fil\0\0\0", 32), 0, false},
+        {"no xml declaration", text.substr(text.find('\n') + 1), -1, false},
+        {"a foreign text file", "hello\nworld\n", -1, false},
+        {"an empty file", "", -1, false},
+        {"a foreign binary file", std::string("\x1c" "HVT Varex Configuration Fil\0\0\0", 32), -1, false},
     };
     for (const Case& c : cases) {
         host.Clear();
-        OpenContent(c.content);
-        EXPECT_EQ(Doc().GetStepCount(), c.steps) << c.what;
-        if (c.steps == 0) { EXPECT_EQ(Doc().LastLoadOutcome(), CTelvanoDoc::LoadOutcome::NotAReport) << c.what; }
+        const int shown = Doc().GetStepCount();
+        const bool opened = TryOpenContent(c.content);
+        EXPECT_EQ(opened, c.steps >= 0) << c.what;
+        EXPECT_EQ(Doc().GetStepCount(), c.steps >= 0 ? c.steps : shown) << c.what;
         const auto boxes = BoxTexts();
-        if (c.incompleteMessage) {
+        if (c.steps < 0) {
+            EXPECT_EQ(Doc().LastLoadOutcome(), CTelvanoDoc::LoadOutcome::NotAReport) << c.what;
+            EXPECT_EQ(boxes, std::vector<std::string>{NotLoadedText()}) << c.what;
+        } else if (c.incompleteMessage) {
             ASSERT_EQ(boxes.size(), 1u) << c.what;
             EXPECT_EQ(boxes[0], "Impossible to load the measurement report completly !") << c.what;
         } else {
@@ -419,6 +446,85 @@ TEST_F(ReportFile, DamagedXmlFilesLoadAConsistentPrefix) {
     // After a closing tag that does not match, the view keeps its layout.
     OpenContent(mismatched);
     EXPECT_EQ(app.m_pSettings->m_bViewResetPending, 0);
+}
+
+// A file opened as a report whose first record cannot be read (random
+// bytes, nothing at all, a header cut or out of place, another program's
+// file) gives nothing: the operator reads which file it was, and the report
+// shown before stays as it was, with its failure note, its unsaved mark, the
+// folder the report dialogs open in and the view's layout. A report cut
+// after its first record still gives that record, and says it stopped.
+TEST_F(ReportFile, AFileWhoseFirstRecordCannotBeReadLeavesTheReportShown) {
+    AddThreeSteps();
+    Doc().SetFailureNote(1, "no reply from the tester");
+    UseXml(true);
+    const std::string xml = Saved("shown.xml");
+    UseXml(false);
+    const std::string binary = Saved("shown.mrp");
+    Doc().MarkUnwritten("P_00000001.MRP");
+    const std::string folder = app.m_pSettings->m_szLastReportDirectory;
+    std::vector<std::string> blocks;
+    for (int i = 0; i < 3; ++i)
+        blocks.push_back(Bytes(Doc().m_ItemParams[i], Doc().ParamBlockSize(i)) +
+                         Bytes(Doc().m_ItemMeasData[i], Doc().MeasBlockSize(i)));
+
+    std::mt19937 random(99);
+    std::string noise(4096, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    const struct {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"random bytes", noise},
+        {"an empty file", ""},
+        {"a binary report's header cut", binary.substr(0, 20)},
+        {"a binary report without its header's length", binary.substr(1)},
+        {"records without a header", binary.substr(29)},
+        {"an XML report cut before its header", xml.substr(0, xml.find("<header>"))},
+        {"an XML file of another program",
+         "<?xml version=\"1.0\"?>\n<root>\n<header>Other</header>\n<data>\n</data>\n</root>\n"},
+    };
+    std::filesystem::create_directories(Path("elsewhere"));
+    const std::string path = Path("elsewhere/junk.mrp");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.Clear();
+        WriteWholeFile(path, c.content);
+        app.m_pSettings->m_bViewResetPending = 0;
+        EXPECT_FALSE(Doc().OnOpenDocument(path.c_str()));
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Impossible to load the measurement report " + path +
+                                                       ": it is no report file, or it is damaged from its first "
+                                                       "record on.\nNothing was loaded from it."});
+        EXPECT_EQ(Doc().LastLoadOutcome(), CTelvanoDoc::LoadOutcome::NotAReport);
+        ExpectConsistent();
+        ASSERT_EQ(Doc().GetStepCount(), 3);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Bytes(Doc().m_ItemParams[i], Doc().ParamBlockSize(i)) +
+                          Bytes(Doc().m_ItemMeasData[i], Doc().MeasBlockSize(i)),
+                      blocks[i])
+                << i;
+        EXPECT_EQ(Doc().ItemNames()[1], "Alpha");
+        EXPECT_EQ(Doc().FailureNote(1), "no reply from the tester");
+        EXPECT_TRUE(Doc().IsUnwritten());
+        EXPECT_EQ(Doc().UnwrittenFile(), "P_00000001.MRP");
+        EXPECT_EQ(app.m_pSettings->m_szLastReportDirectory, folder);
+        EXPECT_EQ(app.m_pSettings->m_bViewResetPending, 0);
+    }
+
+    // A report cut inside its second record: the first is read, and the
+    // operator is told that the rest is missing.
+    const size_t firstEnd = binary.find("Alpha") - 4 - 1;
+    for (const std::string& cut : {binary.substr(0, firstEnd + 6), xml.substr(0, xml.find("<ident>Alpha"))}) {
+        host.Clear();
+        WriteWholeFile(path, cut);
+        EXPECT_TRUE(Doc().OnOpenDocument(path.c_str()));
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Impossible to load the measurement report completly !"});
+        ASSERT_EQ(Doc().GetStepCount(), 1);
+        EXPECT_EQ(Doc().ItemNames()[0], "Basic Initializing");
+        EXPECT_FALSE(Doc().IsUnwritten());
+        EXPECT_EQ(app.m_pSettings->m_szLastReportDirectory, Path("elsewhere"));
+        Doc().MarkUnwritten("P_00000001.MRP");
+    }
 }
 
 TEST_F(ReportFile, FailedSaveSaysSoAndKeepsTheOldFile) {

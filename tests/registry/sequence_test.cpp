@@ -2,6 +2,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -585,6 +586,74 @@ TEST_F(SequenceFiles, AFileTooShortForTheHeaderKeepsTheLoadedSequence) {
     EXPECT_EQ(m_app.m_SequenceNames.GetSize(), 0);
     EXPECT_STREQ(m_app.m_pSettings->m_szLastSequenceLoaded, "LINE1");
     EXPECT_TRUE(BoxTexts().empty());
+}
+
+// Telvano.cfg holds the sequence of the last session (its last edits, while
+// the settings say the sequence was changed). One that is there but holds
+// no sequence file's form gives no step, and the operator reads that
+// nothing was loaded from it; the save at exit leaves the file as it is
+// until the operator changes the sequence. One cut in its fourth record
+// gives three steps and says where reading stopped; an empty one is as a
+// missing one, with nothing to tell.
+TEST_F(SequenceFiles, AConfigurationThatIsNoSequenceFileSaysSoAndIsKept) {
+    const std::string config = File("Telvano.cfg");
+    const std::string good = Record("Test Alpha", std::string(sizeof(Params), 'k'));
+    std::mt19937 random(7);
+    std::string noise(2048, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    const std::string unread = "The sequence file " + config +
+                               " could not be loaded: it is no sequence file, or it is damaged from its first "
+                               "record on.\nNo sequence was loaded from it.";
+    const struct {
+        const char* what;
+        std::string content;
+        int steps;
+        std::vector<std::string> boxes;
+        bool kept;   // the save at exit leaves the file
+    } cases[] = {
+        {"random bytes", noise, 0, {unread}, true},
+        {"a few random bytes", noise.substr(0, 10), 0, {unread}, true},
+        {"a header cut", Header().substr(0, 20), 0, {unread}, true},
+        {"records without a header", good + good, 0, {unread}, true},
+        {"an XML file without a header", "<?xml version=\"1.0\"?>\n<root>\n<data>\n</data>\n</root>\n", 0, {unread},
+         true},
+        {"an XML file of another program", "<?xml version=\"1.0\"?>\n<root>\n<header>Other</header>\n", 0,
+         {"Error while reading the sequence file !"}, true},
+        {"cut in its fourth record", Header() + good + good + good + good.substr(0, 7), 3,
+         {StopText(config, 4, "damaged record")}, true},
+        {"an empty file", "", 0, {}, false},
+    };
+    AppSettings& s = *m_app.m_pSettings;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_host.Clear();
+        m_sent.clear();
+        m_prompt = ScriptedPrompt{};
+        strcpy(s.m_szLastSequenceLoaded, "LINE1");
+        s.m_bLastSequenceDirty = 1;
+        BuildThreeSteps();
+        WriteFileBytes(config, c.content);
+        m_app.LoadSequence(nullptr, 0);
+        EXPECT_EQ(m_app.m_SequenceNames.GetSize(), c.steps);
+        EXPECT_EQ(m_app.m_SequenceParams.GetSize(), c.steps);
+        EXPECT_EQ(BoxTexts(), c.boxes);
+        EXPECT_TRUE(m_sent.empty());
+        EXPECT_STREQ(s.m_szLastSequenceLoaded, "LINE1");
+        EXPECT_EQ(s.m_bLastSequenceDirty, 1);
+
+        m_host.Clear();
+        m_app.SaveSequence(nullptr, nullptr);
+        EXPECT_TRUE(BoxTexts().empty());
+        if (!c.kept) {
+            EXPECT_EQ(ReadFileBytes(config), Header());
+            continue;
+        }
+        EXPECT_EQ(ReadFileBytes(config), c.content);
+        // A sequence the operator changed is the one to keep.
+        m_app.SequenceChanged();
+        m_app.SaveSequence(nullptr, nullptr);
+        EXPECT_NE(ReadFileBytes(config), c.content);
+    }
 }
 
 class XmlSequenceFiles : public SequenceFiles {

@@ -12,12 +12,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/filedlg.h>
 #include <wx/menu.h>
+#include <wx/timer.h>
 
 #include "app/engine/run/TelvanoApp.h"
 #include "app/engine/run/TelvanoDoc.h"
@@ -28,6 +31,7 @@
 #include "platform/module.h"
 #include "platform/profile.h"
 #include "platform/strtable.h"
+#include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +79,20 @@ protected:
         Paths paths;
         for (const std::string& entry : ini.SectionEntries("Recent File List")) paths.push_back(entry);
         return paths;
+    }
+
+    // Bytes of no file's form, the same in every run.
+    static std::string RandomBytes() {
+        std::mt19937 random(42);
+        std::string bytes(3000, '\0');
+        for (char& c : bytes) c = static_cast<char>(random());
+        return bytes;
+    }
+
+    // What the operator reads of a file whose first record cannot be read.
+    static std::string NotLoadedText(const std::string& path) {
+        return "Impossible to load the measurement report " + path +
+               ": it is no report file, or it is damaged from its first record on.\nNothing was loaded from it.";
     }
 
     static Paths AsEntries(const Paths& paths) {
@@ -149,9 +167,9 @@ TEST_F(RecentFilesTest, AnEntryOpensItsReportAndAMissingOneLeavesTheList) {
     EXPECT_TRUE(first->IsEnabled());
 }
 
-// A file that is no report opens as an empty report without a word and is
-// not offered again; a report cut short is listed, with the message that it
-// could not be loaded completely.
+// A file that is no report opens nothing: the operator reads which file it
+// was, the report shown stays, and the file is not listed; a report cut
+// short is listed, with the message that it could not be loaded completely.
 TEST_F(RecentFilesTest, AFileThatIsNoReportStaysOutOfTheList) {
     WriteReport("good.MRP");
     WriteFile("garbage.MRP", "no report at all\n");
@@ -159,15 +177,75 @@ TEST_F(RecentFilesTest, AFileThatIsNoReportStaysOutOfTheList) {
     WriteFile("cut.MRP", header + std::string("\x05\x00\x00", 3));
     Start();
     ASSERT_TRUE(m_frame->OpenReport(P("good.MRP").c_str()));
-    ASSERT_TRUE(m_frame->OpenReport(P("garbage.MRP").c_str()));
-    EXPECT_EQ(App().m_Document.GetStepCount(), 0);
-    EXPECT_EQ(m_boxes, Paths{});
+    // Something in the report shown that the garbage must not replace.
+    App().m_Document.AddStep("Alpha", std::calloc(1, 4), 4, std::calloc(1, 4), 4);
+    EXPECT_FALSE(m_frame->OpenReport(P("garbage.MRP").c_str()));
+    EXPECT_EQ(App().m_Document.GetStepCount(), 1);
+    EXPECT_EQ(m_boxes, Paths{NotLoadedText(P("garbage.MRP"))});
     EXPECT_EQ(Listed(), Paths{P("good.MRP")});
 
+    m_boxes.clear();
     ASSERT_TRUE(m_frame->OpenReport(P("cut.MRP").c_str()));
     EXPECT_EQ(m_boxes, Paths{"Impossible to load the measurement report completly !"});
     EXPECT_EQ(Listed(), (Paths{P("cut.MRP"), P("good.MRP")}));
     EXPECT_EQ(Stored(), AsEntries(Listed()));
+}
+
+// A file of random bytes chosen with File > Open Report, or in the list,
+// opens nothing: the operator reads which file it was, the report shown
+// stays, and the file is not listed (its entry leaves the list).
+TEST_F(RecentFilesTest, AFileOfRandomBytesChosenToOpenSaysSoAndIsNotListed) {
+    WriteReport("good.MRP");
+    WriteFile("junk.MRP", RandomBytes());
+    WriteFile("Telvano.ini", "[Recent File List]\nFile1=" + P("junk.MRP") + "\nFile2=" + P("good.MRP") + "\n");
+    Start();
+    App().m_Document.AddStep("Alpha", std::calloc(1, 4), 4, std::calloc(1, 4), 4);
+
+    // The operator chooses the file in the file chooser and takes it.
+    operatorhand::FileDialogWatch watch;
+    bool chosen = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
+    wxTimer hand;
+    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxFileDialog* files = watch.Open();
+        if (!files) return;
+        // A chooser that never takes the name is closed, so the test ends.
+        if (std::chrono::steady_clock::now() > deadline) {
+            files->EndModal(wxID_CANCEL);
+            return;
+        }
+        files->SetPath(P("junk.MRP"));
+        if (files->GetPath().empty()) return;  // the chooser takes a name in its own time
+        chosen = true;
+        files->EndModal(wxID_OK);
+    });
+    hand.Start(80);
+    ChooseCommand(ID_FILE_OPEN);
+    hand.Stop();
+    ASSERT_TRUE(chosen) << "the file chooser never took the name";
+    EXPECT_EQ(m_boxes, Paths{NotLoadedText(P("junk.MRP"))});
+    EXPECT_EQ(App().m_Document.GetStepCount(), 1);
+    EXPECT_EQ(Listed(), (Paths{P("junk.MRP"), P("good.MRP")}));
+
+    m_boxes.clear();
+    Choose(0);
+    EXPECT_EQ(m_boxes, Paths{NotLoadedText(P("junk.MRP"))});
+    EXPECT_EQ(App().m_Document.GetStepCount(), 1);
+    EXPECT_EQ(Listed(), Paths{P("good.MRP")});
+    EXPECT_EQ(Stored(), AsEntries(Listed()));
+}
+
+// A file of random bytes named on the command line is handled as a file
+// that cannot be opened: the operator reads which file it was, and the
+// program does not start; the file is not listed.
+TEST_F(RecentFilesTest, AFileOfRandomBytesNamedAtTheStartSaysSoAndIsNotListed) {
+    ASSERT_TRUE(CopySampleFolder());
+    WriteFile("junk.MRP", RandomBytes());
+    EXPECT_FALSE(TryStart({"junk.MRP"}));
+    EXPECT_EQ(m_boxes, Paths{NotLoadedText("junk.MRP")});
+    platform::ProfileFile ini(P("Telvano.ini"));
+    ASSERT_TRUE(ini.Load());
+    EXPECT_EQ(ini.SectionEntries("Recent File List"), Paths{});
 }
 
 // The program itself runs the demo sequence in a copy of the sample start-up

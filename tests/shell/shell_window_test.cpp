@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <regex>
 #include <set>
 #include <string>
@@ -42,6 +43,7 @@
 #include "platform/filedialog.h"
 #include "platform/messages.h"
 #include "platform/module.h"
+#include "platform/profile.h"
 #include "platform/strtable.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
@@ -509,6 +511,33 @@ TEST_F(WindowTest, ASequenceNamedAtTheStartThatDoesNotExistChangesNothing) {
     EXPECT_NE(ini.find("Last Sequence Loaded=Demo\n"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Last Sequence Directory=\n"), std::string::npos) << ini;
     EXPECT_EQ(windowtest::ReadFile(m_folder / "Telvano.cfg"), config);
+}
+
+// Telvano.cfg of random bytes while the settings say it holds the last
+// edits: the operator reads that nothing was loaded from it, the station
+// starts with no sequence (the toolbar names none), and at exit the file
+// and the last sequence's keys are as they were.
+TEST_F(WindowTest, ALastConfigurationOfRandomBytesSaysSoAndStartsWithoutASequence) {
+    ASSERT_TRUE(CopySampleFolder());
+    const std::string ini = (m_folder / "Telvano.ini").string();
+    ASSERT_TRUE(platform::WritePrivateProfileString("Application Settings", "Last Sequence Dirty Flag", "1", ini.c_str()));
+    std::mt19937 random(5);
+    std::string noise(5000, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    WriteFile("Telvano.cfg", noise);
+    Start();
+    CTelvanoApp& model = App();
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    EXPECT_EQ(m_boxes, std::vector<std::string>{"The sequence file " + (m_folder / "Telvano.cfg").string() +
+                                                " could not be loaded: it is no sequence file, or it is damaged "
+                                                "from its first record on.\nNo sequence was loaded from it."});
+    EXPECT_EQ(model.m_SequenceNames.GetSize(), 0);
+    EXPECT_EQ(m_frame->m_comboBox->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(m_frame->m_comboBox->GetValue(), "");
+    const std::string settings = CloseAndReadSettings();
+    EXPECT_NE(settings.find("Last Sequence Loaded=Demo\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("Last Sequence Dirty Flag=1\n"), std::string::npos) << settings;
+    EXPECT_EQ(windowtest::ReadFile(m_folder / "Telvano.cfg"), noise);
 }
 
 // The sample LE sequence started by "autostart" on a station whose generator

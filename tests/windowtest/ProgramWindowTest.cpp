@@ -229,12 +229,20 @@ int ProgramWindowTest::RunProgram(const std::string& arguments) {
 }
 
 void ProgramWindowTest::Start(std::vector<std::string> args) {
+    ASSERT_TRUE(TryStart(std::move(args)));
+    ASSERT_NE(m_frame, nullptr);
+}
+
+bool ProgramWindowTest::TryStart(std::vector<std::string> args) {
     m_app = new CTelvanoWinApp;
     wxApp::SetInstance(m_app);
     static char name[] = "telvano";
     static char* argv[] = {name, nullptr};
     int argc = 1;
-    ASSERT_TRUE(wxEntryStart(argc, argv));
+    if (!wxEntryStart(argc, argv)) {
+        ADD_FAILURE() << "the toolkit did not start";
+        return false;
+    }
     m_app->m_args = std::move(args);
     m_app->m_boxPresenter = [this](const std::string& text, const std::string&, UINT style) {
         m_boxes.push_back(text);
@@ -242,9 +250,9 @@ void ProgramWindowTest::Start(std::vector<std::string> args) {
     };
     // No application of the desktop is started from a test.
     m_app->m_fileOpener = [this](const std::string& path) { m_openedFiles.push_back(path); };
-    ASSERT_TRUE(m_app->InitInstance());
+    const bool started = m_app->InitInstance();
     m_frame = m_app->m_pMainFrame;
-    ASSERT_NE(m_frame, nullptr);
+    return started;
 }
 
 void ProgramWindowTest::Work(int command, std::vector<std::function<bool(wxDialog&)>> stages) {

@@ -95,6 +95,9 @@ protected:
     // recorded in m_boxes and answered Yes or OK; files offered to the
     // desktop are recorded in m_openedFiles, and nothing is started.
     void Start(std::vector<std::string> args = {});
+    // The same for a start that may fail: false when the program's start-up
+    // gave up (it has no frame then).
+    bool TryStart(std::vector<std::string> args = {});
 
     // Closes the program as the operator closes it (the settings are
     // written at exit) and gives the Telvano.ini it left.

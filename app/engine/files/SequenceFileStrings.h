@@ -23,6 +23,9 @@ constexpr UINT IDS_MORE_RECORDS_ENTRY = 9945;
 // stopped (%i) and why (%s).
 constexpr UINT IDS_SEQUENCE_NOT_LOADED = 9946;
 constexpr UINT IDS_SEQUENCE_NOT_LOADED_AT = 9947;
+// The configuration file of the last exit that is there but holds no
+// sequence file's form: nothing of it is loaded (%s the file).
+constexpr UINT IDS_CONFIG_NOT_LOADED = 9821;
 // A file named that is not there, or that cannot be opened (%s the file).
 constexpr UINT IDS_SEQUENCE_MISSING = 9948;
 constexpr UINT IDS_SEQUENCE_NOT_OPENED = 9949;

@@ -6,5 +6,8 @@
 namespace docstr {
 
 constexpr UINT IDS_REPORT_INCOMPLETE = 76;   // "Impossible to load the measurement report completly !"
+// A file opened as a report whose first record cannot be read: no report
+// file at all, or one damaged from its start (%s the file).
+constexpr UINT IDS_REPORT_NOT_LOADED = 9820;
 
 }  // namespace docstr

@@ -122,7 +122,9 @@ public:
     // loaded before stays, and the operator has been told. (A missing file
     // empties the sequence, which run start refuses with its own message.)
     bool LoadSequence(const char* path, BYTE select);
-    void LoadSequenceXml(std::istream& in, BYTE select);
+    // True when the file has the XML form of a sequence file (its header
+    // was accepted), whatever it then gave.
+    bool LoadSequenceXml(std::istream& in, BYTE select);
     // selection: indices of the steps to write (null: all). False when the
     // file was not written (the operator has been told why).
     bool SaveSequence(const char* path, const std::vector<int>* selection);

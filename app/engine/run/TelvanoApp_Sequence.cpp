@@ -181,19 +181,29 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     CString deleted;
     char header[kBinaryHeaderSize];
     in.read(header, kBinaryHeaderSize);
+    const std::streamsize headerBytes = in.gcount();
+    // The file has the form of a sequence file: the binary header, or the
+    // XML one.
+    bool sequenceForm = false;
     if (!in.is_open()) {
         // A missing Telvano.cfg (a fresh start-up folder) says nothing about
         // the last sequence file, which start-up loads next; a named file
         // that is not there is handled below.
-    } else if (static_cast<size_t>(in.gcount()) < kBinaryHeaderSize) {
+    } else if (static_cast<size_t>(headerBytes) < kBinaryHeaderSize) {
         // Too short for any sequence: nothing is read.
     } else if (std::memcmp(header, kBinaryHeader, kBinaryHeaderSize) != 0) {
         in.clear();
         in.seekg(0);
-        LoadSequenceXml(in, select);
+        sequenceForm = LoadSequenceXml(in, select);
     } else {
+        sequenceForm = true;
         ReadBinarySteps(in, modified, deleted);
     }
+    // Telvano.cfg that holds something, but not in a sequence file's form
+    // (random bytes, a cut header, another program's file): nothing of it
+    // is loaded, which the operator is told, and the save at exit leaves
+    // the file as it is, as it leaves one that was loaded in part.
+    const bool configUnread = !path && in.is_open() && headerBytes > 0 && !sequenceForm;
 
     // A named file that gave no step is no sequence to run: one that is not
     // there (a mistyped name) or cannot be opened, or one that is empty,
@@ -225,6 +235,12 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     }
     for (void* block : previousParams) free(block);
 
+    if (configUnread && !m_loadStop.told) {
+        CString text;
+        text.Format(Text(seqstr::IDS_CONFIG_NOT_LOADED).c_str(), file.c_str());
+        platform::MessageBox(text.str());
+    }
+
     // Records left out are never dropped without a word: the operator learns
     // where reading stopped, and sees them with the deleted items before
     // saying whether the file is to be written without them.
@@ -239,7 +255,7 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     int answer = IDNO;
     if (!modified.IsEmpty() || !deleted.IsEmpty())
         answer = m_pFailedLoadingPrompt ? m_pFailedLoadingPrompt->Ask(kChangedItemsHeading, modified, deleted) : IDNO;
-    if (answer != IDYES && (!deleted.IsEmpty() || m_loadStop.record > 0) && !m_bOwnListFile)
+    if (answer != IDYES && (!deleted.IsEmpty() || m_loadStop.record > 0 || configUnread) && !m_bOwnListFile)
         m_strPartlyLoadedFile = opened;
     if (!m_bOwnListFile) m_bLoadedInPart = !deleted.IsEmpty() || m_loadStop.record > 0;
 
@@ -392,10 +408,10 @@ void CTelvanoApp::ListFollowingRecords(std::istream& in, std::streamoff fileSize
     }
 }
 
-void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
+bool CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
     m_pLink->m_bUseDefaults = 0;
     const std::vector<std::string> lines = ReadXmlLines(in);
-    if (lines.empty() || lines[0].find("<?xml") == std::string::npos) return;
+    if (lines.empty() || lines[0].find("<?xml") == std::string::npos) return false;
 
     // The step being read joins the sequence only when its test_item element
     // closes, with the file's values in its block: a record cut short or
@@ -512,6 +528,7 @@ void CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
         m_SequenceParams.SetSize(keep);
         m_SequenceNames.SetSize(keep);
     }
+    return accepted;
 }
 
 // The test-item names of the lines from the given one on.

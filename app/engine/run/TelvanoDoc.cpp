@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/engine/settings/AppSettings.h"
@@ -136,10 +137,40 @@ BOOL CTelvanoDoc::OnOpenDocument(const char* path) {
         platform::MessageBox(std::string("Cannot read the report file ") + path + ".");
         return FALSE;
     }
-    DeleteContents();
+    // The report shown stays aside while the file is read: a file whose
+    // first record cannot be read (no report file at all, or one damaged
+    // from its start) gives nothing, and the report shown before stays, with
+    // the folder the report dialogs open in and the view's layout.
+    AppSettings& settings = *m_app.m_pSettings;
+    char folder[sizeof settings.m_szLastReportDirectory];
+    std::memcpy(folder, settings.m_szLastReportDirectory, sizeof folder);
+    const BYTE viewResetPending = settings.m_bViewResetPending;
+    CTelvanoDoc shown(m_app);
+    SwapContents(shown);
     CArchive ar(CArchive::load, path, std::move(content));
     Serialize(ar);
-    return TRUE;
+    if (m_loadOutcome != LoadOutcome::NotAReport) return TRUE;
+    DeleteContents();
+    SwapContents(shown);
+    std::memcpy(settings.m_szLastReportDirectory, folder, sizeof folder);
+    settings.m_bViewResetPending = viewResetPending;
+    CString text;
+    text.Format(platform::AppString(docstr::IDS_REPORT_NOT_LOADED).c_str(), path);
+    platform::MessageBox(text.str());
+    return FALSE;
+}
+
+void CTelvanoDoc::SwapContents(CTelvanoDoc& other) {
+    std::swap(m_ItemNames, other.m_ItemNames);
+    std::swap(m_ItemParams, other.m_ItemParams);
+    std::swap(m_ItemParamSizes, other.m_ItemParamSizes);
+    std::swap(m_ItemMeasData, other.m_ItemMeasData);
+    std::swap(m_ItemMeasSizes, other.m_ItemMeasSizes);
+    std::swap(m_failureNotes, other.m_failureNotes);
+    std::swap(m_bUnwritten, other.m_bUnwritten);
+    std::swap(m_strUnwrittenFile, other.m_strUnwrittenFile);
+    ++m_namesGeneration;
+    ++other.m_namesGeneration;
 }
 
 BOOL CTelvanoDoc::OnSaveDocument(const char* path) {

@@ -50,7 +50,9 @@ public:
     // The framework's file commands: open empties the document and reads the
     // file; save writes the report and replaces the file as a whole, so a
     // failed save leaves the old file intact. Both say why they failed with
-    // a message box and return FALSE.
+    // a message box and return FALSE. A file that cannot be opened, or whose
+    // first record cannot be read (no report at all), fails to open: the
+    // report shown before stays as it was.
     BOOL OnOpenDocument(const char* path);
     BOOL OnSaveDocument(const char* path);
     // The save without a message box: false with the reason (the system's
@@ -58,8 +60,8 @@ public:
     // report dialogs open in as it was.
     bool SaveDocument(const char* path, std::string& reason);
 
-    // What the last loading found: a file that is no report at all (it
-    // stays out of the recent-file list), a report read to its end, or one
+    // What the last loading found: a file that is no report at all (its
+    // open failed), a report read to its end, or one
     // whose reading stopped before the end (the view holds less than the
     // file; the operator has been told).
     enum class LoadOutcome { NotAReport, Complete, Incomplete };
@@ -109,6 +111,9 @@ public:
     CPtrArray m_ItemMeasData;   // measurement block of each step
 
 private:
+    // Exchanges the report (steps, blocks, notes, unwritten mark) with
+    // another document's.
+    void SwapContents(CTelvanoDoc& other);
     void StoreBinary(CArchive& ar);
     void StoreFailureNotes(CArchive& ar) const;
     // Takes the notes of the record's block; loaded[i] is the step that the

@@ -32,12 +32,10 @@ void CMainFrame::CreateRecentFileList(wxMenu* fileMenu) {
 }
 
 bool CMainFrame::OpenReport(const char* path) {
+    // A file that cannot be read, or is no report at all, leaves the report
+    // shown as it was; the operator has been told.
     if (!m_app.m_Document.OnOpenDocument(path)) return false;
-    // A file that is no report at all is shown empty and not offered again.
-    if (m_app.m_Document.LastLoadOutcome() != CTelvanoDoc::LoadOutcome::NotAReport)
-        AddToRecentFiles(path);
-    else
-        m_pRecentFiles->Remove(path);
+    AddToRecentFiles(path);
     m_app.m_pSettings->m_bViewResetPending = 1;
     m_pView->OnReportRefresh();
     return true;

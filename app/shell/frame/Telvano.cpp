@@ -133,8 +133,7 @@ BOOL CTelvanoWinApp::InitInstance() {
             m_pMainFrame = nullptr;
             return FALSE;
         }
-        if (m_model.m_Document.LastLoadOutcome() != CTelvanoDoc::LoadOutcome::NotAReport)
-            m_pMainFrame->AddToRecentFiles(m_cmdInfo.m_strFileName.c_str());
+        m_pMainFrame->AddToRecentFiles(m_cmdInfo.m_strFileName.c_str());
         s.m_bViewResetPending = 1;
     }
     m_pMainFrame->Show(true);
