@@ -60,8 +60,10 @@ protected:
     // the keyboard. A file dialog that comes instead is cancelled. act may
     // return before its box shows (a close from the window manager): the
     // window works until the answer is given, or a while longer when none
-    // comes.
-    Met AnswerTheQuestion(const std::function<void()>& act, Answer answer) {
+    // comes. A menu command asks before it returns (its box is modal): when
+    // it returned without a box, no question will come.
+    enum class Asks { WhileActing, AfterActing };
+    Met AnswerTheQuestion(const std::function<void()>& act, Answer answer, Asks asks = Asks::WhileActing) {
         Met met;
         bool ended = false;
         operatorhand::FileDialogWatch files;
@@ -95,6 +97,11 @@ protected:
         });
         hand.Start(80);
         act();
+        if (asks == Asks::WhileActing && !met.answered && !ended && !met.fileDialog &&
+            !operatorhand::OpenModalDialog()) {
+            hand.Stop();
+            return met;
+        }
         PumpUntil([&] { return (met.answered || ended || met.fileDialog) && !operatorhand::OpenModalDialog(); },
                   2 * windowtest::kHungMs);
         Pump(500);  // what the answer lets go on would come now
@@ -143,14 +150,17 @@ TEST_F(UnsavedReportQuestion, StartOpenReportAndTheCloseBoxAskFirstAndAReturnKee
         const char* what;
         std::function<void()> act;
         const char* question;
+        Asks asks;
     } cases[] = {
-        {"Start", [&] { ChooseCommand(ID_RUN_START); }, "Start the next run without saving it?"},
-        {"Open Report", [&] { ChooseCommand(ID_FILE_OPEN); }, "Open another report without saving it?"},
-        {"close box", [] { windowtest::CloseManagedWindows(::getpid()); }, "Close Telvano without saving it?"},
+        {"Start", [&] { ChooseCommand(ID_RUN_START); }, "Start the next run without saving it?", Asks::WhileActing},
+        {"Open Report", [&] { ChooseCommand(ID_FILE_OPEN); }, "Open another report without saving it?",
+         Asks::WhileActing},
+        {"close box", [] { windowtest::CloseManagedWindows(::getpid()); }, "Close Telvano without saving it?",
+         Asks::AfterActing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const Met met = AnswerTheQuestion(c.act, Answer::Return);
+        const Met met = AnswerTheQuestion(c.act, Answer::Return, c.asks);
         ASSERT_TRUE(met.answered) << "no question";
         EXPECT_FALSE(met.fileDialog);
         for (const char* said : {"The report of the last run has not been saved.",
