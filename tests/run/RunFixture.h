@@ -220,24 +220,22 @@ protected:
         app.WaitForRunEnd();
         return false;
     }
-    // Waits until the sequencer's engine is in the state given (a few
-    // seconds at most).
-    bool WaitForEngineState(int state) {
+    // Waits until met() holds (a few seconds at most).
+    static bool WaitUntil(const std::function<bool()>& met) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (app.m_nEngineState != state) {
+        while (!met()) {
             if (std::chrono::steady_clock::now() > until) return false;
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
         return true;
     }
-    // Waits until the run status is the one given (a few seconds at most).
+    // Waits until the sequencer's engine is in the state given.
+    bool WaitForEngineState(int state) {
+        return WaitUntil([&] { return app.m_nEngineState == state; });
+    }
+    // Waits until the run status is the one given.
     bool WaitForStatus(int status) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (app.m_nRunStatus != status) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return WaitUntil([&] { return app.m_nRunStatus == status; });
     }
     // The document as run start leaves it, without starting a run.
     void LoadDocument() {
