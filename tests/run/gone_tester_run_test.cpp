@@ -148,6 +148,10 @@ protected:
     // The tester goes as the case says, before the next command is written.
     void Go(sim::PtyInstrument& mestor, How how) {
         m_gone = true;
+        // A line that goes is seen at once; its time-out only bounds a
+        // fault, and must not run out first on a busy machine, where the
+        // tester's thread may wait long to drop the line.
+        if (how != How::FallsSilent) app.m_pSettings->m_Remote.m_nTimeout = 30;
         switch (how) {
             case How::FallsSilent: mestor.GoSilent(); break;
             case How::HangsUpAtQuery: mestor.InjectFault(sim::PtyInstrument::Fault::DropLine); break;
