@@ -266,8 +266,8 @@ const PluginCase kMeasurementPlugins[] = {
       "TestCtrl on Packet change", "SEQN Behaviour", "Pin Code", "Call Passed", "AutoRanging", "BtAddrSource",
       "HciActive", "HciReset", "HciScanEnable", "HciEnableTestmode", "HciAcceptConnection",
       "Override Power Control"},
-     {"Call Passed", "Call Executed", "Device Name", "LMP Version", "Company ID", "Device Version", "BD Address", "LAP",
-      "NAP", "UAP"},
+     {"Call Passed", "Call Executed", "Device Name", "DUT Unread", "LMP Version", "Company ID", "Device Version",
+      "BD Address", "LAP", "NAP", "UAP"},
      [](Block& b) {
          auto& p = As<LinkEstablishParam>(b);
          p.bInquirySelected = 1;
@@ -293,6 +293,7 @@ const PluginCase kMeasurementPlugins[] = {
          r.bCallPassed = 1;
          r.bCallExecuted = 1;
          std::strcpy(r.szDeviceName, "Headset <A&B>");
+         r.nDutUnread = DUT_VERSIONS | DUT_ADDRESS;
          r.nLmpVersion = 6;
          r.nCompanyId = 25;
          std::strcpy(r.szDeviceVersion, "0x1F42");

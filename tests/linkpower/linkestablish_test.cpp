@@ -343,10 +343,11 @@ TEST_F(LinkEstablishTest, PagingPollsUntilThePageTimeoutInclusiveThenFailsQuietl
     EXPECT_EQ(Meas(entry).bCallExecuted, 1);
     EXPECT_TRUE(harness.Host().Boxes().empty());
     EXPECT_EQ(Count(run, "1;SINF:NAME?"), 0u);
-    // The report has no device line, the failed connection line.
+    // The device line names nothing of a DUT that was never read; the
+    // connection line has failed.
     const std::vector<std::string> report = harness.ExportReport(entry);
     EXPECT_EQ(report.back(), "ShowResult(8,false,false,false,,0,1)");
-    EXPECT_EQ(report[3].rfind("ShowTestSetHeader(6,Name: , LMP Version: 1.0", 0), 0u) << report[3];
+    EXPECT_EQ(report[3], "ShowTestSetHeader(6,Name: , LMP Version: , Company ID: , Version: , BD Address: )");
 }
 
 // The tester's words as the steps read them, each whole: the inquiry's

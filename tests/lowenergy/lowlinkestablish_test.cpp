@@ -1,6 +1,6 @@
 // The low-energy connection setup: the chain of step-0 checks, the levels
 // and attenuations, the LE device opened on the tester's port, the
-// connection check on the virtual clock, its shared duration in the report,
+// connection check on the virtual clock, each entry's duration in the report,
 // the common settings and the demo values.
 #include <gtest/gtest.h>
 
@@ -284,67 +284,71 @@ TEST_F(LowLinkEstablishTest, TheFailedCheckSaysWhatBecomesOfTheDut) {
     }
 }
 
-// One duration for every entry of the item: each report shows the later
-// check's. The first check waits one poll, the second is ready at once.
-TEST_F(LowLinkEstablishTest, TwoEntriesReportTheOneSharedDuration) {
+// Each entry's report shows the duration of its own check in its run, kept
+// in its block: the first check waits one poll, the second is ready at
+// once. An entry that made no check in its run, or a block without a
+// duration (one written before it was kept), shows none, whatever check
+// ran last on the station; a later run takes none from an earlier one.
+TEST_F(LowLinkEstablishTest, EachEntryReportsTheDurationOfItsOwnCheck) {
     harness.UseTester(Mestor("value CHECK_STATE BUSY\n"
                              "when (?:\\d+;)?FETC:POW:TIME:STAT\\?\n  reply ${CHECK_STATE}\n  set CHECK_STATE RDY\n"));
     const int first = harness.Add(setup, WithCheck(true));
     const int second = harness.Add(setup, WithCheck(true));
     const RunResult run = harness.Run(LeRun());
     EXPECT_EQ(run.passed, 2);
-    const std::string line = ConnectionLine(first);
-    EXPECT_NE(line.find("duration of connection check: "), std::string::npos) << line;
-    EXPECT_EQ(ConnectionLine(second), line);
-    // The second check took less than the first one's poll delay.
-    const size_t at = line.find("check: ") + 7;
-    EXPECT_LT(std::stoi(line.substr(at)), 300) << line;
+    const auto durationMs = [&](int entry) {
+        const std::string line = ConnectionLine(entry);
+        const size_t at = line.find("duration of connection check: ");
+        return at == std::string::npos ? -1 : std::stoi(line.substr(at + 30));
+    };
+    // One poll delay of 300 ms and the exchanges around it.
+    EXPECT_GE(durationMs(first), 300) << ConnectionLine(first);
+    EXPECT_LT(durationMs(first), 1000) << ConnectionLine(first);
+    EXPECT_GE(durationMs(second), 0) << ConnectionLine(second);
+    EXPECT_LT(durationMs(second), 300) << ConnectionLine(second);
 
-    // A setup's step 0 clears it: a stored report then shows none.
-    const int refused = harness.Add(setup, WithCheck(true));
+    // A later run refused at step 0 makes no check: its entry's report, even
+    // as one of a passed setup, names none, and the earlier run's keep theirs.
+    itemharness::Harness refusedRun;
+    refusedRun.UseTester(Mestor());
+    const int refused = refusedRun.Add(setup, WithCheck(true));
     itemharness::RunOptions options = LeRun();
     options.leEnabled = false;
-    harness.Run(options);
-    EXPECT_EQ(harness.Meas(refused), itemharness::Block(2, 0));
-    harness.Meas(first) = {1, 1};
-    EXPECT_EQ(ConnectionLine(first).find("duration"), std::string::npos) << ConnectionLine(first);
+    refusedRun.Run(options);
+    EXPECT_EQ(refusedRun.Meas(refused), itemharness::Block(2, 0));
+    refusedRun.Meas(refused) = {1, 1};
+    for (const std::string& line : refusedRun.ExportReport(refused))
+        EXPECT_EQ(line.find("duration"), std::string::npos) << line;
+    EXPECT_GE(durationMs(first), 300) << ConnectionLine(first);
+
+    // A block without a duration shows none.
+    SetupParam(harness.Param(second)).dwCheckDurationMs = 0;
+    EXPECT_EQ(durationMs(second), -1) << ConnectionLine(second);
 }
 
 // A check whose poll is never answered ends with the reply time-out and
-// never reaches its end: the shared duration then holds no tick count of
-// its start, and a check that ends later still shows its own milliseconds.
-TEST_F(LowLinkEstablishTest, ACheckCutShortByATimeOutLeavesNoTickCountAsTheDuration) {
+// never reaches its end: its entry shows no duration, no tick count of its
+// start, and an earlier entry's own milliseconds stay.
+TEST_F(LowLinkEstablishTest, ACheckCutShortByATimeOutShowsNoDuration) {
     const int earlier = harness.Add(setup, WithCheck(true));
     ASSERT_EQ(harness.Run(LeRun()).passed, 1);
+    const std::string before = ConnectionLine(earlier);
+    ASSERT_NE(before.find("duration of connection check: "), std::string::npos) << before;
 
     itemharness::Harness cut;
     itemharness::SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
     cut.UseLeDevice(dut.Server());
     cut.UseTester(Mestor("when (?:\\d+;)?FETC:POW:TIME:STAT\\?\n  fault read-timeout\n"));
-    cut.Add(setup, WithCheck(true));
+    const int entry = cut.Add(setup, WithCheck(true));
     itemharness::RunOptions options = LeRun();
     options.replyTimeoutMs = 2000;
     const RunResult run = cut.Run(options);
     ASSERT_EQ(run.timeouts, 1);
     // The harness's clock stands far beyond a million ms: a tick count
     // would show as such.
-    const std::string line = ConnectionLine(earlier);
-    EXPECT_EQ(line.find("duration"), std::string::npos) << line;
-
-    itemharness::Harness later;
-    itemharness::SimulatedLeDevice laterDut(itemharness::LeControl::MestorPort);
-    later.UseLeDevice(laterDut.Server());
-    later.UseTester(Mestor("value CHECK_STATE BUSY\n"
-                           "when (?:\\d+;)?FETC:POW:TIME:STAT\\?\n  reply ${CHECK_STATE}\n  set CHECK_STATE RDY\n"));
-    later.Add(setup, WithCheck(true));
-    ASSERT_EQ(later.Run(LeRun()).passed, 1);
-    const std::string after = ConnectionLine(earlier);
-    const size_t at = after.find("check: ");
-    ASSERT_NE(at, std::string::npos) << after;
-    // One poll delay of 300 ms and the exchanges around it.
-    const int ms = std::stoi(after.substr(at + 7));
-    EXPECT_GE(ms, 300) << after;
-    EXPECT_LT(ms, 1000) << after;
+    cut.MeasAs<LowLinkEstablishMeas>(entry).bSetupExecuted = 1;
+    for (const std::string& line : cut.ExportReport(entry)) EXPECT_EQ(line.find("duration"), std::string::npos) << line;
+    EXPECT_EQ(ConnectionLine(earlier), before);
 }
 
 TEST_F(LowLinkEstablishTest, CommonSettingsTakeOnlyTheAttenuationsWhenApplied) {

@@ -477,6 +477,47 @@ TEST_F(ProfileModesTest, ALongIntervalRaisesTheSupervisionTimeoutFirst) {
     }
 }
 
+// A run that never read the tester's supervision timeout (refused at its
+// state check, or at an answer to the query that is no number) raised
+// nothing: its report notes no raised timeout, whatever the sequence's
+// block held there (0 as the defaults leave it, or a timeout of another
+// station's tester). One that read it notes the raise it made.
+TEST_F(ProfileModesTest, OnlyATimeoutReadInTheRunIsNotedAsRaised) {
+    struct Case {
+        const char* what;
+        int instrumentState;
+        const char* answer;   // the tester's supervision timeout
+        uint32_t stored;      // "SVT" of the sequence's block
+        const char* name;
+    };
+    const Case cases[] = {
+        {"another instrument state", 0, "8000", 0, "Sniff mode"},
+        {"an answer that is no number", 1, "ERR", 0, "Sniff mode"},
+        {"an answer that is no number, another tester's stored", 1, "ERR", 2000, "Sniff mode"},
+        {"read", 1, "8000", 0, "Sniff mode (SupervisionTimeout increased)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        TesterIn(h, "CONN");
+        h.Tester()->SetValue("SVT", c.answer);
+        const int entry = h.Add(item, With([&c](ProfileModesParam& p) {
+                                    p.nSubMode = SUBMODE_SNIFF;
+                                    p.dwSniffInterval = 7800;
+                                    p.dwSVT = c.stored;
+                                }));
+        RunOptions o = InCall();
+        o.instrumentState = c.instrumentState;
+        const RunResult run = h.Run(o);
+        const bool raised = std::count(run.commands.begin(), run.commands.end(), "1;CONF:MSIG:SVT 8300") == 1;
+        EXPECT_EQ(raised, std::string(c.name).find("increased") != std::string::npos);
+        const std::vector<std::string> report = itemharness::WithoutLines(h.ExportReport(entry));
+        EXPECT_NE(std::find(report.begin(), report.end(), std::string("ShowTestName(Submode:,") + c.name + ",(null))"),
+                  report.end())
+            << ::testing::PrintToString(report);
+    }
+}
+
 // The chosen sub mode is watched every 250 ms from its command on; the
 // difference is taken right across a wrap of the tick counter.
 TEST_F(ProfileModesTest, EnteringIsWatchedForSixSeconds) {

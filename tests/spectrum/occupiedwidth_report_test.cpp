@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/recording_dc.h"
+#include "tests/itemharness/ItemTesting.h"
 #include "tests/spectrum/OccupiedWidthFixture.h"
 
 namespace spectrum {
@@ -164,6 +165,34 @@ TEST_F(OccupiedWidthTest, ChartDrawsTheTracesAndTheMarkerLines) {
         EXPECT_EQ(calls[marker + 5].op, "SelectPen");
         EXPECT_NE(calls[marker + 5].colour, RGB(128, 128, 128));
     }
+}
+
+// A channel whose reading was never taken (the item refused at the first
+// channel's trace) names no emission peak: neither in its section, which
+// every export replays, nor in the chart's subtitle.
+TEST_F(OccupiedWidthTest, AChannelNotMeasuredNamesNoPeak) {
+    harness.UseTester(ScriptedTester(Bandwidth("2.1", "-462500", "471250", "933750"), "ERR"));
+    const int entry = harness.Add(item, WithGraphics());
+    harness.Run(InCall());
+    ASSERT_EQ(harness.Host().Boxes().size(), 1u);
+    EXPECT_EQ(Meas(entry).aChannel[0].bWidthExecuted, 1);
+    EXPECT_EQ(Meas(entry).aChannel[1].bWidthExecuted, 0);
+
+    const std::vector<std::string> report = itemharness::WithoutLines(harness.ExportReport(entry));
+    const std::string measured = "ShowTestName(f (H)  - f (L) :,(Emission Peak: 2.1 dBm),(null))";
+    EXPECT_EQ(std::count(report.begin(), report.end(), measured), 1);
+    EXPECT_EQ(std::count(report.begin(), report.end(), "ShowTestName(f (H)  - f (L) :,,(null))"), 2)
+        << ::testing::PrintToString(report);
+
+    platform::RecordingDC dc;
+    harness.GraphicReport(entry, dc);
+    std::vector<std::string> texts;
+    for (const platform::DrawCall& call : dc.CallsOf("TextOut")) texts.push_back(call.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "Blue: Ch.: 0, Emission Peak: 2.1 dBm;  Green: Ch.: 39, Emission Peak: ;  Red: Ch.: 78, "
+                        "Emission Peak: "),
+              texts.end())
+        << ::testing::PrintToString(texts);
 }
 
 TEST_F(OccupiedWidthTest, ChartOnlyInSectionZeroAndOnlyWithGraphics) {

@@ -43,5 +43,8 @@ private:
     void BandwidthResult(const Param& p, Meas& m, int c);
     void TraceResult(const Param& p, void* pMeas, int c);
     void ShowChannelSection(const Param& p, const Meas& m, int c);
+    // The channel's emission peak with its unit ("2.1 dBm"); nothing for a
+    // channel whose reading was not taken.
+    static CString PeakText(const OccupiedWidthChannel& r);
     void DrawMarkerLines(CRect& plot, const Param& p, graphaxis& x, graphaxis& y);
 };

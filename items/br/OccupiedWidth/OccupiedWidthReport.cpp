@@ -21,6 +21,14 @@ constexpr double kLevelBottom = -60.0;
 
 }  // namespace
 
+// The peak is taken with f(L), f(H) and the bandwidth, whose states are set
+// together: none of them set, no reading was taken.
+CString myTestItem::PeakText(const OccupiedWidthChannel& r) {
+    CString text;
+    if (r.bWidthExecuted != 0) text.Format("%3.1f dBm", r.dPeak);
+    return text;
+}
+
 bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int section) {
     UseLink(pLink);
     Param& p = ParamOf(pParam);
@@ -52,7 +60,7 @@ void myTestItem::ShowChannelSection(const Param& p, const Meas& m, int c) {
     link.ShowTestName(m_hInstance, IDS_HIGH_FREQUENCY, "", nullptr);
     link.ShowResult(false, false, r.dHigh, "kHz", r.bHighPassed != 0, r.bHighExecuted);
     CString peak;
-    peak.Format("(Emission Peak: %3.1f dBm)", r.dPeak);
+    if (const CString value = PeakText(r); !value.IsEmpty()) peak.Format("(Emission Peak: %s)", value.c_str());
     link.ShowTestName(m_hInstance, IDS_BANDWIDTH, peak, nullptr);
     link.ShowResult(false, limit, r.dWidth, "kHz", r.bWidthPassed != 0, r.bWidthExecuted);
     link.ShowSingleLine();
@@ -81,11 +89,13 @@ bool myTestItem::DisplayGraphic(void* pLink, void* pParam, void* pMeas, int sect
 
     CString subtitle;
     if (p.bOnlyFirstChannel)
-        subtitle.Format(String(IDS_CHART_ONE_CHANNEL), static_cast<int>(p.adwTxFrequency[0]), m.aChannel[0].dPeak);
+        subtitle.Format(String(IDS_CHART_ONE_CHANNEL), static_cast<int>(p.adwTxFrequency[0]),
+                        PeakText(m.aChannel[0]).c_str());
     else
-        subtitle.Format(String(IDS_CHART_THREE_CHANNELS), static_cast<int>(p.adwTxFrequency[0]), m.aChannel[0].dPeak,
-                        static_cast<int>(p.adwTxFrequency[1]), m.aChannel[1].dPeak,
-                        static_cast<int>(p.adwTxFrequency[2]), m.aChannel[2].dPeak);
+        subtitle.Format(String(IDS_CHART_THREE_CHANNELS), static_cast<int>(p.adwTxFrequency[0]),
+                        PeakText(m.aChannel[0]).c_str(), static_cast<int>(p.adwTxFrequency[1]),
+                        PeakText(m.aChannel[1]).c_str(), static_cast<int>(p.adwTxFrequency[2]),
+                        PeakText(m.aChannel[2]).c_str());
     CRect plot;
     // Without a frame (layout and export passes, or too few lines) there is
     // no plot rectangle to draw into.

@@ -32,15 +32,16 @@ const platform::StringEntry kStrings[] = {
     {IDS_PACKET_TYPE_FIRST + 2, "DH5", nullptr},
     {IDS_LOOPBACK, "Loopback", "Loopback"},
     {IDS_CHART_TITLE, "Spectrum 20 dB Graphic", "Spektrum 20 dB Graphic"},
+    // The peaks as PeakText gives them: "2.1 dBm", or nothing for a channel
+    // not measured.
     {IDS_CHART_THREE_CHANNELS,
-     "Blue: Ch.: %i, Emission Peak: %3.1f dBm;  Green: Ch.: %i, Emission Peak: %3.1f dBm;  Red: Ch.: %i, Emission "
-     "Peak: %3.1f dBm",
-     "Blau: Kan.: %i, Emissionsspitze: %3.1f dBm;  Grün: Kan.: %i, Emissionsspitze: %3.1f dBm;  Rot: Kan.: %i, "
-     "Emissionsspitze: %3.1f dBm"},
+     "Blue: Ch.: %i, Emission Peak: %s;  Green: Ch.: %i, Emission Peak: %s;  Red: Ch.: %i, Emission Peak: %s",
+     "Blau: Kan.: %i, Emissionsspitze: %s;  Grün: Kan.: %i, Emissionsspitze: %s;  Rot: Kan.: %i, "
+     "Emissionsspitze: %s"},
     {IDS_LOW_FREQUENCY, "f (L) :", "f (L) :"},
     {IDS_HIGH_FREQUENCY, "f (H) :", "f (H) :"},
     {IDS_BANDWIDTH, "f (H)  - f (L) :", "f (H)  - f (L) :"},
-    {IDS_CHART_ONE_CHANNEL, "Ch.: %i, Emission Peak: %3.1f dBm", "Kan.: %i, Emissionsspitze: %3.1f dBm"},
+    {IDS_CHART_ONE_CHANNEL, "Ch.: %i, Emission Peak: %s", "Kan.: %i, Emissionsspitze: %s"},
 };
 TV_STRING_TABLE(kStrings);
 

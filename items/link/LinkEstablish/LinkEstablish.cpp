@@ -56,6 +56,8 @@ constexpr DWORD kPollDelayMs = 200;
 constexpr DWORD kRepeatDelayMs = 100;
 constexpr double kMsPerSlot = 0.625;
 constexpr size_t kAddressDigits = 12;
+// LMP version, company and device version.
+constexpr int kVersionParts = 3;
 
 // The 12 digits of an address taken two at a time from the end: the
 // address in the little-endian byte order of HCI packets, and back.
@@ -280,19 +282,22 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     return true;
 }
 
-void myTestItem::Judge(Param& p, Meas& m, bool passed) {
+void myTestItem::SetCallVerdict(Param& p, Meas& m, bool passed) {
     p.bCallPassed = passed ? 1 : 0;
     m.bCallPassed = passed ? 1 : 0;
     m.bCallExecuted = 1;
+    m.nDutUnread = DUT_ALL;
+}
+
+void myTestItem::Judge(Param& p, Meas& m, bool passed) {
+    SetCallVerdict(p, m, passed);
     ++(passed ? m_pLink->m_nPassedCount : m_pLink->m_nFailedCount);
 }
 
 // The call has failed, and the item refuses: the refusal is its one failed
 // result.
 void myTestItem::RefuseFailedCall(Param& p, Meas& m, UINT messageId) {
-    p.bCallPassed = 0;
-    m.bCallPassed = 0;
-    m.bCallExecuted = 1;
+    SetCallVerdict(p, m, false);
     Refuse(messageId);
 }
 
@@ -304,11 +309,8 @@ std::optional<double> myTestItem::FoundCount(const char* part) {
     return found.number;
 }
 
-void myTestItem::TakeVersions(const char* reply, Meas& m) {
-    CStringArray& parts = m_pLink->m_saParts;
-    const CString text(reply ? reply : "");
-    SeparateParts(&parts, &text);
-    auto part = [&](int i) { return i < parts.GetSize() ? CString(parts[i]) : CString(); };
+void myTestItem::TakeVersions(Meas& m) {
+    auto part = [&](int i) { return CString(ReplyPart(i) ? ReplyPart(i) : ""); };
     // A field that is one number is a number; any other is shown as text.
     const auto isNumber = [](const CString& field) {
         return std::isdigit(static_cast<unsigned char>(field.c_str()[0])) && kitbase::ClassifyReplyPart(field).IsNumber();
@@ -328,6 +330,7 @@ void myTestItem::TakeVersions(const char* reply, Meas& m) {
         m.nCompanyId = -1;
     }
     kitbase::CopyToField(m.szDeviceVersion, sizeof m.szDeviceVersion, WithoutQuotes(part(2)));
+    m.nDutUnread &= static_cast<uint8_t>(~DUT_VERSIONS);
 }
 
 // The tester gives LAP, NAP and UAP each behind a two-character prefix
@@ -362,6 +365,7 @@ void myTestItem::TakeDeviceAddress(Meas& m) {
     const CString uap = field(2, 2);
     const CString address = nap + uap + lap;
     kitbase::CopyToField(m.szBdAddress, sizeof m.szBdAddress, address);
+    m.nDutUnread &= static_cast<uint8_t>(~DUT_ADDRESS);
     m_pLink->m_strDutSerial = kitbase::FieldText(m.szBdAddress, sizeof m.szBdAddress);
 }
 
@@ -456,11 +460,13 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (p.bCallPassed) {
             const CString name = WithoutQuotes(LastReply());
             kitbase::CopyToField(m.szDeviceName, sizeof m.szDeviceName, name);
+            m.nDutUnread &= static_cast<uint8_t>(~DUT_NAME);
             link.m_strDutName = kitbase::FieldText(m.szDeviceName, sizeof m.szDeviceName);
         }
         break;
     case kStepVersions:
-        if (p.bCallPassed) TakeVersions(LastReply(), m);
+        // A reply without the three fields is one the item cannot use.
+        if (p.bCallPassed && SplitReplyOfAtLeast(kVersionParts)) TakeVersions(m);
         break;
     case kStepAddress:
         if (p.bCallPassed) {
@@ -485,15 +491,20 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
         break;
     case 14:
         kitbase::CopyToField(m.szDeviceName, sizeof m.szDeviceName, "Demo");
+        m.nDutUnread &= static_cast<uint8_t>(~DUT_NAME);
         link.m_strDutName = "Demo";
         break;
-    case 15:
+    case 15: {
         // A company number that names no company: a demo report never
         // claims a maker for the device.
-        TakeVersions("6,65535,123", m);
+        const CString versions("6,65535,123");
+        SeparateParts(&link.m_saParts, &versions);
+        TakeVersions(m);
         break;
+    }
     case 16:
         kitbase::CopyToField(m.szBdAddress, sizeof m.szBdAddress, "1234567890");
+        m.nDutUnread &= static_cast<uint8_t>(~DUT_ADDRESS);
         link.m_strDutSerial = "1234567890";
         break;
     default:

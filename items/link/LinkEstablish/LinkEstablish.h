@@ -27,13 +27,18 @@ private:
     // The address paged at step 7 (and named in the report, source Inquire
     // aside).
     CString PagingTarget(const Param& p) const;
-    // Call Passed in both blocks, judged and counted.
+    // Call Passed in both blocks and Call Executed; nothing read from the
+    // DUT yet.
+    static void SetCallVerdict(Param& p, Meas& m, bool passed);
+    // The call judged and counted.
     void Judge(Param& p, Meas& m, bool passed);
     void RefuseFailedCall(Param& p, Meas& m, UINT messageId);
     std::optional<double> FoundCount(const char* part);
-    // The reply of the version query ("6,25,\"123\"") into the block.
-    void TakeVersions(const char* reply, Meas& m);
+    // The split reply of the version query ("6,25,\"123\"") into the block.
+    void TakeVersions(Meas& m);
     void TakeDeviceAddress(Meas& m);
+    // A field of the DUT as the report shows it: empty when it was not read.
+    static CString DutText(const Meas& m, DutField field, const CString& text);
     CString LmpVersionName(const Meas& m) const;
     CString CompanyName(const Meas& m) const;
 };

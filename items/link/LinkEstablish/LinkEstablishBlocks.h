@@ -89,11 +89,24 @@ static_assert(offsetof(LinkEstablishParam, bHciAcceptConnection) == 244);
 static_assert(offsetof(LinkEstablishParam, szHciAddress) == 245);
 static_assert(offsetof(LinkEstablishParam, nOverridePowerControl) == 264);
 
+// The DUT's fields the item reads once the call is up, as bits of
+// "DUT Unread": all set when the call is judged, each cleared when its step
+// has read a usable answer. The report leaves a field set here empty. A
+// block written before the bits were kept holds 0 in their byte (padding
+// then): its fields show as stored.
+enum DutField : uint8_t {
+    DUT_NAME = 0x01,       // "Device Name"
+    DUT_VERSIONS = 0x02,   // "LMP Version", "Company ID" and "Device Version", one reply
+    DUT_ADDRESS = 0x04,    // "BD Address"
+    DUT_ALL = DUT_NAME | DUT_VERSIONS | DUT_ADDRESS,
+};
+
 struct LinkEstablishMeas {
     uint8_t bCallPassed;          // 1 connected as configured
     uint8_t bCallExecuted;        // 1 once judged
     char szDeviceName[40];
-    uint8_t reserved1[2];
+    uint8_t nDutUnread;           // DutField bits of the fields not read in the run
+    uint8_t reserved1;
     int32_t nLmpVersion;          // -1: the tester answered with text (szLmpVersionText)
     int32_t nCompanyId;           // -1: the tester answered with text (szCompanyText)
     char szDeviceVersion[40];
@@ -107,6 +120,7 @@ struct LinkEstablishMeas {
 };
 static_assert(sizeof(LinkEstablishMeas) == 304);
 static_assert(offsetof(LinkEstablishMeas, szDeviceName) == 2);
+static_assert(offsetof(LinkEstablishMeas, nDutUnread) == 42);
 static_assert(offsetof(LinkEstablishMeas, nLmpVersion) == 44);
 static_assert(offsetof(LinkEstablishMeas, nCompanyId) == 48);
 static_assert(offsetof(LinkEstablishMeas, szDeviceVersion) == 52);
@@ -170,6 +184,7 @@ struct LinkEstablishLayout {
         TV_BOOL_FIELD(LinkEstablishMeas, bCallPassed, "Call Passed"),
         TV_BOOL_FIELD(LinkEstablishMeas, bCallExecuted, "Call Executed"),
         TV_FIELD(LinkEstablishMeas, szDeviceName, "Device Name"),
+        TV_FIELD(LinkEstablishMeas, nDutUnread, "DUT Unread"),
         TV_FIELD(LinkEstablishMeas, nLmpVersion, "LMP Version"),
         TV_FIELD(LinkEstablishMeas, nCompanyId, "Company ID"),
         TV_FIELD(LinkEstablishMeas, szDeviceVersion, "Device Version"),

@@ -1,9 +1,15 @@
 // The call setup item's report: the tester settings and the paging address
 // as header lines, then the DUT's information and the connection verdict.
+// What was not read from the DUT in the run stays empty: a call that never
+// came up names no version and no maker.
 #include "items/link/LinkEstablish/LinkEstablish.h"
 #include "items/link/LinkEstablish/LinkEstablishResources.h"
 
 using namespace linkestablish;
+
+CString myTestItem::DutText(const Meas& m, DutField field, const CString& text) {
+    return (m.nDutUnread & field) != 0 ? CString() : text;
+}
 
 CString myTestItem::LmpVersionName(const Meas& m) const {
     if (m.nLmpVersion <= -1) return kitbase::FieldText(m.szLmpVersionText, sizeof m.szLmpVersionText);
@@ -41,7 +47,7 @@ bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int secti
         CString address;
         UINT source;
         if (p.nAddressSource == ADDRESS_INQUIRE) {
-            address = kitbase::FieldText(m.szBdAddress, sizeof m.szBdAddress);
+            address = DutText(m, DUT_ADDRESS, kitbase::FieldText(m.szBdAddress, sizeof m.szBdAddress));
             source = IDS_SOURCE_INQUIRE;
         } else if (p.nAddressSource == ADDRESS_SCANNER && link.m_bDutAddressGiven) {
             address = link.m_strDutAddress;
@@ -67,11 +73,13 @@ bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int secti
     }
     if (section == 1) {
         if (m.bCallExecuted) {
-            line.Format(String(IDS_DEVICE_INFORMATION),
-                        kitbase::FieldText(m.szDeviceName, sizeof m.szDeviceName).c_str(),
-                        LmpVersionName(m).c_str(), CompanyName(m).c_str(),
-                        kitbase::FieldText(m.szDeviceVersion, sizeof m.szDeviceVersion).c_str(),
-                        kitbase::FieldText(m.szBdAddress, sizeof m.szBdAddress).c_str());
+            const CString name = kitbase::FieldText(m.szDeviceName, sizeof m.szDeviceName);
+            const CString version = kitbase::FieldText(m.szDeviceVersion, sizeof m.szDeviceVersion);
+            const CString address = kitbase::FieldText(m.szBdAddress, sizeof m.szBdAddress);
+            line.Format(String(IDS_DEVICE_INFORMATION), DutText(m, DUT_NAME, name).c_str(),
+                        DutText(m, DUT_VERSIONS, LmpVersionName(m)).c_str(),
+                        DutText(m, DUT_VERSIONS, CompanyName(m)).c_str(), DutText(m, DUT_VERSIONS, version).c_str(),
+                        DutText(m, DUT_ADDRESS, address).c_str());
             link.ShowTestSetHeader(line, true);
         }
         link.ShowSingleLine();

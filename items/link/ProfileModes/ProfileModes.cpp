@@ -151,6 +151,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     const int32_t mode = p.nSubMode;
 
     if (step == kCheck) {
+        if (SupervisedInterval(p)) p.dwSVT = kSupervisionNotRead;
         if (link.m_nInstrumentState == link.m_nSignallingState) link.m_bFinished = 0;
         else RefuseInLinkLanguage(IDS_STATE_REFUSED);
         return true;

@@ -66,6 +66,11 @@ private:
 
 namespace profilemodes {
 constexpr uint32_t kSupervisionMarginSlots = 500;
+// "SVT" of a sniff, park or hold entry from its run's start until step 1
+// reads the tester's timeout: no interval is longer, so a report of a run
+// that never read it notes no raised timeout. A block written before it was
+// kept holds what it read.
+constexpr uint32_t kSupervisionNotRead = 0xFFFFFFFF;
 // The supervision rule of the sniff, park and hold pages: the interval plus
 // 500 slots is longer than the tester's supervision timeout.
 bool NeedsLongerSupervision(uint32_t intervalSlots, uint32_t supervisionSlots);

@@ -52,7 +52,8 @@ struct ProfileModesParam {
     uint8_t bExitPending;                // that sub mode has to be left
     uint8_t reserved1;
     uint32_t dwCommandTick;              // tick count (ms) of the item's last sub-mode command
-    uint32_t dwSVT;                      // the tester's supervision timeout in slots (sniff, park, hold)
+    uint32_t dwSVT;                      // the tester's supervision timeout in slots (sniff, park, hold);
+                                         // kSupervisionNotRead until read in the run
     // Handsfree page (sub modes 0 and 2).
     int32_t nHaACC;                      // audio connector configuration, 0 to 5
     int32_t nHaBit;                      // bit stream, 0 to 4

@@ -96,7 +96,8 @@ CString myTestItem::ReportName(const Param& p) {
     const SubModeWords* words = SubModeWordsOf(p.nSubMode);
     CString name = words ? words->reportName : "";
     const std::optional<uint32_t> interval = SupervisedInterval(p);
-    if (interval && NeedsLongerSupervision(*interval, p.dwSVT)) name += kLongerSupervision;
+    if (interval && p.dwSVT != kSupervisionNotRead && NeedsLongerSupervision(*interval, p.dwSVT))
+        name += kLongerSupervision;
     return name;
 }
 

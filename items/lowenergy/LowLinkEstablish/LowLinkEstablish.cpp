@@ -31,21 +31,15 @@ constexpr DWORD kPollDelayMs = 300;
 constexpr int kCheckChannel = 0;
 constexpr int kCheckPayloadLength = 37;
 
-// The duration of the last connection check, in ms, kept for every entry of
-// the item while the plug-in is loaded, and the tick count at which the
-// check under way started. The start is kept apart, so a check that never
-// reaches its end (a poll that times out) leaves no tick count where a
-// duration is read. The sequencer writes both, the report view reads the
-// duration from its own thread.
-std::atomic<double> g_checkDuration{0.0};
+// The tick count at which the check under way started. It is kept apart
+// from the entry's duration, so a check that never reaches its end (a poll
+// that times out) leaves no tick count where a duration is read.
 std::atomic<DWORD> g_checkStart{0};
 
 // Unsigned, so a wrap of the tick count between start and end does no harm.
 DWORD MsSinceCheckStart() { return platform::GetTickCount() - g_checkStart.load(); }
 
 }  // namespace
-
-double LastCheckDuration() { return g_checkDuration.load(); }
 
 void myTestItem::GetName(char* buffer, int length) { NameFromString(buffer, length, IDS_NAME); }
 
@@ -126,13 +120,13 @@ void myTestItem::QueueTransmitterSetup() {
 
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     SubModuleLink& link = UseLink(pLink);
-    const Param& p = ParamOf(pParam);
+    Param& p = ParamOf(pParam);
     const int step = link.m_nStep;
     const bool check = p.bConnectionCheck != 0;
 
     switch (step) {
     case STEP_STATE:
-        g_checkDuration = 0.0;
+        p.dwCheckDurationMs = 0;
         SelectLeState();
         return true;
     case STEP_LEVELS:
@@ -164,7 +158,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     case STEP_CHECK_END:
         if (check) {
             link.BTLEWrapup();
-            g_checkDuration = static_cast<double>(MsSinceCheckStart());
+            p.dwCheckDurationMs = MsSinceCheckStart();
         }
         break;
     case STEP_LAST:

@@ -8,10 +8,6 @@
 #include "items/lowenergy/LowLinkEstablish/LowLinkEstablishBlocks.h"
 #include "items/lowenergy/LeCommon/LowEnergyFrame.h"
 
-// The duration of the last connection check in ms (0: none since the
-// plug-in was loaded, or one that is still running).
-double LastCheckDuration();
-
 class myTestItem : public kitbase::ItemFrame<LowLinkEstablishLayout, lowenergy::LowEnergyFrame> {
 public:
     void GetName(char* buffer, int length) override;

@@ -11,7 +11,11 @@ struct LowLinkEstablishParam {
     double dInputAttenuation;      // dB
     double dOutputAttenuation;     // dB
     uint8_t bAutoRanging;          // the tester sets its maximum level itself
-    uint8_t reserved1[7];
+    uint8_t reserved1[3];
+    // Run state, not stored under a key: this entry's connection check in
+    // the run, ms from its start to its end (0: none ended; a block written
+    // before it was kept holds 0 here).
+    uint32_t dwCheckDurationMs;
     double dMaxLevel;              // dBm, without AutoRanging
     uint8_t bTcName;               // the display name as a header entry of the report
     uint8_t bConnectionCheck;      // the DUT transmits on channel 0 until the tester is ready
@@ -20,6 +24,7 @@ struct LowLinkEstablishParam {
 static_assert(sizeof(LowLinkEstablishParam) == 40);
 static_assert(offsetof(LowLinkEstablishParam, dOutputAttenuation) == 8);
 static_assert(offsetof(LowLinkEstablishParam, bAutoRanging) == 16);
+static_assert(offsetof(LowLinkEstablishParam, dwCheckDurationMs) == 20);
 static_assert(offsetof(LowLinkEstablishParam, dMaxLevel) == 24);
 static_assert(offsetof(LowLinkEstablishParam, bTcName) == 32);
 static_assert(offsetof(LowLinkEstablishParam, bConnectionCheck) == 33);

@@ -1,5 +1,6 @@
 // The low-energy connection setup's report: the attenuations and the level
-// mode as the header, then the connection with the duration of the check.
+// mode as the header, then the connection with the duration of the entry's
+// own check in its run (none from another entry, run or report).
 #include "items/lowenergy/LowLinkEstablish/LowLinkEstablish.h"
 #include "items/lowenergy/LowLinkEstablish/LowLinkEstablishResources.h"
 
@@ -23,8 +24,8 @@ bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int secti
     }
     if (section != 1) return false;
     CString duration;
-    const double checkDuration = LastCheckDuration();
-    if (checkDuration > 0 && m.bSetupExecuted != 0) duration.Format(String(IDS_CHECK_DURATION), checkDuration);
+    if (p.dwCheckDurationMs > 0 && m.bSetupExecuted != 0)
+        duration.Format(String(IDS_CHECK_DURATION), static_cast<double>(p.dwCheckDurationMs));
     link.ShowTestName(m_hInstance, IDS_CONNECTION, duration, nullptr);
     if (!p.bConnectionCheck)
         link.ShowResult(String(IDS_INITIATED), BYTE{1}, m.bSetupExecuted);
