@@ -164,7 +164,9 @@ TEST_F(GatedNeighbourReportTest, SweepRowsNameTheirChannelAndLimit) {
     P(param).bAllChannels = 1;
     const int entry = Entry(param);
     HighrateGatedNeighbourMeas& m = Meas(entry);
+    // The reference was measured on the transmit channel 39.
     m.aRecord[1].dPtxref = 1.0;
+    m.abSweepExecuted[1][39] = 1;
     m.aRecord[1].abExcepted[12] = 1;
     const std::vector<std::string> report = harness.ExportReport(entry);
     ASSERT_EQ(report.size(), 2u + 3u * (1u + 2u * 79u));
@@ -178,7 +180,7 @@ TEST_F(GatedNeighbourReportTest, SweepRowsNameTheirChannelAndLimit) {
     };
     EXPECT_EQ(row(37), " 37 | false,-20d,0d,dBm,0,0)");
     EXPECT_EQ(row(38), "38, P tx-26 dB | false,-25d,0d,dBm,0,0)");
-    EXPECT_EQ(row(39), "39, Ptxref | false,false,0d,dBm,1,0)");
+    EXPECT_EQ(row(39), "39, Ptxref | false,false,0d,dBm,1,1)");
     EXPECT_EQ(row(40), "40, P tx-26 dB | false,-25d,0d,dBm,0,0)");
     EXPECT_EQ(row(41), " 41 | false,-20d,0d,dBm,0,0)");
     EXPECT_EQ(row(12), " 12 (Exception, Limit set to -20.00 dBm) | false,-20d,0d,dBm,0,0)");
@@ -199,17 +201,25 @@ TEST_F(GatedNeighbourReportTest, SectionTwelveIsTheLast) {
     }
 }
 
+// A demo run measures nothing: no reference power is claimed either.
 TEST_F(GatedNeighbourReportTest, DemoLeavesEveryResultNotPerformed) {
-    const int entry = harness.Add(item);
+    Block param = item.Defaults();
+    P(param).bGraphics = 1;
+    const int entry = harness.Add(item, param);
     itemharness::RunOptions o = InCall();
     o.demo = true;
     const itemharness::RunResult run = harness.Run(o);
     EXPECT_EQ(run.steps.size(), 27u);
     EXPECT_EQ(run.passed + run.failed + run.invalid, 0);
     const std::vector<std::string> report = harness.ExportReport(entry);
-    EXPECT_EQ(report[2], "ShowTestSetHeader(4,Channel:  3, PTx_Ref: 0.00 dBm, Exceptions: 0)");
+    EXPECT_EQ(report[2], "ShowTestSetHeader(4,Channel:  3, PTx_Ref: not measured, Exceptions: 0)");
     for (const std::string& line : Starting(report, "ShowResult"))
         EXPECT_EQ(line.substr(line.rfind(',')), ",0)") << line;
+    platform::RecordingDC dc;
+    harness.GraphicReport(entry, dc);
+    std::vector<std::string> texts;
+    for (const platform::DrawCall& call : dc.CallsOf("TextOut")) texts.push_back(call.text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Channel: 3, PTx_ref: not measured"), texts.end());
 }
 
 struct ChartCalls {

@@ -43,9 +43,11 @@ private:
     static neighbourleak::FarLimits FarLimitsOf(const Param& p);
 
     // Report pieces.
-    // The measured channel's reference power was "NAN": no reference, and no
-    // limit and no verdict for the two channels next to the transmit channel.
-    static bool WithoutReference(const Param& p, const Meas& m, int channel);
+    // The channel's reference power as the run left it. Without one (it read
+    // "NAN", or it was never measured) the two channels next to the transmit
+    // channel have no limit and no verdict, and the report claims no value.
+    enum class Reference { Measured, Nan, NotMeasured };
+    static Reference ReferenceOf(const Param& p, const Meas& m, int channel);
     void ShowOffsetRows(const Param& p, const GatedNeighbourRecord& r, const uint8_t* states, bool reference);
     void ShowChannelRows(const Param& p, const Meas& m, int channel, int first, int last, bool reference);
     // verdict: 1 passed, 0 failed, VERDICT_INVALID a value shown without the

@@ -43,10 +43,12 @@ bool myTestItem::DisplayGraphic(void* pLink, void* pParam, void* pMeas, int sect
     graphaxis channels = neighbourleak::ChartChannelAxis(band);
     CStringArray names;
     neighbourleak::ChartBarNames(band, names);
-    const bool reference = !WithoutReference(p, m, c);
+    const Reference state = ReferenceOf(p, m, c);
+    const bool reference = state == Reference::Measured;
+    const int channel = static_cast<int>(p.adwTxFrequency[c]);
     CString subtitle;
-    if (reference) subtitle.Format(String(IDS_CHART_CHANNEL), static_cast<int>(p.adwTxFrequency[c]), r.dPtxref);
-    else subtitle.Format(String(IDS_CHART_CHANNEL_NAN), static_cast<int>(p.adwTxFrequency[c]));
+    if (reference) subtitle.Format(String(IDS_CHART_CHANNEL), channel, r.dPtxref);
+    else subtitle.Format(String(state == Reference::Nan ? IDS_CHART_CHANNEL_NAN : IDS_CHART_CHANNEL_UNMEASURED), channel);
     // The operator's own description, when there is one, names the chart.
     const CString caption =
         CaptionWithDescription(IDS_CHART_CAPTION, p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);

@@ -40,9 +40,13 @@ void myTestItem::ShowRow(const char* label, const double* upper, double value, B
     else link.ShowResult(false, false, value, "dBm", verdict, state);
 }
 
-bool myTestItem::WithoutReference(const Param& p, const Meas& m, int c) {
+myTestItem::Reference myTestItem::ReferenceOf(const Param& p, const Meas& m, int c) {
     const int slot = (p.bAllChannels ? neighbourleak::kCentreSlotInBand[c] : 0) + kCarrierPosition;
-    return m.abSweepExecuted[c][slot] == 0xFF;
+    switch (m.abSweepExecuted[c][slot]) {
+        case 0: return Reference::NotMeasured;
+        case 0xFF: return Reference::Nan;
+        default: return Reference::Measured;
+    }
 }
 
 // Each row shows its position's own state; a report saved before the
@@ -126,14 +130,17 @@ bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int secti
     const int c = (section - 1) / kSectionsPerChannel;
     const int part = (section - 1) % kSectionsPerChannel;
     const GatedNeighbourRecord& r = m.aRecord[c];
-    const bool reference = !WithoutReference(p, m, c);
+    const Reference state = ReferenceOf(p, m, c);
+    const bool reference = state == Reference::Measured;
     if (part == 0) {
         CString header;
         const int channel = static_cast<int>(p.adwTxFrequency[c]);
+        const int exceptions = static_cast<int>(r.nExceptions);
         if (reference)
-            header.Format(String(IDS_CHANNEL_HEADER), channel, r.dPtxref, static_cast<int>(r.nExceptions));
+            header.Format(String(IDS_CHANNEL_HEADER), channel, r.dPtxref, exceptions);
         else
-            header.Format(String(IDS_CHANNEL_HEADER_NAN), channel, static_cast<int>(r.nExceptions));
+            header.Format(String(state == Reference::Nan ? IDS_CHANNEL_HEADER_NAN : IDS_CHANNEL_HEADER_UNMEASURED),
+                          channel, exceptions);
         link.ShowTestSetHeader(header, true);
     }
     if (!p.bAllChannels) {

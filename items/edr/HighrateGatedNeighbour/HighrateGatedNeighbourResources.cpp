@@ -24,6 +24,8 @@ const platform::StringEntry kStrings[] = {
     {IDS_CHANNEL_HEADER, "Channel:  %i, PTx_Ref: %3.2f dBm, Exceptions: %i",
      "Kanal:  %i, PTx_Ref: %3.2f dBm, Exceptions: %i"},
     {IDS_CHANNEL_HEADER_NAN, "Channel:  %i, PTx_Ref: NAN, Exceptions: %i", "Kanal:  %i, PTx_Ref: NAN, Exceptions: %i"},
+    {IDS_CHANNEL_HEADER_UNMEASURED, "Channel:  %i, PTx_Ref: not measured, Exceptions: %i",
+     "Kanal:  %i, PTx_Ref: nicht gemessen, Exceptions: %i"},
     {IDS_NEIGHBOUR_ROW, "%i, P tx-26 dB", "%i, P tx-26 dB"},
     {14, "%i, P tx+26 dB", "%i, P tx+26 dB"},
     {IDS_CENTRE_ROW, "%i, Ptxref", "%i, Ptxref"},
@@ -46,6 +48,7 @@ const platform::StringEntry kStrings[] = {
     {IDS_CHART_CAPTION, "Spectrum Gated ACP Graphic", "Spectrum Gated ACP Graphic"},
     {IDS_CHART_CHANNEL, "Channel: %i, PTx_ref: %3.2f dBm", "Kanal: %i, PTx_ref: %3.2f dBm"},
     {IDS_CHART_CHANNEL_NAN, "Channel: %i, PTx_ref: NAN", "Kanal: %i, PTx_ref: NAN"},
+    {IDS_CHART_CHANNEL_UNMEASURED, "Channel: %i, PTx_ref: not measured", "Kanal: %i, PTx_ref: nicht gemessen"},
     {IDS_ACP, "ACPower:", "ACPower:"},
     {IDS_SWEEP_CHANNELS_REFUSED,
      "Measure all channels needs the TX frequencies 3, 39 and 75: please open the test item's configuration and "

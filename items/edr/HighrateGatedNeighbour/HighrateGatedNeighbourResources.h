@@ -29,6 +29,9 @@ constexpr UINT IDS_SWEEP_CHANNELS_REFUSED = 57;
 // The channel's header and chart caption when its reference power is "NAN".
 constexpr UINT IDS_CHANNEL_HEADER_NAN = 58;
 constexpr UINT IDS_CHART_CHANNEL_NAN = 59;
+// The same when the run never measured it.
+constexpr UINT IDS_CHANNEL_HEADER_UNMEASURED = 60;
+constexpr UINT IDS_CHART_CHANNEL_UNMEASURED = 61;
 // The report texts of the packet types, by packet index (3-DH5 before 3-DH3).
 constexpr UINT IDS_PACKET[6] = {32, 33, 34, 35, 37, 36};
 
