@@ -49,4 +49,10 @@ bool CanOpenForReading(const std::string& nativePath) {
     return true;
 }
 
+bool IsFolder(const std::string& nativePath) {
+    if (memoryfiles::Holds(nativePath)) return false;
+    struct stat st;
+    return stat(nativePath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 }  // namespace platform

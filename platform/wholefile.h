@@ -16,4 +16,9 @@ bool ReadWholeFile(const std::string& nativePath, std::string& text, size_t room
 // Whether the file (or folder) at a native path can be opened for reading.
 bool CanOpenForReading(const std::string& nativePath);
 
+// Whether a native path names a folder (a link to one too): a file named
+// like a report or a sequence may be one, and opens for reading as if it
+// were a file.
+bool IsFolder(const std::string& nativePath);
+
 }  // namespace platform

@@ -203,6 +203,10 @@ const platform::StringEntry kAppStrings[] = {
      "Die Sequenzdatei %s existiert nicht.\nDie zuvor geladene Sequenz bleibt erhalten."},
     {seqstr::IDS_SEQUENCE_NOT_OPENED, "The sequence file %s could not be opened.\nThe sequence loaded before is kept.",
      "Die Sequenzdatei %s konnte nicht geöffnet werden.\nDie zuvor geladene Sequenz bleibt erhalten."},
+    {seqstr::IDS_SEQUENCE_IS_FOLDER, "%s is a folder, not a sequence file.\nThe sequence loaded before is kept.",
+     "%s ist ein Ordner, keine Sequenzdatei.\nDie zuvor geladene Sequenz bleibt erhalten."},
+    {seqstr::IDS_CONFIG_IS_FOLDER, "%s is a folder, not a sequence file.\nNo sequence was loaded from it.",
+     "%s ist ein Ordner, keine Sequenzdatei.\nAus ihm wurde keine Sequenz geladen."},
     {seqstr::IDS_SEQUENCE_NAME_AMBIGUOUS,
      "There is no sequence file %s, but several files whose names differ from it only in case:%s\nName one of "
      "them exactly, or keep only one of them in the folder.",
@@ -241,6 +245,17 @@ const platform::StringEntry kAppStrings[] = {
      "on.\nNothing was loaded from it.",
      "Der Messbericht %s konnte nicht geladen werden: er ist keine Berichtsdatei, oder er ist ab seinem ersten "
      "Datensatz beschädigt.\nAus ihm wurde nichts geladen."},
+    {docstr::IDS_REPORT_FIRST_ITEM_UNKNOWN,
+     "Impossible to load the measurement report %s: its first test item, \"%s\", is given by no plug-in.\nNothing "
+     "was loaded from it.",
+     "Der Messbericht %s konnte nicht geladen werden: seinen ersten Testpunkt, \"%s\", gibt kein Plug-in.\nAus ihm "
+     "wurde nichts geladen."},
+    {docstr::IDS_REPORT_IS_FOLDER, "%s is a folder, not a report file.", "%s ist ein Ordner, keine Berichtsdatei."},
+    {docstr::IDS_REPORT_NOT_OPENED, "Cannot open the report file %s.", "Die Berichtsdatei %s kann nicht geöffnet werden."},
+    {docstr::IDS_REPORT_NOT_READ, "Cannot read the report file %s: %s.\nNothing was loaded from it.",
+     "Die Berichtsdatei %s kann nicht gelesen werden: %s.\nAus ihr wurde nichts geladen."},
+    {docstr::IDS_REPORT_READ_UNKNOWN_ERROR, "an error of its reader", "ein Fehler beim Lesen"},
+    {docstr::IDS_REPORT_NOT_SAVED_AS, "Cannot save the report file %s: %s", "Die Berichtsdatei %s kann nicht gespeichert werden: %s"},
 
     // ---- instrument connections and the bus exchange ----
     {connstr::IDS_GPIB_INIT_MESTOR, "Error while initializing the GPIB device Mestor",
@@ -410,6 +425,13 @@ const platform::StringEntry kAppStrings[] = {
     {outputstr::IDS_HISTORY_PASSED, "Report No.%i Tests passed", "Bericht Nr.%i Tests bestanden"},
     {outputstr::IDS_HISTORY_FAILED, "Report No.%i Tests failed", "Bericht Nr.%i Tests nicht bestanden"},
     {outputstr::IDS_HISTORY_EMPTY, "Report No.%i", "Bericht Nr.%i"},
+    {outputstr::IDS_HISTORY_FILE_GONE,
+     "The report file %s is not there: it was moved or deleted, or never written.\nThe report shown stays.",
+     "Die Berichtsdatei %s ist nicht vorhanden: sie wurde verschoben oder gelöscht, oder nie geschrieben.\nDer "
+     "angezeigte Bericht bleibt."},
+    {outputstr::IDS_HISTORY_NO_FILE,
+     "This report of the history has no file: it was not saved.\nThe report shown stays.",
+     "Dieser Bericht der Historie hat keine Datei: er wurde nicht gespeichert.\nDer angezeigte Bericht bleibt."},
     {outputstr::IDS_EXPORT_SKIPPED, "The report was not exported to\n%s\nbecause it has not been shown yet.",
      "Der Bericht wurde nicht exportiert nach\n%s\nweil er noch nicht angezeigt wurde."},
     {outputstr::IDS_NAME_OUTSIDE,

@@ -23,7 +23,11 @@ int32_t ValueCount(const void* block) {
 RecordItem::RecordItem(const char* name, int sections, int graphicLines)
     : m_name(name), m_sections(sections), m_graphicLines(graphicLines) {}
 
-LONG RecordItem::GetMeasDataSize(void* pParam) { return ValueCount(pParam) * static_cast<LONG>(sizeof(double)); }
+LONG RecordItem::GetMeasDataSize(void* pParam) {
+    if (m_sizeFault == Fault::StandardException) throw std::runtime_error("the item's own fault");
+    if (m_sizeFault == Fault::OtherThrow) throw 42;
+    return ValueCount(pParam) * static_cast<LONG>(sizeof(double));
+}
 
 LONG RecordItem::GetInitParamSize() { return static_cast<LONG>(sizeof(Params)) + m_extraParamBytes; }
 

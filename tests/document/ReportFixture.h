@@ -53,6 +53,10 @@ public:
     int m_sections;
     int m_graphicLines;
     LONG m_extraParamBytes = 0;
+    // An item whose code fails while a report is read: GetMeasDataSize
+    // throws a standard exception, or something else.
+    enum class Fault { None, StandardException, OtherThrow };
+    Fault m_sizeFault = Fault::None;
     int m_resultCalls = 0;
     // What CommonSettings received: the whole record, byte for byte.
     bool m_commonCalled = false;

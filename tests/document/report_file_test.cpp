@@ -8,6 +8,7 @@
 
 #include "app/engine/files/Archive.h"
 #include "app/engine/run/TelvanoDoc.h"
+#include "platform/strtable.h"
 #include "tests/document/ReportFixture.h"
 #include "tests/exports/CommandOutput.h"
 
@@ -93,6 +94,26 @@ protected:
         const std::string path = Path(name);
         EXPECT_TRUE(Doc().OnSaveDocument(path.c_str()));
         return ReadWholeFile(path);
+    }
+
+    // The report shown: three steps, the second with a failure note, saved
+    // in both forms (the binary one last); and the folder the report
+    // dialogs then open in.
+    struct Shown {
+        std::string xml;
+        std::string binary;
+        std::string folder;
+    };
+    Shown ShowThreeStepsWithANote() {
+        AddThreeSteps();
+        Doc().SetFailureNote(1, "no reply from the tester");
+        Shown shown;
+        UseXml(true);
+        shown.xml = Saved("shown.xml");
+        UseXml(false);
+        shown.binary = Saved("shown.mrp");
+        shown.folder = app.m_pSettings->m_szLastReportDirectory;
+        return shown;
     }
 
     std::vector<std::string> BoxTexts() {
@@ -309,13 +330,15 @@ TEST_F(ReportFile, DamagedBinaryFilesLoadTheCompleteRecordsBeforeTheDamage) {
     }
     ASSERT_EQ(ends.back(), bytes.size());
 
-    // Every length the file can be cut to: a cut inside a record says that
-    // the report could not be loaded completely; a file too short for its
-    // header is no report: it says so, and the report shown stays.
+    // Every length the file can be cut to: a cut inside a later record says
+    // that the report could not be loaded completely; a file too short for
+    // its header, or cut inside its first record, gives nothing: it says
+    // so, and the report shown stays.
     const std::vector<std::string> incomplete = {"Impossible to load the measurement report completly !"};
     using Outcome = CTelvanoDoc::LoadOutcome;
     for (size_t cut = 0; cut <= bytes.size(); ++cut) {
         host.Clear();
+        const int shown = Doc().GetStepCount();
         const bool opened = TryOpenContent(bytes.substr(0, cut));
         int complete = 0;
         bool atRecordEnd = cut == 29;
@@ -323,11 +346,11 @@ TEST_F(ReportFile, DamagedBinaryFilesLoadTheCompleteRecordsBeforeTheDamage) {
             complete += e <= cut ? 1 : 0;
             atRecordEnd = atRecordEnd || e == cut;
         }
-        ASSERT_EQ(opened, cut >= 29) << "cut at " << cut;
-        // Before the first cut that is a report, the three steps saved.
-        ASSERT_EQ(Doc().GetStepCount(), cut < 29 ? 3 : complete) << "cut at " << cut;
-        ASSERT_EQ(app.m_pSettings->m_bViewResetPending, cut >= 29 ? 1 : 0) << "cut at " << cut;
-        const Outcome outcome = cut < 29 ? Outcome::NotAReport : atRecordEnd ? Outcome::Complete : Outcome::Incomplete;
+        const bool nothing = cut < 29 || (cut > 29 && cut < ends[0]);
+        ASSERT_EQ(opened, !nothing) << "cut at " << cut;
+        ASSERT_EQ(Doc().GetStepCount(), nothing ? shown : complete) << "cut at " << cut;
+        ASSERT_EQ(app.m_pSettings->m_bViewResetPending, nothing ? 0 : 1) << "cut at " << cut;
+        const Outcome outcome = nothing ? Outcome::NotAReport : atRecordEnd ? Outcome::Complete : Outcome::Incomplete;
         ASSERT_EQ(Doc().LastLoadOutcome(), outcome) << "cut at " << cut;
         const std::vector<std::string> told = outcome == Outcome::Incomplete   ? incomplete
                                               : outcome == Outcome::NotAReport ? std::vector<std::string>{NotLoadedText()}
@@ -383,6 +406,21 @@ TEST_F(ReportFile, AStopAtAnUnknownItemNamesThePlugInsBuiltForAnotherVersion) {
         host.Clear();
         OpenContent(saved.substr(0, saved.find("Alpha") + 2));
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{incomplete});
+
+        // An unknown first item gives nothing: the message names the file,
+        // the item and the plug-ins left out, and the report shown stays.
+        host.Clear();
+        std::string first = saved;
+        first.replace(first.find("Basic Initializing"), 18, "Basic Xnitializing");
+        const int shown = Doc().GetStepCount();
+        EXPECT_FALSE(TryOpenContent(first));
+        EXPECT_EQ(Doc().GetStepCount(), shown);
+        EXPECT_EQ(Doc().LastLoadOutcome(), CTelvanoDoc::LoadOutcome::NotAReport);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Impossible to load the measurement report " +
+                                                       Path("input.mrp") +
+                                                       ": its first test item, \"Basic Xnitializing\", is given by "
+                                                       "no plug-in.\nNothing was loaded from it." +
+                                                       rebuild});
     }
 }
 
@@ -416,6 +454,8 @@ TEST_F(ReportFile, DamagedXmlFilesLoadAConsistentPrefix) {
     const Case cases[] = {
         {"closing tag that does not match in a parameter group", mismatched, 1, true},
         {"closing tag that does not match after the parameters", measMismatched, 2, true},
+        {"file ends inside the first step", text.substr(0, text.find("</parameter>")), -1, false},
+        {"file ends after the data element opened", text.substr(0, text.find("<test_item>")), -1, false},
         {"file ends inside a parameter group", text.substr(0, secondParamEnd), 1, true},
         {"file ends after a parameter group", text.substr(0, secondParamEnd + 13), 2, true},
         {"last line without a line feed, the file cut", noLastFeed, 3, true},
@@ -455,14 +495,8 @@ TEST_F(ReportFile, DamagedXmlFilesLoadAConsistentPrefix) {
 // folder the report dialogs open in and the view's layout. A report cut
 // after its first record still gives that record, and says it stopped.
 TEST_F(ReportFile, AFileWhoseFirstRecordCannotBeReadLeavesTheReportShown) {
-    AddThreeSteps();
-    Doc().SetFailureNote(1, "no reply from the tester");
-    UseXml(true);
-    const std::string xml = Saved("shown.xml");
-    UseXml(false);
-    const std::string binary = Saved("shown.mrp");
+    const auto [xml, binary, folder] = ShowThreeStepsWithANote();
     Doc().MarkUnwritten("P_00000001.MRP");
-    const std::string folder = app.m_pSettings->m_szLastReportDirectory;
     std::vector<std::string> blocks;
     for (int i = 0; i < 3; ++i)
         blocks.push_back(Bytes(Doc().m_ItemParams[i], Doc().ParamBlockSize(i)) +
@@ -479,6 +513,9 @@ TEST_F(ReportFile, AFileWhoseFirstRecordCannotBeReadLeavesTheReportShown) {
         {"an empty file", ""},
         {"a binary report's header cut", binary.substr(0, 20)},
         {"a binary report without its header's length", binary.substr(1)},
+        {"a binary report cut inside its first record's name", binary.substr(0, 29 + 4 + 5)},
+        {"a binary report cut inside its first record's blocks", binary.substr(0, binary.find("Alpha") - 40)},
+        {"an XML report cut inside its first step", xml.substr(0, xml.find("</parameter>"))},
         {"records without a header", binary.substr(29)},
         {"an XML report cut before its header", xml.substr(0, xml.find("<header>"))},
         {"an XML file of another program",
@@ -525,6 +562,68 @@ TEST_F(ReportFile, AFileWhoseFirstRecordCannotBeReadLeavesTheReportShown) {
         EXPECT_EQ(app.m_pSettings->m_szLastReportDirectory, Path("elsewhere"));
         Doc().MarkUnwritten("P_00000001.MRP");
     }
+}
+
+// A path that names a folder, a file that is not there, and a report whose
+// reading fails on the way (an item's code throws, a standard exception or
+// any other) open nothing and never end the program: the message names the
+// file and why, in the program's language, and the report shown stays.
+TEST_F(ReportFile, AFolderAMissingFileOrAFailingReaderOpenNothingAndAreNamed) {
+    const auto [xml, binary, folder] = ShowThreeStepsWithANote();
+    std::filesystem::create_directories(Path("dir.mrp"));
+    using Fault = RecordItem::Fault;
+    const std::string dir = Path("dir.mrp");
+    const std::string missing = Path("missing.mrp");
+    const std::string input = Path("input.mrp");
+    const struct {
+        const char* what;
+        std::string path;
+        const std::string* content;  // written to the path first
+        Fault fault;
+        std::string english;
+        std::string german;
+    } cases[] = {
+        {"a folder", dir, nullptr, Fault::None, dir + " is a folder, not a report file.",
+         dir + " ist ein Ordner, keine Berichtsdatei."},
+        {"a file that is not there", missing, nullptr, Fault::None, "Cannot open the report file " + missing + ".",
+         "Die Berichtsdatei " + missing + " kann nicht geöffnet werden."},
+        {"a binary report whose item throws", input, &binary, Fault::StandardException,
+         "Cannot read the report file " + input + ": the item's own fault.\nNothing was loaded from it.",
+         "Die Berichtsdatei " + input + " kann nicht gelesen werden: the item's own fault.\nAus ihr wurde nichts "
+         "geladen."},
+        {"an XML report whose item throws something else", input, &xml, Fault::OtherThrow,
+         "Cannot read the report file " + input + ": an error of its reader.\nNothing was loaded from it.",
+         "Die Berichtsdatei " + input + " kann nicht gelesen werden: ein Fehler beim Lesen.\nAus ihr wurde nichts "
+         "geladen."},
+    };
+    const platform::Language before = platform::UiLanguage();
+    for (const platform::Language language : {platform::Language::English, platform::Language::German}) {
+        platform::SetUiLanguage(language);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            host.Clear();
+            if (c.content) WriteWholeFile(c.path, *c.content);
+            alpha.m_sizeFault = c.fault;
+            app.m_pSettings->m_bViewResetPending = 0;
+            const bool opened = Doc().OnOpenDocument(c.path.c_str());
+            alpha.m_sizeFault = Fault::None;
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(BoxTexts(), std::vector<std::string>{language == platform::Language::German ? c.german
+                                                                                                 : c.english});
+            ExpectConsistent();
+            ASSERT_EQ(Doc().GetStepCount(), 3);
+            EXPECT_EQ(Doc().ItemNames()[1], "Alpha");
+            EXPECT_EQ(Doc().FailureNote(1), "no reply from the tester");
+            EXPECT_EQ(app.m_pSettings->m_szLastReportDirectory, folder);
+            EXPECT_EQ(app.m_pSettings->m_bViewResetPending, 0);
+        }
+    }
+    platform::SetUiLanguage(before);
+    // The same report opens once its item works.
+    host.Clear();
+    Open(input);
+    EXPECT_EQ(Doc().GetStepCount(), 3);
+    EXPECT_TRUE(host.Boxes().empty());
 }
 
 TEST_F(ReportFile, FailedSaveSaysSoAndKeepsTheOldFile) {

@@ -19,26 +19,52 @@ size_t CheckMessages(const platform::RecordingRunHost& host) {
 
 }  // namespace
 
-TEST_F(OutputTest, AHistoryEntryWhoseFileWentAwayOpensNothing) {
+// An entry whose file went away opens nothing, and the operator reads
+// which file is not there; a folder in its place is named as one, and an
+// entry of a run whose report was not saved says that it has no file.
+TEST_F(OutputTest, AHistoryEntryWhoseFileWentAwayOpensNothingAndSaysSo) {
     const std::string path = dir.File("P_1.MRP");
     dir.Write("P_1.MRP", "report");
     AddReportHistoryEntry(S(), path.c_str(), 1, 0);
     EXPECT_TRUE(PrepareReportHistoryOpen(S(), 0));
     EXPECT_EQ(CheckMessages(host), 0u);
+    EXPECT_TRUE(host.Boxes().empty());
 
     std::filesystem::rename(path, path + ".away");
     EXPECT_FALSE(PrepareReportHistoryOpen(S(), 0));
     EXPECT_EQ(S().m_ReportHistory[0].m_bFileNotFound, 1);
     EXPECT_EQ(CheckMessages(host), 1u);
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "The report file " + path +
+                                         " is not there: it was moved or deleted, or never written.\nThe report "
+                                         "shown stays.");
 
+    host.Clear();
     std::filesystem::rename(path + ".away", path);
     EXPECT_TRUE(PrepareReportHistoryOpen(S(), 0));
     EXPECT_EQ(S().m_ReportHistory[0].m_bFileNotFound, 0);
-    EXPECT_EQ(CheckMessages(host), 2u);
+    EXPECT_EQ(CheckMessages(host), 1u);
+    EXPECT_TRUE(host.Boxes().empty());
 
-    // An empty slot has no file.
+    host.Clear();
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    EXPECT_FALSE(PrepareReportHistoryOpen(S(), 0));
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, path + " is a folder, not a report file.");
+
+    host.Clear();
+    AddReportHistoryEntry(S(), "", 0, 1);
+    EXPECT_FALSE(PrepareReportHistoryOpen(S(), 0));
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "This report of the history has no file: it was not saved.\nThe report shown "
+                                    "stays.");
+
+    // An empty slot has no file, and cannot be chosen: nothing to say.
+    host.Clear();
     EXPECT_FALSE(PrepareReportHistoryOpen(S(), 7));
     EXPECT_EQ(S().m_ReportHistory[7].m_bFileNotFound, 1);
+    EXPECT_TRUE(host.Boxes().empty());
 }
 
 TEST_F(OutputTest, HistoryMenuTextsAndRules) {

@@ -247,12 +247,13 @@ TEST_F(SequenceFiles, WindowMessagesOnlyForANamedFile) {
 }
 
 // A named file that is not there (a mistyped name, a file gone since it was
-// chosen) changes nothing: the sequence loaded before stays with its name,
-// folder and dirty flag in the settings, the main window is not told of the
-// file (it would name it as the last sequence), Telvano.cfg is written at
-// exit as it was, and the operator reads which file is missing. A file
-// chosen with the Load command goes the same way.
-TEST_F(SequenceFiles, AFileThatIsNotThereChangesNothing) {
+// chosen), or a folder named like a sequence file, changes nothing: the
+// sequence loaded before stays with its name, folder and dirty flag in the
+// settings, the main window is not told of the file (it would name it as
+// the last sequence), Telvano.cfg is written at exit as it was, and the
+// operator reads which file is missing, or is a folder. A file chosen with
+// the Load command goes the same way.
+TEST_F(SequenceFiles, AFileThatIsNotThereOrIsAFolderChangesNothing) {
     BuildThreeSteps();
     m_app.SaveSequence(nullptr, nullptr);
     const std::string config = ReadFileBytes(File("Telvano.cfg"));
@@ -262,35 +263,106 @@ TEST_F(SequenceFiles, AFileThatIsNotThereChangesNothing) {
     s.m_bLastSequenceDirty = 1;
     platform::RecordingFileDialogHost files;
     platform::ScopedFileDialogHost filesScope(&files);
-    const std::string missing = File("Missing.SEQ");
-    struct Case {
-        const char* how;
-        std::function<void()> load;
+    std::filesystem::create_directory(File("Folder.SEQ"));
+    const struct {
+        std::string path;
+        std::string told;
+    } named[] = {
+        {File("Missing.SEQ"),
+         "The sequence file " + File("Missing.SEQ") + " does not exist.\nThe sequence loaded before is kept."},
+        {File("Folder.SEQ"), File("Folder.SEQ") + " is a folder, not a sequence file.\nThe sequence loaded before is "
+                                                  "kept."},
     };
-    const Case cases[] = {
-        {"named", [&] { EXPECT_FALSE(m_app.LoadSequence(missing.c_str(), 0)); }},
-        {"in the list", [&] { EXPECT_FALSE(m_app.LoadSequence(missing.c_str(), 1)); }},
-        {"chosen to load", [&] {
-             files.QueueAnswer(missing);
-             seqfiles::LoadSequenceCommand(m_app);
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.how);
-        m_host.Clear();
-        m_sent.clear();
-        c.load();
-        EXPECT_EQ(Steps(), kThreeSteps);
-        EXPECT_STREQ(s.m_szLastSequenceLoaded, "DEMO");
-        EXPECT_STREQ(s.m_szLastSequenceDirectory, "lines");
-        EXPECT_EQ(s.m_bLastSequenceDirty, 1);
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The sequence file " + missing +
-                                                      " does not exist.\nThe sequence loaded before is kept."});
-        EXPECT_TRUE(m_sent.empty());
-        m_app.SaveSequence(nullptr, nullptr);
-        EXPECT_EQ(ReadFileBytes(File("Telvano.cfg")), config);
+    for (const auto& file : named) {
+        struct Case {
+            const char* how;
+            std::function<void()> load;
+        };
+        const Case cases[] = {
+            {"named", [&] { EXPECT_FALSE(m_app.LoadSequence(file.path.c_str(), 0)); }},
+            {"in the list", [&] { EXPECT_FALSE(m_app.LoadSequence(file.path.c_str(), 1)); }},
+            {"chosen to load", [&] {
+                 files.QueueAnswer(file.path);
+                 seqfiles::LoadSequenceCommand(m_app);
+             }},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(file.path + ", " + c.how);
+            m_host.Clear();
+            m_sent.clear();
+            c.load();
+            EXPECT_EQ(Steps(), kThreeSteps);
+            EXPECT_STREQ(s.m_szLastSequenceLoaded, "DEMO");
+            EXPECT_STREQ(s.m_szLastSequenceDirectory, "lines");
+            EXPECT_EQ(s.m_bLastSequenceDirty, 1);
+            EXPECT_EQ(BoxTexts(), std::vector<std::string>{file.told});
+            EXPECT_TRUE(m_sent.empty());
+            m_app.SaveSequence(nullptr, nullptr);
+            EXPECT_EQ(ReadFileBytes(File("Telvano.cfg")), config);
+        }
     }
-    EXPECT_EQ(files.Requests().size(), 1u);
+    EXPECT_EQ(files.Requests().size(), 2u);
+    EXPECT_TRUE(std::filesystem::is_directory(File("Folder.SEQ")));
+}
+
+// A Telvano.cfg that is a folder gives no sequence, and the operator reads
+// that it is a folder; the save at exit leaves it as it is, without a word,
+// until the operator changes the sequence, whose save then says why it
+// could not be written.
+TEST_F(SequenceFiles, ATelvanoCfgThatIsAFolderIsNamedAndLeftAsItIs) {
+    const std::string config = File("Telvano.cfg");
+    std::filesystem::create_directory(config);
+    AppSettings& s = *m_app.m_pSettings;
+    strcpy(s.m_szLastSequenceLoaded, "LINE1");
+    s.m_bLastSequenceDirty = 1;
+    BuildThreeSteps();
+    m_app.LoadSequence(nullptr, 0);
+    EXPECT_EQ(m_app.m_SequenceNames.GetSize(), 0);
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{config + " is a folder, not a sequence file.\nNo sequence was loaded from it."});
+    EXPECT_TRUE(m_sent.empty());
+    EXPECT_STREQ(s.m_szLastSequenceLoaded, "LINE1");
+    EXPECT_EQ(s.m_bLastSequenceDirty, 1);
+
+    m_host.Clear();
+    BuildThreeSteps();
+    m_app.SaveSequence(nullptr, nullptr);
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(config));
+    m_app.SequenceChanged();
+    EXPECT_FALSE(m_app.SaveSequence(nullptr, nullptr));
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_EQ(BoxTexts()[0].rfind("The sequence file " + config + " could not be written: ", 0), 0u) << BoxTexts()[0];
+    EXPECT_TRUE(std::filesystem::is_directory(config));
+}
+
+// A sequence file is named in its messages by the path of the file found,
+// as the system spells it: a name asked for in the program's spelling
+// ("\", the list's upper-cased name) is not the file's. So for a file that
+// holds no sequence, one loaded only in part, and the save refused over it.
+TEST_F(SequenceFiles, MessagesNameTheFileFoundNotTheNameAskedFor) {
+    const std::string asked = m_folder + "\\JUNK.SEQ";
+    const std::string file = File("Junk.SEQ");
+    const std::string good = Record("Test Alpha", std::string(sizeof(Params), 'k'));
+    std::mt19937 random(3);
+    std::string noise(512, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+
+    WriteFileBytes(file, noise);
+    BuildThreeSteps();
+    EXPECT_FALSE(m_app.LoadSequence(asked.c_str(), 1));
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_EQ(BoxTexts()[0].rfind("The sequence file " + file + " could not be loaded: ", 0), 0u) << BoxTexts()[0];
+
+    m_host.Clear();
+    WriteFileBytes(file, Header() + good + good.substr(0, 7));
+    EXPECT_TRUE(m_app.LoadSequence(asked.c_str(), 1));
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{StopText(file, 2, "damaged record")});
+    m_host.Clear();
+    EXPECT_FALSE(m_app.SaveSequence(asked.c_str(), nullptr));
+    ASSERT_EQ(BoxTexts().size(), 1u);
+    EXPECT_EQ(BoxTexts()[0].rfind("The sequence file " + file + " was not written: ", 0), 0u) << BoxTexts()[0];
+    EXPECT_FALSE(std::filesystem::exists(m_folder + "/JUNK.SEQ"));
 }
 
 TEST_F(SequenceFiles, ShorterStoredBlockGrowsLongerOneIsDropped) {

@@ -162,10 +162,13 @@ TEST_F(RunControlTest, CodesThatAreNoPlainNameAreRefused) {
 // does an entry of the short list whose file is not there: no run starts, the
 // DUT is not tested by the sequence loaded before, which stays loaded with
 // its name in the settings, and one message says what was wrong with which
-// file.
+// file: the file found, by its own path ("Junk.SEQ" for the name "JUNK"), or
+// the one asked for. The toolbar's list names it so too.
 TEST_F(RunControlTest, ACodeNamingAFileWithoutASequenceStartsNoRun) {
     WriteFile("Broken.SEQ", "no sequence at all");
-    WriteFile("Shortcut.ini", "[PHONELIST1]\nHeadset Z=Missing\n");
+    WriteFile("Junk.SEQ", "no sequence either");
+    std::filesystem::create_directory(folder + "/Dir.SEQ");
+    WriteFile("Shortcut.ini", "[PHONELIST1]\nHeadset Z=Missing\nHeadset J=JUNK\n");
     Sequence({"Basic Initializing", "Alpha"});
     AppSettings& s = *app.m_pSettings;
     std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "LINE1");
@@ -188,6 +191,9 @@ TEST_F(RunControlTest, ACodeNamingAFileWithoutASequenceStartsNoRun) {
         {"a code, a file without a sequence", scan("Broken"), "Broken.SEQ could not be loaded"},
         {"a code, no such file", scan("Missing"), folder + "/Missing.SEQ does not exist"},
         {"the short list, no such file", choose("Headset Z"), folder + "/Missing.SEQ does not exist"},
+        {"a code, a file of another case", scan("JUNK"), "The sequence file " + folder + "/Junk.SEQ "},
+        {"the short list, a file of another case", choose("Headset J"), "The sequence file " + folder + "/Junk.SEQ "},
+        {"a code, a folder", scan("DIR"), folder + "/Dir.SEQ is a folder, not a sequence file."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
@@ -200,7 +206,16 @@ TEST_F(RunControlTest, ACodeNamingAFileWithoutASequenceStartsNoRun) {
         EXPECT_STREQ(s.m_szLastSequenceLoaded, "LINE1");
         ASSERT_EQ(host.Boxes().size(), 1u);
         EXPECT_NE(host.Boxes()[0].text.find(c.box), std::string::npos) << host.Boxes()[0].text;
+        EXPECT_EQ(host.Boxes()[0].text.find('\\'), std::string::npos) << host.Boxes()[0].text;
     }
+
+    // The toolbar's list offers the file by the name "JUNK".
+    host.Clear();
+    s.m_nSequenceListMode = 0;
+    EXPECT_EQ(seqloads::LoadShortcutSequence(app, "JUNK"), seqloads::Load::Failed);
+    EXPECT_EQ(LoadedSequence(), "Basic Initializing Alpha");
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text.rfind("The sequence file " + folder + "/Junk.SEQ ", 0), 0u) << host.Boxes()[0].text;
 }
 
 TEST_F(RunControlTest, ReplacingAChangedSequenceAsksFirst) {

@@ -7,7 +7,6 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -18,9 +17,7 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
-#include <wx/filedlg.h>
 #include <wx/menu.h>
-#include <wx/timer.h>
 
 #include "app/engine/run/TelvanoApp.h"
 #include "app/engine/run/TelvanoDoc.h"
@@ -31,7 +28,6 @@
 #include "platform/module.h"
 #include "platform/profile.h"
 #include "platform/strtable.h"
-#include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
 namespace fs = std::filesystem;
@@ -168,8 +164,8 @@ TEST_F(RecentFilesTest, AnEntryOpensItsReportAndAMissingOneLeavesTheList) {
 }
 
 // A file that is no report opens nothing: the operator reads which file it
-// was, the report shown stays, and the file is not listed; a report cut
-// short is listed, with the message that it could not be loaded completely.
+// was, the report shown stays, and the file is not listed; nor is a report
+// cut inside its first record, which gives nothing either.
 TEST_F(RecentFilesTest, AFileThatIsNoReportStaysOutOfTheList) {
     WriteReport("good.MRP");
     WriteFile("garbage.MRP", "no report at all\n");
@@ -185,15 +181,16 @@ TEST_F(RecentFilesTest, AFileThatIsNoReportStaysOutOfTheList) {
     EXPECT_EQ(Listed(), Paths{P("good.MRP")});
 
     m_boxes.clear();
-    ASSERT_TRUE(m_frame->OpenReport(P("cut.MRP").c_str()));
-    EXPECT_EQ(m_boxes, Paths{"Impossible to load the measurement report completly !"});
-    EXPECT_EQ(Listed(), (Paths{P("cut.MRP"), P("good.MRP")}));
+    EXPECT_FALSE(m_frame->OpenReport(P("cut.MRP").c_str()));
+    EXPECT_EQ(App().m_Document.GetStepCount(), 1);
+    EXPECT_EQ(m_boxes, Paths{NotLoadedText(P("cut.MRP"))});
+    EXPECT_EQ(Listed(), Paths{P("good.MRP")});
     EXPECT_EQ(Stored(), AsEntries(Listed()));
 }
 
-// A file of random bytes chosen with File > Open Report, or in the list,
+// A file of random bytes chosen in the list, or with File > Open Report,
 // opens nothing: the operator reads which file it was, the report shown
-// stays, and the file is not listed (its entry leaves the list).
+// stays, and the file is not listed (its entry leaves the list either way).
 TEST_F(RecentFilesTest, AFileOfRandomBytesChosenToOpenSaysSoAndIsNotListed) {
     WriteReport("good.MRP");
     WriteFile("junk.MRP", RandomBytes());
@@ -201,34 +198,19 @@ TEST_F(RecentFilesTest, AFileOfRandomBytesChosenToOpenSaysSoAndIsNotListed) {
     Start();
     App().m_Document.AddStep("Alpha", std::calloc(1, 4), 4, std::calloc(1, 4), 4);
 
-    // The operator chooses the file in the file chooser and takes it.
-    operatorhand::FileDialogWatch watch;
-    bool chosen = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
-    wxTimer hand;
-    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        wxFileDialog* files = watch.Open();
-        if (!files) return;
-        // A chooser that never takes the name is closed, so the test ends.
-        if (std::chrono::steady_clock::now() > deadline) {
-            files->EndModal(wxID_CANCEL);
-            return;
-        }
-        files->SetPath(P("junk.MRP"));
-        if (files->GetPath().empty()) return;  // the chooser takes a name in its own time
-        chosen = true;
-        files->EndModal(wxID_OK);
-    });
-    hand.Start(80);
-    ChooseCommand(ID_FILE_OPEN);
-    hand.Stop();
-    ASSERT_TRUE(chosen) << "the file chooser never took the name";
+    Choose(0);
     EXPECT_EQ(m_boxes, Paths{NotLoadedText(P("junk.MRP"))});
     EXPECT_EQ(App().m_Document.GetStepCount(), 1);
-    EXPECT_EQ(Listed(), (Paths{P("junk.MRP"), P("good.MRP")}));
+    EXPECT_EQ(Listed(), Paths{P("good.MRP")});
+    EXPECT_EQ(Stored(), AsEntries(Listed()));
 
+    // Listed again (a report saved there before it was spoilt).
+    m_frame->AddToRecentFiles(P("junk.MRP").c_str());
+    ASSERT_EQ(Listed(), (Paths{P("junk.MRP"), P("good.MRP")}));
     m_boxes.clear();
-    Choose(0);
+
+    // The operator chooses the file in the file chooser and takes it.
+    ASSERT_TRUE(ChooseFileWith(ID_FILE_OPEN, P("junk.MRP"))) << "the file chooser never took the name";
     EXPECT_EQ(m_boxes, Paths{NotLoadedText(P("junk.MRP"))});
     EXPECT_EQ(App().m_Document.GetStepCount(), 1);
     EXPECT_EQ(Listed(), Paths{P("good.MRP")});

@@ -313,6 +313,30 @@ void ProgramWindowTest::ChooseCommand(int command) {
     m_frame->GetEventHandler()->ProcessEvent(choose);
 }
 
+bool ProgramWindowTest::ChooseFileWith(int command, const std::string& path) {
+    operatorhand::FileDialogWatch watch;
+    bool chosen = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHungMs);
+    wxTimer hand;
+    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxFileDialog* files = watch.Open();
+        if (!files) return;
+        // A chooser that never takes the name is closed, so the test ends.
+        if (std::chrono::steady_clock::now() > deadline) {
+            files->EndModal(wxID_CANCEL);
+            return;
+        }
+        files->SetPath(wxString::FromUTF8(path));
+        if (files->GetPath().utf8_string() != path) return;  // the chooser takes a name in its own time
+        chosen = true;
+        files->EndModal(wxID_OK);
+    });
+    hand.Start(80);
+    ChooseCommand(command);
+    hand.Stop();
+    return chosen;
+}
+
 ProgramWindowTest::SaveAttempt ProgramWindowTest::TypeNameAndReturn(int command, const fs::path& typed) {
     return TypeNameAndReturn([&] { ChooseCommand(command); }, typed);
 }

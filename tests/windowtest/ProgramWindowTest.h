@@ -137,6 +137,11 @@ protected:
     // dialog it opens runs until it ends.
     void ChooseCommand(int command);
 
+    // The operator chooses the command and takes the file at path in the
+    // file chooser it opens; false when the chooser never took the name
+    // (it is then cancelled after kHungMs).
+    bool ChooseFileWith(int command, const std::string& path);
+
     // A save as the operator makes it: the command chosen, the name typed
     // into its file dialog and taken; a question that follows is answered as
     // a Return answers it (the box's default button), and the file dialog

@@ -29,6 +29,9 @@ constexpr UINT IDS_CONFIG_NOT_LOADED = 9821;
 // A file named that is not there, or that cannot be opened (%s the file).
 constexpr UINT IDS_SEQUENCE_MISSING = 9948;
 constexpr UINT IDS_SEQUENCE_NOT_OPENED = 9949;
+// A folder in the place of a sequence file named, or of Telvano.cfg (%s).
+constexpr UINT IDS_SEQUENCE_IS_FOLDER = 9838;
+constexpr UINT IDS_CONFIG_IS_FOLDER = 9839;
 // A sequence file named to be loaded that is not there while several
 // files whose names differ from it in case only are (%s the file, %s the
 // files, each on a line of its own): the one loaded before is kept.

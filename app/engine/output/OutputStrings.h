@@ -19,6 +19,10 @@ constexpr UINT IDS_FILTER_MENU = 152;         // "Filter"
 constexpr UINT IDS_HISTORY_PASSED = 153;      // "Report No.%i Tests passed"
 constexpr UINT IDS_HISTORY_FAILED = 154;      // "Report No.%i Tests failed"
 constexpr UINT IDS_HISTORY_EMPTY = 155;       // "Report No.%i"
+// A history entry that opens nothing: the file is not there (%s), or the
+// entry holds none (its run's report was not saved).
+constexpr UINT IDS_HISTORY_FILE_GONE = 9836;
+constexpr UINT IDS_HISTORY_NO_FILE = 9837;
 // The program's own texts for the end-of-run output.
 constexpr UINT IDS_EXPORT_SKIPPED = 9910;     // the automatic export wrote nothing
 constexpr UINT IDS_NAME_OUTSIDE = 9911;       // a generated name leaves the autosave folder

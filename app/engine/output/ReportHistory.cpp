@@ -3,11 +3,14 @@
 #include <cstring>
 
 #include "app/engine/output/OutputStrings.h"
+#include "app/engine/run/ReportStrings.h"
 #include "app/engine/run/RunStatus.h"
+#include "platform/messagebox.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
+#include "platform/wholefile.h"
 
 namespace {
 
@@ -15,6 +18,20 @@ namespace {
 void CopyPath(char (&field)[260], const char* path) {
     std::strncpy(field, platform::WithSlashes(path ? path : "").c_str(), sizeof field - 1);
     field[sizeof field - 1] = '\0';
+}
+
+// Why an entry's report does not open: its run saved none, or the file is
+// gone (moved, deleted, never written) or a folder stands in its place.
+void TellNoReportFile(const char* path) {
+    CString text;
+    if (!*path)
+        text = platform::AppString(outputstr::IDS_HISTORY_NO_FILE);
+    else
+        text.Format(platform::AppString(platform::IsFolder(platform::ResolvePath(path)) ? docstr::IDS_REPORT_IS_FOLDER
+                                                                                          : outputstr::IDS_HISTORY_FILE_GONE)
+                        .c_str(),
+                    path);
+    platform::MessageBox(text.str());
 }
 
 }  // namespace
@@ -49,6 +66,7 @@ bool PrepareReportHistoryOpen(AppSettings& settings, int index) {
     if (!ReportFileExists(e.m_szReportPath)) {
         e.m_bFileNotFound = 1;
         platform::SendToMainWindow(WM_TV_CHECK_REPORT_HISTORY);
+        if (e.m_bExecuted) TellNoReportFile(e.m_szReportPath);
         return false;
     }
     if (e.m_bFileNotFound) {

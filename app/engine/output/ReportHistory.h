@@ -28,7 +28,9 @@ void CheckReportHistoryFiles(AppSettings& settings, int (&images)[kReportHistory
 // Opening entry index (0 to 19): true when its file is there and the caller
 // is to open it. A missing file is marked, a found one unmarked; when a mark
 // changes (and always for a missing file) the main window is told with
-// WM_TV_CHECK_REPORT_HISTORY.
+// WM_TV_CHECK_REPORT_HISTORY. An entry of a report that holds a path is
+// never left without a word: the operator reads which file is not there (or
+// is a folder), or that the entry has none.
 bool PrepareReportHistoryOpen(AppSettings& settings, int index);
 
 // The menu text of entry index ("Report No.3 Tests passed" …) and whether it

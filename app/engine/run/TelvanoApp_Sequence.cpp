@@ -24,6 +24,7 @@
 #include "platform/messages.h"
 #include "platform/paths.h"
 #include "platform/strtable.h"
+#include "platform/wholefile.h"
 
 namespace {
 
@@ -176,7 +177,11 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     if (!m_bOwnListFile) m_strPartlyLoadedFile.clear();
     m_loadStop = LoadStop{};
 
-    std::ifstream in(opened, std::ios::binary);
+    // A folder named like a sequence file opens for reading as a file does:
+    // it is not opened, and is named as what it is.
+    const bool folder = platform::IsFolder(opened);
+    std::ifstream in;
+    if (!folder) in.open(opened, std::ios::binary);
     CString modified;
     CString deleted;
     char header[kBinaryHeaderSize];
@@ -203,7 +208,7 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     // (random bytes, a cut header, another program's file): nothing of it
     // is loaded, which the operator is told, and the save at exit leaves
     // the file as it is, as it leaves one that was loaded in part.
-    const bool configUnread = !path && in.is_open() && headerBytes > 0 && !sequenceForm;
+    const bool configUnread = !path && (folder || (in.is_open() && headerBytes > 0 && !sequenceForm));
 
     // A named file that gave no step is no sequence to run: one that is not
     // there (a mistyped name) or cannot be opened, or one that is empty,
@@ -219,16 +224,19 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
             std::error_code error;
             const bool there = std::filesystem::exists(opened, error);
             CString text;
-            text.Format(Text(there ? seqstr::IDS_SEQUENCE_NOT_OPENED : seqstr::IDS_SEQUENCE_MISSING).c_str(),
+            text.Format(Text(folder  ? seqstr::IDS_SEQUENCE_IS_FOLDER
+                             : there ? seqstr::IDS_SEQUENCE_NOT_OPENED
+                                     : seqstr::IDS_SEQUENCE_MISSING)
+                            .c_str(),
                         opened.c_str());
             platform::MessageBox(text.str());
         } else if (!m_loadStop.told) {
             CString text;
             if (m_loadStop.record > 0)
-                text.Format(Text(seqstr::IDS_SEQUENCE_NOT_LOADED_AT).c_str(), file.c_str(), m_loadStop.record,
+                text.Format(Text(seqstr::IDS_SEQUENCE_NOT_LOADED_AT).c_str(), opened.c_str(), m_loadStop.record,
                             m_loadStop.reason.c_str());
             else
-                text.Format(Text(seqstr::IDS_SEQUENCE_NOT_LOADED).c_str(), file.c_str());
+                text.Format(Text(seqstr::IDS_SEQUENCE_NOT_LOADED).c_str(), opened.c_str());
             platform::MessageBox((text + StopNote()).str());
         }
         return false;
@@ -237,7 +245,7 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
 
     if (configUnread && !m_loadStop.told) {
         CString text;
-        text.Format(Text(seqstr::IDS_CONFIG_NOT_LOADED).c_str(), file.c_str());
+        text.Format(Text(folder ? seqstr::IDS_CONFIG_IS_FOLDER : seqstr::IDS_CONFIG_NOT_LOADED).c_str(), opened.c_str());
         platform::MessageBox(text.str());
     }
 
@@ -246,7 +254,7 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     // saying whether the file is to be written without them.
     if (m_loadStop.record > 0) {
         CString text;
-        text.Format(Text(seqstr::IDS_SEQUENCE_STOPPED).c_str(), file.c_str(), m_loadStop.record,
+        text.Format(Text(seqstr::IDS_SEQUENCE_STOPPED).c_str(), opened.c_str(), m_loadStop.record,
                     m_loadStop.reason.c_str());
         platform::MessageBox((text + StopNote()).str());
     }
@@ -608,13 +616,13 @@ bool CTelvanoApp::SaveSequenceXml(const char* path, const std::vector<int>* sele
 bool CTelvanoApp::FinishSave(const char* path, const CString& refused, const std::string& content) {
     const CString file = SequenceFilePath(path);
     const platform::NamedFile named = path ? seqfiles::FindSequenceFile(file.str()) : platform::NamedFile{};
+    const std::string target = named.found ? named.path : platform::ResolvePath(file.str());
     platform::AtomicFile out;
     bool written = false;
-    if (!m_bOwnListFile && !m_strPartlyLoadedFile.empty() &&
-        (named.found ? named.path : platform::ResolvePath(file.str())) == m_strPartlyLoadedFile) {
+    if (!m_bOwnListFile && !m_strPartlyLoadedFile.empty() && target == m_strPartlyLoadedFile) {
         if (path) {
             CString text;
-            text.Format(Text(seqstr::IDS_SEQUENCE_KEPT).c_str(), file.c_str());
+            text.Format(Text(seqstr::IDS_SEQUENCE_KEPT).c_str(), target.c_str());
             platform::MessageBox(text.str());
         }
     } else if (!refused.IsEmpty() || !out.Open(named.found ? named.path : file.str()) || !out.Write(content) ||

@@ -1,10 +1,11 @@
 #include "app/engine/run/TelvanoDoc.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <exception>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "platform/messagebox.h"
 #include "platform/paths.h"
 #include "platform/strtable.h"
+#include "platform/wholefile.h"
 
 namespace {
 
@@ -52,6 +54,22 @@ CString FolderOf(const CString& path) {
     const int cut = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
     return cut < 0 ? CString() : path.Left(cut);
 }
+
+// Frees the blocks the pointers hold when it goes: a record whose reading
+// ends before its blocks joined the report (damage, an item's code that
+// throws) leaves none behind. A block given away is taken out of its pointer.
+class FreedAtEnd {
+public:
+    FreedAtEnd(std::initializer_list<void**> blocks) : m_blocks(blocks) {}
+    ~FreedAtEnd() {
+        for (void** block : m_blocks) std::free(*block);
+    }
+    FreedAtEnd(const FreedAtEnd&) = delete;
+    FreedAtEnd& operator=(const FreedAtEnd&) = delete;
+
+private:
+    std::vector<void**> m_blocks;
+};
 
 // The element of an XML report step that holds its failure note, after the
 // step's measured values. Its text is escaped, so a note's "<" or "&" cannot
@@ -127,37 +145,64 @@ void CTelvanoDoc::AddMeasBlock(void* block, size_t size) {
 }
 
 BOOL CTelvanoDoc::OnOpenDocument(const char* path) {
-    std::ifstream in(platform::ResolvePath(path), std::ios::binary);
-    if (!in) {
-        platform::MessageBox(std::string("Cannot open the report file ") + path + ".");
+    const std::string native = platform::ResolvePath(path);
+    // A folder opens for reading as a file does, and its reading fails.
+    if (platform::IsFolder(native)) {
+        TellAboutFile(docstr::IDS_REPORT_IS_FOLDER, path);
         return FALSE;
     }
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        platform::MessageBox(std::string("Cannot read the report file ") + path + ".");
+    if (!platform::CanOpenForReading(native)) {
+        TellAboutFile(docstr::IDS_REPORT_NOT_OPENED, path);
+        return FALSE;
+    }
+    std::string content;
+    if (!platform::ReadWholeFile(native, content)) {
+        TellAboutFile(docstr::IDS_REPORT_NOT_READ, path, std::strerror(errno));
         return FALSE;
     }
     // The report shown stays aside while the file is read: a file whose
     // first record cannot be read (no report file at all, or one damaged
     // from its start) gives nothing, and the report shown before stays, with
-    // the folder the report dialogs open in and the view's layout.
+    // the folder the report dialogs open in and the view's layout. So does
+    // a file whose reader failed on the way, whatever the failure: it never
+    // ends the program.
     AppSettings& settings = *m_app.m_pSettings;
     char folder[sizeof settings.m_szLastReportDirectory];
     std::memcpy(folder, settings.m_szLastReportDirectory, sizeof folder);
     const BYTE viewResetPending = settings.m_bViewResetPending;
     CTelvanoDoc shown(m_app);
     SwapContents(shown);
-    CArchive ar(CArchive::load, path, std::move(content));
-    Serialize(ar);
-    if (m_loadOutcome != LoadOutcome::NotAReport) return TRUE;
+    bool failed = true;
+    std::string failure = platform::AppString(docstr::IDS_REPORT_READ_UNKNOWN_ERROR).str();
+    try {
+        CArchive ar(CArchive::load, path, std::move(content));
+        Serialize(ar);
+        failed = false;
+    } catch (const std::exception& error) {
+        if (*error.what()) failure = error.what();
+    } catch (...) {
+        // An error its reader did not name keeps the words for one.
+    }
+    if (!failed && m_loadOutcome != LoadOutcome::NotAReport) return TRUE;
+    m_loadOutcome = LoadOutcome::NotAReport;
     DeleteContents();
     SwapContents(shown);
     std::memcpy(settings.m_szLastReportDirectory, folder, sizeof folder);
     settings.m_bViewResetPending = viewResetPending;
-    CString text;
-    text.Format(platform::AppString(docstr::IDS_REPORT_NOT_LOADED).c_str(), path);
-    platform::MessageBox(text.str());
+    if (failed)
+        TellAboutFile(docstr::IDS_REPORT_NOT_READ, path, failure.c_str());
+    else if (m_bUnknownItem)
+        TellAboutFile(docstr::IDS_REPORT_FIRST_ITEM_UNKNOWN, path, m_strUnknownItem.c_str(),
+                      m_app.SkippedPluginsText());
+    else
+        TellAboutFile(docstr::IDS_REPORT_NOT_LOADED, path);
     return FALSE;
+}
+
+void CTelvanoDoc::TellAboutFile(UINT text, const char* path, const char* detail, const CString& note) {
+    CString said;
+    said.Format(platform::AppString(text).c_str(), path, detail);
+    platform::MessageBox((said + note).str());
 }
 
 void CTelvanoDoc::SwapContents(CTelvanoDoc& other) {
@@ -176,7 +221,7 @@ void CTelvanoDoc::SwapContents(CTelvanoDoc& other) {
 BOOL CTelvanoDoc::OnSaveDocument(const char* path) {
     std::string error;
     if (!SaveDocument(path, error)) {
-        platform::MessageBox(std::string("Cannot save the report file ") + path + ": " + error);
+        TellAboutFile(docstr::IDS_REPORT_NOT_SAVED_AS, path, error.c_str());
         return FALSE;
     }
     return TRUE;
@@ -213,14 +258,20 @@ void CTelvanoDoc::Serialize(CArchive& ar) {
 
     m_loadOutcome = LoadOutcome::NotAReport;
     m_bUnknownItem = false;
+    m_strUnknownItem.Empty();
     CString first;
     if (!ar.ReadString(first)) return;
     const bool binary = first == kReportFileHeader;
     ar.SeekToBegin();
+    const int stepsBefore = GetStepCount();
     if (binary)
         LoadBinary(ar);
     else
         LoadXml(ar);
+    // Reading that stopped inside the first record gave nothing to show: a
+    // report cut there is no more a report than a file of another form.
+    if (m_loadOutcome == LoadOutcome::Incomplete && GetStepCount() == stepsBefore)
+        m_loadOutcome = LoadOutcome::NotAReport;
     // Reading that stopped before the end of the file for any reason (a cut,
     // an unknown item, a bad size, a damaged element) leaves the view with
     // less than the file holds: the operator is told, as when the arrays of
@@ -373,8 +424,8 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
         uint32_t measStored = 0;
         void* param = nullptr;
         void* meas = nullptr;
+        const FreedAtEnd held{&param, &meas};
         if (!readBlock(paramStored, param, allocFailed) || !readBlock(measStored, meas, allocFailed)) {
-            std::free(param);
             if (allocFailed) {
                 platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
                 return;
@@ -385,16 +436,13 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
 
         if (name == kFailureNotesRecord) {
             LoadFailureNotes(param, paramStored, loaded);
-            std::free(param);
-            std::free(meas);
             continue;
         }
         TestItems* item = m_app.FindTestItem(name);
         if (!item) {
-            std::free(param);
-            std::free(meas);
             stoppedShort();
             m_bUnknownItem = true;
+            m_strUnknownItem = name;
             return;
         }
 
@@ -402,7 +450,6 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
         size_t paramSize = 0;
         param = AdaptBlock(param, paramStored, item->GetInitParamSize(), paramSize, allocFailed);
         if (!param) {
-            std::free(meas);
             if (allocFailed) {
                 platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
                 return;
@@ -412,14 +459,13 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
         size_t measSize = 0;
         meas = AdaptBlock(meas, measStored, item->GetMeasDataSize(param), measSize, allocFailed);
         if (!meas) {
-            std::free(param);
             if (allocFailed) {
                 platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
                 return;
             }
             continue;
         }
-        AddStep(name, param, paramSize, meas, measSize);
+        AddStep(name, std::exchange(param, nullptr), paramSize, std::exchange(meas, nullptr), measSize);
         loaded.back() = GetStepCount() - 1;
     }
     m_app.m_pSettings->m_bViewResetPending = 1;
@@ -449,6 +495,7 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
     // its measured values are read into its measurement block.
     int currentStep = -1;
     TestItems* currentItem = nullptr;
+    const FreedAtEnd held{&pending.param};
     auto dropPending = [&]() {
         const bool had = pending.param != nullptr;
         std::free(pending.param);
@@ -515,6 +562,7 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
             if (!item) {
                 stopped = true;
                 m_bUnknownItem = true;
+                m_strUnknownItem = name;
                 break;
             }
             const LONG size = item->GetInitParamSize();
@@ -524,10 +572,10 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
                 stopped = true;
                 break;
             }
+            pending.param = block;
             item->LoadDefaults(block);
             pending.name = name;
             pending.item = item;
-            pending.param = block;
             pending.paramSize = static_cast<size_t>(size);
             emptyStore();
         } else if (open.size() == 3 && open[2] == "test_item" && tag == kFailureNoteTag && currentStep >= 0) {

@@ -50,9 +50,10 @@ public:
     // The framework's file commands: open empties the document and reads the
     // file; save writes the report and replaces the file as a whole, so a
     // failed save leaves the old file intact. Both say why they failed with
-    // a message box and return FALSE. A file that cannot be opened, or whose
-    // first record cannot be read (no report at all), fails to open: the
-    // report shown before stays as it was.
+    // a message box and return FALSE. A file that cannot be opened (a
+    // folder among them), whose first record cannot be read (no report at
+    // all), or whose reading fails on the way in any other manner, fails to
+    // open: the report shown before stays as it was.
     BOOL OnOpenDocument(const char* path);
     BOOL OnSaveDocument(const char* path);
     // The save without a message box: false with the reason (the system's
@@ -60,10 +61,11 @@ public:
     // report dialogs open in as it was.
     bool SaveDocument(const char* path, std::string& reason);
 
-    // What the last loading found: a file that is no report at all (its
-    // open failed), a report read to its end, or one
-    // whose reading stopped before the end (the view holds less than the
-    // file; the operator has been told).
+    // What the last loading found: nothing to show (its open failed): a
+    // file that is no report at all, one cut or damaged inside its first
+    // record, or one whose first item no plug-in gave; a report read to its
+    // end; or one whose reading stopped before the end (the view holds less
+    // than the file; the operator has been told).
     enum class LoadOutcome { NotAReport, Complete, Incomplete };
     LoadOutcome LastLoadOutcome() const { return m_loadOutcome; }
 
@@ -111,6 +113,9 @@ public:
     CPtrArray m_ItemMeasData;   // measurement block of each step
 
 private:
+    // Shows the table's text for a file: %s the path, then detail's %s;
+    // note follows the text.
+    static void TellAboutFile(UINT text, const char* path, const char* detail = "", const CString& note = CString());
     // Exchanges the report (steps, blocks, notes, unwritten mark) with
     // another document's.
     void SwapContents(CTelvanoDoc& other);
@@ -137,6 +142,7 @@ private:
     LoadOutcome m_loadOutcome = LoadOutcome::NotAReport;
     bool m_bUnwritten = false;
     CString m_strUnwrittenFile;
-    // The last loading stopped at an item no plug-in gave.
+    // The last loading stopped at an item no plug-in gave, of that name.
     bool m_bUnknownItem = false;
+    CString m_strUnknownItem;
 };

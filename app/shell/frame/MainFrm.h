@@ -90,7 +90,8 @@ public:
     // ---- report files and the recent-file list ----
     // Reads the report file into the document and shows it from the top; a
     // file that opened goes first into the recent-file list. False when it
-    // could not be read (the operator has been told why).
+    // could not be read (the operator has been told why); its entry then
+    // leaves the list.
     bool OpenReport(const char* path);
     // Saves the report shown; a saved file goes first into the list.
     bool SaveReport(const char* path);

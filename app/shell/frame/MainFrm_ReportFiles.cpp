@@ -33,8 +33,12 @@ void CMainFrame::CreateRecentFileList(wxMenu* fileMenu) {
 
 bool CMainFrame::OpenReport(const char* path) {
     // A file that cannot be read, or is no report at all, leaves the report
-    // shown as it was; the operator has been told.
-    if (!m_app.m_Document.OnOpenDocument(path)) return false;
+    // shown as it was; the operator has been told. It leaves the recent
+    // files too, whichever way it was chosen.
+    if (!m_app.m_Document.OnOpenDocument(path)) {
+        m_pRecentFiles->Remove(path);
+        return false;
+    }
     AddToRecentFiles(path);
     m_app.m_pSettings->m_bViewResetPending = 1;
     m_pView->OnReportRefresh();
@@ -83,8 +87,7 @@ bool CMainFrame::OnRecentFileCommand(int id) {
     if (m_app.m_nRunStatus != RUN_IDLE || index >= m_pRecentFiles->Count()) return true;
     const std::string path = m_pRecentFiles->Path(index);
     if (!MayDropShownReport(m_app.m_Document, ReportGoesFor::OtherReport)) return true;
-    // A report that cannot be read any more leaves the list.
-    if (!OpenReport(path.c_str())) m_pRecentFiles->Remove(path);
+    OpenReport(path.c_str());
     return true;
 }
 

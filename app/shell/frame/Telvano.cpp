@@ -15,6 +15,7 @@
 #include "app/engine/files/PictureFile.h"
 #include "app/engine/output/UnsavedReport.h"
 #include "app/shell/frame/Restart.h"
+#include "app/shell/run/RecentFileList.h"
 #include "app/engine/settings/StartupFolder.h"
 #include "app/shell/toolkit/ShellStrings.h"
 #include "app/shell/report/TelvanoView.h"
@@ -129,6 +130,9 @@ BOOL CTelvanoWinApp::InitInstance() {
     m_pRunControl = std::make_unique<RunControl>(m_model, *m_pRunPrompts);
     if (!m_cmdInfo.m_strFileName.IsEmpty()) {
         if (!m_model.m_Document.OnOpenDocument(m_cmdInfo.m_strFileName.c_str())) {
+            // Like every way of opening a report: a file that opens nothing
+            // leaves the recent files.
+            m_pMainFrame->m_pRecentFiles->Remove(m_cmdInfo.m_strFileName.str());
             m_pMainFrame->Destroy();
             m_pMainFrame = nullptr;
             return FALSE;

@@ -55,8 +55,10 @@ void RecentFileList::Add(const std::string& path) {
 }
 
 void RecentFileList::Remove(const std::string& path) {
+    if (path.empty()) return;
+    const std::string listed = SystemPath(path);
     for (int i = 0; i < Count(); ++i) {
-        if (Path(i) != path) continue;
+        if (Path(i) != path && Path(i) != listed) continue;
         m_history.RemoveFileFromHistory(static_cast<size_t>(i));
         Save();
         return;

@@ -29,7 +29,8 @@ public:
     // program spells paths; the list holds the file's absolute path on this
     // system, its case as on disk.
     void Add(const std::string& path);
-    // Takes the entry with this path (as listed) out of the list.
+    // Takes the file's entry out of the list: the path as listed, or as
+    // Add takes it.
     void Remove(const std::string& path);
 
     int Count() const;
