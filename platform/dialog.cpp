@@ -361,6 +361,11 @@ void DataExchange::MinMax(int id, double value, double min, double max) {
     }
 }
 
+void DataExchange::Refuse(int id, const CString& message) {
+    if (!m_bSaveAndValidate || m_bFailed) return;
+    Fail(id, message);
+}
+
 void DataExchange::Fail(int id, const CString& message) {
     m_bFailed = true;
     MessageBox(message.str(), "Telvano", MB_OK | MB_ICONEXCLAMATION);

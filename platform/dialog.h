@@ -215,6 +215,9 @@ public:
     void MaxStoredChars(int id, const CString& value, int count, size_t storedBytes);
     void MinMax(int id, int value, int min, int max);
     void MinMax(int id, double value, double min, double max);
+    // A check of the dialog's own that refused the value on save: fails with
+    // its message, as the checks above fail with theirs.
+    void Refuse(int id, const CString& message);
 
     bool Failed() const { return m_bFailed; }
 

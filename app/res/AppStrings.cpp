@@ -65,6 +65,19 @@ const platform::StringEntry kAppStrings[] = {
      "Standardwerte:"},
 
     // ---- configuration commands ----
+    {settingsstr::IDS_SETTINGS_PATHS_TOO_LONG,
+     "The settings file %s holds paths longer than Telvano can keep (259 characters); these keys take their default "
+     "values:",
+     "Die Einstellungsdatei %s enthält Pfade, die länger sind, als Telvano halten kann (259 Zeichen); diese Schlüssel "
+     "erhalten ihre Standardwerte:"},
+    {settingsstr::IDS_FOLDER_TOO_LONG,
+     "The folder %s has a longer path than Telvano can keep (259 characters). Choose a folder with a shorter path.",
+     "Der Ordner %s hat einen längeren Pfad, als Telvano halten kann (259 Zeichen). Wählen Sie einen Ordner mit "
+     "kürzerem Pfad."},
+    {settingsstr::IDS_FILE_TOO_LONG,
+     "The file %s has a longer path than Telvano can keep (259 characters). Choose a file with a shorter path.",
+     "Die Datei %s hat einen längeren Pfad, als Telvano halten kann (259 Zeichen). Wählen Sie eine Datei mit "
+     "kürzerem Pfad."},
     {settingsstr::IDS_PASSWORD_NOT_EQUAL, "The entered password and it's repetition are not equal!",
      "Das eingegebene Passwort und die Wiederholung sind nicht identisch !"},
     {settingsstr::IDS_PASSWORD_TOO_SHORT, "The entered password is too short!", "Das eingegebene Passwort is zu kurz !"},
@@ -379,6 +392,21 @@ const platform::StringEntry kAppStrings[] = {
      "yourself.",
      "Die Sequenzdatei %s wurde nur teilweise geladen, daher wird der Lauf nicht gestartet.\nReparieren Sie die "
      "Datei, oder starten Sie den Lauf selbst."},
+    {shellstr::IDS_SEQUENCE_SWITCH_TOO_LONG,
+     "The switch -%s names a sequence file whose path is longer than Telvano can keep (259 characters for its folder "
+     "and for its name).\nThe sequence loaded before is kept; no run is started.",
+     "Der Schalter -%s nennt eine Sequenzdatei, deren Pfad länger ist, als Telvano halten kann (259 Zeichen für "
+     "ihren Ordner und für ihren Namen).\nDie zuvor geladene Sequenz bleibt erhalten; es wird kein Lauf gestartet."},
+    {shellstr::IDS_AUTOSAVE_SWITCH_TOO_LONG,
+     "The switch -%s names a folder whose path is longer than Telvano can keep (259 characters).\nThe Auto Save Path "
+     "set before is kept; no run is started.",
+     "Der Schalter -%s nennt einen Ordner, dessen Pfad länger ist, als Telvano halten kann (259 Zeichen).\nDer zuvor "
+     "eingestellte Pfad für Autospeichern bleibt erhalten; es wird kein Lauf gestartet."},
+    {shellstr::IDS_LAST_SEQUENCE_NOT_KEPT,
+     "The folder of the sequence file %s has a longer path than Telvano can keep (259 characters), so the next start "
+     "does not load this file. Keep the sequence in a folder with a shorter path.",
+     "Der Ordner der Sequenzdatei %s hat einen längeren Pfad, als Telvano halten kann (259 Zeichen), daher lädt der "
+     "nächste Start diese Datei nicht. Legen Sie die Sequenz in einem Ordner mit kürzerem Pfad ab."},
     {shellstr::IDS_SEQUENCE_CHANGED_MARK, "%s (changed)", "%s (geändert)"},
     {shellstr::IDS_PREVIEW_PAGE_OF, "Page %d of %d", "Seite %d von %d"},
     {shellstr::IDS_PREVIEW_PAGE, "Page %d", "Seite %d"},

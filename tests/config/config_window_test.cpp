@@ -429,6 +429,44 @@ TEST_F(ReportDialogsWindowTest, TheReportSettingsKeepTheOperatorAndTheXmlAutosav
     EXPECT_EQ(setting & 0x420, 0x420) << text;
 }
 
+// A folder longer than the settings keep, typed by the operator, is named
+// and refused: the dialog stays open with it, never cut, and the folder
+// the operator types then is kept whole; the same in the sequence folder's
+// dialog, whose Cancel then keeps the folder set before.
+TEST_F(ReportDialogsWindowTest, AFolderLongerThanTheSettingsKeepIsRefusedAndTheDialogStaysOpen) {
+    const std::string longer = (m_folder / std::string(259 - m_folder.string().size(), 'r')).string();
+    const std::string fits = longer.substr(0, 259);
+    ASSERT_EQ(longer.size(), 260u);
+    const auto refusal = [](const std::string& folder) {
+        return "The folder " + folder +
+               " has a longer path than Telvano can keep (259 characters). Choose a folder with a shorter path.";
+    };
+    const auto seen = Choose(ID_CONFIG_REPORT, {[&](wxDialog& open) {
+                                                    Type(open, IDC_AUTOSAVE_PATH, longer.c_str());
+                                                    ClickButton(open, IDOK);
+                                                },
+                                                [&](wxDialog& open) {
+                                                    EXPECT_EQ(m_boxes, std::vector<std::string>{refusal(longer)});
+                                                    EXPECT_EQ(operatorhand::EditText(open, IDC_AUTOSAVE_PATH), longer);
+                                                    Type(open, IDC_AUTOSAVE_PATH, fits.c_str());
+                                                    ClickButton(open, IDOK);
+                                                }});
+    EXPECT_EQ(seen, (std::vector<std::string>(2, "Configure Report Settings")));
+    m_boxes.clear();
+    const auto again = Choose(ID_CONFIG_DIRECTORIES, {[&](wxDialog& open) {
+                                                          Type(open, IDC_SEQUENCE_DIRECTORY, longer.c_str());
+                                                          ClickButton(open, IDOK);
+                                                      },
+                                                      [&](wxDialog& open) {
+                                                          EXPECT_EQ(m_boxes, std::vector<std::string>{refusal(longer)});
+                                                          ClickButton(open, IDCANCEL);
+                                                      }});
+    EXPECT_EQ(again, (std::vector<std::string>(2, "Directories...")));
+    const std::string text = CloseAndReadSettings();
+    EXPECT_NE(text.find("\nAuto Save Path=" + fits + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nSequence Default Directory=\n"), std::string::npos) << text;
+}
+
 TEST_F(ReportDialogsWindowTest, TheTextExportWritesTheCommaAtOnce) {
     Choose(ID_CONFIG_TEXT_EXPORT, {[](wxDialog& open) {
                ClickButton(open, IDC_DELIMITER_COMMA);

@@ -195,6 +195,32 @@ TEST_F(LeDeviceTest, TextsLongerThanTheirFieldsAreRefusedOnOk) {
     EXPECT_EQ(std::string(C().m_szTxTestCommand[2]), std::string(255, 't'));
 }
 
+// The program's folder is a path the settings keep whole: a longer one is
+// named and refused, and the dialog stays open with it.
+TEST_F(LeDeviceTest, AProgramFolderLongerThanTheSettingsKeepIsRefusedOnOk) {
+    const std::string fits = "/" + std::string(258, 'd');
+    const std::string longer = "/" + std::string(259, 'd');
+    C().m_nControlMode[1] = 3;
+    host.QueueDialog([](platform::Dialog& d) {
+        d.Select(IDC_LE_CONFIG_LIST, 1);
+        d.Click(IDC_LE_CONFIGURE_EXTERNAL);
+        d.Click(IDOK);
+    });
+    host.QueueDialog([&](platform::Dialog& d) {
+        d.Type(IDC_LE_DIRECTORY, longer.c_str());
+        d.Click(IDOK);
+        EXPECT_FALSE(d.IsEnded());
+        EXPECT_EQ(d.Controls().GetText(IDC_LE_DIRECTORY), longer.c_str());
+        d.Type(IDC_LE_DIRECTORY, fits.c_str());
+        d.Click(IDOK);
+    });
+    commands.Execute(ID_CONFIG_LE_DEVICE);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"The folder " + longer +
+                                                   " has a longer path than Telvano can keep (259 characters). "
+                                                   "Choose a folder with a shorter path."});
+    EXPECT_EQ(C().m_szDirectory[1], fits);
+}
+
 TEST(LeCommandLines, ProgramPathsAreQuotedFoundAndMoved) {
     struct Quote {
         const char* line;

@@ -328,6 +328,68 @@ TEST_F(ReportDialogsTest, TheAutosaveFolderChosenBelowTheStartUpFolderIsStoredRe
     EXPECT_STREQ(S().m_szAutoSavePath, "/srv/reports/a");
 }
 
+// The settings keep a folder or a picture's path in at most 259 characters:
+// a longer one, typed or chosen, is refused with a message that names it,
+// the dialog stays open (or keeps what it showed), and nothing is cut.
+TEST_F(ReportDialogsTest, PathsLongerThanTheSettingsKeepAreRefusedAndNeverCut) {
+    const auto folderOf = [](size_t length) { return "/" + std::string(length - 1, 'f'); };
+    const auto refusal = [](const std::string& kind, const std::string& path) {
+        return "The " + kind + " " + path + " has a longer path than Telvano can keep (259 characters). Choose a " +
+               kind + " with a shorter path.";
+    };
+    std::strcpy(S().m_szAutoSavePath, "AUTOSAVE");
+    for (const size_t length : {260u, 261u, 280u}) {
+        host.Clear();
+        Open(ID_CONFIG_REPORT, [&](Dialog& d) {
+            d.Type(IDC_AUTOSAVE_PATH, folderOf(length).c_str());
+            d.Click(IDOK);
+            EXPECT_FALSE(d.IsEnded()) << length;
+            EXPECT_EQ(d.Controls().GetText(IDC_AUTOSAVE_PATH), folderOf(length).c_str());
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{refusal("folder", folderOf(length))});
+        EXPECT_STREQ(S().m_szAutoSavePath, "AUTOSAVE");
+    }
+    host.Clear();
+    Open(ID_CONFIG_REPORT, [&](Dialog& d) {
+        d.Type(IDC_AUTOSAVE_PATH, folderOf(259).c_str());
+        d.Click(IDOK);
+    });
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_EQ(S().m_szAutoSavePath, folderOf(259));
+
+    // Chosen: the folder and the picture shown before stay.
+    chooser.QueueFolder(folderOf(260));
+    const std::string picture = dir.File("header.png");
+    std::strcpy(S().m_szHeaderBitmap, picture.c_str());
+    const std::string longPicture = folderOf(256) + "/h.png";
+    chooser.QueueAnswer(longPicture);
+    Open(ID_CONFIG_REPORT, [&](Dialog& d) {
+        d.Click(IDC_CHOOSE_AUTOSAVE_FOLDER);
+        EXPECT_EQ(d.Controls().GetText(IDC_AUTOSAVE_PATH), folderOf(259).c_str());
+        d.Click(IDC_BROWSE_BITMAP);
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{refusal("folder", folderOf(260)), refusal("file", longPicture)}));
+    EXPECT_EQ(S().m_szAutoSavePath, folderOf(259));
+    EXPECT_EQ(S().m_szHeaderBitmap, picture);
+
+    // The sequence folder likewise.
+    host.Clear();
+    chooser.QueueFolder(folderOf(261));
+    Open(ID_CONFIG_DIRECTORIES, [&](Dialog& d) {
+        d.Click(IDC_CHOOSE_SEQUENCE_DIRECTORY);
+        EXPECT_EQ(d.Controls().GetText(IDC_SEQUENCE_DIRECTORY), "");
+        d.Type(IDC_SEQUENCE_DIRECTORY, folderOf(260).c_str());
+        d.Click(IDOK);
+        EXPECT_FALSE(d.IsEnded());
+        d.Type(IDC_SEQUENCE_DIRECTORY, folderOf(259).c_str());
+        d.Click(IDOK);
+    });
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{refusal("folder", folderOf(261)), refusal("folder", folderOf(260))}));
+    EXPECT_EQ(S().m_szSequenceDirectory, folderOf(259));
+}
+
 // ---- text export ----
 
 TEST_F(ReportDialogsTest, TextExportShowsTheDefaultsAndFollowsTheDecimalCodeAndTheTwoButtons) {

@@ -664,11 +664,16 @@ TEST_F(ReportFile, EveryLoadAndSaveRemembersTheReportFolder) {
         Doc().Serialize(out);
         EXPECT_STREQ(app.m_pSettings->m_szLastReportDirectory, c.folder) << c.path;
     }
-    // A folder longer than the setting holds is cut to it.
-    const std::string longFolder(400, 'f');
-    CArchive in(CArchive::load, (longFolder + "/r.mrp").c_str(), "");
-    Doc().Serialize(in);
-    EXPECT_EQ(std::string(app.m_pSettings->m_szLastReportDirectory), longFolder.substr(0, 259));
+    // A folder longer than the setting holds is not cut (cut, it would be
+    // another folder): the one before stays. One of 259 characters is kept.
+    for (const size_t length : {259u, 260u, 400u}) {
+        const std::string longFolder = "/" + std::string(length - 1, 'f');
+        std::strcpy(app.m_pSettings->m_szLastReportDirectory, "/data/before");
+        CArchive in(CArchive::load, (longFolder + "/r.mrp").c_str(), "");
+        Doc().Serialize(in);
+        EXPECT_EQ(std::string(app.m_pSettings->m_szLastReportDirectory), length <= 259 ? longFolder : "/data/before")
+            << length;
+    }
 }
 
 }  // namespace

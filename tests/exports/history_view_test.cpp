@@ -67,6 +67,23 @@ TEST_F(OutputTest, AHistoryEntryWhoseFileWentAwayOpensNothingAndSaysSo) {
     EXPECT_TRUE(host.Boxes().empty());
 }
 
+// A report path is kept whole: one longer than an entry keeps gives the
+// run's verdict without a file, never the path of another report.
+TEST_F(OutputTest, AReportPathLongerThanAHistoryEntryKeepsGivesTheVerdictWithoutAFile) {
+    const std::string fits = "/r/" + std::string(250, 'k') + "/P.MRP";
+    const std::string longer = "/r/" + std::string(251, 'k') + "/P.MRP";
+    ASSERT_EQ(fits.size(), 259u);
+    AddReportHistoryEntry(S(), fits.c_str(), 1, 0);
+    EXPECT_EQ(S().m_ReportHistory[0].m_szReportPath, fits);
+    EXPECT_EQ(S().m_ReportHistory[0].m_bFileNotFound, 0);
+    AddReportHistoryEntry(S(), longer.c_str(), 0, 0);
+    EXPECT_STREQ(S().m_ReportHistory[0].m_szReportPath, "");
+    EXPECT_EQ(S().m_ReportHistory[0].m_bExecuted, 1);
+    EXPECT_EQ(S().m_ReportHistory[0].m_bPassed, 0);
+    EXPECT_EQ(S().m_ReportHistory[0].m_bFileNotFound, 1);
+    EXPECT_EQ(S().m_ReportHistory[1].m_szReportPath, fits);
+}
+
 TEST_F(OutputTest, HistoryMenuTextsAndRules) {
     AddReportHistoryEntry(S(), "/r/F.MRP", 0, 0);
     AddReportHistoryEntry(S(), "/r/P.MRP", 1, 0);

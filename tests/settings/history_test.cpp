@@ -19,7 +19,8 @@ TEST_F(SettingsTest, HistoryFlagsAreZeroOrOne) {
               "No.0 Passed=7\r\n"
               "No.0 Executed=1\r\n"
               "No.0 File Not Found=abc\r\n"
-              "Entry No.19 Filename=" + std::string(300, 'r') + "\r\n"
+              "Entry No.18 Filename=/" + std::string(258, 'k') + "\r\n"
+              "Entry No.19 Filename=/" + std::string(259, 'r') + "\r\n"
               "No.19 Passed=-1\r\n");
     app.LoadSettings();
     const ReportHistoryEntry& newest = S().m_ReportHistory[0];
@@ -27,7 +28,10 @@ TEST_F(SettingsTest, HistoryFlagsAreZeroOrOne) {
     EXPECT_EQ(newest.m_bPassed, 1);
     EXPECT_EQ(newest.m_bExecuted, 1);
     EXPECT_EQ(newest.m_bFileNotFound, 0);
-    EXPECT_EQ(std::string(S().m_ReportHistory[19].m_szReportPath), std::string(254, 'r'));
+    // A path is kept whole: one longer than the entry keeps names no file
+    // (cut, it would name another report) and keeps the entry's verdict.
+    EXPECT_EQ(std::string(S().m_ReportHistory[18].m_szReportPath), "/" + std::string(258, 'k'));
+    EXPECT_STREQ(S().m_ReportHistory[19].m_szReportPath, "");
     EXPECT_EQ(S().m_ReportHistory[19].m_bPassed, 1);
 }
 

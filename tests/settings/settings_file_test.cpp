@@ -79,10 +79,11 @@ TEST_F(SettingsTest, OddValuesLoadAsTheFileRulesSay) {
     EXPECT_EQ(S().m_nAuxSearchDelay, 250);
     EXPECT_EQ(S().m_dwOptions, 0xFFFFFFFFu);
     EXPECT_EQ(S().m_dwReportSetting, 0x80000000u);
-    // Over-long texts are cut to their fields.
+    // Over-long texts are cut to their fields; a path is not: cut, it would
+    // name another folder, so the key takes its default.
     EXPECT_EQ(std::string(S().m_szOperator), std::string(254, 'o'));
     EXPECT_EQ(std::string(S().m_szComment), std::string(254, 'c'));
-    EXPECT_EQ(std::string(S().m_szSequenceDirectory), std::string(254, 's'));
+    EXPECT_STREQ(S().m_szSequenceDirectory, "");
     EXPECT_STREQ(S().m_szSoftkeyPressedText, "PressedCapt");
     EXPECT_STREQ(S().m_szSoftkeyReleasedText, "ReleasedCapt");
     EXPECT_STREQ(S().m_szSiclInterface, "gpib01234");
@@ -232,6 +233,44 @@ TEST_F(SettingsTest, AByteOrderMarkHidesNoSection) {
 
 // A number beyond what its key holds, or no number at all, takes the key's
 // default, and the operator is told once which keys of which file.
+// The settings keep a path (a folder, a file, the last sequence's name) in
+// at most 259 characters. A longer one in the file is never cut: its key
+// takes its default, and one message names each such key with its path
+// and says how long a path may be. One of 259 characters is kept whole.
+TEST_F(SettingsTest, PathsLongerThanTheSettingsKeepTakeTheirDefaultsAndAreNamed) {
+    platform::SetAppInstance(TV_THIS_MODULE());
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scoped{&host};
+    const std::string fits = "/" + std::string(258, 'a');
+    const std::string longer = "/" + std::string(259, 'b');
+    const std::string longest = "/" + std::string(279, 'c');
+    dir.Write("Telvano.ini", "[Application Settings]\nSequence Default Directory=" + fits +
+                                 "\nLast Sequence Directory=" + longer + "\nLast Sequence Loaded=" +
+                                 std::string(260, 'n') + "\nTAC Dependent Attentuation Database Directory=" +
+                                 std::string(256, 't') + "\nTAC Dependent Attentuation Bitmap Directory=" +
+                                 std::string(260, 't') + "\n[Measurement Report]\nAuto Save Path=" + longest +
+                                 "\nUserdefined Header Bitmap=" + fits +
+                                 "\n[BT Low Energy Device]\nDirectory 2=" + longer + "\n");
+    app.LoadSettings();
+    EXPECT_EQ(S().m_szSequenceDirectory, fits);
+    EXPECT_EQ(S().m_szHeaderBitmap, fits);
+    EXPECT_STREQ(S().m_szLastSequenceDirectory, "");
+    EXPECT_STREQ(S().m_szLastSequenceLoaded, "");
+    EXPECT_EQ(S().m_szAttenuationDbDir, std::string(256, 't'));
+    EXPECT_STREQ(S().m_szAttenuationBitmapDir, "KnownTAC");
+    EXPECT_STREQ(S().m_szAutoSavePath, "AUTOSAVE");
+    EXPECT_STREQ(S().m_LEConfig.m_szDirectory[1], "");
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text,
+              "The settings file " + dir.Path() + "/Telvano.ini" +
+                  " holds paths longer than Telvano can keep (259 characters); these keys take their default "
+                  "values:\n[Application Settings] TAC Dependent Attentuation Bitmap Directory: " +
+                  std::string(260, 't') + "\n[Application Settings] Last Sequence Loaded: " + std::string(260, 'n') +
+                  "\n[Application Settings] Last Sequence Directory: " + longer +
+                  "\n[Measurement Report] Auto Save Path: " + longest + "\n[BT Low Energy Device] Directory 2: " +
+                  longer);
+}
+
 TEST_F(SettingsTest, UnusableNumbersTakeTheirDefaultsWithOneMessage) {
     platform::SetAppInstance(TV_THIS_MODULE());
     platform::RecordingRunHost host;

@@ -59,6 +59,29 @@ TEST(CommandLine, SwitchTable) {
         {{"-AutoStart", "-o=/data/Seq/Demo.SEQ"}, "/data/Seq/Demo", "", 1, ""},
         {{"report.mrp"}, "", "", 0, "report.mrp"},
         {{"--TelvanoRestart"}, "", "", 0, ""},
+        // A word that begins with "/" is a switch only from its first
+        // character; any other is a path, a report to open, whatever it holds.
+        {{"/srv/reports/autostart-lot7/P_00000009.MRP"}, "", "", 0, "/srv/reports/autostart-lot7/P_00000009.MRP"},
+        {{"/srv/q/p=x/r.MRP", "-o=Demo.SEQ", "-autostart"}, "Demo", "", 1, "/srv/q/p=x/r.MRP"},
+        {{"/srv/o=x/Board.SEQ"}, "", "", 0, "/srv/o=x/Board.SEQ"},
+        {{"/autostart.MRP"}, "", "", 0, "/autostart.MRP"},
+        {{"/autostarter", "/AutoStart"}, "", "", 1, "/autostarter"},
+        {{"/RegServer/P_1.MRP"}, "", "", 0, "/RegServer/P_1.MRP"},
+        {{"/TelvanoRestart"}, "", "", 0, ""},
+        {{"/TelvanoRestart.MRP"}, "", "", 0, "/TelvanoRestart.MRP"},
+        {{"/O=/srv/Line.SEQ"}, "/srv/Line", "", 0, ""},
+        {{"/P=/srv/reports"}, "", "/srv/reports", 0, ""},
+        {{"/srv/a.MRP", "/srv/b.MRP"}, "", "", 0, "/srv/a.MRP"},
+        {{"//srv/a.MRP"}, "", "", 0, "//srv/a.MRP"},
+        // A switch is known by the name it begins with: a folder after "p="
+        // that holds "o=" or "autostart" is still the folder.
+        {{"-p=/srv/q/o=x/r.SEQ"}, "", "/srv/q/o=x/r.SEQ", 0, ""},
+        {{"/p=/srv/autostart-lot7"}, "", "/srv/autostart-lot7", 0, ""},
+        {{"-o=/srv/p=x/Demo.SEQ"}, "/srv/p=x/Demo", "", 0, ""},
+        // A "-" switch is found anywhere in it, as before.
+        {{"-xautostartx"}, "", "", 1, ""},
+        {{"-xo=Line.SEQ"}, "Line", "", 0, ""},
+        {{"-xp=/srv/r"}, "", "/srv/r", 0, ""},
     };
     for (const CommandLineCase& c : cases) {
         CTelvanoCommandLineInfo info;
@@ -73,10 +96,63 @@ TEST(CommandLine, SwitchTable) {
 }
 
 TEST(CommandLine, RegistrationSwitchesAreRecognised) {
-    for (const char* arg : {"/RegServer", "-unregserver"}) {
+    for (const char* arg : {"/RegServer", "-unregserver", "/UNREGSERVER"}) {
         CTelvanoCommandLineInfo info;
         info.ParseCommandLine({arg});
         EXPECT_EQ(info.m_bRegistrationSwitch, 1) << arg;
+    }
+    // Paths that hold the names are reports, and end nothing.
+    for (const char* arg : {"/srv/RegServer", "/regserver.MRP", "/srv/unregserver/P_1.MRP"}) {
+        CTelvanoCommandLineInfo info;
+        info.ParseCommandLine({arg});
+        EXPECT_EQ(info.m_bRegistrationSwitch, 0) << arg;
+        EXPECT_EQ(info.m_strFileName.str(), arg);
+    }
+}
+
+// The settings keep a folder, and a sequence's name, in at most 259
+// characters: a longer one after "o=" or "p=" is refused whole, never cut,
+// and the settings keep what they held.
+TEST(CommandLine, APathLongerThanTheSettingsKeepIsRefused) {
+    const auto folderOf = [](size_t length) { return "/" + std::string(length - 1, 'f'); };
+    struct Case {
+        std::string arg;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"-o=" + folderOf(259) + "/x.SEQ", true},
+        {"-o=" + folderOf(260) + "/x.SEQ", false},
+        {"-o=" + folderOf(261) + "/x.SEQ", false},
+        {"/o=" + folderOf(280) + "/x.SEQ", false},
+        {"-o=" + std::string(259, 'n') + ".SEQ", true},
+        {"-o=" + std::string(260, 'n') + ".SEQ", false},
+        {"-p=" + folderOf(259), true},
+        {"-p=" + folderOf(259) + "/", true},  // one separator at the end goes
+        {"-p=" + folderOf(260), false},
+        {"-p=" + folderOf(261), false},
+        {"/p=" + folderOf(280), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arg.substr(0, 3) + " " + std::to_string(c.arg.size() - 3));
+        const bool sequence = c.arg[1] == 'o';
+        CTelvanoCommandLineInfo info;
+        info.ParseCommandLine({c.arg, "-autostart"});
+        AppSettings s{};
+        std::snprintf(s.m_szLastSequenceDirectory, sizeof s.m_szLastSequenceDirectory, "old");
+        std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "last");
+        std::snprintf(s.m_szAutoSavePath, sizeof s.m_szAutoSavePath, "AUTOSAVE");
+        info.Apply(s);
+        const std::string given = c.arg.substr(3);
+        if (sequence) {
+            const platform::FolderAndName file = platform::SplitPath(given.substr(0, given.size() - 4));
+            EXPECT_EQ(s.m_szLastSequenceDirectory, c.taken ? file.folder : "old");
+            EXPECT_EQ(s.m_szLastSequenceLoaded, c.taken ? file.name : "last");
+            EXPECT_EQ(info.m_strNoSequenceSwitch.str(), c.taken ? "" : c.arg.substr(1));
+            if (!c.taken) EXPECT_EQ(info.m_noSequenceName, CTelvanoCommandLineInfo::NoSequenceName::PathTooLong);
+        } else {
+            EXPECT_EQ(s.m_szAutoSavePath, c.taken ? folderOf(259) : "AUTOSAVE");
+            EXPECT_EQ(info.m_strRefusedAutoSaveSwitch.str(), c.taken ? "" : c.arg.substr(1));
+        }
     }
 }
 
@@ -235,7 +311,7 @@ TEST(LastSequence, TheStoredNameAndFolderNameTheFileRecorded) {
     // rather than one of another folder.
     AppSettings s{};
     std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "Demo");
-    lastseq::Record(s, "/" + std::string(300, 'f') + "/Board.SEQ");
+    EXPECT_FALSE(lastseq::Record(s, "/" + std::string(300, 'f') + "/Board.SEQ"));
     EXPECT_STREQ(s.m_szLastSequenceLoaded, "");
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/dialogs/common/FolderExchange.h"
 #include "app/dialogs/ports/LeCommandLines.h"
 #include "app/dialogs/ports/PortDialogIds.h"
 #include "platform/filedialog.h"
@@ -15,7 +16,6 @@ using platform::kNoControlId;
 
 // Texts as long as the settings' fields hold (their last character ends them).
 constexpr int kCommandChars = 255;
-constexpr int kDirectoryChars = 259;
 
 const platform::DialogControl kLeExternal[] = {
     {kNoControlId, ControlKind::Label, 7, 7, 120, 8, "TX Test mode", "TX Testmodus", 0},
@@ -57,7 +57,7 @@ void UConfBTLEExtAppDialog::DoDataExchange(platform::DataExchange& dx) {
     dx.Text(IDC_LE_END_COMMAND, m_strTestEndCommand);
     dx.MaxChars(IDC_LE_END_COMMAND, m_strTestEndCommand, kCommandChars);
     dx.Text(IDC_LE_DIRECTORY, m_strDirectory);
-    dx.MaxChars(IDC_LE_DIRECTORY, m_strDirectory, kDirectoryChars);
+    dlgfolders::CheckFolder(dx, IDC_LE_DIRECTORY, m_strDirectory);
     dx.Text(IDC_LE_SEARCH_PATTERN, m_strSearchPattern);
     dx.MaxChars(IDC_LE_SEARCH_PATTERN, m_strSearchPattern, kCommandChars);
     dx.Check(IDC_LE_SEARCH_ACTIVE, m_bSearchActive);

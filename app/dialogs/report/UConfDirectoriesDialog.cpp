@@ -1,6 +1,7 @@
 #include "app/dialogs/report/UConfDirectoriesDialog.h"
 
 #include "app/dialogs/common/DialogIds.h"
+#include "app/dialogs/common/FolderExchange.h"
 #include "platform/dlgtemplate.h"
 #include "platform/filedialog.h"
 #include "platform/paths.h"
@@ -45,6 +46,20 @@ void UConfDirectoriesDialog::OnCommand(int id) {
     request.title = kFolderTitle;
     std::string chosen;
     if (!platform::AskFolder(request, chosen)) return;
-    m_strSequenceDirectory = platform::PathRelativeTo(m_strAppDirectory.str(), chosen).c_str();
+    const std::string kept = platform::PathRelativeTo(m_strAppDirectory.str(), chosen);
+    if (kept.size() > pathfield::kMaxChars) {
+        pathfield::RefuseFolder(chosen);
+        return;
+    }
+    m_strSequenceDirectory = kept.c_str();
     UpdateData(false);
+}
+
+// The folder is kept whole: one typed longer than the settings keep is
+// refused, and the dialog stays open with it.
+void UConfDirectoriesDialog::OnOK() {
+    if (!UpdateData(true)) return;
+    platform::DataExchange dx(Controls(), true);
+    dlgfolders::CheckFolder(dx, IDC_SEQUENCE_DIRECTORY, m_strSequenceDirectory);
+    if (!dx.Failed()) EndDialog(IDOK);
 }

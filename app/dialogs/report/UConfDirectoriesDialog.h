@@ -1,5 +1,6 @@
 // "Directories...": the folder of the standard sequences, typed or chosen;
-// a folder below the start-up folder is kept relative to it.
+// a folder below the start-up folder is kept relative to it, and one longer
+// than the settings keep is refused.
 #pragma once
 
 #include "platform/dialog.h"
@@ -16,4 +17,5 @@ public:
 protected:
     void DoDataExchange(platform::DataExchange& dx) override;
     void OnCommand(int id) override;
+    void OnOK() override;
 };

@@ -1,9 +1,11 @@
 #include "app/dialogs/report/UConfReportDialog.h"
 
 #include "app/dialogs/common/DialogIds.h"
+#include "app/dialogs/common/FolderExchange.h"
 #include "app/engine/files/HeaderPicture.h"
 #include "app/engine/files/PictureFile.h"
 #include "app/engine/output/OutputStrings.h"
+#include "app/engine/settings/PathField.h"
 #include "platform/dlgtemplate.h"
 #include "platform/filedialog.h"
 #include "platform/paths.h"
@@ -197,12 +199,27 @@ void UConfReportDialog::ChooseAutosaveFolder() {
         request.initialFolder = platform::JoinPath(m_strAppDirectory.str(), m_strAutoSavePath.str());
     std::string chosen;
     if (!platform::AskFolder(request, chosen)) return;
-    m_strAutoSavePath = platform::PathRelativeTo(m_strAppDirectory.str(), chosen).c_str();
+    const std::string kept = platform::PathRelativeTo(m_strAppDirectory.str(), chosen);
+    if (kept.size() > pathfield::kMaxChars) {
+        pathfield::RefuseFolder(chosen);
+        return;
+    }
+    m_strAutoSavePath = kept.c_str();
     UpdateData(false);
 }
 
+// The auto save folder is kept whole: one typed longer than the settings
+// keep is refused, and the dialog stays open with it.
+void UConfReportDialog::OnOK() {
+    if (!UpdateData(true)) return;
+    platform::DataExchange dx(Controls(), true);
+    dlgfolders::CheckFolder(dx, IDC_AUTOSAVE_PATH, m_strAutoSavePath);
+    if (!dx.Failed()) EndDialog(IDOK);
+}
+
 // Cancel takes the operator's picture away: the report falls back to the
-// built-in one.
+// built-in one. A picture whose path is longer than the settings keep is
+// refused, and the picture before stays.
 void UConfReportDialog::BrowseHeaderPicture() {
     UpdateData(true);
     platform::FileDialogRequest request;
@@ -212,6 +229,11 @@ void UConfReportDialog::BrowseHeaderPicture() {
     request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST |
                     platform::OFN_FILEMUSTEXIST;
     std::string chosen;
-    m_strHeaderBitmap = platform::AskFileName(request, chosen) ? CString(chosen.c_str()) : CString();
+    const bool taken = platform::AskFileName(request, chosen);
+    if (taken && chosen.size() > pathfield::kMaxChars) {
+        pathfield::RefuseFile(chosen);
+        return;
+    }
+    m_strHeaderBitmap = taken ? CString(chosen.c_str()) : CString();
     ShowHeaderPicture();
 }

@@ -54,6 +54,7 @@ protected:
     void DoDataExchange(platform::DataExchange& dx) override;
     void OnPaint() override;
     void OnCommand(int id) override;
+    void OnOK() override;
 
 private:
     void ShowHeaderPicture();

@@ -1,9 +1,9 @@
 #include "app/engine/files/LastSequence.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/engine/files/SequenceFiles.h"
+#include "app/engine/settings/PathField.h"
 #include "platform/paths.h"
 
 namespace lastseq {
@@ -15,17 +15,6 @@ std::string Resolved(std::string_view folder) {
     std::string path = platform::ResolvePath(folder);
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
-}
-
-template <size_t N>
-bool Fits(const char (&)[N], const std::string& text) {
-    return text.size() < N;
-}
-
-template <size_t N>
-void Copy(char (&field)[N], const std::string& text) {
-    text.copy(field, N - 1);
-    field[std::min(text.size(), N - 1)] = '\0';
 }
 
 }  // namespace
@@ -42,7 +31,7 @@ CString Path(const AppSettings& settings) {
         .c_str();
 }
 
-void Record(AppSettings& settings, std::string_view path) {
+bool Record(AppSettings& settings, std::string_view path) {
     const platform::FolderAndName file = platform::SplitPath(platform::WithSlashes(path));
     const std::string& folder = file.folder;
     const std::string name = seqfiles::SequenceNameOfFile(file.name);
@@ -55,12 +44,14 @@ void Record(AppSettings& settings, std::string_view path) {
     else
         directory = platform::PathRelativeTo(settings.m_szAppDirectory, here);
     settings.m_bLastSequenceDirty = 0;
-    if (!Fits(settings.m_szLastSequenceDirectory, directory) || !Fits(settings.m_szLastSequenceLoaded, name)) {
+    if (!pathfield::Fits(settings.m_szLastSequenceDirectory, directory) ||
+        !pathfield::Fits(settings.m_szLastSequenceLoaded, name)) {
         settings.m_szLastSequenceLoaded[0] = '\0';
-        return;
+        return false;
     }
-    Copy(settings.m_szLastSequenceDirectory, directory);
-    Copy(settings.m_szLastSequenceLoaded, name);
+    pathfield::Take(settings.m_szLastSequenceDirectory, directory);
+    pathfield::Take(settings.m_szLastSequenceLoaded, name);
+    return true;
 }
 
 }  // namespace lastseq

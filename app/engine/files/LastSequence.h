@@ -26,8 +26,8 @@ CString Path(const AppSettings& settings);
 // sequence folder as the settings spell it, another folder below the
 // start-up folder relative to it, any other whole) and its sequence name
 // as the file spells it, so that Path names that file again. A folder or a
-// name too long for the settings leaves no name at all: no start loads
-// another file in its place.
-void Record(AppSettings& settings, std::string_view path);
+// name too long for the settings leaves no name at all (false): no start
+// loads another file in its place.
+bool Record(AppSettings& settings, std::string_view path);
 
 }  // namespace lastseq

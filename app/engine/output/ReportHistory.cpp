@@ -1,9 +1,8 @@
 #include "app/engine/output/ReportHistory.h"
 
-#include <cstring>
-
 #include "app/engine/output/OutputStrings.h"
 #include "app/engine/run/ReportStrings.h"
+#include "app/engine/settings/PathField.h"
 #include "app/engine/run/RunStatus.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
@@ -14,10 +13,13 @@
 
 namespace {
 
-// Stored with "/", as the file dialogs and every later reader expect.
-void CopyPath(char (&field)[260], const char* path) {
-    std::strncpy(field, platform::WithSlashes(path ? path : "").c_str(), sizeof field - 1);
-    field[sizeof field - 1] = '\0';
+// Stored with "/", as the file dialogs and every later reader expect; false,
+// and no file kept, for a path longer than the entry keeps (cut, it would
+// name another file).
+bool CopyPath(char (&field)[260], const char* path) {
+    if (pathfield::Take(field, platform::WithSlashes(path ? path : ""))) return true;
+    field[0] = '\0';
+    return false;
 }
 
 // Why an entry's report does not open: its run saved none, or the file is
@@ -41,10 +43,11 @@ bool ReportFileExists(const char* path) { return path && platform::FileExists(pa
 void AddReportHistoryEntry(AppSettings& settings, const char* path, BYTE passed, BYTE fileNotFound) {
     ReportHistoryEntry* h = settings.m_ReportHistory;
     for (int i = kReportHistorySize - 1; i > 0; --i) h[i] = h[i - 1];
-    CopyPath(h[0].m_szReportPath, path);
+    // A path the entry cannot keep gives the run's verdict without a file.
+    const bool kept = CopyPath(h[0].m_szReportPath, path);
     h[0].m_bPassed = passed;
     h[0].m_bExecuted = 1;
-    h[0].m_bFileNotFound = fileNotFound;
+    h[0].m_bFileNotFound = kept ? fileNotFound : 1;
 }
 
 void CheckReportHistoryFiles(AppSettings& settings, int (&images)[kReportHistorySize]) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/engine/settings/PasswordHash.h"
+#include "app/engine/settings/PathField.h"
 #include "app/engine/settings/PasswordPrompt.h"
 #include "app/engine/settings/SettingsKeys.h"
 #include "app/engine/settings/SettingsStrings.h"
@@ -99,6 +100,7 @@ void CTelvanoApp::SaveSettings() {
 void CTelvanoApp::LoadSettingsFile() {
     AppSettings& s = *m_pSettings;
     std::string replaced;  // "[section] key" of each value that gave way to its default
+    std::string tooLong;   // "[section] key: path" of each path too long for its field
     std::string path;
     // Read as the private-profile functions read it (a missing or unreadable
     // file gives every default), so that the save that follows a load can
@@ -118,7 +120,11 @@ void CTelvanoApp::LoadSettingsFile() {
             // Only a value the file holds can be unusable; a default never is.
             // (The file is asked last: most values are usable.)
             if (key.usable && !key.usable(value.c_str()) && file.Has(key.section, key.key)) {
-                replaced += "\n[" + key.section.Text() + "] " + key.key.Text();
+                const std::string named = "\n[" + key.section.Text() + "] " + key.key.Text();
+                if (key.path)  // named whole, as the file holds it
+                    tooLong += named + ": " + file.GetString(key.section, key.key, std::string_view());
+                else
+                    replaced += named;
                 key.load(target, key.def.c_str());
             } else {
                 key.load(target, value.c_str());
@@ -138,13 +144,16 @@ void CTelvanoApp::LoadSettingsFile() {
             for (const CString& entry : m_TestItemFilter) known = known || entry == name;
             if (!known) m_TestItemFilter.Add(name);
         }
-        if (!replaced.empty()) path = file.Path();
+        if (!replaced.empty() || !tooLong.empty()) path = file.Path();
     });
-    if (!replaced.empty()) {
+    // One message for each kind: the paths are named whole, so that the
+    // engineer finds the folder or file that was meant.
+    for (const auto& [id, keys] : {std::pair{settingsstr::IDS_SETTINGS_REPLACED, &replaced},
+                                   std::pair{settingsstr::IDS_SETTINGS_PATHS_TOO_LONG, &tooLong}}) {
+        if (keys->empty()) continue;
         CString text;
-        text.Format(platform::LoadString(platform::AppInstance(), settingsstr::IDS_SETTINGS_REPLACED).c_str(),
-                    path.c_str());
-        platform::MessageBox(text.str() + replaced);
+        text.Format(platform::LoadString(platform::AppInstance(), id).c_str(), path.c_str());
+        platform::MessageBox(text.str() + *keys);
     }
     s.m_bPasswordProtection = std::strcmp(s.m_szPassword, kNoPasswordForm) != 0 ? 1 : 0;
 
@@ -184,9 +193,12 @@ void CTelvanoApp::LoadReportHistory() {
         for (int i = 0; i < kReportHistorySize; ++i) {
             ReportHistoryEntry& entry = m_pSettings->m_ReportHistory[i];
             const HistoryKeys& keys = HistoryKeysOf(i);
-            char path[255];
+            // Read with room for a character more than the entry keeps: a
+            // longer path, cut, would name another file. Such an entry
+            // keeps its verdict without a file.
+            char path[sizeof entry.m_szReportPath + 1];
             file.GetString(HistorySection(), keys.filename, "", path, sizeof path);
-            std::strcpy(entry.m_szReportPath, path);
+            if (!pathfield::Take(entry.m_szReportPath, path)) entry.m_szReportPath[0] = '\0';
             auto flag = [&](const platform::ProfileName& key) -> BYTE {
                 return platform::ParseInt(file.GetString(HistorySection(), key, "0").c_str()) != 0 ? 1 : 0;
             };
@@ -249,9 +261,11 @@ bool CTelvanoApp::SetSerialDevicePaths(const std::map<int, CString>& devices) {
 
 CString CTelvanoApp::GetSerialDevicePath(int comNumber) const {
     if (comNumber < 1) return CString();
-    char path[260];
-    std::string def = "/dev/ttyS" + std::to_string(comNumber - 1);
-    platform::GetPrivateProfileString(kSerialDeviceSection, ("COM" + std::to_string(comNumber)).c_str(),
-                                      def.c_str(), path, sizeof path, AppFilePath(kSettingsFile));
-    return CString(path);
+    // Read whole: a device path cut to a buffer would open another device.
+    const std::string def = "/dev/ttyS" + std::to_string(comNumber - 1);
+    std::string path;
+    platform::ReadProfileFile(AppFilePath(kSettingsFile).c_str(), [&](const platform::ProfileFile& file) {
+        path = file.GetString(kSerialDeviceSection, "COM" + std::to_string(comNumber), def);
+    });
+    return CString(path.c_str());
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/engine/settings/AppSettings.h"
+#include "app/engine/settings/PathField.h"
 #include "app/engine/files/Archive.h"
 #include "app/engine/run/ReportStrings.h"
 #include "app/engine/run/RunStrings.h"
@@ -243,10 +244,9 @@ bool CTelvanoDoc::SaveDocument(const char* path, std::string& reason) {
 
 void CTelvanoDoc::Serialize(CArchive& ar) {
     AppSettings& settings = *m_app.m_pSettings;
-    // Stored with "/": the file dialogs open in it.
-    const CString folder = CString(platform::WithSlashes(FolderOf(ar.GetFilePath()).str()).c_str())
-                               .Left(static_cast<int>(sizeof(settings.m_szLastReportDirectory)) - 1);
-    std::memcpy(settings.m_szLastReportDirectory, folder.c_str(), static_cast<size_t>(folder.GetLength()) + 1);
+    // Stored with "/": the file dialogs open in it. A folder longer than the
+    // settings keep leaves the one before (cut, it would be another).
+    pathfield::Take(settings.m_szLastReportDirectory, platform::WithSlashes(FolderOf(ar.GetFilePath()).str()));
 
     if (ar.IsStoring()) {
         if (settings.m_dwOptions & OPT_XML_FILES)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/engine/settings/PathField.h"
 #include "app/engine/settings/PortEncodings.h"
 #include "platform/numbers.h"
 #include "platform/profile.h"
@@ -233,10 +234,11 @@ void ReportRecord::To(AppSettings& s) const {
     s.m_nSerialNoFormat = serialNoFormat ? 1 : 0;
     s.m_nAutosaveSuffixType = suffixType ? 1 : 0;
     SetBit(s.m_dwOptions, OPT_DAILY_AUTOSAVE_FOLDER, dailyFolder);
-    CopyToField(s.m_szAutoSavePath, autosavePath, 259);
+    // Paths are kept whole; the dialog refused one longer than its field.
+    pathfield::Take(s.m_szAutoSavePath, autosavePath.str());
     CopyToField(s.m_szComment, comment, 254);
     CopyToField(s.m_szOperator, operatorName, 254);
-    CopyToField(s.m_szHeaderBitmap, headerBitmap, 259);
+    pathfield::Take(s.m_szHeaderBitmap, headerBitmap.str());
     DWORD w = 0;
     SetBit(w, RPT_DEVICE_NAME, deviceNameInFileName);
     SetBit(w, RPT_BT_ADDRESS, addressInFileName);
@@ -384,7 +386,7 @@ void LeDeviceRecord::To(AppSettings& s) const {
         c.m_nStopBits[i] = k.stopBits;
         c.m_nParity[i] = k.parity;
         c.m_nFlowControl[i] = k.flowControl;
-        CopyToField(c.m_szDirectory[i], k.directory);
+        pathfield::Take(c.m_szDirectory[i], k.directory.str());
         CopyToField(c.m_szTxTestCommand[i], k.txCommand);
         CopyToField(c.m_szRxTestCommand[i], k.rxCommand);
         CopyToField(c.m_szTestEndCommand[i], k.testEndCommand);
@@ -414,4 +416,4 @@ void StyleRecord::To(AppSettings& s) const {
 
 DirectoriesRecord DirectoriesRecord::From(const AppSettings& s) { return DirectoriesRecord{BoundedText(s.m_szSequenceDirectory)}; }
 
-void DirectoriesRecord::To(AppSettings& s) const { CopyToField(s.m_szSequenceDirectory, sequenceDirectory, 259); }
+void DirectoriesRecord::To(AppSettings& s) const { pathfield::Take(s.m_szSequenceDirectory, sequenceDirectory.str()); }

@@ -105,6 +105,18 @@ SettingKey Text(const char* section, std::string key, const char* def, Field fie
     return Text(section, std::move(key), def, static_cast<DWORD>(sizeof(Array)), field);
 }
 
+// A path kept whole in its field: read with room for a character more than
+// the field keeps, so that a longer value shows; such a value is not used
+// (a path cut to its field names another folder or file).
+template <typename Field>
+SettingKey Path(const char* section, std::string key, const char* def, Field field) {
+    using Array = std::remove_reference_t<decltype(field(std::declval<SettingsTarget&>()))>;
+    SettingKey k = Text(section, std::move(key), def, static_cast<DWORD>(sizeof(Array) + 1), field);
+    k.usable = [](const char* value) { return std::strlen(value) < sizeof(Array); };
+    k.path = true;
+    return k;
+}
+
 #define FIELD(expr) [](SettingsTarget & t) -> auto& { return t.settings.expr; }
 
 void SerialPortKeys(std::vector<SettingKey>& keys, const char* section, SerialPortConfig AppSettings::*port) {
@@ -126,8 +138,8 @@ std::vector<SettingKey> BuildKeys() {
     keys.push_back(Text(app, "Password", kNoPasswordForm, FIELD(m_szPassword)));
     keys.push_back(Number(app, "Options", "0", FIELD(m_dwOptions)));
     keys.push_back(Number(app, "Language", "0", FIELD(m_nLanguage)));
-    keys.push_back(Text(app, "Sequence Default Directory", "", 255, FIELD(m_szSequenceDirectory)));
-    keys.push_back(Text(app, "TAC Dependent Attentuation Database Directory", "KnownTAC", 255,
+    keys.push_back(Path(app, "Sequence Default Directory", "", FIELD(m_szSequenceDirectory)));
+    keys.push_back(Path(app, "TAC Dependent Attentuation Database Directory", "KnownTAC",
                         FIELD(m_szAttenuationDbDir)));
     keys.push_back(Number(app, "Flicker Free Mode", "1", FIELD(m_bFlickerFree)));
     keys.push_back(Number(app, "OntheFly Update of Reports", "1", FIELD(m_bOnTheFlyUpdate)));
@@ -136,16 +148,16 @@ std::vector<SettingKey> BuildKeys() {
     keys.push_back(Text(app, "Text Pressed Softkey", "Analyze", 13, FIELD(m_szSoftkeyPressedText)));
     keys.push_back(Text(app, "Text Released Softkey", "Endtest", 13, FIELD(m_szSoftkeyReleasedText)));
     keys.push_back(Number(app, "Softkey Option", "0", FIELD(m_nSoftkeyOption)));
-    keys.push_back(Text(app, "TAC Dependent Attentuation Bitmap Directory", "KnownTAC", 255,
+    keys.push_back(Path(app, "TAC Dependent Attentuation Bitmap Directory", "KnownTAC",
                         FIELD(m_szAttenuationBitmapDir)));
     keys.push_back(Number(app, "AUX RS232 Transmit Byte Delay", "0", FIELD(m_nAuxTransmitByteDelay)));
     keys.push_back(Number(app, "AUX RS232 Search Delay", "5000", FIELD(m_nAuxSearchDelay)));
     keys.push_back(Number(app, "Autoscroll the Report", "0", FIELD(m_bAutoscroll)));
     keys.push_back(Number(app, "High Update Rate", "1", FIELD(m_bHighUpdateRate)));
-    keys.push_back(Text(app, "Last Sequence Loaded", "", FIELD(m_szLastSequenceLoaded)));
+    keys.push_back(Path(app, "Last Sequence Loaded", "", FIELD(m_szLastSequenceLoaded)));
     keys.push_back(Number(app, "Last Sequence Dirty Flag", "", FIELD(m_bLastSequenceDirty)));
-    keys.push_back(Text(app, "Last Sequence Directory", "", FIELD(m_szLastSequenceDirectory)));
-    keys.push_back(Text(app, "Last Report Directory", "", FIELD(m_szLastReportDirectory)));
+    keys.push_back(Path(app, "Last Sequence Directory", "", FIELD(m_szLastSequenceDirectory)));
+    keys.push_back(Path(app, "Last Report Directory", "", FIELD(m_szLastReportDirectory)));
     keys.push_back(Number(app, "Exeption for Remote Port Password Protection", "0",
                           FIELD(m_bRemotePortPasswordException)));
     keys.push_back(Number(app, "Main Frame Window Style", "0", FIELD(m_nMainFrameStyle)));
@@ -177,9 +189,9 @@ std::vector<SettingKey> BuildKeys() {
     keys.push_back(Text(report, "Operator", "noname", FIELD(m_szOperator)));
     keys.push_back(Text(report, "Comment", "", 255, FIELD(m_szComment)));
     keys.push_back(Number(report, "Setting", "3", FIELD(m_dwReportSetting)));
-    keys.push_back(Text(report, "Auto Save Path", "AUTOSAVE", FIELD(m_szAutoSavePath)));
+    keys.push_back(Path(report, "Auto Save Path", "AUTOSAVE", FIELD(m_szAutoSavePath)));
     keys.push_back(Number(report, "Current Auto Save File", "00000000", FIELD(m_nCurrentAutoSaveFile)));
-    keys.push_back(Text(report, "Userdefined Header Bitmap", "", FIELD(m_szHeaderBitmap)));
+    keys.push_back(Path(report, "Userdefined Header Bitmap", "", FIELD(m_szHeaderBitmap)));
     keys.push_back(Number(report, "Passed Symbol Select", "1", FIELD(m_nPassedSymbol)));
     keys.push_back(Number(report, "Failed Symbol Select", "1", FIELD(m_nFailedSymbol)));
     keys.push_back(Number(report, "View Mode", "0",
@@ -221,7 +233,7 @@ std::vector<SettingKey> BuildKeys() {
         keys.push_back(Text(le, "TX Test Command" + n, "", LE(m_szTxTestCommand)));
         keys.push_back(Text(le, "RX Test Command" + n, "", LE(m_szRxTestCommand)));
         keys.push_back(Text(le, "Test End Command" + n, "", LE(m_szTestEndCommand)));
-        keys.push_back(Text(le, "Directory" + n, "", LE(m_szDirectory)));
+        keys.push_back(Path(le, "Directory" + n, "", LE(m_szDirectory)));
         keys.push_back(Number(le, "Protocol" + n, "0", LE(m_nProtocol)));
         keys.push_back(Number(le, "BaudRate" + n, "6", LE(m_nBaudRate)));
         keys.push_back(Number(le, "Bits" + n, "1", LE(m_nBits)));

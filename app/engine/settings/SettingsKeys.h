@@ -40,6 +40,9 @@ struct SettingKey {
     // one that cannot, such as a number beyond its field or no number at
     // all, gives way to the default.
     std::function<bool(const char* value)> usable;
+    // A path kept whole in its field: a value it cannot use is one longer
+    // than the field keeps, and the operator is told which path it was.
+    bool path = false;
 };
 
 const std::vector<SettingKey>& SettingsKeys();

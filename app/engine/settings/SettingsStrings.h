@@ -21,5 +21,11 @@ constexpr UINT IDS_SERIAL_DEVICES_WRITE_ERROR = 9979;
 // Values of the settings file that could not be used (%s the file); the
 // keys follow, one a line.
 constexpr UINT IDS_SETTINGS_REPLACED = 9960;
+// Paths of the settings file longer than a path field keeps (%s the file);
+// each key and its path follow, one a line.
+constexpr UINT IDS_SETTINGS_PATHS_TOO_LONG = 9862;
+// A folder or a file (%s) refused: its path is longer than a path field keeps.
+constexpr UINT IDS_FOLDER_TOO_LONG = 9860;
+constexpr UINT IDS_FILE_TOO_LONG = 9861;
 
 }  // namespace settingsstr

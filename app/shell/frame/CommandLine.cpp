@@ -1,70 +1,113 @@
 #include "app/shell/frame/CommandLine.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstring>
+#include <string_view>
 
 #include "app/engine/files/SequenceFiles.h"
 #include "app/engine/settings/AppSettings.h"
+#include "app/engine/settings/PathField.h"
 #include "platform/paths.h"
 
 namespace {
 
-std::string Lower(const char* text) {
+std::string Lower(std::string_view text) {
     std::string s(text);
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
-void CopyField(char* field, size_t size, const std::string& value) {
-    const size_t n = std::min(value.size(), size - 1);
-    std::memcpy(field, value.data(), n);
-    field[n] = '\0';
+bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+
+// A word that begins with "/" is a switch only when one of the program's
+// switches begins right after it (a name in any case, "autostart" and the
+// others whole); any other such word is a path, a report to open, wherever
+// "o=", "p=" or "autostart" may stand in it.
+bool IsSlashSwitch(std::string_view word) {
+    const std::string name = Lower(word.substr(1));
+    return StartsWith(name, "o=") || StartsWith(name, "p=") || name == "autostart" || name == "telvanorestart" ||
+           name == "regserver" || name == "unregserver";
 }
 
-bool IsFile(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0;
+// What the settings keep of "p=": the folder without one separator at its end.
+std::string KeptAutoSavePath(std::string path) {
+    if (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
+    return path;
 }
 
 }  // namespace
 
 // Switch names are matched without regard to case; the values keep their
-// case, since file names on this system are case-sensitive.
+// case, since file names on this system are case-sensitive. A switch is
+// known by the name it begins with first: the folder after "p=" may hold
+// "o=" or "autostart" in its path and is still the folder. A "-" switch
+// that begins with neither is searched for them as before.
 void CTelvanoCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL /*bLast*/) {
     if (!bFlag) {
         ParseStandard(pszParam, bFlag);
         return;
     }
     const std::string original(pszParam);
-    const std::string lower = Lower(pszParam);
+    const std::string lower = Lower(original);
+    if (StartsWith(lower, "p=")) {
+        TakeAutoSaveSwitch(original, 0);
+        return;
+    }
     const size_t o = lower.find("o=");
-    // The sequence is the file the switch ends with: its path without the
-    // ".SEQ" that ends it, so that "Demo2.SEQ.SEQ" stays that file. A file
-    // name that is only the ending (a start script's empty name) names no
-    // sequence file.
-    const std::string path = o == std::string::npos ? std::string() : original.substr(o + 2);
-    const std::string fileName = platform::SplitPath(path).name;
-    if (o != std::string::npos && seqfiles::IsSequenceFileName(fileName)) {
-        m_strSequenceFile = (path.substr(0, path.size() - fileName.size()) + seqfiles::SequenceNameOfFile(fileName)).c_str();
-    } else if (o == 0) {
-        // "o=" with a name that is no sequence file ("-o=BoardX", "-o=.SEQ"):
-        // no other sequence may stand in for it.
-        m_strNoSequenceSwitch = original;
-        if (path.empty())
-            m_noSequenceName = NoSequenceName::NothingAfterSwitch;
-        else if (!fileName.empty() && seqfiles::SequenceNameOfFile(fileName).empty())
-            m_noSequenceName = NoSequenceName::NothingBeforeEnding;
-        else
-            m_noSequenceName = NoSequenceName::NoEnding;
-    } else if (const size_t p = lower.find("p="); p != std::string::npos) {
-        m_strAutoSavePath = original.substr(p + 2);
+    if (o != std::string::npos && TakeSequenceSwitch(original, o)) return;
+    if (const size_t p = lower.find("p="); p != std::string::npos) {
+        TakeAutoSaveSwitch(original, p);
     } else if (lower.find("autostart") != std::string::npos) {
         m_bAutostart = 1;
     } else {
         ParseStandard(pszParam, bFlag);
+    }
+}
+
+// The sequence is the file the switch ends with: its path without the
+// ".SEQ" that ends it, so that "Demo2.SEQ.SEQ" stays that file. A file
+// name that is only the ending (a start script's empty name) names no
+// sequence file, nor does a path whose folder or name the settings cannot
+// keep whole (cut, it would name another file). False for an "o=" inside a
+// switch that names no sequence file: the switch is read for the others
+// then.
+bool CTelvanoCommandLineInfo::TakeSequenceSwitch(const std::string& text, size_t at) {
+    const std::string path = text.substr(at + 2);
+    const std::string fileName = platform::SplitPath(path).name;
+    if (seqfiles::IsSequenceFileName(fileName)) {
+        const std::string sequence = path.substr(0, path.size() - fileName.size()) + seqfiles::SequenceNameOfFile(fileName);
+        const platform::FolderAndName file = platform::SplitPath(sequence);
+        if (file.folder.size() <= pathfield::kMaxChars && file.name.size() <= pathfield::kMaxChars) {
+            m_strSequenceFile = sequence.c_str();
+            return true;
+        }
+        m_strNoSequenceSwitch = text;
+        m_noSequenceName = NoSequenceName::PathTooLong;
+        return true;
+    }
+    if (at != 0) return false;
+    // "o=" with a name that is no sequence file ("-o=BoardX", "-o=.SEQ"):
+    // no other sequence may stand in for it.
+    m_strNoSequenceSwitch = text;
+    if (path.empty())
+        m_noSequenceName = NoSequenceName::NothingAfterSwitch;
+    else if (!fileName.empty() && seqfiles::SequenceNameOfFile(fileName).empty())
+        m_noSequenceName = NoSequenceName::NothingBeforeEnding;
+    else
+        m_noSequenceName = NoSequenceName::NoEnding;
+    return true;
+}
+
+// A folder the settings cannot keep whole is refused: the one kept before
+// stays, and the switch is named to the operator.
+void CTelvanoCommandLineInfo::TakeAutoSaveSwitch(const std::string& text, size_t at) {
+    const std::string path = text.substr(at + 2);
+    if (KeptAutoSavePath(path).size() <= pathfield::kMaxChars) {
+        m_strAutoSavePath = path.c_str();
+        m_strRefusedAutoSaveSwitch.Empty();
+    } else {
+        m_strAutoSavePath.Empty();
+        m_strRefusedAutoSaveSwitch = text;
     }
 }
 
@@ -81,9 +124,9 @@ void CTelvanoCommandLineInfo::ParseCommandLine(const std::vector<std::string>& a
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const BOOL last = i + 1 == args.size();
-        // A switch begins with "-" or "/"; an absolute path of an existing
-        // file begins with "/" too and stays a file argument.
-        const bool flag = !arg.empty() && (arg[0] == '-' || (arg[0] == '/' && !IsFile(arg)));
+        // A switch begins with "-", or with "/" when a switch's name follows
+        // (any other absolute path is a file argument).
+        const bool flag = !arg.empty() && (arg[0] == '-' || (arg[0] == '/' && IsSlashSwitch(arg)));
         if (flag) {
             size_t skip = 1;
             if (arg.size() > 1 && arg[1] == '-') skip = 2;  // "--TelvanoRestart"
@@ -95,6 +138,7 @@ void CTelvanoCommandLineInfo::ParseCommandLine(const std::vector<std::string>& a
 }
 
 void CTelvanoCommandLineInfo::Apply(AppSettings& settings) {
+    // The parse took only paths the fields keep whole.
     if (!m_strSequenceFile.IsEmpty()) {
         m_replaced = LastSequence{settings.m_szLastSequenceDirectory, settings.m_szLastSequenceLoaded,
                                   settings.m_bLastSequenceDirty};
@@ -102,20 +146,16 @@ void CTelvanoCommandLineInfo::Apply(AppSettings& settings) {
         // "/BOARD" lies in the root folder: an empty folder would be the
         // start-up folder, and another file of that name there would run.
         const platform::FolderAndName file = platform::SplitPath(m_strSequenceFile.str());
-        CopyField(settings.m_szLastSequenceDirectory, sizeof(settings.m_szLastSequenceDirectory), file.folder);
-        CopyField(settings.m_szLastSequenceLoaded, sizeof(settings.m_szLastSequenceLoaded), file.name);
+        pathfield::Take(settings.m_szLastSequenceDirectory, file.folder);
+        pathfield::Take(settings.m_szLastSequenceLoaded, file.name);
     }
-    if (!m_strAutoSavePath.IsEmpty()) {
-        std::string path = m_strAutoSavePath.str();
-        if (!path.empty() && (path.back() == '\\' || path.back() == '/')) path.pop_back();
-        CopyField(settings.m_szAutoSavePath, sizeof(settings.m_szAutoSavePath), path);
-    }
+    if (!m_strAutoSavePath.IsEmpty()) pathfield::Take(settings.m_szAutoSavePath, KeptAutoSavePath(m_strAutoSavePath.str()));
     if (m_bAutostart == 1) settings.m_nAutostartState = 1;
 }
 
 void CTelvanoCommandLineInfo::KeepReplacedSequence(AppSettings& settings) const {
     if (!m_replaced) return;
-    CopyField(settings.m_szLastSequenceDirectory, sizeof(settings.m_szLastSequenceDirectory), m_replaced->directory);
-    CopyField(settings.m_szLastSequenceLoaded, sizeof(settings.m_szLastSequenceLoaded), m_replaced->name);
+    pathfield::Take(settings.m_szLastSequenceDirectory, m_replaced->directory);
+    pathfield::Take(settings.m_szLastSequenceLoaded, m_replaced->name);
     settings.m_bLastSequenceDirty = m_replaced->dirty;
 }

@@ -1,9 +1,7 @@
 // Texts of the main frame, shared by its files: the program's strings in
-// the user-interface language, the menus' own texts, and a text copied into
-// a settings field.
+// the user-interface language and the menus' own texts.
 #pragma once
 
-#include <cstdio>
 #include <cstring>
 
 #include <wx/string.h>
@@ -42,10 +40,5 @@ inline wxString CommandText(int command) {
 
 // The status-bar prompt of a command: its text up to the line break.
 inline wxString Prompt(int command) { return CommandText(command).BeforeFirst('\n'); }
-
-// A text copied into a settings field, cut to its size.
-inline void CopyText(char* field, size_t size, const char* text) {
-    std::snprintf(field, size, "%s", text ? text : "");
-}
 
 }  // namespace frametexts

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "app/engine/settings/AppSettings.h"
+#include "app/engine/settings/PathField.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/dialogs/station/DemoScriptDialog.h"
 #include "app/shell/frame/FrameTexts.h"
@@ -12,8 +13,6 @@
 #include "app/shell/run/SequenceLoads.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "platform/runhost.h"
-
-using frametexts::CopyText;
 
 LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     AppSettings& s = *m_app.m_pSettings;
@@ -60,9 +59,13 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_TV_PRINT_REPORT: m_pView->PrintReport(false); return 0;
         case WM_TV_GET_APP_DIRECTORY: return reinterpret_cast<LRESULT>(s.m_szAppDirectory);
-        case WM_TV_SET_AUTOSAVE_PATH:
-            CopyText(s.m_szAutoSavePath, sizeof(s.m_szAutoSavePath), reinterpret_cast<const char*>(wParam));
+        case WM_TV_SET_AUTOSAVE_PATH: {
+            // A folder longer than the settings keep is refused: the one
+            // before stays.
+            const char* folder = wParam ? reinterpret_cast<const char*>(wParam) : "";
+            if (!pathfield::Take(s.m_szAutoSavePath, folder)) pathfield::RefuseFolder(folder);
             return 0;
+        }
         case WM_TV_SET_REPORT_SETTING: s.m_dwReportSetting = static_cast<DWORD>(wParam); return 0;
         case WM_TV_APPLY_COMMON_SETTINGS: {
             if (!wParam) return 0;

@@ -3,6 +3,7 @@
 #include <wx/display.h>
 
 #include "app/engine/settings/AppSettings.h"
+#include "app/engine/settings/PathField.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/dialogs/station/DemoScriptDialog.h"
 #include "app/shell/frame/BMPHintDialog.h"
@@ -12,7 +13,6 @@
 #include "app/shell/toolkit/NonModalMessage.h"
 #include "app/shell/toolkit/WxDialogHost.h"
 
-using frametexts::CopyText;
 
 void CMainFrame::ShowOperatorMessage(const char* text, int kind) {
     if (kind < 0) return;
@@ -39,8 +39,14 @@ void CMainFrame::CloseOperatorMessages() {
 
 void CMainFrame::ShowHintPicture(const char* path, LPARAM where) {
     AppSettings& s = *m_app.m_pSettings;
+    // A picture whose path is longer than the settings keep is named and
+    // not shown (cut, the path would name another picture).
+    if (path && !pathfield::Fits(s.m_szHintPicturePath, path)) {
+        pathfield::RefuseFile(path);
+        path = nullptr;
+    }
     const BYTE inView = path && where != 0 ? 1 : 0;
-    CopyText(s.m_szHintPicturePath, sizeof(s.m_szHintPicturePath), path);
+    pathfield::Take(s.m_szHintPicturePath, path ? path : "");
     s.m_bHintPictureFlag = inView;
     CString windowPath = s.m_szHintPicturePath;
     if (inView) {

@@ -51,7 +51,13 @@ void CMainFrame::NameLoadedSequence() {
 
 void CMainFrame::SequenceFileChanged(const char* path, LPARAM select) {
     AppSettings& s = *m_app.m_pSettings;
-    lastseq::Record(s, path ? path : "");
+    // The operator hears that the next start will not load this file: the
+    // settings cannot keep its folder.
+    if (!lastseq::Record(s, path ? path : ""))
+        platform::MessageBox(
+            wxString::Format(FromApp(shellstr::IDS_LAST_SEQUENCE_NOT_KEPT), wxString::FromUTF8(path ? path : ""))
+                .utf8_string(),
+            "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
     // In short-list mode the entry chosen for the load names the sequence;
     // a file loaded or saved another way is named by its own name.
     if (select == 1)

@@ -41,26 +41,37 @@ void CMainFrame::OnTimerTick(DWORD time) {
     }
 }
 
-// A run asked for at the start tests with the sequence named for it, whole:
-// when that did not load (the operator has seen why), when the switch named
-// no sequence file, or when the file gave only a part of its records, the
-// DUT is not tested with another or a shorter sequence. The operator, told
-// why, starts a run.
+// A switch refused at the start (%s in its text): the operator reads why.
+static void NameRefusedSwitch(UINT text, const CString& refused) {
+    platform::MessageBox(wxString::Format(FromApp(text), wxString::FromUTF8(refused.c_str())).utf8_string(), "Telvano",
+                         platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
+// A run asked for at the start tests with the sequence named for it, whole,
+// and keeps its report where it was asked to: when the sequence did not load
+// (the operator has seen why), when the switch named no sequence file or no
+// folder the settings can keep, or when the file gave only a part of its
+// records, the DUT is not tested with another or a shorter sequence, nor
+// saved in another folder. The operator, told why, starts a run.
 bool CMainFrame::StartupSequenceMayRun(bool attempted, bool loaded) {
     const AppSettings& s = *m_app.m_pSettings;
     const CTelvanoCommandLineInfo& cmdInfo = m_shell.m_cmdInfo;
-    const CString& noSequence = cmdInfo.m_strNoSequenceSwitch;
-    if (!noSequence.IsEmpty()) {
+    bool refused = false;
+    if (!cmdInfo.m_strNoSequenceSwitch.IsEmpty()) {
         using Why = CTelvanoCommandLineInfo::NoSequenceName;
-        const UINT text = cmdInfo.m_noSequenceName == Why::NothingAfterSwitch    ? shellstr::IDS_NO_NAME_AFTER_SWITCH
-                          : cmdInfo.m_noSequenceName == Why::NothingBeforeEnding ? shellstr::IDS_NO_NAME_BEFORE_ENDING
-                                                                                 : shellstr::IDS_NO_SEQUENCE_SWITCH;
-        platform::MessageBox(
-            wxString::Format(FromApp(text), wxString::FromUTF8(noSequence.c_str()))
-                .utf8_string(),
-            "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
-        return false;
+        const Why why = cmdInfo.m_noSequenceName;
+        NameRefusedSwitch(why == Why::NothingAfterSwitch    ? shellstr::IDS_NO_NAME_AFTER_SWITCH
+                          : why == Why::NothingBeforeEnding ? shellstr::IDS_NO_NAME_BEFORE_ENDING
+                          : why == Why::PathTooLong         ? shellstr::IDS_SEQUENCE_SWITCH_TOO_LONG
+                                                            : shellstr::IDS_NO_SEQUENCE_SWITCH,
+                          cmdInfo.m_strNoSequenceSwitch);
+        refused = true;
     }
+    if (!cmdInfo.m_strRefusedAutoSaveSwitch.IsEmpty()) {
+        NameRefusedSwitch(shellstr::IDS_AUTOSAVE_SWITCH_TOO_LONG, cmdInfo.m_strRefusedAutoSaveSwitch);
+        refused = true;
+    }
+    if (refused) return false;
     if (s.m_nAutostartState != 1) return true;
     if (attempted && !loaded) return false;
     if (!m_shell.m_cmdInfo.m_strSequenceFile.IsEmpty() && !attempted) return false;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/engine/run/TelvanoApp.h"
+#include "app/engine/settings/StartupFolder.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
 #include "items/link/ProfileModes/ProfileModesBlocks.h"
@@ -154,7 +155,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     CTelvanoApp app;
-    std::snprintf(app.m_pSettings->m_szAppDirectory, sizeof(app.m_pSettings->m_szAppDirectory), "%s", argv[1]);
+    // The plug-ins are found in the folder named, never in one a cut path names.
+    if (!TakeStartupFolder(*app.m_pSettings, argv[1])) {
+        std::fprintf(stderr, "%s: the start-up folder %s is longer than the settings keep\n", argv[0], argv[1]);
+        return 1;
+    }
     app.ScanTestItems();
     if (!WriteSequence(app, kSequence, argv[1], argv[2])) return 1;
     if (!WriteSequence(app, kLeSequence, argv[1], argv[3])) return 1;

@@ -45,6 +45,13 @@ constexpr UINT IDS_NO_SEQUENCE_SWITCH = 9966;
 constexpr UINT IDS_NO_NAME_BEFORE_ENDING = 9897;
 constexpr UINT IDS_NO_NAME_AFTER_SWITCH = 9898;
 constexpr UINT IDS_AUTOSTART_IN_PART = 9967;
+// A switch "o=" or "p=" (%s the switch) whose path is longer than the
+// settings keep.
+constexpr UINT IDS_SEQUENCE_SWITCH_TOO_LONG = 9863;
+constexpr UINT IDS_AUTOSAVE_SWITCH_TOO_LONG = 9864;
+// A sequence file loaded or saved (%s) whose folder the settings cannot
+// keep as the last sequence's.
+constexpr UINT IDS_LAST_SEQUENCE_NOT_KEPT = 9865;
 // The toolbar's name of a loaded sequence that was changed (%s the name).
 constexpr UINT IDS_SEQUENCE_CHANGED_MARK = 9968;
 // The print preview's page line (%d the page, %d the pages).

@@ -1,0 +1,169 @@
+// The command line as the program takes it at its start, under a real
+// display (Xvfb in CI) in a copy of the sample start-up folder: a word that
+// begins with "/" is a switch only where the switch's name follows at once
+// (any other is the path of a report), and a path longer than the settings
+// keep is refused whole, never cut: no run starts with another sequence,
+// and no report goes to another folder.
+// Each test runs in a process of its own (one application per process).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/engine/run/RunStatus.h"
+#include "app/engine/run/TelvanoApp.h"
+#include "tests/casenames/CaseName.h"
+#include "tests/windowtest/ProgramWindowTest.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CommandLineWindowTest : public windowtest::ProgramWindowTest {
+protected:
+    CommandLineWindowTest() : ProgramWindowTest("telvano-cmdline") {}
+
+    // A folder made beside the start-up folder whose path has exactly
+    // length characters, in two steps (no name of a step is longer than a
+    // file system takes).
+    fs::path LongFolder(size_t length, char letter) {
+        const std::string base = OtherFolder().string();
+        EXPECT_LT(base.size() + 110, length) << "the temporary folder's path is too long for this test";
+        const std::string folder =
+            base + "/" + std::string(100, letter) + "/" + std::string(length - base.size() - 102, letter);
+        fs::create_directories(folder);
+        EXPECT_EQ(folder.size(), length);
+        return folder;
+    }
+
+    // The Auto Save Path of the settings file.
+    static std::string AutoSavePathIn(const std::string& ini) {
+        const std::string key = "\nAuto Save Path=";
+        const size_t at = ini.find(key);
+        return at == std::string::npos ? "(none)" : ini.substr(at + key.size(), ini.find('\n', at + 1) - at - key.size());
+    }
+
+    static bool HasReport(const fs::path& folder) {
+        if (!fs::exists(folder)) return false;
+        for (const auto& entry : fs::recursive_directory_iterator(folder))
+            if (entry.path().extension() == ".MRP") return true;
+        return false;
+    }
+};
+
+// ---- a word that begins with "/" ----
+
+struct ReportPathCase {
+    const char* name;
+    std::string report;                 // below the start-up folder, not there
+    std::vector<std::string> others;    // the arguments after it
+};
+
+class AbsoluteReportPathTest : public CommandLineWindowTest, public ::testing::WithParamInterface<ReportPathCase> {};
+
+// An absolute path that is not there is named as a relative one is, and
+// the program does not start: nothing in the path ("autostart", "p=") is
+// taken for a switch, no run records a DUT, and the settings are as they
+// were.
+TEST_P(AbsoluteReportPathTest, IsAReportToOpenAndOneThatIsNotThereIsNamed) {
+    ASSERT_TRUE(CopySampleFolder());
+    const std::string ini = windowtest::ReadFile(m_folder / "Telvano.ini");
+    const std::string report = (m_folder / GetParam().report).string();
+    std::vector<std::string> args{report};
+    args.insert(args.end(), GetParam().others.begin(), GetParam().others.end());
+    EXPECT_FALSE(TryStart(args));
+    EXPECT_EQ(m_boxes, std::vector<std::string>{"Cannot open the report file " + report + "."});
+    EXPECT_EQ(App().m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(App().m_pSettings->m_szAutoSavePath, AutoSavePathIn(ini));
+    EXPECT_FALSE(fs::exists(m_folder / "TestHistory.ini"));
+    EXPECT_EQ(windowtest::ReadFile(m_folder / "Telvano.ini"), ini);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, AbsoluteReportPathTest,
+    ::testing::Values(ReportPathCase{"FolderNamedAutostart", "reports/autostart-lot7/P_00000009.MRP", {}},
+                      ReportPathCase{"FolderNamedLikeAnAutosaveSwitch", "q/p=x/r.MRP", {"-o=Demo.SEQ", "-autostart"}}),
+    casenames::ByName());
+
+// ---- paths longer than the settings keep ----
+
+struct LongPathCase {
+    const char* name;
+    char switchName;  // 'o' the sequence's folder, 'p' the autosave folder
+    size_t length;    // of the folder
+};
+
+class LongPathTest : public CommandLineWindowTest, public ::testing::WithParamInterface<LongPathCase> {};
+
+// A folder the settings cannot keep whole is refused at an unattended start:
+// the switch is named, the run is not started, neither the sequence from
+// the folder that the first 259 characters name nor the demo sequence
+// runs, no report is saved anywhere, and the settings keep what they held.
+TEST_P(LongPathTest, IsRefusedAndNoRunStarts) {
+    ASSERT_TRUE(CopySampleFolder());
+    const std::string ini = windowtest::ReadFile(m_folder / "Telvano.ini");
+    const fs::path folder = LongFolder(GetParam().length, 'l');
+    // The folder a cut path would name, with a sequence of its own.
+    const fs::path cut = folder.string().substr(0, 259);
+    std::string arg;
+    if (GetParam().switchName == 'o') {
+        fs::create_directories(cut);
+        fs::copy_file(m_folder / "Demo.SEQ", folder / "x.SEQ");
+        fs::copy_file(m_folder / "Demo.SEQ", cut / "x.SEQ");
+        arg = "o=" + (folder / "x.SEQ").string();
+        Start({"-" + arg, "-autostart"});
+    } else {
+        arg = "p=" + folder.string();
+        Start({"-o=Demo.SEQ", "-" + arg, "-autostart"});
+    }
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    Pump(500);
+    const std::string refusal =
+        GetParam().switchName == 'o'
+            ? "names a sequence file whose path is longer than Telvano can keep (259 characters for its folder and "
+              "for its name).\nThe sequence loaded before is kept; no run is started."
+            : "names a folder whose path is longer than Telvano can keep (259 characters).\nThe Auto Save Path set "
+              "before is kept; no run is started.";
+    EXPECT_EQ(m_boxes, std::vector<std::string>{"The switch -" + arg + " " + refusal});
+    const AppSettings& s = *App().m_pSettings;
+    EXPECT_EQ(App().m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(s.m_nAutostartState, 0);
+    EXPECT_EQ(s.m_szAutoSavePath, AutoSavePathIn(ini));
+    if (GetParam().switchName == 'o') {
+        // The last session's sequence, from the start-up folder.
+        EXPECT_STREQ(s.m_szLastSequenceDirectory, "");
+        EXPECT_STREQ(s.m_szLastSequenceLoaded, "Demo");
+    }
+    const std::string settings = CloseAndReadSettings();
+    EXPECT_EQ(AutoSavePathIn(settings), AutoSavePathIn(ini));
+    EXPECT_NE(settings.find("Last Sequence Loaded=Demo\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("Last Sequence Directory=\n"), std::string::npos) << settings;
+    EXPECT_FALSE(HasReport(OtherFolder()));
+    EXPECT_FALSE(HasReport(m_folder / "AUTOSAVE"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, LongPathTest,
+                         ::testing::Values(LongPathCase{"Sequence260", 'o', 260}, LongPathCase{"Sequence261", 'o', 261},
+                                           LongPathCase{"Sequence280", 'o', 280}, LongPathCase{"Autosave260", 'p', 260},
+                                           LongPathCase{"Autosave261", 'p', 261}, LongPathCase{"Autosave280", 'p', 280}),
+                         casenames::ByName());
+
+// Folders of 259 characters are kept whole: the program runs the sequence
+// of that folder, saves its report in the other, keeps both for the next
+// start and ends.
+TEST_F(CommandLineWindowTest, FoldersOfTheLengthTheSettingsKeepAreTakenWhole) {
+    ASSERT_TRUE(CopySampleFolder());
+    const fs::path sequences = LongFolder(259, 's');
+    const fs::path reports = LongFolder(259, 'r');
+    fs::copy_file(m_folder / "Demo.SEQ", sequences / "x.SEQ");
+    ASSERT_EQ(RunProgram("'-o=" + (sequences / "x.SEQ").string() + "' '-p=" + reports.string() + "/' -autostart"), 0);
+    EXPECT_TRUE(HasReport(reports));
+    const std::string settings = windowtest::ReadFile(m_folder / "Telvano.ini");
+    EXPECT_EQ(AutoSavePathIn(settings), reports.string());
+    EXPECT_NE(settings.find("Last Sequence Directory=" + sequences.string() + "\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("Last Sequence Loaded=x\n"), std::string::npos) << settings;
+}
+
+}  // namespace
