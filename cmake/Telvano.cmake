@@ -150,6 +150,43 @@ function(telvano_list_test_programs)
   file(GENERATE OUTPUT ${TELVANO_TEST_PROGRAMS_FILE} CONTENT "${content}\n")
 endfunction()
 
+# The shared libraries the build puts into the start-up folder, a line each:
+# the library's file name and the list of the symbols it keeps for the
+# plug-ins built against it, exported-symbols.txt in the folder of its
+# sources (docs/kitbase-symbols.md). Written at the end of the top folder,
+# once every library is known; the target given, which writes the lists,
+# then builds every library and module of the start-up folder first.
+set(TELVANO_SYMBOL_LISTS_FILE ${CMAKE_BINARY_DIR}/tests/symbol_lists.txt)
+function(telvano_targets_under folder out)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+  foreach(subfolder IN LISTS subfolders)
+    telvano_targets_under(${subfolder} below)
+    list(APPEND targets ${below})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+function(telvano_list_symbol_lists writer)
+  telvano_targets_under(${CMAKE_SOURCE_DIR} targets)
+  set(content "")
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(SHARED|MODULE)_LIBRARY$")
+      continue()
+    endif()
+    get_target_property(folder ${target} LIBRARY_OUTPUT_DIRECTORY)
+    if(NOT "${folder}" STREQUAL "${TELVANO_BIN_DIR}")
+      continue()
+    endif()
+    add_dependencies(${writer} ${target})
+    if(type STREQUAL "SHARED_LIBRARY")
+      get_target_property(sources ${target} SOURCE_DIR)
+      string(APPEND content "$<TARGET_FILE_NAME:${target}> ${sources}/exported-symbols.txt\n")
+    endif()
+  endforeach()
+  file(GENERATE OUTPUT ${TELVANO_SYMBOL_LISTS_FILE} CONTENT "${content}")
+endfunction()
+
 # A fuzzing library (one that defines FuzzFeed and FuzzSeeds, see
 # tests/fuzz/FuzzEntry.h) made into a smoke run that every build tests (a
 # fixed number of mutations) and, with TELVANO_FUZZ, a libFuzzer target

@@ -27,10 +27,10 @@ constexpr bool kFlushToDisk = false;
 constexpr bool kFlushToDisk = true;
 #endif
 
+// The folder that holds the file: the working directory for a name alone.
 std::string FolderOf(const std::string& path) {
-    size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    std::string folder = SplitPath(path).folder;
+    return folder.empty() ? "." : folder;
 }
 
 // The file a symbolic link points to, so the link itself survives the save.

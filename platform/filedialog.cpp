@@ -18,11 +18,6 @@ std::atomic<FileDialogHost*> g_host{nullptr};
 // In the order of PageEnding.
 const char* const kPageExtensions[] = {"HTM", "HTML"};
 
-size_t NameStart(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? 0 : slash + 1;
-}
-
 bool EndsWith(const std::string& name, const std::string& suffix) {
     return name.size() >= suffix.size() &&
            strcasecmp(name.c_str() + name.size() - suffix.size(), suffix.c_str()) == 0;
@@ -78,10 +73,10 @@ bool AskSaveFileName(FileDialogHost& host, const FileDialogRequest& request, std
             path = replaced;
             return true;
         }
-        // The operator chooses again, from the name given.
-        const size_t name = NameStart(chosen);
-        if (name > 0) dialog.initialFolder = chosen.substr(0, name - 1);
-        dialog.fileName = chosen.substr(name);
+        // The operator chooses again, from the name given, in its folder.
+        const FolderAndName given = SplitPath(chosen);
+        if (!given.folder.empty()) dialog.initialFolder = given.folder;
+        dialog.fileName = given.name;
     }
 }
 
@@ -108,7 +103,7 @@ void UsePageEndings(FileDialogRequest& request, PageEnding added) {
 std::string SaveFilePath(const std::string& chosen, const std::string& extension,
                          const std::vector<std::string>& otherExtensions) {
     if (extension.empty()) return chosen;
-    const size_t nameStart = NameStart(chosen);
+    const size_t nameStart = chosen.size() - SplitPath(chosen).name.size();
     std::string path = chosen;
     std::string suffix = "." + extension;
     if (!EndsWith(path.substr(nameStart), suffix)) {

@@ -180,11 +180,9 @@ int PickNamed(const std::vector<std::string>& names, std::string_view name, std:
 }
 
 NamedFile FindNamedFile(std::string_view path, std::string_view extension) {
-    const std::string native = NativePath(path);
-    const size_t slash = native.rfind('/');
-    const std::string name = slash == std::string::npos ? native : native.substr(slash + 1);
-    std::string folder;
-    if (slash != std::string::npos) folder = slash == 0 ? std::string("/") : ResolvePathNoCase(native.substr(0, slash));
+    const FolderAndName cut = SplitPath(NativePath(path));
+    const std::string& name = cut.name;
+    const std::string folder = cut.folder.empty() ? std::string() : ResolvePathNoCase(cut.folder);
     const std::string prefix = folder.empty() ? std::string() : folder.back() == '/' ? folder : folder + "/";
     NamedFile file;
     file.path = prefix + name;

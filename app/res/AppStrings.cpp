@@ -249,6 +249,7 @@ const platform::StringEntry kAppStrings[] = {
     {seqstr::IDS_SAVE_SEQUENCE_TITLE, "Save Sequence", "Sequenz speichern"},
     {seqstr::IDS_INSERT_SEQUENCE_TITLE, "Insert Sequence", "Sequenz einfügen"},
     {seqstr::IDS_SAVE_SELECTION_TITLE, "Save Selected Test Items", "Ausgewählte Testpunkte speichern"},
+    {seqstr::IDS_CHOOSE_SEQUENCE_TITLE, "Select Sequence", "Sequenz auswählen"},
 
     // ---- the report document ----
     {docstr::IDS_REPORT_INCOMPLETE, "Impossible to load the measurement report completly !",
@@ -646,6 +647,9 @@ const platform::StringEntry kAppStrings[] = {
      "Der Eintrag konnte nicht geschrieben werden in\n%s !"},
     {shortliststr::IDS_SHORTCUT_DELETE_ERROR, "The entry could not be deleted, the file is unchanged:\n%s\n%s",
      "Der Eintrag konnte nicht gelöscht werden, die Datei ist unverändert:\n%s\n%s"},
+    {shortliststr::IDS_SEQUENCE_NOT_IN_FOLDER,
+     "%s cannot be chosen: an entry names a sequence file (.SEQ) of the sequence folder\n%s",
+     "%s kann nicht gewählt werden: ein Eintrag nennt eine Sequenzdatei (.SEQ) des Sequenzordners\n%s"},
 };
 
 const size_t kAppStringCount = sizeof(kAppStrings) / sizeof(kAppStrings[0]);

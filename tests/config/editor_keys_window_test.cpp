@@ -141,17 +141,27 @@ TEST_F(EditorKeysWindowTest, ReturnPressedTwiceKeepsTheSequence) {
     EXPECT_EQ(focused, std::to_string(IDC_SELECTED_ITEMS));
     EXPECT_EQ(Names(), m_original);
 
-    // "<<" and its question, answered with Return.
+    // "<<" and its question, answered with Return. The click asks before it
+    // returns (its box is modal): one that returned before the answer asked
+    // nothing, and the editor is closed at once.
     stage = 0;
     settle = 0;
+    bool unasked = false;
     WorkEditor([&](wxDialog* editor) {
         switch (stage) {
             case 0:
                 if (!editor || !editor->IsActive()) return false;
-                editor->CallAfter([editor] { ClickButton(*editor, IDC_REMOVE_ALL); });
+                editor->CallAfter([editor, &stage, &unasked] {
+                    ClickButton(*editor, IDC_REMOVE_ALL);
+                    unasked = stage < 2;
+                });
                 ++stage;
                 return false;
             case 1:
+                if (unasked) {
+                    if (editor) editor->EndModal(wxID_CANCEL);
+                    return true;
+                }
                 if (!BoxHasTheKeyboard()) return false;
                 operatorhand::PressKey(WXK_RETURN);
                 ++stage;
@@ -165,6 +175,7 @@ TEST_F(EditorKeysWindowTest, ReturnPressedTwiceKeepsTheSequence) {
             default: return true;
         }
     });
+    EXPECT_FALSE(unasked) << "\"<<\" asked nothing";
     EXPECT_EQ(stage, 2);
     EXPECT_EQ(Names(), m_original);
     EXPECT_EQ(App().m_pSettings->m_bLastSequenceDirty, 0);

@@ -240,10 +240,16 @@ TEST(LeCommandLines, ProgramPathsAreQuotedFoundAndMoved) {
         const char* line;
         const char* moved;
     };
+    // The program's folder is cut off by the one rule of a path's folder:
+    // a program of the root folder moves too, a name that begins like its
+    // folder keeps it, a line whose program is not yet quoted gets quotes.
     for (const Move& m : {Move{"\"/opt/le/rx.sh\" <ch>", "\"/new dir/rx.sh\" <ch>"},
                           Move{"\"C:\\le\\rx.bat\" <ch>", "\"/new dir\\rx.bat\" <ch>"},
                           Move{"", "\"/new dir/*.sh\""}, Move{"rx.sh <ch>", "rx.sh <ch>"},
-                          Move{"\"/rx.sh\" <ch>", "\"/rx.sh\" <ch>"}})
+                          Move{"\"/rx.sh\" <ch>", "\"/new dir/rx.sh\" <ch>"},
+                          Move{"\"C:\\rx.bat\" <ch>", "\"/new dir\\rx.bat\" <ch>"},
+                          Move{"\"/le/le.sh\"", "\"/new dir/le.sh\""},
+                          Move{"/opt/le/tx.sh <ch> <length> <pattern>", "\"/new dir/tx.sh\" <ch> <length> <pattern>"}})
         EXPECT_EQ(lecmd::MoveToFolder(m.line, "/new dir"), m.moved) << m.line;
 }
 

@@ -653,6 +653,9 @@ TEST_F(ReportFile, EveryLoadAndSaveRemembersTheReportFolder) {
         // Stored with "/", the separator the file dialogs open it by.
         {"C:\\Reports\\Line 3\\r1.mrp", "C:/Reports/Line 3"},
         {"/data\\mixed/r1.mrp", "/data/mixed"},
+        // A report of the root folder lies in "/", not in the start-up folder.
+        {"/r1.mrp", "/"},
+        {"C:\\r1.mrp", "C:/"},
     };
     for (const auto& c : cases) {
         std::strcpy(app.m_pSettings->m_szLastReportDirectory, "old");

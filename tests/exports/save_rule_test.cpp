@@ -258,3 +258,37 @@ TEST_F(SaveRuleTest, OnlyAReplacementIsAskedAbout) {
     EXPECT_EQ(dir.Listing(), "OLD.TXT;new.TXT;");
     EXPECT_EQ(dir.Read("OLD.TXT").rfind("old lines\n", 0), 0u);
 }
+
+// After No the dialog comes again in the folder of the name given, cut by
+// the one rule of a path's folder: a name of the root folder opens it in
+// "/", never in the folder the request named.
+TEST_F(SaveRuleTest, AfterNoTheDialogComesAgainInTheFolderOfTheNameGiven) {
+    dir.Write("kept.txt", "kept");
+    const struct {
+        std::string given;
+        std::string folder;  // where the dialog comes again
+        const char* name;
+    } cases[] = {
+        {"/tmp", "/", "tmp"},  // the folder /tmp, taken for the file named
+        {dir.File("kept.txt"), dir.Path(), "kept.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        host.Clear();
+        platform::FileDialogRequest request;
+        request.save = true;
+        request.initialFolder = dir.File("elsewhere");
+        request.flags = platform::OFN_OVERWRITEPROMPT;
+        const size_t asked = dialogs.Requests().size();
+        dialogs.QueueAnswer(c.given);
+        host.QueueAnswer(IDNO);
+        std::string path;
+        EXPECT_FALSE(platform::AskFileName(request, path));
+        ASSERT_EQ(host.Boxes().size(), 1u);
+        EXPECT_EQ(host.Boxes()[0].text, Question(c.given));
+        const auto requests = dialogs.Requests();
+        ASSERT_EQ(requests.size(), asked + 2);
+        EXPECT_EQ(requests.back().initialFolder, c.folder);
+        EXPECT_EQ(requests.back().fileName, c.name);
+    }
+}

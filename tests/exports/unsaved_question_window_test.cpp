@@ -21,6 +21,7 @@
 #include <wx/display.h>
 #include <wx/filedlg.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include "app/engine/run/RunStatus.h"
 #include "app/engine/run/TelvanoApp.h"
@@ -57,15 +58,26 @@ protected:
         bool fileDialog = false;  // a file dialog came (and was cancelled)
     };
     // The operator acts; a question that comes is answered once its box has
-    // the keyboard. A file dialog that comes instead is cancelled. act may
-    // return before its box shows (a close from the window manager): the
-    // window works until the answer is given, or a while longer when none
-    // comes. A menu command asks before it returns (its box is modal): when
-    // it returned without a box, no question will come.
-    enum class Asks { WhileActing, AfterActing };
+    // the keyboard. A file dialog that comes instead is cancelled. A menu
+    // command asks before it returns (its box is modal): when it returned
+    // without a box, no question will come. A close from the window manager
+    // returns before the frame hears of it: the frame asks while it handles
+    // its close, so the window works until that is over, and a close
+    // handled without a box had no question.
+    enum class Asks { WhileActing, WhileTheFrameCloses };
     Met AnswerTheQuestion(const std::function<void()>& act, Answer answer, Asks asks = Asks::WhileActing) {
         Met met;
         bool ended = false;
+        bool closeHandled = false;
+        // Seen before the frame's own handler, which asks; the wait below
+        // looks again only once both returned.
+        const auto onClose = [&closeHandled](wxCloseEvent& event) {
+            closeHandled = true;
+            event.Skip();
+        };
+        // A frame that closed without asking is gone when the wait ends.
+        const wxWeakRef<wxFrame> frame(m_frame);
+        if (asks == Asks::WhileTheFrameCloses) m_frame->Bind(wxEVT_CLOSE_WINDOW, onClose);
         operatorhand::FileDialogWatch files;
         int settle = 0;
         const auto hung = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
@@ -102,10 +114,12 @@ protected:
             hand.Stop();
             return met;
         }
-        PumpUntil([&] { return (met.answered || ended || met.fileDialog) && !operatorhand::OpenModalDialog(); },
-                  2 * windowtest::kHungMs);
+        PumpUntil(
+            [&] { return (met.answered || ended || met.fileDialog || closeHandled) && !operatorhand::OpenModalDialog(); },
+            2 * windowtest::kHungMs);
         Pump(500);  // what the answer lets go on would come now
         hand.Stop();
+        if (asks == Asks::WhileTheFrameCloses && frame) frame->Unbind(wxEVT_CLOSE_WINDOW, onClose);
         return met;
     }
 
@@ -156,7 +170,7 @@ TEST_F(UnsavedReportQuestion, StartOpenReportAndTheCloseBoxAskFirstAndAReturnKee
         {"Open Report", [&] { ChooseCommand(ID_FILE_OPEN); }, "Open another report without saving it?",
          Asks::WhileActing},
         {"close box", [] { windowtest::CloseManagedWindows(::getpid()); }, "Close Telvano without saving it?",
-         Asks::AfterActing},
+         Asks::WhileTheFrameCloses},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

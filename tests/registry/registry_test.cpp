@@ -1,3 +1,4 @@
+#include <elf.h>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -5,13 +6,13 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "app/engine/run/ProgramModules.h"
 #include "kitbase/TestItems.h"
 #include "platform/module.h"
+#include "tests/registry/SharedObjects.h"
 #include "tests/registry/fixture.h"
 
 namespace {
@@ -125,26 +126,37 @@ TEST_F(Registry, AFolderWithoutPlugInsGivesAnEmptyRegistry) {
 }
 
 // The names the scan knows the program's own libraries by are those the
-// build gives them, and every library of the build's start-up folder that
-// is not a plug-in is among them: an exporter the loader could not open is
-// not named to the operator as a plug-in left out.
+// build gives them, and every library the build puts into its start-up
+// folder, whatever its name, is a plug-in or among them: an exporter or a
+// GPIB adapter the loader could not open is not named to the operator as a
+// plug-in left out.
 TEST_F(Registry, TheProgramsOwnLibrariesAreKnownByTheNamesTheBuildGivesThem) {
-    std::set<std::string> built;
-    for (const auto& entry : std::filesystem::directory_iterator(BinPath("")))
-        if (entry.path().extension() == ".so") built.insert(entry.path().filename().string());
     for (const char* file : programmodules::kFiles) {
-        EXPECT_TRUE(built.count(file)) << file << " is not built";
+        EXPECT_TRUE(sharedobjects::IsLibrary(BinPath(file))) << file << " is not built";
         EXPECT_TRUE(programmodules::IsProgramModule(file)) << file;
     }
-    // The libraries the build makes with the usual prefix are the program's
-    // own; plug-ins and adapters are named without it.
-    for (const std::string& file : built) {
-        if (!file.starts_with("lib")) continue;
-        EXPECT_TRUE(programmodules::IsProgramModule(file.c_str())) << file;
-    }
+    EXPECT_EQ(sharedobjects::UnknownLibraries(BinPath("")), std::vector<std::string>{});
     EXPECT_FALSE(programmodules::IsProgramModule("BasicInit.so"));
     EXPECT_FALSE(programmodules::IsProgramModule("libkitbase.so"));
     EXPECT_FALSE(programmodules::IsProgramModule(nullptr));
+}
+
+// The comparison itself: a library of any name that is no plug-in and not
+// the program's own is found; plug-ins, the program's own libraries, a
+// program and files that are no library are not.
+TEST_F(Registry, ALibraryOfAnyNameThatIsNeitherAPlugInNorTheProgramsOwnIsFound) {
+    InstallFixture("AlphaItem.so");
+    Install(FixturePath("AlphaItem.so"), "plugin-without-ending");
+    Install(FixturePath("libNotAPlugin.so"), "Busadapt1.so");
+    Install(FixturePath("libNotAPlugin.so"), "gpibdriver.so.2");
+    Install(FixturePath("libNotAPlugin.so"), "libExtra.so");
+    Install(BinPath("telvano"), "telvano");
+    WriteFileBytes(File("Broken.so"), "not a library at all");
+    WriteFileBytes(File("Short.so"), std::string(ELFMAG) + "\2");
+    std::filesystem::create_directory(File("folder.so"));
+    EXPECT_TRUE(sharedobjects::Defines(File("plugin-without-ending"), "TestItemLayout"));
+    EXPECT_FALSE(sharedobjects::IsLibrary(File("telvano")));
+    EXPECT_EQ(sharedobjects::UnknownLibraries(m_folder), (std::vector<std::string>{"gpibdriver.so.2", "libExtra.so"}));
 }
 
 TEST_F(Registry, ABareNameIsOpenedFromTheStartupFolderOnly) {

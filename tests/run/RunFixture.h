@@ -166,20 +166,27 @@ protected:
         }
     }
     // Starts a run as the Start command does and waits for its end. A run
+    // that does not end fails the test and is stopped instead of holding
+    // it. A run that stands still (paused, or waiting for what never
+    // comes) is stopped once nothing of it has moved for half a minute of
+    // real time: not its status, its engine's state, its entry or step,
+    // the calls of its items, nor the run's clock during a step delay.
+    // On a machine loaded two and a half times over, the longest standstill
+    // of a run here was a reply time-out of one second that the test means
+    // on the system's clock (the fixture's own reply time-outs are five
+    // seconds), every step well below it. A run
     // that goes round for ever (a walk or an end item that never lets go)
-    // fails the test and is stopped instead of holding it: once the run's
-    // clock (the test's virtual one where it has one) has moved two hours,
-    // far more than any run here takes, or, for a run whose clock stands
-    // still, after five minutes of real time, which only a hung run reaches.
-    // A run of scripted items that goes round without a delay is stopped
-    // sooner, after a hundred thousand calls of its items (a hundred times
-    // what the longest run here makes): each call grows the log, which
-    // would fill the memory long before the five minutes are out.
-    // The later runs of that test (the next cases of its table) are not
-    // started: each would hang the same way.
+    // is stopped once the run's clock (the test's virtual one where it has
+    // one) has moved two hours, far more than any run here takes, or after
+    // five minutes of real time, or, going round without a delay, after a
+    // hundred thousand calls of its items (a hundred times what the
+    // longest run here makes): each call grows the log, which would fill
+    // the memory first. The later runs of that test (the next cases of its
+    // table) are not started: each would end the same way.
     void RunToEnd(int status = RUN_RUNNING) {
         constexpr DWORD kRunClockBoundMs = 2 * 60 * 60 * 1000;
-        constexpr auto kHungRun = std::chrono::minutes(5);
+        constexpr auto kStandsStill = std::chrono::seconds(30);
+        constexpr auto kRunsOn = std::chrono::minutes(5);
         constexpr size_t kCallBound = 100000;
         if (m_bRunHung) {
             ADD_FAILURE() << "not run: an earlier run of this test did not end";
@@ -187,15 +194,26 @@ protected:
         }
         app.m_nRunStatus = status;
         const DWORD started = platform::GetTickCount();
-        const auto hung = std::chrono::steady_clock::now() + kHungRun;
+        const auto start = std::chrono::steady_clock::now();
         const size_t callsBefore = log.Size();
         app.StartRun();
+        RunPosition at = Position({});
+        auto moved = start;
         for (int running = app.m_nRunStatus; running != RUN_IDLE; running = app.m_nRunStatus) {
+            const auto now = std::chrono::steady_clock::now();
+            if (const RunPosition here = Position(at); here != at) {
+                at = here;
+                moved = now;
+            }
             const DWORD ran = platform::GetTickCount() - started;
             const size_t calls = log.Size() - callsBefore;
-            if (ran > kRunClockBoundMs || std::chrono::steady_clock::now() > hung || calls > kCallBound) {
+            const bool still = now - moved > kStandsStill;
+            if (still || ran > kRunClockBoundMs || now - start > kRunsOn || calls > kCallBound) {
+                const std::string stood = still ? ", standing still for " + std::to_string(kStandsStill.count()) + " s" : "";
                 ADD_FAILURE() << "the run did not end; stopped after " << ran / 1000 << " s on its clock and "
-                              << calls << " calls of its items";
+                              << calls << " calls of its items" << stood << " with run status " << at.status
+                              << ", engine state " << at.engineState << ", at entry " << at.entry << ", step "
+                              << at.step;
                 m_bRunHung = true;
                 while (running != RUN_IDLE && !app.m_nRunStatus.compare_exchange_weak(running, RUN_STOP_REQUEST)) {
                 }
@@ -282,6 +300,28 @@ protected:
     CallLog log;
 
 private:
+    // Where a run stands: what RunToEnd watches for a run that stands still.
+    struct RunPosition {
+        int status = RUN_IDLE, engineState = 0, entry = -1, step = -1;
+        size_t calls = 0;
+        DWORD delayClock = 0;  // the run's clock, while the engine waits out a step delay
+        bool operator==(const RunPosition&) const = default;
+    };
+    // The entry and step are read under the run's lock when it is free; one
+    // held by a run stuck in an item keeps them where they were (last).
+    RunPosition Position(const RunPosition& last) {
+        RunPosition here = last;
+        here.status = app.m_nRunStatus;
+        here.engineState = app.m_nEngineState;
+        here.calls = log.Size();
+        here.delayClock = here.engineState == SEQ_DELAY ? platform::GetTickCount() : 0;
+        if (std::unique_lock<RunDataLock> lock(app.m_RunLock, std::try_to_lock); lock.owns_lock()) {
+            here.entry = app.m_pLink->m_nItem;
+            here.step = app.m_pLink->m_nStep;
+        }
+        return here;
+    }
+
     platform::ScopedRunHost m_scope;
     bool m_bRunHung = false;
     std::vector<std::unique_ptr<ScriptedItem>> m_items;

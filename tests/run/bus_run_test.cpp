@@ -167,6 +167,12 @@ protected:
         return true;
     }
 
+    // Waits until the run waits for the reply of Output Power (the second
+    // entry); false when it did not within a few seconds.
+    bool WaitForOutputPowersReply() {
+        return WaitUntil([this] { return app.m_nEngineState == SEQ_POLL && app.m_pLink->m_nItem == 1; });
+    }
+
     // When the late reply of Output Power's first query comes: on the line
     // before the run goes on after its time-out, as the first query of the
     // resumed run comes in (crossing it on the line), or after that query,
@@ -325,7 +331,7 @@ TEST_F(BusRunTest, PauseDuringAReplyWaitLetsTheStepFinish) {
     ReplaceStep("Output Power", "%i;SLOW?");
     app.m_nRunStatus = RUN_RUNNING;
     app.StartRun();
-    while (!(app.m_nEngineState == SEQ_POLL && app.m_pLink->m_nItem == 1)) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    ASSERT_TRUE(WaitForOutputPowersReply()) << "the run never waited for Output Power's reply";
     app.m_nRunStatus = RUN_PAUSE_REQUEST;
     ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
     EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0");
@@ -341,7 +347,7 @@ TEST_F(BusRunTest, StopDuringAReplyWaitSkipsTheEvaluation) {
     ReplaceStep("Output Power", "%i;SLOW?");
     app.m_nRunStatus = RUN_RUNNING;
     app.StartRun();
-    while (!(app.m_nEngineState == SEQ_POLL && app.m_pLink->m_nItem == 1)) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    ASSERT_TRUE(WaitForOutputPowersReply()) << "the run never waited for Output Power's reply";
     app.m_nRunStatus = RUN_STOP_REQUEST;
     app.WaitForRunEnd();
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
@@ -681,8 +687,7 @@ TEST_F(BusRunTest, AReplyLeftInOneRunAnswersNothingInTheNext) {
         if (stopped) {
             app.m_nRunStatus = RUN_RUNNING;
             app.StartRun();
-            ASSERT_TRUE(Eventually(
-                [this] { return app.m_nEngineState == SEQ_POLL && app.m_pLink->m_nItem == 1; }));
+            ASSERT_TRUE(WaitForOutputPowersReply()) << "the run never waited for Output Power's reply";
             app.m_nRunStatus = RUN_STOP_REQUEST;
             app.WaitForRunEnd();
         } else {

@@ -505,6 +505,12 @@ TEST(Paths, ANamedFileIsFoundByItsExactNameFirst) {
     EXPECT_FALSE(none.found);
     EXPECT_EQ(none.path, dir.File("Lines/New.SEQ"));
     EXPECT_TRUE(none.several.empty());
+    // In the root folder, however the path spells it.
+    for (const char* root : {"/tmp", "\\tmp", "/TMP", "C:\\tmp"}) {
+        const NamedFile top = FindNamedFile(root);
+        EXPECT_TRUE(top.found) << root;
+        EXPECT_EQ(top.path, "/tmp") << root;
+    }
 }
 
 // A profile that grows far beyond the file it was read from (hundreds of

@@ -1,16 +1,19 @@
-// The short-list settings dialog and the sequence file choice, worked by a
-// scripted operator through the recording run host, on real list files of a
-// scratch sequence folder.
+// The short-list settings dialog and its choice of a sequence through the
+// sequence file dialog, worked by a scripted operator through the recording
+// run host and file dialog host, on real list files of a scratch sequence
+// folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/dialogs/common/DialogIds.h"
 #include "app/dialogs/operator/ListBoxConfigDialog.h"
-#include "app/dialogs/sequence/SelectFileDialog.h"
 #include "app/engine/files/ShortListFile.h"
+#include "platform/filedialog.h"
 #include "platform/messages.h"
 #include "platform/module.h"
 #include "platform/runhost.h"
@@ -67,6 +70,8 @@ protected:
     TempDir dir;
     platform::RecordingRunHost host;
     platform::ScopedRunHost scope{&host};
+    platform::RecordingFileDialogHost files;
+    platform::ScopedFileDialogHost filesScope{&files};
     std::unique_ptr<ListBoxConfigDialog> m_dialog;
 };
 
@@ -120,7 +125,7 @@ TEST_F(ShortListDialogTest, ListsTheChosenSectionShowsAKeysSequenceAndEnablesByM
     EXPECT_EQ(Dialog(true).DoModal(), IDCANCEL);
 }
 
-TEST_F(ShortListDialogTest, UpdateWritesAtOncePickedNamesUpperCasedAndRefusesNamesThatLeaveTheirPlace) {
+TEST_F(ShortListDialogTest, UpdateWritesAtOncePickedNamesAndRefusesNamesThatLeaveTheirPlace) {
     ListBoxConfigDialog& dialog = Dialog();
     const std::string folder = dir.Path();
     host.onSend = [&](UINT msg, WPARAM, LPARAM) {
@@ -139,12 +144,12 @@ TEST_F(ShortListDialogTest, UpdateWritesAtOncePickedNamesUpperCasedAndRefusesNam
         d.Click(IDC_SHORTCUT_UPDATE);
         EXPECT_EQ(dir.Read("Shortcut.ini"), "[PHONELIST1]\r\nA = X\r\nB=NEWSEQ\r\n[PHONELIST2]\r\nC=Z\r\n");
 
-        // "..." offers the folder's sequence files: abc.seq as ABC.
+        // "..." picks a sequence file of the folder: abc.seq as abc.
         d.Click(IDC_PICK_SEQUENCE);
-        EXPECT_EQ(c.GetText(IDC_SHORTCUT_SEQUENCE), "ABC");
+        EXPECT_EQ(c.GetText(IDC_SHORTCUT_SEQUENCE), "abc");
         d.Type(IDC_SHORTCUT_NAME, "LINE A");
         d.Click(IDC_SHORTCUT_UPDATE);
-        EXPECT_EQ(shortlist::SequenceOf(CString(dir.File("Shortcut.ini")), 1, "LINE A"), "ABC");
+        EXPECT_EQ(shortlist::SequenceOf(CString(dir.File("Shortcut.ini")), 1, "LINE A"), "abc");
         EXPECT_EQ(Rows(d, IDC_SHORTCUT_NAMES), (std::vector<std::string>{"A", "B", "LINE A"}));
         EXPECT_EQ(c.GetText(IDC_SHORTCUT_NAME), "");
 
@@ -159,11 +164,7 @@ TEST_F(ShortListDialogTest, UpdateWritesAtOncePickedNamesUpperCasedAndRefusesNam
         EXPECT_EQ(dir.Read("Shortcut.ini"), written);
         d.Click(IDOK);
     });
-    host.QueueDialog([](platform::Dialog& d) {
-        EXPECT_EQ(Rows(d, IDC_SELECT_FILE_LIST), (std::vector<std::string>{"ABC", "MYTEST"}));
-        d.Select(IDC_SELECT_FILE_LIST, 0);
-        d.Click(IDC_SELECT_FILE_OK);
-    });
+    files.QueueAnswer(dir.File("abc.seq"));
     ASSERT_EQ(dialog.DoModal(), IDOK);
     const auto boxes = BoxTexts();
     ASSERT_EQ(boxes.size(), 4u) << ::testing::PrintToString(boxes);
@@ -205,41 +206,74 @@ TEST_F(ShortListDialogTest, DeleteRewritesWithBackupKeepsHandWrittenBlanksAndSta
     EXPECT_NE(boxes[0].find("could not be deleted, the file is unchanged"), std::string::npos) << boxes[0];
 }
 
-TEST_F(ShortListDialogTest, TheFileChoiceListsTheFolderAndEndsAsCancelWithoutAChoice) {
-    struct Case {
-        const char* what;
-        bool empty;
-        int keep;
-        bool choose;
-        std::vector<std::string> rows;
-        int result;
-        const char* chosen;
-    };
-    const Case cases[] = {
-        // Each file once, by a name that opens it: of two files whose names
-        // differ in case only the one spelled as the upper-cased name takes
-        // it and the other keeps its own, and a name keeps a second ".SEQ".
-        {"names without the extension", false, 0, true, {"ABC", "abc", "MYTEST", "OLD.SEQ"}, IDOK, "MYTEST"},
-        {"names with it", false, 1, true, {"ABC.SEQ", "abc.seq", "MYTEST.SEQ", "OLD.SEQ.SEQ"}, IDOK, "MYTEST.SEQ"},
-        {"OK without a choice", false, 0, false, {"ABC", "abc", "MYTEST", "OLD.SEQ"}, IDCANCEL, ""},
-        {"a folder without sequence files", true, 0, false, {}, IDCANCEL, ""},
-    };
-    dir.Write("ABC.seq", "");
+// "..." opens the sequence file dialog in the list's folder, for a file
+// that is there; a sequence file of the folder is taken by its name as
+// spelled, without its (last) ending; a file of another folder, or one that
+// is no sequence file, is named and refused, and Cancel leaves the name.
+TEST_F(ShortListDialogTest, TheSequenceFileDialogPicksASequenceOfTheListsFolder) {
+    TempDir other;
+    other.Write("far.SEQ", "");
     dir.Write("old.seq.SEQ", "");
-    TempDir empty;
-    for (const Case& c : cases) {
-        SelectFileDialog choice;
-        choice.m_strFolder = c.empty ? empty.Path() : dir.Path();
-        choice.m_strExtension = "SEQ";
-        choice.m_bKeepExtension = c.keep;
+    std::filesystem::create_directory(dir.File("sub"));
+    dir.Write("sub/deep.SEQ", "");
+    const std::string folder = dir.Path();
+    host.onSend = [&](UINT msg, WPARAM, LPARAM) {
+        return msg == WM_TV_GET_SEQUENCE_DIRECTORY ? reinterpret_cast<LRESULT>(folder.c_str()) : 0;
+    };
+    const struct {
+        const char* what;
+        std::optional<std::string> chosen;
+        const char* shown;   // the sequence field afterwards, from "KEPT"
+        bool refused;
+    } cases[] = {
+        {"a sequence file", dir.File("mytest.seq"), "mytest", false},
+        {"one with a second ending", dir.File("old.seq.SEQ"), "old.seq", false},
+        {"the folder named another way", dir.Path() + "/./abc.seq", "abc", false},
+        {"a file of another folder", other.File("far.SEQ"), "KEPT", true},
+        {"a file of a folder below", dir.File("sub/deep.SEQ"), "KEPT", true},
+        {"no sequence file", dir.File("notes.txt"), "KEPT", true},
+        {"Cancel", std::nullopt, "KEPT", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.Clear();
+        const size_t asked = files.Requests().size();
+        files.QueueAnswer(c.chosen);
+        std::string shown;
         host.QueueDialog([&](platform::Dialog& d) {
-            EXPECT_EQ(Rows(d, IDC_SELECT_FILE_LIST), c.rows) << c.what;
-            if (c.choose) d.Select(IDC_SELECT_FILE_LIST, 2);
-            d.Click(IDC_SELECT_FILE_OK);
+            d.Type(IDC_SHORTCUT_SEQUENCE, "KEPT");
+            d.Click(IDC_PICK_SEQUENCE);
+            shown = d.Controls().GetText(IDC_SHORTCUT_SEQUENCE).str();
+            d.OnCommand(IDCANCEL);
         });
-        EXPECT_EQ(choice.DoModal(), c.result) << c.what;
-        EXPECT_EQ(choice.m_strChosen, c.chosen) << c.what;
-        EXPECT_EQ(host.Dialogs().back().caption, "Select Sequence") << c.what;
+        Dialog().DoModal();
+        EXPECT_EQ(shown, c.shown);
+        ASSERT_EQ(files.Requests().size(), asked + 1);
+        const platform::FileDialogRequest request = files.Requests().back();
+        EXPECT_EQ(request.title, "Select Sequence");
+        EXPECT_EQ(request.initialFolder, folder);
+        EXPECT_FALSE(request.save);
+        EXPECT_TRUE(request.flags & platform::OFN_FILEMUSTEXIST);
+        const auto boxes = BoxTexts();
+        ASSERT_EQ(boxes.size(), c.refused ? 1u : 0u) << ::testing::PrintToString(boxes);
+        if (c.refused)
+            EXPECT_EQ(boxes[0], *c.chosen + " cannot be chosen: an entry names a sequence file (.SEQ) of the "
+                                             "sequence folder\n" + folder);
+    }
+
+    // Without the main window's answer, the folder is the list file's: the
+    // root folder's list names sequences of "/".
+    host.onSend = nullptr;
+    for (const auto& [list, opened] : {std::pair{"/Shortcut.ini", "/"}, std::pair{"Shortcut.ini", "."},
+                                       std::pair{"C:\\Lines\\Shortcut.ini", "C:\\Lines"}}) {
+        SCOPED_TRACE(list);
+        ListBoxConfigDialog elsewhere(list, false);
+        host.QueueDialog([](platform::Dialog& d) {
+            d.Click(IDC_PICK_SEQUENCE);
+            d.OnCommand(IDCANCEL);
+        });
+        elsewhere.DoModal();
+        EXPECT_EQ(files.Requests().back().initialFolder, opened);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
@@ -75,13 +76,32 @@ protected:
 
     // The hand works the modal dialogs shown, one step per dialog, each
     // when its dialog is the one on top, until done() holds; the captions of
-    // the dialogs it worked.
+    // the dialogs it worked. The toolkit's file dialog, which stands over
+    // the others without being in the toolkit's list, is one too: its step
+    // names the file, and the hand takes it once the dialog holds it.
     std::vector<std::string> WorkDialogs(const std::function<void()>& act, std::vector<Step> steps,
                                          const std::function<bool()>& done = {}) {
         std::vector<std::string> seen;
         size_t next = 0;
+        operatorhand::FileDialogWatch files;
+        wxFileDialog* named = nullptr;
         wxTimer hand;
         hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (wxFileDialog* chooser = files.Open()) {
+                if (chooser == named) {
+                    if (!chooser->GetPath().empty()) chooser->EndModal(wxID_OK);  // it takes a name in its own time
+                    return;
+                }
+                const std::string caption = chooser->GetMessage().utf8_string();
+                seen.push_back(caption);
+                if (next < steps.size() && caption == steps[next].caption) {
+                    steps[next++].work(*chooser);
+                    named = chooser;
+                } else {
+                    chooser->EndModal(wxID_CANCEL);  // a dialog nobody expected
+                }
+                return;
+            }
             wxDialog* open = operatorhand::OpenModalDialog();
             if (!open || !open->IsShownOnScreen()) return;
             const std::string caption = open->GetTitle().utf8_string();
@@ -126,16 +146,14 @@ TEST_F(ShortListWindowTest, TheSettingsDialogWritesTheListAtOnceAndStartThenRuns
              // "..." opens the file choice, which the hand works next.
              open.CallAfter([&open] { ClickButton(open, IDC_PICK_SEQUENCE); });
          }},
-         {kSequenceChoice, [](wxDialog& open) {
-             EXPECT_EQ(Rows(open, IDC_SELECT_FILE_LIST),
-                       (std::vector<std::string>{"ALLITEMS", "AUDIO", "DEMO", "DEMOLE"}));
-             operatorhand::ChooseEntry(open, IDC_SELECT_FILE_LIST, 2);
-             ClickButton(open, IDC_SELECT_FILE_OK);
+         {kSequenceChoice, [&](wxDialog& open) {
+             // The sequence file dialog: the sample's sequence.
+             dynamic_cast<wxFileDialog&>(open).SetPath((m_folder / "Demo.SEQ").string());
          }},
          {kSettings, [&](wxDialog& open) {
              auto* sequence = dynamic_cast<wxTextCtrl*>(open.FindWindow(IDC_SHORTCUT_SEQUENCE));
              ASSERT_NE(sequence, nullptr);
-             EXPECT_EQ(sequence->GetValue(), "DEMO");
+             EXPECT_EQ(sequence->GetValue(), "Demo");
              ClickButton(open, IDC_SHORTCUT_UPDATE);
              writtenAtUpdate = ShortcutIni();
              EXPECT_EQ(Rows(open, IDC_SHORTCUT_NAMES), std::vector<std::string>{"LINE A"});
@@ -145,7 +163,7 @@ TEST_F(ShortListWindowTest, TheSettingsDialogWritesTheListAtOnceAndStartThenRuns
     ASSERT_EQ(seen, (std::vector<std::string>{kSettings, kSequenceChoice, kSettings}));
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
     EXPECT_NE(writtenAtUpdate.find("[PHONELIST1]"), std::string::npos) << writtenAtUpdate;
-    EXPECT_NE(writtenAtUpdate.find("LINE A=DEMO"), std::string::npos) << writtenAtUpdate;
+    EXPECT_NE(writtenAtUpdate.find("LINE A=Demo"), std::string::npos) << writtenAtUpdate;
     EXPECT_EQ(s.m_nSequenceListMode, 1);
     EXPECT_TRUE(s.m_dwOptions & OPT_WAIT_USER_INPUT);
     // The toolbar list followed the file and the mode.

@@ -112,10 +112,6 @@ constexpr int IDC_SHORTCUT_UPDATE = 1239;
 constexpr int IDC_SHORTCUT_DELETE = 1241;
 constexpr int IDC_PICK_SEQUENCE = 1243;
 
-constexpr UINT IDD_SELECT_FILE = 167;
-constexpr int IDC_SELECT_FILE_LIST = 1240;
-constexpr int IDC_SELECT_FILE_OK = 1191;
-
 // The operator's keypad for the sequence of the next run.
 constexpr UINT IDD_SHORTCUT_KEYPAD = 9025;
 constexpr int IDC_KEYPAD_ENTRIES = 1248;

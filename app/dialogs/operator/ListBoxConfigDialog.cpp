@@ -1,14 +1,19 @@
 #include "app/dialogs/operator/ListBoxConfigDialog.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "app/dialogs/common/DialogIds.h"
-#include "app/dialogs/sequence/SelectFileDialog.h"
+#include "app/dialogs/sequence/SequenceFileDialog.h"
 #include "app/dialogs/operator/ShortListStrings.h"
+#include "app/engine/files/SequenceFiles.h"
 #include "app/engine/files/ShortListFile.h"
 #include "app/dialogs/operator/RunControlStrings.h"
 #include "platform/dlgtemplate.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
 
@@ -184,15 +189,25 @@ CString ListBoxConfigDialog::SequenceFolder() const {
     // The main window knows the folder; without one, Shortcut.ini lies in it.
     if (const LRESULT folder = platform::SendToMainWindow(WM_TV_GET_SEQUENCE_DIRECTORY))
         return reinterpret_cast<const char*>(folder);
-    const size_t slash = m_strShortcutIni.str().find_last_of("\\/");
-    return slash == std::string::npos ? CString(".") : m_strShortcutIni.Left(static_cast<int>(slash));
+    const std::string folder = platform::SplitPath(m_strShortcutIni.str()).folder;
+    return folder.empty() ? CString(".") : CString(folder.c_str());
 }
 
+// The sequence file dialog, in the folder whose sequences the list names.
+// An entry names a file of that folder by its name without ".SEQ", as the
+// file is spelled: a file of another folder, or one that is no sequence
+// file, is refused.
 void ListBoxConfigDialog::PickSequence() {
-    SelectFileDialog choice;
-    choice.m_strFolder = SequenceFolder();
-    choice.m_strExtension = "SEQ";
-    choice.m_bKeepExtension = 0;
-    if (choice.DoModal() != IDOK) return;
-    Controls().SetText(IDC_SHORTCUT_SEQUENCE, choice.m_strChosen.c_str());
+    const CString folder = SequenceFolder();
+    std::string path;
+    if (!seqfiles::AskSequenceFile(seqfiles::SequenceFileUse::Choose, folder.str(), path)) return;
+    const platform::FolderAndName chosen = platform::SplitPath(path);
+    std::error_code error;
+    if (!seqfiles::IsSequenceFileName(chosen.name) ||
+        !std::filesystem::equivalent(platform::ResolvePath(chosen.folder.empty() ? "." : chosen.folder),
+                                     platform::ResolvePath(folder.str()), error)) {
+        ShowMessage(shortliststr::IDS_SEQUENCE_NOT_IN_FOLDER, CString(path.c_str()), folder);
+        return;
+    }
+    Controls().SetText(IDC_SHORTCUT_SEQUENCE, seqfiles::SequenceNameOfFile(chosen.name).c_str());
 }

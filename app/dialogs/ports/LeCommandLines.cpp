@@ -1,6 +1,9 @@
 #include "app/dialogs/ports/LeCommandLines.h"
 
 #include <string>
+#include <string_view>
+
+#include "platform/paths.h"
 
 namespace lecmd {
 namespace {
@@ -53,12 +56,17 @@ CString EndLine(const CString& program) { return Quoted(program); }
 
 CString MoveToFolder(const CString& line, const CString& folder) {
     if (line.IsEmpty()) return Quoted(folder + "/*.sh");
-    std::string text = line.str();
-    const size_t separator = text.find_last_of("/\\");
-    if (separator == std::string::npos || separator < 1) return line;
-    const std::string oldFolder = text.substr(1, separator - 1);
-    ReplaceAll(text, oldFolder, folder.str());
-    return CString(text.c_str());
+    // The program path, within the quotes the line begins with.
+    const std::string text = QuoteProgram(line).str();
+    const size_t closing = text.find('"', 1);
+    if (closing == std::string::npos) return line;
+    const platform::FolderAndName program = platform::SplitPath(std::string_view(text).substr(1, closing - 1));
+    if (program.folder.empty()) return line;
+    // After the folder: its separator (which a root folder holds), the
+    // program's name and the rest of the line.
+    std::string rest = text.substr(1 + program.folder.size());
+    if (const char last = program.folder.back(); last == '/' || last == '\\') rest.insert(0, 1, last);
+    return CString(("\"" + folder.str() + rest).c_str());
 }
 
 }  // namespace lecmd

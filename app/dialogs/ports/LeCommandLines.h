@@ -28,9 +28,10 @@ CString RxLine(const CString& program);
 CString EndLine(const CString& program);
 
 // A line after the working folder became folder: an empty line becomes the
-// folder's shell scripts, quoted; in any other the program's folder (from
-// the second character up to the last "/" or "\") is replaced by folder
-// wherever it occurs; a line without a separator stays.
+// folder's shell scripts, quoted; in any other the folder of the program it
+// names (platform::SplitPath, so a program of the root folder lies in "/")
+// is replaced by folder, and the program path quoted; a program named
+// without a folder stays.
 CString MoveToFolder(const CString& line, const CString& folder);
 
 }  // namespace lecmd

@@ -15,6 +15,7 @@ UINT TitleOf(SequenceFileUse use) {
         case SequenceFileUse::Insert: return seqstr::IDS_INSERT_SEQUENCE_TITLE;
         case SequenceFileUse::Save: return seqstr::IDS_SAVE_SEQUENCE_TITLE;
         case SequenceFileUse::SaveSelection: return seqstr::IDS_SAVE_SELECTION_TITLE;
+        case SequenceFileUse::Choose: return seqstr::IDS_CHOOSE_SEQUENCE_TITLE;
     }
     return seqstr::IDS_LOAD_SEQUENCE_TITLE;
 }
@@ -24,6 +25,14 @@ std::string Text(UINT id) { return platform::LoadString(platform::AppInstance(),
 }  // namespace
 
 platform::FileDialogRequest SequenceFileRequest(const AppSettings& s, SequenceFileUse use, const CString& shownName) {
+    // The folders as the settings keep them, made whole: the dialog opens
+    // there whatever the working directory.
+    return SequenceFileRequest(
+        use, lastseq::WholeFolder(s, s.m_szSequenceDirectory[0] ? s.m_szSequenceDirectory : s.m_szLastSequenceDirectory),
+        shownName);
+}
+
+platform::FileDialogRequest SequenceFileRequest(SequenceFileUse use, const std::string& folder, const CString& shownName) {
     const bool save = use == SequenceFileUse::Save || use == SequenceFileUse::SaveSelection;
     platform::FileDialogRequest request;
     request.save = save;
@@ -35,15 +44,16 @@ platform::FileDialogRequest SequenceFileRequest(const AppSettings& s, SequenceFi
     request.filter = Text(seqstr::IDS_SEQUENCE_FILTER);
     request.flags = platform::OFN_HIDEREADONLY | platform::OFN_NOCHANGEDIR | platform::OFN_PATHMUSTEXIST;
     request.flags |= save ? platform::OFN_OVERWRITEPROMPT : platform::OFN_FILEMUSTEXIST;
-    // The folders as the settings keep them, made whole: the dialog opens
-    // there whatever the working directory.
-    request.initialFolder =
-        lastseq::WholeFolder(s, s.m_szSequenceDirectory[0] ? s.m_szSequenceDirectory : s.m_szLastSequenceDirectory);
+    request.initialFolder = folder;
     return request;
 }
 
 bool AskSequenceFile(const AppSettings& s, SequenceFileUse use, const CString& shownName, std::string& path) {
     return platform::AskFileName(SequenceFileRequest(s, use, shownName), path);
+}
+
+bool AskSequenceFile(SequenceFileUse use, const std::string& folder, std::string& path) {
+    return platform::AskFileName(SequenceFileRequest(use, folder), path);
 }
 
 }  // namespace seqfiles

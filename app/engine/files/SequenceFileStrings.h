@@ -55,5 +55,7 @@ constexpr UINT IDS_LOAD_SEQUENCE_TITLE = 9962;
 constexpr UINT IDS_SAVE_SEQUENCE_TITLE = 9963;
 constexpr UINT IDS_INSERT_SEQUENCE_TITLE = 9964;
 constexpr UINT IDS_SAVE_SELECTION_TITLE = 9965;
+// The title of the file dialog that picks a sequence for a list entry.
+constexpr UINT IDS_CHOOSE_SEQUENCE_TITLE = 9836;
 
 }  // namespace seqstr

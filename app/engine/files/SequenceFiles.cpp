@@ -33,12 +33,10 @@ platform::NamedFile FindSequenceFile(std::string_view path) {
     return platform::FindNamedFile(path, kSequenceExtension);
 }
 
-void ListNames(const CString& folder, CStringArray& names) { ListNames(folder, "SEQ", false, names); }
-
-void ListNames(const CString& folder, const CString& extension, bool keepExtension, CStringArray& names) {
+void ListNames(const CString& folder, CStringArray& names) {
     const std::vector<WIN32_FIND_DATA> files =
-        platform::FindFiles(platform::ResolvePath(folder.str()), "*." + extension.str());
-    const std::string ending = "." + Upper(extension.str());
+        platform::FindFiles(platform::ResolvePath(folder.str()), "*" + std::string(kSequenceExtension));
+    const std::string ending(kSequenceExtension);
     // A name asked for is looked for among the files that differ from it in
     // case only: the files are grouped by their upper-cased names.
     std::map<std::string, std::vector<std::string>> groups;
@@ -47,10 +45,10 @@ void ListNames(const CString& folder, const CString& extension, bool keepExtensi
         const std::string own = file.cFileName.str();
         const std::vector<std::string>& group = groups[Upper(own)];
         const int index = static_cast<int>(std::find(group.begin(), group.end(), own) - group.begin());
-        const std::string name = keepExtension ? own : std::string(platform::WithoutExtension(own, ending));
+        const std::string name(platform::WithoutExtension(own, ending));
         if (name.empty()) continue;
         for (const std::string& offered : {Upper(name), name}) {
-            if (platform::PickNamed(group, keepExtension ? offered : offered + ending, ending) == index) {
+            if (platform::PickNamed(group, offered + ending, ending) == index) {
                 names.Add(offered.c_str());
                 break;
             }

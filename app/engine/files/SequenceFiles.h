@@ -39,9 +39,4 @@ platform::NamedFile FindSequenceFile(std::string_view path);
 // gives none.
 void ListNames(const CString& folder, CStringArray& names);
 
-// The same for the files of any extension ("SEQ"): with keepExtension the
-// names are the whole file names (upper-cased where that opens the file),
-// which open the file as they stand.
-void ListNames(const CString& folder, const CString& extension, bool keepExtension, CStringArray& names);
-
 }  // namespace seqfiles

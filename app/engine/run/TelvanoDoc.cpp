@@ -49,12 +49,9 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-// The folder part of a path: the text before its last separator ("\" as
-// the program spells paths, "/" as the system does).
-CString FolderOf(const CString& path) {
-    const int cut = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
-    return cut < 0 ? CString() : path.Left(cut);
-}
+// The folder part of a path ("\" as the program spells paths, "/" as the
+// system does); a report in the root folder lies in "/".
+CString FolderOf(const CString& path) { return CString(platform::SplitPath(path.str()).folder.c_str()); }
 
 // Frees the blocks the pointers hold when it goes: a record whose reading
 // ends before its blocks joined the report (damage, an item's code that

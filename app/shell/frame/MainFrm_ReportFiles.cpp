@@ -15,6 +15,7 @@
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/toolkit/WxFileDialogs.h"
 #include "platform/filedialog.h"
+#include "platform/paths.h"
 
 using frametexts::T;
 
@@ -64,8 +65,7 @@ void CMainFrame::SaveReportAs() {
     // A report its run could not save is offered under the name it was to
     // have.
     if (m_app.m_Document.IsUnwritten()) {
-        const std::string file = m_app.m_Document.UnwrittenFile().str();
-        request.fileName = file.substr(file.find_last_of("/\\") + 1);
+        request.fileName = platform::SplitPath(m_app.m_Document.UnwrittenFile().str()).name;
     }
     request.flags = platform::OFN_OVERWRITEPROMPT | platform::OFN_HIDEREADONLY | platform::OFN_PATHMUSTEXIST;
     std::string path;

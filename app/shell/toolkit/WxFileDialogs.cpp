@@ -61,10 +61,9 @@ bool WxFileDialogHost::Run(const platform::FileDialogRequest& request, std::stri
     // restart go by.
     // An initial name with a folder of its own opens the dialog in that
     // folder, with the name alone in its name field.
-    const std::string& offered = request.fileName;
-    const size_t slash = offered.find_last_of("/\\");
-    const std::string name = slash == std::string::npos ? offered : offered.substr(slash + 1);
-    const std::string nameFolder = slash == std::string::npos ? std::string() : offered.substr(0, slash == 0 ? 1 : slash);
+    const platform::FolderAndName offered = platform::SplitPath(request.fileName);
+    const std::string& name = offered.name;
+    const std::string& nameFolder = offered.folder;
     const wxString initial = name.find_first_of("*?") == std::string::npos ? wxString::FromUTF8(name.c_str()) : wxString();
     // A folder stored the way the settings keep folders.
     const std::string& opensIn = nameFolder.empty() ? request.initialFolder : nameFolder;
