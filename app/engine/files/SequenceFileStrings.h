@@ -56,6 +56,6 @@ constexpr UINT IDS_SAVE_SEQUENCE_TITLE = 9963;
 constexpr UINT IDS_INSERT_SEQUENCE_TITLE = 9964;
 constexpr UINT IDS_SAVE_SELECTION_TITLE = 9965;
 // The title of the file dialog that picks a sequence for a list entry.
-constexpr UINT IDS_CHOOSE_SEQUENCE_TITLE = 9836;
+constexpr UINT IDS_CHOOSE_SEQUENCE_TITLE = 9840;
 
 }  // namespace seqstr
