@@ -57,7 +57,7 @@ void CTelvanoApp::WaitForRunEnd() {
 void CTelvanoApp::RequestPause() {
     int status = m_nRunStatus;
     while (status != RUN_STOP_REQUEST && status != RUN_IDLE && status != RUN_CONNECTION_ERROR &&
-           !m_nRunStatus.compare_exchange_weak(status, RUN_PAUSE_REQUEST)) {
+           status != RUN_CLOSING_BEFORE_STOP && !m_nRunStatus.compare_exchange_weak(status, RUN_PAUSE_REQUEST)) {
     }
 }
 
