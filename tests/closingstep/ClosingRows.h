@@ -46,7 +46,9 @@ struct ClosingRow {
     // give them). "Jump To Wrapup" is on in every run of the table.
     itemharness::RunOptions options;
     // The channels whose device fails in turn: the tester's, and those of
-    // the generators the item drives.
+    // the generators the item drives. Each refuses and falls silent; the
+    // tester's serial line (and the auxiliary serial port's) also closes
+    // for good, a generator's GPIB line does not.
     std::vector<itemharness::Channel> faulted{itemharness::Channel::Tester};
     // Every instrument the row sets up, with what its values are.
     std::vector<ValueRoles> values;

@@ -1,7 +1,7 @@
 // Every plug-in that changes the tester or a generator puts it back when
 // something ends it early. For each row of the table (ClosingRows.h), each
 // device it talks to and each way the device can fail (it refuses a query
-// with "ERR", stays silent, or closes its line for good), the device fails
+// with "ERR", stays silent, or closes its serial line for good), it fails
 // at each reply the item awaits after its first change, one run each, with
 // "Jump To Wrapup" on. Afterwards the simulated instruments' values are
 // what they were before the run (those of a device whose line closed
@@ -64,14 +64,19 @@ const char* KindName(FaultKind kind) {
     return "Fault";
 }
 
+// A serial line closes for good (the Mestor's, the auxiliary serial
+// port's); a generator on the GPIB bus has no line that closes.
+bool LineCanClose(Channel channel) { return channel == Channel::Tester || channel == Channel::AuxSerial; }
+
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     for (auto family : {BrRows, EdrRows, LowEnergyRows, LinkAudioCombinedRows, UtilityRows})
         for (const ClosingRow& row : family())
             for (Channel channel : row.faulted)
                 for (FaultKind kind : {FaultKind::Refused, FaultKind::Lost, FaultKind::ClosedLine})
-                    cases.push_back({row, channel, kind,
-                                     row.name + " " + ChannelName(channel) + " " + KindName(kind)});
+                    if (kind != FaultKind::ClosedLine || LineCanClose(channel))
+                        cases.push_back({row, channel, kind,
+                                         row.name + " " + ChannelName(channel) + " " + KindName(kind)});
     return cases;
 }
 
@@ -178,7 +183,9 @@ TEST_P(ClosingStepTable, WhateverEndsTheItemItsClosingStepPutsBackWhatItChanged)
             EXPECT_EQ(r.failed, 1);
             ASSERT_EQ(r.failureNotes.size(), 1u) << "the item's failed line is not its first cause's alone";
             EXPECT_EQ(r.failureNotes[0].entry, run.entry);
-            if (c.kind != FaultKind::Refused) EXPECT_EQ(r.failureNotes[0].text, "no reply to " + where.command);
+            if (c.kind != FaultKind::Refused) {
+                EXPECT_EQ(r.failureNotes[0].text, "no reply to " + where.command);
+            }
         }
         const bool closed = c.kind == FaultKind::ClosedLine;
         ExpectPutBack(row, run, closed ? std::optional<Channel>(c.channel) : std::nullopt);

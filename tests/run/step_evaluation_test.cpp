@@ -298,7 +298,9 @@ TEST(StepEvaluation, WhateverEndsAnItemEarlyGoesOnAtTheClosingStepItNamed) {
         EXPECT_EQ(runner.calls, c.calls);
         EXPECT_EQ(e.next, c.next);
         EXPECT_EQ(e.stops, c.stops);
-        if (e.next == Evaluated::Judged) EXPECT_EQ(evaluation.EndStep(runner, rules), c.after);
+        if (e.next == Evaluated::Judged) {
+            EXPECT_EQ(evaluation.EndStep(runner, rules), c.after);
+        }
         EXPECT_EQ(link.m_nFailedCount, c.failed);
         EXPECT_EQ(link.m_nItem, c.itemAfter);
         EXPECT_EQ(link.m_nStep, c.stepAfter);
