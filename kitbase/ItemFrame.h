@@ -223,8 +223,9 @@ protected:
     // A tester that answers every query keeps the host's reply time-out from
     // firing, so a walk is bounded as a reply is: one not done more than the
     // tester port's time-out after its first round (on the run's clock) ends
-    // as a lost reply, and the host goes on to Test End (one failed result)
-    // or pauses, as for a reply that never came. Its message and failed line
+    // as a lost reply, and the host goes on to Test End (one failed result;
+    // first to the item's closing step, when it has named one) or pauses,
+    // as for a reply that never came. Its message and failed line
     // say what the walk waited for and what the device last answered.
     // A status poll (PollUntilReady) is a walk of one step.
     //
@@ -296,6 +297,9 @@ protected:
     //   closing; the generators on their own bus are still reached before.
     // - Where the item names it, a short comment lists what the item changes
     //   on the Mestor and the generators, and where it puts each back.
+    // - An item that ends itself early by its own course (a verdict that
+    //   makes the rest pointless, EndUntested) goes to its closing step
+    //   itself: the host sends only the ends it sees there.
     // The host clears the name as every item begins and ends. closingStep 0
     // names none.
     void ClosingStepFrom(int closingStep);
