@@ -100,6 +100,43 @@ struct Case {
     int failed, itemAfter, stepAfter;
 };
 
+// One step of the case, from its evaluation (or its lost reply) to its end,
+// in an item that has named the closing step given (0: none).
+void ExpectStepEnd(const Case& c, int closingStep) {
+    SCOPED_TRACE(c.what);
+    SubModuleLink link;
+    link.m_nItem = c.item;
+    link.m_nStep = kWalkStep;
+    link.m_nClosingStep = closingStep;
+    link.m_nFailedCount = c.failedBefore;
+    // As every step begins.
+    link.m_nStepAction = STEP_CONTINUE;
+    link.m_bFinished = 1;
+    link.m_saTesterCommands.Add("1;PCON:STAT?");
+    Runner runner(link);
+    runner.item = c.evaluation;
+    stepend::StepEvaluation evaluation(link);
+    const stepend::StepRules rules{c.jumpToWrapup, c.stopOnFailure};
+    const stepend::Evaluation e =
+        c.replyLost ? evaluation.AfterLostReply(runner, rules) : evaluation.AfterReply(runner, rules);
+    EXPECT_EQ(runner.calls, c.calls);
+    EXPECT_EQ(e.next, c.next);
+    EXPECT_EQ(e.stops, c.stops);
+    // The walk is over, whatever followed.
+    EXPECT_EQ(link.m_bWalkExpired, 0);
+    EXPECT_TRUE(link.m_strWalkAwaited.IsEmpty());
+    if (e.next == stepend::Evaluated::Judged) {
+        EXPECT_EQ(evaluation.EndStep(runner, rules), c.after);
+    }
+    EXPECT_EQ(link.m_nFailedCount, c.failed);
+    EXPECT_EQ(link.m_nItem, c.itemAfter);
+    EXPECT_EQ(link.m_nStep, c.stepAfter);
+    // Kitbase is told that a closing step named runs after a fault.
+    if (closingStep > 0) {
+        EXPECT_EQ(link.m_bClosingAfterFault, c.stepAfter == closingStep ? 1 : 0);
+    }
+}
+
 }  // namespace
 
 TEST(StepEvaluation, EveryStepEndsInTheOrderOfTheProgram) {
@@ -174,35 +211,7 @@ TEST(StepEvaluation, EveryStepEndsInTheOrderOfTheProgram) {
          toCloseBounded, 0, "item note walk(fails)", Evaluated::Judged, true, StepOutcome::GoesOn, 1, kItem,
          kClosingStep},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SubModuleLink link;
-        link.m_nItem = c.item;
-        link.m_nStep = kWalkStep;
-        link.m_nFailedCount = c.failedBefore;
-        // As every step begins.
-        link.m_nStepAction = STEP_CONTINUE;
-        link.m_bFinished = 1;
-        link.m_saTesterCommands.Add("1;PCON:STAT?");
-        Runner runner(link);
-        runner.item = c.evaluation;
-        stepend::StepEvaluation evaluation(link);
-        const stepend::StepRules rules{c.jumpToWrapup, c.stopOnFailure};
-        const stepend::Evaluation e =
-            c.replyLost ? evaluation.AfterLostReply(runner, rules) : evaluation.AfterReply(runner, rules);
-        EXPECT_EQ(runner.calls, c.calls);
-        EXPECT_EQ(e.next, c.next);
-        EXPECT_EQ(e.stops, c.stops);
-        // The walk is over, whatever followed.
-        EXPECT_EQ(link.m_bWalkExpired, 0);
-        EXPECT_TRUE(link.m_strWalkAwaited.IsEmpty());
-        if (e.next == Evaluated::Judged) {
-            EXPECT_EQ(evaluation.EndStep(runner, rules), c.after);
-        }
-        EXPECT_EQ(link.m_nFailedCount, c.failed);
-        EXPECT_EQ(link.m_nItem, c.itemAfter);
-        EXPECT_EQ(link.m_nStep, c.stepAfter);
-    }
+    for (const Case& c : cases) ExpectStepEnd(c, 0);
 }
 
 // The item whose walk ran out closes first: once its closing step has
@@ -279,34 +288,7 @@ TEST(StepEvaluation, WhateverEndsAnItemEarlyGoesOnAtTheClosingStepItNamed) {
         {"reply lost in the end item", true, false, kEndItem, true, Judges, 0, "lost(fails) gone item note",
          Evaluated::Judged, false, StepOutcome::GoesOn, 1, kEndItem, kWalkStep + 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SubModuleLink link;
-        link.m_nItem = c.item;
-        link.m_nStep = kWalkStep;
-        link.m_nClosingStep = kClosingStep;
-        link.m_nFailedCount = c.failedBefore;
-        link.m_nStepAction = STEP_CONTINUE;
-        link.m_bFinished = 0;
-        link.m_saTesterCommands.Add("1;READ:POW:TIME?");
-        Runner runner(link);
-        runner.item = c.evaluation;
-        stepend::StepEvaluation evaluation(link);
-        const stepend::StepRules rules{c.jumpToWrapup, c.stopOnFailure};
-        const stepend::Evaluation e =
-            c.replyLost ? evaluation.AfterLostReply(runner, rules) : evaluation.AfterReply(runner, rules);
-        EXPECT_EQ(runner.calls, c.calls);
-        EXPECT_EQ(e.next, c.next);
-        EXPECT_EQ(e.stops, c.stops);
-        if (e.next == Evaluated::Judged) {
-            EXPECT_EQ(evaluation.EndStep(runner, rules), c.after);
-        }
-        EXPECT_EQ(link.m_nFailedCount, c.failed);
-        EXPECT_EQ(link.m_nItem, c.itemAfter);
-        EXPECT_EQ(link.m_nStep, c.stepAfter);
-        // Kitbase is told that the closing runs after a fault.
-        EXPECT_EQ(link.m_bClosingAfterFault, c.stepAfter == kClosingStep ? 1 : 0);
-    }
+    for (const Case& c : cases) ExpectStepEnd(c, kClosingStep);
 }
 
 // Inside the closing after a fault, a refusal, a lost reply or a walk that
