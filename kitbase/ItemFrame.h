@@ -223,8 +223,9 @@ protected:
     // A tester that answers every query keeps the host's reply time-out from
     // firing, so a walk is bounded as a reply is: one not done more than the
     // tester port's time-out after its first round (on the run's clock) ends
-    // as a lost reply, and the host goes on to Test End (one failed result)
-    // or pauses, as for a reply that never came. Its message and failed line
+    // as a lost reply, and the host goes on to Test End (one failed result;
+    // first to the item's closing step, when it has named one) or pauses,
+    // as for a reply that never came. Its message and failed line
     // say what the walk waited for and what the device last answered.
     // A status poll (PollUntilReady) is a walk of one step.
     //
@@ -262,6 +263,50 @@ protected:
     bool WalkOn(UINT awaitedId, int closingStep);
     void WalkRanOut(const CString& awaited, const CString& spent, int closingStep);
     PollOutcome PollUntilReady(DWORD delayMs, int closingStep);
+
+    // ---- the closing step ----
+    // An item that changes something on the tester or a generator (a
+    // setting it read first, a measurement it starts, an output it switches
+    // on) puts it back in its closing step: the step, or the first of the
+    // steps up to the item's end, that aborts the measurement, restores the
+    // settings and switches the outputs off. The item names it once, in
+    // ExecuteTest of the step that makes its first change (before that step
+    // is sent): from this step on, whatever ends the item early goes on at
+    // closingStep. With "Jump To Wrapup" a refusal (Refuse, a reply the item
+    // cannot use, an instrument the station cannot reach), a lost reply (no
+    // reply, a closed line, a failed read or write: the line is brought back
+    // in step first), a walk that ran out, and a Stop given during the item
+    // send it there; once the item has ended, the run goes on at the end
+    // item (after a Stop, it ends). The item has failed with the first
+    // cause's line and count; a refusal, a lost reply or a walk that runs
+    // out inside the closing ends it (on to the end item, nothing counted or
+    // noted again). Without "Jump To Wrapup" a refusal ends the run and a
+    // lost reply pauses it, as the station chose.
+    //
+    // The rules of a closing step:
+    // - It puts back only what this run read or changed: what it restores is
+    //   reset at the item's first step and set where the item reads it, so a
+    //   value left from an earlier run (or a stored block) is never
+    //   "restored".
+    // - It sends its commands whatever the steps before it got to do, and
+    //   after a fault (ClosingAfterFault) its evaluation judges, stores and
+    //   counts nothing of the measurement.
+    // - The generators are switched off before the Mestor is spoken to: each
+    //   step talks to one device, and a Mestor whose serial line has closed
+    //   for good loses the first step sent to it at once, which ends the
+    //   closing; the generators on their own bus are still reached before.
+    // - Where the item names it, a short comment lists what the item changes
+    //   on the Mestor and the generators, and where it puts each back.
+    // - An item that ends itself early by its own course (a verdict that
+    //   makes the rest pointless, EndUntested) goes to its closing step
+    //   itself: the host sends only the ends it sees there.
+    // The host clears the name as every item begins and ends. closingStep 0
+    // names none.
+    void ClosingStepFrom(int closingStep);
+    // The item runs its closing step because something ended it early (or
+    // the run was stopped): the steps between the fault and the closing step
+    // did not run, so the closing judges and counts nothing of them.
+    bool ClosingAfterFault() const;
 
     // ---- evaluation ----
     // After a refusal in the step, none of these stores or counts anything

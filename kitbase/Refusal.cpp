@@ -10,12 +10,18 @@ namespace kitbase {
 namespace {
 
 // An untested end as a refusal: the run goes on at the end item, and the rest of
-// the step judges nothing. False when the item had refused in this step
-// already.
+// the step judges nothing. False when nothing is to be shown or counted: the
+// item had refused in this step already, or it runs its closing step after
+// something ended it early, whose cause is the one reported (the refusal
+// only ends the closing).
 bool EndRefused(SubModuleLink& link, const char* text) {
     if (link.m_bRefused) return false;
     link.m_bRefused = 1;
     link.m_nStepAction = STEP_GOTO_TEST_END;
+    if (link.m_bClosingAfterFault) {
+        link.m_bFinished = 1;
+        return false;
+    }
     EndUntested(link, text);
     return true;
 }

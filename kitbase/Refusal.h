@@ -13,7 +13,12 @@ namespace kitbase {
 // Ends the item's course as a refusal and shows text in a box that blocks
 // until it is closed; when the refusal ends the run (the link's
 // m_bRefusalEndsRun), the box also says that the DUT was not recorded. Once
-// per step: a second refusal in the step shows and counts nothing.
+// per step: a second refusal in the step shows and counts nothing. In a
+// closing step run after something ended the item early (the link's
+// m_bClosingAfterFault), a refusal ends the closing: the item is finished
+// and the run goes on at the end item, with no box, no count and no note
+// (the first cause stays the one reported). RefuseUnusableReply and
+// RefuseDeclined follow the same rule.
 void RefuseRun(SubModuleLink& link, const char* text);
 // The same with Kitbase's message for a reply the item cannot use ("The
 // number of return values was unexpected low !").

@@ -331,4 +331,17 @@ public:
     // Wrapup" is off), so the refusal's box says so. Set by the host before
     // it calls the item.
     BYTE m_bRefusalEndsRun = 0;
+
+    // The current item's closing step: the step that puts back what the
+    // item changed on the tester and the generators, named by the item once
+    // it has changed something (ItemFrameBase::ClosingStepFrom). From then
+    // on, whatever ends the item early (a refusal, a lost reply, a walk that
+    // ran out, a stop) goes on at this step first. 0: none. Cleared by the
+    // host as every item begins (its first step) and ends.
+    int m_nClosingStep = 0;
+    // The current item runs its closing step because something ended it
+    // early (set by the host, cleared as the item ends): the first cause is
+    // the one reported, so a refusal then only ends the closing, with no
+    // box, no failed count and no failure note of its own.
+    BYTE m_bClosingAfterFault = 0;
 };

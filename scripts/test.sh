@@ -42,6 +42,6 @@ scripts/check-shipped-program.sh
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELVANO_TSAN=ON "${debug[@]}"
 cmake --build build-tsan -j "$(nproc)" --target run_tsan_tests port_probe_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 \
-  ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -R '^(RunTest|DispatchTest|PortProbeTest)\.'
+  ctest --test-dir build-tsan --output-on-failure -j "$(nproc)" -R '^(RunTest|DispatchTest|ClosingRunTest|PortProbeTest)\.'
 # A short run of the file readers' libFuzzer target, built with Clang.
 FUZZ_SECONDS="${FUZZ_SECONDS:-5}" scripts/fuzz.sh

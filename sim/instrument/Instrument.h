@@ -82,6 +82,10 @@ public:
     // taken: how late the controller saw them.
     Clock::duration ReplyWaitTime() const { return m_replyWaitTime; }
     std::optional<std::string> Value(const std::string& name) const;
+    // Every value by name, as the profile set them and the commands since
+    // changed them: the instrument's settings and state, for a test to
+    // compare before and after a run.
+    const std::map<std::string, std::string>& Values() const { return m_profile.values; }
     // Sets a value as a `set` action would: what a test makes of the state
     // of another instrument (a tester's reading that follows a generator).
     void SetValue(const std::string& name, const std::string& text) { m_profile.values[name] = text; }

@@ -120,6 +120,19 @@ sim::Instrument* Harness::AuxInstrument(Channel channel) {
     return simulated ? &simulated->Instrument() : nullptr;
 }
 
+sim::Instrument* Harness::InstrumentOf(Channel channel) {
+    return channel == Channel::Tester ? m_instrument : AuxInstrument(channel);
+}
+
+Harness::InstrumentValues Harness::Values() {
+    InstrumentValues values;
+    for (Channel channel : {Channel::Tester, Channel::Aux1, Channel::Aux2, Channel::AuxSerial})
+        if (sim::Instrument* instrument = InstrumentOf(channel)) values[channel] = instrument->Values();
+    return values;
+}
+
+void Harness::InjectFault(const Fault& fault) { m_fault = FaultState{fault}; }
+
 void Harness::UseGpibTester(const std::string& adapter, int primaryAddress, int timeoutSeconds) {
     m_tester = std::make_unique<GpibTester>(BinDir() + "/" + adapter + ".so", primaryAddress, timeoutSeconds, m_clock);
     m_instrument = nullptr;
@@ -156,8 +169,13 @@ void Harness::RunStart(const RunOptions& options) {
     m_link.m_strWalkAwaited.Empty();   // after a run: what its last expired walk waited for
     m_link.m_strWalkSpent.Empty();
     m_link.m_bRefused = 0;
+    m_link.m_strFailureNote.Empty();
+    m_lastNote.clear();
+    m_link.m_nClosingStep = 0;
+    m_link.m_bClosingAfterFault = 0;
     m_evaluation.emplace(m_link);
     m_goneChannel = Channel::None;
+    if (m_fault) m_fault = FaultState{m_fault->fault};
     // What the initialisation item and a call setup would have left.
     m_link.m_nInstrumentState = options.instrumentState;
     m_link.m_nSignallingState = options.signallingState;
@@ -210,18 +228,34 @@ public:
             m_entry.item->Item().EvaluateResult(&link, m_entry.param.data(), m_entry.meas.data());
     }
     // The report is not kept: a refusal's message and a lost reply's failed
-    // line stay out of the harness's sections.
-    void TakeFailureNote() override {}
-    void ReplyLost(const LostReplyCourse&, bool walkRanOut) override {
+    // line stay out of the harness's sections; the run lists them.
+    void TakeFailureNote() override {
+        SubModuleLink& link = m_harness.m_link;
+        if (link.m_strFailureNote.IsEmpty()) return;
+        Note(link.m_strFailureNote.str());
+        m_harness.m_lastNote = link.m_strFailureNote.str();
+        link.m_strFailureNote.Empty();
+    }
+    void ReplyLost(const LostReplyCourse& course, bool walkRanOut) override {
+        SubModuleLink& link = m_harness.m_link;
         m_record.timedOut = true;
         ++m_result.timeouts;
-        if (!walkRanOut) return;
-        m_record.walkAwaited = m_harness.m_link.m_strWalkAwaited.str();
-        m_record.walkSpent = m_harness.m_link.m_strWalkSpent.str();
+        if (walkRanOut) {
+            m_record.walkAwaited = link.m_strWalkAwaited.str();
+            m_record.walkSpent = link.m_strWalkSpent.str();
+        }
+        if (!course.itemFails) return;
+        if (walkRanOut)
+            Note("walk ran out: " + m_record.walkAwaited);
+        else
+            Note("no reply to " + (m_record.commands.empty() ? std::string("the step") : m_record.commands.back()));
     }
     void GiveUpDevice() override { m_harness.m_goneChannel = m_record.channel; }
 
 private:
+    void Note(const std::string& text) {
+        m_result.failureNotes.push_back({m_harness.m_link.m_nItem, text});
+    }
     Harness& m_harness;
     Entry& m_entry;
     const RunOptions& m_options;
@@ -302,6 +336,49 @@ bool Harness::ReadReply(const RunOptions& options, Channel channel, StepRecord& 
     return true;
 }
 
+void Harness::NoteFaultPoint() {
+    if (!m_fault) return;
+    const Fault& fault = m_fault->fault;
+    if (m_link.m_nItem != fault.entry) {
+        m_fault->counting = false;
+        return;
+    }
+    if (fault.fromStep == Fault::kFromClosingStepNamed ? m_link.m_nClosingStep > 0 : m_link.m_nStep == fault.fromStep)
+        m_fault->counting = true;
+}
+
+bool Harness::FaultMeets(Channel channel) {
+    if (!m_fault || m_fault->met || !m_fault->counting || channel != m_fault->fault.channel) return false;
+    return ++m_fault->replies == m_fault->fault.nth;
+}
+
+// The device took the step's commands: its reply is taken from it and, for
+// a refusal, "ERR" read in its place. Silence is waited out for the
+// time-out; a closed line is seen at once.
+bool Harness::ReadFaulted(const RunOptions& options, Channel channel, StepRecord& record, RunResult& result) {
+    m_fault->met = true;
+    sim::Instrument* instrument = InstrumentOf(channel);
+    result.faultMet = FaultMet{record.item, record.step, record.commands.empty() ? std::string() : record.commands.back(),
+                               instrument ? instrument->Received().size() : 0};
+    ChannelLists lists = ListsOf(channel);
+    if (lists.tester) lists.tester->Read(options.replyTimeoutMs, options.exchangeMs);
+    switch (m_fault->fault.kind) {
+    case FaultKind::Refused:
+        lists.replies->Add(CString("ERR"));
+        ++*lists.replyCount;
+        if (channel == Channel::Tester) m_link.m_nTesterReplyLength = 3;
+        record.reply = "ERR";
+        return true;
+    case FaultKind::Lost:
+        m_clock.Advance(options.replyTimeoutMs + 1);
+        return false;
+    case FaultKind::ClosedLine:
+        m_fault->closed = true;
+        return false;
+    }
+    return false;
+}
+
 RunResult Harness::Run(const RunOptions& options) {
     RunStart(options);
     return Resume(options);
@@ -312,6 +389,8 @@ RunResult Harness::Resume(const RunOptions& options) {
     if (!m_evaluation) throw std::logic_error("no run to resume");
     const int count = static_cast<int>(m_entries.size());
     const stepend::StepRules rules{options.jumpToWrapup, options.stopOnFailure};
+    // The note the link kept after the run before has been taken.
+    m_link.m_strFailureNote.Empty();
     int steps = 0;
     const uint64_t started = m_clock.Elapsed();
     for (;; ++steps) {
@@ -333,10 +412,10 @@ RunResult Harness::Resume(const RunOptions& options) {
         record.item = m_link.m_nItem;
         record.step = m_link.m_nStep;
         if (m_link.m_nStep == 0) result.itemsEntered.push_back(m_link.m_nItem);
-        kitbase::BeginStepWithoutRefusal(m_link);
-        m_link.m_bRefusalEndsRun = options.jumpToWrapup ? 0 : 1;
+        stepend::BeginItemStep(m_link, options.jumpToWrapup);
         entry.item->Item().ExecuteTest(&m_link, entry.param.data());
         kitbase::HoldRefusal(m_link);
+        NoteFaultPoint();
 
         record.channel = ChooseChannel();
         if (record.channel == Channel::Aux1) record.auxDevice = m_link.m_strAux1Device.str();
@@ -354,9 +433,11 @@ RunResult Harness::Resume(const RunOptions& options) {
                 break;
             }
         }
-        // A device given up in the end item is sent nothing more.
+        // A device given up in the end item is sent nothing more; a step on
+        // a closed line loses its reply at once, without sending.
         bool answerExpected = false;
-        if (m_goneChannel == Channel::None || record.channel != m_goneChannel)
+        const bool lineClosed = m_fault && m_fault->closed && record.channel == m_fault->fault.channel;
+        if (!lineClosed && (m_goneChannel == Channel::None || record.channel != m_goneChannel))
             SendCommands(options, record.channel, record, &answerExpected);
         std::vector<std::string>* sent = record.channel == Channel::Tester      ? &result.commands
                                          : record.channel == Channel::Aux1      ? &result.aux1Commands
@@ -369,7 +450,10 @@ RunResult Harness::Resume(const RunOptions& options) {
         // sequencer's own code.
         StepCalls calls(*this, entry, options, record, result);
         stepend::Evaluation evaluation;
-        if (answerExpected && !options.demo && !ReadReply(options, record.channel, record)) {
+        const bool replied = !answerExpected || options.demo ||
+                             (FaultMeets(record.channel) ? ReadFaulted(options, record.channel, record, result)
+                                                         : ReadReply(options, record.channel, record));
+        if (lineClosed || !replied) {
             evaluation = m_evaluation->AfterLostReply(calls, rules);
         } else {
             if (record.reply && record.channel == Channel::Tester) result.replies.push_back(*record.reply);
@@ -408,6 +492,9 @@ RunResult Harness::Resume(const RunOptions& options) {
             break;
         }
     }
+    // As a test reads it after a run: the last failure note the run took
+    // from the link (a refusal's, the item's own).
+    m_link.m_strFailureNote = m_lastNote.c_str();
     result.passed = m_link.m_nPassedCount;
     result.failed = m_link.m_nFailedCount;
     result.invalid = m_link.m_nInvalidCount;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,6 +109,49 @@ struct RunOptions {
     std::optional<std::string> dutAddress;
 };
 
+// A fault of a device that the harness injects (Harness::InjectFault), at
+// one reply the run awaits on the device's channel.
+enum class FaultKind {
+    Refused,     // the device answers "ERR"
+    Lost,        // the device stays silent: the reply times out
+    // The line closes for good: that reply and everything after it on the
+    // line are lost, and nothing more is sent on it (a step on it loses its
+    // reply at once, as the program does on a closed serial line).
+    ClosedLine,
+};
+
+struct Fault {
+    FaultKind kind = FaultKind::Refused;
+    Channel channel = Channel::Tester;
+    // The fault meets the nth reply awaited on the channel (1 the first) in
+    // the steps of sequence entry `entry` from the point on: the step in
+    // which the item names its closing step (ClosingStepFrom), or with
+    // fromStep 0 or more, its first step of that number. (A step's reply
+    // answers its last command.)
+    int entry = 0;
+    int nth = 1;
+    static constexpr int kFromClosingStepNamed = -1;
+    int fromStep = kFromClosingStepNamed;
+};
+
+// Where an injected fault met its reply in a run.
+struct FaultMet {
+    int item = 0;
+    int step = 0;
+    std::string command;    // the step's last command, whose reply it was
+    // The commands the device behind the channel had received then (its
+    // instrument's Received()); 0 for a device that is not simulated.
+    size_t received = 0;
+};
+
+// A reason of the item's failed line, as the run took it: a refusal's
+// message (the item's own) or, for a reply lost, the harness's words
+// ("no reply to <command>", "walk ran out: <what it waited for>").
+struct FailureNote {
+    int entry = 0;
+    std::string text;
+};
+
 // One LE request as it was served.
 struct LeRequestRecord {
     int item = 0;
@@ -144,6 +188,12 @@ struct RunResult {
     std::vector<LeRequestRecord> leRequestLog;   // every request served, with its values
     std::vector<StepRecord> steps;
     std::vector<int> itemsEntered;       // entry index at each item's first step
+    // The failed lines' reasons, in the order the run took them (the link
+    // keeps the last one it gave after the run).
+    std::vector<FailureNote> failureNotes;
+    // Where the fault injected (InjectFault) met its reply; nothing when it
+    // did not in this run.
+    std::optional<FaultMet> faultMet;
     int timeouts = 0;
     int passed = 0;
     int failed = 0;
@@ -173,6 +223,20 @@ public:
     sim::Instrument* Tester() { return m_instrument; }
     // The instrument behind UseAuxTester for that channel (null without one).
     sim::Instrument* AuxInstrument(Channel channel);
+    // The simulated instrument of a channel: the tester's (UseTester) or an
+    // auxiliary one (null without one).
+    sim::Instrument* InstrumentOf(Channel channel);
+    // Every simulated instrument's values by channel (sim::Instrument::
+    // Values): the settings and state of the tester and the generators, for
+    // a compare before and after a run.
+    using InstrumentValues = std::map<Channel, std::map<std::string, std::string>>;
+    InstrumentValues Values();
+    // A fault of the device on a channel in the runs that follow (one at a
+    // time; a fault replaces the one before). Every run counts afresh, and
+    // a closed line opens again as the next run starts, as the program
+    // opens its lines.
+    void InjectFault(const Fault& fault);
+    void ClearFault() { m_fault.reset(); }
     // The tester at a GPIB address, reached through a GPIB adapter module of
     // the start-up folder ("Busadapt1") and whatever driver it loads (the
     // simulated bus: see sim/README.md for its environment).
@@ -281,6 +345,26 @@ private:
     std::optional<stepend::StepEvaluation> m_evaluation;
     // The channel whose device the end item gave up (None: no such channel).
     Channel m_goneChannel = Channel::None;
+
+    // The fault injected, and how far the run has come with it.
+    struct FaultState {
+        Fault fault;
+        bool counting = false;   // the point is passed in the item's steps
+        int replies = 0;         // replies awaited on the channel since
+        bool met = false;
+        bool closed = false;     // the channel's line is closed
+    };
+    std::optional<FaultState> m_fault;
+    // Before a step is sent: whether the fault's replies are counted from
+    // this step on.
+    void NoteFaultPoint();
+    // The step's reply is the one the fault meets.
+    bool FaultMeets(Channel channel);
+    // The channel's reply as the fault makes it: "ERR" (true), or none.
+    bool ReadFaulted(const RunOptions& options, Channel channel, StepRecord& record, RunResult& result);
+    // The failure note the run took from the link last, which the link
+    // keeps after the run.
+    std::string m_lastNote;
 };
 
 // A profile of the test tree or of a plug-in folder, by its path from the

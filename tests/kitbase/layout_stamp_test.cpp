@@ -51,7 +51,7 @@ const Pinned kLinkPinned[] = {
     {"m_strDutAddress", 3512, 32}, {"m_dwTesterTimeout", 3544, 4}, {"m_bWalking", 3548, 1},
     {"m_dwWalkStart", 3552, 4}, {"m_bWalkExpired", 3556, 1}, {"m_strWalkAwaited", 3560, 32},
     {"m_strWalkSpent", 3592, 32}, {"m_strFailureNote", 3624, 32}, {"m_bRefused", 3656, 1},
-    {"m_bRefusalEndsRun", 3657, 1},
+    {"m_bRefusalEndsRun", 3657, 1}, {"m_nClosingStep", 3660, 4}, {"m_bClosingAfterFault", 3664, 1},
 };
 
 const Pinned kDrawPinned[] = {

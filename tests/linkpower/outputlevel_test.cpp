@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "items/br/OutputLevel/OutputLevelBlocks.h"
+#include "items/br/OutputLevel/OutputLevelSteps.h"
 #include "platform/recording_dc.h"
 #include "tests/itemharness/ItemHarness.h"
 #include "tests/itemharness/ItemTesting.h"
@@ -771,6 +772,70 @@ TEST_F(OutputLevelTest, RefusalsStopBeforeTheMeasurement) {
     const RunResult run = h.Run(options);
     EXPECT_TRUE(h.Host().Boxes().empty());
     EXPECT_EQ(std::count(run.commands.begin(), run.commands.end(), "1;PROC:SSIG:TMOD:LBT:LOTS:E35P 1021"), 1);
+}
+
+// A reply refused or lost after the item's first change: its closing step
+// aborts the measurement and puts back what it read and changed, before the
+// run goes on to the end item, so the next DUT finds the tester as it was.
+// It puts back only what this pass read: a level not yet read is not
+// "restored", and a block left from an earlier pass restores nothing.
+TEST_F(OutputLevelTest, ARefusedOrLostReplyPutsBackWhatThePassChanged) {
+    using itemharness::FaultKind;
+    using namespace outputlevel::steps;
+    struct Case {
+        const char* what;
+        FaultKind kind;
+        int fromStep;   // the fault meets the first reply from this step on
+        std::vector<std::string> closing;
+        size_t boxes;
+    };
+    const std::vector<std::string> all{"1;ABOR:POW:TIME", "1;LEV:MAX 5.0", "1;PROC:SSIG:PCTR:ENH AUT"};
+    const Case cases[] = {
+        {"refused at the first reading", FaultKind::Refused, kFirstOutputReading, all, 1},
+        {"silent at the first reading", FaultKind::Lost, kFirstOutputReading, all, 0},
+        {"silent at the test mode", FaultKind::Lost, kTestMode, all, 0},
+        // The enhanced power control not read yet: left as it is.
+        {"silent at the enhanced power control", FaultKind::Lost, kHopping, {"1;ABOR:POW:TIME", "1;LEV:MAX 5.0"}, 0},
+        // Nothing read yet: the measurement aborted, nothing "restored".
+        {"refused at the maximum level", FaultKind::Refused, kPacketSetup, {"1;ABOR:POW:TIME"}, 1},
+    };
+    for (const bool earlierPass : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (earlierPass ? ", after a pass of its own" : ""));
+            Harness h;
+            h.UseTester(std::string(ITEM_PROFILE_DIR) + "/in_call.profile");
+            const int entry = h.Add(level);
+            if (earlierPass) {
+                // A pass that read 5.0 and "AUT", and the tester set
+                // otherwise since: its values are not this pass's.
+                ASSERT_EQ(h.Run(InCall()).failed, 0);
+                h.Tester()->SetValue("LEV_MAX", "7.5");
+                h.Tester()->SetValue("ENH", "OFF");
+            }
+            h.InjectFault({c.kind, itemharness::Channel::Tester, entry, 1, c.fromStep});
+            const RunResult run = h.Run(InCall());
+            ASSERT_TRUE(run.faultMet);
+            EXPECT_EQ(run.end, RunEnd::Completed);
+            EXPECT_EQ(run.failed, 1);
+            EXPECT_EQ(h.Host().Boxes().size(), c.boxes);
+            const auto fault = std::find(run.commands.begin(), run.commands.end(), run.faultMet->command);
+            ASSERT_NE(fault, run.commands.end());
+            std::vector<std::string> closing(fault + 1, run.commands.end());
+            if (earlierPass) {
+                // Only what this pass read is put back.
+                std::vector<std::string> expected{"1;ABOR:POW:TIME"};
+                if (c.closing.size() > 1) expected.push_back("1;LEV:MAX 7.5");
+                EXPECT_EQ(closing, expected);
+                EXPECT_EQ(h.Tester()->Value("LEV_MAX"), "7.5");
+                EXPECT_EQ(h.Tester()->Value("ENH"), "OFF");
+            } else {
+                EXPECT_EQ(closing, c.closing);
+                EXPECT_EQ(h.Tester()->Value("LEV_MAX"), "5.0");
+                EXPECT_EQ(h.Tester()->Value("ENH"), "AUT");
+            }
+            EXPECT_EQ(h.Tester()->Value("MEAS_POW_TIME"), "OFF");
+        }
+    }
 }
 
 // The tester's words as the steps read them, each whole: "ON" for the DUT's

@@ -449,3 +449,78 @@ TEST_F(GoneTesterTest, ATesterThatStaysInTestModeEndsTheRunSayingWhatTestEndWait
     ExpectEndedAsFailed("W" + reason.substr(1), 2, "Test End:", reason);
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
 }
+
+// An item that has named its closing step (as an item does with its first
+// change) and loses a reply closes before the run goes on at Test End.
+// After silence the line is brought back in step ("*OPC?") and then the
+// closing step is sent; on a closed line nothing more is sent to the
+// Mestor: the closing step loses its reply at once, which ends the closing,
+// and Test End goes on without the Mestor. Either way the run ends as
+// failed, once, with the first cause's failed line.
+TEST_F(GoneTesterTest, AnItemThatNamedItsClosingStepClosesAfterALostReply) {
+    for (const How how : {How::FallsSilent, How::HangsUpAtQuery}) {
+        const bool silent = how == How::FallsSilent;
+        SCOPED_TRACE(silent ? "silent once" : "line closed");
+        auto mestor = Tester();
+        StartTester(*mestor);
+        FreshRun();
+        std::filesystem::remove_all(m_folder + "/AUTOSAVE");
+        app.m_pSettings->m_nCurrentAutoSaveFile = 0;
+        Scripted("Output Power").evaluate = nullptr;
+        Scripted("Output Power").execute = [&](SubModuleLink& link, int32_t*) {
+            link.m_bFinished = 0;
+            switch (link.m_nStep) {
+                case 0:
+                    link.m_nClosingStep = 2;
+                    link.m_saTesterCommands.Add("0;LEV:MAX 20.0");
+                    break;
+                case 1:
+                    // The query meets the tester's silence (once) or its
+                    // hanging up: the tester may not have read the step
+                    // before yet, so the fault names its query. A line that
+                    // goes is seen at once; its time-out only bounds a fault.
+                    m_gone = true;
+                    if (!silent) app.m_pSettings->m_Remote.m_nTimeout = 30;
+                    mestor->InjectFaultAt("POW\\?", 1,
+                                          silent ? sim::PtyInstrument::Fault::Silence
+                                                 : sim::PtyInstrument::Fault::DropLine);
+                    link.m_saTesterCommands.Add("POW?");
+                    break;
+                default:
+                    // The closing step: the tester answers again in time.
+                    m_gone = !silent;
+                    link.m_saTesterCommands.Add("0;LEV:MAX 5.0");
+                    link.m_bFinished = 1;
+                    break;
+            }
+        };
+        RunToEnd();
+
+        EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+        EXPECT_TRUE(DutFailed(app));
+        EXPECT_EQ(m_yield, std::vector<int>{0});
+        ASSERT_EQ(m_output.saved.size(), 1u);
+        EXPECT_EQ(m_output.saved[0], m_folder + "/AUTOSAVE/F_00000001.MRP");
+        const std::vector<std::string> received = mestor->Received();
+        const std::vector<std::string> untilTheLoss{"*IDN?", "0;LEV:MAX 20.0", "POW?"};
+        ASSERT_GE(received.size(), untilTheLoss.size());
+        EXPECT_EQ(std::vector<std::string>(received.begin(), received.begin() + 3), untilTheLoss);
+        if (silent) {
+            // In step first, then the closing step, then Test End's query.
+            EXPECT_EQ(std::vector<std::string>(received.begin() + 3, received.end()),
+                      (std::vector<std::string>{"0;*OPC?", "0;LEV:MAX 5.0", "0;SIGN:STAT?"}));
+            EXPECT_EQ(app.m_Document.FailureNote(1).str(), "no reply from the Mestor within 1 s to \"POW?\"");
+            EXPECT_TRUE(host.Boxes().empty());
+        } else {
+            EXPECT_EQ(received, untilTheLoss);
+            const std::string closed = "the serial line of the Mestor (COM3, " + mestor->DevicePath() + ") was closed";
+            EXPECT_EQ(app.m_Document.FailureNote(1).str(), closed);
+            ASSERT_EQ(host.Boxes().size(), 1u);
+            EXPECT_EQ(host.Boxes()[0].text, "The serial line of the Mestor (COM3, " + mestor->DevicePath() +
+                                                ") was closed.\n" + kRunEnded);
+        }
+        // The first cause alone: Test End holds no failed line of its own.
+        EXPECT_TRUE(app.m_Document.FailureNote(2).IsEmpty());
+        ExpectEveryCountedResultShown(app);
+    }
+}

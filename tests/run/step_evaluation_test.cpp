@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/engine/run/StepEvaluation.h"
+#include "kitbase/Refusal.h"
 #include "kitbase/SubModuleLink.h"
 
 namespace stepevaluationtest {
@@ -99,6 +100,43 @@ struct Case {
     int failed, itemAfter, stepAfter;
 };
 
+// One step of the case, from its evaluation (or its lost reply) to its end,
+// in an item that has named the closing step given (0: none).
+void ExpectStepEnd(const Case& c, int closingStep) {
+    SCOPED_TRACE(c.what);
+    SubModuleLink link;
+    link.m_nItem = c.item;
+    link.m_nStep = kWalkStep;
+    link.m_nClosingStep = closingStep;
+    link.m_nFailedCount = c.failedBefore;
+    // As every step begins.
+    link.m_nStepAction = STEP_CONTINUE;
+    link.m_bFinished = 1;
+    link.m_saTesterCommands.Add("1;PCON:STAT?");
+    Runner runner(link);
+    runner.item = c.evaluation;
+    stepend::StepEvaluation evaluation(link);
+    const stepend::StepRules rules{c.jumpToWrapup, c.stopOnFailure};
+    const stepend::Evaluation e =
+        c.replyLost ? evaluation.AfterLostReply(runner, rules) : evaluation.AfterReply(runner, rules);
+    EXPECT_EQ(runner.calls, c.calls);
+    EXPECT_EQ(e.next, c.next);
+    EXPECT_EQ(e.stops, c.stops);
+    // The walk is over, whatever followed.
+    EXPECT_EQ(link.m_bWalkExpired, 0);
+    EXPECT_TRUE(link.m_strWalkAwaited.IsEmpty());
+    if (e.next == stepend::Evaluated::Judged) {
+        EXPECT_EQ(evaluation.EndStep(runner, rules), c.after);
+    }
+    EXPECT_EQ(link.m_nFailedCount, c.failed);
+    EXPECT_EQ(link.m_nItem, c.itemAfter);
+    EXPECT_EQ(link.m_nStep, c.stepAfter);
+    // Kitbase is told that a closing step named runs after a fault.
+    if (closingStep > 0) {
+        EXPECT_EQ(link.m_bClosingAfterFault, c.stepAfter == closingStep ? 1 : 0);
+    }
+}
+
 }  // namespace
 
 TEST(StepEvaluation, EveryStepEndsInTheOrderOfTheProgram) {
@@ -173,35 +211,7 @@ TEST(StepEvaluation, EveryStepEndsInTheOrderOfTheProgram) {
          toCloseBounded, 0, "item note walk(fails)", Evaluated::Judged, true, StepOutcome::GoesOn, 1, kItem,
          kClosingStep},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        SubModuleLink link;
-        link.m_nItem = c.item;
-        link.m_nStep = kWalkStep;
-        link.m_nFailedCount = c.failedBefore;
-        // As every step begins.
-        link.m_nStepAction = STEP_CONTINUE;
-        link.m_bFinished = 1;
-        link.m_saTesterCommands.Add("1;PCON:STAT?");
-        Runner runner(link);
-        runner.item = c.evaluation;
-        stepend::StepEvaluation evaluation(link);
-        const stepend::StepRules rules{c.jumpToWrapup, c.stopOnFailure};
-        const stepend::Evaluation e =
-            c.replyLost ? evaluation.AfterLostReply(runner, rules) : evaluation.AfterReply(runner, rules);
-        EXPECT_EQ(runner.calls, c.calls);
-        EXPECT_EQ(e.next, c.next);
-        EXPECT_EQ(e.stops, c.stops);
-        // The walk is over, whatever followed.
-        EXPECT_EQ(link.m_bWalkExpired, 0);
-        EXPECT_TRUE(link.m_strWalkAwaited.IsEmpty());
-        if (e.next == Evaluated::Judged) {
-            EXPECT_EQ(evaluation.EndStep(runner, rules), c.after);
-        }
-        EXPECT_EQ(link.m_nFailedCount, c.failed);
-        EXPECT_EQ(link.m_nItem, c.itemAfter);
-        EXPECT_EQ(link.m_nStep, c.stepAfter);
-    }
+    for (const Case& c : cases) ExpectStepEnd(c, 0);
 }
 
 // The item whose walk ran out closes first: once its closing step has
@@ -244,6 +254,155 @@ TEST(StepEvaluation, AfterTheClosingStepTheRunGoesOnAtTheEndItem) {
     }
 }
 
+// An item that has named its closing step (kitbase's ClosingStepFrom): with
+// "Jump To Wrapup" whatever ends it early (a refusal, a lost reply, a walk
+// that ran out, the stop at the first failed result) goes on at that step
+// with the first cause counted once; without it the run stops at a refusal
+// and pauses at a lost reply, as before.
+TEST(StepEvaluation, WhateverEndsAnItemEarlyGoesOnAtTheClosingStepItNamed) {
+    using stepend::Evaluated;
+    using stepend::StepOutcome;
+    const auto refuses = [](SubModuleLink& link) {
+        link.m_bRefused = 1;
+        link.m_bFinished = 1;
+        ++link.m_nFailedCount;
+        link.m_nStepAction = STEP_GOTO_TEST_END;
+    };
+    const Case cases[] = {
+        {"refused", true, false, kItem, false, refuses, 0, "item note", Evaluated::Judged, false, StepOutcome::GoesOn, 1,
+         kItem, kClosingStep},
+        {"reply lost", true, false, kItem, true, Judges, 0, "lost(fails)", Evaluated::Judged, false,
+         StepOutcome::GoesOn, 1, kItem, kClosingStep},
+        {"walk ran out", true, false, kItem, false, RunsOut, 0, "item note walk(fails)", Evaluated::Judged, false,
+         StepOutcome::GoesOn, 1, kItem, kClosingStep},
+        {"stopped at its first failed result", true, true, kItem, false, Fails, 0, "item note", Evaluated::Judged,
+         false, StepOutcome::GoesOn, 1, kItem, kClosingStep},
+        {"a failed result of an earlier item", true, true, kItem, false, Judges, 1, "item note", Evaluated::Judged,
+         false, StepOutcome::GoesOn, 1, kItem, kClosingStep},
+        // Without "Jump To Wrapup", as the station chose.
+        {"refused, without Jump To Wrapup", false, false, kItem, false, refuses, 0, "item note", Evaluated::Judged,
+         false, StepOutcome::Stop, 1, kItem + 1, 0},
+        {"reply lost, without Jump To Wrapup", false, false, kItem, true, Judges, 0, "lost", Evaluated::SentAgain,
+         false, StepOutcome::GoesOn, 0, kItem, kWalkStep},
+        // An end item names none that counts: it goes on without the device.
+        {"reply lost in the end item", true, false, kEndItem, true, Judges, 0, "lost(fails) gone item note",
+         Evaluated::Judged, false, StepOutcome::GoesOn, 1, kEndItem, kWalkStep + 1},
+    };
+    for (const Case& c : cases) ExpectStepEnd(c, kClosingStep);
+}
+
+// Inside the closing after a fault, a refusal, a lost reply or a walk that
+// runs out ends the closing: on to the end item, with nothing counted and
+// no failed line of its own (the first cause stays the one reported), and
+// no way back into the closing. The closing of the item's own course ends
+// the same way, with the fault as its cause.
+TEST(StepEvaluation, AFaultInsideTheClosingEndsItAtTheEndItem) {
+    struct InClosing {
+        const char* what;
+        bool afterFault;
+        bool replyLost;
+        std::function<void(SubModuleLink&)> evaluation;
+        std::string calls;
+        int failed;
+    };
+    // A refusal through Kitbase: in the closing after a fault it shows and
+    // counts nothing.
+    const auto refuses = [](SubModuleLink& link) { kitbase::RefuseRun(link, "refused in the closing"); };
+    const InClosing cases[] = {
+        {"refused after a fault", true, false, refuses, "item note", 1},
+        {"reply lost after a fault", true, true, Judges, "lost", 1},
+        {"walk ran out after a fault", true, false, RunsOut, "item note walk", 1},
+        {"walk ran out to the closing step after a fault", true, false,
+         [](SubModuleLink& l) { RunsOutToClose(l, false, ""); }, "item note walk", 1},
+        {"reply lost in the item's own closing", false, true, Judges, "lost(fails)", 1},
+        {"walk ran out to the closing step in the item's own closing", false, false,
+         [](SubModuleLink& l) { RunsOutToClose(l, true, "100 readings"); }, "item note walk(fails)", 1},
+    };
+    for (const InClosing& c : cases) {
+        SCOPED_TRACE(c.what);
+        SubModuleLink link;
+        link.m_nItem = kItem;
+        link.m_nClosingStep = kClosingStep;
+        Runner runner(link);
+        stepend::StepEvaluation evaluation(link);
+        const stepend::StepRules rules{true, false};
+        if (c.afterFault) {
+            // The first cause: a reply lost at the walk's step.
+            link.m_nStep = kWalkStep;
+            evaluation.AfterLostReply(runner, rules);
+            evaluation.EndStep(runner, rules);
+            ASSERT_EQ(link.m_nStep, kClosingStep);
+            ASSERT_EQ(link.m_nFailedCount, 1);
+        } else {
+            link.m_nStep = kClosingStep;
+        }
+        runner.calls.clear();
+        link.m_nStepAction = STEP_CONTINUE;
+        link.m_bFinished = 0;
+        link.m_bRefused = 0;
+        link.m_saTesterCommands.Add("1;ABOR:POW:TIME;*OPC?");
+        runner.item = c.evaluation;
+        const stepend::Evaluation e =
+            c.replyLost ? evaluation.AfterLostReply(runner, rules) : evaluation.AfterReply(runner, rules);
+        if (e.next == stepend::Evaluated::Judged) evaluation.EndStep(runner, rules);
+        EXPECT_EQ(runner.calls, c.calls);
+        EXPECT_EQ(link.m_nFailedCount, c.failed);
+        EXPECT_TRUE(link.m_strFailureNote.IsEmpty() || !c.afterFault);
+        EXPECT_EQ(link.m_nItem, kEndItem);
+        EXPECT_EQ(link.m_nStep, 0);
+        EXPECT_EQ(link.m_nClosingStep, 0);
+        EXPECT_EQ(link.m_bClosingAfterFault, 0);
+    }
+}
+
+// A stop between two steps, with "Jump To Wrapup": the item that has named
+// its closing step goes on at it, with the step under way given up; once
+// it has ended the run stops (also when the closing loses a reply). Once
+// only, and never for an item that names none or an end item.
+TEST(StepEvaluation, AStopClosesTheItemThatNamedItsClosingStepFirst) {
+    for (const bool closingLosesItsReply : {false, true}) {
+        SCOPED_TRACE(closingLosesItsReply);
+        SubModuleLink link;
+        link.m_nItem = kItem;
+        link.m_nStep = kWalkStep;
+        link.m_nClosingStep = kClosingStep;
+        link.m_saTesterCommands.Add("1;PCON:STAT?");
+        link.m_bWalking = 1;
+        Runner runner(link);
+        stepend::StepEvaluation evaluation(link);
+        const stepend::StepRules rules{true, false};
+        ASSERT_TRUE(evaluation.CloseBeforeStop(runner));
+        EXPECT_EQ(link.m_nStep, kClosingStep);
+        EXPECT_EQ(link.m_bClosingAfterFault, 1);
+        EXPECT_EQ(link.m_saTesterCommands.GetSize(), 0);
+        EXPECT_EQ(link.m_bWalking, 0);
+        EXPECT_FALSE(evaluation.ClosedBeforeStop());
+        EXPECT_FALSE(evaluation.CloseBeforeStop(runner));
+
+        link.m_nStepAction = STEP_CONTINUE;
+        link.m_bFinished = 1;
+        if (closingLosesItsReply) {
+            EXPECT_EQ(evaluation.AfterLostReply(runner, rules).next, stepend::Evaluated::AtEndItem);
+        } else {
+            evaluation.AfterReply(runner, rules);
+            EXPECT_EQ(evaluation.EndStep(runner, rules), stepend::StepOutcome::Stop);
+        }
+        EXPECT_TRUE(evaluation.ClosedBeforeStop());
+        EXPECT_FALSE(evaluation.CloseBeforeStop(runner));
+        EXPECT_EQ(link.m_nFailedCount, 0);
+    }
+    for (const bool endItem : {false, true}) {
+        SubModuleLink link;
+        link.m_nItem = endItem ? kEndItem : kItem;
+        link.m_nStep = kWalkStep;
+        link.m_nClosingStep = endItem ? kClosingStep : 0;
+        Runner runner(link);
+        stepend::StepEvaluation evaluation(link);
+        EXPECT_FALSE(evaluation.CloseBeforeStop(runner));
+        EXPECT_EQ(link.m_nStep, kWalkStep);
+    }
+}
+
 // The one rule of lost replies, by what the item made of a walk that ran out.
 TEST(LostReplyCourse, ByTheSettingTheItemAndTheWalk) {
     struct CourseCase {
@@ -269,6 +428,38 @@ TEST(LostReplyCourse, ByTheSettingTheItemAndTheWalk) {
     for (const CourseCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.jumpToWrapup << c.inEndItem << c.lostBefore << static_cast<int>(c.walk));
         const LostReplyCourse course = LostReplyCourseFor(c.jumpToWrapup, c.inEndItem, c.lostBefore, c.walk);
+        EXPECT_EQ(course.itemFails, c.itemFails);
+        EXPECT_EQ(course.next, c.next);
+    }
+}
+
+// The same by where the item stands with its closing step: with "Jump To
+// Wrapup" one named is where any loss goes on, one under way ends there
+// (counting the loss only when it is the first cause); without it, and in
+// the end item, the closing step changes nothing.
+TEST(LostReplyCourse, ByTheItemsClosingStep) {
+    struct CourseCase {
+        bool jumpToWrapup, inEndItem;
+        WalkEnd walk;
+        ItemClosing closing;
+        bool itemFails;
+        AfterLostReply next;
+    };
+    const CourseCase cases[] = {
+        {true, false, WalkEnd::None, ItemClosing::Named, true, AfterLostReply::ClosingStep},
+        {true, false, WalkEnd::ClosingStepOnly, ItemClosing::Named, true, AfterLostReply::ClosingStep},
+        {true, false, WalkEnd::None, ItemClosing::Closing, true, AfterLostReply::EndItem},
+        {true, false, WalkEnd::ClosingStep, ItemClosing::Closing, true, AfterLostReply::EndItem},
+        {true, false, WalkEnd::None, ItemClosing::ClosingAfterFault, false, AfterLostReply::EndItem},
+        {true, false, WalkEnd::ClosingStepOnly, ItemClosing::ClosingAfterFault, false, AfterLostReply::EndItem},
+        {false, false, WalkEnd::None, ItemClosing::Named, false, AfterLostReply::Pause},
+        {false, false, WalkEnd::ClosingStepOnly, ItemClosing::Named, true, AfterLostReply::PauseBeforeClosingStep},
+        {true, true, WalkEnd::None, ItemClosing::Named, true, AfterLostReply::EndItemWithoutDevice},
+    };
+    for (const CourseCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.jumpToWrapup << c.inEndItem << static_cast<int>(c.walk)
+                                        << static_cast<int>(c.closing));
+        const LostReplyCourse course = LostReplyCourseFor(c.jumpToWrapup, c.inEndItem, false, c.walk, c.closing);
         EXPECT_EQ(course.itemFails, c.itemFails);
         EXPECT_EQ(course.next, c.next);
     }

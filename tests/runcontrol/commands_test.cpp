@@ -18,6 +18,8 @@ TEST(RunControlCommands, EnabledByRunStatus) {
         {RUN_PAUSE_REQUEST, false, false, false, false},
         {RUN_CONNECTION_ERROR, false, false, false, false},
         {RUN_SINGLE_STEP, false, false, false, false},
+        // An item closes before a stop: a second Stop ends the run at once.
+        {RUN_CLOSING_BEFORE_STOP, false, true, false, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.status);
@@ -48,6 +50,11 @@ TEST_F(RunControlTest, StopPauseAndStepChangeTheRunStatus) {
         {&RunControl::OnRunPause, RUN_IDLE, RUN_IDLE},
         {&RunControl::OnRunPause, RUN_STOP_REQUEST, RUN_STOP_REQUEST},
         {&RunControl::OnRunStep, RUN_STOP_REQUEST, RUN_STOP_REQUEST},
+        // While an item closes before a stop, Pause and Step wait; Stop ends
+        // the run at once.
+        {&RunControl::OnRunStop, RUN_CLOSING_BEFORE_STOP, RUN_STOP_REQUEST},
+        {&RunControl::OnRunPause, RUN_CLOSING_BEFORE_STOP, RUN_CLOSING_BEFORE_STOP},
+        {&RunControl::OnRunStep, RUN_CLOSING_BEFORE_STOP, RUN_CLOSING_BEFORE_STOP},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.from) + " -> " + std::to_string(r.to));

@@ -3,7 +3,16 @@
 #include "app/engine/exchange/ChannelLists.h"
 #include "kitbase/SubModuleLink.h"
 
-LostReplyCourse LostReplyCourseFor(bool jumpToWrapup, bool inEndItem, bool lostBefore, WalkEnd walk) {
+LostReplyCourse LostReplyCourseFor(bool jumpToWrapup, bool inEndItem, bool lostBefore, WalkEnd walk,
+                                   ItemClosing closing) {
+    if (jumpToWrapup && !inEndItem) {
+        switch (closing) {
+            case ItemClosing::Named: return {true, AfterLostReply::ClosingStep};
+            case ItemClosing::Closing: return {true, AfterLostReply::EndItem};
+            case ItemClosing::ClosingAfterFault: return {false, AfterLostReply::EndItem};
+            case ItemClosing::None: break;
+        }
+    }
     if (walk != WalkEnd::None && !inEndItem) {
         if (jumpToWrapup) return {true, AfterLostReply::ClosingStep};
         if (walk == WalkEnd::ClosingStepOnly) return {true, AfterLostReply::PauseBeforeClosingStep};

@@ -17,9 +17,10 @@ enum class AfterLostReply {
     // The end item goes on without it: this step is judged with no reply,
     // and nothing more is sent to that channel.
     EndItemWithoutDevice,
-    // The item's walk ran out and the item goes on at its closing step,
-    // which puts the tester back; once the item has ended, the run goes on
-    // at the end item.
+    // The item goes on at its closing step, which puts the tester and the
+    // generators back (its walk ran out to it, or it had named it before the
+    // reply was lost); once the item has ended, the run goes on at the end
+    // item.
     ClosingStep,
     // Without "Jump To Wrapup", after a walk that met a bound of the item's
     // own (sent again, it would only meet it again): the run pauses before
@@ -39,6 +40,20 @@ enum class WalkEnd {
     ClosingStepOnly,
 };
 
+// Where the item stands with its closing step (the link's m_nClosingStep,
+// kitbase::ItemFrameBase::ClosingStepFrom).
+enum class ItemClosing {
+    // It has named none (or it is an end item).
+    None,
+    // It has named one and not reached it: what ends it early goes on there.
+    Named,
+    // It runs its closing step in its own course: what ends it now ends it.
+    Closing,
+    // It runs its closing step because something ended it early: what ends
+    // it now ends the closing, and the first cause stays the one counted.
+    ClosingAfterFault,
+};
+
 struct LostReplyCourse {
     // The item counts one failed result, and its report gets a failed line
     // that says why: a DUT that was never measured must not pass, nor fail
@@ -51,9 +66,13 @@ struct LostReplyCourse {
 // jumpToWrapup: the run's setting; inEndItem: the step is one of an end
 // item ("Test End", "Extended Test End"); lostBefore: the run came to the
 // end item because an earlier reply was lost; walk: what the item made of
-// the walk that ran out. A walk in the end item takes the course of any
-// reply lost there.
-LostReplyCourse LostReplyCourseFor(bool jumpToWrapup, bool inEndItem, bool lostBefore, WalkEnd walk = WalkEnd::None);
+// the walk that ran out; closing: where the item stands with its closing
+// step. A walk in the end item takes the course of any reply lost there.
+// With "Jump To Wrapup", an item that has named its closing step goes on
+// there after any lost reply or walk that ran out, and one in its closing
+// goes on at the end item; without it the closing step changes nothing.
+LostReplyCourse LostReplyCourseFor(bool jumpToWrapup, bool inEndItem, bool lostBefore, WalkEnd walk = WalkEnd::None,
+                                   ItemClosing closing = ItemClosing::None);
 
 // The link after a lost reply, made ready for what comes next: the failed
 // result counted, the step's commands, LE request and walk given up (a walk

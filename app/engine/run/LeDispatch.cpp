@@ -239,7 +239,7 @@ bool SequencerThread::DispatchLowEnergy() {
     if (!outcome.started) {
         CString text;
         text.Format(AppString(runstr::IDS_LE_PROGRAM_FAILED), JoinWords(launch.argv).c_str(), le.m_szDirectory[cfg]);
-        m_app.m_nRunStatus = RUN_STOP_REQUEST;
+        StopByItself();
         ShowRunEnded(text);
         return true;
     }

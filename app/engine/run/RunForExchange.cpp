@@ -42,7 +42,7 @@ bool SequencerThread::Ending() const {
 }
 
 void SequencerThread::StopRun(const CString& message) {
-    m_app.m_nRunStatus = RUN_STOP_REQUEST;
+    StopByItself();
     ShowRunEnded(message);
 }
 

@@ -15,6 +15,10 @@ enum RunStatus : int {
     RUN_PAUSED = 5,
     RUN_CONNECTION_ERROR = 6,
     RUN_SINGLE_STEP = 7,
+    // A Stop was given with "Jump To Wrapup" during an item that has named
+    // its closing step: the sequencer runs that step, and the run then ends
+    // as a stop ends it. Stop again ends it at once; Pause and Step wait.
+    RUN_CLOSING_BEFORE_STOP = 8,
 };
 
 // CTelvanoApp::m_nEngineState.

@@ -87,8 +87,16 @@ void SequencerThread::PassPrepareSend() {
             m_app.m_nRunStatus.compare_exchange_strong(status, RUN_PAUSED);
             return;
         case RUN_STOP_REQUEST:
+            if (CloseBeforeStop(status)) return;
             EndOfRun();
             return;
+        case RUN_CLOSING_BEFORE_STOP:
+            // The item has closed: the run ends as the stop asked.
+            if (m_evaluation.ClosedBeforeStop()) {
+                m_app.m_nRunStatus.compare_exchange_strong(status, RUN_STOP_REQUEST);
+                return;
+            }
+            break;
         case RUN_CONNECTION_ERROR:
             m_app.m_nRunStatus.compare_exchange_strong(status, RUN_IDLE);
             return;
@@ -131,12 +139,12 @@ void SequencerThread::BeginStep() {
         lowEnergyRequest = link.m_bLeRequestPending != 0;
     }
     if (!prepared) {
-        m_app.m_nRunStatus = RUN_STOP_REQUEST;
+        StopByItself();
         return;
     }
     if (lowEnergyRequest && !DispatchLowEnergy()) {
         ShowRunEnded(platform::LoadString(platform::AppInstance(), runstr::IDS_LE_DEVICE_ERROR));
-        m_app.m_nRunStatus = RUN_STOP_REQUEST;
+        StopByItself();
         return;
     }
     if (ChannelGone()) {
@@ -253,6 +261,26 @@ void SequencerThread::PassDelay() {
     } else {
         m_app.m_nRunStatus.Wake().Wait(link.m_dwStepDelay - m_app.m_dwStepElapsed);
     }
+}
+
+// The operator's Stop: with "Jump To Wrapup" the item that has named its
+// closing step and not ended puts back what it changed before the run ends,
+// and the run status says so until it has (a second Stop ends the run at
+// once). A stop the run asked for itself ends it as it always has.
+bool SequencerThread::CloseBeforeStop(int status) {
+    if (m_bStoppedByItself || !m_app.m_pSettings->m_bJumpToWrapup) return false;
+    {
+        std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
+        if (!m_evaluation.CloseBeforeStop(*this)) return false;
+    }
+    m_app.m_nRunStatus.compare_exchange_strong(status, RUN_CLOSING_BEFORE_STOP);
+    platform::RefreshMainWindow();
+    return true;
+}
+
+void SequencerThread::StopByItself() {
+    m_bStoppedByItself = true;
+    m_app.m_nRunStatus = RUN_STOP_REQUEST;
 }
 
 void SequencerThread::EndOfRun() {

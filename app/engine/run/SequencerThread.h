@@ -156,6 +156,14 @@ private:
     void PassEvaluate();
     void PassDelay();
     void EndOfRun();
+    // A stop seen between two steps (status RUN_STOP_REQUEST): true when the
+    // current item goes on at its closing step first (StepEvaluation.h).
+    bool CloseBeforeStop(int status);
+    // The run ends itself (an item's course without "Jump To Wrapup", a
+    // failure of the exchange or of the LE device, no item left): no closing
+    // step runs before it, as one does before the operator's Stop.
+    void StopByItself();
+    bool m_bStoppedByItself = false;
     void BeginStep();
 
     // A sync query's reply taken (SEQ_READ): the loop goes on as it says.

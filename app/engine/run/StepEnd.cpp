@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/engine/exchange/ChannelLists.h"
+#include "kitbase/Refusal.h"
 #include "kitbase/SubModuleLink.h"
 
 namespace stepend {
@@ -25,6 +26,12 @@ void EmptyReplies(SubModuleLink& link) {
 }
 
 int Refreshed(SubModuleLink& link, const RunItems& items) { return link.m_nItemCount = items.Count(); }
+
+// The closing step an item named is its own: it goes with the item.
+void ForgetClosingStep(SubModuleLink& link) {
+    link.m_nClosingStep = 0;
+    link.m_bClosingAfterFault = 0;
+}
 
 }  // namespace
 
@@ -60,6 +67,12 @@ int FindItemBackward(SubModuleLink& link, RunItems& items, const CString& name, 
     return target;
 }
 
+void BeginItemStep(SubModuleLink& link, bool jumpToWrapup) {
+    kitbase::BeginStepWithoutRefusal(link);
+    link.m_bRefusalEndsRun = jumpToWrapup ? 0 : 1;
+    if (link.m_nStep == 0) ForgetClosingStep(link);
+}
+
 void JumpToEndItem(SubModuleLink& link, const RunItems& items) {
     const int from = link.m_nItem;
     const int kind = FindEndItem(link, items, from);
@@ -67,6 +80,7 @@ void JumpToEndItem(SubModuleLink& link, const RunItems& items) {
     if (link.m_nItem != from) {
         link.m_nStep = 0;
         EmptyReplies(link);
+        ForgetClosingStep(link);
     }
 }
 
@@ -92,6 +106,7 @@ AfterStep FinishStep(SubModuleLink& link, RunItems& items, bool jumpToWrapup) {
         link.m_nStep = 0;
         // A walk the item left unfinished (a jump) is over.
         link.m_bWalking = 0;
+        ForgetClosingStep(link);
         if (action == STEP_JUMP_BACK) {
             link.m_nItem = FindItemBackward(link, items, link.m_strJumpTarget, link.m_nItem);
             link.m_nFailedCount = 0;

@@ -48,6 +48,12 @@ int FindEndItem(SubModuleLink& link, const RunItems& items, int start);
 // the items from there up to start (excluded) are cleared.
 int FindItemBackward(SubModuleLink& link, RunItems& items, const CString& name, int start);
 
+// Before the item's call for a step (its ExecuteTest): the step begins
+// without a refusal (kitbase::BeginStepWithoutRefusal), a refusal's box says
+// whether it ends the run (without "Jump To Wrapup"), and an item that
+// begins (its first step) has named no closing step yet.
+void BeginItemStep(SubModuleLink& link, bool jumpToWrapup);
+
 // Continues at the first end item at or after the current item (past the
 // last item when none follows). A jump that lands on another item starts
 // it afresh: at its first step, without the replies of the item it came

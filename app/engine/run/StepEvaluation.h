@@ -3,9 +3,12 @@
 // refusal held, its failure note taken, a walk that ran out (on to the
 // item's closing step, or the step's reply lost), the stop at the first
 // failed result, the course of a lost reply (the end item judged again
-// without the device it lost), and the step's end (StepEnd.h). The
-// sequencer carries out every step through it, and so does every other
-// runner of steps, so that the order a test sees is the program's.
+// without the device it lost), and the step's end (StepEnd.h). With "Jump
+// To Wrapup", whatever ends an item early that has named its closing step
+// (a refusal, a lost reply, a walk that ran out, the stop at the first
+// failed result, a Stop) goes on at that step first. The sequencer carries
+// out every step through it, and so does every other runner of steps, so
+// that the order a test sees is the program's.
 #pragma once
 
 #include "app/engine/exchange/LostReplyCourse.h"
@@ -59,7 +62,9 @@ struct Evaluation {
 // What the run does after a step's end.
 enum class StepOutcome {
     GoesOn,
-    Stop,              // step action "to Test End" without "Jump To Wrapup"
+    // Step action "to Test End" without "Jump To Wrapup", or the item that
+    // closed before a stop (CloseBeforeStop) has ended.
+    Stop,
     Pause,             // step action pause
     PauseBeforeClose,  // the item's walk ran out: the run pauses before its closing step
 };
@@ -83,17 +88,47 @@ public:
     // The run came to the end item because a reply was lost.
     bool ReplyLostBefore() const { return m_replyLost; }
 
+    // A stop, with "Jump To Wrapup", between two steps: the current item
+    // that has named its closing step and not ended goes on at it (or on
+    // with its closing, when it is in it), with the step under way given up,
+    // and true says so: the run goes on until the item has ended
+    // (EndStep's Stop, or ClosedBeforeStop), and ends then. False (the run
+    // ends now) for any other item, and once a stop has closed an item.
+    bool CloseBeforeStop(StepRunner& runner);
+    // The item that closed before a stop has ended.
+    bool ClosedBeforeStop() const { return m_stopAfter == kClosedForStop; }
+
 private:
     bool InEndItem(StepRunner& runner) const;
+    // Where the current item stands with its closing step.
+    ItemClosing ClosingOf(StepRunner& runner) const;
+    // The step now evaluated is the closing step the item named: from here
+    // on the item is in its closing.
+    void NoteClosingReached();
+    // The item goes on at its closing step after something ended it early
+    // (afterLoss: a lost reply or a walk that ran out); once it has ended,
+    // the run goes on at the end item.
+    void GoOnAtClosingStep(bool afterLoss);
+    // The current item has ended, or the run has left it for the end item.
+    void ItemLeft();
     // The course of a lost reply, from the failed line to the jump; true
     // when the end item goes on and judges the step without its device.
     bool LoseReply(StepRunner& runner, const LostReplyCourse& course, bool walkRanOut, Evaluation& result);
 
     SubModuleLink& m_link;
     bool m_replyLost = false;
-    // The item whose walk ran out on the way to the end item: its closing
-    // step runs first, and once the item has ended the run goes on there.
+    // The item that runs its closing step after something ended it early,
+    // on the way to the end item: once it has ended, the run goes on there.
     int m_endItemAfter = -1;
+    // It was a lost reply (or a walk that ran out) that ended it.
+    bool m_closingAfterLoss = false;
+    // The item that has reached its closing step in its own course.
+    int m_closingItem = -1;
+    // The item that closes before a stop, until it has ended
+    // (kClosedForStop); kNoStop while no stop has closed an item.
+    static constexpr int kNoStop = -1;
+    static constexpr int kClosedForStop = -2;
+    int m_stopAfter = kNoStop;
     // Without "Jump To Wrapup": the run pauses before the closing step of
     // the item whose walk ran out.
     bool m_pauseBeforeClose = false;

@@ -55,9 +55,8 @@ bool SequencerThread::PrepareStep() {
     // settings may change during a run).
     link.m_dwTesterTimeout = Milliseconds(settings.m_bIeee488Active ? settings.m_GpibDevice[0].m_nTimeout
                                                                     : settings.m_Remote.m_nTimeout);
-    kitbase::BeginStepWithoutRefusal(link);
     // Without "Jump To Wrapup" a refusal ends the run, and its box says so.
-    link.m_bRefusalEndsRun = settings.m_bJumpToWrapup ? 0 : 1;
+    stepend::BeginItemStep(link, settings.m_bJumpToWrapup != 0);
     item->ExecuteTest(&link, doc.m_ItemParams[link.m_nItem]);
     kitbase::HoldRefusal(link);
     TakeFailureNote();
@@ -100,7 +99,7 @@ void SequencerThread::TakeEvaluation(const stepend::Evaluation& evaluation, std:
     SubModuleLink& link = Link();
     const AppSettings& settings = *m_app.m_pSettings;
     if (evaluation.stops) {
-        m_app.m_nRunStatus = RUN_STOP_REQUEST;
+        StopByItself();
         // The end of the run says so, unless the step's refusal did.
         m_bStoppedOnFailure = !link.m_bRefused;
     }
@@ -108,6 +107,9 @@ void SequencerThread::TakeEvaluation(const stepend::Evaluation& evaluation, std:
     switch (evaluation.next) {
         case stepend::Evaluated::AtEndItem: return;
         case stepend::Evaluated::SentAgain: {
+            // A closing before a stop is not paused: the run ends there.
+            int closing = RUN_CLOSING_BEFORE_STOP;
+            if (m_app.m_nRunStatus.compare_exchange_strong(closing, RUN_STOP_REQUEST)) return;
             // A pause empties the command lists, so the step's commands are
             // not sent again ahead of its new ones.
             m_app.RequestPause();
@@ -134,7 +136,7 @@ void SequencerThread::TakeEvaluation(const stepend::Evaluation& evaluation, std:
     }
     CString pausedBeforeClosing;
     switch (m_evaluation.EndStep(*this, Rules())) {
-        case stepend::StepOutcome::Stop: m_app.m_nRunStatus = RUN_STOP_REQUEST; break;
+        case stepend::StepOutcome::Stop: StopByItself(); break;
         case stepend::StepOutcome::Pause: m_app.RequestPause(); break;
         case stepend::StepOutcome::PauseBeforeClose:
             m_app.RequestPause();

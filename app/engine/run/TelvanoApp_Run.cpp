@@ -57,7 +57,7 @@ void CTelvanoApp::WaitForRunEnd() {
 void CTelvanoApp::RequestPause() {
     int status = m_nRunStatus;
     while (status != RUN_STOP_REQUEST && status != RUN_IDLE && status != RUN_CONNECTION_ERROR &&
-           !m_nRunStatus.compare_exchange_weak(status, RUN_PAUSE_REQUEST)) {
+           status != RUN_CLOSING_BEFORE_STOP && !m_nRunStatus.compare_exchange_weak(status, RUN_PAUSE_REQUEST)) {
     }
 }
 
@@ -113,6 +113,9 @@ void CTelvanoApp::StartRun(const char* dutAddress) {
         link.m_strWalkSpent.Empty();
         link.m_bRefused = 0;
         link.m_strFailureNote.Empty();
+        // A run stopped during a closing leaves none for the next.
+        link.m_nClosingStep = 0;
+        link.m_bClosingAfterFault = 0;
     }
 
     if (settings.m_bDemo) platform::SendToMainWindow(WM_TV_SHOW_DEMO_SCRIPT);

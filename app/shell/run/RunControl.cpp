@@ -26,7 +26,9 @@ constexpr int kBarcodeTextMax = 255;
 bool RunControl::IsEnabled(UINT command, int runStatus) {
     switch (command) {
         case ID_RUN_START: return runStatus == RUN_IDLE;
+        // A second Stop ends the closing before a stop at once.
         case ID_RUN_STOP:
+            return runStatus == RUN_RUNNING || runStatus == RUN_PAUSED || runStatus == RUN_CLOSING_BEFORE_STOP;
         case ID_RUN_PAUSE: return runStatus == RUN_RUNNING || runStatus == RUN_PAUSED;
         case ID_RUN_STEP: return runStatus == RUN_IDLE || runStatus == RUN_PAUSED;
         default: return false;
@@ -47,7 +49,9 @@ void RunControl::OnRunPause() {
     int status = m_app.m_nRunStatus;
     for (;;) {
         // A run that is over or ending is not brought back.
-        if (status == RUN_IDLE || status == RUN_STOP_REQUEST || status == RUN_CONNECTION_ERROR) return;
+        if (status == RUN_IDLE || status == RUN_STOP_REQUEST || status == RUN_CONNECTION_ERROR ||
+            status == RUN_CLOSING_BEFORE_STOP)
+            return;
         const int next = status == RUN_RUNNING ? RUN_PAUSE_REQUEST : RUN_RUNNING;
         if (m_app.m_nRunStatus.compare_exchange_weak(status, next)) return;
     }
@@ -56,7 +60,7 @@ void RunControl::OnRunPause() {
 void RunControl::OnRunStep() {
     int status = m_app.m_nRunStatus;
     for (;;) {
-        if (status == RUN_STOP_REQUEST || status == RUN_CONNECTION_ERROR) return;
+        if (status == RUN_STOP_REQUEST || status == RUN_CONNECTION_ERROR || status == RUN_CLOSING_BEFORE_STOP) return;
         if (m_app.m_nRunStatus.compare_exchange_weak(status, RUN_SINGLE_STEP)) break;
     }
     // From idle a run begins with the loaded sequence, without a prompt; the

@@ -190,7 +190,10 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     const bool powerControl = p.nMeasurement == MEASURE_POWER_CONTROL;
 
     if (step == kCheck) {
+        // What the closing step puts back is what this pass reads.
         m_bWalkRanOut = false;
+        m_bMaxLevelRead = false;
+        p.bEnhancedWasAuto = 0;
         if (!CheckInstrumentState(link.m_nSignallingState, IDS_STATE_REFUSED)) return true;
         if (p.nPacketType > kLastBasicRatePacket && !CheckOption("J83", IDS_EDR_OPTION_MISSING)) return true;
         p.dwStepCounter = 0;
@@ -211,6 +214,18 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTester("SIGN:STAT?");
         return true;
     case kPacketSetup: {
+        // The first change of the tester. What the item changes and where it
+        // puts it back, all in its closing step kLast:
+        // - the maximum input level (LEV:MAX), read here and stepped with the
+        //   DUT's power in the power-control walk: restored to what was read;
+        // - the enhanced power control, read at kHopping and switched off at
+        //   kMeasurementSetup when it was "AUT": switched back on;
+        // - the power-versus-time measurement, started by every reading:
+        //   aborted (ABOR:POW:TIME).
+        // The call's transmit level, packet type and length, hopping scheme,
+        // test mode and frequencies are the test's own set-up, which every
+        // item sets as it needs; no generator is used.
+        ClosingStepFrom(kLast);
         QueueTesterF("CONF:MSIG:TXL %3.1f", p.dTxLevel);
         if (p.nPacketType >= 0 && p.nPacketType < static_cast<int32_t>(std::size(kPacketCommands))) {
             const char* mode = p.nScenario == 0 ? "TXT" : "LBT";
@@ -239,8 +254,10 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueChannelFrequencies(p, 0);
         return true;
     case kLast:
+        // Also the closing step after a fault (or a stop): it puts back only
+        // what this pass read.
         QueueTester("ABOR:POW:TIME");
-        QueueLevel(p, p.dSavedMaxLevel);
+        if (m_bMaxLevelRead) QueueLevel(p, p.dSavedMaxLevel);
         if (p.bEnhancedWasAuto) QueueTester("PROC:SSIG:PCTR:ENH AUT");
         return true;
     default:
@@ -454,7 +471,10 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         return true;
     case kPacketSetup:
         if (!p.bLevelControl) return true;
-        if (const std::optional<double> level = RequireNumber(LastReply())) p.dSavedMaxLevel = *level;
+        if (const std::optional<double> level = RequireNumber(LastReply())) {
+            p.dSavedMaxLevel = *level;
+            m_bMaxLevelRead = true;
+        }
         return true;
     case kHopping:
         // Only "AUT" is switched off for the test and back on at its end;
@@ -490,8 +510,9 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         StepReading(p, m, channel, false);
         break;
     case Phase::EndOfChannel:
-        // The closing step after a walk that ran out ends no channel.
-        if (!m_bWalkRanOut) EndOfChannel(p, m, channel);
+        // The closing step after a walk that ran out, or after anything else
+        // that ended the item early, ends no channel.
+        if (!m_bWalkRanOut && !ClosingAfterFault()) EndOfChannel(p, m, channel);
         break;
     case Phase::StepDown:
     case Phase::StepUp:

@@ -54,6 +54,10 @@ private:
     // The power-control walk ran out in this pass of the item (cleared as
     // the item begins).
     bool m_bWalkRanOut = false;
+    // The tester's maximum input level was read in this pass of the item
+    // (cleared as the item begins): only then does the closing step put it
+    // back.
+    bool m_bMaxLevelRead = false;
 
     // Report pieces.
     void ShowOutputPowerSection(const Param& p, const Meas& m, int channel);

@@ -11,6 +11,9 @@ value P 3.0
 value PSTATE NONE
 value LEV_MAX 5.0
 value ENH AUT
+# Whether the power-versus-time measurement runs: a reading starts it, the
+# abort stops it.
+value MEAS_POW_TIME OFF
 value PW1 -1.0
 value ST1 NONE
 value PW2 -5.0
@@ -44,6 +47,9 @@ when (?:\d+;)?PROC:SSIG:PCTR:ENH\?
   reply ${ENH}
 when (?:\d+;)?READ:POW:TIME\?
   reply 0,${P},${P},${P},0.00,0.00,0.00,0.00,0.00,4.80,4.75,4.85
+  set MEAS_POW_TIME RUN
+when (?:\d+;)?ABOR:POW:TIME
+  set MEAS_POW_TIME OFF
 when (?:\d+;)?PCON:STAT\?
   reply ${PSTATE}
 when (?:\d+;)?PROC:PCON:STEP (DOWN|UP);\*OPC\?

@@ -1,0 +1,68 @@
+// The rows of the closing-step table (closingstep_test.cpp): every plug-in
+// that changes something on the tester or a generator, each in the set-ups
+// it is tested in. A row names what the simulated instruments' values mean
+// to the item: the settings it changes and puts back, and the values that
+// follow the DUT, the call or the test's own set-up, which are not compared.
+// Every other value must stand after the run as it stood before.
+//
+// The rows come from one file per family of plug-ins (rows_<family>.cpp),
+// each with its function below.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/itemharness/ItemHarness.h"
+
+namespace closingstep {
+
+// What one simulated instrument's values are to the item.
+struct ValueRoles {
+    itemharness::Channel channel = itemharness::Channel::Tester;
+    // The settings the item changes and puts back in its closing step (each
+    // is a value of the instrument's profile; the list says what the item
+    // is held to, and guards its names against a slip).
+    std::vector<std::string> settings;
+    // Values that are no setting the item must put back: the DUT's state
+    // (its power, its answers), the call's state, and the test's own set-up
+    // that every item sets as it needs (packet type, frequencies).
+    std::vector<std::string> ignored;
+};
+
+struct ClosingRow {
+    // The case's label, unique in the table: the plug-in and its set-up
+    // ("OutputLevel PowerControl").
+    std::string name;
+    // The plug-in's deliverable in the start-up folder ("OutputLevel").
+    std::string plugin;
+    // The instruments for a run (UseTester, UseAuxTester, UseLeDevice):
+    // called on a fresh harness before every run.
+    std::function<void(itemharness::Harness&)> instruments;
+    // The item's parameter block as the row tests it, from its defaults
+    // (nothing: the defaults).
+    std::function<void(itemharness::Block&)> block;
+    // The run's options (the call's state numbers, as the item's own tests
+    // give them). "Jump To Wrapup" is on in every run of the table.
+    itemharness::RunOptions options;
+    // The channels whose device fails in turn: the tester's, and those of
+    // the generators the item drives. Each refuses and falls silent; the
+    // tester's serial line (and the auxiliary serial port's) also closes
+    // for good, a generator's GPIB line does not.
+    std::vector<itemharness::Channel> faulted{itemharness::Channel::Tester};
+    // Every instrument the row sets up, with what its values are.
+    std::vector<ValueRoles> values;
+};
+
+// The Mestor's own profile (sim/profiles/mestor.profile) with the lines
+// given after it: values the run starts from ("value SIGN_STATE CONN").
+sim::Profile MestorWith(const std::string& lines);
+
+// The families' rows.
+std::vector<ClosingRow> BrRows();
+std::vector<ClosingRow> EdrRows();
+std::vector<ClosingRow> LowEnergyRows();
+std::vector<ClosingRow> LinkAudioCombinedRows();
+std::vector<ClosingRow> UtilityRows();
+
+}  // namespace closingstep

@@ -1,0 +1,84 @@
+// The harness's faults of a device (InjectFault) and the course they start
+// in an item that has named its closing step: the tester or the generator
+// refuses ("ERR"), stays silent or closes its line at the nth reply after
+// the item's first change; the item fails once, with that cause's failed
+// line, its closing switches the generator off and stops the tester's
+// measurement, and nothing more goes out on a line that closed.
+#include <gtest/gtest.h>
+
+#include "tests/itemharness/ItemHarness.h"
+
+namespace {
+
+using itemharness::Channel;
+using itemharness::Fault;
+using itemharness::FaultKind;
+
+constexpr char kRefusedReading[] = "The Mestor answered \"ERR\" to \"0;READ?\"";
+
+struct Case {
+    const char* what;
+    Fault fault;
+    std::vector<std::string> tester, generator;   // the commands each received
+    std::string note;                             // the item's failed line (a prefix of it)
+    std::string outputAfter, measurementAfter;
+};
+
+TEST(HarnessFaults, AFaultAfterTheFirstChangeRunsTheClosingStepOnce) {
+    const std::vector<std::string> testerAll{"0;LEVEL?", "0;READ?", "0;ABOR"};
+    const Case cases[] = {
+        {"no fault", {FaultKind::Lost, Channel::Tester, 0, 3}, testerAll,
+         {"OUTP ON;*OPC?", "FREQ?", "OUTP OFF;*OPC?"}, "", "OFF", "OFF"},
+        {"the tester refuses its reading", {FaultKind::Refused, Channel::Tester, 0, 1}, testerAll,
+         {"OUTP ON;*OPC?", "OUTP OFF;*OPC?"}, kRefusedReading, "OFF", "OFF"},
+        {"the tester is silent at its reading", {FaultKind::Lost, Channel::Tester, 0, 1}, testerAll,
+         {"OUTP ON;*OPC?", "OUTP OFF;*OPC?"}, "no reply to 0;READ?", "OFF", "OFF"},
+        // The generator is switched off before the Mestor is spoken to:
+        // only the Mestor's measurement is left as it was.
+        {"the tester's line closes at its reading", {FaultKind::ClosedLine, Channel::Tester, 0, 1},
+         {"0;LEVEL?", "0;READ?"}, {"OUTP ON;*OPC?", "OUTP OFF;*OPC?"}, "no reply to 0;READ?", "OFF", "RUN"},
+        {"the generator refuses", {FaultKind::Refused, Channel::Aux1, 0, 2}, testerAll,
+         {"OUTP ON;*OPC?", "FREQ?", "OUTP OFF;*OPC?"}, "The generator refused.", "OFF", "OFF"},
+        {"the generator is silent as it is switched on", {FaultKind::Lost, Channel::Aux1, 0, 1},
+         {"0;LEVEL?", "0;ABOR"}, {"OUTP ON;*OPC?", "OUTP OFF;*OPC?"}, "no reply to OUTP ON;*OPC?", "OFF", "OFF"},
+        // A closing step on a closed line loses its reply at once, which
+        // ends the closing: nothing more goes out.
+        {"the generator's line closes as it is switched on", {FaultKind::ClosedLine, Channel::Aux1, 0, 1},
+         {"0;LEVEL?"}, {"OUTP ON;*OPC?"}, "no reply to OUTP ON;*OPC?", "ON", "OFF"},
+        // Counted from the item's first step, the fault meets the setting
+        // read before any change: the item ends without a closing step.
+        {"the tester refuses before the first change", {FaultKind::Refused, Channel::Tester, 0, 1, 0}, {"0;LEVEL?"},
+         {}, "The Mestor answered \"ERR\" to \"0;LEVEL?\"", "OFF", "OFF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        itemharness::Harness h;
+        h.UseTester(itemharness::SourcePath("tests/items/profiles/closing_probe.profile"));
+        h.UseAuxTester(Channel::Aux1, itemharness::SourcePath("sim/profiles/generator.profile"));
+        h.Add(itemharness::LoadedItem::Get("ClosingProbe", ITEM_FIXTURE_DIR));
+        h.InjectFault(c.fault);
+        const itemharness::RunResult run = h.Run();
+        EXPECT_EQ(run.end, itemharness::RunEnd::Completed);
+        EXPECT_EQ(h.Tester()->Received(), c.tester);
+        EXPECT_EQ(h.AuxInstrument(Channel::Aux1)->Received(), c.generator);
+        EXPECT_EQ(h.AuxInstrument(Channel::Aux1)->Value("OUTP"), c.outputAfter);
+        EXPECT_EQ(h.Tester()->Value("MEAS"), c.measurementAfter);
+        EXPECT_EQ(h.Values()[Channel::Aux1]["OUTP"], c.outputAfter);
+        if (c.note.empty()) {
+            EXPECT_FALSE(run.faultMet);
+            EXPECT_EQ(run.failed, 0);
+            EXPECT_TRUE(run.failureNotes.empty());
+            continue;
+        }
+        ASSERT_TRUE(run.faultMet);
+        EXPECT_EQ(run.faultMet->received, c.fault.channel == Channel::Tester
+                                              ? static_cast<size_t>(c.fault.fromStep == 0 ? 1 : 2)
+                                              : static_cast<size_t>(c.fault.nth));
+        EXPECT_EQ(run.failed, 1);
+        ASSERT_EQ(run.failureNotes.size(), 1u);
+        EXPECT_EQ(run.failureNotes[0].entry, 0);
+        EXPECT_EQ(run.failureNotes[0].text.rfind(c.note, 0), 0u) << run.failureNotes[0].text;
+    }
+}
+
+}  // namespace
