@@ -60,6 +60,8 @@ sim::Profile MestorWith(const std::string& lines);
 
 // The families' rows.
 std::vector<ClosingRow> BrRows();
+// The basic rate receiver items (bit error rate, blocking, intermodulation).
+std::vector<ClosingRow> BrReceiverRows();
 std::vector<ClosingRow> EdrRows();
 std::vector<ClosingRow> LowEnergyRows();
 std::vector<ClosingRow> LinkAudioCombinedRows();

@@ -70,7 +70,7 @@ bool LineCanClose(Channel channel) { return channel == Channel::Tester || channe
 
 std::vector<Case> Cases() {
     std::vector<Case> cases;
-    for (auto family : {BrRows, EdrRows, LowEnergyRows, LinkAudioCombinedRows, UtilityRows})
+    for (auto family : {BrRows, BrReceiverRows, EdrRows, LowEnergyRows, LinkAudioCombinedRows, UtilityRows})
         for (const ClosingRow& row : family())
             for (Channel channel : row.faulted)
                 for (FaultKind kind : {FaultKind::Refused, FaultKind::Lost, FaultKind::ClosedLine})
