@@ -14,6 +14,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -335,6 +337,95 @@ INSTANTIATE_TEST_SUITE_P(
                       // A start script whose name came out empty altogether.
                       AutostartCase{"NoNameAfterTheSwitch", {"-o=", "-autostart"},
                                     "The switch -o= names no sequence file: no name follows it.", 7}),
+    casenames::ByName());
+
+// Telvano.cfg, the sequence of the last session, is what a start keeps
+// where the settings say it holds changes made after the last sequence
+// file, or name no such file; then what is wrong with it is named, and a
+// run asked for by -autostart starts only with the whole of it, as with a
+// file named by -o=: none starts where the file was loaded in part or not
+// at all, and the program stays open with what it could load. Where the
+// start loads a sequence file instead (the settings name one unchanged, or
+// -o= names one), nothing is said of Telvano.cfg: the file is no concern of
+// that start.
+struct StartupFileCase {
+    const char* name;
+    const char* config;  // "cut": the demo sequence cut in its fourth record; "noise": random bytes
+    const char* settings;
+    std::vector<std::string> args;
+    std::vector<std::string> said;  // the messages, %C standing for Telvano.cfg's path
+    int steps;
+    size_t asked = 0;  // questions about records left out
+};
+
+class StartupFileWindowTest : public RunControlWindowTest, public ::testing::WithParamInterface<StartupFileCase> {
+protected:
+    void TearDown() override {
+        m_hand.reset();
+        RunControlWindowTest::TearDown();
+    }
+    std::unique_ptr<operatorhand::OperatorHand> m_hand;
+};
+
+TEST_P(StartupFileWindowTest, TheLastSessionsFileIsNamedWhereItMattersAndRunsOnlyWhole) {
+    const StartupFileCase& c = GetParam();
+    InstallPluginsAndDemoSequence();
+    const std::string demo = windowtest::ReadFile(m_folder / "Demo.SEQ");
+    std::mt19937 random(3);
+    std::string noise(4000, '\0');
+    for (char& byte : noise) byte = static_cast<char>(random());
+    WriteFile("Telvano.cfg", std::string(c.config) == "cut" ? FirstRecords(demo, 3, 10) : noise);
+    WriteFile("Telvano.ini", std::string("[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n") +
+                                 c.settings);
+    // The question about the records left out, asked during start-up, is
+    // answered No.
+    m_atToolkitStart = [this] { m_hand = std::make_unique<operatorhand::OperatorHand>(IDNO); };
+    Start(c.args);
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    Pump(500);
+    CTelvanoApp& model = m_app->m_model;
+    EXPECT_EQ(model.m_pSequencerThread, nullptr) << "a run started";
+    EXPECT_EQ(model.m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(model.m_pSettings->m_nAutostartState, 0);
+    EXPECT_EQ(model.m_SequenceNames.GetSize(), c.steps);
+    std::vector<std::string> boxes = m_startupBoxes;
+    boxes.insert(boxes.end(), m_boxes.begin(), m_boxes.end());
+    std::vector<std::string> said;
+    for (std::string text : c.said) {
+        const size_t at = text.find("%C");
+        if (at != std::string::npos) text.replace(at, 2, (m_folder / "Telvano.cfg").string());
+        said.push_back(text);
+    }
+    EXPECT_EQ(boxes, said);
+    ASSERT_NE(m_hand, nullptr);
+    EXPECT_EQ(m_hand->Answered().size(), c.asked);
+    EXPECT_TRUE(m_frame->IsShown());
+}
+
+const std::string kCutConfig =
+    "The sequence file %C was loaded only up to record 4: damaged record.\nThe records from there on are listed "
+    "among the deleted items.";
+const std::string kConfigInPart =
+    "The sequence file %C was loaded only in part, so the run is not started.\nRepair the file, or start the run "
+    "yourself.";
+
+INSTANTIATE_TEST_SUITE_P(
+    LastSession, StartupFileWindowTest,
+    ::testing::Values(
+        StartupFileCase{"CutWithTheChangedFlag", "cut",
+                        "Last Sequence Loaded=Demo\nLast Sequence Dirty Flag=1\n", {"-autostart"},
+                        {kCutConfig, kConfigInPart}, 3, 1},
+        StartupFileCase{"CutWithNoLastSequenceNamed", "cut", "", {"-autostart"}, {kCutConfig, kConfigInPart}, 3, 1},
+        StartupFileCase{"RandomBytesWithTheChangedFlag", "noise",
+                        "Last Sequence Loaded=Demo\nLast Sequence Dirty Flag=1\n", {"-autostart"},
+                        {"The sequence file %C could not be loaded: it is no sequence file, or it is damaged from its "
+                         "first record on.\nNo sequence was loaded from it."},
+                        0},
+        // The start loads the last sequence file: Telvano.cfg stands in only
+        // for a file that does not load.
+        StartupFileCase{"CutBesideTheLastSequenceFile", "cut", "Last Sequence Loaded=Demo\n", {}, {}, 7},
+        StartupFileCase{"RandomBytesBesideASequenceNamedByTheSwitch", "noise",
+                        "Last Sequence Loaded=Demo\nLast Sequence Dirty Flag=1\n", {"-o=Demo.SEQ"}, {}, 7}),
     casenames::ByName());
 
 TEST_F(RunControlWindowTest, ComboBoxFillsFromTheFolderAndSaysWhenItIsEmpty) {

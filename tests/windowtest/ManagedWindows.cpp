@@ -94,6 +94,25 @@ bool IsDialog(Display* display, Window window) {
     return XGetTransientForHint(display, window, &over) && over != None;
 }
 
+// A window the program shows as a dialog, over another of its windows or
+// not (a message box before the main window is made).
+bool IsDialogType(Display* display, Window window) {
+    const Atom typeAtom = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    Atom type;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool is = false;
+    if (XGetWindowProperty(display, window, typeAtom, 0, 16, False, XA_ATOM, &type, &format, &count, &after, &data) ==
+            Success && data) {
+        const auto* types = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i) is = is || types[i] == dialog;
+        XFree(data);
+    }
+    return is;
+}
+
 bool HasWindow(int pid, bool dialogsOnly) {
     IgnoredXErrors ignored;
     Display* display = XOpenDisplay(nullptr);
@@ -203,6 +222,17 @@ bool HasKeyboardFocus(unsigned long window) {
 bool HasManagedWindow(int pid) { return HasWindow(pid, false); }
 void CloseManagedWindows(int pid) { CloseWindows(pid, false); }
 bool HasManagedDialog(int pid) { return HasWindow(pid, true); }
+bool HasManagedDialogTitled(int pid, const char* title) {
+    IgnoredXErrors ignored;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    bool found = false;
+    for (const auto& [window, owner] : ManagedWindows(display))
+        found = found || (owner == pid && (IsDialog(display, window) || IsDialogType(display, window)) &&
+                          TitleOf(display, window) == title);
+    XCloseDisplay(display);
+    return found;
+}
 void CloseManagedDialogs(int pid) { CloseWindows(pid, true); }
 
 }  // namespace windowtest
