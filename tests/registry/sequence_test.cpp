@@ -725,6 +725,9 @@ TEST_F(SequenceFiles, AConfigurationThatIsNoSequenceFileSaysSoAndIsKept) {
         EXPECT_EQ(m_app.m_SequenceNames.GetSize(), c.steps);
         EXPECT_EQ(m_app.m_SequenceParams.GetSize(), c.steps);
         EXPECT_EQ(BoxTexts(), c.boxes);
+        // Writing a file that gave nothing without the records left out
+        // would empty it: that is not offered.
+        EXPECT_EQ(m_prompt.asked, c.steps > 0 ? 1 : 0);
         EXPECT_TRUE(m_sent.empty());
         EXPECT_STREQ(s.m_szLastSequenceLoaded, "LINE1");
         EXPECT_EQ(s.m_bLastSequenceDirty, 1);
