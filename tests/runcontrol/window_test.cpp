@@ -87,6 +87,19 @@ protected:
         m_boxes.clear();
     }
 
+    // Start-up is done, and no run started: the program stays open with
+    // the steps it could load, for the operator.
+    void ExpectStartedUpWithoutARun(int steps) {
+        ASSERT_TRUE(PumpUntilStartupWorkDone());
+        Pump(500);
+        CTelvanoApp& model = m_app->m_model;
+        EXPECT_EQ(model.m_pSequencerThread, nullptr) << "a run started";
+        EXPECT_EQ(model.m_nRunStatus, RUN_IDLE);
+        EXPECT_EQ(model.m_pSettings->m_nAutostartState, 0);
+        EXPECT_EQ(model.m_SequenceNames.GetSize(), steps);
+        EXPECT_TRUE(m_frame->IsShown());
+    }
+
     bool ToolEnabled(int command) {
         m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
         return m_frame->m_wndToolBar->GetToolEnabled(MenuId(command));
@@ -308,16 +321,9 @@ TEST_P(AutostartWindowTest, RunsOnlyTheSequenceNamedWhole) {
     Start(c.args);
     // The question about the records left out is answered No.
     operatorhand::OperatorHand hand(IDNO);
-    ASSERT_TRUE(PumpUntilStartupWorkDone());
-    Pump(500);
-    CTelvanoApp& model = m_app->m_model;
-    EXPECT_EQ(model.m_pSequencerThread, nullptr) << "a run started";
-    EXPECT_EQ(model.m_nRunStatus, RUN_IDLE);
-    EXPECT_EQ(model.m_pSettings->m_nAutostartState, 0);
-    EXPECT_EQ(model.m_SequenceNames.GetSize(), c.steps);
+    ExpectStartedUpWithoutARun(c.steps);
     ASSERT_FALSE(m_boxes.empty());
     EXPECT_NE(m_boxes.back().find(c.said), std::string::npos) << m_boxes.back();
-    EXPECT_TRUE(m_frame->IsShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -381,13 +387,7 @@ TEST_P(StartupFileWindowTest, TheLastSessionsFileIsNamedWhereItMattersAndRunsOnl
     // answered No.
     m_atToolkitStart = [this] { m_hand = std::make_unique<operatorhand::OperatorHand>(IDNO); };
     Start(c.args);
-    ASSERT_TRUE(PumpUntilStartupWorkDone());
-    Pump(500);
-    CTelvanoApp& model = m_app->m_model;
-    EXPECT_EQ(model.m_pSequencerThread, nullptr) << "a run started";
-    EXPECT_EQ(model.m_nRunStatus, RUN_IDLE);
-    EXPECT_EQ(model.m_pSettings->m_nAutostartState, 0);
-    EXPECT_EQ(model.m_SequenceNames.GetSize(), c.steps);
+    ExpectStartedUpWithoutARun(c.steps);
     std::vector<std::string> boxes = m_startupBoxes;
     boxes.insert(boxes.end(), m_boxes.begin(), m_boxes.end());
     std::vector<std::string> said;
@@ -399,7 +399,6 @@ TEST_P(StartupFileWindowTest, TheLastSessionsFileIsNamedWhereItMattersAndRunsOnl
     EXPECT_EQ(boxes, said);
     ASSERT_NE(m_hand, nullptr);
     EXPECT_EQ(m_hand->Answered().size(), c.asked);
-    EXPECT_TRUE(m_frame->IsShown());
 }
 
 const std::string kCutConfig =
