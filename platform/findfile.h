@@ -24,4 +24,9 @@ namespace platform {
 // A missing or unreadable folder gives no files.
 std::vector<WIN32_FIND_DATA> FindFiles(const std::string& folder, const std::string& pattern);
 
+// The names of the folder's symbolic links that match the pattern but lead
+// to no file (what they name is not there, or they lead round in a circle),
+// which FindFiles passes over; in the byte order of their names.
+std::vector<std::string> FindDanglingLinks(const std::string& folder, const std::string& pattern);
+
 }  // namespace platform

@@ -181,14 +181,13 @@ const platform::StringEntry kAppStrings[] = {
      "Ein National-Instruments-GPIB-Treiber kann nicht geladen werden.\nBitte überprüfen Sie Ihr System !"},
 
     // ---- sequence and configuration files ----
-    {seqstr::IDS_SEQUENCE_READ_ERROR, "Error while reading the sequence file !", "Fehler beim Lesen der Sequenzdatei !"},
     {seqstr::IDS_SEQUENCE_INCOMPLETE, "Impossible to load the sequence completly !",
      "Die Sequenz konnte nicht vollständig geladen werden !"},
-    {seqstr::IDS_SEQUENCE_STOPPED,
-     "The sequence file %s was loaded only up to record %i: %s.\nThe records from there on are listed among the "
-     "deleted items.",
-     "Die Sequenzdatei %s wurde nur bis Datensatz %i geladen: %s.\nDie Datensätze ab dort stehen unter den "
-     "gelöschten Testpunkten."},
+    {seqstr::IDS_SEQUENCE_STOPPED, "The sequence file %s was loaded only up to record %i: %s.",
+     "Die Sequenzdatei %s wurde nur bis Datensatz %i geladen: %s."},
+    {seqstr::IDS_RECORDS_LISTED, "The records from there on are listed among the deleted items.",
+     "Die Datensätze ab dort stehen unter den gelöschten Testpunkten."},
+    {seqstr::IDS_NOTHING_LOADED_FROM_IT, "No sequence was loaded from it.", "Aus ihr wurde keine Sequenz geladen."},
     {seqstr::IDS_REASON_UNKNOWN_ITEM, "unknown item \"%s\"", "unbekannter Testpunkt \"%s\""},
     {seqstr::IDS_REASON_DAMAGED, "damaged record", "beschädigter Datensatz"},
     {seqstr::IDS_DAMAGED_RECORD_ENTRY, "(record %i, damaged)", "(Datensatz %i, beschädigt)"},
@@ -198,20 +197,14 @@ const platform::StringEntry kAppStrings[] = {
      "Die Sequenzdatei %s wurde nicht geschrieben: sie enthält Datensätze, die nicht geladen wurden.\nÄndern Sie "
      "die Sequenz oder speichern Sie sie unter einem anderen Namen."},
     {seqstr::IDS_MORE_RECORDS_ENTRY, "(%i more records)", "(%i weitere Datensätze)"},
-    {seqstr::IDS_SEQUENCE_NOT_LOADED,
-     "The sequence file %s could not be loaded: it holds no test item.\nThe sequence loaded before is kept.",
-     "Die Sequenzdatei %s konnte nicht geladen werden: sie enthält keinen Testpunkt.\nDie zuvor geladene Sequenz "
-     "bleibt erhalten."},
-    {seqstr::IDS_SEQUENCE_NOT_LOADED_AT,
-     "The sequence file %s could not be loaded: reading stopped at record %i: %s.\nThe sequence loaded before is "
-     "kept.",
-     "Die Sequenzdatei %s konnte nicht geladen werden: das Lesen endete bei Datensatz %i: %s.\nDie zuvor geladene "
-     "Sequenz bleibt erhalten."},
-    {seqstr::IDS_CONFIG_NOT_LOADED,
-     "The sequence file %s could not be loaded: it is no sequence file, or it is damaged from its first record "
-     "on.\nNo sequence was loaded from it.",
+    {seqstr::IDS_SEQUENCE_NOT_LOADED, "The sequence file %s could not be loaded: it holds no test item.",
+     "Die Sequenzdatei %s konnte nicht geladen werden: sie enthält keinen Testpunkt."},
+    {seqstr::IDS_SEQUENCE_NOT_LOADED_AT, "The sequence file %s could not be loaded: reading stopped at record %i: %s.",
+     "Die Sequenzdatei %s konnte nicht geladen werden: das Lesen endete bei Datensatz %i: %s."},
+    {seqstr::IDS_NO_SEQUENCE_FILE,
+     "The sequence file %s could not be loaded: it is no sequence file, or it is damaged from its first record on.",
      "Die Sequenzdatei %s konnte nicht geladen werden: sie ist keine Sequenzdatei, oder sie ist ab ihrem ersten "
-     "Datensatz beschädigt.\nAus ihr wurde keine Sequenz geladen."},
+     "Datensatz beschädigt."},
     {seqstr::IDS_SEQUENCE_MISSING, "The sequence file %s does not exist.\nThe sequence loaded before is kept.",
      "Die Sequenzdatei %s existiert nicht.\nDie zuvor geladene Sequenz bleibt erhalten."},
     {seqstr::IDS_SEQUENCE_NOT_OPENED, "The sequence file %s could not be opened.\nThe sequence loaded before is kept.",
@@ -245,6 +238,24 @@ const platform::StringEntry kAppStrings[] = {
      "gebaut werden."},
     {seqstr::IDS_PLUGIN_NOT_OPENED, "The plug-in file %s could not be loaded: %s.",
      "Die Plug-in-Datei %s konnte nicht geladen werden: %s."},
+    {seqstr::IDS_PLUGIN_DANGLING_LINK, "it is a link to a file that is not there (%s)",
+     "sie ist ein Verweis auf eine Datei, die es nicht gibt (%s)"},
+    {seqstr::IDS_PLUGIN_OTHER_MACHINE,
+     "it is a library for another kind of computer (%s, %i-bit), not for this one (%s, %i-bit); replace it by one "
+     "built for this computer",
+     "sie ist eine Bibliothek für eine andere Rechnerart (%s, %i Bit), nicht für diese (%s, %i Bit); ersetzen Sie "
+     "sie durch eine für diesen Rechner gebaute"},
+    {seqstr::IDS_AUTOSTART_IN_PART,
+     "The sequence file %s was loaded only in part, so the run is not started.\nRepair the file, or start the run "
+     "yourself.",
+     "Die Sequenzdatei %s wurde nur teilweise geladen, daher wird der Lauf nicht gestartet.\nReparieren Sie die "
+     "Datei, oder starten Sie den Lauf selbst."},
+    {seqstr::IDS_AUTOSTART_PLUGIN_LEFT_OUT,
+     "The sequence file %s was loaded only in part: it names an item of a plug-in file that was left out, so the "
+     "run is not started.\nRebuild or replace that plug-in file, or start the run yourself.",
+     "Die Sequenzdatei %s wurde nur teilweise geladen: sie nennt einen Testpunkt einer Plug-in-Datei, die nicht "
+     "geladen wurde, daher wird der Lauf nicht gestartet.\nBauen Sie diese Plug-in-Datei neu oder ersetzen Sie "
+     "sie, oder starten Sie den Lauf selbst."},
     {seqstr::IDS_LOAD_SEQUENCE_TITLE, "Load Sequence", "Sequenz laden"},
     {seqstr::IDS_SAVE_SEQUENCE_TITLE, "Save Sequence", "Sequenz speichern"},
     {seqstr::IDS_INSERT_SEQUENCE_TITLE, "Insert Sequence", "Sequenz einfügen"},
@@ -388,11 +399,6 @@ const platform::StringEntry kAppStrings[] = {
      "started.",
      "Der Schalter -%s nennt keine Sequenzdatei: ihm folgt kein Name.\nDie zuvor geladene Sequenz bleibt erhalten; "
      "es wird kein Lauf gestartet."},
-    {shellstr::IDS_AUTOSTART_IN_PART,
-     "The sequence file %s was loaded only in part, so the run is not started.\nRepair the file, or start the run "
-     "yourself.",
-     "Die Sequenzdatei %s wurde nur teilweise geladen, daher wird der Lauf nicht gestartet.\nReparieren Sie die "
-     "Datei, oder starten Sie den Lauf selbst."},
     {shellstr::IDS_SEQUENCE_SWITCH_TOO_LONG,
      "The switch -%s names a sequence file whose path is longer than Telvano can keep (259 characters for its folder "
      "and for its name).\nThe sequence loaded before is kept; no run is started.",

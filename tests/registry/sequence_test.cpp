@@ -126,6 +126,14 @@ protected:
         return "The sequence file " + file + " could not be loaded: reading stopped at record " +
                std::to_string(record) + ": " + reason + ".\nThe sequence loaded before is kept.";
     }
+    // The message of a file that has neither form of a sequence file; what
+    // follows it: a file named leaves the sequence before loaded.
+    static std::string NoSequenceText(const std::string& file, const std::string& after = kKeptBefore) {
+        return "The sequence file " + file +
+               " could not be loaded: it is no sequence file, or it is damaged from its first record on.\n" + after;
+    }
+    static constexpr char kKeptBefore[] = "The sequence loaded before is kept.";
+    static constexpr char kNothingLoaded[] = "No sequence was loaded from it.";
     const std::vector<std::string> kThreeSteps{"Basic Initializing", "Test Alpha", "Test Beta"};
 
     struct Sent {
@@ -478,6 +486,8 @@ TEST_F(SequenceFiles, DamagedBinaryFilesEndReadingCleanly) {
     std::string name161 = Int32(161) + std::string(161, 'n') + Int32(sizeof(Params)) + block;
     std::string name160 = Int32(160) + std::string(160, 'n') + Int32(sizeof(Params)) + block;
     const std::string damaged2 = "(record 2, damaged)\r\n";
+    // The reason of a file that has neither form of a sequence file.
+    const std::string kNoForm = "no sequence file";
     struct Case {
         const char* what;
         std::string content;
@@ -505,9 +515,10 @@ TEST_F(SequenceFiles, DamagedBinaryFilesEndReadingCleanly) {
          "damaged record", damaged2},
         {"block size 2^32-1", Header() + good + Int32(10) + "Test Alpha" + Int32(0xFFFFFFFFu) + block, 1,
          "damaged record", damaged2},
-        {"header without its zero byte", std::string(kHeader) + "X" + good, 0, "", ""},
-        {"a picture", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, '\0'), 0, "", ""},
-        {"an XML file of another program", "<?xml version=\"1.0\"?>\n<root>\n<header>Other</heade>\n", 0, "", ""},
+        {"header without its zero byte", std::string(kHeader) + "X" + good, 0, kNoForm, ""},
+        {"a picture", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(64, '\0'), 0, kNoForm, ""},
+        {"an XML file of another program", "<?xml version=\"1.0\"?>\n<root>\n<header>Other</heade>\n", 0, kNoForm,
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -521,9 +532,10 @@ TEST_F(SequenceFiles, DamagedBinaryFilesEndReadingCleanly) {
         if (c.steps == 0) {
             EXPECT_EQ(Steps(), kThreeSteps);
             EXPECT_EQ(m_app.m_SequenceParams.GetSize(), 3);
-            EXPECT_EQ(BoxTexts(), (std::vector<std::string>{c.reason.empty() ? NotLoadedText(File("bad.seq"))
-                                                                              : NotLoadedText(File("bad.seq"), 1,
-                                                                                              c.reason)}));
+            const std::string told = c.reason.empty()    ? NotLoadedText(File("bad.seq"))
+                                     : c.reason == kNoForm ? NoSequenceText(File("bad.seq"))
+                                                           : NotLoadedText(File("bad.seq"), 1, c.reason);
+            EXPECT_EQ(BoxTexts(), std::vector<std::string>{told});
             EXPECT_EQ(m_prompt.asked, 0);
             EXPECT_TRUE(m_sent.empty());
             m_app.FreeSequence();
@@ -625,9 +637,10 @@ TEST_F(SequenceFiles, AFileWithRecordsLeftOutIsKeptUntilYesOrAChange) {
     }
 }
 
-// An empty file, or one too short for the header, is no sequence: the one
-// loaded before stays with its name (the main window is not told of the
-// file), and so does Telvano.cfg at exit.
+// An empty file, which holds no test item, or one too short for the
+// header, which is no sequence file, is no sequence: the one loaded before
+// stays with its name (the main window is not told of the file), and so
+// does Telvano.cfg at exit.
 TEST_F(SequenceFiles, AFileTooShortForTheHeaderKeepsTheLoadedSequence) {
     BuildThreeSteps();
     m_app.SaveSequence(nullptr, nullptr);
@@ -642,7 +655,8 @@ TEST_F(SequenceFiles, AFileTooShortForTheHeaderKeepsTheLoadedSequence) {
         EXPECT_EQ(Steps(), kThreeSteps);
         EXPECT_STREQ(m_app.m_pSettings->m_szLastSequenceLoaded, "LINE1");
         EXPECT_EQ(m_app.m_pSettings->m_bLastSequenceDirty, 1);
-        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{NotLoadedText(File("short.seq"))}));
+        EXPECT_EQ(BoxTexts(), (std::vector<std::string>{content.empty() ? NotLoadedText(File("short.seq"))
+                                                                        : NoSequenceText(File("short.seq"))}));
         EXPECT_TRUE(m_sent.empty());
         m_app.SaveSequence(nullptr, nullptr);
         EXPECT_EQ(ReadFileBytes(File("Telvano.cfg")), config);
@@ -673,9 +687,7 @@ TEST_F(SequenceFiles, AConfigurationThatIsNoSequenceFileSaysSoAndIsKept) {
     std::mt19937 random(7);
     std::string noise(2048, '\0');
     for (char& c : noise) c = static_cast<char>(random());
-    const std::string unread = "The sequence file " + config +
-                               " could not be loaded: it is no sequence file, or it is damaged from its first "
-                               "record on.\nNo sequence was loaded from it.";
+    const std::string unread = NoSequenceText(config, kNothingLoaded);
     const struct {
         const char* what;
         std::string content;
@@ -689,8 +701,12 @@ TEST_F(SequenceFiles, AConfigurationThatIsNoSequenceFileSaysSoAndIsKept) {
         {"records without a header", good + good, 0, {unread}, true},
         {"an XML file without a header", "<?xml version=\"1.0\"?>\n<root>\n<data>\n</data>\n</root>\n", 0, {unread},
          true},
-        {"an XML file of another program", "<?xml version=\"1.0\"?>\n<root>\n<header>Other</header>\n", 0,
-         {"Error while reading the sequence file !"}, true},
+        {"an XML file of another program", "<?xml version=\"1.0\"?>\n<root>\n<header>Other</header>\n", 0, {unread},
+         true},
+        {"its first record damaged", Header() + good.substr(0, 7), 0,
+         {"The sequence file " + config + " could not be loaded: reading stopped at record 1: damaged record.\n" +
+          kNothingLoaded},
+         true},
         {"cut in its fourth record", Header() + good + good + good + good.substr(0, 7), 3,
          {StopText(config, 4, "damaged record")}, true},
         {"an empty file", "", 0, {}, false},
@@ -709,6 +725,9 @@ TEST_F(SequenceFiles, AConfigurationThatIsNoSequenceFileSaysSoAndIsKept) {
         EXPECT_EQ(m_app.m_SequenceNames.GetSize(), c.steps);
         EXPECT_EQ(m_app.m_SequenceParams.GetSize(), c.steps);
         EXPECT_EQ(BoxTexts(), c.boxes);
+        // Writing a file that gave nothing without the records left out
+        // would empty it: that is not offered.
+        EXPECT_EQ(m_prompt.asked, c.steps > 0 ? 1 : 0);
         EXPECT_TRUE(m_sent.empty());
         EXPECT_STREQ(s.m_szLastSequenceLoaded, "LINE1");
         EXPECT_EQ(s.m_bLastSequenceDirty, 1);
@@ -725,6 +744,159 @@ TEST_F(SequenceFiles, AConfigurationThatIsNoSequenceFileSaysSoAndIsKept) {
         m_app.SequenceChanged();
         m_app.SaveSequence(nullptr, nullptr);
         EXPECT_NE(ReadFileBytes(config), c.content);
+    }
+}
+
+// The same damage reads the same whichever way a sequence file comes:
+// Telvano.cfg at start-up, a file named (the switch -o=, the toolbar's
+// list, the barcode and the short lists name one), or one chosen by Load
+// Sequence. The words say what is wrong with the file; what follows says
+// what became of it: a file named that gave nothing leaves the sequence
+// before, Telvano.cfg that gave nothing leaves none, and records left out
+// of a file that gave steps are listed. Telvano.cfg that holds no record is
+// the empty sequence of the last session, nothing to tell.
+TEST_F(SequenceFiles, TheSameDamageReadsTheSameWhicheverWayTheFileComes) {
+    Install(FixturePath("OtherLayout.so"), "OtherLayout.so");
+    m_app.ScanTestItems();
+    ASSERT_EQ(m_app.m_TestItems.GetSize(), 3);
+    const std::string good = Record("Test Alpha", std::string(sizeof(Params), 'k'));
+    std::mt19937 random(11);
+    std::string noise(3000, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    const std::string rebuild = "\nThe plug-in " + File("OtherLayout.so") +
+                                " was not loaded: it was built for another version of the program and must be rebuilt.";
+    // The words for the file, and the line about plug-ins left out.
+    using Words = std::function<std::string(const std::string& file)>;
+    const Words noSequenceFile = [](const std::string& f) {
+        return "The sequence file " + f + " could not be loaded: it is no sequence file, or it is damaged from its "
+               "first record on.";
+    };
+    const struct Damaged {
+        const char* what;
+        std::string content;
+        Words words;
+        int steps;
+        std::string plugins;
+        bool emptySequence = false;  // what the save at exit writes for a sequence without steps
+    } damaged[] = {
+        {"random bytes", noise, noSequenceFile, 0, ""},
+        {"another program's XML", "<?xml version=\"1.0\"?>\n<root>\n<header>Other</header>\n<data>\n</data>\n</root>\n",
+         noSequenceFile, 0, ""},
+        {"a cut header", Header().substr(0, 20), noSequenceFile, 0, ""},
+        {"records without a header", good + good, noSequenceFile, 0, ""},
+        {"no record", Header(),
+         [](const std::string& f) { return "The sequence file " + f + " could not be loaded: it holds no test item."; },
+         0, "", true},
+        {"its first record damaged", Header() + good.substr(0, 9),
+         [](const std::string& f) {
+             return "The sequence file " + f + " could not be loaded: reading stopped at record 1: damaged record.";
+         },
+         0, ""},
+        {"cut in its fourth record", Header() + good + good + good + good.substr(0, 9),
+         [](const std::string& f) {
+             return "The sequence file " + f + " was loaded only up to record 4: damaged record.";
+         },
+         3, ""},
+        {"an item of a plug-in left out",
+         Header() + good + Record("Test Other Layout", std::string(32, '\0')) + good,
+         [](const std::string& f) {
+             return "The sequence file " + f + " was loaded only up to record 2: unknown item \"Test Other Layout\".";
+         },
+         1, rebuild},
+    };
+    platform::RecordingFileDialogHost chooser;
+    platform::ScopedFileDialogHost chooserScope(&chooser);
+    const std::string config = File("Telvano.cfg");
+    const std::string named = File("Line.SEQ");
+    const struct Way {
+        const char* how;
+        std::string file;
+        std::function<void()> read;
+    } ways[] = {
+        {"Telvano.cfg at start-up", config, [&] { m_app.LoadSequence(nullptr, 0); }},
+        {"named by -o=", named, [&] { m_app.LoadSequence(named.c_str(), 0); }},
+        {"from a list", named, [&] { m_app.LoadSequence(named.c_str(), 1); }},
+        {"chosen by Load Sequence", named, [&] {
+             chooser.QueueAnswer(named);
+             seqfiles::LoadSequenceCommand(m_app);
+         }},
+    };
+    for (const Damaged& d : damaged) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(d.what) + ", " + way.how);
+            m_host.Clear();
+            m_prompt = ScriptedPrompt{};
+            m_app.FreeSequence();
+            BuildThreeSteps();
+            WriteFileBytes(way.file, d.content);
+            way.read();
+            const bool isConfig = way.file == config;
+            std::vector<std::string> told;
+            if (!(isConfig && d.emptySequence)) {
+                const std::string after = d.steps > 0 ? "The records from there on are listed among the deleted items."
+                                          : isConfig  ? kNothingLoaded
+                                                      : kKeptBefore;
+                told.push_back(d.words(way.file) + "\n" + after + d.plugins);
+            }
+            EXPECT_EQ(BoxTexts(), told);
+            EXPECT_EQ(m_prompt.asked, d.steps > 0 ? 1 : 0);
+            EXPECT_EQ(m_app.m_SequenceNames.GetSize(), d.steps > 0 || isConfig ? d.steps : 3);
+            std::filesystem::remove(way.file);
+        }
+    }
+}
+
+// Telvano.cfg read at start-up: where the start keeps its sequence the
+// operator learns what is wrong with it; where the start loads a sequence
+// file instead it is read without a word or question. Either way a file
+// that gave nothing or only a part of its records is kept as it is at
+// exit, and the sequence it gave is not whole, so no run asked for at the
+// start tests with it: the message names the file, and the plug-in file to
+// mend where the file names an item of one left out.
+TEST_F(SequenceFiles, TheLastSessionsFileIsReadWithoutAWordWhereTheStartDoesNotKeepIt) {
+    Install(FixturePath("OtherLayout.so"), "OtherLayout.so");
+    m_app.ScanTestItems();
+    const std::string config = File("Telvano.cfg");
+    const std::string good = Record("Test Alpha", std::string(sizeof(Params), 'k'));
+    const std::string partRun = "The sequence file " + config + " was loaded only in part";
+    const struct Case {
+        const char* what;
+        std::string content;
+        int steps;
+        std::string whyNoRun;
+    } cases[] = {
+        {"cut in its third record", Header() + good + good + good.substr(0, 5), 2,
+         partRun + ", so the run is not started.\nRepair the file, or start the run yourself."},
+        {"an item of a plug-in left out", Header() + good + Record("Test Other Layout", std::string(32, '\0')), 1,
+         partRun + ": it names an item of a plug-in file that was left out, so the run is not started.\nRebuild or "
+                   "replace that plug-in file, or start the run yourself.\nThe plug-in " +
+             File("OtherLayout.so") +
+             " was not loaded: it was built for another version of the program and must be rebuilt."},
+        {"random bytes", std::string(300, '\x9c'), 0, ""},
+        {"whole", Header() + good, 1, ""},
+    };
+    for (const Case& c : cases) {
+        for (const bool kept : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (kept ? ", kept" : ", not kept"));
+            m_host.Clear();
+            m_prompt = ScriptedPrompt{};
+            WriteFileBytes(config, c.content);
+            m_app.LoadConfiguration(kept);
+            EXPECT_EQ(m_app.m_SequenceNames.GetSize(), c.steps);
+            const bool whole = c.whyNoRun.empty() && c.steps > 0;
+            if (!kept || whole) {
+                EXPECT_TRUE(BoxTexts().empty());
+                EXPECT_EQ(m_prompt.asked, 0);
+            } else {
+                EXPECT_EQ(BoxTexts().size(), 1u);
+                EXPECT_EQ(m_prompt.asked, c.steps > 0 ? 1 : 0);
+            }
+            CString why = "left from before";
+            EXPECT_EQ(m_app.LoadedWhole(&why), whole);
+            EXPECT_EQ(why.str(), c.whyNoRun);
+            m_app.SaveSequence(nullptr, nullptr);
+            if (!whole) EXPECT_EQ(ReadFileBytes(config), c.content);
+        }
     }
 }
 
@@ -760,7 +932,7 @@ TEST_F(XmlSequenceFiles, AnItemWhosePlugInWasBuiltForAnotherVersionNamesThePlugI
         {"OtherLayout.so", "Test Other Layout", nullptr},
         {"NoLayout.so", "Test No Layout", nullptr},
         {"OffByOne.so", "Test Off By One", nullptr},
-        {"GoneFunction.so", "Test Gone Function", "undefined symbol: _ZN7kitbase15GoneFromKitbaseEPKc"},
+        {"GoneFunction.so", "Test Gone Function", "undefined symbol: kitbase::GoneFromKitbase(char const*)"},
     };
     const std::string block(sizeof(Params), 'a');
     for (const Case& c : cases) {
@@ -861,8 +1033,7 @@ TEST_F(XmlSequenceFiles, DamagedXmlFiles) {
         std::vector<std::string> boxes;
         std::string deleted{};  // the list of the dialog, when it was shown
     } cases[] = {
-        {"foreign header", Xml("Some Other File", Step(0, "Test Alpha", "")), kept,
-         {"Error while reading the sequence file !"}},
+        {"foreign header", Xml("Some Other File", Step(0, "Test Alpha", "")), kept, {NoSequenceText(file)}},
         {"mismatched closing tag",
          Xml(header, Step(0, "Test Alpha", "") + "<test_item>\n<ident>Test Beta</ident>\n</parameter>\n" +
                          Step(2, "Test Beta", "")),
@@ -880,18 +1051,18 @@ TEST_F(XmlSequenceFiles, DamagedXmlFiles) {
         {"unknown item", Xml(header, Step(0, "Test Beta", "") + Step(1, "Nobody", "") + Step(2, "Test Alpha", "")),
          {"Test Beta"}, {StopText(file, 2, "unknown item \"Nobody\"")}, "Nobody\r\nTest Alpha\r\n"},
         {"no declaration", "<root>\n<header>Halvertusk Telvano Configuration XML File</header>\n", kept,
-         {NotLoadedText(file)}},
+         {NoSequenceText(file)}},
         {"only the header", "<?xml version=\"1.0\"?>\n<root>\n<header>" + header + "</header>\n", kept,
          {NotLoadedText(file)}},
         {"no item", Xml(header, ""), kept, {NotLoadedText(file)}},
         {"steps before the header", "<?xml?>\n<root>\n<data>\n" + Step(0, "Test Alpha", "") + "</data>\n", kept,
-         {NotLoadedText(file)}},
+         {NoSequenceText(file)}},
         {"parameters outside a step",
          "<?xml?>\n<root>\n<header>Halvertusk Telvano Configuration XML File</header>\n<data>\n<test_item>\n"
          "<parameter>\n<Count>1</Count>\n</parameter>\n</test_item>\n",
          kept, {NotLoadedText(file, 1, "damaged record")}},
-        {"closing tag first", "<?xml?>\n</root>\n", kept, {NotLoadedText(file)}},
-        {"no line feed at all", "<?xml version=\"1.0\"?>", kept, {NotLoadedText(file)}},
+        {"closing tag first", "<?xml?>\n</root>\n", kept, {NoSequenceText(file)}},
+        {"no line feed at all", "<?xml version=\"1.0\"?>", kept, {NoSequenceText(file)}},
         {"an overlong name", Xml(header, Step(0, std::string(5000, 'N'), "")), kept,
          {NotLoadedText(file, 1, "unknown item \"" + std::string(159, 'N') + "\"")}},
     };

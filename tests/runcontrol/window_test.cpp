@@ -14,6 +14,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,19 @@ protected:
         ASSERT_NE(m_combo, nullptr);
         m_startupBoxes = m_boxes;
         m_boxes.clear();
+    }
+
+    // Start-up is done, and no run started: the program stays open with
+    // the steps it could load, for the operator.
+    void ExpectStartedUpWithoutARun(int steps) {
+        ASSERT_TRUE(PumpUntilStartupWorkDone());
+        Pump(500);
+        CTelvanoApp& model = m_app->m_model;
+        EXPECT_EQ(model.m_pSequencerThread, nullptr) << "a run started";
+        EXPECT_EQ(model.m_nRunStatus, RUN_IDLE);
+        EXPECT_EQ(model.m_pSettings->m_nAutostartState, 0);
+        EXPECT_EQ(model.m_SequenceNames.GetSize(), steps);
+        EXPECT_TRUE(m_frame->IsShown());
     }
 
     bool ToolEnabled(int command) {
@@ -306,16 +321,9 @@ TEST_P(AutostartWindowTest, RunsOnlyTheSequenceNamedWhole) {
     Start(c.args);
     // The question about the records left out is answered No.
     operatorhand::OperatorHand hand(IDNO);
-    ASSERT_TRUE(PumpUntilStartupWorkDone());
-    Pump(500);
-    CTelvanoApp& model = m_app->m_model;
-    EXPECT_EQ(model.m_pSequencerThread, nullptr) << "a run started";
-    EXPECT_EQ(model.m_nRunStatus, RUN_IDLE);
-    EXPECT_EQ(model.m_pSettings->m_nAutostartState, 0);
-    EXPECT_EQ(model.m_SequenceNames.GetSize(), c.steps);
+    ExpectStartedUpWithoutARun(c.steps);
     ASSERT_FALSE(m_boxes.empty());
     EXPECT_NE(m_boxes.back().find(c.said), std::string::npos) << m_boxes.back();
-    EXPECT_TRUE(m_frame->IsShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -335,6 +343,88 @@ INSTANTIATE_TEST_SUITE_P(
                       // A start script whose name came out empty altogether.
                       AutostartCase{"NoNameAfterTheSwitch", {"-o=", "-autostart"},
                                     "The switch -o= names no sequence file: no name follows it.", 7}),
+    casenames::ByName());
+
+// Telvano.cfg, the sequence of the last session, is what a start keeps
+// where the settings say it holds changes made after the last sequence
+// file, or name no such file; then what is wrong with it is named, and a
+// run asked for by -autostart starts only with the whole of it, as with a
+// file named by -o=: none starts where the file was loaded in part or not
+// at all, and the program stays open with what it could load. Where the
+// start loads a sequence file instead (the settings name one unchanged, or
+// -o= names one), nothing is said of Telvano.cfg: the file is no concern of
+// that start.
+struct StartupFileCase {
+    const char* name;
+    const char* config;  // "cut": the demo sequence cut in its fourth record; "noise": random bytes
+    const char* settings;
+    std::vector<std::string> args;
+    std::vector<std::string> said;  // the messages, %C standing for Telvano.cfg's path
+    int steps;
+    size_t asked = 0;  // questions about records left out
+};
+
+class StartupFileWindowTest : public RunControlWindowTest, public ::testing::WithParamInterface<StartupFileCase> {
+protected:
+    void TearDown() override {
+        m_hand.reset();
+        RunControlWindowTest::TearDown();
+    }
+    std::unique_ptr<operatorhand::OperatorHand> m_hand;
+};
+
+TEST_P(StartupFileWindowTest, TheLastSessionsFileIsNamedWhereItMattersAndRunsOnlyWhole) {
+    const StartupFileCase& c = GetParam();
+    InstallPluginsAndDemoSequence();
+    const std::string demo = windowtest::ReadFile(m_folder / "Demo.SEQ");
+    std::mt19937 random(3);
+    std::string noise(4000, '\0');
+    for (char& byte : noise) byte = static_cast<char>(random());
+    WriteFile("Telvano.cfg", std::string(c.config) == "cut" ? FirstRecords(demo, 3, 10) : noise);
+    WriteFile("Telvano.ini", std::string("[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n") +
+                                 c.settings);
+    // The question about the records left out, asked during start-up, is
+    // answered No.
+    m_atToolkitStart = [this] { m_hand = std::make_unique<operatorhand::OperatorHand>(IDNO); };
+    Start(c.args);
+    ExpectStartedUpWithoutARun(c.steps);
+    std::vector<std::string> boxes = m_startupBoxes;
+    boxes.insert(boxes.end(), m_boxes.begin(), m_boxes.end());
+    std::vector<std::string> said;
+    for (std::string text : c.said) {
+        const size_t at = text.find("%C");
+        if (at != std::string::npos) text.replace(at, 2, (m_folder / "Telvano.cfg").string());
+        said.push_back(text);
+    }
+    EXPECT_EQ(boxes, said);
+    ASSERT_NE(m_hand, nullptr);
+    EXPECT_EQ(m_hand->Answered().size(), c.asked);
+}
+
+const std::string kCutConfig =
+    "The sequence file %C was loaded only up to record 4: damaged record.\nThe records from there on are listed "
+    "among the deleted items.";
+const std::string kConfigInPart =
+    "The sequence file %C was loaded only in part, so the run is not started.\nRepair the file, or start the run "
+    "yourself.";
+
+INSTANTIATE_TEST_SUITE_P(
+    LastSession, StartupFileWindowTest,
+    ::testing::Values(
+        StartupFileCase{"CutWithTheChangedFlag", "cut",
+                        "Last Sequence Loaded=Demo\nLast Sequence Dirty Flag=1\n", {"-autostart"},
+                        {kCutConfig, kConfigInPart}, 3, 1},
+        StartupFileCase{"CutWithNoLastSequenceNamed", "cut", "", {"-autostart"}, {kCutConfig, kConfigInPart}, 3, 1},
+        StartupFileCase{"RandomBytesWithTheChangedFlag", "noise",
+                        "Last Sequence Loaded=Demo\nLast Sequence Dirty Flag=1\n", {"-autostart"},
+                        {"The sequence file %C could not be loaded: it is no sequence file, or it is damaged from its "
+                         "first record on.\nNo sequence was loaded from it."},
+                        0},
+        // The start loads the last sequence file: Telvano.cfg stands in only
+        // for a file that does not load.
+        StartupFileCase{"CutBesideTheLastSequenceFile", "cut", "Last Sequence Loaded=Demo\n", {}, {}, 7},
+        StartupFileCase{"RandomBytesBesideASequenceNamedByTheSwitch", "noise",
+                        "Last Sequence Loaded=Demo\nLast Sequence Dirty Flag=1\n", {"-o=Demo.SEQ"}, {}, 7}),
     casenames::ByName());
 
 TEST_F(RunControlWindowTest, ComboBoxFillsFromTheFolderAndSaysWhenItIsEmpty) {

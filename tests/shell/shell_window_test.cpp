@@ -540,6 +540,41 @@ TEST_F(WindowTest, ALastConfigurationOfRandomBytesSaysSoAndStartsWithoutASequenc
     EXPECT_EQ(windowtest::ReadFile(m_folder / "Telvano.cfg"), noise);
 }
 
+// The unattended run of a sequence named by -o= beside a Telvano.cfg of
+// random bytes: the file is no concern of that start (the switch names the
+// sequence to run), so no box holds the run; it saves its report and the
+// program ends itself.
+TEST_F(WindowTest, AConfigurationOfRandomBytesThatNothingUsesHoldsNoUnattendedRun) {
+    ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
+    ASSERT_TRUE(CopySampleFolder());
+    std::mt19937 random(9);
+    std::string noise(5000, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    WriteFile("Telvano.cfg", noise);
+    const pid_t program = StartProgram(m_folder, {"-o=Demo.SEQ", "-autostart"});
+    ASSERT_GT(program, 0);
+    bool boxed = false;
+    int status = -1;
+    const bool ended = WaitFor(
+        [&] {
+            boxed = windowtest::HasManagedDialogTitled(program, "Telvano");
+            return boxed || ::waitpid(program, &status, WNOHANG) == program;
+        },
+        240);
+    if (!ended || boxed) {
+        ::kill(program, SIGKILL);
+        ::waitpid(program, nullptr, 0);
+    }
+    ASSERT_FALSE(boxed) << "a box holds the unattended run";
+    ASSERT_TRUE(ended) << "the program did not end by itself";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    std::vector<std::string> reports;
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder / "AUTOSAVE"))
+        if (entry.path().extension() == ".MRP") reports.push_back(entry.path().filename().string());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].rfind("P_", 0), 0u) << reports[0];
+}
+
 // The sample LE sequence started by "autostart" on a station whose generator
 // port is switched off: the C/I item cannot test and the operator is told
 // why; the run goes on to its end item (the sample jumps there), the DUT is

@@ -26,32 +26,31 @@ private:
     XErrorHandler m_previous;
 };
 
+// The values of a window's property of 32-bit items (windows, atoms,
+// numbers); none when it has no such property.
+std::vector<unsigned long> Property(Display* display, Window window, const char* name, Atom type) {
+    std::vector<unsigned long> values;
+    Atom actual;
+    int format;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, type, &actual, &format,
+                           &count, &after, &data) == Success && data) {
+        const auto* items = reinterpret_cast<const unsigned long*>(data);
+        values.assign(items, items + count);
+        XFree(data);
+    }
+    return values;
+}
+
 // The top-level windows the window manager lists (EWMH), with the
 // process each belongs to.
 std::vector<std::pair<Window, long>> ManagedWindows(Display* display) {
     std::vector<std::pair<Window, long>> windows;
-    const Atom clientList = XInternAtom(display, "_NET_CLIENT_LIST", False);
-    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
-    Atom type;
-    int format;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, DefaultRootWindow(display), clientList, 0, 4096, False, XA_WINDOW, &type,
-                           &format, &count, &after, &data) != Success || !data)
-        return windows;
-    const auto* list = reinterpret_cast<const Window*>(data);
-    for (unsigned long i = 0; i < count; ++i) {
-        unsigned char* pidData = nullptr;
-        unsigned long pids = 0;
-        long pid = 0;
-        if (XGetWindowProperty(display, list[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &pids, &after,
-                               &pidData) == Success && pidData) {
-            if (pids == 1) pid = *reinterpret_cast<const long*>(pidData);
-            XFree(pidData);
-        }
-        windows.emplace_back(list[i], pid);
+    for (const unsigned long window : Property(display, DefaultRootWindow(display), "_NET_CLIENT_LIST", XA_WINDOW)) {
+        const std::vector<unsigned long> pid = Property(display, window, "_NET_WM_PID", XA_CARDINAL);
+        windows.emplace_back(window, pid.size() == 1 ? static_cast<long>(pid[0]) : 0);
     }
-    XFree(data);
     return windows;
 }
 
@@ -92,6 +91,15 @@ void SendToRoot(Display* display, Window window, const char* message, long sourc
 bool IsDialog(Display* display, Window window) {
     Window over = None;
     return XGetTransientForHint(display, window, &over) && over != None;
+}
+
+// A window the program shows as a dialog, over another of its windows or
+// not (a message box before the main window is made).
+bool IsDialogType(Display* display, Window window) {
+    const Atom dialog = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+    for (const unsigned long type : Property(display, window, "_NET_WM_WINDOW_TYPE", XA_ATOM))
+        if (type == dialog) return true;
+    return false;
 }
 
 bool HasWindow(int pid, bool dialogsOnly) {
@@ -203,6 +211,17 @@ bool HasKeyboardFocus(unsigned long window) {
 bool HasManagedWindow(int pid) { return HasWindow(pid, false); }
 void CloseManagedWindows(int pid) { CloseWindows(pid, false); }
 bool HasManagedDialog(int pid) { return HasWindow(pid, true); }
+bool HasManagedDialogTitled(int pid, const char* title) {
+    IgnoredXErrors ignored;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    bool found = false;
+    for (const auto& [window, owner] : ManagedWindows(display))
+        found = found || (owner == pid && (IsDialog(display, window) || IsDialogType(display, window)) &&
+                          TitleOf(display, window) == title);
+    XCloseDisplay(display);
+    return found;
+}
 void CloseManagedDialogs(int pid) { CloseWindows(pid, true); }
 
 }  // namespace windowtest

@@ -16,6 +16,11 @@ void CloseManagedWindows(int pid);
 // of its windows, as a message box over the main window).
 bool HasManagedDialog(int pid);
 void CloseManagedDialogs(int pid);
+// Whether the process shows a dialog of that title, over another of its
+// windows or not: a message box of the program's is titled "Telvano" (also
+// one shown before the main window), where a demo run's script window
+// stands over the main window too.
+bool HasManagedDialogTitled(int pid, const char* title);
 
 // The window of the process that the window manager manages with the
 // title, 0 when there is none.

@@ -244,6 +244,7 @@ bool ProgramWindowTest::TryStart(std::vector<std::string> args) {
         return false;
     }
     m_app->m_args = std::move(args);
+    if (m_atToolkitStart) m_atToolkitStart();
     m_app->m_boxPresenter = [this](const std::string& text, const std::string&, UINT style) {
         m_boxes.push_back(text);
         return (style & platform::MB_TYPEMASK) == platform::MB_YESNO ? IDYES : IDOK;

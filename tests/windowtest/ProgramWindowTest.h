@@ -98,6 +98,9 @@ protected:
     // The same for a start that may fail: false when the program's start-up
     // gave up (it has no frame then).
     bool TryStart(std::vector<std::string> args = {});
+    // Run by Start once the toolkit is up, before the program's start-up:
+    // where the operator's hand is to answer a dialog that start-up shows.
+    std::function<void()> m_atToolkitStart;
 
     // Closes the program as the operator closes it (the settings are
     // written at exit) and gives the Telvano.ini it left.

@@ -25,6 +25,10 @@ std::string WholeFolder(const AppSettings& settings, std::string_view folder) {
     return platform::JoinPath(settings.m_szAppDirectory, folder);
 }
 
+bool StartupLoadsFile(const AppSettings& settings) {
+    return settings.m_szLastSequenceLoaded[0] != '\0' && settings.m_bLastSequenceDirty == 0;
+}
+
 CString Path(const AppSettings& settings) {
     return platform::JoinPath(WholeFolder(settings, settings.m_szLastSequenceDirectory),
                               seqfiles::SequenceFileName(settings.m_szLastSequenceLoaded))

@@ -15,6 +15,12 @@ namespace lastseq {
 // in the start-up folder, an empty one is the start-up folder itself.
 std::string WholeFolder(const AppSettings& settings, std::string_view folder);
 
+// Whether a start loads the last sequence file: the settings name one, and
+// do not say the sequence was changed after it was loaded or saved (the
+// changes are then in Telvano.cfg, whose sequence the start keeps). The
+// switch -o= names one, unchanged.
+bool StartupLoadsFile(const AppSettings& settings);
+
 // Last Sequence Directory, "/", Last Sequence Loaded and ".SEQ"; a
 // directory that is not absolute is taken relative to the start-up folder,
 // an empty one is the start-up folder. Stored names and directories with

@@ -7,11 +7,11 @@
 namespace seqstr {
 
 constexpr UINT IDS_SEQUENCE_FILTER = 39;       // "Sequence Files (*.seq)|*.seq||"
-constexpr UINT IDS_SEQUENCE_READ_ERROR = 71;    // "Error while reading the sequence file !"
 constexpr UINT IDS_SEQUENCE_INCOMPLETE = 77;    // "Impossible to load the sequence completly !"
-// Loading stopped before the end of a file (%s the file, %i the record, %s
-// the reason), the two reasons, the entry of a damaged record in the list
-// of deleted items (%i the record), and a save refused over such a file.
+// What is wrong with a sequence file read (seqfiles::DamageMessage). Loading
+// stopped before the end of a file (%s the file, %i the record, %s the
+// reason), the two reasons, the entry of a damaged record in the list of
+// deleted items (%i the record), and a save refused over such a file.
 constexpr UINT IDS_SEQUENCE_STOPPED = 9940;
 constexpr UINT IDS_REASON_UNKNOWN_ITEM = 9941;   // %s the item name
 constexpr UINT IDS_REASON_DAMAGED = 9942;
@@ -19,13 +19,24 @@ constexpr UINT IDS_DAMAGED_RECORD_ENTRY = 9943;
 constexpr UINT IDS_SEQUENCE_KEPT = 9944;         // %s the file
 // The entry after the first hundred records left out (%i how many more).
 constexpr UINT IDS_MORE_RECORDS_ENTRY = 9945;
-// A file that gave no step: %s the file; with the record where reading
-// stopped (%i) and why (%s).
+// A file that gave no step as it holds none: %s the file; one that gave
+// none as reading stopped at its first record (%i) and why (%s).
 constexpr UINT IDS_SEQUENCE_NOT_LOADED = 9946;
 constexpr UINT IDS_SEQUENCE_NOT_LOADED_AT = 9947;
-// The configuration file of the last exit that is there but holds no
-// sequence file's form: nothing of it is loaded (%s the file).
-constexpr UINT IDS_CONFIG_NOT_LOADED = 9821;
+// A file that has neither form of a sequence file (%s the file).
+constexpr UINT IDS_NO_SEQUENCE_FILE = 9821;
+// What became of it: the records from where reading stopped are listed
+// among the deleted items; nothing was loaded from Telvano.cfg (a file
+// named that gave nothing leaves the sequence loaded before:
+// IDS_SEQUENCE_KEPT_BEFORE).
+constexpr UINT IDS_RECORDS_LISTED = 9888;
+constexpr UINT IDS_NOTHING_LOADED_FROM_IT = 9889;
+// A run asked for at the start with a sequence file loaded only in part is
+// not started (%s the file): the file is to be repaired, or, where it names
+// an item of a plug-in file left out, that plug-in file (the plug-in files
+// left out follow, as after IDS_PLUGIN_NOT_OPENED).
+constexpr UINT IDS_AUTOSTART_IN_PART = 9967;
+constexpr UINT IDS_AUTOSTART_PLUGIN_LEFT_OUT = 9887;
 // A file named that is not there, or that cannot be opened (%s the file).
 constexpr UINT IDS_SEQUENCE_MISSING = 9948;
 constexpr UINT IDS_SEQUENCE_NOT_OPENED = 9949;
@@ -50,6 +61,11 @@ constexpr UINT IDS_PLUGIN_OTHER_VERSION = 9956;
 // A library of the start-up folder the loader could not open, named there
 // too (%s the file, %s the loader's reason).
 constexpr UINT IDS_PLUGIN_NOT_OPENED = 9810;
+// The reasons given there in the program's words: a link whose file is not
+// there (%s what it names), a library for another kind of computer (%s its
+// machine, %i its bits; %s and %i those of this computer).
+constexpr UINT IDS_PLUGIN_DANGLING_LINK = 9885;
+constexpr UINT IDS_PLUGIN_OTHER_MACHINE = 9886;
 // The titles of the file dialogs that load, insert and save sequences.
 constexpr UINT IDS_LOAD_SEQUENCE_TITLE = 9962;
 constexpr UINT IDS_SAVE_SEQUENCE_TITLE = 9963;

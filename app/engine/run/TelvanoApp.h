@@ -14,6 +14,7 @@
 #include "app/engine/bus/LineSync.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/files/PathLossRecord.h"
+#include "app/engine/run/SequenceDamage.h"
 #include "app/engine/run/RunDataLock.h"
 #include "app/engine/run/RunStatusCell.h"
 #include "app/engine/run/RunStatus.h"
@@ -99,14 +100,16 @@ public:
     TestItems* FindTestItem(const char* name) const;
     // The plug-ins of the start-up folder that the scan left out: built for
     // another version of the program (another layout of the link object or
-    // the item class, none told, another compatibility text), or a library
+    // the item class, none told, another compatibility text), a library
     // the loader could not open (a function or library it needs missing,
-    // no library at all), but for the program's own libraries. Nothing of
-    // them runs, and their items' names are unknown; a file that names an
-    // item no plug-in gave names these.
+    // built for another kind of computer, no library at all), or a link to
+    // a file that is not there, but for the program's own libraries.
+    // Nothing of them runs, and their items' names are unknown; a file that
+    // names an item no plug-in gave names these.
     struct SkippedPlugin {
         std::string file;        // as opened, with its folder
-        std::string openError;   // the loader's reason; empty: it opened
+        // Why it did not open (pluginfile::NotOpenedReason); empty: it opened.
+        std::string openError;
     };
     std::vector<SkippedPlugin> m_SkippedPlugins;
     // A line for each of them in file-name order, each begun by a line
@@ -121,7 +124,15 @@ public:
     // False when a named file is there but holds no step: the sequence
     // loaded before stays, and the operator has been told. (A missing file
     // empties the sequence, which run start refuses with its own message.)
+    // A file read short of its end is named with what is wrong with it
+    // (seqfiles::DamageMessage), path null (Telvano.cfg) included.
     bool LoadSequence(const char* path, BYTE select);
+    // Start-up's load of Telvano.cfg, the sequence of the last session. Only
+    // where start-up keeps that sequence (tell) is the operator told what
+    // is wrong with the file and asked about records left out; otherwise it
+    // stands in only for a sequence file that does not load, and a file
+    // loaded in part or not at all is kept as it is, unasked.
+    void LoadConfiguration(bool tell);
     // True when the file has the XML form of a sequence file (its header
     // was accepted), whatever it then gave.
     bool LoadSequenceXml(std::istream& in, BYTE select);
@@ -144,10 +155,16 @@ public:
     // over the file it came from, also when that file held records that
     // were not loaded.
     void SequenceChanged();
-    // The last sequence loaded from a file left records of it out (records
-    // dropped for their size, or reading stopped before the end), whether or
-    // not the operator had the file written again without them.
-    bool LoadedInPart() const { return m_bLoadedInPart; }
+    // Whether the sequence loaded is the whole of the file it was last read
+    // from (Telvano.cfg or a file named), as a run asked for at the start
+    // requires: false when records were left out (dropped for their size,
+    // or reading stopped before the end), whether or not the operator had
+    // the file written again without them, or when the file gave nothing.
+    // why: for a file loaded in part, the message that no run is started,
+    // naming the file, and the plug-in files left out where the file names
+    // an item no plug-in gave; empty otherwise (a file that gave nothing
+    // has said so as it was read).
+    bool LoadedWhole(CString* why) const;
 private:
     // Where and why reading a sequence file stopped before its end, and the
     // records it left out, for the list of deleted items.
@@ -157,7 +174,6 @@ private:
         CString unloaded;    // one entry a line, each ended by CR LF
         int listed = 0;      // the entries in unloaded
         int more = 0;        // records left out beyond those listed
-        bool told = false;   // the reader has shown its own message
         bool unknownItem = false;   // it stopped at an item no plug-in gave
     };
     LoadStop m_loadStop;
@@ -168,7 +184,11 @@ private:
     // were not loaded and the operator did not agree to drop them: no save
     // replaces it until the sequence changes.
     std::string m_strPartlyLoadedFile;
-    bool m_bLoadedInPart = false;
+    // What the last read of the application's sequence file found, and the
+    // file as opened.
+    seqfiles::FileRead m_lastRead;
+    std::string m_strLastReadFile;
+    bool ReadSequenceFile(const char* path, BYTE select, bool tell);
     void StopLoading(int record, const CString& reason, const CString& entry);
     // Reading stops at an item that no plug-in gave.
     void StopAtUnknownItem(int record, const CString& name);

@@ -2,6 +2,7 @@
 // that creates a test item of our Kitbase, built against its layout, is
 // registered under the name the item gives, with the version text of its
 // file.
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "app/engine/files/SequenceFileStrings.h"
+#include "app/engine/run/PluginFileFault.h"
 #include "app/engine/run/ProgramModules.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/PluginExports.h"
@@ -55,8 +57,18 @@ void CTelvanoApp::ScanTestItems() {
     m_TestItemNames.RemoveAll();
     m_TestItemVersions.RemoveAll();
     m_SkippedPlugins.clear();
-    for (const WIN32_FIND_DATA& found : platform::FindFiles(m_pSettings->m_szAppDirectory, "*.so"))
-        LoadTestItem(found.cFileName, &found);
+    const std::string folder = m_pSettings->m_szAppDirectory;
+    for (const WIN32_FIND_DATA& found : platform::FindFiles(folder, "*.so")) LoadTestItem(found.cFileName, &found);
+    // A link whose file is not there gives no plug-in either: it is named
+    // as a plug-in file left out, unless it bears the name of one of the
+    // program's own libraries.
+    for (const std::string& link : platform::FindDanglingLinks(folder, "*.so")) {
+        if (programmodules::IsProgramModule(link.c_str())) continue;
+        const std::string path = platform::ResolvePath(AppFilePath(link.c_str()).str());
+        m_SkippedPlugins.push_back({path, pluginfile::DanglingLinkReason(path)});
+    }
+    std::stable_sort(m_SkippedPlugins.begin(), m_SkippedPlugins.end(),
+                     [](const SkippedPlugin& a, const SkippedPlugin& b) { return a.file < b.file; });
 }
 
 bool CTelvanoApp::LoadTestItem(const char* fileName, const WIN32_FIND_DATA* found) {
@@ -71,10 +83,11 @@ bool CTelvanoApp::LoadTestItem(const char* fileName, const WIN32_FIND_DATA* foun
     if (!module) {
         // Whatever it is, no item of it can be offered; but for the
         // program's own libraries it is most likely a plug-in (one that
-        // calls a function its Kitbase no longer has, or needs a library
-        // the station lacks), kept with the loader's reason.
+        // calls a function its Kitbase no longer has, needs a library the
+        // station lacks, or was built for another kind of computer), kept
+        // with the reason.
         if (!programmodules::IsProgramModule(std::filesystem::path(path).filename().c_str()))
-            m_SkippedPlugins.push_back({path, LoaderReason(path, openError)});
+            m_SkippedPlugins.push_back({path, pluginfile::NotOpenedReason(path, LoaderReason(path, openError))});
         return false;
     }
     auto init = reinterpret_cast<InitTestItemProc>(module->Symbol("InitTestItem"));

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/engine/run/RunStrings.h"
+#include "app/engine/run/SequenceDamage.h"
 #include "app/engine/files/SequenceFileStrings.h"
 #include "app/engine/files/SequenceFiles.h"
 #include "app/engine/files/FailedLoadingPrompt.h"
@@ -156,7 +157,11 @@ CString CTelvanoApp::UnloadedRecords() const {
     return list;
 }
 
-bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
+bool CTelvanoApp::LoadSequence(const char* path, BYTE select) { return ReadSequenceFile(path, select, true); }
+
+void CTelvanoApp::LoadConfiguration(bool tell) { ReadSequenceFile(nullptr, 0, tell); }
+
+bool CTelvanoApp::ReadSequenceFile(const char* path, BYTE select, bool tell) {
     const CString file = SequenceFilePath(path);
     // A file named is the file of that name; several that differ from it
     // in case only, none of that name, are no choice the program makes: the
@@ -188,14 +193,9 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
     in.read(header, kBinaryHeaderSize);
     const std::streamsize headerBytes = in.gcount();
     // The file has the form of a sequence file: the binary header, or the
-    // XML one.
+    // XML one. A file too short for any header has neither.
     bool sequenceForm = false;
-    if (!in.is_open()) {
-        // A missing Telvano.cfg (a fresh start-up folder) says nothing about
-        // the last sequence file, which start-up loads next; a named file
-        // that is not there is handled below.
-    } else if (static_cast<size_t>(headerBytes) < kBinaryHeaderSize) {
-        // Too short for any sequence: nothing is read.
+    if (!in.is_open() || static_cast<size_t>(headerBytes) < kBinaryHeaderSize) {
     } else if (std::memcmp(header, kBinaryHeader, kBinaryHeaderSize) != 0) {
         in.clear();
         in.seekg(0);
@@ -204,68 +204,71 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
         sequenceForm = true;
         ReadBinarySteps(in, modified, deleted);
     }
-    // Telvano.cfg that holds something, but not in a sequence file's form
-    // (random bytes, a cut header, another program's file): nothing of it
-    // is loaded, which the operator is told, and the save at exit leaves
-    // the file as it is, as it leaves one that was loaded in part.
-    const bool configUnread = !path && (folder || (in.is_open() && headerBytes > 0 && !sequenceForm));
+    seqfiles::FileRead read;
+    read.steps = m_SequenceNames.GetSize();
+    read.record = m_loadStop.record;
+    read.reason = m_loadStop.reason;
+    read.dropped = !deleted.IsEmpty();
+    if (folder)
+        read.damage = seqfiles::Damage::Folder;
+    else if (!sequenceForm)
+        // An empty file (or none) holds nothing: no test item.
+        read.damage = headerBytes > 0 ? seqfiles::Damage::NoSequenceFile : seqfiles::Damage::NoTestItem;
+    else if (read.record > 0)
+        read.damage = m_loadStop.unknownItem ? seqfiles::Damage::UnknownItem : seqfiles::Damage::DamagedRecord;
+    else if (read.steps == 0)
+        read.damage = seqfiles::Damage::NoTestItem;
+    const CString told = seqfiles::DamageMessage(opened, read, path != nullptr) + StopNote();
 
     // A named file that gave no step is no sequence to run: one that is not
-    // there (a mistyped name) or cannot be opened, or one that is empty,
-    // garbage, only a header or damaged from its first record on. The one
-    // loaded before stays, with its name in the settings, and so does
-    // Telvano.cfg at exit; the main window is not told of the file.
-    if (path && m_SequenceNames.GetSize() == 0) {
+    // there (a mistyped name) or cannot be opened, or one that holds none or
+    // is damaged from its first record on. The one loaded before stays,
+    // with its name in the settings, and so does Telvano.cfg at exit; the
+    // main window is not told of the file.
+    if (path && read.steps == 0) {
         FreeSequence();
         std::swap(m_SequenceNames, previousNames);
         std::swap(m_SequenceParams, previousParams);
         m_strPartlyLoadedFile = previousPartlyLoaded;
-        if (!in.is_open()) {
+        if (!in.is_open() && !folder) {
             std::error_code error;
             const bool there = std::filesystem::exists(opened, error);
             CString text;
-            text.Format(Text(folder  ? seqstr::IDS_SEQUENCE_IS_FOLDER
-                             : there ? seqstr::IDS_SEQUENCE_NOT_OPENED
-                                     : seqstr::IDS_SEQUENCE_MISSING)
-                            .c_str(),
+            text.Format(Text(there ? seqstr::IDS_SEQUENCE_NOT_OPENED : seqstr::IDS_SEQUENCE_MISSING).c_str(),
                         opened.c_str());
             platform::MessageBox(text.str());
-        } else if (!m_loadStop.told) {
-            CString text;
-            if (m_loadStop.record > 0)
-                text.Format(Text(seqstr::IDS_SEQUENCE_NOT_LOADED_AT).c_str(), opened.c_str(), m_loadStop.record,
-                            m_loadStop.reason.c_str());
-            else
-                text.Format(Text(seqstr::IDS_SEQUENCE_NOT_LOADED).c_str(), opened.c_str());
-            platform::MessageBox((text + StopNote()).str());
+        } else {
+            platform::MessageBox(told.str());
         }
         return false;
     }
     for (void* block : previousParams) free(block);
 
-    if (configUnread && !m_loadStop.told) {
-        CString text;
-        text.Format(Text(folder ? seqstr::IDS_CONFIG_IS_FOLDER : seqstr::IDS_CONFIG_NOT_LOADED).c_str(), opened.c_str());
-        platform::MessageBox(text.str());
-    }
-
-    // Records left out are never dropped without a word: the operator learns
-    // where reading stopped, and sees them with the deleted items before
-    // saying whether the file is to be written without them.
-    if (m_loadStop.record > 0) {
-        CString text;
-        text.Format(Text(seqstr::IDS_SEQUENCE_STOPPED).c_str(), opened.c_str(), m_loadStop.record,
-                    m_loadStop.reason.c_str());
-        platform::MessageBox((text + StopNote()).str());
-    }
+    // Telvano.cfg that is missing or empty (a fresh start-up folder), or
+    // holds the empty sequence of the last session, has nothing to tell.
+    // One that holds something but gave no step (random bytes, another
+    // program's file, a first record damaged, a folder) is named with what
+    // is wrong, as any file read is; records left out are never dropped
+    // without a word: the operator learns where reading stopped, and sees
+    // them with the deleted items before saying whether the file is to be
+    // written without them. A file that gave nothing offers no such write:
+    // it would leave the file empty.
+    const bool configUnread = !path && read.GaveNothing();
+    if (tell && read.damage != seqfiles::Damage::None && (path || read.damage != seqfiles::Damage::NoTestItem))
+        platform::MessageBox(told.str());
     deleted += UnloadedRecords();
 
     int answer = IDNO;
-    if (!modified.IsEmpty() || !deleted.IsEmpty())
+    if (tell && read.steps > 0 && (!modified.IsEmpty() || !deleted.IsEmpty()))
         answer = m_pFailedLoadingPrompt ? m_pFailedLoadingPrompt->Ask(kChangedItemsHeading, modified, deleted) : IDNO;
-    if (answer != IDYES && (!deleted.IsEmpty() || m_loadStop.record > 0 || configUnread) && !m_bOwnListFile)
+    // The save at exit leaves a file that was loaded in part, or gave
+    // nothing, as it is until the sequence is changed.
+    if (answer != IDYES && (!deleted.IsEmpty() || read.record > 0 || configUnread) && !m_bOwnListFile)
         m_strPartlyLoadedFile = opened;
-    if (!m_bOwnListFile) m_bLoadedInPart = !deleted.IsEmpty() || m_loadStop.record > 0;
+    if (!m_bOwnListFile) {
+        m_lastRead = read;
+        m_strLastReadFile = opened;
+    }
 
     // The main window records the file that was read, by the name it has.
     if (path && !m_bOwnListFile)
@@ -274,6 +277,21 @@ bool CTelvanoApp::LoadSequence(const char* path, BYTE select) {
 
     if (answer == IDYES) SaveSequence(path ? opened.c_str() : nullptr, nullptr);
     return true;
+}
+
+bool CTelvanoApp::LoadedWhole(CString* why) const {
+    if (why) *why = CString();
+    if (!m_lastRead.InPart()) return !m_lastRead.GaveNothing();
+    // A sequence that stopped at an item no plug-in gave while plug-in
+    // files were left out most likely misses one of theirs: the plug-in is
+    // what is to be mended, not the file.
+    const bool pluginLeftOut = m_lastRead.damage == seqfiles::Damage::UnknownItem && !m_SkippedPlugins.empty();
+    if (why) {
+        why->Format(Text(pluginLeftOut ? seqstr::IDS_AUTOSTART_PLUGIN_LEFT_OUT : seqstr::IDS_AUTOSTART_IN_PART).c_str(),
+                    m_strLastReadFile.c_str());
+        if (pluginLeftOut) *why += SkippedPluginsText();
+    }
+    return false;
 }
 
 namespace {
@@ -486,11 +504,8 @@ bool CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
         }
 
         if (open.size() == 1 && open[0] == "root" && tag == "header") {
-            if (value != kXmlHeaderText && value != kXmlReportHeaderText) {
-                platform::AppMessageBox(seqstr::IDS_SEQUENCE_READ_ERROR);
-                m_loadStop.told = true;
-                break;
-            }
+            // Another program's file: no sequence file at all.
+            if (value != kXmlHeaderText && value != kXmlReportHeaderText) break;
             accepted = true;
         } else if (open.size() == 3 && open[2] == "test_item" && tag == "ident" && accepted) {
             dropPending();
@@ -523,7 +538,7 @@ bool CTelvanoApp::LoadSequenceXml(std::istream& in, BYTE /*select*/) {
     // A file that ends before its root element does was cut short: what
     // followed is unknown, so the record it ends in (or the next) is listed.
     // One cut before its first record simply holds none.
-    if (accepted && !rootClosed && record > 0 && m_loadStop.record == 0 && !m_loadStop.told) {
+    if (accepted && !rootClosed && record > 0 && m_loadStop.record == 0) {
         const int damaged = damagedRecord();
         StopLoading(damaged, Text(seqstr::IDS_REASON_DAMAGED), DamagedEntry(damaged));
     }

@@ -6,7 +6,6 @@
 
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/files/LastSequence.h"
-#include "app/engine/files/SequenceFiles.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/MainFrm.h"
@@ -28,7 +27,7 @@ void CMainFrame::OnTimerTick(DWORD time) {
         // has: loading over it would change the steps under the sequencer.
         // A file that holds no sequence leaves the one loaded before, and
         // the settings keep naming that one.
-        const bool load = s.m_szLastSequenceLoaded[0] && s.m_bLastSequenceDirty == 0 && m_app.m_nRunStatus == RUN_IDLE;
+        const bool load = lastseq::StartupLoadsFile(s) && m_app.m_nRunStatus == RUN_IDLE;
         const bool loaded = !load || m_app.LoadSequence(lastseq::Path(s).c_str(), 0);
         if (!loaded) m_shell.m_cmdInfo.KeepReplacedSequence(s);
         m_app.m_bStartupPending = 0;
@@ -50,9 +49,10 @@ static void NameRefusedSwitch(UINT text, const CString& refused) {
 // A run asked for at the start tests with the sequence named for it, whole,
 // and keeps its report where it was asked to: when the sequence did not load
 // (the operator has seen why), when the switch named no sequence file or no
-// folder the settings can keep, or when the file gave only a part of its
-// records, the DUT is not tested with another or a shorter sequence, nor
-// saved in another folder. The operator, told why, starts a run.
+// folder the settings can keep, or when the file the sequence came from (the
+// one named, or Telvano.cfg) gave only a part of its records or none, the
+// DUT is not tested with another or a shorter sequence, nor saved in another
+// folder. The operator, told why, starts a run.
 bool CMainFrame::StartupSequenceMayRun(bool attempted, bool loaded) {
     const AppSettings& s = *m_app.m_pSettings;
     const CTelvanoCommandLineInfo& cmdInfo = m_shell.m_cmdInfo;
@@ -75,14 +75,10 @@ bool CMainFrame::StartupSequenceMayRun(bool attempted, bool loaded) {
     if (s.m_nAutostartState != 1) return true;
     if (attempted && !loaded) return false;
     if (!m_shell.m_cmdInfo.m_strSequenceFile.IsEmpty() && !attempted) return false;
-    if (attempted && m_app.LoadedInPart()) {
-        const std::string file = seqfiles::FindSequenceFile(lastseq::Path(s).str()).path;
-        platform::MessageBox(
-            wxString::Format(FromApp(shellstr::IDS_AUTOSTART_IN_PART), wxString::FromUTF8(file.c_str())).utf8_string(),
-            "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
-        return false;
-    }
-    return true;
+    CString why;
+    if (m_app.LoadedWhole(&why)) return true;
+    if (!why.IsEmpty()) platform::MessageBox(why.str(), "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    return false;
 }
 
 void CMainFrame::RestartWhenIdle() {

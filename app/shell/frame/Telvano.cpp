@@ -12,6 +12,7 @@
 #include "app/shell/frame/AboutDlg.h"
 #include "app/shell/frame/FileVersion.h"
 #include "app/shell/frame/MainFrm.h"
+#include "app/engine/files/LastSequence.h"
 #include "app/engine/files/PictureFile.h"
 #include "app/engine/output/UnsavedReport.h"
 #include "app/shell/frame/Restart.h"
@@ -120,9 +121,12 @@ BOOL CTelvanoWinApp::InitInstance() {
     m_model.ScanTestItems();
     ReadFileVersions();
     m_model.m_pFailedLoadingPrompt = &m_failedLoadingPrompt;
-    m_model.LoadSequence(nullptr, 0);
     s.m_nAutostartState = 0;
     m_cmdInfo.Apply(s);
+    // What is wrong with Telvano.cfg matters only where its sequence is the
+    // one the start keeps: a box about a file nothing uses would hold an
+    // unattended run of the sequence named by -o=.
+    m_model.LoadConfiguration(!lastseq::StartupLoadsFile(s));
 
     m_pMainFrame = new CMainFrame(*this, m_model);
     SetTopWindow(m_pMainFrame);

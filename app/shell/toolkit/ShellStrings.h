@@ -39,12 +39,10 @@ constexpr UINT IDS_BUTTON_CANCEL = 9977;
 constexpr UINT IDS_HISTORY_PROMPT = 9978;
 // A switch "o=" that names no sequence file (%s the switch): its name does
 // not end in ".SEQ", nothing stands before the ending, or no name follows
-// the switch at all; and the autostart refused for a sequence loaded in
-// part (%s the file).
+// the switch at all.
 constexpr UINT IDS_NO_SEQUENCE_SWITCH = 9966;
 constexpr UINT IDS_NO_NAME_BEFORE_ENDING = 9897;
 constexpr UINT IDS_NO_NAME_AFTER_SWITCH = 9898;
-constexpr UINT IDS_AUTOSTART_IN_PART = 9967;
 // A switch "o=" or "p=" (%s the switch) whose path is longer than the
 // settings keep.
 constexpr UINT IDS_SEQUENCE_SWITCH_TOO_LONG = 9863;
