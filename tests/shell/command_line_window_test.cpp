@@ -73,6 +73,15 @@ TEST_P(AbsoluteReportPathTest, IsAReportToOpenAndOneThatIsNotThereIsNamed) {
     const std::string report = (m_folder / GetParam().report).string();
     std::vector<std::string> args{report};
     args.insert(args.end(), GetParam().others.begin(), GetParam().others.end());
+    // The box is shown while the window's timer ticks: more ticks go by
+    // behind it than the start waits before it loads the last sequence or
+    // begins an autostart run, and neither may begin behind a box after
+    // which the program ends.
+    m_whileBoxShown = [this] {
+        for (int tick = 0; tick < 20; ++tick) m_app->m_pMainFrame->OnTimerTick(0);
+        EXPECT_EQ(App().m_nRunStatus, RUN_IDLE);
+        EXPECT_EQ(App().m_bStartupPending, 1);
+    };
     EXPECT_FALSE(TryStart(args));
     EXPECT_EQ(m_boxes, std::vector<std::string>{"Cannot open the report file " + report + "."});
     EXPECT_EQ(App().m_nRunStatus, RUN_IDLE);

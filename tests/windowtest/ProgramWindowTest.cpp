@@ -247,6 +247,7 @@ bool ProgramWindowTest::TryStart(std::vector<std::string> args) {
     if (m_atToolkitStart) m_atToolkitStart();
     m_app->m_boxPresenter = [this](const std::string& text, const std::string&, UINT style) {
         m_boxes.push_back(text);
+        if (m_whileBoxShown) m_whileBoxShown();
         return (style & platform::MB_TYPEMASK) == platform::MB_YESNO ? IDYES : IDOK;
     };
     // No application of the desktop is started from a test.

@@ -101,6 +101,9 @@ protected:
     // Run by Start once the toolkit is up, before the program's start-up:
     // where the operator's hand is to answer a dialog that start-up shows.
     std::function<void()> m_atToolkitStart;
+    // Run by every message box of Start's, before it is answered: what goes
+    // on behind a box while the operator reads it.
+    std::function<void()> m_whileBoxShown;
 
     // Closes the program as the operator closes it (the settings are
     // written at exit) and gives the Telvano.ini it left.

@@ -22,6 +22,10 @@ void CMainFrame::OnTimerTick(DWORD time) {
 
     if (m_bRestartPending) RestartWhenIdle();
 
+    // The ticks of the start count once it is over: a box it shows (a report
+    // named that does not open, after which the program ends) must not see
+    // the last sequence loaded or an autostart run begin behind it.
+    if (!m_shell.Initialised()) return;
     if (m_app.m_bStartupPending == 1 && ++m_nStartupTicks == 10) {
         // A run the operator started before this tick reads the sequence it
         // has: loading over it would change the steps under the sequencer.

@@ -66,6 +66,11 @@ public:
     // The program a language restart starts; empty: this process's own.
     std::string m_restartProgram;
 
+    // The start is over: the main window is shown with what the command
+    // line asked for. Until then a box of the start (a report named that
+    // does not open) holds everything the window's timer would begin.
+    bool Initialised() const { return m_bInitialised; }
+
 private:
     std::unique_ptr<wxHtmlHelpController> m_pHelp;
     bool m_bInitialised = false;
