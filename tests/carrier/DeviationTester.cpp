@@ -46,4 +46,9 @@ std::vector<std::vector<std::string>> CommandsByStep(const itemharness::RunResul
     return steps;
 }
 
+std::vector<std::string> LastCommands(const itemharness::RunResult& run, size_t count) {
+    const size_t first = run.commands.size() > count ? run.commands.size() - count : 0;
+    return {run.commands.begin() + static_cast<std::ptrdiff_t>(first), run.commands.end()};
+}
+
 }  // namespace carriertest

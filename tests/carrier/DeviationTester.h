@@ -25,4 +25,9 @@ sim::Profile ScriptedTester(const std::vector<std::string>& replies, const std::
 // The tester commands of each step of a run, by step number.
 std::vector<std::vector<std::string>> CommandsByStep(const itemharness::RunResult& run);
 
+// The tester's last commands of a run that ended at a refused reading: the
+// query, then the closing step's abort of the measurement, and nothing else.
+inline const std::vector<std::string> kRefusedThenAborted{"1;FETC:MOD:DEV?", "1;ABOR:MOD:DEV"};
+std::vector<std::string> LastCommands(const itemharness::RunResult& run, size_t count);
+
 }  // namespace carriertest

@@ -25,6 +25,8 @@ using itemharness::RunResult;
 
 using carriertest::CommandsByStep;
 using carriertest::InCall;
+using carriertest::kRefusedThenAborted;
+using carriertest::LastCommands;
 using carriertest::ScriptedTester;
 
 // A channel's reply parts with the drift readings in parts 6 and 7 and the
@@ -286,7 +288,8 @@ TEST_F(CarrierWanderTest, APartThatIsNeitherANumberNorNanRefusesAfterTheOtherVal
                                                     "\" where a number was expected, in part " +
                                                     (inDrift ? "8" : "11") + " of 26 of its reply to "
                                                     "\"1;FETC:MOD:DEV?\".");
-            EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
+            // The item ends at the refusal, through its closing step.
+            EXPECT_EQ(LastCommands(run, 2), kRefusedThenAborted);
         }
 }
 
@@ -294,7 +297,8 @@ TEST_F(CarrierWanderTest, APartThatIsNeitherANumberNorNanRefusesAfterTheOtherVal
 // channels and is judged when it comes, every channel as a reply of its own
 // would be: a word in channel 39's drift leaves that drift unjudged and
 // refuses, naming the part, after channel 39's rate and channels 0 and 78
-// of the same reply are judged and shown. The item ends at that reply.
+// of the same reply are judged and shown. The item ends at that reply: its
+// closing step aborts the measurement.
 TEST_F(CarrierWanderTest, AWordInOneChannelOfAHoppingReplyLeavesTheOtherChannelsJudged) {
     harness.UseTester(
         ScriptedTester({Channel("3.0", "-4.0") + "," + Channel("ERR", "2.0") + "," + Channel("30", "1")}));
@@ -315,7 +319,9 @@ TEST_F(CarrierWanderTest, AWordInOneChannelOfAHoppingReplyLeavesTheOtherChannels
     EXPECT_EQ(m.aDrift[2][0].bPassed, 0);
     EXPECT_EQ(run.passed, 4);
     EXPECT_EQ(run.failed, 2);   // channel 78's drift and the refusal
-    EXPECT_EQ(run.steps.back().step, 6);
+    // The item ends at that reply (step 6), through its closing step.
+    EXPECT_EQ(LastCommands(run, 2), kRefusedThenAborted);
+    EXPECT_EQ(run.steps[run.steps.size() - 3].step, 6);
     ASSERT_EQ(harness.Host().Boxes().size(), 1u);
     EXPECT_EQ(harness.Host().Boxes()[0].text,
               "The Mestor answered \"ERR\" where a number was expected, in part 33 of 78 of its reply to "

@@ -18,6 +18,8 @@ namespace {
 
 using carriertest::CommandsByStep;
 using carriertest::InCall;
+using carriertest::kRefusedThenAborted;
+using carriertest::LastCommands;
 using carriertest::ScriptedTester;
 using itemharness::Block;
 using itemharness::Harness;
@@ -170,7 +172,9 @@ TEST_F(InitialCarrierTolTest, AWordInOneChannelOfTheReplyLeavesTheOthersJudged) 
     EXPECT_EQ(m.aChannel[2].bPassed, 0);
     EXPECT_EQ(run.passed, 1);
     EXPECT_EQ(run.failed, 2);   // channel 78 and the refusal
-    EXPECT_EQ(run.steps.back().step, 6);
+    // The item ends at that reply (step 6), through its closing step.
+    EXPECT_EQ(LastCommands(run, 2), kRefusedThenAborted);
+    EXPECT_EQ(run.steps[run.steps.size() - 3].step, 6);
     ASSERT_EQ(harness.Host().Boxes().size(), 1u);
     EXPECT_EQ(harness.Host().Boxes()[0].text,
               "The Mestor answered \"ERR\" where a number was expected, in part 29 of 78 of its reply to "

@@ -98,7 +98,7 @@ TEST(StatusPoll, ABusyTesterEndsEveryPollLoopAfterTheTimeout) {
         {"BitErrorCheck", {"1;ABOR:RXQ:BER"}},
         {"BitErrorHunt", {"1;ABOR:RXQ:SBER"}},
         {"JammerResilience", {"OUTP:STAT OFF"}},
-        {"BandEdges", {}},
+        {"BandEdges", {"1;ABOR:SPEC:FRAN"}},
         {"NeighbourLeak", {"1;ABOR:SPEC:ACP"}},
         {"HighrateGatedNeighbour", {"1;ABOR:SPEC:ACP"}},
         {"MixproductResilience", {"OUTP:STAT OFF"}},

@@ -12,7 +12,7 @@ using namespace bandedges;
 namespace {
 
 // Steps 0 to 4 set the tester and the DUT up; 5 to 8 measure the lower edge,
-// 9 to 13 the upper one.
+// 9 to 13 the upper one; 14 is the closing step.
 enum Step {
     kCheck = 0,
     kConnection = 1,
@@ -28,6 +28,9 @@ enum Step {
     kUpperPoll = 11,
     kUpperFrequency = 12,
     kUpperSpectrum = 13,
+    // Nothing in the item's own course, which ends with the measurement
+    // ready; after a fault or a stop it aborts the measurement.
+    kClosing = 14,
 };
 
 // How long the tester is given before the next poll of a running measurement.
@@ -140,7 +143,12 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         CheckInstrumentState(link.m_nSignallingState, IDS_STATE_REFUSED);
         return true;
     }
-    if (step > kUpperSpectrum) return true;
+    if (step == kClosing) {
+        // The item ends after this step (the finished flag stays set).
+        if (ClosingAfterFault()) QueueTester("ABOR:SPEC:FRAN");
+        return true;
+    }
+    if (step > kClosing) return true;
     link.m_bFinished = 0;
 
     switch (step) {
@@ -158,6 +166,13 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueDutFrequency(p, 0);
         break;
     case kLowerStart:
+        // The first change of the tester: the frequency-range measurement,
+        // started here and at kUpperStart. Whatever ends the item early
+        // goes on at kClosing, which aborts it (ABOR:SPEC:FRAN). The
+        // transmit level, packet type, hopping scheme, test mode, channels
+        // and the measurement's settings are the test's own set-up, which
+        // every item sets as it needs; no generator is used.
+        ClosingStepFrom(kClosing);
         // The statistic count and the threshold hold for both measurements.
         QueueTesterF("CONF:SPEC:FRAN:CONTROL:STAT %i", static_cast<int>(p.dwBursts));
         QueueTester("CONF:SPEC:FRAN:MWIN -3,7");
@@ -231,7 +246,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     }
     case kLowerPoll:
     case kUpperPoll:
-        PollUntilReady(kPollDelayMs);
+        PollUntilReady(kPollDelayMs, kClosing);
         break;
     case kLowerFrequency:
         EdgeResult(p, m, false);

@@ -79,7 +79,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         // Channels 2 and 3 of a simultaneous measurement come from channel 1's replies.
         if (!p.abPacketSelected[type] || (channel > 0 && p.bHopping)) return true;
         QueuePacketType(p, type);
-        QueueMeasurement();
+        QueueMeasurement(kAbort);
         return true;
     }
     switch (step) {
@@ -94,7 +94,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     case kChannel3:
         if (!p.bHopping) QueueNextChannel(p, 2);
         break;
-    case kAbort: QueueTester("ABOR:MOD:DEV"); break;
+    case kAbort: QueueAbort(); break;
     default: break;
     }
     return true;

@@ -13,6 +13,7 @@ constexpr int kTestMode = 4;
 constexpr int kFirstChannel = 5;
 constexpr int kChannel2 = 9;
 constexpr int kChannel3 = 13;
+// Aborts the measurement; also the closing step after a fault or a stop.
 constexpr int kAbort = 17;
 
 // The packet-type steps of channel c (0..2) start here.

@@ -135,10 +135,20 @@ protected:
         QueueDutChannel(p, channel);
     }
 
-    void QueueMeasurement() {
+    // Starts the measurement and fetches its reply. The measurement is the
+    // one thing the items change on the tester: from the step that first
+    // starts it, whatever ends the item early goes on at abortStep, the
+    // item's last step, which aborts it (QueueAbort) as the item's own end
+    // does. The transmit level, the measurement's settings, the hopping
+    // scheme, packet type, test mode and channels are the test's own
+    // set-up, which every item sets as it needs; no generator is used.
+    void QueueMeasurement(int abortStep) {
+        this->ClosingStepFrom(abortStep);
         this->QueueTester("INIT:MOD:DEV");
         this->QueueTester("FETC:MOD:DEV?");
     }
+    // The item's last step, also its closing step after a fault or a stop.
+    void QueueAbort() { this->QueueTester("ABOR:MOD:DEV"); }
 
     // Judges the channels the step's reply holds. While the DUT hops, the
     // reply of channel 1's step carries all three, 26 parts each, and the

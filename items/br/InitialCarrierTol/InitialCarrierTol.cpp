@@ -73,7 +73,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         return true;
     }
     if (IsLaterMeasurement(step)) {
-        if (!p.bHopping) QueueMeasurement();
+        if (!p.bHopping) QueueMeasurement(kAbort);
         return true;
     }
     switch (step) {
@@ -85,8 +85,8 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTestMode(p, "SPRS");
         break;
     case kFirstChannel: QueueFirstChannel(p); break;
-    case kMeasureChannel1: QueueMeasurement(); break;
-    case kAbort: QueueTester("ABOR:MOD:DEV"); break;
+    case kMeasureChannel1: QueueMeasurement(kAbort); break;
+    case kAbort: QueueAbort(); break;
     default: break;
     }
     return true;

@@ -12,6 +12,7 @@ constexpr int kHopping = 3;
 constexpr int kTestMode = 4;
 constexpr int kFirstChannel = 5;
 constexpr int kMeasureChannel1 = 6;
+// Aborts the measurement; also the closing step after a fault or a stop.
 constexpr int kAbort = 11;
 
 // Channels 2 and 3 (1, 2): the move at 7 and 9, the measurement at 8 and 10.

@@ -9,7 +9,9 @@ using namespace levelstepping;
 
 namespace {
 
-// Steps, by the link's step number.
+// Steps, by the link's step number. No closing step: the enhanced power
+// control stays as step 3 sets it in every run, and the DUT's power is what
+// the item is for; nothing is measured.
 constexpr int kCheck = 0;                // instrument state, "SIGN:STAT?"
 constexpr int kPowerControlFeature = 1;
 constexpr int kEnhancedFeature = 2;

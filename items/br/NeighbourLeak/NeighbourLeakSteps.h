@@ -2,7 +2,8 @@
 // the call and set the tester up; then every transmit channel takes seven
 // steps: the DUT to the channel, the measurement of the offsets -3 to +3
 // (configure, poll, fetch), and the channel walk across the band (configure,
-// poll, fetch, repeated). Step 25 stops the measurement, 26 ends the item.
+// poll, fetch, repeated). Step 25 stops the measurement (also the closing
+// step after a fault or a stop), 26 ends the item.
 #pragma once
 
 namespace neighbourleak::steps {

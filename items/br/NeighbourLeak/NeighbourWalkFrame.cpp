@@ -49,6 +49,7 @@ void WalkFrame::QueueWalkStep(SubModuleLink& link, const WalkBlock& b, const cha
         if (b.sweepTimeMs) QueueTesterF("CONF:SPEC:ACP:SWE %i", static_cast<int>(*b.sweepTimeMs));
         return;
     case kAbort:
+        // Also the closing step after a fault or a stop.
         QueueTester("ABOR:SPEC:ACP");
         return;
     default:
@@ -63,7 +64,15 @@ void WalkFrame::QueueWalkStep(SubModuleLink& link, const WalkBlock& b, const cha
         break;
     case Phase::CentreSetup:
         if (c == 0) {
-            // The measurement's settings hold for the whole item.
+            // The first change of the tester. What the item changes and where
+            // it puts it back: the ACP measurement, started here and for
+            // every sweep after, is aborted (ABOR:SPEC:ACP) in the closing
+            // step kAbort, the item's own end too. The measurement's
+            // settings (they hold for the whole item), the transmit level,
+            // packet type, hopping scheme, test mode and channels are the
+            // test's own set-up, which every item sets as it needs; no
+            // generator is used.
+            ClosingStepFrom(kAbort);
             QueueTester(gateCommand);
             QueueTester("CONF:SPEC:ACP:CONT:REP SING,NONE,NONE");
             QueueTesterF("CONF:SPEC:ACP:CONT:STAT %i", static_cast<int>(b.bursts));

@@ -179,6 +179,13 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueDutFrequency(p, 0);
         return true;
     case kFirstBandwidth:
+        // The first change of the tester: the bandwidth measurement, started
+        // here and for each channel after, is aborted (ABOR:SPEC:BWID) in
+        // the closing step kAbort, the item's last step. The transmit level,
+        // packet type, hopping scheme, test mode, channels and the
+        // measurement's settings are the test's own set-up, which every
+        // item sets as it needs; no generator is used.
+        ClosingStepFrom(kAbort);
         QueueTester("CONF:SPEC:BWID:CONT:REP SING,NONE,NONE");
         QueueTesterF("CONF:SPEC:BWID:CONT:STAT %i", static_cast<int>(p.dwBursts));
         QueueTester("CONF:SPEC:BWID:CONT:RMOD ARR");
@@ -192,6 +199,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         if (p.bGraphicsSelected) QueueTraceQuery(p);
         return true;
     case kAbort:
+        // Also the closing step after a fault or a stop.
         QueueTester("ABOR:SPEC:BWID");
         return true;
     default:

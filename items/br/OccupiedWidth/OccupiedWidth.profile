@@ -7,7 +7,14 @@ value BW_PEAK 2.1
 value BW_LOW -462500
 value BW_HIGH 471250
 value BW_WIDTH 933750
+# Whether the bandwidth measurement runs: its start starts it, the abort
+# stops it.
+value MEAS_SPEC_BWID OFF
 
+when (?:\d+;)?INIT:SPEC:BWID
+  set MEAS_SPEC_BWID RUN
+when (?:\d+;)?ABOR:SPEC:BWID
+  set MEAS_SPEC_BWID OFF
 when (?:\d+;)?PROC:SIGN:HSCH (EUSA|RXTX);\*OPC\?
   reply 1
 when (?:\d+;)?FETC:SPEC:BWID\?

@@ -13,6 +13,7 @@ constexpr int kFirstFrequency = 4;
 constexpr int kFirstBandwidth = 5;     // configures the measurement and reads channel 1
 constexpr int kFirstTrace = 6;
 constexpr int kLastMeasurement = 12;
+// Aborts the measurement; also the closing step after a fault or a stop.
 constexpr int kAbort = 13;
 constexpr int kStepsPerChannel = 3;
 

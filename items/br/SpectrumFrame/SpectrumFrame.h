@@ -25,7 +25,8 @@ class SpectrumFrame : public kitbase::ItemFrameBase {
 protected:
     // The TX level, then for "Scenario" 0 (TX test) or 1 (loopback) the
     // packet type of "Packet Type" (0 DH1, 1 DH3, 2 DH5) with its longest
-    // payload, then the hopping scheme.
+    // payload, then the hopping scheme: the test's own set-up, which every
+    // item sets as it needs, so no closing step puts it back.
     void QueuePacketStep(double txLevel, int32_t scenario, int32_t packetType, int32_t hoppingScheme);
 
     // Every report pass writes the packet type's payload length back into
