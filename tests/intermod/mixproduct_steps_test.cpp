@@ -195,12 +195,13 @@ TEST_F(MixproductTest, OnlyTheExactNameTavrinTakesTheDmCommandSet) {
     }
 }
 
-// A status byte other than 0 after the output went on ends the item: the
-// output stays on, nothing more goes to either generator, one failed
-// result, and the run goes on to Test End.
-TEST_F(MixproductTest, AGeneratorStatusOtherThanZeroRefusesWithTheOutputLeftOn) {
+// A status byte other than 0 after the output went on ends the item: its
+// closing switches both interferers off (no measurement ran, so none is
+// aborted), one failed result, and the run goes on to Test End.
+TEST_F(MixproductTest, AGeneratorStatusOtherThanZeroRefusesAndTheClosingSwitchesTheInterferersOff) {
     const itemharness::LoadedItem& wrapup = itemharness::LoadedItem::Get("Wrapup");
     for (const char* status : {"16", "1", "", "busy"}) {
+        SCOPED_TRACE(status);
         itemharness::Harness h;
         intermodtest::UseInstruments(h);
         h.AuxInstrument(Channel::Aux1)->SetValue("STB", status);
@@ -212,26 +213,30 @@ TEST_F(MixproductTest, AGeneratorStatusOtherThanZeroRefusesWithTheOutputLeftOn) 
 
         std::vector<std::string> boxes;
         for (const auto& box : h.Host().Boxes()) boxes.push_back(box.text);
-        EXPECT_EQ(boxes, std::vector<std::string>{"Error in generator!"}) << status;
-        EXPECT_EQ(run.steps.back().item, end) << status;
-        EXPECT_EQ(run.failed, 1) << status;
-        EXPECT_EQ(run.passed + run.invalid, 0) << status;
-        for (const StepRecord& s : run.steps) {
-            if (s.item == entry && (s.channel == Channel::Aux1 || s.channel == Channel::Aux2)) {
-                EXPECT_LE(s.step, 7) << status;
-            }
-        }
-        EXPECT_EQ(h.AuxInstrument(Channel::Aux1)->Value("OUTP"), "ON") << status;
+        EXPECT_EQ(boxes, std::vector<std::string>{"Error in generator!"});
+        EXPECT_EQ(run.steps.back().item, end);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(run.passed + run.invalid, 0);
+        RunResult afterRefusal;
+        for (const StepRecord& s : run.steps)
+            if (s.item == entry && s.step > 7) afterRefusal.steps.push_back(s);
+        EXPECT_EQ(Traffic(afterRefusal), (std::vector<std::string>{"G1 OUTP:STAT OFF", "G2 OUTP:STAT OFF"}));
+        EXPECT_EQ(h.AuxInstrument(Channel::Aux1)->Value("OUTP"), "OFF");
+        EXPECT_EQ(h.AuxInstrument(Channel::Aux2)->Value("OUTP"), "OFF");
         EXPECT_EQ(Executed(h.MeasAs<MixproductResilienceMeas>(entry)), std::vector<int>(6, 0));
     }
 }
 
-// The next run resets generator 1 before anything else reaches it.
+// Without "Jump To Wrapup" the refusal ends the run there, as the station
+// chose, with generator 1's output left on; the next run resets generator 1
+// before anything else reaches it.
 TEST_F(MixproductTest, TheRunAfterAGeneratorRefusalResetsTheGeneratorFirst) {
     UseInstruments();
     Generator1().SetValue("STB", "16");
     harness.Add(item);
-    harness.Run(InCall());
+    itemharness::RunOptions withoutWrapup = InCall();
+    withoutWrapup.jumpToWrapup = false;
+    harness.Run(withoutWrapup);
     ASSERT_EQ(Generator1().Value("OUTP"), "ON");
 
     Generator1().SetValue("STB", "0");
@@ -293,7 +298,8 @@ TEST_F(MixproductTest, AnInvalidReadingAtStep19LeavesPair1UpInvalidAndTheRunGoes
 }
 
 // A reading that is neither a number nor "NAN" refuses there: pair 1 up
-// stays unmeasured and no later pair is measured.
+// stays unmeasured and no later pair is measured; the closing switches both
+// interferers off and aborts the measurement whose reading it could not use.
 TEST_F(MixproductTest, AReadingItCannotUseRefusesAtStep19) {
     for (const char* reading : {"", "abc", "1e", "ERR"}) {
         SCOPED_TRACE(reading);
@@ -308,7 +314,12 @@ TEST_F(MixproductTest, AReadingItCannotUseRefusesAtStep19) {
         EXPECT_EQ(m.aPair[1].low.bExecuted, 0);
         EXPECT_EQ(run.failed, 1);
         EXPECT_EQ(run.invalid, 0);
-        EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
+        RunResult afterRefusal;
+        for (const StepRecord& s : run.steps)
+            if (s.step > 19) afterRefusal.steps.push_back(s);
+        EXPECT_EQ(Traffic(afterRefusal),
+                  (std::vector<std::string>{"G1 OUTP:STAT OFF", "G1 OUTP2:STAT OFF", "T 1;ABOR:RXQ:BER"}));
+        EXPECT_EQ(h.Tester()->Value("MEAS_RXQ_BER"), "OFF");
         EXPECT_EQ(h.Host().Boxes().size(), 1u);
     }
 }

@@ -75,7 +75,15 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueAll(dirtytx::ChannelPairCommands(kTestSetPrefix, tx, rx));
         break;
     }
-    case kStart: QueueTester("INIT:RXQ:BER"); break;
+    case kStart:
+        // The first change: the BER measurement started here is aborted at
+        // kEnd, the item's closing step, however the item ends. The steps
+        // before it set up the DUT's loopback, the tester's test set and its
+        // impaired transmitter: the test's own set-up, which each pass sends
+        // anew; nothing is read to be put back, and no generator is used.
+        ClosingStepFrom(kEnd);
+        QueueTester("INIT:RXQ:BER");
+        break;
     case kPoll: QueueTester("FETC:RXQ:BER:STAT?"); break;
     case kFetch: QueueTester("FETC:RXQ:BER?"); break;
     case kEnd: QueueTester("ABOR:RXQ:BER"); break;

@@ -79,7 +79,15 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTesterF("PROC:SSIG:LBT:FREQ %i,%i;*OPC?", tx, rx);
         break;
     }
-    case kStart: QueueTester("INIT:RXQ:SBER"); break;
+    case kStart:
+        // The first change: the BER search started here is aborted at
+        // kEnd, the item's closing step, however the item ends. The steps
+        // before it set up the DUT's loopback, the tester's test set and its
+        // impaired transmitter: the test's own set-up, which each pass sends
+        // anew; nothing is read to be put back, and no generator is used.
+        ClosingStepFrom(kEnd);
+        QueueTester("INIT:RXQ:SBER");
+        break;
     case kPoll: QueueTester("FETC:RXQ:SBER:STAT?"); break;
     case kFetch: QueueTester("FETC:RXQ:SBER?"); break;
     case kEnd: QueueTester("ABOR:RXQ:SBER"); break;

@@ -110,6 +110,8 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
     Param& p = ParamOf(pParam);
     Meas& m = MeasOf(pMeas);
     const int step = link.m_nStep;
+    // The demo's values stand for every reading: no measurement is left to abort.
+    m_bMeasurementRunning = false;
 
     if (IsFirstRunStep(step) && FirstRunPhase(step) == Phase::Fetch) {
         const int r = RangeOf(step);
@@ -145,7 +147,7 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
             link.m_dwStepDelay = kDemoDelayMs;
         }
         p.abFinishedRange[kThirdRunDone] = 1;
-    } else if (step == kEnd) {
+    } else if (step == kEnd && !CutShort()) {
         Verdict(p);
     }
     return true;

@@ -54,7 +54,10 @@ void myTestItem::ClampToSixGigahertz(Param& p) {
 
 kitbase::ReplyValue myTestItem::Reading() {
     SplitLastReply();
-    return ReadReplyPart(0);
+    const kitbase::ReplyValue reading = ReadReplyPart(0);
+    // The measurement has given its result ("NAN" too): it runs no more.
+    if (!reading.IsUnusable()) m_bMeasurementRunning = false;
+    return reading;
 }
 
 void myTestItem::FirstRunReading(Param& p, Meas& m, int r) {
@@ -282,10 +285,10 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (p.bDo3rdRun)
             for (int j = 0; j < ThirdRunEntries(p); ++j) p.adwThirdRunList[j] = m.adwSpurious2nd[j];
         break;
-    // After a measurement that never got ready the run was cut short: the
-    // item has failed, and the allowance is not judged.
+    // After a measurement that never got ready, or a fault, the run was cut
+    // short: the item has failed, and the allowance is not judged.
     case kEnd:
-        if (!m_bWalkRanOut) Verdict(p);
+        if (!CutShort()) Verdict(p);
         break;
     case kReconnect: Reconnect(p); break;
     default: break;

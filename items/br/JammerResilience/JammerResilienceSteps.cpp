@@ -80,7 +80,10 @@ void myTestItem::QueueFrequencySteps(const Param& p, int phase, uint32_t frequen
                            kitbase::InterfererLevelCommand(level)});
         break;
     case Phase::ConnectionCheck: QueueTester("SIGN:STAT?"); break;
-    case Phase::Start: QueueTester("INIT:RXQ:BER"); break;
+    case Phase::Start:
+        m_bMeasurementRunning = true;
+        QueueTester("INIT:RXQ:BER");
+        break;
     case Phase::Poll: QueueTester("FETC:RXQ:BER:STAT?"); break;
     case Phase::Fetch: QueueTester("FETC:RXQ:BER?"); break;
     }
@@ -92,7 +95,9 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     const int step = link.m_nStep;
 
     if (step == kCheck) {
+        // What the closing puts back is what this pass changes.
         m_bWalkRanOut = false;
+        m_bMeasurementRunning = false;
         if (!CheckInstrumentState(link.m_nSignallingState, IDS_STATE_REFUSED)) return true;
         if (!CheckStoredSettings(p)) return true;
         p.nChannelCounter = 0;
@@ -104,7 +109,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         return true;
     }
     // Steps past the end are never reached; should one be, the item ends.
-    if (step > kEnd && step != kReactivate && step != kReconnect) return true;
+    if (step > kEnd && step != kAbortMeasurement && step != kReactivate && step != kReconnect) return true;
     if (step != kEnd) link.m_bFinished = 0;
 
     if (IsFirstRunStep(step)) {
@@ -133,6 +138,17 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     switch (step) {
     case kConnection: QueueTester("SIGN:STAT?"); break;
     case kGeneratorReset:
+        // The first change. What the item changes and where it puts it back,
+        // in its closing step kEnd (and kAbortMeasurement after it):
+        // - the generator's output, switched on at kGeneratorOn: switched
+        //   off at kEnd, before anything goes to the Mestor;
+        // - a BER measurement started at a frequency's start step and not
+        //   read when something ended the item: aborted at kAbortMeasurement.
+        // The generator's reset, reference, frequency, level and filter, and
+        // the Mestor's loopback test set, packet count and channels are the
+        // test's own set-up, which every interferer item sets anew after its
+        // reset.
+        ClosingStepFrom(kEnd);
         QueueGenerator(p, "*RST");
         if (p.bExternalSync) QueueGenerator(p, "SOUR:ROSC:SOUR EXT");
         QueueGenerator(p, "*IDN?");
@@ -163,8 +179,15 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         break;
     }
     case kEnd:
+        // Also the closing step after a fault (or a stop): the generator
+        // off first; the measurement left running is aborted next.
         QueueGenerator(p, "OUTP:STAT OFF");
-        if (!m_bWalkRanOut) p.bFinishedAll = 1;
+        if (!CutShort()) p.bFinishedAll = 1;
+        link.m_bFinished = m_bMeasurementRunning ? 0 : 1;
+        break;
+    case kAbortMeasurement:
+        QueueTester("ABOR:RXQ:BER");
+        m_bMeasurementRunning = false;
         link.m_bFinished = 1;
         break;
     case kReactivate:

@@ -4,7 +4,8 @@
 // connection check, start, poll, fetch); the second and third runs take six
 // steps each (packet count, then the five per frequency); step 38 switches
 // the generator off and judges. Steps 100 and 101 re-activate the test mode
-// after a lost link and wait for it.
+// after a lost link and wait for it. Step 38 is also the item's closing
+// step; after a fault that left a measurement running, step 39 aborts it.
 #pragma once
 
 namespace jammerresilience::steps {
@@ -20,6 +21,7 @@ constexpr int kStepsPerFrequency = 5;
 constexpr int kSecondRunSetup = 26;
 constexpr int kThirdRunSetup = 32;
 constexpr int kEnd = 38;
+constexpr int kAbortMeasurement = 39;
 constexpr int kReactivate = 100;
 constexpr int kReconnect = 101;
 

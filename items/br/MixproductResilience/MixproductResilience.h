@@ -33,6 +33,9 @@ private:
     void QueueReset(const Param& p, void (myTestItem::*queue)(const Param&, const char*));
     void QueueTestSetSetup(const Param& p);
     void QueueGenerator1On(const Param& p);
+    // A BER measurement this pass started whose result it has not read (a
+    // reply it could use): the closing aborts it.
+    bool m_bMeasurementRunning = false;
 
     // ---- report ----
     void ShowPair(const Param& p, const Meas& m, int pair);

@@ -30,13 +30,15 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     // measurement cannot trust.
     case Action::Generator1On: CheckGeneratorStatus(IDS_GENERATOR_ERROR); break;
     // A measurement that never gets ready: both interferers are switched
-    // off as the item ends.
+    // off and the measurement aborted as the item ends.
     case Action::Poll: PollUntilReady(kPollDelayMs, kInterferersOff); break;
     case Action::Fetch: {
         SplitLastReply();
         MixproductBer& record = RecordOf(m, plan.measurement);
         Judge(ReplyPart(0), kitbase::Limits{std::nullopt, p.dBerLimit}, record.dBer, record.bPassed,
               record.bExecuted);
+        // The measurement has given its result ("NAN" too): it runs no more.
+        if (!Refused()) m_bMeasurementRunning = false;
         break;
     }
     default: break;
@@ -48,6 +50,8 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
     SubModuleLink& link = UseLink(pLink);
     const Param& p = ParamOf(pParam);
     const StepPlan plan = PlanOf(link.m_nStep);
+    // The demo's values stand for every reading: no measurement is left to abort.
+    m_bMeasurementRunning = false;
     if (plan.action != Action::Fetch) return true;
     MixproductBer& record = RecordOf(MeasOf(pMeas), plan.measurement);
     DemoValue(0.0, p.dBerLimit, record.dBer, record.bPassed, record.bExecuted);

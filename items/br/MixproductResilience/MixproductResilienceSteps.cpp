@@ -90,10 +90,13 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     const int step = link.m_nStep;
 
     if (step == 0) {
+        // What the closing puts back is what this pass changes.
+        m_bMeasurementRunning = false;
         CheckInstrumentState(link.m_nSignallingState, IDS_STATE_REFUSED);
         return true;
     }
-    link.m_bFinished = step >= kLastStep ? 1 : 0;
+    // The CW off ends the item, unless a measurement is left to abort.
+    link.m_bFinished = step > kLastStep || (step == kLastStep && !m_bMeasurementRunning) ? 1 : 0;
 
     const StepPlan plan = PlanOf(step);
     const int pair = plan.pair;
@@ -102,7 +105,22 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     switch (plan.action) {
     case Action::None: break;
     case Action::Connection: QueueTester("SIGN:STAT?"); break;
-    case Action::Generator1Reset: QueueReset(p, &myTestItem::QueueGenerator1); break;
+    case Action::Generator1Reset:
+        // The first change. What the item changes and where it puts it back,
+        // in its closing steps kInterferersOff to kAbortMeasurement:
+        // - generator 1's output, switched on at step 7: switched off at
+        //   kInterferersOff;
+        // - the CW's output (generator 1's second source or the second
+        //   device), switched on at step 8: switched off at kLastStep;
+        // - a BER measurement started and not read when something ended the
+        //   item: aborted at kAbortMeasurement, after both generators.
+        // The generators' reset, modulation, frequencies and levels, and the
+        // Mestor's loopback test set, packet count, channels and wanted
+        // level are the test's own set-up, which every interferer item sets
+        // anew after its reset.
+        ClosingStepFrom(kInterferersOff);
+        QueueReset(p, &myTestItem::QueueGenerator1);
+        break;
     case Action::Device2Reset:
         if (p.bEnableDevice2) QueueReset(p, &myTestItem::QueueDevice2);
         break;
@@ -133,11 +151,18 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueCw(p, kitbase::InterfererLevelCommand(p.dGeneratorLevel2 + p.dPathloss2).c_str());
         break;
     case Action::WantedLevel: QueueTesterF("%s:LEV %3.1f", kTestSet, p.dRefSensitivity + 6.0); break;
-    case Action::Start: QueueTester("INIT:RXQ:BER"); break;
+    case Action::Start:
+        m_bMeasurementRunning = true;
+        QueueTester("INIT:RXQ:BER");
+        break;
     case Action::Poll: QueueTester("FETC:RXQ:BER:STAT?"); break;
     case Action::Fetch: QueueTester("FETC:RXQ:BER?"); break;
     case Action::Generator1Off: QueueGenerator1(p, "OUTP:STAT OFF"); break;
     case Action::CwOff: QueueCw(p, "OUTP:STAT OFF"); break;
+    case Action::AbortMeasurement:
+        QueueTester("ABOR:RXQ:BER");
+        m_bMeasurementRunning = false;
+        break;
     }
     return true;
 }

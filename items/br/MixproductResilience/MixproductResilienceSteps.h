@@ -3,7 +3,9 @@
 // pair sets its channels, then twice (interferers below, then above the RX
 // channel) sets generator 1 and the CW, starts, polls and fetches a BER
 // measurement; steps 42 and 43 switch both interferers off. Step 7 switches
-// generator 1 on, step 8 the CW, step 11 sets the wanted level once.
+// generator 1 on, step 8 the CW, step 11 sets the wanted level once. Steps
+// 42 and 43 are also the item's closing; after a fault that left a
+// measurement running, step 44 aborts it.
 #pragma once
 
 #include <cstdint>
@@ -28,11 +30,14 @@ enum class Action {
     Fetch,
     Generator1Off,
     CwOff,
+    AbortMeasurement,
 };
 
 constexpr int kLastStep = 43;
 // The item's closing steps, from here to its last, switch both interferers off.
 constexpr int kInterferersOff = 42;
+// Only after a fault (or a stop) that left a measurement running.
+constexpr int kAbortMeasurement = 44;
 constexpr int kMeasurements = 6;   // pair 1 low, pair 1 up, pair 2 low, …
 // The step that sets each pair's channels.
 constexpr int kPairChannels[] = {6, 20, 31};
@@ -59,6 +64,7 @@ constexpr StepPlan PlanOf(int step) {
     case kWantedLevel: return {Action::WantedLevel};
     case kInterferersOff: return {Action::Generator1Off};
     case kLastStep: return {Action::CwOff};
+    case kAbortMeasurement: return {Action::AbortMeasurement};
     default: break;
     }
     for (int k = 0; k < 3; ++k)
