@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "items/edr/HighrateInterferer/HighrateInterfererResources.h"
+#include "items/edr/HighrateInterferer/HighrateInterfererSteps.h"
 #include "tests/edrinterferer/InterfererTesting.h"
 #include "tests/itemharness/ReplyWords.h"
 
@@ -92,7 +93,7 @@ TEST_F(InterfererTest, ANanWithTheLinkUpCountsAsSpuriousAndTheSweepGoesOn) {
 
 // A reading the item cannot use, or an empty one, is no "NAN": the item
 // refuses there, naming what the tester answered, one failed result, and the
-// interferer is not recorded.
+// interferer is not recorded; its closing step switches the generator off.
 TEST_F(InterfererTest, AReadingThatIsNeitherANumberNorNanRefuses) {
     for (const char* reading : {"", "ERR", "0.1x"}) {
         SCOPED_TRACE(std::string("reading '") + reading + "'");
@@ -101,7 +102,8 @@ TEST_F(InterfererTest, AReadingThatIsNeitherANumberNorNanRefuses) {
         const int entry = t.Add(t.Defaults());
         const RunResult run = t.harness.Run(InCall());
         EXPECT_EQ(t.Boxes(), std::vector<std::string>{itemharness::WordAnsweredMessage(reading, 0, 3, "1;FETC:RXQ:BER?")});
-        EXPECT_EQ(run.steps.back().stepAction, STEP_GOTO_TEST_END);
+        EXPECT_EQ(Steps(run).back(), steps::kEnd);
+        EXPECT_EQ(t.Generator().Value("OUTP"), "OFF");
         EXPECT_EQ(run.failed, 1);
         EXPECT_EQ(run.passed + run.invalid, 0);
         EXPECT_EQ(t.Param(entry).adwSpuriousCounter[1], 0u);

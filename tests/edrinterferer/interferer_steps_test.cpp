@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "items/edr/HighrateInterferer/HighrateInterfererResources.h"
+#include "items/edr/HighrateInterferer/HighrateInterfererSteps.h"
 #include "tests/edrinterferer/InterfererTesting.h"
 
 namespace interferertest {
@@ -327,8 +328,9 @@ TEST_F(InterfererTest, ABerEqualToTheLimitPasses) {
     EXPECT_EQ(m.adwSpurious[0][0], 8u);
 }
 
-// Each refusal ends the item at once with its message, sends nothing after
-// it and counts one failed result.
+// Each refusal ends the item with its message and counts one failed
+// result. Before the generator's source is on it sends nothing after it;
+// the generator that reports an error is switched off again first.
 TEST(InterfererRefusal, RefusalsEndTheItemWithTheirMessage) {
     using T = InterfererBench;
     struct Case {
@@ -350,7 +352,7 @@ TEST(InterfererRefusal, RefusalsEndTheItemWithTheirMessage) {
         {"call", [](itemharness::RunOptions&, Block&, T& t) { t.Tester().SetValue("SIGN_STATE", "SBY"); },
          IDS_CONNECTION_LOST, 1, 1},
         {"generator", [](itemharness::RunOptions&, Block&, T& t) { t.Generator().SetValue("STB", "16"); },
-         IDS_GENERATOR_ERROR, 6, 28},
+         IDS_GENERATOR_ERROR, 45, 29},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -368,6 +370,51 @@ TEST(InterfererRefusal, RefusalsEndTheItemWithTheirMessage) {
         EXPECT_EQ(run.failed, 1);
         EXPECT_EQ(run.passed + run.invalid, 0);
         EXPECT_EQ(t.Param(entry).adwSpuriousCounter[0], 0u);
+        EXPECT_EQ(t.Generator().Value("OUTP"), "OFF");
+    }
+}
+
+// The interferer never outlasts the item: whatever ends it once the
+// generator's output is on (a reply refused or lost, the Mestor's line
+// closed for good, a generator that does not answer), its closing step
+// switches the output off and closes the operator's message before the run
+// goes on. It talks to the generator only, so it also does so when the
+// Mestor's line is gone, which is sent nothing more.
+TEST(InterfererClosing, WhateverEndsTheItemSwitchesTheGeneratorOff) {
+    using itemharness::FaultKind;
+    using namespace highrateinterferer::steps;
+    struct Case {
+        const char* what;
+        FaultKind kind;
+        Channel channel;
+        int fromStep;   // the fault meets the first reply on the channel from this step on
+        size_t boxes;
+    };
+    const Case cases[] = {
+        {"the Mestor refuses a reading", FaultKind::Refused, Channel::Tester, FetchStep(0), 1},
+        {"the Mestor's reading is lost", FaultKind::Lost, Channel::Tester, FetchStep(1), 0},
+        {"the Mestor's line closes", FaultKind::ClosedLine, Channel::Tester, FetchStep(2), 0},
+        {"the generator does not answer", FaultKind::Lost, Channel::Aux1, kSweepBase[1] + 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InterfererBench t;
+        t.UseInstruments(FailingAt(-1, {}));
+        const int entry = t.Add(t.Defaults());
+        t.harness.InjectFault({c.kind, c.channel, entry, 1, c.fromStep});
+        const RunResult run = t.harness.Run(InCall());
+        ASSERT_TRUE(run.faultMet);
+        EXPECT_EQ(run.end, RunEnd::Completed);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(t.Boxes().size(), c.boxes);
+        EXPECT_EQ(Steps(run).back(), kEnd);
+        EXPECT_EQ(GeneratorCommands(run).back(), "OUTP:STAT OFF");
+        EXPECT_EQ(t.Generator().Value("OUTP"), "OFF");
+        ASSERT_FALSE(t.messages.empty());
+        EXPECT_EQ(t.messages.back(), "close");
+        if (c.channel == Channel::Tester) {
+            EXPECT_EQ(t.Tester().Received().size(), run.faultMet->received);
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "items/edr/HighrateLevelRatio/HighrateLevelRatioBlocks.h"
+#include "items/edr/HighrateLevelRatio/HighrateLevelRatioSteps.h"
 #include "tests/edrmodulation/EdrTesting.h"
 #include "tests/itemharness/ReplyWords.h"
 
@@ -411,6 +412,50 @@ TEST_F(LevelRatioTest, JudgesTheDifferenceAgainstItsLimits) {
         EXPECT_EQ(run.failed, failed + (refused ? 1 : 0));
         EXPECT_EQ(run.invalid, invalid);
         EXPECT_EQ(h.Host().Boxes().size(), refused ? 1u : 0u);
+    }
+}
+
+// A reply refused or lost once the item has switched the tester's enhanced
+// power control off: its closing step puts back what the pass changed
+// before the run goes on, so the next DUT's item reads "AUT" again, and
+// only that: the level mode goes back to manual once the power steps have
+// switched it to automatic, not before.
+TEST_F(LevelRatioTest, ARefusedOrLostReplyPutsBackWhatThePassChanged) {
+    using itemharness::FaultKind;
+    using namespace levelratio::steps;
+    // The fault meets the first reply from the step on; a refusal shows its box.
+    const struct {
+        const char* what;
+        int fromStep;
+        FaultKind kind;
+        bool levelModeSwitched;
+    } cases[] = {
+        {"silent at the test mode", kTestMode, FaultKind::Lost, false},
+        {"refused at the first measurement", MeasurementStep(0, 5), FaultKind::Refused, false},
+        {"silent at the state after a step down", kDownState, FaultKind::Lost, true},
+        {"refused at the level reading before a step up", kUpLevel, FaultKind::Refused, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        itemharness::Harness h;
+        h.UseTester(Tester({"LEV_MODE MAN"}));
+        const int entry = h.Add(item, MinimumPower(true));
+        h.InjectFault({c.kind, itemharness::Channel::Tester, entry, 1, c.fromStep});
+        const RunResult run = h.Run(InCall());
+        ASSERT_TRUE(run.faultMet);
+        EXPECT_EQ(run.end, itemharness::RunEnd::Completed);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(h.Host().Boxes().size(), c.kind == FaultKind::Refused ? 1u : 0u);
+        // The step that met the fault, then the closing step at once.
+        ASSERT_GE(run.steps.size(), 2u);
+        EXPECT_EQ(run.steps[run.steps.size() - 2].step, run.faultMet->step);
+        EXPECT_EQ(run.steps.back().step, kRestore);
+        std::vector<std::string> closing{"1;LEV:MAX 5.0", "1;PROC:SSIG:PCTR:ENH AUT"};
+        if (c.levelModeSwitched) closing.insert(closing.begin(), "1;LEV:MODE MAN");
+        EXPECT_EQ(run.steps.back().commands, closing);
+        EXPECT_EQ(h.Tester()->Value("ENH"), "AUT");
+        EXPECT_EQ(h.Tester()->Value("LEV_MAX"), "5.0");
+        EXPECT_EQ(h.Tester()->Value("LEV_MODE"), "MAN");
     }
 }
 

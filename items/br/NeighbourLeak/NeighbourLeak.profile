@@ -15,20 +15,19 @@ value ACP_CENTRE 1.5
 value ACP_M1 -31.5
 value ACP_P1 -32.0
 value ACP_PTXREF 0.5
-# Whether the ACP measurement runs: its start starts it, the abort stops
-# it.
+# Whether the ACP measurement runs: a start sets it going, the abort stops it.
 value MEAS_SPEC_ACP OFF
 
-when (?:\d+;)?INIT:SPEC:ACP
-  set MEAS_SPEC_ACP RUN
-when (?:\d+;)?ABOR:SPEC:ACP
-  set MEAS_SPEC_ACP OFF
 when (?:\d+;)?PROC:SIGN:HSCH (EUSA|RXTX);\*OPC\?
   reply 1
 when (?:\d+;)?CONF:SPEC:ACP:MCH:REL -3,-2,-1,1,2,3
   set ACP ${ACP_NEAR}
 when (?:\d+;)?CONF:SPEC:ACP:MCH:REL .*
   set ACP ${ACP_FAR}
+when (?:\d+;)?INIT:SPEC:ACP
+  set MEAS_SPEC_ACP RUN
+when (?:\d+;)?ABOR:SPEC:ACP
+  set MEAS_SPEC_ACP OFF
 when (?:\d+;)?FETC:SPEC:ACP:STAT\?
   reply RDY
 when (?:\d+;)?FETC:SPEC:ACP\?

@@ -49,7 +49,7 @@ void WalkFrame::QueueWalkStep(SubModuleLink& link, const WalkBlock& b, const cha
         if (b.sweepTimeMs) QueueTesterF("CONF:SPEC:ACP:SWE %i", static_cast<int>(*b.sweepTimeMs));
         return;
     case kAbort:
-        // Also the closing step after a fault or a stop.
+        // Also the closing step after a fault (or a stop).
         QueueTester("ABOR:SPEC:ACP");
         return;
     default:
@@ -64,15 +64,14 @@ void WalkFrame::QueueWalkStep(SubModuleLink& link, const WalkBlock& b, const cha
         break;
     case Phase::CentreSetup:
         if (c == 0) {
-            // The first change of the tester. What the item changes and where
-            // it puts it back: the ACP measurement, started here and for
-            // every sweep after, is aborted (ABOR:SPEC:ACP) in the closing
-            // step kAbort, the item's own end too. The measurement's
-            // settings (they hold for the whole item), the transmit level,
-            // packet type, hopping scheme, test mode and channels are the
-            // test's own set-up, which every item sets as it needs; no
-            // generator is used.
+            // The first change that outlasts the item. What it changes and
+            // where it puts it back: the ACP measurement, started here, is
+            // aborted in the closing step kAbort. The transmit level, packet
+            // type, hopping scheme, test mode, channels and the
+            // measurement's configuration (its gate too) are the test's own
+            // set-up, which every item sets as it needs. No generator is used.
             ClosingStepFrom(kAbort);
+            // The measurement's settings hold for the whole item.
             QueueTester(gateCommand);
             QueueTester("CONF:SPEC:ACP:CONT:REP SING,NONE,NONE");
             QueueTesterF("CONF:SPEC:ACP:CONT:STAT %i", static_cast<int>(b.bursts));

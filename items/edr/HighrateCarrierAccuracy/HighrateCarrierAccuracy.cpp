@@ -64,6 +64,10 @@ void myTestItem::QueueChannel(const Param& p, int f) {
         QueueTesterF("PROC:SSIG:LBT:FREQ %i,%i;*OPC?", tx, static_cast<int>(p.adwRxFrequency[f]));
 }
 
+// No closing step: the item changes nothing that outlasts it (the transmit
+// level, the DPSK measurement's configuration and its single shots, the
+// hopping scheme, test mode, packet types and channels are the test's own
+// set-up, which every item sets as it needs), and it uses no generator.
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     SubModuleLink& link = UseLink(pLink);
     const Param& p = ParamOf(pParam);

@@ -150,6 +150,15 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueChannelPair(p, 0);
         break;
     case kGeneratorOn:
+        // The first change that outlasts the item. What it changes and where
+        // it puts it back, in its closing step kEnd: the generator's output,
+        // switched on here (the reset at kGeneratorReset leaves it off):
+        // switched off, with the operator's message closed. The generator's
+        // frequency, level and modulation, and the Mestor's BER test set,
+        // loopback, hopping scheme and channels are the test's own set-up,
+        // which every item sets as it needs. The closing talks to the
+        // generator only, so it is reached when the Mestor's line is gone.
+        ClosingStepFrom(kEnd);
         QueueGenerator(p, SourceSetupCommands(SpeaksDm(p)));
         ShowRunning(0);
         break;
@@ -163,6 +172,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         break;
     }
     case kEnd:
+        // Also the closing step after a fault (or a stop).
         CloseRunning();
         QueueGenerator(p, {kGeneratorOff});
         break;

@@ -124,7 +124,10 @@ void myTestItem::QueuePowerSteps(Param& p, int step) {
     switch (step) {
     case kDownLevel:
         // The level mode stays automatic until step 51 puts it back.
-        if (!link.m_bLevelModeAuto) QueueTester("LEV:MODE AUT");
+        if (!link.m_bLevelModeAuto) {
+            QueueTester("LEV:MODE AUT");
+            m_bLevelModeSwitched = true;
+        }
         [[fallthrough]];
     case kUpLevel:
         if (p.bMaxLevelControl) {
@@ -153,9 +156,12 @@ void myTestItem::QueuePowerSteps(Param& p, int step) {
     }
 }
 
+// Also the closing step after a fault (or a stop): it puts back only what
+// this pass read or changed.
 void myTestItem::QueueRestore(const Param& p) {
-    if (p.bMinimumPower && !m_pLink->m_bLevelModeAuto) QueueTester("LEV:MODE MAN");
-    // A maximum level that could not be read is not sent back.
+    if (m_bLevelModeSwitched) QueueTester("LEV:MODE MAN");
+    // The maximum level is read before the first change (one that cannot
+    // be read refuses there); one that could not be read is not sent back.
     if (p.bMaxLevelControl && std::isfinite(p.dSavedMaxLevel)) QueueTesterF("LEV:MAX %3.1f", p.dSavedMaxLevel);
     if (p.bEnhancedWasAuto) QueueTester("PROC:SSIG:PCTR:ENH AUT");
 }
@@ -166,6 +172,9 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     const int step = link.m_nStep;
 
     if (step == kCheck) {
+        // What the closing step puts back is what this pass reads or changes.
+        m_bLevelModeSwitched = false;
+        p.bEnhancedWasAuto = 0;
         // The max-level control flag stays as the block holds it: the
         // dialog's choice reaches the run.
         if (CheckInstrumentState(link.m_nSignallingState, IDS_STATE_REFUSED) && CheckOption("J83", IDS_OPTION_MISSING))
@@ -195,6 +204,20 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTester("PROC:SSIG:PCTR:ENH?");
         return true;
     case kTestMode:
+        // The first change of the tester. What the item changes and where it
+        // puts it back, all in its closing step kRestore:
+        // - the enhanced power control, read at kHopping and switched off
+        //   here when it was "AUT": switched back on;
+        // - the maximum input level (LEV:MAX, with the item's control of it),
+        //   read at kMeasurementSetup and stepped with the DUT's power in the
+        //   minimum-power walk: restored to what was read;
+        // - the level mode, switched to automatic at kDownLevel unless the
+        //   call's set-up had done so: back to manual.
+        // The call's transmit level, the measurement's configuration, packet
+        // type and length, hopping scheme, test mode and channels are the
+        // test's own set-up, which every item sets as it needs; the DUT's
+        // power is the DUT's. No generator is used.
+        ClosingStepFrom(kRestore);
         if (p.bEnhancedWasAuto) QueueTester("PROC:SSIG:PCTR:ENH OFF");
         QueueDutTestMode(p.nScenario);
         return true;

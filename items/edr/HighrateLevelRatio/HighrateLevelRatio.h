@@ -26,7 +26,7 @@ private:
     void QueueChannel(const Param& p, int f);
     // The power-control steps: stepping down, then up after the minimum-power pass.
     void QueuePowerSteps(Param& p, int step);
-    // Step 51: what the item changed on the tester goes back.
+    // Step 51, the closing step: what the item changed on the tester goes back.
     void QueueRestore(const Param& p);
     // Judges the relative power reply at measured channel f and packet type.
     void Measurement(const Param& p, Meas& m, int f, int packet);
@@ -34,4 +34,9 @@ private:
     void EvaluatePowerSteps(Param& p, int step);
     // The header and lines of one measured channel and pass.
     void ShowChannel(const Param& p, const Meas& m, int f, int pass);
+
+    // This pass of the item (cleared as it begins) switched the tester's
+    // level mode to automatic: only then does the closing step switch it
+    // back.
+    bool m_bLevelModeSwitched = false;
 };

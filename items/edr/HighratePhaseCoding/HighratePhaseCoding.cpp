@@ -95,12 +95,20 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueHoppingScheme(p.nHoppingScheme);
         break;
     case kAbort:
+        // Also the closing step after a fault (or a stop).
         QueueTester("ABOR:MOD:ENC");
         break;
     default: {
         const int packet = PacketOf(step);
         if (!p.abSelected[packet]) break;
         if (IsMeasurement(step)) {
+            // The first change that outlasts the item. What it changes and
+            // where it puts it back: the phase encoding measurement, started
+            // here, is aborted in its closing step kAbort. The transmit
+            // level, the measurement's configuration, the test mode, packet
+            // type, hopping scheme and channel are the test's own set-up,
+            // which every item sets as it needs. No generator is used.
+            ClosingStepFrom(kAbort);
             QueueTester("INIT:MOD:ENC");
             QueueTester("FETC:MOD:ENC?");
         } else {

@@ -129,7 +129,8 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         CheckStart(p);
         return true;
     }
-    // The finished flag stays set: the item ends.
+    // The finished flag stays set: the item ends. Also the closing step
+    // after a fault (or a stop).
     if (step == kEnd) {
         QueueTester("ABOR:RXQ:BER");
         return true;
@@ -168,6 +169,13 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     case kTestSet: QueueTestSet(p); return true;
     default: break;
     }
+    // The first change that outlasts the item. What it changes and where it
+    // puts it back: the BER measurement, started here, is aborted in its
+    // closing step kEnd. The test set, the DUT's loopback, the packet type,
+    // the dirty transmitter, the hopping scheme and the channels are the
+    // test's own set-up, which every receiver item sets as it needs. No
+    // generator is used.
+    if (step == StepOf(0, kEarlyStart)) ClosingStepFrom(kEnd);
     const int pair = PairOf(step);
     if (pair == 0 || singleFrequency) QueuePairSteps(p, pair, PositionOf(step));
     return true;
