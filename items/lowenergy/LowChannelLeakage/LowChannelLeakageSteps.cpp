@@ -41,16 +41,16 @@ void myTestItem::QueueStep(Param& p, int step) {
         break;
     case kLevelQuery:
         // The first change. What the item changes and where it puts it back,
-        // in its closing steps kAbort and kEnd: the DUT's transmitter test,
-        // started for each channel and ended after it: ended when one still
-        // runs; under automatic ranging the maximum input level, read here
-        // and set above the DUT's power at kLevelSet: restored to what was
-        // read; the power measurement of the level pre-measurement, started
-        // at kLevelMeasure and aborted at kLevelSet: aborted when it still
-        // runs; the spectrum measurement, started for every block: aborted.
-        // The test packets, channel, frequencies and the measurements'
-        // counts are the test's own set-up, which every item sets as it
-        // needs; no generator is used.
+        // all in its closing step kAbort (kEnd then ends the item): the
+        // DUT's transmitter test, started for each channel and ended after
+        // it: ended when one still runs; under automatic ranging the maximum
+        // input level, read here and set above the DUT's power at kLevelSet:
+        // restored to what was read; the power measurement of the level
+        // pre-measurement, started at kLevelMeasure and aborted at
+        // kLevelSet: aborted when it still runs; the spectrum measurement,
+        // started for every block: aborted. The test packets, channel,
+        // frequencies and the measurements' counts are the test's own
+        // set-up, which every item sets as it needs; no generator is used.
         ClosingStepFrom(kAbort);
         if (!autoLevel) break;
         QueueTesterF("CONF:POW:TIME:CONT SCAL,%d,SING,NONE,NONE", kLevelBursts);
@@ -199,7 +199,7 @@ void myTestItem::QueueClosing(const Param& p) {
     QueueTester("ABOR:SPEC:ACP");
     if (m_bLevelMeasuring) QueueTester("ABOR:POW:TIME");
     m_bLevelMeasuring = false;
-    if (m_pLink->m_bLevelModeAuto && m_bMaxLevelRead) QueueTesterF("LEV:MAX %3.1f", p.dSavedMaxLevel);
+    if (m_bMaxLevelRead) QueueTesterF("LEV:MAX %3.1f", p.dSavedMaxLevel);
     QueueTester("FETC:SPEC:ACP:STAT?");
 }
 
