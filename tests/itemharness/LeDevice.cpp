@@ -23,6 +23,15 @@ CString CountText(const char* count) {
 
 }  // namespace
 
+RunOptions LowEnergyRun(int leState, bool selected) {
+    RunOptions o;
+    o.leState = leState;
+    o.leEnabled = true;
+    o.instrumentId = "Telvano Simulation,Mestor,000001,V6.00";
+    if (selected) o.instrumentState = leState;
+    return o;
+}
+
 bool SimulatedLeDevice::Serve(SubModuleLink& link) {
     switch (link.m_nLeRequest) {
     case LE_REQ_OPEN_DEVICE:

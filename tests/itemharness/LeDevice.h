@@ -16,10 +16,17 @@
 #include <functional>
 
 #include "kitbase/SubModuleLink.h"
+#include "tests/itemharness/ItemHarness.h"
 
 namespace itemharness {
 
 enum class LeControl { MestorPort, ExternalProgram };
+
+// A run with low energy ready: the initialisation item has left the LE
+// state number leState, LE is enabled and the tester's firmware is 6.00.
+// selected: the connection setup has made the LE state the instrument state
+// (otherwise it is still the run start's 0).
+RunOptions LowEnergyRun(int leState, bool selected);
 
 class SimulatedLeDevice {
 public:

@@ -6,19 +6,9 @@
 
 namespace lowenergytest {
 
-itemharness::RunOptions LeRun() {
-    itemharness::RunOptions o;
-    o.leState = kLeState;
-    o.leEnabled = true;
-    o.instrumentId = "Telvano Simulation,Mestor,000001,V6.00";
-    return o;
-}
+itemharness::RunOptions LeRun() { return itemharness::LowEnergyRun(kLeState, false); }
 
-itemharness::RunOptions LeSelected() {
-    itemharness::RunOptions o = LeRun();
-    o.instrumentState = kLeState;
-    return o;
-}
+itemharness::RunOptions LeSelected() { return itemharness::LowEnergyRun(kLeState, true); }
 
 sim::Profile Mestor(const std::string& rules) {
     const std::string text = rules + "include mestor.profile\n";
@@ -69,7 +59,10 @@ const char* const kTooFewValues = "The number of return values was unexpected lo
 void ExpectRefusedForItsReply(ItemRun& r, const std::string& message) {
     EXPECT_EQ(r.run.failed, 1);
     EXPECT_EQ(r.run.invalid, 0);
-    EXPECT_EQ(r.run.steps.back().stepAction, STEP_GOTO_TEST_END);
+    // The refusal ended the item: its closing step ran, then the run went on
+    // to Test End.
+    EXPECT_EQ(r.run.end, itemharness::RunEnd::Completed);
+    EXPECT_TRUE(r.run.steps.back().finished);
     EXPECT_EQ(BoxTexts(r.harness.Host()), std::vector<std::string>{message});
 }
 

@@ -54,7 +54,7 @@ std::unique_ptr<ItemRun> RunAlone(const itemharness::LoadedItem& item, sim::Prof
 
 // A run that ended in a refusal for a reply the item could not use: one
 // failed result and no invalid one, with the message given (by default the
-// one of a reply too short).
+// one of a reply too short), and the item ended through its closing step.
 extern const char* const kTooFewValues;
 void ExpectRefusedForItsReply(ItemRun& r, const std::string& message = kTooFewValues);
 // The message for a word in part `part` (from 0) of `parts` of the tester's

@@ -299,8 +299,9 @@ TEST_F(LowChannelLeakageTest, BandPositionsWithoutAValueAreInvalid) {
 }
 
 // Under automatic ranging the tester's maximum level is 2 dB above the
-// DUT's highest power for the item's duration; a "NAN" power stands for
-// the saved level. The report's hint shows the level only after a complete
+// DUT's highest power for the item's duration, and goes back with the
+// abort of step 44, before its status query; a "NAN" power stands for the
+// saved level. The report's hint shows the level only after a complete
 // pre-measurement.
 TEST_F(LowChannelLeakageTest, AutoRangingSetsTheLevelAboveTheHighestPower) {
     struct Case {
@@ -333,7 +334,7 @@ TEST_F(LowChannelLeakageTest, AutoRangingSetsTheLevelAboveTheHighestPower) {
             return v;
         }();
         EXPECT_EQ(levelCommands, (std::vector<std::string>{"2 3;LEV:MAX?", std::string("6 ") + c.levelSet,
-                                                           "45 3;LEV:MAX 7.0"}));
+                                                           "44 3;LEV:MAX 7.0"}));
         EXPECT_EQ(Requests(run), (std::vector<std::string>{"1:0", "3:2,2", "5:0", "3:2,19", "5:0", "3:2,37", "5:0",
                                                            "8:2,2", "18:0", "19:2,19", "32:0", "33:2,37", "43:0"}));
         const auto& p = h.ParamAs<LowChannelLeakageParam>(entry);

@@ -121,8 +121,9 @@ TEST_F(LowInterfererTest, GeneratorCommandSets) {
 }
 
 // The status byte after the output went on must read 0 (as in every run
-// above): any other number, or no number at all, ends the item with one failed result and goes on at
-// Test End; nothing more goes to the generator, whose output stays on.
+// above): any other number, or no number at all, ends the item with one
+// failed result; its closing step switches the output off again before the
+// run goes on at Test End.
 TEST_F(LowInterfererTest, TheGeneratorsStatusByte) {
     for (const char* status : {"1", "64", "abc"}) {
         SCOPED_TRACE(status);
@@ -137,8 +138,8 @@ TEST_F(LowInterfererTest, TheGeneratorsStatusByte) {
         const RunResult run = h.Run(LeSelected());
         EXPECT_EQ(run.itemsEntered, (std::vector<int>{0, 1}));
         EXPECT_EQ(lowenergytest::BoxTexts(h.Host()), Texts{"Error in generator!"});
-        EXPECT_EQ(run.aux1Commands.back(), "OUTP:STAT ON;*STB?");
-        EXPECT_EQ(generator.Value("OUTP"), "ON");
+        EXPECT_EQ(run.aux1Commands.back(), "OUTP:STAT OFF");
+        EXPECT_EQ(generator.Value("OUTP"), "OFF");
         EXPECT_EQ(run.passed, 0);
         EXPECT_EQ(run.failed, 1);
     }

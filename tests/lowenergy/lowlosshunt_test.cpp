@@ -156,9 +156,9 @@ TEST_F(LowLossHuntTest, TheWindowAndTheEndsOfASearch) {
 // channel has had 64 measurements. The search has then left its range, as
 // one that would fall below the start level has, and ends the same way:
 // one failed result, a message that names the window awaited and what the
-// search took, and on to Test End; without "Jump To Wrapup" the run ends
-// there, saying that the DUT was not recorded, where a pause would only
-// meet the bound again. The channel's PER shows as measured, without a
+// search took, its closing step, and on to Test End; without "Jump To
+// Wrapup" the run ends there, saying that the DUT was not recorded, where a
+// pause would only meet the bound again. The channel's PER shows as measured, without a
 // verdict of its own, and the item's failed line gives the message.
 TEST_F(LowLossHuntTest, ASearchThatNeverReachesTheWindowEndsAfter64Measurements) {
     const std::string why =
@@ -175,12 +175,15 @@ TEST_F(LowLossHuntTest, ASearchThatNeverReachesTheWindowEndsAfter64Measurements)
     EXPECT_EQ(run.itemsEntered, (std::vector<int>{0, 1}));
     EXPECT_EQ(run.timeouts, 0);
     EXPECT_EQ(Boxes(), std::vector<std::string>{why});
-    // Given up at the DUT's test end, straight on to Test End.
+    // Given up at the DUT's test end, on to the closing step, which aborts
+    // the measurement, and from there to Test End.
     const auto last = std::find_if(run.steps.rbegin(), run.steps.rend(),
                                    [&](const itemharness::StepRecord& s) { return s.item == entry; });
     ASSERT_NE(last, run.steps.rend());
-    EXPECT_EQ(last->step, 6);
-    EXPECT_EQ(last->stepAction, STEP_GOTO_TEST_END);
+    ASSERT_NE(std::next(last), run.steps.rend());
+    EXPECT_EQ(std::next(last)->step, 6);
+    EXPECT_EQ(last->step, 7);
+    EXPECT_EQ(last->commands, (std::vector<std::string>{"3;ABOR:RXQ:PER", "3;FETC:RXQ:PER:STAT?"}));
     EXPECT_EQ(run.failed, 1);
     EXPECT_EQ(run.passed + run.invalid, 0);
     EXPECT_EQ(Meas(harness, entry).anTestCount[0], 64);

@@ -19,6 +19,7 @@ const char* PayloadPatternName(int code) {
 }
 
 bool LowEnergyFrame::AcceptStepZero(bool skipTest, UINT stateMessage, kitbase::RefusalWay way) {
+    ForgetDutTest();
     if (skipTest) return false;
     return CheckInstrumentState(m_pLink->m_nLeState, stateMessage, way);
 }
@@ -30,6 +31,31 @@ void LowEnergyFrame::QueuePacketSetup(uint32_t payloadLength) {
     QueueTesterF("CONF:EUTS:LOTS:RFTP %d", static_cast<int>(payloadLength));
 }
 
+void LowEnergyFrame::StartTransmitterTest(int channel, int pattern, int length) {
+    m_pLink->BTLETransmitterTest(channel, pattern, length);
+    m_bDutTestRunning = true;
+}
+
+void LowEnergyFrame::StartReceiverTest(int channel) {
+    m_pLink->BTLEReceiverTest(channel);
+    m_bDutTestRunning = true;
+}
+
+void LowEnergyFrame::EndDutTest() {
+    m_pLink->BTLEWrapup();
+    m_bDutTestRunning = false;
+}
+
+void LowEnergyFrame::EndDutTestLeftRunning() {
+    if (m_bDutTestRunning) EndDutTest();
+}
+
+void LowEnergyFrame::QueueMeasurementEnd(const char* measurement) {
+    EndDutTestLeftRunning();
+    QueueTesterF("ABOR:%s", measurement);
+    QueueTesterF("FETC:%s:STAT?", measurement);
+}
+
 bool LowEnergyFrame::QueueTransmitterStep(int step, const TransmitterSteps& s, bool skipTest, UINT stateMessage,
                                           const uint32_t* channels, uint32_t payloadLength) {
     using namespace steps;
@@ -38,9 +64,9 @@ bool LowEnergyFrame::QueueTransmitterStep(int step, const TransmitterSteps& s, b
         return false;
     }
     if (step == kEnd) {
-        // The finished flag stays set: the item ends.
-        QueueTesterF("ABOR:%s", s.measurement);
-        QueueTesterF("FETC:%s:STAT?", s.measurement);
+        // The closing step, also after a fault (or a stop). The finished
+        // flag stays set: the item ends.
+        QueueMeasurementEnd(s.measurement);
         return false;
     }
     if (step > kEnd) return false;
@@ -51,10 +77,20 @@ bool LowEnergyFrame::QueueTransmitterStep(int step, const TransmitterSteps& s, b
         return false;
     }
     if (step == kMeasurementSetup) return true;
+    if (step == kFirstChannel) {
+        // The first change. What the item changes and where it puts it back,
+        // all in its closing step kEnd: the DUT's transmitter test, started
+        // for each channel and ended after its measurement: ended when one
+        // still runs; the tester's measurement, started on each channel:
+        // aborted. The test packets, pattern, channel and the measurement's
+        // count are the test's own set-up, which every item sets as it
+        // needs; no generator is used.
+        ClosingStepFrom(kEnd);
+    }
     const int channel = static_cast<int>(channels[ChannelOf(step)]);
     switch (PhaseOf(step)) {
     case Phase::DutTest:
-        m_pLink->BTLETransmitterTest(channel, s.payloadPattern, static_cast<int>(payloadLength));
+        StartTransmitterTest(channel, s.payloadPattern, static_cast<int>(payloadLength));
         break;
     case Phase::Tune:
         QueueTesterF("CONF:EUTS:FREQ %d", channel);
@@ -64,7 +100,7 @@ bool LowEnergyFrame::QueueTransmitterStep(int step, const TransmitterSteps& s, b
         QueueTesterF("FETC:%s?", s.measurement);
         break;
     case Phase::TestEnd:
-        m_pLink->BTLEWrapup();
+        EndDutTest();
         break;
     }
     return false;

@@ -2,8 +2,9 @@
 // derives from kitbase::ItemFrame<Layout, lowenergy::LowEnergyFrame> and
 // takes from here what all of them do alike: step 0 of a measuring item
 // (Skip Test, the LE state check, the refusal), the payload length rule for
-// older tester firmware, the report's header section, the names of the
-// payload patterns and the configuration idiom.
+// older tester firmware, the DUT's test mode with what the closing step
+// ends of it, the end of a tester measurement, the report's header section,
+// the names of the payload patterns and the configuration idiom.
 #pragma once
 
 #include <cstdint>
@@ -58,10 +59,31 @@ protected:
     // pattern is the item's own.
     void QueuePacketSetup(uint32_t payloadLength);
 
+    // The DUT's test mode, through the link's LE requests (one a step): a
+    // transmitter or receiver test started, and the test end. The frame
+    // keeps whether a test this pass started still runs, so that the
+    // item's closing step ends that one and sends no request otherwise.
+    void StartTransmitterTest(int channel, int pattern, int length);
+    void StartReceiverTest(int channel);
+    void EndDutTest();
+    // In the closing step: the test end, when a test this pass started
+    // still runs. It goes in the closing's first step: the request is
+    // served before the step's commands, so it reaches the DUT even where
+    // the tester's line has closed.
+    void EndDutTestLeftRunning();
+    // At step 0: a test an earlier pass left noted is not this pass's.
+    void ForgetDutTest() { m_bDutTestRunning = false; }
+
+    // The end of the tester's measurement ("POW:TIME"): the DUT's test left
+    // running ended (EndDutTestLeftRunning), the measurement aborted and its
+    // state asked for (the reply is not evaluated). The abort goes before
+    // the query, so a state reply lost there leaves nothing running.
+    void QueueMeasurementEnd(const char* measurement);
+
     // The steps of a transmitter item measuring on three channels
     // (ChannelSteps.h), but for its measurement's own settings: true at
     // step 2, which the item then queues. Step 0 checks the state, the last
-    // step stops the measurement and reads its state; it and any step after
+    // step is the closing step (QueueMeasurementEnd); it and any step after
     // it leave the finished flag set.
     bool QueueTransmitterStep(int step, const TransmitterSteps& steps, bool skipTest, UINT stateMessage,
                               const uint32_t* channels, uint32_t payloadLength);
@@ -87,6 +109,9 @@ protected:
         dlg.From(p);
         if (dlg.DoModal() == IDOK) dlg.To(p);
     }
+
+private:
+    bool m_bDutTestRunning = false;
 };
 
 }  // namespace lowenergy

@@ -70,10 +70,7 @@ void ReceiverFrame::EvaluateReceiverCheck(double& level, uint32_t& payloadLength
     ClampPayloadLength(payloadLength, firmwareMessage);
 }
 
-void ReceiverFrame::QueuePerMeasurementEnd() {
-    QueueTester("ABOR:RXQ:PER");
-    QueueTester("FETC:RXQ:PER:STAT?");
-}
+void ReceiverFrame::QueuePerMeasurementEnd() { QueueMeasurementEnd("RXQ:PER"); }
 
 void ReceiverFrame::QueuePacketGenerator(uint32_t payloadLength, int32_t pattern) {
     QueueTester("CONF:RXQ:RQG:PTYP RFTP");
@@ -128,7 +125,7 @@ bool ReceiverFrame::CheckAttenuation(double& level, UINT questionId) {
 
 void ReceiverFrame::PostTestEnd() {
     m_nLeRepliesAtTestEnd = m_pLink->m_nLeReplyCount;
-    m_pLink->BTLEWrapup();
+    EndDutTest();
 }
 
 std::optional<ReceiverFrame::PerReading> ReceiverFrame::ReadPerFetch() {

@@ -56,7 +56,8 @@ protected:
     // item that asked, then the payload length rule.
     void EvaluateReceiverCheck(double& level, uint32_t& payloadLength, UINT questionId, UINT firmwareMessage);
     // The last step: the PER measurement stopped and its state asked for
-    // (the reply is not evaluated); the finished flag stays set.
+    // (the reply is not evaluated), a DUT's test left running ended first
+    // (QueueMeasurementEnd); the finished flag stays set.
     void QueuePerMeasurementEnd();
 
     // The test packets of the generator: type, access address, device

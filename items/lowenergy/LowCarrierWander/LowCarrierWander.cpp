@@ -61,7 +61,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTester("CONF:MOD:DEV:CONT:REP SING,NONE,NONE");
         QueueTesterF("CONF:MOD:DEV:CONT SCAL,%d,SING,NONE,NONE", static_cast<int>(p.dwBursts));
         QueueTester("CONF:MOD:DEV:CONT:RMOD SCAL;*OPC?");
-        link.BTLEWrapup();
+        EndDutTest();
     }
     return true;
 }

@@ -31,6 +31,7 @@ private:
     void QueueStep(Param& p, int step);
     void QueueTune(int channel);
     void QueueWalkSetup(int centre, const char* offsets);
+    void QueueClosing(const Param& p);
 
     // Evaluation.
     void CheckFirmware(Param& p);
@@ -60,6 +61,12 @@ private:
     void ShowBandSection(const Param& p, const LowChannelLeakageRecord& r, int c, bool secondHalf);
     void ShowRow(const CString& label, const double* upper, const LowChannelLeakageRecord& r, int entry,
                  bool verdict);
+
+    // What the closing puts back of this pass: the maximum level read (a
+    // level the block keeps from an earlier pass is never "restored"), the
+    // level pre-measurement's power measurement still running.
+    bool m_bMaxLevelRead = false;
+    bool m_bLevelMeasuring = false;
 };
 
 // The channel the item measures as its c-th (0..2): the device type's in

@@ -209,7 +209,10 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         // A "NAN" level leaves the one saved before.
         if (autoLevel) {
             const kitbase::ReplyValue level = ReadPart(LastReply());
-            if (level.IsNumber()) p.dSavedMaxLevel = level.number;
+            if (level.IsNumber()) {
+                p.dSavedMaxLevel = level.number;
+                m_bMaxLevelRead = true;
+            }
         }
         return true;
     case kLevelMeasure:

@@ -28,7 +28,7 @@ void myTestItem::QueueStep(Param& p, int step) {
     const bool type1 = p.bDeviceType != 0;
     const int payload = static_cast<int>(p.dwPayloadLength);
     auto channel = [&](int c) { return static_cast<int>(MeasuredChannel(p, c)); };
-    auto transmit = [&](int c) { link.BTLETransmitterTest(channel(c), lowenergy::PATTERN_PRBS9, payload); };
+    auto transmit = [&](int c) { StartTransmitterTest(channel(c), lowenergy::PATTERN_PRBS9, payload); };
 
     switch (step) {
     case kPacketSetup:
@@ -37,9 +37,21 @@ void myTestItem::QueueStep(Param& p, int step) {
         QueueTester("CONF:EUTS:FREQ:UNIT CH");
         QueueTesterF("CONF:EUTS:LOTS:RFTP %d", payload);
         QueueTester("CONF:EUTS:PATT OTH");
-        link.BTLEWrapup();
+        EndDutTest();
         break;
     case kLevelQuery:
+        // The first change. What the item changes and where it puts it back,
+        // all in its closing step kAbort (kEnd then ends the item): the
+        // DUT's transmitter test, started for each channel and ended after
+        // it: ended when one still runs; under automatic ranging the maximum
+        // input level, read here and set above the DUT's power at kLevelSet:
+        // restored to what was read; the power measurement of the level
+        // pre-measurement, started at kLevelMeasure and aborted at
+        // kLevelSet: aborted when it still runs; the spectrum measurement,
+        // started for every block: aborted. The test packets, channel,
+        // frequencies and the measurements' counts are the test's own
+        // set-up, which every item sets as it needs; no generator is used.
+        ClosingStepFrom(kAbort);
         if (!autoLevel) break;
         QueueTesterF("CONF:POW:TIME:CONT SCAL,%d,SING,NONE,NONE", kLevelBursts);
         QueueTester("LEV:MAX?");
@@ -56,15 +68,17 @@ void myTestItem::QueueStep(Param& p, int step) {
         if (!autoLevel) break;
         QueueTester("INIT:POW:TIME");
         QueueTester("FETC:POW:TIME?");
+        m_bLevelMeasuring = true;
         break;
     case kLevelTestEnd:
-        if (autoLevel) link.BTLEWrapup();
+        if (autoLevel) EndDutTest();
         break;
     case kLevelSet:
         if (!autoLevel) break;
         QueueTesterF("LEV:MAX %3.1f", p.dTempMaxLevel + kLevelMargin);
         QueueTester("ABOR:POW:TIME");
         QueueTester("FETC:POW:TIME:STAT?");
+        m_bLevelMeasuring = false;
         break;
     case kAcpSetup:
         QueueTester("CONF:SPEC:ACP:CONT:REP SING,NONE,NONE");
@@ -85,9 +99,10 @@ void myTestItem::QueueStep(Param& p, int step) {
     case kPoll1:
     case kPoll2:
     case kPoll3:
-    case kAbort:
-        if (step == kAbort) QueueTester("ABOR:SPEC:ACP");
         QueueTester("FETC:SPEC:ACP:STAT?");
+        break;
+    case kAbort:
+        QueueClosing(p);
         break;
     case kCentre1:
     case kCentre3:
@@ -100,7 +115,7 @@ void myTestItem::QueueStep(Param& p, int step) {
     case kTestEnd1:
     case kTestEnd2:
     case kTestEnd3:
-        link.BTLEWrapup();
+        EndDutTest();
         break;
     default:
         break;
@@ -175,17 +190,33 @@ void myTestItem::QueueStep(Param& p, int step) {
     }
 }
 
+// The closing, also after a fault (or a stop): the DUT's test left running
+// ended, the measurements aborted, and the maximum level this pass read put
+// back before the status query, whose reply, were it lost, would end the
+// closing there.
+void myTestItem::QueueClosing(const Param& p) {
+    EndDutTestLeftRunning();
+    QueueTester("ABOR:SPEC:ACP");
+    if (m_bLevelMeasuring) QueueTester("ABOR:POW:TIME");
+    m_bLevelMeasuring = false;
+    if (m_bMaxLevelRead) QueueTesterF("LEV:MAX %3.1f", p.dSavedMaxLevel);
+    QueueTester("FETC:SPEC:ACP:STAT?");
+}
+
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
     const int step = link.m_nStep;
     if (step == kCheck) {
+        // What the closing puts back is what this pass reads and starts.
+        m_bMaxLevelRead = false;
+        m_bLevelMeasuring = false;
         AcceptStepZero(p.bSkipTest != 0, IDS_STATE_REFUSED, kitbase::RefusalWay::Application);
         return true;
     }
     if (step > kEnd) return true;
     if (step == kEnd) {
-        if (link.m_bLevelModeAuto) QueueTesterF("LEV:MAX %3.1f", p.dSavedMaxLevel);
+        // The maximum level went back with the abort (QueueClosing).
         link.m_bFinished = 1;
         return true;
     }

@@ -5,7 +5,7 @@
 // steps: the DUT transmits, the tester measures -3 to +3 MHz around the
 // channel (tune, poll, fetch) and, in full band, walks the rest of the band
 // (configure, poll, fetch, repeated), the DUT's test ends. Step 44 stops
-// the measurement, 45 restores the level and ends.
+// the measurement and restores the level, 45 ends.
 #pragma once
 
 #include <cstdint>

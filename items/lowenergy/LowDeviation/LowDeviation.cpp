@@ -59,7 +59,7 @@ void myTestItem::QueueChannelStep(const Param& p, int step) {
     const int length = static_cast<int>(p.dwPayloadLength);
     switch (PhaseOf(step)) {
     case Phase::F1Test:
-        m_pLink->BTLETransmitterTest(channel, lowenergy::PATTERN_11110000, length);
+        StartTransmitterTest(channel, lowenergy::PATTERN_11110000, length);
         break;
     case Phase::F1Tune:
         QueueTesterF("CONF:EUTS:FREQ %d", channel);
@@ -71,10 +71,10 @@ void myTestItem::QueueChannelStep(const Param& p, int step) {
         QueueTester("FETC:MOD:DEV?");
         break;
     case Phase::F1TestEnd:
-        m_pLink->BTLEWrapup();
+        EndDutTest();
         break;
     case Phase::F2Test:
-        m_pLink->BTLETransmitterTest(channel, lowenergy::PATTERN_10101010, length);
+        StartTransmitterTest(channel, lowenergy::PATTERN_10101010, length);
         break;
     case Phase::F2Pattern:
         // The tester stays on the channel; only the pattern changes.
@@ -82,7 +82,7 @@ void myTestItem::QueueChannelStep(const Param& p, int step) {
         break;
     case Phase::BitsAndTestEnd:
         QueueTester("FETC:MOD:DEV:BATH?");
-        m_pLink->BTLEWrapup();
+        EndDutTest();
         break;
     }
 }
@@ -96,9 +96,9 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         return true;
     }
     if (step == kEnd) {
-        // The finished flag stays set: the item ends.
-        QueueTester("ABOR:MOD:DEV");
-        QueueTester("FETC:MOD:DEV:STAT?");
+        // The closing step, also after a fault (or a stop). The finished
+        // flag stays set: the item ends.
+        QueueMeasurementEnd("MOD:DEV");
         return true;
     }
     if (step > kEnd) return true;
@@ -110,8 +110,19 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTesterF("CONF:MOD:DEV:CONT SCAL,%d,SING,NONE,NONE", static_cast<int>(p.dwBursts));
         QueueTester("CONF:MOD:DEV:CONT:RMOD SCAL");
         QueueTesterF("CONF:MOD:DEV:BATH:THR %3.1f;*OPC?", p.dLimitF2);
-        link.BTLEWrapup();
+        EndDutTest();
     } else {
+        if (step == kFirstChannel) {
+            // The first change. What the item changes and where it puts it
+            // back, all in its closing step kEnd: the DUT's transmitter test,
+            // started twice a channel and ended after each measurement:
+            // ended when one still runs; the modulation measurement, started
+            // by every reading: aborted. The test packets, patterns, channel,
+            // the measurement's count and the threshold of the bits above it
+            // are the test's own set-up, which every item sets as it needs;
+            // no generator is used.
+            ClosingStepFrom(kEnd);
+        }
         QueueChannelStep(p, step);
     }
     return true;

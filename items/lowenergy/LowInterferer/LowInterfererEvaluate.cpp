@@ -158,7 +158,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         return true;
     }
     if (step == kGeneratorOn) {
-        // The output stays on after a refusal: the next run's reset switches it off.
+        // A refusal goes on at the closing step, which switches the output off.
         CheckGeneratorStatus(IDS_GENERATOR_ERROR, kitbase::RefusalWay::Application);
         return true;
     }

@@ -54,6 +54,17 @@ void myTestItem::QueueSetupStep(const Param& p, int step) {
         PostTestEnd();
         break;
     case kGeneratorOn: {
+        // The first change that outlives the item. What it changes and where
+        // it puts it back, all in its closing step kEnd: the generator's
+        // output, switched on here: off; the DUT's receiver test, started
+        // for each interferer frequency and ended after its measurement:
+        // ended when one still runs. The generator's reset, modulation,
+        // frequency and level, and the tester's test packets, their level
+        // and channel and the PER measurement's count and limit, are the
+        // test's own set-up, which every item sets as it needs; the PER
+        // measurement is left as the item's own end leaves it, for the next
+        // receiver item to start afresh.
+        ClosingStepFrom(kEnd);
         const bool dm = kitbase::SpeaksDm(kitbase::FieldText(p.szDeviceName, sizeof p.szDeviceName));
         QueueGenerator(p, "FREQ:MODE FIX");
         QueueGenerator(p, "POW:MODE FIX");
@@ -95,7 +106,7 @@ void myTestItem::QueueBlockStep(Param& p, int step) {
         }
         break;
     case Phase::DutTest:
-        m_pLink->BTLEReceiverTest(channel);
+        StartReceiverTest(channel);
         break;
     case Phase::Measure:
         QueueTester("INIT:RXQ:PER");
@@ -120,6 +131,10 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     }
     if (step > kEnd || step < 0) return true;
     if (step == kEnd) {
+        // The closing step, also after a fault (or a stop): one step to the
+        // generator, and with it the DUT's test end, which reaches the DUT
+        // whatever became of the tester's line.
+        EndDutTestLeftRunning();
         QueueGenerator(p, "OUTP:STAT OFF");
         link.m_bFinished = 1;
         return true;

@@ -127,6 +127,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     switch (step) {
     case STEP_STATE:
         p.dwCheckDurationMs = 0;
+        ForgetDutTest();
         SelectLeState();
         return true;
     case STEP_LEVELS:
@@ -142,12 +143,20 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     case STEP_CHECK_SETUP:
         if (check) {
             QueueTransmitterSetup();
-            link.BTLEWrapup();
+            EndDutTest();
         }
         break;
     case STEP_CHECK_START:
         if (check) {
-            link.BTLETransmitterTest(kCheckChannel, lowenergy::PATTERN_PRBS9, kCheckPayloadLength);
+            // The level mode, the attenuations, the DUT's port and the LE
+            // state are what this item sets up for the items after it. What
+            // its connection check changes and where it puts it back, in its
+            // closing steps STEP_CHECK_END and STEP_LAST: the DUT's
+            // transmitter test, started here: ended; the power measurement,
+            // started here: aborted. The test packets and channel are the
+            // check's own set-up; no generator is used.
+            ClosingStepFrom(STEP_CHECK_END);
+            StartTransmitterTest(kCheckChannel, lowenergy::PATTERN_PRBS9, kCheckPayloadLength);
             QueueTester("INIT:POW:TIME");
             g_checkStart = platform::GetTickCount();
         }
@@ -157,8 +166,9 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         break;
     case STEP_CHECK_END:
         if (check) {
-            link.BTLEWrapup();
-            p.dwCheckDurationMs = MsSinceCheckStart();
+            EndDutTest();
+            // A check that something cut short has no duration.
+            if (!ClosingAfterFault()) p.dwCheckDurationMs = MsSinceCheckStart();
         }
         break;
     case STEP_LAST:
@@ -219,7 +229,9 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     Meas& m = MeasOf(pMeas);
     if (link.m_nStep == STEP_CHECK_POLL && p.bConnectionCheck) {
         JudgeReadiness(m);
-    } else if (link.m_nStep == STEP_LAST) {
+    } else if (link.m_nStep == STEP_LAST && !ClosingAfterFault()) {
+        // After a fault the closing judges nothing: the fault has failed the
+        // item and sends the run on to Test End.
         if (!p.bConnectionCheck) Passed(m);
         if (!m.bSetupPassed) {
             link.m_nStepAction = STEP_GOTO_TEST_END;

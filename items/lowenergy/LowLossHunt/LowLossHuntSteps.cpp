@@ -72,6 +72,8 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         return true;
     }
     if (step == kEnd) {
+        // The closing step, also after a fault (or a stop), and where the
+        // search that gives up goes by its refusal.
         QueuePerMeasurementEnd();
         return true;
     }
@@ -94,7 +96,18 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         }
         QueueTesterF("CONF:RXQ:PER:CONT:STAT %d", static_cast<int>(p.dwBursts));
         break;
-    case kReceiverTest: link.BTLEReceiverTest(p.nCurrentChannel); break;
+    case kReceiverTest:
+        // The first change. What the item changes and where it puts it back,
+        // all in its closing step kEnd: the DUT's receiver test, started for
+        // each measurement and ended after it: ended when one still runs;
+        // the PER measurement with the tester's test packets, started by
+        // each measurement: aborted. The packets' level, pattern and channel,
+        // the dirty transmitter, the report integrity (off), the packet
+        // count and the PER limit are the test's own set-up, which every
+        // receiver item sets as it needs; no generator is used.
+        ClosingStepFrom(kEnd);
+        StartReceiverTest(p.nCurrentChannel);
+        break;
     case kMeasure: QueueMeasurement(p); break;
     case kTestEnd: PostTestEnd(); break;
     default: break;

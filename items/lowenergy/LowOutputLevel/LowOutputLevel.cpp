@@ -51,7 +51,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     if (QueueTransmitterStep(link.m_nStep, kSteps, p.bSkipTest != 0, IDS_STATE_REFUSED, p.adwChannel,
                              p.dwPayloadLength)) {
         QueueTesterF("CONF:POW:TIME:CONT SCAL,%d,SING,NONE,NONE;*OPC?", static_cast<int>(p.dwBursts));
-        link.BTLEWrapup();
+        EndDutTest();
     }
     return true;
 }

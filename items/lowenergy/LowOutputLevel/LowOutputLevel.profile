@@ -6,7 +6,9 @@
 # part 11 the DUT's output power LE_POWER (dBm), part 15 the peak minus the
 # average power LE_DIFF (dB). The measurement
 # state LE_POW_STATE is what the connection check polls for: "RDY" once a
-# measurement is ready, "OFF" when none runs.
+# measurement is ready, "OFF" when none runs. Whether the measurement runs
+# is the output power item's MEAS_POW_TIME: "INIT" starts it, the abort
+# stops it.
 value LE_AVG -3.5
 value LE_DIFF 2.1
 value LE_POWER -1.4
@@ -25,7 +27,9 @@ when (?:\d+;)?CONF:EUTS:FREQ (\d+)
 when (?:\d+;)?CONF:POW:TIME:CONT SCAL,\d+,SING,NONE,NONE;\*OPC\?
   reply 1
 when (?:\d+;)?INIT:POW:TIME
+  set MEAS_POW_TIME RUN
 when (?:\d+;)?ABOR:POW:TIME
+  set MEAS_POW_TIME OFF
 when (?:\d+;)?FETC:POW:TIME:STAT\?
   reply ${LE_POW_STATE}
 when (?:\d+;)?FETC:POW:TIME\?

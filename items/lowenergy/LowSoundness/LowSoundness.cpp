@@ -71,13 +71,23 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueuePacketGenerator(p.dwPayloadLength, p.nPayloadPattern);
         break;
     case kMeasurementSetup:
+        // The first change. What the item changes and where it puts it back,
+        // in its closing steps kIntegrityOff and kEnd: the DUT's receiver
+        // test, started at kReceive and ended at kTestEnd: ended when it
+        // still runs; the PER measurement's report integrity, switched on
+        // here: off again; the PER measurement with the tester's test
+        // packets, started at kMeasure: aborted. The packets' level, pattern
+        // and channel, the dirty transmitter and the packet count are the
+        // test's own set-up, which every receiver item sets as it needs; no
+        // generator is used.
+        ClosingStepFrom(kIntegrityOff);
         QueueTesterF("CONF:RXQ:PER:CONT:STAT %d", static_cast<int>(p.dwBursts));
         QueueTester("CONF:RXQ:RQG:DTX OFF");
         QueueTester("CONF:RXQ:PER:RINT ON;*OPC?");
         PostTestEnd();
         break;
     case kReceive:
-        link.BTLEReceiverTest(channel);
+        StartReceiverTest(channel);
         break;
     case kTune:
         QueueTesterF("CONF:RXQ:RQG:FREQ %d", channel);
@@ -90,12 +100,14 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         PostTestEnd();
         break;
     case kIntegrityOff:
+        // The closing, also after a fault (or a stop); the DUT's test first,
+        // which a closed tester line cannot keep from it.
+        EndDutTestLeftRunning();
         QueueTester("CONF:RXQ:PER:RINT OFF");
         break;
     case kEnd:
         // The finished flag stays set: the item ends.
-        QueueTester("ABOR:RXQ:PER");
-        QueueTester("FETC:RXQ:PER:STAT?");
+        QueuePerMeasurementEnd();
         return true;
     default:
         return true;

@@ -52,7 +52,7 @@ void myTestItem::QueueChannelStep(const Param& p, int step) {
     const int channel = static_cast<int>(p.adwChannel[ChannelOf(step)]);
     switch (PhaseOf(step)) {
     case Phase::DutTest:
-        m_pLink->BTLEReceiverTest(channel);
+        StartReceiverTest(channel);
         break;
     case Phase::Tune:
         QueueTesterF("CONF:RXQ:RQG:FREQ %d", channel);
@@ -76,6 +76,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         return true;
     }
     if (step == kEnd) {
+        // The closing step, also after a fault (or a stop).
         QueuePerMeasurementEnd();
         return true;
     }
@@ -90,6 +91,15 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueDirtyTransmitter(p.nDirtyTrans, lowenergy::SinglesOf(p));
         PostTestEnd();
     } else {
+        // The first change. What the item changes and where it puts it back,
+        // all in its closing step kEnd: the DUT's receiver test, started for
+        // each channel and ended after its measurement: ended when one still
+        // runs; the PER measurement with the tester's test packets, started
+        // on each channel: aborted. The packets' level, pattern and channel,
+        // the dirty transmitter, the packet count and the PER limit are the
+        // test's own set-up, which every receiver item sets as it needs; no
+        // generator is used.
+        if (step == kFirstChannel) ClosingStepFrom(kEnd);
         QueueChannelStep(p, step);
     }
     return true;

@@ -6,7 +6,8 @@
 # The PER reading is "PER,correct packets": LE_PER in percent and
 # LE_CORRECT_PACKETS (a test sets them, or "NAN" for a tester without a
 # reading). The output attenuation that the receiver items ask for is
-# SOUR_LOSS of the connection setup's rules.
+# SOUR_LOSS of the connection setup's rules. MEAS_RXQ_PER says whether the
+# PER measurement runs: "INIT" starts it, the abort stops it.
 value RQG_LEVEL -70.0
 value RQG_FREQ 0
 value RQG_LENGTH 37
@@ -17,6 +18,7 @@ value PER_LIMIT 30.8
 value LE_PER 0.0
 value LE_CORRECT_PACKETS 1500
 value PER_STATE RDY
+value MEAS_RXQ_PER OFF
 
 when (?:\d+;)?CONF:RXQ:RQG:LEV ([-+0-9.]+)
   set RQG_LEVEL $1
@@ -43,7 +45,9 @@ when (?:\d+;)?CONF:RXQ:PER:CONT:STAT (\d+)
 when (?:\d+;)?CONF:RXQ:PER:LIM:SCAL:ASYM:VAL ([-+0-9.]+)
   set PER_LIMIT $1
 when (?:\d+;)?INIT:RXQ:PER
+  set MEAS_RXQ_PER RUN
 when (?:\d+;)?ABOR:RXQ:PER
+  set MEAS_RXQ_PER OFF
 when (?:\d+;)?FETC:RXQ:PER:STAT\?
   reply ${PER_STATE}
 when (?:\d+;)?FETC:RXQ:PER\?
