@@ -52,52 +52,49 @@ Params& ParamOf(Block& b) {
 
 // The echo test in the audio sub mode. The operator passes the echo; a run
 // that ends before the question leaves the answer to the end item's box,
-// which takes no answer from it.
+// which takes no answer from it. The sub mode (XST) is what it puts back;
+// the echo bit stream and its delay are the test's set-up.
 ClosingRow LoopbackVoice() {
-    ClosingRow row;
-    row.name = "LoopbackVoice Audio";
-    row.plugin = "LoopbackVoice";
-    row.instruments = [](Harness& h) {
-        MestorInCall(h);
-        h.Host().QueueDialog([](platform::Dialog& d) {
-            if (d.TemplateId() == loopbackvoice::IDD_INTERACT) d.Click(IDOK);
-        });
-    };
-    row.options = InCall();
-    // The sub mode (XST) is what it puts back; the echo bit stream and its
-    // delay are the test's set-up.
-    row.values = {{Channel::Tester, {"XST"}, {"ECHO_BITS", "ECHO_DELAY"}}};
-    return row;
+    return {.name = "LoopbackVoice Audio",
+            .plugin = "LoopbackVoice",
+            .instruments =
+                [](Harness& h) {
+                    MestorInCall(h);
+                    h.Host().QueueDialog([](platform::Dialog& d) {
+                        if (d.TemplateId() == loopbackvoice::IDD_INTERACT) d.Click(IDOK);
+                    });
+                },
+            .block = {},
+            .options = InCall(),
+            .values = {{Channel::Tester, {"XST"}, {"ECHO_BITS", "ECHO_DELAY"}}}};
 }
 
+// The tester's own audio generator and analyser on channel 1 or 2.
 ClosingRow SoundCheck(const char* name, int32_t channel) {
-    ClosingRow row;
-    row.name = name;
-    row.plugin = "SoundCheck";
-    row.instruments = [](Harness& h) { h.UseTester(MestorWith("")); };
-    row.block = [channel](Block& b) { ParamOf<SoundCheckParam>(b).nAudioChannel = channel; };
-    row.options = WithAudio();
     const std::string word = channel == 0 ? "PRIM" : "SEC";
-    row.values = {{Channel::Tester, {"AFG_" + word, "MEAS_AFAN_" + word}, {}}};
-    return row;
+    return {.name = name,
+            .plugin = "SoundCheck",
+            .instruments = [](Harness& h) { h.UseTester(MestorWith("")); },
+            .block = [channel](Block& b) { ParamOf<SoundCheckParam>(b).nAudioChannel = channel; },
+            .options = WithAudio(),
+            .values = {{Channel::Tester, {"AFG_" + word, "MEAS_AFAN_" + word}, {}}}};
 }
 
 // The analyser and its generator serve the harmonics from 16000 Hz up.
 // From 8000 Hz the fundamental is not measured and the THD reads 100 %,
 // which the row's limit passes.
 ClosingRow SoundHarmonics(const char* name, double frequency) {
-    ClosingRow row;
-    row.name = name;
-    row.plugin = "SoundHarmonics";
-    row.instruments = [](Harness& h) { h.UseTester(MestorWith("")); };
-    row.block = [frequency](Block& b) {
-        SoundHarmonicsParam& p = ParamOf<SoundHarmonicsParam>(b);
-        p.dFrequency = frequency;
-        p.dThdLimit = 100.0;
-    };
-    row.options = WithAudio();
-    row.values = {{Channel::Tester, {"AFG_SEC"}, {}}};
-    return row;
+    return {.name = name,
+            .plugin = "SoundHarmonics",
+            .instruments = [](Harness& h) { h.UseTester(MestorWith("")); },
+            .block =
+                [frequency](Block& b) {
+                    SoundHarmonicsParam& p = ParamOf<SoundHarmonicsParam>(b);
+                    p.dFrequency = frequency;
+                    p.dThdLimit = 100.0;
+                },
+            .options = WithAudio(),
+            .values = {{Channel::Tester, {"AFG_SEC"}, {}}}};
 }
 
 // ---- combined test sets ----
@@ -107,46 +104,40 @@ struct SuiteSetup {
     bool scan = false;   // channels 0 to 2
 };
 
-template <class Params>
-void SetUpSuite(Block& b, SuiteSetup setup) {
-    Params& p = ParamOf<Params>(b);
-    p.bIncludingGraphics = setup.graphics ? 1 : 0;
+// The setup in a set's fields: graphics, and a scan of channels 0 to 2.
+void SetUpSuite(SuiteSetup setup, uint8_t& graphics, uint8_t& scan, uint32_t& start, uint32_t& stop) {
+    graphics = setup.graphics ? 1 : 0;
     if (!setup.scan) return;
-    p.bChannelScan = 1;
-    p.dwStartChannel = 0;
-    p.dwStopChannel = 2;
+    scan = 1;
+    start = 0;
+    stop = 2;
 }
 
-// The measurements a set starts, by their values in its profile; the
-// traces only with graphics.
-std::vector<std::string> Measurements(std::vector<std::string> combined, const std::vector<std::string>& traces,
-                                      bool graphics) {
-    if (graphics) combined.insert(combined.end(), traces.begin(), traces.end());
-    return combined;
+// The basic-rate and the EDR test set, in a call: the measurements each
+// starts, by their values in its profile, the traces only with graphics.
+template <class Params>
+ClosingRow CallSuite(const char* name, const char* plugin, const char* options, std::vector<std::string> combined,
+                     const std::vector<std::string>& traces, SuiteSetup setup) {
+    if (setup.graphics) combined.insert(combined.end(), traces.begin(), traces.end());
+    return {.name = name,
+            .plugin = plugin,
+            .instruments = MestorInCall,
+            .block =
+                [setup](Block& b) {
+                    Params& p = ParamOf<Params>(b);
+                    SetUpSuite(setup, p.bIncludingGraphics, p.bChannelScan, p.dwStartChannel, p.dwStopChannel);
+                },
+            .options = InCall(options),
+            .values = {{Channel::Tester, std::move(combined), {}}}};
 }
 
 ClosingRow Basicsuite(const char* name, SuiteSetup setup) {
-    ClosingRow row;
-    row.name = name;
-    row.plugin = "Basicsuite";
-    row.instruments = MestorInCall;
-    row.block = [setup](Block& b) { SetUpSuite<BasicsuiteParams>(b, setup); };
-    row.options = InCall();
-    row.values = {{Channel::Tester, Measurements({"MEAS_POW_MPR"}, {"MEAS_POW_TIME", "MEAS_MOD_DEV"}, setup.graphics),
-                   {}}};
-    return row;
+    return CallSuite<BasicsuiteParams>(name, "Basicsuite", nullptr, {"MEAS_POW_MPR"}, {"MEAS_POW_TIME", "MEAS_MOD_DEV"},
+                                       setup);
 }
 
 ClosingRow Highrate(const char* name, SuiteSetup setup) {
-    ClosingRow row;
-    row.name = name;
-    row.plugin = "Highrate";
-    row.instruments = MestorInCall;
-    row.block = [setup](Block& b) { SetUpSuite<HighrateParams>(b, setup); };
-    row.options = InCall("J83");
-    row.values = {{Channel::Tester, Measurements({"MEAS_POW_MPE"}, {"MEAS_POW_REL", "MEAS_MOD_DPSK"}, setup.graphics),
-                   {}}};
-    return row;
+    return CallSuite<HighrateParams>(name, "Highrate", "J83", {"MEAS_POW_MPE"}, {"MEAS_POW_REL", "MEAS_MOD_DPSK"}, setup);
 }
 
 // The LE state selected, the DUT on the Mestor's port: opening it puts the
@@ -164,18 +155,16 @@ ClosingRow Lowsuite(const char* name, SuiteSetup setup) {
     };
     row.block = [setup](Block& b) {
         LowsuiteParams& p = ParamOf<LowsuiteParams>(b);
-        p.bGraphics = setup.graphics ? 1 : 0;
-        if (!setup.scan) return;
-        p.bChannelScan = 1;
-        p.dwChannelStart = 0;
-        p.dwChannelStop = 2;
+        SetUpSuite(setup, p.bGraphics, p.bChannelScan, p.dwChannelStart, p.dwChannelStop);
     };
     row.options.instrumentState = 3;
     row.options.leState = 3;
     row.options.leEnabled = true;
     row.options.instrumentId = "Telvano Simulation,Mestor,000001,V6.00";
     // The power measurement shows running only by its trace's fetch.
-    row.values = {{Channel::Tester, Measurements({"MEAS_MOD_DEV"}, {"MEAS_POW_TIME"}, setup.graphics), {"XST", "DEV_REPLY", "EUTS_FREQ"}}};
+    std::vector<std::string> measurements{"MEAS_MOD_DEV"};
+    if (setup.graphics) measurements.push_back("MEAS_POW_TIME");
+    row.values = {{Channel::Tester, measurements, {"XST", "DEV_REPLY", "EUTS_FREQ"}}};
     return row;
 }
 
