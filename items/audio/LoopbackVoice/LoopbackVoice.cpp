@@ -124,11 +124,11 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     case kStepEnter:
         // The change of the tester to put back: the sub mode entered here
         // for the echo, left at kStepLeave (the closing step, with
-        // kStepLeft, which waits until it is left). The sub mode left first
-        // stays left, as the echo test needs the plain call, and the echo
-        // bit stream and delay are the test's own set-up, which every audio
+        // kStepLeft, which waits until it is left), so whatever ends the
+        // item after this command leaves it. The sub mode left first stays
+        // left, as the echo test needs the plain call, and the echo bit
+        // stream and delay are the test's own set-up, which every audio
         // item sets as it needs; no generator is used.
-        // Named with the command, so the closing runs only after it.
         ClosingStepFrom(kStepLeave);
         QueueSubModeCommand(p, SubModeOf(p).enter);
         break;
