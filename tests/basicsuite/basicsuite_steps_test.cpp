@@ -1,6 +1,6 @@
 // The basic-rate test set's steps against the simulated Mestor: the
-// commands of each step by its settings, the channel scan, the traces, and
-// the refusals at the start.
+// commands of each step by its settings, the channel scan, the traces, the
+// refusals at the start and the closing step after an early end.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -327,6 +327,40 @@ TEST_F(BasicsuiteTest, ASequenceWithAStopChannelBeyondTheBandIsRefused) {
     ASSERT_EQ(harness.Host().Boxes().size(), 1u);
     EXPECT_EQ(harness.Host().Boxes()[0].text, kChannelsRefused);
     EXPECT_EQ(run.failed, 1);
+}
+
+// A reply the item cannot use ends it at step 13, its closing step, which
+// aborts what the pass started and has not aborted, and nothing else: the
+// combined measurement when it ends there, a trace once the combined
+// measurement was aborted at step 8.
+TEST_F(BasicsuiteTest, WhatEndsTheItemEarlyGoesOnAtStep13WhichAbortsWhatStillRuns) {
+    const struct {
+        const char* name;
+        bool graphics;
+        const char* rules;
+        std::vector<int> steps;
+        Commands closing;
+    } cases[] = {
+        {"measurement", false, "when (?:\\d+;)?FETC:POW:MPR\\?\n  reply 1,2,3\n", {0, 1, 2, 3, 4, 5, 6, 7, 13},
+         {"1;ABOR:POW:MPR"}},
+        {"power trace", true, "when (?:\\d+;)?READ:ARR:POW:TIME:CURR\\?\n  reply 1,2,3\n",
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 13}, {"1;ABOR:POW:TIME"}},
+        {"modulation trace", true, "when (?:\\d+;)?READ:ARR:MOD:DEV:CURR\\?\n  reply 1,2,3\n",
+         {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, {"1;ABOR:MOD:DEV"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        h.UseTester(Tester(c.rules));
+        Block param = Defaults();
+        P(param).bIncludingGraphics = c.graphics ? 1 : 0;
+        h.Add(item, param);
+        const RunResult run = h.Run(InCall());
+        EXPECT_EQ(h.Host().Boxes().size(), 1u);
+        EXPECT_EQ(run.failed, 1);
+        EXPECT_EQ(Steps(run), c.steps);
+        EXPECT_EQ(CommandsOf(run, 13), c.closing);
+    }
 }
 
 TEST_F(BasicsuiteTest, AStepBeyondTheLastQueuesNothingAndEnds) {

@@ -1,7 +1,8 @@
 // The low-energy test set's evaluation: the judging of each reply part
 // (limits, "NAN", parts that are no number or missing, the scan without
-// verdicts), the reply positions of the twelve quantities, the traces, the
-// payload rule of older firmware, and the demo values.
+// verdicts), the reply positions of the twelve quantities, the traces and
+// the closing step after a short one, the payload rule of older firmware,
+// and the demo values.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -241,6 +242,21 @@ TEST_F(LowsuiteTest, AShortModulationTraceEndsTheItem) {
     EXPECT_EQ(Param(entry).bPowerGraphFlag, 1);
     EXPECT_EQ(run.failed, 1);
     EXPECT_EQ(At<double>(Meas(entry), kModulationTrace), 0.0) << "nothing stored";
+}
+
+// With "Jump To Wrapup" it goes on at step 11, its closing step: both
+// measurements still run (step 10, which aborts the power measurement in
+// the pass's own course, did not come) and are aborted; no state is asked.
+TEST_F(LowsuiteTest, AShortModulationTraceGoesOnAtTheClosingStepThatAbortsBothMeasurements) {
+    harness.UseTester(Replying("FETC:ARR:MOD:DEV:CURR\\?", Parts(2499, "250000")));
+    Block param = Defaults();
+    P(param).bGraphics = 1;
+    harness.Add(item, param);
+    const RunResult run = harness.Run(LeSelected());
+    EXPECT_EQ(run.end, RunEnd::Completed);
+    EXPECT_EQ(run.failed, 1);
+    EXPECT_EQ(itemharness::Steps(run), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 11}));
+    EXPECT_EQ(itemharness::CommandsOf(run, 11), (std::vector<std::string>{"3;ABOR:POW:TIME", "3;ABOR:MOD:DEV"}));
 }
 
 TEST_F(LowsuiteTest, OlderFirmwareSetsALongPayloadBack) {

@@ -1,9 +1,11 @@
 // The audio test item's results and refusals: the connector wiring, the
-// missing audio option, a short measurement reply, "NAN" parts, the reply
+// missing audio option, a short measurement reply and what the closing
+// steps then stop, "NAN" parts, the reply
 // parts of the variable band-pass, the inclusive limits of the connection's
 // unit, the frequency count only on analog outputs, and demo values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "tests/itemharness/ItemTesting.h"
@@ -90,15 +92,48 @@ Judged RunWith(const itemharness::LoadedItem& item, const std::function<void(Sou
     return j;
 }
 
-TEST_F(SoundCheckTest, AShortReplyIsRefusedAndLeavesTheGeneratorAsSwitched) {
-    const Judged j = RunWith(item, SelectAll, {{"AFAN_PRIM", "1.4,1.0,0.0,0.5,1.4,1.0,1000.0"}});
-    EXPECT_EQ(j.boxes, std::vector<std::string>{kTooFew});
-    EXPECT_EQ(itemharness::Steps(j.run), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(j.run.commands.back(), "2;READ:AFAN:PRIM?");
-    for (const SoundCheckValue& v : j.meas.aResult) EXPECT_EQ(v.bExecuted, 0);
-    // Nothing judged; the refusal counts one failed result.
-    EXPECT_EQ(j.run.passed + j.run.invalid, 0);
-    EXPECT_EQ(j.run.failed, 1);
+// A refused measurement ends the item at its closing steps: the analyser's
+// measurement aborted and a generator this pass switched on switched off,
+// also one that was to be left on (no item after it uses it); a generator
+// it found running, or one it switched off, stays as it is.
+TEST_F(SoundCheckTest, AShortReplyIsRefusedAndTheClosingStopsWhatThePassStarted) {
+    struct Case {
+        const char* name;
+        bool active;
+        bool leave;
+        const char* before;              // the generator's state before the run
+        std::vector<std::string> after;  // the commands after the measurement
+        const char* state;               // the generator's state after the run
+    };
+    const Case cases[] = {
+        {"switched on", true, false, "OFF", {"2;ABOR:AFAN:PRIM", "2;ABOR:AFG:PRIM;*OPC?"}, "OFF"},
+        {"switched on to be left on", true, true, "OFF", {"2;ABOR:AFAN:PRIM", "2;ABOR:AFG:PRIM;*OPC?"}, "OFF"},
+        {"found running", true, false, "RUN", {"2;ABOR:AFAN:PRIM"}, "RUN"},
+        {"switched off", false, false, "RUN", {"2;ABOR:AFAN:PRIM"}, "OFF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        itemharness::Harness h;
+        h.UseTester(Tester({{"AFAN_PRIM", "1.4,1.0,0.0,0.5,1.4,1.0,1000.0"}, {"AFG_PRIM", c.before}}));
+        Block param = item.Defaults();
+        SelectAll(P(param));
+        P(param).bGeneratorActive = c.active ? 1 : 0;
+        P(param).bLeaveGenerator = c.leave ? 1 : 0;
+        const int entry = h.Add(item, param);
+        const RunResult run = h.Run(WithAudio());
+        std::vector<std::string> boxes;
+        for (const auto& box : h.Host().Boxes()) boxes.push_back(box.text);
+        EXPECT_EQ(boxes, std::vector<std::string>{kTooFew});
+        const auto read = std::find(run.commands.begin(), run.commands.end(), "2;READ:AFAN:PRIM?");
+        ASSERT_NE(read, run.commands.end());
+        EXPECT_EQ(std::vector<std::string>(read + 1, run.commands.end()), c.after);
+        EXPECT_EQ(*h.Tester()->Value("AFG_PRIM"), c.state);
+        EXPECT_EQ(*h.Tester()->Value("MEAS_AFAN_PRIM"), "OFF");
+        for (const SoundCheckValue& v : h.MeasAs<SoundCheckMeas>(entry).aResult) EXPECT_EQ(v.bExecuted, 0);
+        // Nothing judged; the refusal counts one failed result.
+        EXPECT_EQ(run.passed + run.invalid, 0);
+        EXPECT_EQ(run.failed, 1);
+    }
 }
 
 TEST_F(SoundCheckTest, ANanPartIsInvalidAndTheOthersAreJudged) {

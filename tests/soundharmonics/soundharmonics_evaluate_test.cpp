@@ -3,6 +3,7 @@
 // short answers, a fundamental that was not measured, and demo values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/itemharness/ItemTesting.h"
@@ -184,7 +185,16 @@ TEST_F(SoundHarmonicsResults, AnswersItCannotUseRefuseAndEndTheItem) {
         // Nothing judged; the refusal counts one failed result.
         EXPECT_EQ(run.passed + run.invalid, 0);
         EXPECT_EQ(run.failed, 1);
-        EXPECT_LT(run.steps.back().step, 14);
+        // No THD; a generator switched on for the analyser is switched off
+        // by the closing step.
+        const auto thd = std::find_if(run.steps.begin(), run.steps.end(), [](const auto& s) { return s.step == 14; });
+        EXPECT_EQ(thd, run.steps.end());
+        if (c.analyser.empty()) {
+            EXPECT_LT(run.steps.back().step, 14);
+        } else {
+            EXPECT_EQ(run.steps.back().step, 15);
+            EXPECT_EQ(run.steps.back().commands, std::vector<std::string>{"2;ABOR:AFG;*OPC?"});
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // The audio THD item's commands on the simulated Mestor, step by step:
 // which method measures which harmonic at which frequency, the tone
-// definitions with their placeholders, the coupling's filters and the
-// audio state number as every command's prefix.
+// definitions with their placeholders, the coupling's filters, the
+// generator switched off after the THD and the audio state number as every
+// command's prefix.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -44,6 +45,9 @@ Commands Generator(const std::string& f) {
     return {"2;SOUR:AFG:SEC:FREQ " + f, "2;SOUR:AFG:SEC:LEV 1.0000", "2;INIT:AFG;*OPC?"};
 }
 
+// After the THD, the generator the analyser needed is switched off.
+const Commands kGeneratorOff{"2;ABOR:AFG;*OPC?"};
+
 Commands Harmonic(const std::string& kf) {
     return {"2;CONF:AFAN:SEC:FILT:VBP:CFR " + kf, "2;CONF:AFAN:SEC:MTR EXPF," + kf, "2;READ:AFAN?"};
 }
@@ -63,7 +67,8 @@ std::map<int, Commands> At2000Hz(const char* coupling, const char* filter) {
             {4, kMultitoneMeasurement},
             {5, Generator("2000.0000")},
             {12, Harmonic("16000.0000")},
-            {13, Harmonic("18000.0000")}};
+            {13, Harmonic("18000.0000")},
+            {15, kGeneratorOff}};
 }
 
 struct StepsCase {
@@ -92,17 +97,20 @@ const StepsCase kCases[] = {
                 {"6000.0000", "9000.0000", "12000.0000", "15000.0000", "100.0", "100.0", "100.0", "100.0"})},
       {4, kMultitoneMeasurement},
       {5, Generator("3000.0000")},
-      {10, Harmonic("18000.0000")}}},
+      {10, Harmonic("18000.0000")},
+      {15, kGeneratorOff}}},
     // From 8000 Hz no multitone: d2 by the analyser, after its single shot.
     {"AnalyserOnlyAt9000Hz", 9000.0, 0xFF, 0,
      {{2, AnalyserSetup("AC", "ACC BP16")},
       {5, Generator("9000.0000")},
-      {6, Then({"2;CONF:AFAN:SEC:CONT:REP SING,NONE,NONE"}, Harmonic("18000.0000"))}}},
+      {6, Then({"2;CONF:AFAN:SEC:CONT:REP SING,NONE,NONE"}, Harmonic("18000.0000"))},
+      {15, kGeneratorOff}}},
     // The single shot comes at d2's step even when d2 is not measured.
     {"SingleShotWithoutD2", 9000.0, 0xFE, 0,
      {{2, AnalyserSetup("AC", "ACC BP16")},
       {5, Generator("9000.0000")},
-      {6, {"2;CONF:AFAN:SEC:CONT:REP SING,NONE,NONE"}}}},
+      {6, {"2;CONF:AFAN:SEC:CONT:REP SING,NONE,NONE"}},
+      {15, kGeneratorOff}}},
     // No harmonic selected: the analyser is not needed; the multitone still
     // measures the fundamental.
     {"NoHarmonicSelected", 3000.0, 0x00, 0,
@@ -125,12 +133,15 @@ TEST_P(SoundHarmonicsSteps, EveryStepSendsWhatTheFrequencyAsksFor) {
     EXPECT_EQ(run.end, RunEnd::Completed);
     EXPECT_TRUE(harness.Host().Boxes().empty());
     EXPECT_EQ(run.timeouts, 0);
-    ASSERT_EQ(run.steps.size(), 15u);
+    // Steps 0 to 14, and 15 where the generator was switched on.
+    const int last = c.steps.count(5) ? 15 : 14;
+    ASSERT_EQ(run.steps.size(), static_cast<size_t>(last + 1));
     for (const itemharness::StepRecord& s : run.steps) {
         const auto expected = c.steps.find(s.step);
         EXPECT_EQ(s.commands, expected == c.steps.end() ? Commands{} : expected->second) << "step " << s.step;
-        EXPECT_EQ(s.finished, s.step == 14) << "step " << s.step;
+        EXPECT_EQ(s.finished, s.step == last) << "step " << s.step;
     }
+    EXPECT_EQ(*harness.Tester()->Value("AFG_SEC"), "OFF");
 }
 
 INSTANTIATE_TEST_SUITE_P(Frequencies, SoundHarmonicsSteps, ::testing::ValuesIn(kCases), casenames::ByName());

@@ -122,6 +122,14 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTesterF("CONF:NETW:AUD:DELT %i", static_cast<int>(p.dwEchoDelay));
         break;
     case kStepEnter:
+        // The change of the tester to put back: the sub mode entered here
+        // for the echo, left at kStepLeave (the closing step, with
+        // kStepLeft, which waits until it is left), so whatever ends the
+        // item after this command leaves it. The sub mode left first stays
+        // left, as the echo test needs the plain call, and the echo bit
+        // stream and delay are the test's own set-up, which every audio
+        // item sets as it needs; no generator is used.
+        ClosingStepFrom(kStepLeave);
         QueueSubModeCommand(p, SubModeOf(p).enter);
         break;
     case kStepEntered:

@@ -99,9 +99,17 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
     const int step = link.m_nStep;
+    if (step == kLimits) {
+        // What the closing step puts back is what this pass starts.
+        m_bGeneratorStarted = false;
+        m_bAnalyserStarted = false;
+    }
     if (step >= kGeneratorRelease) {
-        // The finished flag stays set: the item ends after this step.
-        if (step == kGeneratorRelease && p.bGeneratorActive && !p.bLeaveGenerator)
+        // The finished flag stays set: the item ends after this step. After
+        // a fault only a generator this pass switched on is switched off,
+        // whether it was to be left on or not: no item after it uses it.
+        const bool release = ClosingAfterFault() ? m_bGeneratorStarted : p.bGeneratorActive && !p.bLeaveGenerator;
+        if (step == kGeneratorRelease && release)
             QueueTesterWithStateF(link.m_nAudioState, "ABOR:AFG:%s;*OPC?", ChannelWord(p));
         return true;
     }
@@ -138,18 +146,37 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTesterWithStateF(audio, "FETC:AFG:%s:STAT?", ch);
         break;
     case kGeneratorSwitch:
-        if (p.bGeneratorActive) QueueTesterWithStateF(audio, "INIT:AFG:%s", ch);
-        else QueueTesterWithStateF(audio, "ABOR:AFG:%s", ch);
+        if (p.bGeneratorActive) {
+            // The first change of the tester, or at kMeasurement when the
+            // generator already runs as wanted. What the item changes and
+            // where it puts it back, in its closing steps kAnalyserRelease
+            // and kGeneratorRelease:
+            // - the generator switched on here: switched off at the end
+            //   unless it is to be left on, after a fault in any case;
+            // - the analyser's measurement started at kMeasurement: aborted.
+            // The connector, analyser and generator settings are the test's
+            // own set-up, which every audio item sets as it needs; a
+            // generator switched off here stays off.
+            ClosingStepFrom(kAnalyserRelease);
+            QueueTesterWithStateF(audio, "INIT:AFG:%s", ch);
+            m_bGeneratorStarted = true;
+        } else {
+            QueueTesterWithStateF(audio, "ABOR:AFG:%s", ch);
+        }
         break;
     case kDelay:
         if (p.bGeneratorActive) QueueTesterWithState(audio, "*OPC?");
         link.m_dwStepDelay = static_cast<DWORD>(p.nDelayCompensation);
         break;
     case kMeasurement:
+        ClosingStepFrom(kAnalyserRelease);
         QueueTesterWithStateF(audio, "READ:AFAN:%s?", ch);
+        m_bAnalyserStarted = true;
         break;
     case kAnalyserRelease:
-        QueueTesterWithStateF(audio, "ABOR:AFAN:%s", ch);
+        // Also the closing step: after a fault it aborts only a measurement
+        // this pass started.
+        if (!ClosingAfterFault() || m_bAnalyserStarted) QueueTesterWithStateF(audio, "ABOR:AFAN:%s", ch);
         break;
     default:
         break;

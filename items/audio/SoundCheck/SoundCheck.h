@@ -35,4 +35,8 @@ private:
     void DrawChannel(const Param& p);
     void ShowSettings(const Param& p);
     void ShowVoltage(const Param& p, const Meas& m, SoundCheckResult r, UINT label);
+
+    // What this pass started, which its closing step stops after a fault.
+    bool m_bGeneratorStarted = false;
+    bool m_bAnalyserStarted = false;
 };

@@ -11,6 +11,10 @@ value AFG_PRIM OFF
 value AFG_SEC OFF
 value AFAN_PRIM "1.4142,1.0001,0.0012,0.5200,1.4101,0.9971,1000.2,45.70"
 value AFAN_SEC "1.4138,0.9998,-0.0008,0.4800,1.4096,0.9968,999.8,46.30"
+# Whether each channel's analyser measures: a reading starts it, the abort
+# stops it.
+value MEAS_AFAN_PRIM OFF
+value MEAS_AFAN_SEC OFF
 
 when (?:\d+;)?CONF:AFRF:CCON\?
   reply ${AUDIO_CONNECTOR}
@@ -34,5 +38,11 @@ when (?:\d+;)?FETC:AFG:SEC:STAT\?
   reply ${AFG_SEC}
 when (?:\d+;)?READ:AFAN:PRIM\?
   reply ${AFAN_PRIM}
+  set MEAS_AFAN_PRIM RUN
 when (?:\d+;)?READ:AFAN:SEC\?
   reply ${AFAN_SEC}
+  set MEAS_AFAN_SEC RUN
+when (?:\d+;)?ABOR:AFAN:PRIM
+  set MEAS_AFAN_PRIM OFF
+when (?:\d+;)?ABOR:AFAN:SEC
+  set MEAS_AFAN_SEC OFF

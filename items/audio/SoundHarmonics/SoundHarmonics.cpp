@@ -103,12 +103,23 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     SubModuleLink& link = UseLink(pLink);
     const Param& p = ParamOf(pParam);
     const int step = link.m_nStep;
+    // What the closing step puts back is what this pass switched on.
+    if (step == kCheck) m_bGeneratorStarted = false;
     if (step == kCheck && link.m_nAudioState == -1) {
         // The tester's audio hardware is not there.
         Refuse(IDS_OPTION_MISSING);
         return true;
     }
-    if (step >= kThd) return true;   // the finished flag stays set: the item ends
+    if (step >= kThd) {
+        // The finished flag stays set, and the item ends, unless a
+        // generator this pass switched on is still to be switched off.
+        if (step == kThd && m_bGeneratorStarted) link.m_bFinished = 0;
+        if (step == kGeneratorOff && m_bGeneratorStarted) {
+            Audio("ABOR:AFG;*OPC?");
+            m_bGeneratorStarted = false;
+        }
+        return true;
+    }
     link.m_bFinished = 0;
 
     const double f = p.dFrequency;
@@ -136,9 +147,17 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         break;
     case kGenerator:
         if (analyser) {
+            // The one change of the tester to put back: the generator
+            // switched on here for the analyser, switched off at
+            // kGeneratorOff after the THD, also the closing step. The
+            // multitone and analyser settings are the test's own set-up,
+            // which every audio item sets as it needs, and their readings
+            // are single shots that end by themselves.
+            ClosingStepFrom(kGeneratorOff);
             QueueTesterWithStateF(link.m_nAudioState, "SOUR:AFG:SEC:FREQ %5.4f", f);
             QueueTesterWithStateF(link.m_nAudioState, "SOUR:AFG:SEC:LEV %5.4f", p.dVoltage);
             Audio("INIT:AFG;*OPC?");
+            m_bGeneratorStarted = true;
         }
         break;
     default: {

@@ -37,4 +37,7 @@ private:
     void MultitoneResult(const Param& p, Meas& m);
     void AnalyserResult(Meas& m, int k);
     void ComputeThd(const Param& p, Meas& m);
+
+    // The generator this pass switched on, which kGeneratorOff switches off.
+    bool m_bGeneratorStarted = false;
 };

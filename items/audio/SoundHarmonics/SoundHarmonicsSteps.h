@@ -2,6 +2,7 @@
 // whatever the frequency; the frequency only decides which of them send
 // commands: the multitone analysis (set-up, tones, measurement) for a
 // fundamental below 8000 Hz, the analyser for the harmonics from 16000 Hz up.
+// A generator the analyser needed is switched off after the THD.
 #pragma once
 
 namespace soundharmonics::steps {
@@ -15,6 +16,9 @@ constexpr int kGenerator = 5;
 constexpr int kFirstHarmonic = 6;   // harmonic d2 by the analyser; d3 to d9 follow
 constexpr int kLastHarmonic = 13;
 constexpr int kThd = 14;
+// Only after the generator was switched on: it is switched off again. Also
+// the closing step.
+constexpr int kGeneratorOff = 15;
 
 // The harmonic the analyser measures at a harmonic step.
 constexpr int HarmonicOf(int step) { return step - kFirstHarmonic + 2; }

@@ -116,6 +116,7 @@ void myTestItem::ConfigureTest(void* pParam) {
 
 void myTestItem::CheckStart(Param& p) {
     p.dwChannelCount = p.dwStartChannel;
+    ForgetStartedMeasurements();
     if (!CheckInstrumentState(m_pLink->m_nSignallingState, IDS_STATE_REFUSED)) return;
     // A block edited by other means may name channels the result rows do
     // not have: such a run is refused before anything is sent.
@@ -168,10 +169,16 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         return true;
     }
     if (step > kAbortModulation) return true;   // the finished flag stays set
+    if (step == kAbortModulation) {
+        // The last step, and the closing step: it ends the item after its
+        // evaluation, having aborted what still runs (with graphics, the
+        // modulation trace; after a fault whatever the pass had started).
+        QueueAbortsOfRunning();
+        return true;
+    }
     // Without graphics the item ends after the evaluation of step 9.
     if (step >= kPowerTrace && !graphics) return true;
-    // The last step ends the item after its evaluation.
-    if (step != kAbortModulation) link.m_bFinished = 0;
+    link.m_bFinished = 0;
 
     switch (step) {
     case kConnection:
@@ -193,27 +200,33 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueChannel(p);
         break;
     case kMeasure:
-        QueueTester("INIT:POW:MPR");
+        // The first change of the tester: the measurements it starts, the
+        // combined one here and the two traces with graphics. Each is
+        // aborted by the step after it (8, 10, 13); whatever ends the item
+        // early goes on at step 13, which aborts those this pass started
+        // and has not aborted. The level, packet, hopping, test mode and
+        // channels are the test's own set-up, which every item sets as it
+        // needs; the maximum level and the power control stay as they are,
+        // and no generator is used.
+        ClosingStepFrom(kAbortModulation);
+        QueueStart(kMeasurement, "INIT:POW:MPR");
         QueueTester("FETC:POW:MPR?");
         break;
     case kAbortMeasurement:
-        QueueTester("ABOR:POW:MPR");
+        QueueAbort(kMeasurement);
         break;
     case kPowerTrace:
         QueueTraceSetup("POW:TIME", false, p.dStartPointPower, Entry(kPowerSpans, p.nSpanPower));
-        QueueTester("READ:ARR:POW:TIME:CURR?");
+        QueueStart("POW:TIME", "READ:ARR:POW:TIME:CURR?");
         break;
     case kAbortPower:
-        QueueTester("ABOR:POW:TIME");
+        QueueAbort("POW:TIME");
         break;
     case kModulationSetup:
         QueueTraceSetup("MOD:DEV", true, p.dStartPointModulation, Entry(kModulationSpans, p.nSpanModulation));
         break;
     case kModulationTrace:
-        QueueTester("READ:ARR:MOD:DEV:CURR?");
-        break;
-    case kAbortModulation:
-        QueueTester("ABOR:MOD:DEV");
+        QueueStart("MOD:DEV", "READ:ARR:MOD:DEV:CURR?");
         break;
     default:
         break;

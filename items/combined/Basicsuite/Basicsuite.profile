@@ -11,20 +11,33 @@ value MPR "0.50,0.52,0.31,0.74,-62.1,-62.0,-64.3,-60.2,1.8,1.9,1.5,2.3,0.4,0.5,-
 value BR_POW_STRETCH "-42.3,-30.1,-12.6,-0.8,0.5,0.4,0.6,0.5,0.4,0.5"
 value BR_DEV_STRETCH "158000,-157500,160500,-159000,157800"
 
+# Whether the combined measurement runs (started, aborted), and the
+# modulation trace, which its read starts; the power trace's read sets the
+# output power item's MEAS_POW_TIME. The abort of the modulation trace is
+# the low-energy test set's rule.
+value MEAS_POW_MPR OFF
+value MEAS_MOD_DEV OFF
+
 # France; the other hopping schemes are answered for the other items.
 when (?:\d+;)?PROC:SIGN:HSCH FRAN;\*OPC\?
   reply 1
-# The combined measurement's set-up and its end need no answer.
-when (?:\d+;)?(CONF|INIT|ABOR):POW:MPR(:.*)?( .*)?
+# The combined measurement's set-up, start and end need no answer.
+when (?:\d+;)?INIT:POW:MPR
+  set MEAS_POW_MPR RUN
+when (?:\d+;)?ABOR:POW:MPR
+  set MEAS_POW_MPR OFF
+when (?:\d+;)?CONF:POW:MPR(:.*)?( .*)?
 when (?:\d+;)?FETC:POW:MPR\?
   reply ${MPR}
 # 2500 values each.
 when (?:\d+;)?READ:ARR:POW:TIME:CURR\?
+  set MEAS_POW_TIME RUN
   set BR_POW_50 ${BR_POW_STRETCH},${BR_POW_STRETCH},${BR_POW_STRETCH},${BR_POW_STRETCH},${BR_POW_STRETCH}
   set BR_POW_250 ${BR_POW_50},${BR_POW_50},${BR_POW_50},${BR_POW_50},${BR_POW_50}
   set BR_POW_1250 ${BR_POW_250},${BR_POW_250},${BR_POW_250},${BR_POW_250},${BR_POW_250}
   reply ${BR_POW_1250},${BR_POW_1250}
 when (?:\d+;)?READ:ARR:MOD:DEV:CURR\?
+  set MEAS_MOD_DEV RUN
   set BR_DEV_25 ${BR_DEV_STRETCH},${BR_DEV_STRETCH},${BR_DEV_STRETCH},${BR_DEV_STRETCH},${BR_DEV_STRETCH}
   set BR_DEV_125 ${BR_DEV_25},${BR_DEV_25},${BR_DEV_25},${BR_DEV_25},${BR_DEV_25}
   set BR_DEV_625 ${BR_DEV_125},${BR_DEV_125},${BR_DEV_125},${BR_DEV_125},${BR_DEV_125}

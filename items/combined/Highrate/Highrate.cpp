@@ -106,6 +106,7 @@ void myTestItem::ConfigureTest(void* pParam) {
 
 bool myTestItem::CheckStart(Param& p) {
     p.dwChannelCount = p.dwStartChannel;
+    ForgetStartedMeasurements();
     if (!CheckInstrumentState(m_pLink->m_nSignallingState, IDS_STATE_REFUSED)) return false;
     if (!CheckOption("J83", IDS_OPTION_MISSING)) return false;
     // A block edited by other means may name channels the result rows do
@@ -156,10 +157,16 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         return true;
     }
     if (step > kAbortModulation) return true;   // the finished flag stays set
+    if (step == kAbortModulation) {
+        // The last step, and the closing step: it ends the item after its
+        // evaluation, having aborted what still runs (with graphics, the
+        // modulation graphic; after a fault whatever the pass had started).
+        QueueAbortsOfRunning();
+        return true;
+    }
     // Without graphics the item ends after the evaluation of step 9.
     if (step == kPowerGraphic && !graphics) return true;
-    // The last step ends the item after its evaluation.
-    if (step != kAbortModulation) link.m_bFinished = 0;
+    link.m_bFinished = 0;
 
     switch (step) {
     case kConnection:
@@ -181,28 +188,34 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueChannel(p);
         break;
     case kMeasure:
-        QueueTester("INIT:POW:MPE");
+        // The first change of the tester: the measurements it starts, the
+        // combined one here and the two graphics with graphics. Each is
+        // aborted by the step after it (8, 10, 13); whatever ends the item
+        // early goes on at step 13, which aborts those this pass started
+        // and has not aborted. The level, packet, hopping, test mode and
+        // channels are the test's own set-up, which every item sets as it
+        // needs; the maximum level and the power control stay as they are,
+        // and no generator is used.
+        ClosingStepFrom(kAbortModulation);
+        QueueStart(kMeasurement, "INIT:POW:MPE");
         QueueTester("FETC:POW:MPE?");
         break;
     case kAbortMeasurement:
-        QueueTester("ABOR:POW:MPE");
+        QueueAbort(kMeasurement);
         break;
     case kPowerGraphic:
         QueueTraceSetup("POW:REL", false, p.dStartPointPower, Entry(kPowerSpans, p.nSpanPower));
-        QueueTester("READ:ARR:POW:REL:CURR?");
+        QueueStart("POW:REL", "READ:ARR:POW:REL:CURR?");
         break;
     case kAbortPower:
-        QueueTester("ABOR:POW:REL");
+        QueueAbort("POW:REL");
         break;
     case kModulationSetup:
         if (!graphics) break;
         QueueTraceSetup("MOD:DPSK", true, p.dStartPointModulation, Entry(kModulationSpans, p.nSpanModulation));
         break;
     case kModulationGraphic:
-        if (graphics) QueueTester("READ:ARR:MOD:DPSK:CURR?");
-        break;
-    case kAbortModulation:
-        QueueTester("ABOR:MOD:DPSK");
+        if (graphics) QueueStart("MOD:DPSK", "READ:ARR:MOD:DPSK:CURR?");
         break;
     default:
         break;

@@ -26,9 +26,16 @@ when (?:\d+;)?CONF:MOD:DEV:CONT SCAL,\d+,SING,NONE,NONE;\*OPC\?
   reply 1
 when (?:\d+;)?CONF:(POW:TIME|MOD:DEV):MRAN -?[0-9.]+,[0-9.]+
 when (?:\d+;)?CONF:(POW:TIME|MOD:DEV):CONT:RMOD ARR
-when (?:\d+;)?(INIT|ABOR):MOD:DEV
+# The modulation measurement's state (MEAS_MOD_DEV of the basic-rate test
+# set's profile): started, aborted. The power measurement's start is the LE
+# output power item's rule; its trace's fetch shows it running.
+when (?:\d+;)?INIT:MOD:DEV
+  set MEAS_MOD_DEV RUN
+when (?:\d+;)?ABOR:MOD:DEV
+  set MEAS_MOD_DEV OFF
 # 2500 values each.
 when (?:\d+;)?FETC:ARR:POW:TIME:CURR\?
+  set MEAS_POW_TIME RUN
   set LE_POW_50 ${LE_POW_STRETCH},${LE_POW_STRETCH},${LE_POW_STRETCH},${LE_POW_STRETCH},${LE_POW_STRETCH}
   set LE_POW_250 ${LE_POW_50},${LE_POW_50},${LE_POW_50},${LE_POW_50},${LE_POW_50}
   set LE_POW_1250 ${LE_POW_250},${LE_POW_250},${LE_POW_250},${LE_POW_250},${LE_POW_250}

@@ -35,6 +35,10 @@ const char* PatternCode(int32_t pattern) {
 
 int Int(uint32_t value) { return static_cast<int>(value); }
 
+// The two measurements, by their names in the tester's commands.
+constexpr char kPowerMeasurement[] = "POW:TIME";
+constexpr char kModulationMeasurement[] = "MOD:DEV";
+
 // Exactly kSyncWordDigits hexadecimal digits before the terminator: the
 // text goes into a command between quotes, so nothing else may reach it.
 bool SyncWordUsable(const char* field, size_t width) {
@@ -83,6 +87,7 @@ bool myTestItem::StartRun(Param& p) {
         (p.bFrequencyAccuracy || p.bFrequencyDeviation || p.bFrequencyDrift || p.bFrequencyOffset) ? 1 : 0;
     p.bPowerGraphFlag = 0;
     p.bModGraphFlag = 0;
+    ForgetStartedMeasurements();
     m_pLink->m_bFinished = 0;
     return true;
 }
@@ -102,7 +107,7 @@ void myTestItem::QueuePowerTrace(const Param& p) {
     if (const char* span = Entry(kPowerSpans, p.nLengthPow))
         QueueTesterF("CONF:POW:TIME:MRAN %f,%s", p.dStartPointPow, span);
     QueueTester("CONF:POW:TIME:CONT:RMOD ARR");
-    QueueTester("INIT:POW:TIME");
+    QueueStart(kPowerMeasurement, "INIT:POW:TIME");
     QueueTester("FETC:ARR:POW:TIME:CURR?");
 }
 
@@ -112,7 +117,7 @@ void myTestItem::QueueModulationTrace(Param& p) {
         p.nModElements = kModulationPoints[p.nLengthMod];
     }
     QueueTester("CONF:MOD:DEV:CONT:RMOD ARR");
-    QueueTester("INIT:MOD:DEV");
+    QueueStart(kModulationMeasurement, "INIT:MOD:DEV");
     QueueTester("FETC:ARR:MOD:DEV:CURR?");
 }
 
@@ -145,13 +150,23 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         QueueTesterF("CONF:EUTS:FREQ %d", p.nCurrentChannel);
         break;
     case kPower:
+        // The first change of the tester: the power and modulation
+        // measurements it starts on every channel (and for the traces).
+        // Step 10 aborts the power measurement, step 11 the modulation;
+        // whatever ends the item early goes on at step 11, which aborts
+        // every one this pass started and has not aborted. The test
+        // packets' set-up, the statistics and the channel are the test's
+        // own, which every item sets as it needs, and the DUT's transmitter
+        // test is the DUT's; the maximum level stays as it is and no
+        // generator is used.
+        ClosingStepFrom(kAbortModulation);
         if (!p.bMeasurePower) break;
-        QueueTester("INIT:POW:TIME");
+        QueueStart(kPowerMeasurement, "INIT:POW:TIME");
         QueueTester("FETC:POW:TIME?");
         break;
     case kModulation:
         if (!p.bMeasureModulation) break;
-        QueueTester("INIT:MOD:DEV");
+        QueueStart(kModulationMeasurement, "INIT:MOD:DEV");
         QueueTester("FETC:MOD:DEV?");
         break;
     case kPowerTrace:
@@ -165,13 +180,16 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         break;
     case kAbortPower:
         if (!p.bMeasurePower) break;
-        QueueTester("ABOR:POW:TIME");
+        QueueAbort(kPowerMeasurement);
         QueueTester("FETC:POW:TIME:STAT?");
         break;
     case kAbortModulation:
-        if (!p.bMeasureModulation) break;
-        QueueTester("ABOR:MOD:DEV");
-        QueueTester("FETC:MOD:DEV:STAT?");
+        // Also the closing step: it aborts every measurement this pass
+        // started and has not aborted (in the pass's own course the
+        // modulation measurement) before any state is asked, so a lost
+        // answer leaves none running. After a fault no state is asked.
+        QueueAbortsOfRunning();
+        if (p.bMeasureModulation && !ClosingAfterFault()) QueueTester("FETC:MOD:DEV:STAT?");
         break;
     default:
         break;

@@ -2,12 +2,14 @@
 // block whose size follows the settings (its fixed part when no settings are
 // given), the name and description from the item's own strings, and the
 // measurement keys, read and written only once the layout rule has set the
-// block's slots.
+// block's slots; and the tester's measurements a pass starts, which its
+// steps and its closing step abort.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
+#include "items/combined/ScanCurves/StartedMeasurements.h"
 #include "kitbase/ItemFrame.h"
 
 class SubModuleLink;
@@ -66,6 +68,30 @@ public:
         Suite::ApplyLayout(p, pMeas);
         Suite::SaveResults(link, p, pMeas);
     }
+
+protected:
+    // ---- the measurements a pass starts ----
+    // Step 0: nothing of an earlier pass is aborted.
+    void ForgetStartedMeasurements() { m_started.Clear(); }
+    // `command` starts `measurement` (its name in the tester's commands).
+    void QueueStart(const char* measurement, const char* command) {
+        m_started.Started(measurement);
+        this->QueueTester(command);
+    }
+    // "ABOR:<measurement>", when this pass started it and has not aborted it.
+    void QueueAbort(const char* measurement) {
+        if (m_started.Stop(measurement)) this->QueueTesterF("ABOR:%s", measurement);
+    }
+    // The same for every measurement still running, in the order started:
+    // the closing step. False when none runs.
+    bool QueueAbortsOfRunning() {
+        const std::vector<const char*> running = m_started.StopAll();
+        for (const char* measurement : running) this->QueueTesterF("ABOR:%s", measurement);
+        return !running.empty();
+    }
+
+private:
+    StartedMeasurements m_started;
 };
 
 }  // namespace combined

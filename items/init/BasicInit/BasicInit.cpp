@@ -41,6 +41,7 @@ void myTestItem::LoadDefaults(void* pParam) {
     params->m_nLeState = 3;
 }
 
+// No closing step: it only asks the tester who it is and what it has.
 bool myTestItem::ExecuteTest(void* pLink, void* /*pParam*/) {
     m_pLink = static_cast<SubModuleLink*>(pLink);
     switch (m_pLink->m_nStep) {

@@ -170,6 +170,8 @@ void myTestItem::QueueHci(const char* packet) {
     m_pLink->m_dwAuxSerialMode |= AUX_SERIAL_HCI;
 }
 
+// No closing step: what it sets (levels, losses, signalling, the call) is the
+// call's set-up, its purpose, which every call setup sets anew.
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);

@@ -41,6 +41,7 @@ void myTestItem::ConfigureTest(void* pParam) {
 
 void myTestItem::LoadDefaults(void* pParam) { ParamOf(pParam).dMaximumTime = 1.0; }
 
+// No closing step: the release of the call is its purpose; no setting changes.
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);

@@ -144,6 +144,8 @@ void myTestItem::QueueSupervisionFor(const Param& p, uint32_t intervalSlots) {
         QueueTesterF("CONF:MSIG:SVT %llu", static_cast<unsigned long long>(intervalSlots) + kSupervisionMarginSlots);
 }
 
+// No closing step: the sub mode, its settings and the supervision timeout raised
+// for it are the call's state the item is for, kept after a pass as well.
 bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);

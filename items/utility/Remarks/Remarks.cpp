@@ -49,7 +49,7 @@ char* myTestItem::GetDescription(void* pParam) {
     return DescriptionOrNull(p.szDescription, sizeof p.szDescription, IDS_DEFAULT_DESCRIPTION);
 }
 
-// One step, with nothing to send.
+// One step, with nothing to send (so no closing step).
 bool myTestItem::ExecuteTest(void* pLink, void*) {
     UseLink(pLink);
     return true;

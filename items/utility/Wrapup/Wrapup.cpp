@@ -66,6 +66,8 @@ void myTestItem::LoadDefaults(void* pParam) {
     p.dwCloseAfterTime = 3000;
 }
 
+// No closing step: the end item is never sent to one; leaving the test mode
+// is what it is for.
 bool myTestItem::ExecuteTest(void* pLink, void*) {
     SubModuleLink& link = UseLink(pLink);
     switch (link.m_nStep) {
