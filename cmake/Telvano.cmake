@@ -119,13 +119,24 @@ endfunction()
 # LONG marks a program that takes far longer than most: CTest starts it
 # first, also on a fresh clone that has no times of an earlier run, so it
 # does not run on alone at the end.
+# SHARDS n runs a long program as n processes side by side, each a share
+# of its tests (and as LONG).
 function(telvano_test name)
-  cmake_parse_arguments(T "ISOLATED;LONG" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "ISOLATED;LONG" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   set_property(GLOBAL APPEND PROPERTY TELVANO_TEST_PROGRAMS ${name})
-  if(TELVANO_TEST_PROCESS STREQUAL "program" AND NOT T_ISOLATED)
+  if(TELVANO_TEST_PROCESS STREQUAL "program" AND NOT T_ISOLATED AND T_SHARDS)
+    # A long program runs as several processes, each a share of its tests,
+    # so that they run side by side.
+    math(EXPR last "${T_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}_${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+      set_tests_properties(${name}_${shard} PROPERTIES TIMEOUT ${TELVANO_PROGRAM_TIMEOUT} COST 1000
+        ENVIRONMENT "TELVANO_BIN_DIR=${TELVANO_BIN_DIR};GTEST_TOTAL_SHARDS=${T_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  elseif(TELVANO_TEST_PROCESS STREQUAL "program" AND NOT T_ISOLATED)
     add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "TELVANO_BIN_DIR=${TELVANO_BIN_DIR}"
       TIMEOUT ${TELVANO_PROGRAM_TIMEOUT})

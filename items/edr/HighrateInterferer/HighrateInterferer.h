@@ -31,6 +31,7 @@ private:
     bool CheckStart(Param& p);
     void QueueTestSetSetup(const Param& p);
     void QueueChannelPair(const Param& p, int n);
+    void StartBer();
     void QueueSweepStep(const Param& p, int n, int phase);
     void QueueShotStep(const Param& p, int n, int phase);
     // The operator's message for measured channel n, and its close.
@@ -54,6 +55,8 @@ private:
     // The test mode stayed away in this pass of the item (cleared as the
     // item begins).
     bool m_bLinkLost = false;
+    // This pass started a BER measurement (its closing aborts it after a fault).
+    bool m_bBerStarted = false;
 
     // ---- report ----
     void ShowHeaders(const Param& p, int section);

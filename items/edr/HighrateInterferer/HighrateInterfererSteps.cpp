@@ -69,6 +69,11 @@ void myTestItem::ShowRunning(int n) {
 
 void myTestItem::CloseRunning() { platform::SendToMainWindow(WM_TV_CLOSE_OPERATOR_MESSAGE); }
 
+void myTestItem::StartBer() {
+    m_bBerStarted = true;
+    QueueTester("INIT:RXQ:BER");
+}
+
 void myTestItem::QueueSweepStep(const Param& p, int n, int phase) {
     const uint32_t wanted = p.adwRxFrequency[n];
     const uint32_t interferer = static_cast<uint32_t>(EntryCount(p.nChannelCounter, kLastInterferer));
@@ -79,7 +84,7 @@ void myTestItem::QueueSweepStep(const Param& p, int n, int phase) {
                                              edr::IsEightDpsk(p.nPacketType), plan.generatorLevel));
         break;
     case Phase::WantedLevel: QueueTesterF("%s:LEV %3.1f", kTestSetPrefix, plan.wantedLevel); break;
-    case Phase::Start: QueueTester("INIT:RXQ:BER"); break;
+    case Phase::Start: StartBer(); break;
     case Phase::Poll: QueueTester("FETC:RXQ:BER:STAT?"); break;
     case Phase::Fetch: QueueTester("FETC:RXQ:BER?"); break;
     case Phase::Next: break;
@@ -100,7 +105,7 @@ void myTestItem::QueueShotStep(const Param& p, int n, int phase) {
         QueueTesterF("%s:LEV %3.1f", kTestSetPrefix, plan.wantedLevel);
         QueueChannelPair(p, n);
         break;
-    case Phase::Start: QueueTester("INIT:RXQ:BER"); break;
+    case Phase::Start: StartBer(); break;
     case Phase::Poll: QueueTester("FETC:RXQ:BER:STAT?"); break;
     case Phase::Fetch: QueueTester("FETC:RXQ:BER?"); break;
     case Phase::Next: break;
@@ -114,16 +119,17 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
 
     if (step == kCheck) {
         m_bLinkLost = false;
+        m_bBerStarted = false;
         CheckStart(p);
         return true;
     }
     const int sweep = SweepChannel(step);
     const int shot = ShotChannel(step);
-    const bool known = (step > kCheck && step <= kEnd) || step == kLinkCheck || step == kReactivate ||
+    const bool known = (step > kCheck && step <= kEnd) || step == kAbortMeasurement || step == kLinkCheck || step == kReactivate ||
                        step == kAwaitTestMode;
     // Any other step ends the item, as step 45 does: the finished flag stays set.
     if (!known) return true;
-    if (step != kEnd) link.m_bFinished = 0;
+    if (step != kEnd && step != kAbortMeasurement) link.m_bFinished = 0;
 
     if (sweep >= 0) {
         QueueSweepStep(p, sweep, static_cast<int>(SweepPhase(step, sweep)));
@@ -153,11 +159,13 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         // The first change that outlasts the item. What it changes and where
         // it puts it back, in its closing step kEnd: the generator's output,
         // switched on here (the reset at kGeneratorReset leaves it off):
-        // switched off, with the operator's message closed. The generator's
-        // frequency, level and modulation, and the Mestor's BER test set,
-        // loopback, hopping scheme and channels are the test's own set-up,
-        // which every item sets as it needs. The closing talks to the
-        // generator only, so it is reached when the Mestor's line is gone.
+        // switched off, with the operator's message closed; after a fault, a
+        // BER measurement the pass started is aborted at kAbortMeasurement,
+        // once the generator is off. The generator's frequency, level and
+        // modulation, and the Mestor's BER test set, loopback, hopping
+        // scheme and channels are the test's own set-up, which every item
+        // sets as it needs. The generator is switched off first, so it is
+        // off also when the Mestor's line is gone.
         ClosingStepFrom(kEnd);
         QueueGenerator(p, SourceSetupCommands(SpeaksDm(p)));
         ShowRunning(0);
@@ -175,7 +183,10 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         // Also the closing step after a fault (or a stop).
         CloseRunning();
         QueueGenerator(p, {kGeneratorOff});
+        // A pass that ran to its end fetched every measurement it started.
+        if (ClosingAfterFault() && m_bBerStarted) link.m_bFinished = 0;
         break;
+    case kAbortMeasurement: QueueTester("ABOR:RXQ:BER"); break;
     case kLinkCheck: QueueTester("SIGN:STAT?"); break;
     case kReactivate:
         QueueTester("PROC:SIGN:ACT TEST");

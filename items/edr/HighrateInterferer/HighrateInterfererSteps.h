@@ -24,6 +24,9 @@ constexpr int kStepsPerInterferer = 6;
 constexpr int kFirstShot = 27;
 constexpr int kStepsPerShot = 6;
 constexpr int kEnd = 45;
+// After something ended the item early: the BER measurement it may have left
+// running is aborted, once the generator is off.
+constexpr int kAbortMeasurement = 46;
 // The evaluation sets it after a "NAN" reading, so that the link check follows.
 constexpr int kBeforeLinkCheck = 99;
 constexpr int kLinkCheck = 100;

@@ -131,6 +131,7 @@ void myTestItem::QueuePowerSteps(Param& p, int step) {
         [[fallthrough]];
     case kUpLevel:
         if (p.bMaxLevelControl) {
+            m_bPowerTimeStarted = true;
             QueueTester("INIT:POW:TIME");
             QueueTester("FETC:POW:TIME?");
         }
@@ -159,6 +160,7 @@ void myTestItem::QueuePowerSteps(Param& p, int step) {
 // Also the closing step after a fault (or a stop): it puts back only what
 // this pass read or changed.
 void myTestItem::QueueRestore(const Param& p) {
+    if (m_bPowerTimeStarted) QueueTester("ABOR:POW:TIME");
     if (m_bLevelModeSwitched) QueueTester("LEV:MODE MAN");
     // The maximum level is read before the first change (one that cannot
     // be read refuses there); one that could not be read is not sent back.
@@ -174,6 +176,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     if (step == kCheck) {
         // What the closing step puts back is what this pass reads or changes.
         m_bLevelModeSwitched = false;
+        m_bPowerTimeStarted = false;
         p.bEnhancedWasAuto = 0;
         // The max-level control flag stays as the block holds it: the
         // dialog's choice reaches the run.
@@ -211,6 +214,8 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         // - the maximum input level (LEV:MAX, with the item's control of it),
         //   read at kMeasurementSetup and stepped with the DUT's power in the
         //   minimum-power walk: restored to what was read;
+        // - the power-versus-time measurement the minimum-power walk starts
+        //   to follow the DUT's level: aborted;
         // - the level mode, switched to automatic at kDownLevel unless the
         //   call's set-up had done so: back to manual.
         // The call's transmit level, the measurement's configuration, packet

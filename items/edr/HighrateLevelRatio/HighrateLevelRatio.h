@@ -39,4 +39,6 @@ private:
     // level mode to automatic: only then does the closing step switch it
     // back.
     bool m_bLevelModeSwitched = false;
+    // This pass started the power-versus-time measurement of the minimum-power walk.
+    bool m_bPowerTimeStarted = false;
 };
