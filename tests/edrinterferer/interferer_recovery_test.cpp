@@ -93,7 +93,8 @@ TEST_F(InterfererTest, ANanWithTheLinkUpCountsAsSpuriousAndTheSweepGoesOn) {
 
 // A reading the item cannot use, or an empty one, is no "NAN": the item
 // refuses there, naming what the tester answered, one failed result, and the
-// interferer is not recorded; its closing step switches the generator off.
+// interferer is not recorded; its closing step switches the generator off
+// and aborts the measurement.
 TEST_F(InterfererTest, AReadingThatIsNeitherANumberNorNanRefuses) {
     for (const char* reading : {"", "ERR", "0.1x"}) {
         SCOPED_TRACE(std::string("reading '") + reading + "'");
@@ -102,7 +103,7 @@ TEST_F(InterfererTest, AReadingThatIsNeitherANumberNorNanRefuses) {
         const int entry = t.Add(t.Defaults());
         const RunResult run = t.harness.Run(InCall());
         EXPECT_EQ(t.Boxes(), std::vector<std::string>{itemharness::WordAnsweredMessage(reading, 0, 3, "1;FETC:RXQ:BER?")});
-        EXPECT_EQ(Steps(run).back(), steps::kEnd);
+        EXPECT_EQ(Steps(run).back(), steps::kAbortMeasurement);
         EXPECT_EQ(t.Generator().Value("OUTP"), "OFF");
         EXPECT_EQ(run.failed, 1);
         EXPECT_EQ(run.passed + run.invalid, 0);

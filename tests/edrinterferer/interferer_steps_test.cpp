@@ -377,9 +377,11 @@ TEST(InterfererRefusal, RefusalsEndTheItemWithTheirMessage) {
 // The interferer never outlasts the item: whatever ends it once the
 // generator's output is on (a reply refused or lost, the Mestor's line
 // closed for good, a generator that does not answer), its closing step
-// switches the output off and closes the operator's message before the run
-// goes on. It talks to the generator only, so it also does so when the
-// Mestor's line is gone, which is sent nothing more.
+// switches the output off and closes the operator's message, then aborts the
+// BER measurement the pass started, before the run goes on. The generator
+// comes first, so it is switched off also when the Mestor's line is gone,
+// which is sent nothing more; after a lost reply the abort is all the Mestor
+// gets.
 TEST(InterfererClosing, WhateverEndsTheItemSwitchesTheGeneratorOff) {
     using itemharness::FaultKind;
     using namespace highrateinterferer::steps;
@@ -407,14 +409,17 @@ TEST(InterfererClosing, WhateverEndsTheItemSwitchesTheGeneratorOff) {
         EXPECT_EQ(run.end, RunEnd::Completed);
         EXPECT_EQ(run.failed, 1);
         EXPECT_EQ(t.Boxes().size(), c.boxes);
-        EXPECT_EQ(Steps(run).back(), kEnd);
+        EXPECT_EQ(Steps(run).back(), kAbortMeasurement);
         EXPECT_EQ(GeneratorCommands(run).back(), "OUTP:STAT OFF");
         EXPECT_EQ(t.Generator().Value("OUTP"), "OFF");
         ASSERT_FALSE(t.messages.empty());
         EXPECT_EQ(t.messages.back(), "close");
-        if (c.channel == Channel::Tester) {
-            EXPECT_EQ(t.Tester().Received().size(), run.faultMet->received);
+        if (c.kind == FaultKind::ClosedLine) EXPECT_EQ(t.Tester().Received().size(), run.faultMet->received);
+        if (c.kind == FaultKind::Lost && c.channel == Channel::Tester) {
+            EXPECT_EQ(t.Tester().Received().size(), run.faultMet->received + 1);
+            EXPECT_EQ(t.Tester().Received().back(), "1;ABOR:RXQ:BER");
         }
+        if (c.kind != FaultKind::ClosedLine) EXPECT_EQ(t.Tester().Value("MEAS_RXQ_BER"), "OFF");
     }
 }
 

@@ -419,7 +419,8 @@ TEST_F(LevelRatioTest, JudgesTheDifferenceAgainstItsLimits) {
 // power control off: its closing step puts back what the pass changed
 // before the run goes on, so the next DUT's item reads "AUT" again, and
 // only that: the level mode goes back to manual once the power steps have
-// switched it to automatic, not before.
+// switched it to automatic, not before, and the measurement that follows the
+// DUT's level is aborted once started.
 TEST_F(LevelRatioTest, ARefusedOrLostReplyPutsBackWhatThePassChanged) {
     using itemharness::FaultKind;
     using namespace levelratio::steps;
@@ -451,11 +452,13 @@ TEST_F(LevelRatioTest, ARefusedOrLostReplyPutsBackWhatThePassChanged) {
         EXPECT_EQ(run.steps[run.steps.size() - 2].step, run.faultMet->step);
         EXPECT_EQ(run.steps.back().step, kRestore);
         std::vector<std::string> closing{"1;LEV:MAX 5.0", "1;PROC:SSIG:PCTR:ENH AUT"};
-        if (c.levelModeSwitched) closing.insert(closing.begin(), "1;LEV:MODE MAN");
+        // The power steps also started the power-versus-time measurement.
+        if (c.levelModeSwitched) closing.insert(closing.begin(), {"1;ABOR:POW:TIME", "1;LEV:MODE MAN"});
         EXPECT_EQ(run.steps.back().commands, closing);
         EXPECT_EQ(h.Tester()->Value("ENH"), "AUT");
         EXPECT_EQ(h.Tester()->Value("LEV_MAX"), "5.0");
         EXPECT_EQ(h.Tester()->Value("LEV_MODE"), "MAN");
+        EXPECT_EQ(h.Tester()->Value("MEAS_POW_TIME"), "OFF");
     }
 }
 
