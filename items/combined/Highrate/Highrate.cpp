@@ -189,7 +189,7 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         break;
     case kMeasure:
         // The first change of the tester: the measurements it starts, the
-        // combined one here and the two graphics with graphics. Each is
+        // combined one here and the two traces with graphics. Each is
         // aborted by the step after it (8, 10, 13); whatever ends the item
         // early goes on at step 13, which aborts those this pass started
         // and has not aborted. The level, packet, hopping, test mode and
