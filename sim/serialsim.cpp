@@ -1,6 +1,8 @@
 // serialsim: an instrument profile served on a pseudo-terminal, for trying
 // the program's serial channels by hand. Prints the device to map to a COM
-// number ([Serial Port Devices] in Telvano.ini) and answers until stopped.
+// number ([Serial Port Devices] in Telvano.ini) and answers until stopped;
+// then it lists the commands it was sent on standard error, so that a run
+// tried by hand shows what reached the instrument.
 //
 //   serialsim PROFILE [hci]
 #include <signal.h>
@@ -41,5 +43,6 @@ int main(int argc, char** argv) {
     signal(SIGINT, OnSignal);
     signal(SIGTERM, OnSignal);
     while (!g_stop) pause();
+    for (const std::string& command : instrument.Received()) std::fprintf(stderr, "%s\n", command.c_str());
     return 0;
 }

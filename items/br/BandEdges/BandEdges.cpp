@@ -168,10 +168,10 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     case kLowerStart:
         // The first change of the tester: the frequency-range measurement,
         // started here and at kUpperStart. Whatever ends the item early
-        // goes on at kClosing, which aborts it (ABOR:SPEC:FRAN). The
-        // transmit level, packet type, hopping scheme, test mode, channels
-        // and the measurement's settings are the test's own set-up, which
-        // every item sets as it needs; no generator is used.
+        // goes on at kClosing, which aborts it. The transmit level, packet
+        // type, hopping scheme, test mode, channels and the measurement's
+        // settings are the test's own set-up, which every item sets as it
+        // needs; no generator is used.
         ClosingStepFrom(kClosing);
         // The statistic count and the threshold hold for both measurements.
         QueueTesterF("CONF:SPEC:FRAN:CONTROL:STAT %i", static_cast<int>(p.dwBursts));

@@ -30,7 +30,7 @@ when (?:\d+;)?FETC:SPEC:FRAN:STAT\?
   set MEAS_SPEC_FRAN ${FRAN_AFTER_POLL}
   set FRAN_STATE RDY
   set FRAN_AFTER_POLL OFF
-when (?:\d+;)?ABOR:SPEC:FRAN
+when (?:\d+;)?ABOR:\w+:FRAN
   set MEAS_SPEC_FRAN OFF
   set FRAN_STATE RDY
   set FRAN_AFTER_POLL OFF

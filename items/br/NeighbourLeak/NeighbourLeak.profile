@@ -24,9 +24,9 @@ when (?:\d+;)?CONF:SPEC:ACP:MCH:REL -3,-2,-1,1,2,3
   set ACP ${ACP_NEAR}
 when (?:\d+;)?CONF:SPEC:ACP:MCH:REL .*
   set ACP ${ACP_FAR}
-when (?:\d+;)?INIT:SPEC:ACP
+when (?:\d+;)?INIT:\w+:ACP
   set MEAS_SPEC_ACP RUN
-when (?:\d+;)?ABOR:SPEC:ACP
+when (?:\d+;)?ABOR:\w+:ACP
   set MEAS_SPEC_ACP OFF
 when (?:\d+;)?FETC:SPEC:ACP:STAT\?
   reply RDY

@@ -180,11 +180,11 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         return true;
     case kFirstBandwidth:
         // The first change of the tester: the bandwidth measurement, started
-        // here and for each channel after, is aborted (ABOR:SPEC:BWID) in
-        // the closing step kAbort, the item's last step. The transmit level,
-        // packet type, hopping scheme, test mode, channels and the
-        // measurement's settings are the test's own set-up, which every
-        // item sets as it needs; no generator is used.
+        // here and for each channel after, is aborted in the closing step
+        // kAbort, the item's last step. The transmit level, packet type,
+        // hopping scheme, test mode, channels and the measurement's settings
+        // are the test's own set-up, which every item sets as it needs; no
+        // generator is used.
         ClosingStepFrom(kAbort);
         QueueTester("CONF:SPEC:BWID:CONT:REP SING,NONE,NONE");
         QueueTesterF("CONF:SPEC:BWID:CONT:STAT %i", static_cast<int>(p.dwBursts));

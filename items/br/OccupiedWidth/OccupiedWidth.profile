@@ -11,9 +11,9 @@ value BW_WIDTH 933750
 # stops it.
 value MEAS_SPEC_BWID OFF
 
-when (?:\d+;)?INIT:SPEC:BWID
+when (?:\d+;)?INIT:\w+:BWID
   set MEAS_SPEC_BWID RUN
-when (?:\d+;)?ABOR:SPEC:BWID
+when (?:\d+;)?ABOR:\w+:BWID
   set MEAS_SPEC_BWID OFF
 when (?:\d+;)?PROC:SIGN:HSCH (EUSA|RXTX);\*OPC\?
   reply 1
