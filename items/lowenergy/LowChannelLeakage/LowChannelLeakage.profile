@@ -15,9 +15,9 @@ value IBE_FAR "-52.0,-52.5,-53.0,-53.5,-54.0,-54.5,0.0"
 value MEAS_SPEC_ACP OFF
 
 when (?:\d+;)?CONF:POW:TIME:CONT SCAL,\d+,SING,NONE,NONE
-when (?:\d+;)?INIT:SPEC:ACP
+when (?:\d+;)?INIT:\w+:ACP
   set MEAS_SPEC_ACP RUN
-when (?:\d+;)?ABOR:SPEC:ACP
+when (?:\d+;)?ABOR:\w+:ACP
   set MEAS_SPEC_ACP OFF
 when (?:\d+;)?CONF:SPEC:ACP:CFR \d+
 when (?:\d+;)?CONF:SPEC:ACP:MFR:REL -3,-2,-1,1,2,3
