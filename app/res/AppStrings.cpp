@@ -6,6 +6,7 @@
 #include "app/engine/bus/GpibStrings.h"
 #include "app/engine/exchange/LostReplyStrings.h"
 #include "app/engine/output/OutputStrings.h"
+#include "app/engine/plugins/PluginStrings.h"
 #include "app/engine/run/ReportStrings.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/files/SequenceFileStrings.h"
@@ -232,15 +233,15 @@ const platform::StringEntry kAppStrings[] = {
      "genannte."},
     {seqstr::IDS_SEQUENCE_NOT_WRITTEN, "The sequence file %s could not be written: %s.",
      "Die Sequenzdatei %s konnte nicht geschrieben werden: %s."},
-    {seqstr::IDS_PLUGIN_OTHER_VERSION,
+    {pluginstr::IDS_PLUGIN_OTHER_VERSION,
      "The plug-in %s was not loaded: it was built for another version of the program and must be rebuilt.",
      "Das Plug-in %s wurde nicht geladen: es wurde für eine andere Version des Programms gebaut und muss neu "
      "gebaut werden."},
-    {seqstr::IDS_PLUGIN_NOT_OPENED, "The plug-in file %s could not be loaded: %s.",
+    {pluginstr::IDS_PLUGIN_NOT_OPENED, "The plug-in file %s could not be loaded: %s.",
      "Die Plug-in-Datei %s konnte nicht geladen werden: %s."},
-    {seqstr::IDS_PLUGIN_DANGLING_LINK, "it is a link to a file that is not there (%s)",
+    {pluginstr::IDS_PLUGIN_DANGLING_LINK, "it is a link to a file that is not there (%s)",
      "sie ist ein Verweis auf eine Datei, die es nicht gibt (%s)"},
-    {seqstr::IDS_PLUGIN_OTHER_MACHINE,
+    {pluginstr::IDS_PLUGIN_OTHER_MACHINE,
      "it is a library for another kind of computer (%s, %i-bit), not for this one (%s, %i-bit); replace it by one "
      "built for this computer",
      "sie ist eine Bibliothek für eine andere Rechnerart (%s, %i Bit), nicht für diese (%s, %i Bit); ersetzen Sie "

@@ -97,18 +97,18 @@ inline std::filesystem::path LinkedStartupFolder() {
 
 // Closes the plug-ins' items as the end of the program would.
 inline void CloseTestItems(CTelvanoApp& app) {
-    for (int i = 0; i < app.m_TestItems.GetSize(); ++i) {
-        auto* item = static_cast<TestItems*>(app.m_TestItems[i]);
+    for (int i = 0; i < app.m_Registry.m_TestItems.GetSize(); ++i) {
+        auto* item = static_cast<TestItems*>(app.m_Registry.m_TestItems[i]);
         auto close = reinterpret_cast<CloseTestItemProc>(item->m_hInstance->Symbol("CloseTestItem"));
         if (close) close(item);
     }
-    app.m_TestItems.RemoveAll();
-    app.m_TestItemNames.RemoveAll();
+    app.m_Registry.m_TestItems.RemoveAll();
+    app.m_Registry.m_TestItemNames.RemoveAll();
 }
 
 inline void LoadSequence(CTelvanoApp& app, StepsItem& item) {
-    app.m_TestItems.Add(&item);
-    app.m_TestItemNames.Add("Basic Initializing");
+    app.m_Registry.m_TestItems.Add(&item);
+    app.m_Registry.m_TestItemNames.Add("Basic Initializing");
     app.m_SequenceNames.Add("Basic Initializing");
     app.m_SequenceParams.Add(std::calloc(1, 4));
 }

@@ -113,7 +113,8 @@ private:
     // Every plug-in's item with its default parameters.
     void LoadEveryPlugin() {
         std::vector<std::string> names;
-        for (int i = 0; i < app.m_TestItemNames.GetSize(); ++i) names.push_back(app.m_TestItemNames[i].str());
+        for (int i = 0; i < app.m_Registry.m_TestItemNames.GetSize(); ++i)
+            names.push_back(app.m_Registry.m_TestItemNames[i].str());
         std::stable_sort(names.begin(), names.end(),
                          [](const std::string& a, const std::string& b) { return Rank(a) < Rank(b); });
         for (const std::string& name : names) {

@@ -40,7 +40,7 @@ StartupFigures ScanAndLoad(const std::string& folder) {
     app.ScanTestItems();
     app.LoadSequence((folder + "/Demo.SEQ").c_str(), 0);
     figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    figures.plugins = app.m_TestItems.GetSize();
+    figures.plugins = app.m_Registry.m_TestItems.GetSize();
     figures.sequenceSteps = app.m_SequenceNames.GetSize();
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))

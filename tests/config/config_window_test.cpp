@@ -507,7 +507,7 @@ TEST_F(ReportDialogsWindowTest, ThePictureChoiceAndTheSequenceFolderAreKeptAtExi
 }
 
 TEST_F(ReportDialogsWindowTest, TheInstalledItemsAreListedByNameWithTheirVersionsInOneColumn) {
-    const CStringArray& versions = App().m_TestItemVersions;
+    const CStringArray& versions = App().m_Registry.m_TestItemVersions;
     Choose(ID_INSTALLED_TESTITEMS, {[&](wxDialog& open) {
                auto* list = dynamic_cast<wxListBox*>(open.FindWindow(IDC_INSTALLED_LIST));
                ASSERT_NE(list, nullptr);

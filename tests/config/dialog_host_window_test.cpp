@@ -531,12 +531,12 @@ TEST_F(DialogHostWindowTest, TheSequenceEditorLiesInsideTheScreenAndShowsEveryAv
     ASSERT_TRUE(PumpUntilStartupWorkDone());
     CTelvanoApp& app = App();
     app.FreeSequence();
-    for (int i = 0; i < app.m_TestItemNames.GetSize(); ++i) {
-        TestItems* item = app.FindTestItem(app.m_TestItemNames[i]);
+    for (int i = 0; i < app.m_Registry.m_TestItemNames.GetSize(); ++i) {
+        TestItems* item = app.FindTestItem(app.m_Registry.m_TestItemNames[i]);
         ASSERT_NE(item, nullptr);
         void* block = std::calloc(1, static_cast<size_t>(std::max<LONG>(1, item->GetInitParamSize())));
         item->LoadDefaults(block);
-        app.m_SequenceNames.Add(app.m_TestItemNames[i]);
+        app.m_SequenceNames.Add(app.m_Registry.m_TestItemNames[i]);
         app.m_SequenceParams.Add(block);
     }
     InBothLanguages([&](const std::string& where) {

@@ -527,10 +527,10 @@ TEST_F(ReportDialogsTest, InstalledItemsAreListedByNameWithTheirVersionsInOneCol
     });
     EXPECT_EQ(clipboard.m_nCloses, 0);
 
-    app.m_TestItemNames.Add("Beta");
-    app.m_TestItemVersions.Add("2.0.1");
-    app.m_TestItemNames.Add("A");
-    app.m_TestItemVersions.Add("1.5");
+    app.m_Registry.m_TestItemNames.Add("Beta");
+    app.m_Registry.m_TestItemVersions.Add("2.0.1");
+    app.m_Registry.m_TestItemNames.Add("A");
+    app.m_Registry.m_TestItemVersions.Add("1.5");
     Open(ID_INSTALLED_TESTITEMS, [](Dialog& d) {
         auto& c = d.Controls();
         EXPECT_EQ(c.Entries(IDC_INSTALLED_LIST), (std::vector<CString>{"A\t1.5", "Beta\t2.0.1"}));

@@ -89,8 +89,8 @@ class SequenceEditorTest : public ::testing::Test {
 protected:
     SequenceEditorTest() {
         for (EditorItem* item : {&basicInit, &power, &testEnd, &delay}) {
-            app.m_TestItems.Add(item);
-            app.m_TestItemNames.Add(item->m_name.c_str());
+            app.m_Registry.m_TestItems.Add(item);
+            app.m_Registry.m_TestItemNames.Add(item->m_name.c_str());
         }
         std::string pattern = (std::filesystem::temp_directory_path() / "telvano-editor-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
@@ -153,8 +153,8 @@ protected:
     std::string WriteSequence(const char* file, const std::vector<std::pair<const char*, EditorItem::Block>>& steps) {
         CTelvanoApp writer;
         for (EditorItem* item : {&basicInit, &power, &testEnd, &delay}) {
-            writer.m_TestItems.Add(item);
-            writer.m_TestItemNames.Add(item->m_name.c_str());
+            writer.m_Registry.m_TestItems.Add(item);
+            writer.m_Registry.m_TestItemNames.Add(item->m_name.c_str());
         }
         for (const auto& [name, block] : steps) {
             void* copy = std::malloc(sizeof block);
@@ -677,10 +677,10 @@ TEST_F(SequenceEditorTest, AFailedAllocationIsReportedAndLosesNothing) {
 }
 
 TEST_F(SequenceEditorTest, TheClipboardTextTheAvailableListAndItsFilter) {
-    app.m_TestItemNames.Add("delay");
-    app.m_TestItemNames.Add("AUX Interaction ");
-    app.m_TestItemNames.Add("AUX Interaction  ");
-    app.m_TestItemNames.Add("Delay ");
+    app.m_Registry.m_TestItemNames.Add("delay");
+    app.m_Registry.m_TestItemNames.Add("AUX Interaction ");
+    app.m_Registry.m_TestItemNames.Add("AUX Interaction  ");
+    app.m_Registry.m_TestItemNames.Add("Delay ");
     app.m_TestItemFilter.Add("AUX Interaction");
     app.m_TestItemFilter.Add("Delay");
     RunEditor([this](UConfTestItemsDialog& e) {

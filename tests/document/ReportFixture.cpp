@@ -89,8 +89,8 @@ ReportFixture::ReportFixture() {
     platform::SetAppInstance(TV_THIS_MODULE());
     offsetAndDrift.m_gainKey = "Gain/Loss %";
     for (RecordItem* item : {&basicInit, &alpha, &beta, &testEnd, &extendedTestEnd, &offsetAndDrift}) {
-        app.m_TestItems.Add(item);
-        app.m_TestItemNames.Add(item->m_name.c_str());
+        app.m_Registry.m_TestItems.Add(item);
+        app.m_Registry.m_TestItemNames.Add(item->m_name.c_str());
     }
     std::string pattern = (std::filesystem::temp_directory_path() / "telvano-document-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");

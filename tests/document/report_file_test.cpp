@@ -385,7 +385,7 @@ TEST_F(ReportFile, DamagedBinaryFilesLoadTheCompleteRecordsBeforeTheDamage) {
 // names them, as the item may be one of theirs. A stop for another reason
 // names none. So in both forms.
 TEST_F(ReportFile, AStopAtAnUnknownItemNamesThePlugInsBuiltForAnotherVersion) {
-    app.m_SkippedPlugins = {{"/srv/station/Gamma.so", ""}};
+    app.m_Registry.m_SkippedPlugins = {{"/srv/station/Gamma.so", ""}};
     const std::string incomplete = "Impossible to load the measurement report completly !";
     const std::string rebuild =
         "\nThe plug-in /srv/station/Gamma.so was not loaded: it was built for another version of the program and "

@@ -53,8 +53,8 @@ TEST_F(HighrateTest, ReportFilesOfBothFormsKeepBothBlocks) {
     runMeas[19024] = 1;
 
     ReportFixture f;
-    f.app.m_TestItems.Add(&item.Item());
-    f.app.m_TestItemNames.Add(item.Name().c_str());
+    f.app.m_Registry.m_TestItems.Add(&item.Item());
+    f.app.m_Registry.m_TestItemNames.Add(item.Name().c_str());
     CTelvanoDoc& doc = f.app.m_Document;
     doc.AddStep(item.Name().c_str(), Copy(runParam), runParam.size(), Copy(runMeas), runMeas.size());
 

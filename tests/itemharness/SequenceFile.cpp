@@ -15,9 +15,9 @@ namespace {
 // registry does not own its items, so nothing is freed twice.
 void Register(CTelvanoApp& app, const std::vector<const LoadedItem*>& registry) {
     for (const LoadedItem* item : registry) {
-        app.m_TestItems.Add(&item->Item());
-        app.m_TestItemNames.Add(item->Name().c_str());
-        app.m_TestItemVersions.Add("");
+        app.m_Registry.m_TestItems.Add(&item->Item());
+        app.m_Registry.m_TestItemNames.Add(item->Name().c_str());
+        app.m_Registry.m_TestItemVersions.Add("");
     }
 }
 

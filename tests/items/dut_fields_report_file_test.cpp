@@ -53,8 +53,8 @@ SetupRun RunSetup(const std::string& rules) {
 std::string DeviceLineAfterFile(const SetupRun& run, bool xml, void (*edit)(std::string& text) = nullptr) {
     const LoadedItem& setup = LoadedItem::Get("LinkEstablish");
     ReportFixture f;
-    f.app.m_TestItems.Add(&setup.Item());
-    f.app.m_TestItemNames.Add(setup.Name().c_str());
+    f.app.m_Registry.m_TestItems.Add(&setup.Item());
+    f.app.m_Registry.m_TestItemNames.Add(setup.Name().c_str());
     if (xml) f.app.m_pSettings->m_dwOptions |= OPT_XML_FILES;
     CTelvanoDoc& doc = f.app.m_Document;
     // The document owns what it is given.

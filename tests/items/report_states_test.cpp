@@ -126,8 +126,8 @@ TEST(ReportStates, InvalidStatesOfEveryItemSurviveAnXmlReport) {
     for (const ItemCase& c : kItems) {
         const LoadedItem& item = LoadedItem::Get(c.deliverable);
         items.push_back(&item);
-        f.app.m_TestItems.Add(&item.Item());
-        f.app.m_TestItemNames.Add(item.Name().c_str());
+        f.app.m_Registry.m_TestItems.Add(&item.Item());
+        f.app.m_Registry.m_TestItemNames.Add(item.Name().c_str());
         Block param = item.Defaults();
         if (c.prepare) c.prepare(param);
         // Every byte 0xFF: each state of the block reads "invalid".

@@ -61,7 +61,8 @@ protected:
     // (the names in byte order).
     int AvailableRow(const char* name) {
         std::vector<std::string> names;
-        for (int i = 0; i < App().m_TestItemNames.GetSize(); ++i) names.push_back(App().m_TestItemNames[i].str());
+        for (int i = 0; i < App().m_Registry.m_TestItemNames.GetSize(); ++i)
+            names.push_back(App().m_Registry.m_TestItemNames[i].str());
         std::sort(names.begin(), names.end());
         return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
     }

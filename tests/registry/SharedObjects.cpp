@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/engine/run/ProgramModules.h"
+#include "app/engine/plugins/ProgramModules.h"
 
 namespace sharedobjects {
 namespace {

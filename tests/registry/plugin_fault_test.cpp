@@ -48,8 +48,8 @@ TEST_F(PluginFaults, EveryPlugInFileLeftOutIsNamedWithATrueReason) {
 
     m_app.ScanTestItems();
 
-    ASSERT_EQ(m_app.m_TestItems.GetSize(), 1);
-    EXPECT_EQ(m_app.m_TestItemNames[0], "Test Alpha");
+    ASSERT_EQ(m_app.m_Registry.m_TestItems.GetSize(), 1);
+    EXPECT_EQ(m_app.m_Registry.m_TestItemNames[0], "Test Alpha");
     const std::string thisOne = ", not for this one (";
     const std::string replace = "; replace it by one built for this computer";
     struct Left {
@@ -66,10 +66,10 @@ TEST_F(PluginFaults, EveryPlugInFileLeftOutIsNamedWithATrueReason) {
         {File("GoneFunction.so"), "undefined symbol: kitbase::GoneFromKitbase(char const*)", ""},
         {File("Narrow.so"), "it is a library for another kind of computer (x86, 32-bit)" + thisOne, replace},
     };
-    ASSERT_EQ(m_app.m_SkippedPlugins.size(), expected.size());
+    ASSERT_EQ(m_app.m_Registry.m_SkippedPlugins.size(), expected.size());
     std::string text;
     for (size_t i = 0; i < expected.size(); ++i) {
-        const auto& skipped = m_app.m_SkippedPlugins[i];
+        const auto& skipped = m_app.m_Registry.m_SkippedPlugins[i];
         SCOPED_TRACE(expected[i].file);
         EXPECT_EQ(skipped.file, expected[i].file);
         EXPECT_TRUE(skipped.openError.starts_with(expected[i].begins)) << skipped.openError;
@@ -79,7 +79,7 @@ TEST_F(PluginFaults, EveryPlugInFileLeftOutIsNamedWithATrueReason) {
         text += "\nThe plug-in file " + skipped.file + " could not be loaded: " + skipped.openError + ".";
     }
     // The message of a sequence that names an item none of them gave.
-    EXPECT_EQ(m_app.SkippedPluginsText().str(), text);
+    EXPECT_EQ(m_app.m_Registry.SkippedPluginsText().str(), text);
 }
 
 }  // namespace

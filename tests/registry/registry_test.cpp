@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/run/ProgramModules.h"
+#include "app/engine/plugins/ProgramModules.h"
 #include "kitbase/TestItems.h"
 #include "platform/module.h"
 #include "tests/registry/SharedObjects.h"
@@ -29,12 +29,12 @@ protected:
     // for each ("" where it opened).
     std::vector<std::string> SkippedFiles() const {
         std::vector<std::string> files;
-        for (const auto& skipped : m_app.m_SkippedPlugins) files.push_back(skipped.file);
+        for (const auto& skipped : m_app.m_Registry.m_SkippedPlugins) files.push_back(skipped.file);
         return files;
     }
     std::vector<std::string> OpenErrors() const {
         std::vector<std::string> errors;
-        for (const auto& skipped : m_app.m_SkippedPlugins) errors.push_back(skipped.openError);
+        for (const auto& skipped : m_app.m_Registry.m_SkippedPlugins) errors.push_back(skipped.openError);
         return errors;
     }
     void SetFileTime(const std::string& name, time_t when) {
@@ -42,7 +42,7 @@ protected:
         ASSERT_EQ(utime(File(name).c_str(), &times), 0);
     }
     std::string ModuleFile(int index) {
-        auto* item = static_cast<TestItems*>(m_app.m_TestItems[index]);
+        auto* item = static_cast<TestItems*>(m_app.m_Registry.m_TestItems[index]);
         return item->m_hInstance ? item->m_hInstance->Path() : std::string();
     }
 };
@@ -63,24 +63,24 @@ TEST_F(Registry, ScanRegistersExactlyThePlugInsOfTheStartupFolder) {
 
     m_app.ScanTestItems();
 
-    ASSERT_EQ(m_app.m_TestItems.GetSize(), 3);
-    ASSERT_EQ(m_app.m_TestItemNames.GetSize(), 3);
-    ASSERT_EQ(m_app.m_TestItemVersions.GetSize(), 3);
+    ASSERT_EQ(m_app.m_Registry.m_TestItems.GetSize(), 3);
+    ASSERT_EQ(m_app.m_Registry.m_TestItemNames.GetSize(), 3);
+    ASSERT_EQ(m_app.m_Registry.m_TestItemVersions.GetSize(), 3);
     // In file-name order; each object carries the module it came from.
-    EXPECT_EQ(m_app.m_TestItemNames[0], "Test Alpha");
+    EXPECT_EQ(m_app.m_Registry.m_TestItemNames[0], "Test Alpha");
     EXPECT_EQ(ModuleFile(0), File("AlphaItem.so"));
-    EXPECT_EQ(m_app.m_TestItemNames[1], "Test Alpha");
+    EXPECT_EQ(m_app.m_Registry.m_TestItemNames[1], "Test Alpha");
     EXPECT_EQ(ModuleFile(1), File("AlphaTwin.so"));
-    EXPECT_EQ(m_app.m_TestItemNames[2], "Test Beta");
+    EXPECT_EQ(m_app.m_Registry.m_TestItemNames[2], "Test Beta");
     EXPECT_EQ(ModuleFile(2), File("BetaItem.so"));
 
-    EXPECT_EQ(m_app.m_TestItemVersions[0], "3.0.0 Build 007 - Sat Jan  2 03:04:05 2021");
-    EXPECT_EQ(m_app.m_TestItemVersions[1], "-.-.-.-");
-    EXPECT_EQ(m_app.m_TestItemVersions[2], "3.0.0");
+    EXPECT_EQ(m_app.m_Registry.m_TestItemVersions[0], "3.0.0 Build 007 - Sat Jan  2 03:04:05 2021");
+    EXPECT_EQ(m_app.m_Registry.m_TestItemVersions[1], "-.-.-.-");
+    EXPECT_EQ(m_app.m_Registry.m_TestItemVersions[2], "3.0.0");
 
     // The first of two plug-ins with one name wins; names match exactly.
-    EXPECT_EQ(m_app.FindTestItem("Test Alpha"), m_app.m_TestItems[0]);
-    EXPECT_EQ(m_app.FindTestItem("Test Beta"), m_app.m_TestItems[2]);
+    EXPECT_EQ(m_app.FindTestItem("Test Alpha"), m_app.m_Registry.m_TestItems[0]);
+    EXPECT_EQ(m_app.FindTestItem("Test Beta"), m_app.m_Registry.m_TestItems[2]);
     EXPECT_EQ(m_app.FindTestItem("test alpha"), nullptr);
     EXPECT_EQ(m_app.FindTestItem("Test Alph"), nullptr);
     EXPECT_EQ(m_app.FindTestItem("Test Off By One"), nullptr);
@@ -108,21 +108,21 @@ TEST_F(Registry, ScanRegistersExactlyThePlugInsOfTheStartupFolder) {
 
     // A second scan starts from empty arrays.
     m_app.ScanTestItems();
-    EXPECT_EQ(m_app.m_TestItems.GetSize(), 3);
-    EXPECT_EQ(m_app.m_SkippedPlugins.size(), 5u);
+    EXPECT_EQ(m_app.m_Registry.m_TestItems.GetSize(), 3);
+    EXPECT_EQ(m_app.m_Registry.m_SkippedPlugins.size(), 5u);
 }
 
 TEST_F(Registry, AFolderWithoutPlugInsGivesAnEmptyRegistry) {
     Install(FixturePath("libNotAPlugin.so"), "NotAPlugin.so");
     m_app.ScanTestItems();
-    EXPECT_EQ(m_app.m_TestItems.GetSize(), 0);
-    EXPECT_EQ(m_app.m_TestItemNames.GetSize(), 0);
-    EXPECT_EQ(m_app.m_TestItemVersions.GetSize(), 0);
+    EXPECT_EQ(m_app.m_Registry.m_TestItems.GetSize(), 0);
+    EXPECT_EQ(m_app.m_Registry.m_TestItemNames.GetSize(), 0);
+    EXPECT_EQ(m_app.m_Registry.m_TestItemVersions.GetSize(), 0);
     EXPECT_EQ(m_app.FindTestItem("Test Alpha"), nullptr);
 
     strcpy(m_app.m_pSettings->m_szAppDirectory, (m_folder + "/missing").c_str());
     m_app.ScanTestItems();
-    EXPECT_EQ(m_app.m_TestItems.GetSize(), 0);
+    EXPECT_EQ(m_app.m_Registry.m_TestItems.GetSize(), 0);
 }
 
 // The names the scan knows the program's own libraries by are those the
@@ -163,15 +163,15 @@ TEST_F(Registry, ABareNameIsOpenedFromTheStartupFolderOnly) {
     // BasicInit.so lies beside the program's libraries, where a library
     // search would find it; the registry looks in the start-up folder only.
     EXPECT_FALSE(m_app.LoadTestItem("BasicInit.so", nullptr));
-    EXPECT_EQ(m_app.m_TestItems.GetSize(), 0);
+    EXPECT_EQ(m_app.m_Registry.m_TestItems.GetSize(), 0);
 
     Install(BinPath("BasicInit.so"), "BasicInit.so");
     EXPECT_TRUE(m_app.LoadTestItem("BasicInit.so", nullptr));
-    ASSERT_EQ(m_app.m_TestItems.GetSize(), 1);
-    EXPECT_EQ(m_app.m_TestItemNames[0], "Basic Initializing");
+    ASSERT_EQ(m_app.m_Registry.m_TestItems.GetSize(), 1);
+    EXPECT_EQ(m_app.m_Registry.m_TestItemNames[0], "Basic Initializing");
     EXPECT_EQ(ModuleFile(0), File("BasicInit.so"));
     // Without a search record the version text carries no file time.
-    EXPECT_EQ(m_app.m_TestItemVersions[0], "3.0.0 Build 001 - ");
+    EXPECT_EQ(m_app.m_Registry.m_TestItemVersions[0], "3.0.0 Build 001 - ");
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ protected:
         Install(FixturePath("AlphaItem.so"), "AlphaItem.so");
         Install(FixturePath("BetaItem.so"), "BetaItem.so");
         m_app.ScanTestItems();
-        ASSERT_EQ(m_app.m_TestItems.GetSize(), 3);
+        ASSERT_EQ(m_app.m_Registry.m_TestItems.GetSize(), 3);
         m_app.m_pFailedLoadingPrompt = &m_prompt;
         m_host.onSend = [this](UINT msg, WPARAM wParam, LPARAM lParam) -> LRESULT {
             // A path travels by pointer and is read during the call.
@@ -758,7 +758,7 @@ TEST_F(SequenceFiles, AConfigurationThatIsNoSequenceFileSaysSoAndIsKept) {
 TEST_F(SequenceFiles, TheSameDamageReadsTheSameWhicheverWayTheFileComes) {
     Install(FixturePath("OtherLayout.so"), "OtherLayout.so");
     m_app.ScanTestItems();
-    ASSERT_EQ(m_app.m_TestItems.GetSize(), 3);
+    ASSERT_EQ(m_app.m_Registry.m_TestItems.GetSize(), 3);
     const std::string good = Record("Test Alpha", std::string(sizeof(Params), 'k'));
     std::mt19937 random(11);
     std::string noise(3000, '\0');
@@ -939,7 +939,7 @@ TEST_F(XmlSequenceFiles, AnItemWhosePlugInWasBuiltForAnotherVersionNamesThePlugI
         SCOPED_TRACE(c.plugin);
         Install(FixturePath(c.plugin), c.plugin);
         m_app.ScanTestItems();
-        ASSERT_EQ(m_app.m_TestItems.GetSize(), 3);
+        ASSERT_EQ(m_app.m_Registry.m_TestItems.GetSize(), 3);
         const std::string name = c.item;
         const std::string unknown = "unknown item \"" + name + "\"";
         const std::string rebuild =

@@ -152,8 +152,8 @@ protected:
     // Registers a scripted item (not yet in the sequence).
     ScriptedItem& Item(const std::string& name) {
         m_items.push_back(std::make_unique<ScriptedItem>(name, log));
-        app.m_TestItems.Add(m_items.back().get());
-        app.m_TestItemNames.Add(CString(name));
+        app.m_Registry.m_TestItems.Add(m_items.back().get());
+        app.m_Registry.m_TestItemNames.Add(CString(name));
         return *m_items.back();
     }
     // Appends an entry of the named item to the sequence.
@@ -279,14 +279,14 @@ protected:
     void ClosePlugins() {
         app.m_nRunStatus = RUN_STOP_REQUEST;
         app.WaitForRunEnd();
-        for (int i = 0; i < app.m_TestItems.GetSize(); ++i) {
-            auto* item = static_cast<TestItems*>(app.m_TestItems[i]);
+        for (int i = 0; i < app.m_Registry.m_TestItems.GetSize(); ++i) {
+            auto* item = static_cast<TestItems*>(app.m_Registry.m_TestItems[i]);
             if (!item->m_hInstance) continue;
             auto close = reinterpret_cast<CloseTestItemProc>(item->m_hInstance->Symbol("CloseTestItem"));
             if (close) close(item);
         }
-        app.m_TestItems.RemoveAll();
-        app.m_TestItemNames.RemoveAll();
+        app.m_Registry.m_TestItems.RemoveAll();
+        app.m_Registry.m_TestItemNames.RemoveAll();
     }
     std::vector<UINT> MessageNumbers() {
         std::vector<UINT> numbers;

@@ -54,7 +54,8 @@ TEST_F(DemoPluginList, NamesEveryPlugin) {
     std::set<std::string> listed;
     for (const Plugin& p : DemoPlugins()) listed.insert(p.name);
     std::set<std::string> installed;
-    for (int i = 0; i < app.m_TestItemNames.GetSize(); ++i) installed.insert(app.m_TestItemNames[i].str());
+    for (int i = 0; i < app.m_Registry.m_TestItemNames.GetSize(); ++i)
+        installed.insert(app.m_Registry.m_TestItemNames[i].str());
     installed.erase(around::kInit);
     installed.erase(around::kTestEnd);
     EXPECT_EQ(listed, installed);

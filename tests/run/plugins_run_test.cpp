@@ -20,8 +20,8 @@ TEST_F(RunTest, ADemoRunOfThePlugins) {
     // values (the frequency range item has none).
     std::vector<CString> names = {"Basic Initializing", "Bluetooth Call Setup"};
     ASSERT_NE(app.FindTestItem(names[1]), nullptr);
-    for (int i = 0; i < app.m_TestItemNames.GetSize() && names.size() < 3; ++i) {
-        const CString& name = app.m_TestItemNames[i];
+    for (int i = 0; i < app.m_Registry.m_TestItemNames.GetSize() && names.size() < 3; ++i) {
+        const CString& name = app.m_Registry.m_TestItemNames[i];
         if (name != "Basic Initializing" && name != "Test End" && name != names[1] && name.Find("Remark") < 0 &&
             name != "Bluetooth Spectrum Frequency Range")
             names.push_back(name);

@@ -172,8 +172,8 @@ TEST_F(Refusals, ASkippedItemCountsNothing) {
 TEST_F(Refusals, ARefusalFailsTheDutAlsoForAnItemThatCountsNothingOfItsOwn) {
     CountsNothing item;
     item.m_hInstance = TV_THIS_MODULE();
-    app.m_TestItems.Add(&item);
-    app.m_TestItemNames.Add(CString("Counts Nothing"));
+    app.m_Registry.m_TestItems.Add(&item);
+    app.m_Registry.m_TestItemNames.Add(CString("Counts Nothing"));
     UseTester("");
     Add(kInit);
     Add(kCallSetup);
@@ -185,8 +185,8 @@ TEST_F(Refusals, ARefusalFailsTheDutAlsoForAnItemThatCountsNothingOfItsOwn) {
     EXPECT_EQ(app.m_pLink->m_nPassedCount, 1);   // the call setup's
     EXPECT_TRUE(DutFailed(app));
     EXPECT_EQ(YieldCounts(), std::make_pair(0, 1));
-    app.m_TestItems.RemoveAt(app.m_TestItems.GetSize() - 1);
-    app.m_TestItemNames.RemoveAt(app.m_TestItemNames.GetSize() - 1);
+    app.m_Registry.m_TestItems.RemoveAt(app.m_Registry.m_TestItems.GetSize() - 1);
+    app.m_Registry.m_TestItemNames.RemoveAt(app.m_Registry.m_TestItemNames.GetSize() - 1);
 }
 
 // An item whose generator the station cannot reach (its port switched off,

@@ -151,7 +151,7 @@ TEST_F(RunControlWindowTest, StartOnTheToolbarRunsTheChosenSequenceToTheEnd) {
     Start();
     CTelvanoApp& model = m_app->m_model;
     ASSERT_EQ(model.m_pSettings->m_bDemo, 1);
-    ASSERT_GT(model.m_TestItems.GetSize(), 0);
+    ASSERT_GT(model.m_Registry.m_TestItems.GetSize(), 0);
     EXPECT_EQ(Lines(*m_combo), std::vector<std::string>{"DEMO"});
     ASSERT_EQ(model.m_SequenceNames.GetSize(), 0);
 

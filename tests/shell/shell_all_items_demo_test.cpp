@@ -89,9 +89,10 @@ TEST_F(AllItemsDemo, TheSampleSequencesHoldEveryPlugin) {
     Start();
     std::set<std::string> held = SequenceItems("AllItems.SEQ");
     for (const std::string& name : SequenceItems("DemoLE.SEQ")) held.insert(name);
-    ASSERT_GT(App().m_TestItemNames.GetSize(), 20);
-    for (int i = 0; i < App().m_TestItemNames.GetSize(); ++i)
-        EXPECT_EQ(held.count(App().m_TestItemNames[i].str()), 1u) << App().m_TestItemNames[i].str();
+    ASSERT_GT(App().m_Registry.m_TestItemNames.GetSize(), 20);
+    for (int i = 0; i < App().m_Registry.m_TestItemNames.GetSize(); ++i)
+        EXPECT_EQ(held.count(App().m_Registry.m_TestItemNames[i].str()), 1u)
+            << App().m_Registry.m_TestItemNames[i].str();
 }
 
 // Every plug-in but the low-energy ones in one demo run in the window: the
@@ -143,13 +144,13 @@ TEST_F(AllItemsDemo, EveryPluginWithItsDefaultsRunsInTheSampleFolder) {
                                       "Bluetooth Low Energy Connection Setup", "Test End"};
     std::vector<std::string> call{"Basic Initializing", "Bluetooth Call Setup"};
     std::vector<std::string> lowEnergy{"Basic Initializing", "Bluetooth Low Energy Connection Setup"};
-    for (int i = 0; i < model.m_TestItemNames.GetSize(); ++i) {
-        const std::string name = model.m_TestItemNames[i].str();
+    for (int i = 0; i < model.m_Registry.m_TestItemNames.GetSize(); ++i) {
+        const std::string name = model.m_Registry.m_TestItemNames[i].str();
         if (!frame.count(name)) (name.find("Low Energy") != std::string::npos ? lowEnergy : call).push_back(name);
     }
     call.insert(call.end(), {"Bluetooth Call Release", "Test End"});
     lowEnergy.push_back("Test End");
-    ASSERT_EQ(call.size() + lowEnergy.size(), static_cast<size_t>(model.m_TestItemNames.GetSize()) + 2);
+    ASSERT_EQ(call.size() + lowEnergy.size(), static_cast<size_t>(model.m_Registry.m_TestItemNames.GetSize()) + 2);
 
     std::vector<std::string> defaults;  // the blocks of the last sequence run
     for (const std::vector<std::string>* sequence : {&call, &lowEnergy}) {

@@ -63,7 +63,7 @@ TEST_F(WindowTest, StartsInAnEmptyFolderWithAUsableWindow) {
     WriteFile("Telvano.cfg", "\x01\x02garbage that is no sequence");
     Start();
     EXPECT_TRUE(m_frame->IsShown());
-    EXPECT_EQ(m_app->m_model.m_TestItems.GetSize(), 0);
+    EXPECT_EQ(m_app->m_model.m_Registry.m_TestItems.GetSize(), 0);
     EXPECT_EQ(m_app->m_model.m_SequenceNames.GetSize(), 0);
     Pump(400);
     EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "IDLE");

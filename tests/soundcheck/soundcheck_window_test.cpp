@@ -58,7 +58,8 @@ protected:
     // installed items in the order of their names.
     int AvailableRow(const char* name) {
         std::vector<std::string> names;
-        for (int i = 0; i < App().m_TestItemNames.GetSize(); ++i) names.push_back(App().m_TestItemNames[i].str());
+        for (int i = 0; i < App().m_Registry.m_TestItemNames.GetSize(); ++i)
+            names.push_back(App().m_Registry.m_TestItemNames[i].str());
         std::stable_sort(names.begin(), names.end(),
                          [](const std::string& a, const std::string& b) { return std::strcmp(a.c_str(), b.c_str()) < 0; });
         const auto at = std::find(names.begin(), names.end(), name);

@@ -38,7 +38,7 @@
 // The toolkit's libraries keep caches for the life of the process, and the
 // plug-ins' item objects live as long as the program by design.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:CTelvanoApp::LoadTestItem\nleak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\n"
+    return "leak:PluginRegistry::Load\nleak:libgtk-3.so\nleak:libgdk-3.so\nleak:libglib-2.0.so\n"
            "leak:libgobject-2.0.so\nleak:libfontconfig.so\nleak:libpango\nleak:libcairo.so\nleak:libharfbuzz.so\n"
            "leak:libgio-2.0.so\nleak:libatk\nleak:libX11.so\nleak:libdbus\nleak:libwx_\n";
 }

@@ -87,7 +87,7 @@ UConfTestItemsDialog::UConfTestItemsDialog(CTelvanoApp& app)
       m_lbSelected(*this, IDC_SELECTED_ITEMS, *this),
       m_allocate([](size_t size) { return std::malloc(size); }),
       m_app(app) {
-    m_pTestItemNames = &app.m_TestItemNames;
+    m_pTestItemNames = &app.m_Registry.m_TestItemNames;
     m_pTestItemFilter = &app.m_TestItemFilter;
     m_pSequenceNames = &app.m_SequenceNames;
     m_pSequenceParams = &app.m_SequenceParams;

@@ -34,7 +34,7 @@ constexpr UINT IDS_NOTHING_LOADED_FROM_IT = 9889;
 // A run asked for at the start with a sequence file loaded only in part is
 // not started (%s the file): the file is to be repaired, or, where it names
 // an item of a plug-in file left out, that plug-in file (the plug-in files
-// left out follow, as after IDS_PLUGIN_NOT_OPENED).
+// left out follow, as after pluginstr::IDS_PLUGIN_NOT_OPENED).
 constexpr UINT IDS_AUTOSTART_IN_PART = 9967;
 constexpr UINT IDS_AUTOSTART_PLUGIN_LEFT_OUT = 9887;
 // A file named that is not there, or that cannot be opened (%s the file).
@@ -54,18 +54,6 @@ constexpr UINT IDS_SEQUENCE_STAYS_CHANGED = 9954;
 constexpr UINT IDS_SEQUENCE_STAYS = 9896;
 // A sequence file that could not be written (%s the file, %s why).
 constexpr UINT IDS_SEQUENCE_NOT_WRITTEN = 9955;
-// A plug-in of the start-up folder built for another version of the
-// program, named where a file names an item that no plug-in gave (%s the
-// plug-in's file).
-constexpr UINT IDS_PLUGIN_OTHER_VERSION = 9956;
-// A library of the start-up folder the loader could not open, named there
-// too (%s the file, %s the loader's reason).
-constexpr UINT IDS_PLUGIN_NOT_OPENED = 9810;
-// The reasons given there in the program's words: a link whose file is not
-// there (%s what it names), a library for another kind of computer (%s its
-// machine, %i its bits; %s and %i those of this computer).
-constexpr UINT IDS_PLUGIN_DANGLING_LINK = 9885;
-constexpr UINT IDS_PLUGIN_OTHER_MACHINE = 9886;
 // The titles of the file dialogs that load, insert and save sequences.
 constexpr UINT IDS_LOAD_SEQUENCE_TITLE = 9962;
 constexpr UINT IDS_SAVE_SEQUENCE_TITLE = 9963;

@@ -14,6 +14,7 @@
 #include "app/engine/bus/LineSync.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/files/PathLossRecord.h"
+#include "app/engine/plugins/PluginRegistry.h"
 #include "app/engine/run/SequenceDamage.h"
 #include "app/engine/run/RunDataLock.h"
 #include "app/engine/run/RunStatusCell.h"
@@ -26,7 +27,6 @@ class FailedLoadingPrompt;
 class SubModuleLink;
 class TestItems;
 class PasswordPrompt;
-struct WIN32_FIND_DATA;
 
 class CTelvanoApp {
 public:
@@ -90,32 +90,12 @@ public:
     void ChangeGpibCard(bool siclCard);
 
     // ---- test-item registry ----
-    // Filled once at start-up; entry i of the three arrays belongs to the
-    // same plug-in, in the order the scan accepted them.
-    CPtrArray m_TestItems;              // TestItems*, owned by their plug-ins
-    CStringArray m_TestItemNames;       // what each item's GetName gave
-    CStringArray m_TestItemVersions;    // version text of each plug-in's file
+    // Filled once at start-up by the scan of the start-up folder.
+    PluginRegistry m_Registry;
     void ScanTestItems();
+    // A bare file name is opened from the start-up folder.
     bool LoadTestItem(const char* fileName, const WIN32_FIND_DATA* found);
-    TestItems* FindTestItem(const char* name) const;
-    // The plug-ins of the start-up folder that the scan left out: built for
-    // another version of the program (another layout of the link object or
-    // the item class, none told, another compatibility text), a library
-    // the loader could not open (a function or library it needs missing,
-    // built for another kind of computer, no library at all), or a link to
-    // a file that is not there, but for the program's own libraries.
-    // Nothing of them runs, and their items' names are unknown; a file that
-    // names an item no plug-in gave names these.
-    struct SkippedPlugin {
-        std::string file;        // as opened, with its folder
-        // Why it did not open (pluginfile::NotOpenedReason); empty: it opened.
-        std::string openError;
-    };
-    std::vector<SkippedPlugin> m_SkippedPlugins;
-    // A line for each of them in file-name order, each begun by a line
-    // feed, to follow a message; empty without any. It names the file and
-    // either the loader's reason or that it must be rebuilt.
-    CString SkippedPluginsText() const;
+    TestItems* FindTestItem(const char* name) const { return m_Registry.Find(name); }
 
     // ---- sequence and configuration files ----
     CStringArray m_SequenceNames;       // test-item name of each step

@@ -7,7 +7,7 @@
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/bus/GpibFunctions.h"
 #include "app/engine/bus/GpibStrings.h"
-#include "app/engine/run/ProgramModules.h"
+#include "app/engine/plugins/ProgramModules.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "platform/messagebox.h"
 #include "platform/strtable.h"

@@ -134,7 +134,7 @@ void CTelvanoApp::StopAtUnknownItem(int record, const CString& name) {
     m_loadStop.unknownItem = true;
 }
 
-CString CTelvanoApp::StopNote() const { return m_loadStop.unknownItem ? SkippedPluginsText() : CString(); }
+CString CTelvanoApp::StopNote() const { return m_loadStop.unknownItem ? m_Registry.SkippedPluginsText() : CString(); }
 
 void CTelvanoApp::ListUnloaded(const CString& entry) {
     if (m_loadStop.listed < kMaxListedRecords) {
@@ -285,11 +285,12 @@ bool CTelvanoApp::LoadedWhole(CString* why) const {
     // A sequence that stopped at an item no plug-in gave while plug-in
     // files were left out most likely misses one of theirs: the plug-in is
     // what is to be mended, not the file.
-    const bool pluginLeftOut = m_lastRead.damage == seqfiles::Damage::UnknownItem && !m_SkippedPlugins.empty();
+    const bool pluginLeftOut =
+        m_lastRead.damage == seqfiles::Damage::UnknownItem && !m_Registry.m_SkippedPlugins.empty();
     if (why) {
         why->Format(Text(pluginLeftOut ? seqstr::IDS_AUTOSTART_PLUGIN_LEFT_OUT : seqstr::IDS_AUTOSTART_IN_PART).c_str(),
                     m_strLastReadFile.c_str());
-        if (pluginLeftOut) *why += SkippedPluginsText();
+        if (pluginLeftOut) *why += m_Registry.SkippedPluginsText();
     }
     return false;
 }

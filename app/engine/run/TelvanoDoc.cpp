@@ -191,7 +191,7 @@ BOOL CTelvanoDoc::OnOpenDocument(const char* path) {
         TellAboutFile(docstr::IDS_REPORT_NOT_READ, path, failure.c_str());
     else if (m_bUnknownItem)
         TellAboutFile(docstr::IDS_REPORT_FIRST_ITEM_UNKNOWN, path, m_strUnknownItem.c_str(),
-                      m_app.SkippedPluginsText());
+                      m_app.m_Registry.SkippedPluginsText());
     else
         TellAboutFile(docstr::IDS_REPORT_NOT_LOADED, path);
     return FALSE;
@@ -276,7 +276,7 @@ void CTelvanoDoc::Serialize(CArchive& ar) {
     // out as built for another version: those are named.
     if (m_loadOutcome == LoadOutcome::Incomplete) {
         CString text = platform::AppString(docstr::IDS_REPORT_INCOMPLETE);
-        if (m_bUnknownItem) text += m_app.SkippedPluginsText();
+        if (m_bUnknownItem) text += m_app.m_Registry.SkippedPluginsText();
         platform::MessageBox(text.str());
     }
 }

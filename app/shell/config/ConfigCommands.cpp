@@ -301,7 +301,7 @@ void ConfigCommands::OnConfigureTests() {
 }
 
 void ConfigCommands::OnInstalledTestItems() {
-    if (m_dialogs) m_dialogs->InstalledItems(m_app.m_TestItemNames, m_app.m_TestItemVersions);
+    if (m_dialogs) m_dialogs->InstalledItems(m_app.m_Registry.m_TestItemNames, m_app.m_Registry.m_TestItemVersions);
 }
 
 void ConfigCommands::OnConfigWindowStyle() {

@@ -1,4 +1,4 @@
-#include "app/engine/run/ProgramModules.h"
+#include "app/engine/plugins/ProgramModules.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "app/engine/run/PluginFileFault.h"
+#include "app/engine/plugins/PluginFileFault.h"
 
 #include <cxxabi.h>
 
@@ -9,7 +9,7 @@
 #include <fstream>
 #include <optional>
 
-#include "app/engine/files/SequenceFileStrings.h"
+#include "app/engine/plugins/PluginStrings.h"
 #include "platform/cstring.h"
 #include "platform/strtable.h"
 
@@ -73,7 +73,7 @@ std::string DanglingLinkReason(const std::string& path) {
     std::error_code error;
     const std::filesystem::path target = std::filesystem::read_symlink(path, error);
     CString text;
-    text.Format(platform::AppString(seqstr::IDS_PLUGIN_DANGLING_LINK).c_str(),
+    text.Format(platform::AppString(pluginstr::IDS_PLUGIN_DANGLING_LINK).c_str(),
                 error ? "?" : target.string().c_str());
     return text.str();
 }
@@ -85,7 +85,7 @@ std::string NotOpenedReason(const std::string& path, const std::string& loaderRe
     const std::optional<ElfTarget> own = ReadElfTarget("/proc/self/exe");
     if (file && own && !(*file == *own)) {
         CString text;
-        text.Format(platform::AppString(seqstr::IDS_PLUGIN_OTHER_MACHINE).c_str(), Described(*file, *own).c_str(),
+        text.Format(platform::AppString(pluginstr::IDS_PLUGIN_OTHER_MACHINE).c_str(), Described(*file, *own).c_str(),
                     file->bits, Described(*own, *file).c_str(), own->bits);
         return text.str();
     }
