@@ -4,7 +4,6 @@
 #include <cstring>
 #include <ctime>
 #include <exception>
-#include <filesystem>
 #include <string>
 
 #include "app/engine/plugins/PluginFileFault.h"
@@ -87,7 +86,7 @@ bool PluginRegistry::Load(const std::string& path, const WIN32_FIND_DATA* found)
         // calls a function its Kitbase no longer has, needs a library the
         // station lacks, or was built for another kind of computer), kept
         // with the reason.
-        if (!programmodules::IsProgramModule(std::filesystem::path(path).filename().c_str()))
+        if (!programmodules::IsProgramModule(platform::SplitPath(path).name.c_str()))
             m_SkippedPlugins.push_back({path, pluginfile::NotOpenedReason(path, LoaderReason(path, openError))});
         return false;
     }
