@@ -55,4 +55,14 @@ std::vector<std::string> FindDanglingLinks(const std::string& folder, const std:
     return found;
 }
 
+std::vector<std::string> FindFolders(const std::string& folder, const std::string& pattern) {
+    std::vector<std::string> found;
+    ForEachMatch(folder, pattern, [&](const char* name, const std::string& path) {
+        struct stat st {};
+        if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) found.push_back(name);
+    });
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 }  // namespace platform

@@ -29,4 +29,9 @@ std::vector<WIN32_FIND_DATA> FindFiles(const std::string& folder, const std::str
 // which FindFiles passes over; in the byte order of their names.
 std::vector<std::string> FindDanglingLinks(const std::string& folder, const std::string& pattern);
 
+// The names of the folder's sub-folders (links to folders too) that match
+// the pattern, which FindFiles passes over as well; in the byte order of
+// their names.
+std::vector<std::string> FindFolders(const std::string& folder, const std::string& pattern);
+
 }  // namespace platform

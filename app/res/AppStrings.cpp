@@ -246,6 +246,7 @@ const platform::StringEntry kAppStrings[] = {
      "built for this computer",
      "sie ist eine Bibliothek für eine andere Rechnerart (%s, %i Bit), nicht für diese (%s, %i Bit); ersetzen Sie "
      "sie durch eine für diesen Rechner gebaute"},
+    {pluginstr::IDS_PLUGIN_FOLDER, "it is a folder, not a library", "sie ist ein Ordner, keine Bibliothek"},
     {seqstr::IDS_AUTOSTART_IN_PART,
      "The sequence file %s was loaded only in part, so the run is not started.\nRepair the file, or start the run "
      "yourself.",

@@ -1,7 +1,8 @@
 // Every plug-in file the scan leaves out is named with a reason true of the
 // file: a link whose file is not there, a library built for another kind of
 // computer (which the loader calls a file it cannot find, though it is
-// there), and a function no library gives, by the name its code spells.
+// there), a function no library gives, by the name its code spells, and a
+// folder named like a plug-in file.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -43,8 +44,11 @@ TEST_F(PluginFaults, EveryPlugInFileLeftOutIsNamedWithATrueReason) {
     fs::create_symlink(m_folder + "/build/Gone.so", File("Dangling.so"));
     Install(FixturePath("GoneFunction.so"), "GoneFunction.so");
     Install(FixturePath("AlphaItem.so"), "AlphaItem.so");
-    // A link of one of the program's own names is the program's affair.
+    fs::create_directory(File("ProfileModes.so"));
+    // A link or folder of one of the program's own names is the program's
+    // affair.
     fs::create_symlink(m_folder + "/build/libWebport.so", File("libWebport.so"));
+    fs::create_directory(File("libTagport.so"));
 
     m_app.ScanTestItems();
 
@@ -65,6 +69,7 @@ TEST_F(PluginFaults, EveryPlugInFileLeftOutIsNamedWithATrueReason) {
          replace},
         {File("GoneFunction.so"), "undefined symbol: kitbase::GoneFromKitbase(char const*)", ""},
         {File("Narrow.so"), "it is a library for another kind of computer (x86, 32-bit)" + thisOne, replace},
+        {File("ProfileModes.so"), "it is a folder, not a library", ""},
     };
     ASSERT_EQ(m_app.m_Registry.m_SkippedPlugins.size(), expected.size());
     std::string text;

@@ -90,26 +90,27 @@ TEST_F(Registry, ScanRegistersExactlyThePlugInsOfTheStartupFolder) {
     EXPECT_EQ(m_app.FindTestItem("Test No Layout"), nullptr);
     EXPECT_EQ(m_app.FindTestItem(nullptr), nullptr);
     EXPECT_TRUE(m_host.Boxes().empty());
-    // Those built for another version, and the files the loader could not
-    // open, are kept by their files, in file-name order, for a file that
-    // names their items; libraries that opened without being plug-ins, and
-    // the program's own, are not.
+    // Those built for another version, the files the loader could not
+    // open and a folder named like a plug-in file are kept by their files,
+    // in file-name order, for a file that names their items; libraries that
+    // opened without being plug-ins, and the program's own, are not.
     EXPECT_EQ(SkippedFiles(), (std::vector<std::string>{File("Broken.so"), File("GoneFunction.so"),
                                                          File("NoLayout.so"), File("OffByOne.so"),
-                                                         File("OtherLayout.so")}));
+                                                         File("OtherLayout.so"), File("folder.so")}));
     // The loader's reason, without the path the message gives already.
     const std::vector<std::string> errors = OpenErrors();
-    ASSERT_EQ(errors.size(), 5u);
+    ASSERT_EQ(errors.size(), 6u);
     EXPECT_FALSE(errors[0].empty());
     EXPECT_EQ(errors[0].find(File("Broken.so")), std::string::npos) << errors[0];
     EXPECT_TRUE(errors[1].starts_with("undefined symbol: ")) << errors[1];
     EXPECT_NE(errors[1].find("GoneFromKitbase"), std::string::npos) << errors[1];
-    EXPECT_EQ(std::vector<std::string>(errors.begin() + 2, errors.end()), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(std::vector<std::string>(errors.begin() + 2, errors.end()),
+              (std::vector<std::string>{"", "", "", "it is a folder, not a library"}));
 
     // A second scan starts from empty arrays.
     m_app.ScanTestItems();
     EXPECT_EQ(m_app.m_Registry.m_TestItems.GetSize(), 3);
-    EXPECT_EQ(m_app.m_Registry.m_SkippedPlugins.size(), 5u);
+    EXPECT_EQ(m_app.m_Registry.m_SkippedPlugins.size(), 6u);
 }
 
 TEST_F(Registry, AFolderWithoutPlugInsGivesAnEmptyRegistry) {

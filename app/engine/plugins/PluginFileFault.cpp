@@ -78,6 +78,8 @@ std::string DanglingLinkReason(const std::string& path) {
     return text.str();
 }
 
+std::string FolderReason() { return platform::AppString(pluginstr::IDS_PLUGIN_FOLDER).str(); }
+
 std::string NotOpenedReason(const std::string& path, const std::string& loaderReason) {
     // The loader names a library built for another machine a file it
     // cannot find: the file's header says what it is.

@@ -60,13 +60,17 @@ void PluginRegistry::Scan(const std::string& folder) {
     };
     for (const WIN32_FIND_DATA& found : platform::FindFiles(folder, "*.so"))
         Load(pathOf(found.cFileName.str()), &found);
-    // A link whose file is not there gives no plug-in either: it is named
-    // as a plug-in file left out, unless it bears the name of one of the
-    // program's own libraries.
+    // A link whose file is not there gives no plug-in either, nor does a
+    // folder named like a plug-in file: each is named as a plug-in file left
+    // out, unless it bears the name of one of the program's own libraries.
     for (const std::string& link : platform::FindDanglingLinks(folder, "*.so")) {
         if (programmodules::IsProgramModule(link.c_str())) continue;
         const std::string path = pathOf(link);
         m_SkippedPlugins.push_back({path, pluginfile::DanglingLinkReason(path)});
+    }
+    for (const std::string& name : platform::FindFolders(folder, "*.so")) {
+        if (programmodules::IsProgramModule(name.c_str())) continue;
+        m_SkippedPlugins.push_back({pathOf(name), pluginfile::FolderReason()});
     }
     std::stable_sort(m_SkippedPlugins.begin(), m_SkippedPlugins.end(),
                      [](const SkippedPlugin& a, const SkippedPlugin& b) { return a.file < b.file; });

@@ -15,8 +15,10 @@ constexpr UINT IDS_PLUGIN_OTHER_VERSION = 9956;
 constexpr UINT IDS_PLUGIN_NOT_OPENED = 9810;
 // The reasons given there in the program's words: a link whose file is not
 // there (%s what it names), a library for another kind of computer (%s its
-// machine, %i its bits; %s and %i those of this computer).
+// machine, %i its bits; %s and %i those of this computer), a folder named
+// like a plug-in file.
 constexpr UINT IDS_PLUGIN_DANGLING_LINK = 9885;
 constexpr UINT IDS_PLUGIN_OTHER_MACHINE = 9886;
+constexpr UINT IDS_PLUGIN_FOLDER = 9871;
 
 }  // namespace pluginstr
