@@ -93,6 +93,9 @@ public:
     // could not be read (the operator has been told why); its entry then
     // leaves the list.
     bool OpenReport(const char* path);
+    // The one rule for a report file that opened nothing, whichever way it
+    // was named: it leaves the recent files.
+    void ReportOpenedNothing(const char* path);
     // Saves the report shown; a saved file goes first into the list.
     bool SaveReport(const char* path);
     void AddToRecentFiles(const char* path);

@@ -11,7 +11,6 @@
 #include "app/engine/output/ViewFilterDialog.h"
 #include "app/engine/output/ViewOptions.h"
 #include "app/shell/frame/MainFrm.h"
-#include "app/shell/run/RecentFileList.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/toolkit/ShellStrings.h"
 #include "app/shell/report/TelvanoView.h"
@@ -117,9 +116,7 @@ void CMainFrame::CheckReportHistory() {
 void CMainFrame::OnReportHistory(int index) {
     AppSettings& s = *m_app.m_pSettings;
     if (!PrepareReportHistoryOpen(s, index)) {
-        // A file that is not there leaves the recent files, as one that
-        // opens nothing does.
-        if (index >= 0 && index < kReportHistorySize) m_pRecentFiles->Remove(s.m_ReportHistory[index].m_szReportPath);
+        if (index >= 0 && index < kReportHistorySize) ReportOpenedNothing(s.m_ReportHistory[index].m_szReportPath);
         return;
     }
     if (!MayDropShownReport(m_app.m_Document, ReportGoesFor::OtherReport)) return;

@@ -34,10 +34,9 @@ void CMainFrame::CreateRecentFileList(wxMenu* fileMenu) {
 
 bool CMainFrame::OpenReport(const char* path) {
     // A file that cannot be read, or is no report at all, leaves the report
-    // shown as it was; the operator has been told. It leaves the recent
-    // files too, whichever way it was chosen.
+    // shown as it was; the operator has been told.
     if (!m_app.m_Document.OnOpenDocument(path)) {
-        m_pRecentFiles->Remove(path);
+        ReportOpenedNothing(path);
         return false;
     }
     AddToRecentFiles(path);
@@ -79,6 +78,11 @@ bool CMainFrame::SaveReport(const char* path) {
 }
 
 void CMainFrame::AddToRecentFiles(const char* path) { m_pRecentFiles->Add(path); }
+
+// Whichever way it was named (the command line, File > Open Report, the
+// recent files, the report history), a report file that opened nothing
+// leaves the recent files.
+void CMainFrame::ReportOpenedNothing(const char* path) { m_pRecentFiles->Remove(path); }
 
 bool CMainFrame::OnRecentFileCommand(int id) {
     const int index = RecentFileList::IndexOfCommand(id);

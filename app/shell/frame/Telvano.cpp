@@ -16,7 +16,6 @@
 #include "app/engine/files/PictureFile.h"
 #include "app/engine/output/UnsavedReport.h"
 #include "app/shell/frame/Restart.h"
-#include "app/shell/run/RecentFileList.h"
 #include "app/engine/settings/StartupFolder.h"
 #include "app/shell/toolkit/ShellStrings.h"
 #include "app/shell/report/TelvanoView.h"
@@ -132,17 +131,12 @@ BOOL CTelvanoWinApp::InitInstance() {
     SetTopWindow(m_pMainFrame);
     m_pRunPrompts = std::make_unique<WindowRunPrompts>(m_pMainFrame);
     m_pRunControl = std::make_unique<RunControl>(m_model, *m_pRunPrompts);
-    if (!m_cmdInfo.m_strFileName.IsEmpty()) {
-        if (!m_model.m_Document.OnOpenDocument(m_cmdInfo.m_strFileName.c_str())) {
-            // Like every way of opening a report: a file that opens nothing
-            // leaves the recent files.
-            m_pMainFrame->m_pRecentFiles->Remove(m_cmdInfo.m_strFileName.str());
-            m_pMainFrame->Destroy();
-            m_pMainFrame = nullptr;
-            return FALSE;
-        }
-        m_pMainFrame->AddToRecentFiles(m_cmdInfo.m_strFileName.c_str());
-        s.m_bViewResetPending = 1;
+    // A report named on the command line opens as every other way opens
+    // one; one that opens nothing ends the program.
+    if (!m_cmdInfo.m_strFileName.IsEmpty() && !m_pMainFrame->OpenReport(m_cmdInfo.m_strFileName.c_str())) {
+        m_pMainFrame->Destroy();
+        m_pMainFrame = nullptr;
+        return FALSE;
     }
     m_pMainFrame->Show(true);
     m_pMainFrame->Update();
