@@ -267,6 +267,15 @@ const platform::StringEntry kAppStrings[] = {
     // ---- the report document ----
     {docstr::IDS_REPORT_INCOMPLETE, "Impossible to load the measurement report completly !",
      "Der Messbericht konnte nicht vollständig geladen werden !"},
+    {docstr::IDS_REPORT_STOPPED_AT,
+     "Reading the report file %s stopped at record %i: %s.\nThe records before it were loaded.",
+     "Das Lesen der Berichtsdatei %s endete bei Datensatz %i: %s.\nDie Datensätze davor wurden geladen."},
+    {docstr::IDS_REPORT_REASON_DAMAGED, "the file is damaged or cut there",
+     "die Datei ist dort beschädigt oder abgeschnitten"},
+    {docstr::IDS_REPORT_REASON_UNKNOWN_ITEM, "its test item, \"%s\", is given by no plug-in",
+     "seinen Testpunkt, \"%s\", gibt kein Plug-in"},
+    {docstr::IDS_REPORT_REASON_NO_MEMORY, "there was not enough memory to read it",
+     "es war nicht genug Speicher frei, um ihn zu lesen"},
     {docstr::IDS_REPORT_NOT_LOADED,
      "Impossible to load the measurement report %s: it is no report file, or it is damaged from its first record "
      "on.\nNothing was loaded from it.",
@@ -278,7 +287,10 @@ const platform::StringEntry kAppStrings[] = {
      "Der Messbericht %s konnte nicht geladen werden: seinen ersten Testpunkt, \"%s\", gibt kein Plug-in.\nAus ihm "
      "wurde nichts geladen."},
     {docstr::IDS_REPORT_IS_FOLDER, "%s is a folder, not a report file.", "%s ist ein Ordner, keine Berichtsdatei."},
-    {docstr::IDS_REPORT_NOT_OPENED, "Cannot open the report file %s.", "Die Berichtsdatei %s kann nicht geöffnet werden."},
+    {docstr::IDS_REPORT_NOT_OPENED, "Cannot open the report file %s: %s.",
+     "Die Berichtsdatei %s kann nicht geöffnet werden: %s."},
+    {docstr::IDS_REPORT_NOT_THERE, "it is not there", "sie ist nicht vorhanden"},
+    {docstr::IDS_REPORT_NO_ACCESS, "access to it is denied", "der Zugriff auf sie wird verweigert"},
     {docstr::IDS_REPORT_NOT_READ, "Cannot read the report file %s: %s.\nNothing was loaded from it.",
      "Die Berichtsdatei %s kann nicht gelesen werden: %s.\nAus ihr wurde nichts geladen."},
     {docstr::IDS_REPORT_READ_UNKNOWN_ERROR, "an error of its reader", "ein Fehler beim Lesen"},

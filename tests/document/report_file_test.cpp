@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <random>
@@ -9,6 +10,7 @@
 #include "app/engine/files/Archive.h"
 #include "app/engine/run/TelvanoDoc.h"
 #include "platform/strtable.h"
+#include "tests/document/ReadDenied.h"
 #include "tests/document/ReportFixture.h"
 #include "tests/exports/CommandOutput.h"
 
@@ -78,6 +80,16 @@ protected:
     std::string NotLoadedText() const {
         return "Impossible to load the measurement report " + Path("input.mrp") +
                ": it is no report file, or it is damaged from its first record on.\nNothing was loaded from it.";
+    }
+    // What the operator reads of a report whose reading stopped at a later
+    // record (from 1) of the file: which file, where and why.
+    static std::string IncompleteText(const std::string& file, int record, const std::string& why) {
+        return "Impossible to load the measurement report completly !\nReading the report file " + file +
+               " stopped at record " + std::to_string(record) + ": " + why + ".\nThe records before it were loaded.";
+    }
+    static constexpr char kDamaged[] = "the file is damaged or cut there";
+    static std::string UnknownItem(const std::string& name) {
+        return "its test item, \"" + name + "\", is given by no plug-in";
     }
 
     void ExpectConsistent() {
@@ -334,7 +346,7 @@ TEST_F(ReportFile, DamagedBinaryFilesLoadTheCompleteRecordsBeforeTheDamage) {
     // that the report could not be loaded completely; a file too short for
     // its header, or cut inside its first record, gives nothing: it says
     // so, and the report shown stays.
-    const std::vector<std::string> incomplete = {"Impossible to load the measurement report completly !"};
+    const std::string input = Path("input.mrp");
     using Outcome = CTelvanoDoc::LoadOutcome;
     for (size_t cut = 0; cut <= bytes.size(); ++cut) {
         host.Clear();
@@ -352,9 +364,10 @@ TEST_F(ReportFile, DamagedBinaryFilesLoadTheCompleteRecordsBeforeTheDamage) {
         ASSERT_EQ(app.m_pSettings->m_bViewResetPending, nothing ? 0 : 1) << "cut at " << cut;
         const Outcome outcome = nothing ? Outcome::NotAReport : atRecordEnd ? Outcome::Complete : Outcome::Incomplete;
         ASSERT_EQ(Doc().LastLoadOutcome(), outcome) << "cut at " << cut;
-        const std::vector<std::string> told = outcome == Outcome::Incomplete   ? incomplete
-                                              : outcome == Outcome::NotAReport ? std::vector<std::string>{NotLoadedText()}
-                                                                               : std::vector<std::string>{};
+        const std::vector<std::string> told =
+            outcome == Outcome::Incomplete   ? std::vector<std::string>{IncompleteText(input, complete + 1, kDamaged)}
+            : outcome == Outcome::NotAReport ? std::vector<std::string>{NotLoadedText()}
+                                             : std::vector<std::string>{};
         ASSERT_EQ(BoxTexts(), told) << "cut at " << cut;
     }
 
@@ -368,7 +381,7 @@ TEST_F(ReportFile, DamagedBinaryFilesLoadTheCompleteRecordsBeforeTheDamage) {
         damaged.replace(alphaSize, 4, Int32(huge));
         OpenContent(damaged);
         EXPECT_EQ(Doc().GetStepCount(), 1) << huge;
-        EXPECT_EQ(BoxTexts(), incomplete) << huge;
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{IncompleteText(input, 2, kDamaged)}) << huge;
     }
     // An unknown item ends the loading; the steps before it stay.
     host.Clear();
@@ -376,8 +389,18 @@ TEST_F(ReportFile, DamagedBinaryFilesLoadTheCompleteRecordsBeforeTheDamage) {
     unknown.replace(unknown.find("Alpha"), 5, "Gamma");
     OpenContent(unknown);
     EXPECT_EQ(Doc().GetStepCount(), 1);
-    EXPECT_EQ(BoxTexts(), incomplete);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{IncompleteText(input, 2, UnknownItem("Gamma"))});
     EXPECT_EQ(Doc().LastLoadOutcome(), Outcome::Incomplete);
+    // In the program's language.
+    const platform::Language before = platform::UiLanguage();
+    platform::SetUiLanguage(platform::Language::German);
+    host.Clear();
+    OpenContent(unknown);
+    platform::SetUiLanguage(before);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Der Messbericht konnte nicht vollständig geladen werden !\nDas Lesen "
+                                                   "der Berichtsdatei " + input + " endete bei Datensatz 2: seinen "
+                                                   "Testpunkt, \"Gamma\", gibt kein Plug-in.\nDie Datensätze davor "
+                                                   "wurden geladen."});
 }
 
 // A report that names an item no plug-in gave stops there; where the
@@ -386,7 +409,7 @@ TEST_F(ReportFile, DamagedBinaryFilesLoadTheCompleteRecordsBeforeTheDamage) {
 // names none. So in both forms.
 TEST_F(ReportFile, AStopAtAnUnknownItemNamesThePlugInsBuiltForAnotherVersion) {
     app.m_Registry.m_SkippedPlugins = {{"/srv/station/Gamma.so", ""}};
-    const std::string incomplete = "Impossible to load the measurement report completly !";
+    const std::string input = Path("input.mrp");
     const std::string rebuild =
         "\nThe plug-in /srv/station/Gamma.so was not loaded: it was built for another version of the program and "
         "must be rebuilt.";
@@ -401,11 +424,11 @@ TEST_F(ReportFile, AStopAtAnUnknownItemNamesThePlugInsBuiltForAnotherVersion) {
         unknown.replace(unknown.find("Alpha"), 5, "Gamma");
         OpenContent(unknown);
         EXPECT_EQ(Doc().GetStepCount(), 1);
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{incomplete + rebuild});
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{IncompleteText(input, 2, UnknownItem("Gamma")) + rebuild});
 
         host.Clear();
         OpenContent(saved.substr(0, saved.find("Alpha") + 2));
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{incomplete});
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{IncompleteText(input, 2, kDamaged)});
 
         // An unknown first item gives nothing: the message names the file,
         // the item and the plug-ins left out, and the report shown stays.
@@ -437,8 +460,8 @@ TEST_F(ReportFile, DamagedXmlFilesLoadAConsistentPrefix) {
     struct Case {
         const char* what;
         std::string content;
-        int steps;               // -1: no report; the one shown before stays
-        bool incompleteMessage;
+        int steps;       // -1: no report; the one shown before stays
+        int stoppedAt;   // the test item, from 1, where reading said it stopped; 0: it did not
     };
     std::string mismatched = text;
     mismatched.replace(secondParamEnd, 12, "</param>");
@@ -452,19 +475,20 @@ TEST_F(ReportFile, DamagedXmlFilesLoadAConsistentPrefix) {
     // Reading that stops before the end of the report, for whatever reason,
     // says so.
     const Case cases[] = {
-        {"closing tag that does not match in a parameter group", mismatched, 1, true},
-        {"closing tag that does not match after the parameters", measMismatched, 2, true},
-        {"file ends inside the first step", text.substr(0, text.find("</parameter>")), -1, false},
-        {"file ends after the data element opened", text.substr(0, text.find("<test_item>")), -1, false},
-        {"file ends inside a parameter group", text.substr(0, secondParamEnd), 1, true},
-        {"file ends after a parameter group", text.substr(0, secondParamEnd + 13), 2, true},
-        {"last line without a line feed, the file cut", noLastFeed, 3, true},
-        {"the whole file without its last line feed", text.substr(0, text.size() - 1), 3, false},
-        {"a step whose parameter group never began", twoIdents, 3, false},
-        {"no xml declaration", text.substr(text.find('\n') + 1), -1, false},
-        {"a foreign text file", "hello\nworld\n", -1, false},
-        {"an empty file", "", -1, false},
-        {"a foreign binary file", std::string("\x1c" "HVT Varex Configuration Fil\0\0\0", 32), -1, false},
+        {"closing tag that does not match in a parameter group", mismatched, 1, 2},
+        {"closing tag that does not match after the parameters", measMismatched, 2, 2},
+        {"file ends inside the first step", text.substr(0, text.find("</parameter>")), -1, 0},
+        {"file ends after the data element opened", text.substr(0, text.find("<test_item>")), -1, 0},
+        {"file ends inside a parameter group", text.substr(0, secondParamEnd), 1, 2},
+        {"file ends after a parameter group", text.substr(0, secondParamEnd + 13), 2, 2},
+        {"last line without a line feed, the file cut", noLastFeed, 3, 3},
+        {"file ends after a whole test item", text.substr(0, text.find("<test_item>", secondStep)), 2, 3},
+        {"the whole file without its last line feed", text.substr(0, text.size() - 1), 3, 0},
+        {"a step whose parameter group never began", twoIdents, 3, 0},
+        {"no xml declaration", text.substr(text.find('\n') + 1), -1, 0},
+        {"a foreign text file", "hello\nworld\n", -1, 0},
+        {"an empty file", "", -1, 0},
+        {"a foreign binary file", std::string("\x1c" "HVT Varex Configuration Fil\0\0\0", 32), -1, 0},
     };
     for (const Case& c : cases) {
         host.Clear();
@@ -476,9 +500,9 @@ TEST_F(ReportFile, DamagedXmlFilesLoadAConsistentPrefix) {
         if (c.steps < 0) {
             EXPECT_EQ(Doc().LastLoadOutcome(), CTelvanoDoc::LoadOutcome::NotAReport) << c.what;
             EXPECT_EQ(boxes, std::vector<std::string>{NotLoadedText()}) << c.what;
-        } else if (c.incompleteMessage) {
-            ASSERT_EQ(boxes.size(), 1u) << c.what;
-            EXPECT_EQ(boxes[0], "Impossible to load the measurement report completly !") << c.what;
+        } else if (c.stoppedAt > 0) {
+            EXPECT_EQ(boxes, std::vector<std::string>{IncompleteText(Path("input.mrp"), c.stoppedAt, kDamaged)})
+                << c.what;
         } else {
             EXPECT_TRUE(boxes.empty()) << c.what;
         }
@@ -555,7 +579,7 @@ TEST_F(ReportFile, AFileWhoseFirstRecordCannotBeReadLeavesTheReportShown) {
         host.Clear();
         WriteWholeFile(path, cut);
         EXPECT_TRUE(Doc().OnOpenDocument(path.c_str()));
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Impossible to load the measurement report completly !"});
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{IncompleteText(path, 2, kDamaged)});
         ASSERT_EQ(Doc().GetStepCount(), 1);
         EXPECT_EQ(Doc().ItemNames()[0], "Basic Initializing");
         EXPECT_FALSE(Doc().IsUnwritten());
@@ -564,10 +588,12 @@ TEST_F(ReportFile, AFileWhoseFirstRecordCannotBeReadLeavesTheReportShown) {
     }
 }
 
-// A path that names a folder, a file that is not there, and a report whose
-// reading fails on the way (an item's code throws, a standard exception or
-// any other) open nothing and never end the program: the message names the
-// file and why, in the program's language, and the report shown stays.
+// A path that names a folder, a file that is not there (nor the folder it
+// would lie in), one this user may not read, one the system refuses for
+// another reason, and a report whose reading fails on the way (an item's
+// code throws, a standard exception or any other) open nothing and never
+// end the program: the message names the file and why, in the program's
+// language, and the report shown stays.
 TEST_F(ReportFile, AFolderAMissingFileOrAFailingReaderOpenNothingAndAreNamed) {
     const auto [xml, binary, folder] = ShowThreeStepsWithANote();
     std::filesystem::create_directories(Path("dir.mrp"));
@@ -575,6 +601,16 @@ TEST_F(ReportFile, AFolderAMissingFileOrAFailingReaderOpenNothingAndAreNamed) {
     const std::string dir = Path("dir.mrp");
     const std::string missing = Path("missing.mrp");
     const std::string input = Path("input.mrp");
+    // Below a file, as if it were a folder.
+    WriteWholeFile(Path("plain.txt"), "text");
+    const std::string underFile = Path("plain.txt/report.mrp");
+    // A link that leads round in a circle: the system's own words.
+    const std::string circle = Path("circle.mrp");
+    std::filesystem::create_symlink(circle, circle);
+    const std::string loop = std::strerror(ELOOP);
+    const std::string denied = Path("denied.mrp");
+    const ReadDenied deniedFile(denied, binary);
+    ASSERT_EQ(deniedFile.Error(), "");
     const struct {
         const char* what;
         std::string path;
@@ -585,8 +621,18 @@ TEST_F(ReportFile, AFolderAMissingFileOrAFailingReaderOpenNothingAndAreNamed) {
     } cases[] = {
         {"a folder", dir, nullptr, Fault::None, dir + " is a folder, not a report file.",
          dir + " ist ein Ordner, keine Berichtsdatei."},
-        {"a file that is not there", missing, nullptr, Fault::None, "Cannot open the report file " + missing + ".",
-         "Die Berichtsdatei " + missing + " kann nicht geöffnet werden."},
+        {"a file that is not there", missing, nullptr, Fault::None,
+         "Cannot open the report file " + missing + ": it is not there.",
+         "Die Berichtsdatei " + missing + " kann nicht geöffnet werden: sie ist nicht vorhanden."},
+        {"a file below a file", underFile, nullptr, Fault::None,
+         "Cannot open the report file " + underFile + ": it is not there.",
+         "Die Berichtsdatei " + underFile + " kann nicht geöffnet werden: sie ist nicht vorhanden."},
+        {"a file this user may not read", denied, nullptr, Fault::None,
+         "Cannot open the report file " + denied + ": access to it is denied.",
+         "Die Berichtsdatei " + denied + " kann nicht geöffnet werden: der Zugriff auf sie wird verweigert."},
+        {"a link round in a circle", circle, nullptr, Fault::None,
+         "Cannot open the report file " + circle + ": " + loop + ".",
+         "Die Berichtsdatei " + circle + " kann nicht geöffnet werden: " + loop + "."},
         {"a binary report whose item throws", input, &binary, Fault::StandardException,
          "Cannot read the report file " + input + ": the item's own fault.\nNothing was loaded from it.",
          "Die Berichtsdatei " + input + " kann nicht gelesen werden: the item's own fault.\nAus ihr wurde nichts "

@@ -83,7 +83,7 @@ TEST_P(AbsoluteReportPathTest, IsAReportToOpenAndOneThatIsNotThereIsNamed) {
         EXPECT_EQ(App().m_bStartupPending, 1);
     };
     EXPECT_FALSE(TryStart(args));
-    EXPECT_EQ(m_boxes, std::vector<std::string>{"Cannot open the report file " + report + "."});
+    EXPECT_EQ(m_boxes, std::vector<std::string>{"Cannot open the report file " + report + ": it is not there."});
     EXPECT_EQ(App().m_nRunStatus, RUN_IDLE);
     EXPECT_EQ(App().m_pSettings->m_szAutoSavePath, AutoSavePathIn(ini));
     EXPECT_FALSE(fs::exists(m_folder / "TestHistory.ini"));

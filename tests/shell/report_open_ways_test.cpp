@@ -1,8 +1,9 @@
 // A file that opens nothing as a report, by every way of opening one: named
 // on the command line, chosen with File > Open Report, in the recent files
 // or in the report history. A folder named like a report, a report cut
-// inside its first record, and a file gone since it was listed: the message
-// names the file (in the program's language), nothing leaves the program,
+// inside its first record, a file gone since it was listed, and one this
+// user may not read: the message names the file and why (in the program's
+// language), nothing leaves the program,
 // the report shown before stays, and the file is not in the recent files
 // afterwards, whether it was listed before or not. Under a real display
 // (Xvfb in CI), in a copy of the sample start-up folder.
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@
 #include "app/shell/toolkit/ResourceIds.h"
 #include "platform/profile.h"
 #include "tests/casenames/CaseName.h"
+#include "tests/document/ReadDenied.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
 namespace fs = std::filesystem;
@@ -29,7 +32,7 @@ namespace fs = std::filesystem;
 namespace {
 
 enum class Way { CommandLine, OpenReport, RecentFile, History };
-enum class Bad { Folder, CutInFirstRecord, Gone };
+enum class Bad { Folder, CutInFirstRecord, Gone, NoAccess };
 
 struct Case {
     const char* name;
@@ -60,6 +63,10 @@ const Case kCases[] = {
     {"HistoryCutListed", Way::History, Bad::CutInFirstRecord, true, false},
     {"HistoryGone", Way::History, Bad::Gone, false, false},
     {"HistoryGoneListedGerman", Way::History, Bad::Gone, true, true},
+    {"CommandLineNoAccessListed", Way::CommandLine, Bad::NoAccess, true, false},
+    {"OpenReportNoAccess", Way::OpenReport, Bad::NoAccess, false, false},
+    {"RecentFileNoAccessGerman", Way::RecentFile, Bad::NoAccess, true, true},
+    {"HistoryNoAccessListed", Way::History, Bad::NoAccess, true, false},
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
@@ -90,8 +97,13 @@ protected:
                                     : "The report file " + path +
                                           " is not there: it was moved or deleted, or never written.\nThe report "
                                           "shown stays.";
-                return c.german ? "Die Berichtsdatei " + path + " kann nicht geöffnet werden."
-                                : "Cannot open the report file " + path + ".";
+                return c.german
+                           ? "Die Berichtsdatei " + path + " kann nicht geöffnet werden: sie ist nicht vorhanden."
+                           : "Cannot open the report file " + path + ": it is not there.";
+            case Bad::NoAccess:
+                return c.german ? "Die Berichtsdatei " + path +
+                                      " kann nicht geöffnet werden: der Zugriff auf sie wird verweigert."
+                                : "Cannot open the report file " + path + ": access to it is denied.";
         }
         return {};
     }
@@ -111,8 +123,17 @@ TEST_P(ReportThatOpensNothing, NamesTheFileKeepsTheReportShownAndLeavesTheRecent
     ASSERT_TRUE(CopySampleFolder());
     const fs::path reports(EXPORTS_REPORTS_DIR);
     fs::copy_file(reports / "demo.MRP", m_folder / "shown.MRP");
-    const std::string bad = P(c.bad == Bad::Folder ? "dir.MRP" : c.bad == Bad::Gone ? "gone.MRP" : "cut.MRP");
+    const std::string bad = P(c.bad == Bad::Folder     ? "dir.MRP"
+                              : c.bad == Bad::Gone     ? "gone.MRP"
+                              : c.bad == Bad::NoAccess ? "denied.MRP"
+                                                       : "cut.MRP");
     if (c.bad == Bad::Folder) fs::create_directory(bad);
+    std::unique_ptr<ReadDenied> denied;
+    if (c.bad == Bad::NoAccess) {
+        // A whole report, which it would open but for its permissions.
+        denied = std::make_unique<ReadDenied>(bad, windowtest::ReadFile(reports / "demo.MRP"));
+        ASSERT_EQ(denied->Error(), "");
+    }
     if (c.bad == Bad::CutInFirstRecord) {
         // The header whole, the first record ("Basic Initializing") cut in its block.
         const std::string demo = windowtest::ReadFile(reports / "demo.MRP");
@@ -191,7 +212,9 @@ TEST_F(ReportOpen, AReportCutAfterItsFirstRecordOpensAsFarAsItReadsAndIsListed) 
     Start();
     m_boxes.clear();
     ASSERT_TRUE(m_frame->OpenReport(P("cut.MRP").c_str()));
-    EXPECT_EQ(m_boxes, std::vector<std::string>{"Impossible to load the measurement report completly !"});
+    EXPECT_EQ(m_boxes, std::vector<std::string>{"Impossible to load the measurement report completly !\nReading the "
+                                                "report file " + P("cut.MRP") + " stopped at record 2: the file is "
+                                                "damaged or cut there.\nThe records before it were loaded."});
     EXPECT_EQ(App().m_Document.GetStepCount(), 1);
     EXPECT_EQ(App().m_Document.LastLoadOutcome(), CTelvanoDoc::LoadOutcome::Incomplete);
     ASSERT_GE(m_frame->m_pRecentFiles->Count(), 1);

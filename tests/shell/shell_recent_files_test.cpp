@@ -145,7 +145,7 @@ TEST_F(RecentFilesTest, AnEntryOpensItsReportAndAMissingOneLeavesTheList) {
     EXPECT_EQ(m_boxes, Paths{});
 
     Choose(2);
-    EXPECT_EQ(m_boxes, Paths{"Cannot open the report file " + P("gone.MRP") + "."});
+    EXPECT_EQ(m_boxes, Paths{"Cannot open the report file " + P("gone.MRP") + ": it is not there."});
     EXPECT_EQ(Listed(), (Paths{P("b/two.MRP"), P("a/one.MRP")}));
     EXPECT_EQ(Stored(), AsEntries(Listed()));
     EXPECT_EQ(FileMenu().FindItem(MenuId(ID_FILE_MRU_FILE1 + 2)), nullptr);

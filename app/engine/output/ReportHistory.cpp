@@ -1,7 +1,7 @@
 #include "app/engine/output/ReportHistory.h"
 
 #include "app/engine/output/OutputStrings.h"
-#include "app/engine/run/ReportStrings.h"
+#include "app/engine/run/ReportOpenFault.h"
 #include "app/engine/settings/PathField.h"
 #include "app/engine/run/RunStatus.h"
 #include "platform/messagebox.h"
@@ -9,7 +9,6 @@
 #include "platform/paths.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
-#include "platform/wholefile.h"
 
 namespace {
 
@@ -23,16 +22,21 @@ bool CopyPath(char (&field)[260], const char* path) {
 }
 
 // Why an entry's report does not open: its run saved none, or the file is
-// gone (moved, deleted, never written) or a folder stands in its place.
+// gone (moved, deleted, never written), or whatever else keeps a report
+// file from opening (a folder in its place), in the words of every way of
+// opening one.
 void TellNoReportFile(const char* path) {
+    if (!*path) {
+        platform::MessageBox(platform::AppString(outputstr::IDS_HISTORY_NO_FILE).str());
+        return;
+    }
+    using Kind = reportfile::OpenFault::Kind;
+    const reportfile::OpenFault fault = reportfile::FaultOf(path);
     CString text;
-    if (!*path)
-        text = platform::AppString(outputstr::IDS_HISTORY_NO_FILE);
+    if (fault.kind == Kind::None || fault.kind == Kind::NotThere)
+        text.Format(platform::AppString(outputstr::IDS_HISTORY_FILE_GONE).c_str(), path);
     else
-        text.Format(platform::AppString(platform::IsFolder(platform::ResolvePath(path)) ? docstr::IDS_REPORT_IS_FOLDER
-                                                                                          : outputstr::IDS_HISTORY_FILE_GONE)
-                        .c_str(),
-                    path);
+        text = reportfile::Message(path, fault);
     platform::MessageBox(text.str());
 }
 

@@ -14,6 +14,7 @@
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/settings/PathField.h"
 #include "app/engine/files/Archive.h"
+#include "app/engine/run/ReportOpenFault.h"
 #include "app/engine/run/ReportStrings.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/TelvanoApp.h"
@@ -143,16 +144,12 @@ void CTelvanoDoc::AddMeasBlock(void* block, size_t size) {
 }
 
 BOOL CTelvanoDoc::OnOpenDocument(const char* path) {
+    const reportfile::OpenFault fault = reportfile::FaultOf(path);
+    if (fault.kind != reportfile::OpenFault::Kind::None) {
+        platform::MessageBox(reportfile::Message(path, fault).str());
+        return FALSE;
+    }
     const std::string native = platform::ResolvePath(path);
-    // A folder opens for reading as a file does, and its reading fails.
-    if (platform::IsFolder(native)) {
-        TellAboutFile(docstr::IDS_REPORT_IS_FOLDER, path);
-        return FALSE;
-    }
-    if (!platform::CanOpenForReading(native)) {
-        TellAboutFile(docstr::IDS_REPORT_NOT_OPENED, path);
-        return FALSE;
-    }
     std::string content;
     if (!platform::ReadWholeFile(native, content)) {
         TellAboutFile(docstr::IDS_REPORT_NOT_READ, path, std::strerror(errno));
@@ -189,8 +186,8 @@ BOOL CTelvanoDoc::OnOpenDocument(const char* path) {
     settings.m_bViewResetPending = viewResetPending;
     if (failed)
         TellAboutFile(docstr::IDS_REPORT_NOT_READ, path, failure.c_str());
-    else if (m_bUnknownItem)
-        TellAboutFile(docstr::IDS_REPORT_FIRST_ITEM_UNKNOWN, path, m_strUnknownItem.c_str(),
+    else if (StoppedAtUnknownItem())
+        TellAboutFile(docstr::IDS_REPORT_FIRST_ITEM_UNKNOWN, path, m_loadStop.item.c_str(),
                       m_app.m_Registry.SkippedPluginsText());
     else
         TellAboutFile(docstr::IDS_REPORT_NOT_LOADED, path);
@@ -254,8 +251,7 @@ void CTelvanoDoc::Serialize(CArchive& ar) {
     }
 
     m_loadOutcome = LoadOutcome::NotAReport;
-    m_bUnknownItem = false;
-    m_strUnknownItem.Empty();
+    m_loadStop = LoadStop{};
     CString first;
     if (!ar.ReadString(first)) return;
     const bool binary = first == kReportFileHeader;
@@ -272,13 +268,29 @@ void CTelvanoDoc::Serialize(CArchive& ar) {
     // Reading that stopped before the end of the file for any reason (a cut,
     // an unknown item, a bad size, a damaged element) leaves the view with
     // less than the file holds: the operator is told, as when the arrays of
-    // an XML report differed. An unknown item may be one of a plug-in left
-    // out as built for another version: those are named.
+    // an XML report differed, and reads which file it was, where reading
+    // stopped and why. An unknown item may be one of a plug-in left out:
+    // those are named.
     if (m_loadOutcome == LoadOutcome::Incomplete) {
-        CString text = platform::AppString(docstr::IDS_REPORT_INCOMPLETE);
-        if (m_bUnknownItem) text += m_app.m_Registry.SkippedPluginsText();
+        CString text = platform::AppString(docstr::IDS_REPORT_INCOMPLETE) + "\n" + LoadStopText(ar.GetFilePath());
+        if (StoppedAtUnknownItem()) text += m_app.m_Registry.SkippedPluginsText();
         platform::MessageBox(text.str());
     }
+}
+
+CString CTelvanoDoc::LoadStopText(const CString& file) const {
+    CString why;
+    switch (m_loadStop.reason) {
+        case LoadStop::Reason::Damaged: why = platform::AppString(docstr::IDS_REPORT_REASON_DAMAGED); break;
+        case LoadStop::Reason::UnknownItem:
+            why.Format(platform::AppString(docstr::IDS_REPORT_REASON_UNKNOWN_ITEM).c_str(), m_loadStop.item.c_str());
+            break;
+        case LoadStop::Reason::NoMemory: why = platform::AppString(docstr::IDS_REPORT_REASON_NO_MEMORY); break;
+    }
+    CString text;
+    text.Format(platform::AppString(docstr::IDS_REPORT_STOPPED_AT).c_str(), file.c_str(), m_loadStop.record,
+                why.c_str());
+    return text;
 }
 
 void CTelvanoDoc::StoreBinary(CArchive& ar) {
@@ -385,8 +397,11 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
     CString header;
     if (!ar.ReadString(header) || header != kReportFileHeader) return;
     m_loadOutcome = LoadOutcome::Complete;
-    auto stoppedShort = [&]() {
+    int record = 0;   // the file's record being read, from 1
+    auto stoppedShort = [&](LoadStop::Reason reason) {
         m_loadOutcome = LoadOutcome::Incomplete;
+        m_loadStop.reason = reason;
+        m_loadStop.record = record;
         m_app.m_pSettings->m_bViewResetPending = 1;
     };
 
@@ -411,8 +426,9 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
         uint32_t storedNameLength = 0;
         CString name;
         if (ar.Remaining() == 0) break;  // the end of the file
+        ++record;
         if (!ar.ReadInt32(storedNameLength) || !ar.ReadString(name)) {
-            stoppedShort();
+            stoppedShort(LoadStop::Reason::Damaged);
             return;
         }
 
@@ -427,7 +443,7 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
                 platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
                 return;
             }
-            stoppedShort();
+            stoppedShort(LoadStop::Reason::Damaged);
             return;
         }
 
@@ -437,9 +453,8 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
         }
         TestItems* item = m_app.FindTestItem(name);
         if (!item) {
-            stoppedShort();
-            m_bUnknownItem = true;
-            m_strUnknownItem = name;
+            stoppedShort(LoadStop::Reason::UnknownItem);
+            m_loadStop.item = name;
             return;
         }
 
@@ -505,6 +520,7 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
     bool mismatched = false;
     bool stopped = false;   // an unknown item or a failed allocation
     bool rootClosed = false;
+    int itemsClosed = 0;    // test_item elements read to their end
     for (size_t i = 1; i < lines.size() && !rootClosed; ++i) {
         CString tag;
         CString value;
@@ -523,6 +539,7 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
                     void* meas = measSize >= 0 ? AllocZeroed(static_cast<size_t>(measSize)) : nullptr;
                     if (!meas) {
                         platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
+                        m_loadStop.reason = LoadStop::Reason::NoMemory;
                         stop = true;
                     } else {
                         AddStep(pending.name, pending.param, pending.paramSize, meas, static_cast<size_t>(measSize));
@@ -538,6 +555,7 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
                     stopped = true;
                     break;
                 }
+                if (open.size() == 3 && open[2] == "test_item") ++itemsClosed;
                 open.pop_back();
                 rootClosed = open.empty();
             } else {
@@ -558,14 +576,15 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
             TestItems* item = m_app.FindTestItem(name);
             if (!item) {
                 stopped = true;
-                m_bUnknownItem = true;
-                m_strUnknownItem = name;
+                m_loadStop.reason = LoadStop::Reason::UnknownItem;
+                m_loadStop.item = name;
                 break;
             }
             const LONG size = item->GetInitParamSize();
             void* block = size >= 0 ? AllocZeroed(static_cast<size_t>(size)) : nullptr;
             if (!block) {
                 platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
+                m_loadStop.reason = LoadStop::Reason::NoMemory;
                 stopped = true;
                 break;
             }
@@ -588,8 +607,12 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
     // hold completely: the report stays without it.
     const bool incomplete = dropPending();
     // A report that stopped short of its closing root element holds less
-    // than the file, or the file itself was cut.
-    if (accepted && (mismatched || stopped || incomplete || !rootClosed)) m_loadOutcome = LoadOutcome::Incomplete;
+    // than the file, or the file itself was cut: at the first test item not
+    // read to its end (damaged or cut, unless it stopped for another reason).
+    if (accepted && (mismatched || stopped || incomplete || !rootClosed)) {
+        m_loadOutcome = LoadOutcome::Incomplete;
+        m_loadStop.record = itemsClosed + 1;
+    }
     if (mismatched) return;
     m_app.m_pSettings->m_bViewResetPending = 1;
 }

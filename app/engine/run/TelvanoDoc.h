@@ -142,7 +142,18 @@ private:
     LoadOutcome m_loadOutcome = LoadOutcome::NotAReport;
     bool m_bUnwritten = false;
     CString m_strUnwrittenFile;
-    // The last loading stopped at an item no plug-in gave, of that name.
-    bool m_bUnknownItem = false;
-    CString m_strUnknownItem;
+    // Where the last loading stopped before the end of the file and why:
+    // the record (from 1) it could not take, for an item no plug-in gave
+    // with the item's name.
+    struct LoadStop {
+        enum class Reason { Damaged, UnknownItem, NoMemory };
+        Reason reason = Reason::Damaged;
+        int record = 0;
+        CString item;
+    };
+    LoadStop m_loadStop;
+    bool StoppedAtUnknownItem() const { return m_loadStop.reason == LoadStop::Reason::UnknownItem; }
+    // The words on it that follow the message that the report could not be
+    // loaded completely (file: the report file as opened).
+    CString LoadStopText(const CString& file) const;
 };
