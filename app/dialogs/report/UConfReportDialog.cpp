@@ -200,7 +200,7 @@ void UConfReportDialog::ChooseAutosaveFolder() {
     std::string chosen;
     if (!platform::AskFolder(request, chosen)) return;
     const std::string kept = platform::PathRelativeTo(m_strAppDirectory.str(), chosen);
-    if (kept.size() > pathfield::kMaxChars) {
+    if (!pathfield::Keeps(kept)) {
         pathfield::RefuseFolder(chosen);
         return;
     }
@@ -230,7 +230,7 @@ void UConfReportDialog::BrowseHeaderPicture() {
                     platform::OFN_FILEMUSTEXIST;
     std::string chosen;
     const bool taken = platform::AskFileName(request, chosen);
-    if (taken && chosen.size() > pathfield::kMaxChars) {
+    if (taken && !pathfield::Keeps(chosen)) {
         pathfield::RefuseFile(chosen);
         return;
     }

@@ -3,6 +3,7 @@
 // to its field names another folder or file.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,9 +14,13 @@ namespace pathfield {
 // size less the terminator.
 constexpr size_t kMaxChars = 259;
 
+// Whether the settings keep path whole: the one test of the limit.
+constexpr bool Keeps(std::string_view path) { return path.size() <= kMaxChars; }
+
 template <size_t N>
 constexpr bool Fits(const char (&)[N], std::string_view path) {
-    return path.size() < N;
+    static_assert(N == kMaxChars + 1, "a path field keeps kMaxChars characters and its terminator");
+    return Keeps(path);
 }
 
 // Copies path whole into the field; false, and the field left as it was,
@@ -35,5 +40,46 @@ std::string FileTooLongText(std::string_view file);
 // The same shown to the operator.
 void RefuseFolder(std::string_view folder);
 void RefuseFile(std::string_view file);
+
+namespace detail {
+
+constexpr std::string_view kMaxMark = "{max}";
+
+constexpr size_t Digits(size_t n) { return n < 10 ? 1 : 1 + Digits(n / 10); }
+
+template <size_t N>
+struct Literal {
+    consteval Literal(const char (&text)[N]) {
+        for (size_t i = 0; i < N; ++i) chars[i] = text[i];
+    }
+    char chars[N];
+};
+
+template <Literal L>
+consteval auto WithMaxFilledIn() {
+    const std::string_view in(L.chars, sizeof L.chars - 1);
+    const size_t at = in.find(kMaxMark);
+    if (at == std::string_view::npos || in.find(kMaxMark, at + 1) != std::string_view::npos)
+        throw "a text about the path limit says {max} once";
+    std::array<char, sizeof L.chars - kMaxMark.size() + Digits(kMaxChars)> out{};
+    size_t o = 0;
+    for (size_t i = 0; i < at; ++i) out[o++] = in[i];
+    size_t value = kMaxChars;
+    for (size_t i = Digits(kMaxChars); i-- > 0; value /= 10) out[o + i] = static_cast<char>('0' + value % 10);
+    o += Digits(kMaxChars);
+    for (size_t i = at + kMaxMark.size(); i < in.size(); ++i) out[o++] = in[i];
+    return out;
+}
+
+template <Literal L>
+inline constexpr auto kWithMax = WithMaxFilledIn<L>();
+
+}  // namespace detail
+
+// A text of the string table that says how long a path may be: "{max}" in
+// it stands for kMaxChars, put in when the program is built, so no text
+// names another limit than the fields keep.
+template <detail::Literal L>
+inline constexpr const char* WithMax = detail::kWithMax<L>.data();
 
 }  // namespace pathfield
