@@ -304,3 +304,41 @@ TEST_F(SettingsTest, UnusableNumbersTakeTheirDefaultsWithOneMessage) {
     app.LoadSettings();
     EXPECT_TRUE(host.Boxes().empty());
 }
+
+// What the reading has to say comes before the start sets the language: the
+// boxes speak the one the settings name, whatever the language was before;
+// a value that names none leaves it.
+TEST_F(SettingsTest, TheReadingsBoxesSpeakTheLanguageTheSettingsName) {
+    platform::SetAppInstance(TV_THIS_MODULE());
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scoped{&host};
+    struct LanguageAfterwards {
+        ~LanguageAfterwards() { platform::SetUiLanguage(platform::Language::English); }
+    } afterwards;
+    using platform::Language;
+    struct Case {
+        const char* setting;
+        Language before;
+        const char* values;  // how the two boxes begin, after the file
+        const char* paths;
+    } cases[] = {
+        {"2", Language::English, " enthält Werte, die nicht", " enthält Pfade, die länger"},
+        {"1", Language::German, " holds values that cannot", " holds paths longer than"},
+        {"7", Language::German, " enthält Werte, die nicht", " enthält Pfade, die länger"},
+        {"7", Language::English, " holds values that cannot", " holds paths longer than"},
+    };
+    const std::string file = dir.Path() + "/Telvano.ini";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("Language=") + c.setting);
+        host.Clear();
+        platform::SetUiLanguage(c.before);
+        dir.Write("Telvano.ini", std::string("[Application Settings]\nLanguage=") + c.setting +
+                                     "\nFlicker Free Mode=256\nLast Sequence Directory=/" + std::string(300, 'd') +
+                                     "\n");
+        app.LoadSettings();
+        ASSERT_EQ(host.Boxes().size(), 2u);
+        const std::string start = (c.values[1] == 'e' ? "Die Einstellungsdatei " : "The settings file ") + file;
+        for (const auto& [box, expected] : {std::pair{0, start + c.values}, std::pair{1, start + c.paths}})
+            EXPECT_EQ(host.Boxes()[box].text.substr(0, expected.size()), expected);
+    }
+}

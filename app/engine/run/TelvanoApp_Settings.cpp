@@ -9,6 +9,7 @@
 #include "app/engine/settings/PasswordHash.h"
 #include "app/engine/settings/PathField.h"
 #include "app/engine/settings/PasswordPrompt.h"
+#include "app/engine/settings/SettingsLanguage.h"
 #include "app/engine/settings/SettingsKeys.h"
 #include "app/engine/settings/SettingsStrings.h"
 #include "app/engine/run/TelvanoApp.h"
@@ -147,12 +148,14 @@ void CTelvanoApp::LoadSettingsFile() {
         if (!replaced.empty() || !tooLong.empty()) path = file.Path();
     });
     // One message for each kind: the paths are named whole, so that the
-    // engineer finds the folder or file that was meant.
+    // engineer finds the folder or file that was meant. They come before the
+    // start sets the language, and speak the one the settings name.
+    const platform::Language language = SettingsLanguage(s.m_nLanguage).value_or(platform::UiLanguage());
     for (const auto& [id, keys] : {std::pair{settingsstr::IDS_SETTINGS_REPLACED, &replaced},
                                    std::pair{settingsstr::IDS_SETTINGS_PATHS_TOO_LONG, &tooLong}}) {
         if (keys->empty()) continue;
         CString text;
-        text.Format(platform::LoadString(platform::AppInstance(), id).c_str(), path.c_str());
+        text.Format(platform::LoadString(platform::AppInstance(), id, language).c_str(), path.c_str());
         platform::MessageBox(text.str() + *keys);
     }
     s.m_bPasswordProtection = std::strcmp(s.m_szPassword, kNoPasswordForm) != 0 ? 1 : 0;
