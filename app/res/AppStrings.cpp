@@ -81,6 +81,12 @@ const platform::StringEntry kAppStrings[] = {
      "a shorter path.">,
      pathfield::WithMax<"Die Datei %s hat einen längeren Pfad, als Telvano halten kann ({max} Zeichen). Wählen Sie "
      "eine Datei mit kürzerem Pfad.">},
+    {settingsstr::IDS_AUTOSAVE_PATH_REFUSED_NO_RUN,
+     pathfield::WithMax<"The Auto Save Path of the settings file %s is longer than Telvano can keep ({max} "
+     "characters):\n%s\nThe reports would go to a folder nobody named; no run is started.">,
+     pathfield::WithMax<"Der Pfad für Autospeichern der Einstellungsdatei %s ist länger, als Telvano halten kann "
+     "({max} Zeichen):\n%s\nDie Berichte kämen in einen Ordner, den niemand genannt hat; es wird kein Lauf "
+     "gestartet.">},
     {settingsstr::IDS_PASSWORD_NOT_EQUAL, "The entered password and it's repetition are not equal!",
      "Das eingegebene Passwort und die Wiederholung sind nicht identisch !"},
     {settingsstr::IDS_PASSWORD_TOO_SHORT, "The entered password is too short!", "Das eingegebene Passwort is zu kurz !"},

@@ -159,6 +159,32 @@ INSTANTIATE_TEST_SUITE_P(Folders, LongPathTest,
                                            LongPathCase{"Autosave261", 'p', 261}, LongPathCase{"Autosave280", 'p', 280}),
                          casenames::ByName());
 
+// An Auto Save Path of the settings file longer than the settings keep
+// holds an unattended start: after the box of the reading the operator reads
+// that no run starts, no report goes to AUTOSAVE (a folder nobody named for
+// it), and the file keeps the path as it was written.
+TEST_F(CommandLineWindowTest, AnAutoSavePathOfTheSettingsFileTooLongStartsNoRunAndStaysInTheFile) {
+    ASSERT_TRUE(CopySampleFolder());
+    const std::string folder = LongFolder(280, 'a').string();
+    std::string ini = windowtest::ReadFile(m_folder / "Telvano.ini");
+    const std::string sample = AutoSavePathIn(ini);
+    ini.replace(ini.find("\nAuto Save Path=" + sample + "\n"), sample.size() + 17, "\nAuto Save Path=" + folder + "\n");
+    WriteFile("Telvano.ini", ini);
+    Start({"-o=Demo.SEQ", "-autostart"});
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    const std::string file = (m_folder / "Telvano.ini").string();
+    ASSERT_EQ(m_boxes.size(), 2u) << ::testing::PrintToString(m_boxes);
+    EXPECT_NE(m_boxes[0].find("[Measurement Report] Auto Save Path: " + folder), std::string::npos) << m_boxes[0];
+    EXPECT_EQ(m_boxes[1], "The Auto Save Path of the settings file " + file +
+                              " is longer than Telvano can keep (259 characters):\n" + folder +
+                              "\nThe reports would go to a folder nobody named; no run is started.");
+    EXPECT_EQ(App().m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(App().m_pSettings->m_nAutostartState, 0);
+    EXPECT_EQ(AutoSavePathIn(CloseAndReadSettings()), folder);
+    EXPECT_FALSE(HasReport(m_folder / "AUTOSAVE"));
+    EXPECT_FALSE(HasReport(OtherFolder()));
+}
+
 // Folders of 259 characters are kept whole: the program runs the sequence
 // of that folder, saves its report in the other, keeps both for the next
 // start and ends.

@@ -27,5 +27,8 @@ constexpr UINT IDS_SETTINGS_PATHS_TOO_LONG = 9862;
 // A folder or a file (%s) refused: its path is longer than a path field keeps.
 constexpr UINT IDS_FOLDER_TOO_LONG = 9860;
 constexpr UINT IDS_FILE_TOO_LONG = 9861;
+// An unattended start refused: the settings file's (%s) Auto Save Path (%s)
+// is longer than a path field keeps.
+constexpr UINT IDS_AUTOSAVE_PATH_REFUSED_NO_RUN = 9877;
 
 }  // namespace settingsstr
