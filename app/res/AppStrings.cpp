@@ -81,6 +81,13 @@ const platform::StringEntry kAppStrings[] = {
      "a shorter path.">,
      pathfield::WithMax<"Die Datei %s hat einen längeren Pfad, als Telvano halten kann ({max} Zeichen). Wählen Sie "
      "eine Datei mit kürzerem Pfad.">},
+    {settingsstr::IDS_AUTOSAVE_FOLDER_NO_ROOM,
+     pathfield::WithMax<"The reports saved in the folder %s could have paths longer than Telvano can keep ({max} "
+     "characters), and the report history could not name them. Choose a folder with a shorter path.">,
+     pathfield::WithMax<"Die im Ordner %s gespeicherten Berichte könnten Pfade haben, die länger sind, als Telvano "
+     "halten kann ({max} Zeichen), und die Berichtshistorie könnte sie nicht nennen. Wählen Sie einen Ordner mit "
+     "kürzerem Pfad.">},
+    {settingsstr::IDS_NO_RUN_STARTED, "No run is started.", "Es wird kein Lauf gestartet."},
     {settingsstr::IDS_AUTOSAVE_PATH_REFUSED_NO_RUN,
      pathfield::WithMax<"The Auto Save Path of the settings file %s is longer than Telvano can keep ({max} "
      "characters):\n%s\nThe reports would go to a folder nobody named; no run is started.">,
@@ -480,6 +487,11 @@ const platform::StringEntry kAppStrings[] = {
      "Dieser Bericht der Historie hat keine Datei: er wurde nicht gespeichert.\nDer angezeigte Bericht bleibt."},
     {outputstr::IDS_EXPORT_SKIPPED, "The report was not exported to\n%s\nbecause it has not been shown yet.",
      "Der Bericht wurde nicht exportiert nach\n%s\nweil er noch nicht angezeigt wurde."},
+    {outputstr::IDS_REPORT_PATH_TOO_LONG,
+     pathfield::WithMax<"The report's path is longer than Telvano can keep ({max} characters), so the report history "
+     "could not name it:\n%s\nThe report is not saved.">,
+     pathfield::WithMax<"Der Pfad des Berichts ist länger, als Telvano halten kann ({max} Zeichen), daher könnte die "
+     "Berichtshistorie ihn nicht nennen:\n%s\nDer Bericht wird nicht gespeichert.">},
     {outputstr::IDS_NAME_OUTSIDE,
      "The generated report name lies outside the autosave folder:\n%s\nThe report is not saved. Please check the "
      "file name prefixes.",

@@ -14,8 +14,10 @@ namespace pathfield {
 // size less the terminator.
 constexpr size_t kMaxChars = 259;
 
-// Whether the settings keep path whole: the one test of the limit.
-constexpr bool Keeps(std::string_view path) { return path.size() <= kMaxChars; }
+// Whether the settings keep a path of so many characters whole: the one
+// test of the limit.
+constexpr bool KeepsLength(size_t length) { return length <= kMaxChars; }
+constexpr bool Keeps(std::string_view path) { return KeepsLength(path.size()); }
 
 template <size_t N>
 constexpr bool Fits(const char (&)[N], std::string_view path) {
