@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/engine/files/LastSequence.h"
+#include "app/engine/files/SequenceFileText.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/shell/frame/CommandLine.h"
 #include "app/shell/frame/FileVersion.h"
@@ -308,11 +309,29 @@ TEST(LastSequence, TheStoredNameAndFolderNameTheFileRecorded) {
     }
 
     // A folder the settings cannot hold names no file: no name is kept,
-    // rather than one of another folder.
+    // rather than one of another folder. The file is still the loaded
+    // sequence's while the program runs: named by its name, and whole where
+    // a save of the sequence is offered.
     AppSettings s{};
+    std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "/tmp/station");
     std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "Demo");
-    EXPECT_FALSE(lastseq::Record(s, "/" + std::string(300, 'f') + "/Board.SEQ"));
+    const std::string beyond = "/" + std::string(300, 'f') + "/Board.SEQ";
+    EXPECT_FALSE(lastseq::Record(s, beyond));
     EXPECT_STREQ(s.m_szLastSequenceLoaded, "");
+    EXPECT_FALSE(lastseq::StartupLoadsFile(s));
+    EXPECT_TRUE(lastseq::Named(s));
+    EXPECT_EQ(lastseq::ShownName(s), "Board");
+    EXPECT_EQ(SequenceFileText(s).str(), beyond);
+    // A file the settings name takes its place; a sequence cleared in the
+    // editor comes from no file.
+    EXPECT_TRUE(lastseq::Record(s, "/tmp/station/Demo.SEQ"));
+    EXPECT_EQ(lastseq::ShownName(s), "Demo");
+    EXPECT_EQ(SequenceFileText(s).str(), "Demo.SEQ");
+    EXPECT_FALSE(lastseq::Record(s, beyond));
+    lastseq::Forget(s);
+    EXPECT_FALSE(lastseq::Named(s));
+    EXPECT_EQ(lastseq::ShownName(s), "");
+    EXPECT_EQ(SequenceFileText(s).str(), "");
 }
 
 TEST(ReportGeometry, ScreenAt96DpiAndZoom100) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/serialport.h"
 #include "platform/wintypes.h"
@@ -184,4 +185,8 @@ struct AppSettings {
     int32_t m_nMenuColorBlue = 0;
     BYTE m_bUserMenuColor = 0;
     int32_t m_nAutostartState = 0;                  // run time: 0 none, 1 asked for, 2 output done
+    // Run time: the file of the sequence loaded or saved last when the two
+    // fields of the last sequence cannot keep its folder or name (they then
+    // name none, so no start loads another file); empty when they name it.
+    std::string m_strUnkeptSequenceFile;
 };
