@@ -17,6 +17,7 @@
 #include "app/shell/report/ReportLayout.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/frame/Restart.h"
+#include "app/shell/run/RecentFileList.h"
 #include "app/shell/report/SectionMemo.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/paths.h"
@@ -230,6 +231,34 @@ TEST(CommandLine, ASequencePathNamesItsFileFromAnyFolder) {
         lastseq::Record(s, c.file);
         EXPECT_EQ(platform::NativePath(lastseq::Path(s).str()), c.file);
         EXPECT_STREQ(s.m_szLastSequenceLoaded, "X");
+    }
+}
+
+// The File menu shows a recent file's path whole while it is short, else
+// its start and its end with "…" between them, the file's name whole
+// where the end holds it, in at most 60 characters (never bytes: a
+// character is never cut); the number is the entry's mnemonic, and an "&"
+// of the path is shown as one.
+TEST(RecentFileList, TheMenuShortensALongPathInItsMiddle) {
+    const std::string dots = "\xE2\x80\xA6";  // "…"
+    const std::string longFolder = "/tmp/" + std::string(80, 'x');
+    const std::string longName = "/r/" + std::string(100, 'n') + ".MRP";
+    const std::string umlauts = "/Pr\xC3\xBC" "fst\xC3\xA4nde/" + std::string(60, 'u') + "/\xC3\x9C" "ber.MRP";
+    const struct {
+        int index;
+        std::string path;
+        std::string label;
+    } cases[] = {
+        {0, "/tmp/a/P_00000001.MRP", "&1 /tmp/a/P_00000001.MRP"},
+        {1, "/" + std::string(59, 's'), "&2 /" + std::string(59, 's')},
+        {9, longFolder + "/P_00000001.MRP", "&10 /tmp/" + std::string(39, 'x') + dots + "/P_00000001.MRP"},
+        {0, longName, "&1 /r/" + std::string(26, 'n') + dots + std::string(26, 'n') + ".MRP"},
+        {0, umlauts, "&1 /Pr\xC3\xBC" "fst\xC3\xA4nde/" + std::string(38, 'u') + dots + "/\xC3\x9C" "ber.MRP"},
+        {2, "/a&b/x.MRP", "&3 /a&&b/x.MRP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(RecentFileList::MenuLabel(c.index, c.path), c.label);
     }
 }
 
