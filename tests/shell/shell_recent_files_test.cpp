@@ -190,6 +190,19 @@ TEST_F(RecentFilesTest, ALongPathIsShortenedInTheMenuAndOpensWhole) {
     EXPECT_EQ(Listed(), Paths{P(name)});
 }
 
+// Save Report As names a report typed without its ending with ".MRP", as
+// every report the program saves is named; one typed with the ending in
+// another case keeps the name as typed. Both are listed as saved.
+TEST_F(RecentFilesTest, SaveReportAsNamesTheReportWithTheProgramsEnding) {
+    Start();
+    ASSERT_TRUE(ChooseFileWith(ID_FILE_SAVE_AS, P("typed")));
+    ASSERT_TRUE(ChooseFileWith(ID_FILE_SAVE_AS, P("lower.mrp")));
+    EXPECT_TRUE(fs::is_regular_file(P("typed.MRP")));
+    EXPECT_TRUE(fs::is_regular_file(P("lower.mrp")));
+    EXPECT_EQ(Listed(), (Paths{P("lower.mrp"), P("typed.MRP")}));
+    EXPECT_EQ(m_boxes, Paths{});
+}
+
 // A file that is no report opens nothing: the operator reads which file it
 // was, the report shown stays, and the file is not listed; nor is a report
 // cut inside its first record, which gives nothing either.
