@@ -45,7 +45,10 @@ void RefuseFile(std::string_view file);
 
 namespace detail {
 
-constexpr std::string_view kMaxMark = "{max}";
+// Where "{max}" stands, and the text around it, are found with plain loops:
+// the library's searches do not run at compile time under the sanitizers.
+constexpr char kMaxMark[] = "{max}";
+constexpr size_t kMaxMarkChars = sizeof kMaxMark - 1;
 
 constexpr size_t Digits(size_t n) { return n < 10 ? 1 : 1 + Digits(n / 10); }
 
@@ -57,19 +60,32 @@ struct Literal {
     char chars[N];
 };
 
+template <size_t N>
+consteval bool MarkAt(const char (&text)[N], size_t at) {
+    if (at + kMaxMarkChars > N - 1) return false;
+    for (size_t i = 0; i < kMaxMarkChars; ++i)
+        if (text[at + i] != kMaxMark[i]) return false;
+    return true;
+}
+
 template <Literal L>
 consteval auto WithMaxFilledIn() {
-    const std::string_view in(L.chars, sizeof L.chars - 1);
-    const size_t at = in.find(kMaxMark);
-    if (at == std::string_view::npos || in.find(kMaxMark, at + 1) != std::string_view::npos)
-        throw "a text about the path limit says {max} once";
-    std::array<char, sizeof L.chars - kMaxMark.size() + Digits(kMaxChars)> out{};
+    constexpr size_t kChars = sizeof L.chars - 1;
+    size_t at = kChars;
+    int marks = 0;
+    for (size_t i = 0; i < kChars; ++i)
+        if (MarkAt(L.chars, i)) {
+            at = i;
+            ++marks;
+        }
+    if (marks != 1) throw "a text about the path limit says {max} once";
+    std::array<char, sizeof L.chars - kMaxMarkChars + Digits(kMaxChars)> out{};
     size_t o = 0;
-    for (size_t i = 0; i < at; ++i) out[o++] = in[i];
+    for (size_t i = 0; i < at; ++i) out[o++] = L.chars[i];
     size_t value = kMaxChars;
     for (size_t i = Digits(kMaxChars); i-- > 0; value /= 10) out[o + i] = static_cast<char>('0' + value % 10);
     o += Digits(kMaxChars);
-    for (size_t i = at + kMaxMark.size(); i < in.size(); ++i) out[o++] = in[i];
+    for (size_t i = at + kMaxMarkChars; i < kChars; ++i) out[o++] = L.chars[i];
     return out;
 }
 
