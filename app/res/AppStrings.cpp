@@ -10,6 +10,7 @@
 #include "app/engine/run/ReportStrings.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/files/SequenceFileStrings.h"
+#include "app/engine/settings/PathField.h"
 #include "app/engine/settings/SettingsStrings.h"
 #include "app/dialogs/ports/PortDialogStrings.h"
 #include "app/shell/toolkit/ShellStrings.h"
@@ -67,18 +68,33 @@ const platform::StringEntry kAppStrings[] = {
 
     // ---- configuration commands ----
     {settingsstr::IDS_SETTINGS_PATHS_TOO_LONG,
-     "The settings file %s holds paths longer than Telvano can keep (259 characters); these keys take their default "
-     "values:",
-     "Die Einstellungsdatei %s enthält Pfade, die länger sind, als Telvano halten kann (259 Zeichen); diese Schlüssel "
-     "erhalten ihre Standardwerte:"},
+     pathfield::WithMax<"The settings file %s holds paths longer than Telvano can keep ({max} characters); these "
+     "keys take their default values:">,
+     pathfield::WithMax<"Die Einstellungsdatei %s enthält Pfade, die länger sind, als Telvano halten kann ({max} "
+     "Zeichen); diese Schlüssel erhalten ihre Standardwerte:">},
     {settingsstr::IDS_FOLDER_TOO_LONG,
-     "The folder %s has a longer path than Telvano can keep (259 characters). Choose a folder with a shorter path.",
-     "Der Ordner %s hat einen längeren Pfad, als Telvano halten kann (259 Zeichen). Wählen Sie einen Ordner mit "
-     "kürzerem Pfad."},
+     pathfield::WithMax<"The folder %s has a longer path than Telvano can keep ({max} characters). Choose a folder "
+     "with a shorter path.">,
+     pathfield::WithMax<"Der Ordner %s hat einen längeren Pfad, als Telvano halten kann ({max} Zeichen). Wählen Sie "
+     "einen Ordner mit kürzerem Pfad.">},
     {settingsstr::IDS_FILE_TOO_LONG,
-     "The file %s has a longer path than Telvano can keep (259 characters). Choose a file with a shorter path.",
-     "Die Datei %s hat einen längeren Pfad, als Telvano halten kann (259 Zeichen). Wählen Sie eine Datei mit "
-     "kürzerem Pfad."},
+     pathfield::WithMax<"The file %s has a longer path than Telvano can keep ({max} characters). Choose a file with "
+     "a shorter path.">,
+     pathfield::WithMax<"Die Datei %s hat einen längeren Pfad, als Telvano halten kann ({max} Zeichen). Wählen Sie "
+     "eine Datei mit kürzerem Pfad.">},
+    {settingsstr::IDS_AUTOSAVE_FOLDER_NO_ROOM,
+     pathfield::WithMax<"The reports saved in the folder %s could have paths longer than Telvano can keep ({max} "
+     "characters), and the report history could not name them. Choose a folder with a shorter path.">,
+     pathfield::WithMax<"Die im Ordner %s gespeicherten Berichte könnten Pfade haben, die länger sind, als Telvano "
+     "halten kann ({max} Zeichen), und die Berichtshistorie könnte sie nicht nennen. Wählen Sie einen Ordner mit "
+     "kürzerem Pfad.">},
+    {settingsstr::IDS_NO_RUN_STARTED, "No run is started.", "Es wird kein Lauf gestartet."},
+    {settingsstr::IDS_AUTOSAVE_PATH_REFUSED_NO_RUN,
+     pathfield::WithMax<"The Auto Save Path of the settings file %s is longer than Telvano can keep ({max} "
+     "characters):\n%s\nThe reports would go to a folder nobody named; no run is started.">,
+     pathfield::WithMax<"Der Pfad für Autospeichern der Einstellungsdatei %s ist länger, als Telvano halten kann "
+     "({max} Zeichen):\n%s\nDie Berichte kämen in einen Ordner, den niemand genannt hat; es wird kein Lauf "
+     "gestartet.">},
     {settingsstr::IDS_PASSWORD_NOT_EQUAL, "The entered password and it's repetition are not equal!",
      "Das eingegebene Passwort und die Wiederholung sind nicht identisch !"},
     {settingsstr::IDS_PASSWORD_TOO_SHORT, "The entered password is too short!", "Das eingegebene Passwort is zu kurz !"},
@@ -414,30 +430,32 @@ const platform::StringEntry kAppStrings[] = {
      "Der Schalter -%s nennt keine Sequenzdatei: ihm folgt kein Name.\nDie zuvor geladene Sequenz bleibt erhalten; "
      "es wird kein Lauf gestartet."},
     {shellstr::IDS_SEQUENCE_SWITCH_TOO_LONG,
-     "The switch -%s names a sequence file whose path is longer than Telvano can keep (259 characters for its folder "
-     "and for its name).\nThe sequence loaded before is kept; no run is started.",
-     "Der Schalter -%s nennt eine Sequenzdatei, deren Pfad länger ist, als Telvano halten kann (259 Zeichen für "
-     "ihren Ordner und für ihren Namen).\nDie zuvor geladene Sequenz bleibt erhalten; es wird kein Lauf gestartet."},
+     pathfield::WithMax<"The switch -%s names a sequence file whose path is longer than Telvano can keep ({max} "
+     "characters for its folder and for its name).\nThe sequence loaded before is kept; no run is started.">,
+     pathfield::WithMax<"Der Schalter -%s nennt eine Sequenzdatei, deren Pfad länger ist, als Telvano halten kann "
+     "({max} Zeichen für ihren Ordner und für ihren Namen).\nDie zuvor geladene Sequenz bleibt erhalten; es wird "
+     "kein Lauf gestartet.">},
     {shellstr::IDS_AUTOSAVE_SWITCH_TOO_LONG,
-     "The switch -%s names a folder whose path is longer than Telvano can keep (259 characters).\nThe Auto Save Path "
-     "set before is kept; no run is started.",
-     "Der Schalter -%s nennt einen Ordner, dessen Pfad länger ist, als Telvano halten kann (259 Zeichen).\nDer zuvor "
-     "eingestellte Pfad für Autospeichern bleibt erhalten; es wird kein Lauf gestartet."},
+     pathfield::WithMax<"The switch -%s names a folder whose path is longer than Telvano can keep ({max} "
+     "characters).\nThe Auto Save Path set before is kept; no run is started.">,
+     pathfield::WithMax<"Der Schalter -%s nennt einen Ordner, dessen Pfad länger ist, als Telvano halten kann ({max} "
+     "Zeichen).\nDer zuvor eingestellte Pfad für Autospeichern bleibt erhalten; es wird kein Lauf gestartet.">},
     {shellstr::IDS_LAST_SEQUENCE_NOT_KEPT,
-     "The folder of the sequence file %s has a longer path than Telvano can keep (259 characters), so the next start "
-     "does not load this file. Keep the sequence in a folder with a shorter path.",
-     "Der Ordner der Sequenzdatei %s hat einen längeren Pfad, als Telvano halten kann (259 Zeichen), daher lädt der "
-     "nächste Start diese Datei nicht. Legen Sie die Sequenz in einem Ordner mit kürzerem Pfad ab."},
+     pathfield::WithMax<"The folder of the sequence file %s has a longer path than Telvano can keep ({max} "
+     "characters), so the next start does not load this file. Keep the sequence in a folder with a shorter path.">,
+     pathfield::WithMax<"Der Ordner der Sequenzdatei %s hat einen längeren Pfad, als Telvano halten kann ({max} "
+     "Zeichen), daher lädt der nächste Start diese Datei nicht. Legen Sie die Sequenz in einem Ordner mit kürzerem "
+     "Pfad ab.">},
     {shellstr::IDS_SEQUENCE_CHANGED_MARK, "%s (changed)", "%s (geändert)"},
     {shellstr::IDS_PREVIEW_PAGE_OF, "Page %d of %d", "Seite %d von %d"},
     {shellstr::IDS_PREVIEW_PAGE, "Page %d", "Seite %d"},
     {platform::IDS_REPLACE_FILE, "The file %s already exists.\nDo you want to replace it?",
      "Die Datei %s ist bereits vorhanden.\nSoll sie ersetzt werden?"},
     {shellstr::IDS_STARTUP_FOLDER_TOO_LONG,
-     "The start-up folder %s has a longer path than Telvano can keep (259 characters). Start Telvano in a folder "
-     "with a shorter path.",
-     "Der Startordner %s hat einen längeren Pfad, als Telvano halten kann (259 Zeichen). Starten Sie Telvano in "
-     "einem Ordner mit kürzerem Pfad."},
+     pathfield::WithMax<"The start-up folder %s has a longer path than Telvano can keep ({max} characters). Start "
+     "Telvano in a folder with a shorter path.">,
+     pathfield::WithMax<"Der Startordner %s hat einen längeren Pfad, als Telvano halten kann ({max} Zeichen). "
+     "Starten Sie Telvano in einem Ordner mit kürzerem Pfad.">},
     // ---- port dialogs: the bus search and the auxiliary GPIB ports ----
     {portstr::IDS_IEEE488_INIT_ERROR, "Error while initializing the IEEE488 interface !",
      "Fehler beim Initialisieren der IEEE488 Schnittstelle !"},
@@ -483,6 +501,11 @@ const platform::StringEntry kAppStrings[] = {
      "Dieser Bericht der Historie hat keine Datei: er wurde nicht gespeichert.\nDer angezeigte Bericht bleibt."},
     {outputstr::IDS_EXPORT_SKIPPED, "The report was not exported to\n%s\nbecause it has not been shown yet.",
      "Der Bericht wurde nicht exportiert nach\n%s\nweil er noch nicht angezeigt wurde."},
+    {outputstr::IDS_REPORT_PATH_TOO_LONG,
+     pathfield::WithMax<"The report's path is longer than Telvano can keep ({max} characters), so the report history "
+     "could not name it:\n%s\nThe report is not saved.">,
+     pathfield::WithMax<"Der Pfad des Berichts ist länger, als Telvano halten kann ({max} Zeichen), daher könnte die "
+     "Berichtshistorie ihn nicht nennen:\n%s\nDer Bericht wird nicht gespeichert.">},
     {outputstr::IDS_NAME_OUTSIDE,
      "The generated report name lies outside the autosave folder:\n%s\nThe report is not saved. Please check the "
      "file name prefixes.",

@@ -467,6 +467,36 @@ TEST_F(ReportDialogsWindowTest, AFolderLongerThanTheSettingsKeepIsRefusedAndTheD
     EXPECT_NE(text.find("\nSequence Default Directory=\n"), std::string::npos) << text;
 }
 
+// The operator ticks the automatic save: a folder the settings keep (259
+// characters) but whose reports' paths the report history could not name
+// is refused with the message that names it, the dialog stays open with it,
+// and the folder that leaves room is kept. The reports are named by the
+// DUT's name (the setting's default): room for "/P_" and a name of 39
+// characters, "-999.MRP".
+TEST_F(ReportDialogsWindowTest, AnAutosaveFolderWithoutRoomForItsReportsNamesIsRefused) {
+    const std::string fits = (m_folder / std::string(258 - m_folder.string().size(), 'r')).string();
+    const std::string roomy = fits.substr(0, 259 - 3 - 39 - 8);
+    ASSERT_EQ(fits.size(), 259u);
+    const std::string noRoom = "The reports saved in the folder " + fits +
+                               " could have paths longer than Telvano can keep (259 characters), and the report "
+                               "history could not name them. Choose a folder with a shorter path.";
+    const auto seen = Choose(ID_CONFIG_REPORT, {[&](wxDialog& open) {
+                                                    ClickCheckBox(open, IDC_AUTOSAVE);
+                                                    Type(open, IDC_AUTOSAVE_PATH, fits.c_str());
+                                                    ClickButton(open, IDOK);
+                                                },
+                                                [&](wxDialog& open) {
+                                                    EXPECT_EQ(m_boxes, std::vector<std::string>{noRoom});
+                                                    EXPECT_EQ(operatorhand::EditText(open, IDC_AUTOSAVE_PATH), fits);
+                                                    Type(open, IDC_AUTOSAVE_PATH, roomy.c_str());
+                                                    ClickButton(open, IDOK);
+                                                }});
+    EXPECT_EQ(seen, (std::vector<std::string>(2, "Configure Report Settings")));
+    const std::string text = CloseAndReadSettings();
+    EXPECT_NE(text.find("\nAuto Save Path=" + roomy + "\n"), std::string::npos) << text;
+    EXPECT_EQ(Number(text, "Setting") & 0x20, 0x20) << text;
+}
+
 TEST_F(ReportDialogsWindowTest, TheTextExportWritesTheCommaAtOnce) {
     Choose(ID_CONFIG_TEXT_EXPORT, {[](wxDialog& open) {
                ClickButton(open, IDC_DELIMITER_COMMA);

@@ -390,6 +390,72 @@ TEST_F(ReportDialogsTest, PathsLongerThanTheSettingsKeepAreRefusedAndNeverCut) {
     EXPECT_EQ(S().m_szSequenceDirectory, folderOf(259));
 }
 
+// With the automatic save on, a folder whose reports the history could not
+// name, as the dialog and its options would name them, is refused with the
+// message that names it, and the dialog stays open with it; one that leaves
+// room is kept. The day's sub-folder asks for room too; an export alone is
+// named in no record, and a locked dialog changes nothing of it.
+TEST_F(ReportDialogsTest, AnAutosaveFolderWithoutRoomForItsReportsNamesIsRefused) {
+    std::strcpy(S().m_szAutoSavePath, "AUTOSAVE");
+    std::strcpy(S().m_szAutosavePassedPrefix, "P_");
+    std::strcpy(S().m_szAutosaveFailedPrefix, "F_");
+    const std::string fits = "/" + std::string(259 - std::string("/P_00000001-999.MRP").size() - 1, 'f');
+    const std::string longer = fits + "g";
+    const auto refusal = [](const std::string& folder) {
+        return "The reports saved in the folder " + folder +
+               " could have paths longer than Telvano can keep (259 characters), and the report history could not "
+               "name them. Choose a folder with a shorter path.";
+    };
+    struct Case {
+        const char* name;
+        DWORD setting;
+        DWORD options;
+        std::string typed;
+        std::string refused;  // empty: kept
+    } cases[] = {
+        {"no room", REPORT_AUTOSAVE, 0, longer, longer},
+        {"room", REPORT_AUTOSAVE, 0, fits, ""},
+        {"no room for the day's folder", REPORT_AUTOSAVE, OPT_DAILY_AUTOSAVE_FOLDER, fits, fits},
+        {"not saved automatically", 0, 0, longer, ""},
+        {"an export alone", REPORT_AUTOSAVE | REPORT_SAVE_AS_XML, 0, longer, ""},
+        {"beside a report file", REPORT_AUTOSAVE | REPORT_SAVE_AS_XML | REPORT_ALSO_SAVE_REPORT, 0, longer, longer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.Clear();
+        std::strcpy(S().m_szAutoSavePath, "AUTOSAVE");
+        S().m_dwReportSetting = c.setting;
+        S().m_dwOptions = c.options;
+        Open(ID_CONFIG_REPORT, [&](Dialog& d) {
+            d.Type(IDC_AUTOSAVE_PATH, c.typed.c_str());
+            d.Click(IDOK);
+            EXPECT_EQ(d.IsEnded(), c.refused.empty());
+            if (d.IsEnded()) return;
+            EXPECT_EQ(d.Controls().GetText(IDC_AUTOSAVE_PATH), c.typed.c_str());
+            d.Click(IDCANCEL);
+        });
+        EXPECT_EQ(BoxTexts(), c.refused.empty() ? std::vector<std::string>{}
+                                                : std::vector<std::string>{refusal(c.refused)});
+        EXPECT_EQ(S().m_szAutoSavePath, c.refused.empty() ? c.typed : std::string("AUTOSAVE"));
+    }
+
+    // Locked: the folder stays as the settings hold it, and OK keeps what
+    // may be changed.
+    host.Clear();
+    std::strcpy(S().m_szAutoSavePath, longer.c_str());
+    S().m_dwReportSetting = REPORT_AUTOSAVE;
+    S().m_dwOptions = 0;
+    S().m_bPasswordProtection = 1;
+    app.m_bPasswordUnlocked = 0;
+    Open(ID_CONFIG_REPORT, [&](Dialog& d) {
+        d.Type(IDC_REPORT_OPERATOR, "Anna");
+        d.Click(IDOK);
+        EXPECT_TRUE(d.IsEnded());
+    });
+    EXPECT_TRUE(BoxTexts().empty());
+    EXPECT_STREQ(S().m_szOperator, "Anna");
+}
+
 // ---- text export ----
 
 TEST_F(ReportDialogsTest, TextExportShowsTheDefaultsAndFollowsTheDecimalCodeAndTheTwoButtons) {

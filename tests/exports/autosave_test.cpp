@@ -368,3 +368,101 @@ TEST_F(OutputTest, AFileNotWrittenKeepsTheReportOpenAndIsNamedWithItsReason) {
         EXPECT_EQ(newest.m_bFileNotFound, c.missing);
     }
 }
+
+// The history and the recent files keep a report's path whole, in at most
+// 259 characters: a report whose path is longer (a DUT's name longer than
+// the run's start could reckon with) is not saved, and the box says so; the
+// report stays open to be kept, and no record names a file that is not
+// there. One of 259 characters is saved and named whole. An export alone is
+// named in no record and goes wherever its path leads.
+TEST_F(OutputTest, AReportIsSavedOnlyWhereTheHistoryCanNameIt) {
+    const std::string folder = dir.Path() + "/" + std::string(200 - dir.Path().size() - 1, 'r');
+    ASSERT_EQ(folder.size(), 200u);
+    std::strcpy(S().m_szAutoSavePath, folder.c_str());
+    const size_t fits = 259 - folder.size() - std::string("/P_.MRP").size();
+    const std::string kept =
+        "The report stays open in Telvano. Save it with File > Save Report As... before you start the next run or "
+        "close Telvano.";
+    struct Case {
+        const char* name;
+        DWORD setting;
+        size_t nameLength;
+        bool saved;    // the report file, named in the history and the recent files
+        bool exported;
+    } cases[] = {
+        {"a report of 260 characters", 0, fits + 1, false, false},
+        {"the same beside its XML export", REPORT_SAVE_AS_XML | REPORT_ALSO_SAVE_REPORT, fits + 1, false, false},
+        {"the history named without a file", REPORT_SAVE_AS_XML | REPORT_HISTORY_WITHOUT_FILE, fits + 1, false,
+         false},
+        {"a report of 259 characters", 0, fits, true, false},
+        {"an export alone", REPORT_SAVE_AS_XML, fits + 20, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.Clear();
+        output.calls.clear();
+        app.m_Document.ClearUnwritten();
+        S().m_ReportHistory[0] = ReportHistoryEntry{};
+        S().m_dwReportSetting = REPORT_AUTOSAVE | REPORT_USE_DUT_NAME | c.setting;
+        L().m_strDutName = std::string(c.nameLength, 'n').c_str();
+        const std::string stem = folder + "/P_" + std::string(c.nameLength, 'n');
+        const std::string report = stem + ".MRP";
+        Run();
+        if (c.saved) {
+            ASSERT_EQ(report.size(), 259u);
+            EXPECT_EQ(output.calls, (Calls{"save " + report, "recent " + report, "history"}));
+            EXPECT_EQ(S().m_ReportHistory[0].m_szReportPath, report);
+            EXPECT_EQ(S().m_ReportHistory[0].m_bFileNotFound, 0);
+            EXPECT_TRUE(host.Boxes().empty());
+        } else if (c.exported) {
+            EXPECT_EQ(output.calls, Calls{"export xml " + stem + ".XML"});
+            EXPECT_TRUE(host.Boxes().empty());
+        } else {
+            EXPECT_TRUE(output.calls.empty());
+            EXPECT_EQ(S().m_ReportHistory[0].m_bExecuted, 0);
+            ASSERT_EQ(host.Boxes().size(), 1u);
+            EXPECT_EQ(host.Boxes()[0].text,
+                      "The report's path is longer than Telvano can keep (259 characters), so the report history "
+                      "could not name it:\n" + report + "\nThe report is not saved.\n\n" + kept);
+            EXPECT_TRUE(app.m_Document.IsUnwritten());
+            EXPECT_EQ(std::string(app.m_Document.UnwrittenFile()), report);
+        }
+    }
+}
+
+// A run whose reports the history could not name does not start: the box
+// names the folder whole (the Auto Save Path below the start-up folder), the
+// report shown stays, and an unattended start is over. Without the
+// automatic save, or with room for the names, the run goes on to its own
+// checks (here: no sequence).
+TEST_F(OutputTest, ARunDoesNotStartWhereTheHistoryCouldNotNameItsReport) {
+    S().m_bDemo = 1;  // no connections to open
+    const std::string station = dir.Path() + "/" + std::string(240 - dir.Path().size() - 1, 's');
+    ASSERT_EQ(station.size(), 240u);
+    std::strcpy(S().m_szAppDirectory, station.c_str());
+    S().m_dwReportSetting = REPORT_AUTOSAVE;
+    S().m_nAutostartState = 1;
+    app.m_Document.AddStep("Alpha", std::calloc(1, 4), 4, std::calloc(1, 4), 4);
+    app.m_nRunStatus = RUN_RUNNING;
+    app.StartRun();
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "The reports saved in the folder " + station +
+                                        "/AUTOSAVE could have paths longer than Telvano can keep (259 characters), "
+                                        "and the report history could not name them. Choose a folder with a "
+                                        "shorter path.\nNo run is started.");
+    EXPECT_EQ(app.m_Document.GetStepCount(), 1);
+    EXPECT_EQ(S().m_nAutostartState, 0);
+
+    const std::string empty = "The selected sequence is empty !";
+    for (const bool autosave : {false, true}) {
+        SCOPED_TRACE(autosave);
+        host.Clear();
+        S().m_dwReportSetting = autosave ? DWORD{REPORT_AUTOSAVE} : DWORD{0};
+        if (autosave) std::strcpy(S().m_szAppDirectory, station.substr(0, 240 - 9).c_str());
+        app.m_nRunStatus = RUN_RUNNING;
+        app.StartRun();
+        ASSERT_EQ(host.Boxes().size(), 1u);
+        EXPECT_EQ(host.Boxes()[0].text, empty);
+    }
+}

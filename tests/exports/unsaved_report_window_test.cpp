@@ -149,7 +149,7 @@ TEST_P(UnsavedReport, TheProgramStaysOpenWithTheReportAndSaysHowToKeepIt) {
     typing.Start(80);
     ChooseCommand(ID_FILE_SAVE_AS);
     typing.Stop();
-    const fs::path file = m_folder / "kept.mrp";
+    const fs::path file = m_folder / "kept.MRP";  // named as every report of the program
     ASSERT_TRUE(fs::exists(file));
     // It reads back whole, as the report of the run.
     const int steps = model.m_Document.GetStepCount();

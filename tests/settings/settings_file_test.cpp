@@ -304,3 +304,88 @@ TEST_F(SettingsTest, UnusableNumbersTakeTheirDefaultsWithOneMessage) {
     app.LoadSettings();
     EXPECT_TRUE(host.Boxes().empty());
 }
+
+// What the reading has to say comes before the start sets the language: the
+// boxes speak the one the settings name, whatever the language was before;
+// a value that names none leaves it.
+TEST_F(SettingsTest, TheReadingsBoxesSpeakTheLanguageTheSettingsName) {
+    platform::SetAppInstance(TV_THIS_MODULE());
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scoped{&host};
+    struct LanguageAfterwards {
+        ~LanguageAfterwards() { platform::SetUiLanguage(platform::Language::English); }
+    } afterwards;
+    using platform::Language;
+    struct Case {
+        const char* setting;
+        Language before;
+        const char* values;  // how the two boxes begin, after the file
+        const char* paths;
+    } cases[] = {
+        {"2", Language::English, " enthält Werte, die nicht", " enthält Pfade, die länger"},
+        {"1", Language::German, " holds values that cannot", " holds paths longer than"},
+        {"7", Language::German, " enthält Werte, die nicht", " enthält Pfade, die länger"},
+        {"7", Language::English, " holds values that cannot", " holds paths longer than"},
+    };
+    const std::string file = dir.Path() + "/Telvano.ini";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("Language=") + c.setting);
+        host.Clear();
+        platform::SetUiLanguage(c.before);
+        dir.Write("Telvano.ini", std::string("[Application Settings]\nLanguage=") + c.setting +
+                                     "\nFlicker Free Mode=256\nLast Sequence Directory=/" + std::string(300, 'd') +
+                                     "\n");
+        app.LoadSettings();
+        ASSERT_EQ(host.Boxes().size(), 2u);
+        const std::string start = (c.values[1] == 'e' ? "Die Einstellungsdatei " : "The settings file ") + file;
+        for (const auto& [box, expected] : {std::pair{0, start + c.values}, std::pair{1, start + c.paths}})
+            EXPECT_EQ(host.Boxes()[box].text.substr(0, expected.size()), expected);
+    }
+}
+
+// A path longer than the settings keep is not written over at exit with the
+// default that stood in for it: the file keeps the text as it was written
+// until a path is set in its place. An unattended start with such an Auto
+// Save Path is told that no run starts.
+TEST_F(SettingsTest, APathTheSettingsCannotKeepStaysInTheFileUntilOneIsSetInItsPlace) {
+    platform::SetAppInstance(TV_THIS_MODULE());
+    platform::RecordingRunHost host;
+    platform::ScopedRunHost scoped{&host};
+    const std::string autosave = "/" + std::string(279, 'c');
+    const std::string sequences = "/" + std::string(300, 's');
+    const std::string file = dir.Path() + "/Telvano.ini";
+    dir.Write("Telvano.ini", "[Application Settings]\nSequence Default Directory=" + sequences +
+                                 "\n[Measurement Report]\nAuto Save Path=" + autosave + "\n");
+    app.LoadSettings();
+    EXPECT_STREQ(S().m_szAutoSavePath, "AUTOSAVE");
+    host.Clear();
+    EXPECT_TRUE(app.TellAutoSavePathRefused());
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "The Auto Save Path of the settings file " + file +
+                                        " is longer than Telvano can keep (259 characters):\n" + autosave +
+                                        "\nThe reports would go to a folder nobody named; no run is started.");
+    app.SaveSettings();
+    std::string saved = dir.Read("Telvano.ini");
+    EXPECT_NE(saved.find("\nAuto Save Path=" + autosave + "\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\nSequence Default Directory=" + sequences + "\n"), std::string::npos) << saved;
+
+    // A folder set in the Auto Save Path's place is written; the other key
+    // keeps its text.
+    CTelvanoApp again;
+    UseFolder(again, dir);
+    again.LoadSettings();
+    std::strcpy(again.m_pSettings->m_szAutoSavePath, "/srv/reports");
+    again.SaveSettings();
+    saved = dir.Read("Telvano.ini");
+    EXPECT_NE(saved.find("\nAuto Save Path=/srv/reports\n"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\nSequence Default Directory=" + sequences + "\n"), std::string::npos) << saved;
+    host.Clear();
+    EXPECT_FALSE(again.TellAutoSavePathRefused());
+    CTelvanoApp third;
+    UseFolder(third, dir);
+    third.LoadSettings();
+    EXPECT_STREQ(third.m_pSettings->m_szAutoSavePath, "/srv/reports");
+    EXPECT_FALSE(third.TellAutoSavePathRefused());
+    ASSERT_EQ(host.Boxes().size(), 1u);  // the reading's, of the sequence folder alone
+    EXPECT_EQ(host.Boxes()[0].text.find("Auto Save Path"), std::string::npos) << host.Boxes()[0].text;
+}

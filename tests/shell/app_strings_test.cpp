@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <regex>
+#include <string>
 
+#include "app/engine/settings/PathField.h"
 #include "app/res/AppStrings.h"
 
 TEST(AppStrings, EveryIdStandsOnceWithItsTexts) {
@@ -17,4 +20,23 @@ TEST(AppStrings, EveryIdStandsOnceWithItsTexts) {
         EXPECT_NE(entry.english, nullptr) << "id " << entry.id;
         EXPECT_NE(entry.german, nullptr) << "id " << entry.id;
     }
+}
+
+// A text that says how long a path may be states the limit the path fields
+// keep, in both languages: none names a number of its own.
+TEST(AppStrings, EveryTextOfThePathLimitStatesTheFieldsLimit) {
+    const std::regex stated(R"(\((\d+) (characters|Zeichen))");
+    int texts = 0;
+    for (size_t i = 0; i < appres::kAppStringCount; ++i) {
+        const platform::StringEntry& entry = appres::kAppStrings[i];
+        const std::string english = entry.english, german = entry.german;
+        if (english.find("than Telvano can keep") == std::string::npos) continue;
+        ++texts;
+        for (const std::string& text : {english, german}) {
+            std::smatch number;
+            ASSERT_TRUE(std::regex_search(text, number, stated)) << "id " << entry.id << ": " << text;
+            EXPECT_EQ(number[1].str(), std::to_string(pathfield::kMaxChars)) << "id " << entry.id << ": " << text;
+        }
+    }
+    EXPECT_GE(texts, 7);
 }

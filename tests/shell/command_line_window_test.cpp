@@ -159,20 +159,73 @@ INSTANTIATE_TEST_SUITE_P(Folders, LongPathTest,
                                            LongPathCase{"Autosave261", 'p', 261}, LongPathCase{"Autosave280", 'p', 280}),
                          casenames::ByName());
 
-// Folders of 259 characters are kept whole: the program runs the sequence
-// of that folder, saves its report in the other, keeps both for the next
-// start and ends.
+// An Auto Save Path of the settings file longer than the settings keep
+// holds an unattended start: after the box of the reading the operator reads
+// that no run starts, no report goes to AUTOSAVE (a folder nobody named for
+// it), and the file keeps the path as it was written.
+TEST_F(CommandLineWindowTest, AnAutoSavePathOfTheSettingsFileTooLongStartsNoRunAndStaysInTheFile) {
+    ASSERT_TRUE(CopySampleFolder());
+    const std::string folder = LongFolder(280, 'a').string();
+    std::string ini = windowtest::ReadFile(m_folder / "Telvano.ini");
+    const std::string sample = AutoSavePathIn(ini);
+    ini.replace(ini.find("\nAuto Save Path=" + sample + "\n"), sample.size() + 17, "\nAuto Save Path=" + folder + "\n");
+    WriteFile("Telvano.ini", ini);
+    Start({"-o=Demo.SEQ", "-autostart"});
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    const std::string file = (m_folder / "Telvano.ini").string();
+    ASSERT_EQ(m_boxes.size(), 2u) << ::testing::PrintToString(m_boxes);
+    EXPECT_NE(m_boxes[0].find("[Measurement Report] Auto Save Path: " + folder), std::string::npos) << m_boxes[0];
+    EXPECT_EQ(m_boxes[1], "The Auto Save Path of the settings file " + file +
+                              " is longer than Telvano can keep (259 characters):\n" + folder +
+                              "\nThe reports would go to a folder nobody named; no run is started.");
+    EXPECT_EQ(App().m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(App().m_pSettings->m_nAutostartState, 0);
+    EXPECT_EQ(AutoSavePathIn(CloseAndReadSettings()), folder);
+    EXPECT_FALSE(HasReport(m_folder / "AUTOSAVE"));
+    EXPECT_FALSE(HasReport(OtherFolder()));
+}
+
+// A sequence folder of 259 characters is kept whole, and so is an autosave
+// folder of the most characters that leave room for its reports' names
+// ("/P_00000001-999.MRP") in the report history: the program runs the
+// sequence of that folder, saves its report in the other, names the report
+// whole in the history and the recent files, keeps both folders for the
+// next start and ends.
 TEST_F(CommandLineWindowTest, FoldersOfTheLengthTheSettingsKeepAreTakenWhole) {
     ASSERT_TRUE(CopySampleFolder());
     const fs::path sequences = LongFolder(259, 's');
-    const fs::path reports = LongFolder(259, 'r');
+    const fs::path reports = LongFolder(259 - std::string("/P_00000001-999.MRP").size(), 'r');
     fs::copy_file(m_folder / "Demo.SEQ", sequences / "x.SEQ");
     ASSERT_EQ(RunProgram("'-o=" + (sequences / "x.SEQ").string() + "' '-p=" + reports.string() + "/' -autostart"), 0);
-    EXPECT_TRUE(HasReport(reports));
+    const std::string report = (reports / "P_00000001.MRP").string();
+    EXPECT_TRUE(fs::exists(report));
     const std::string settings = windowtest::ReadFile(m_folder / "Telvano.ini");
     EXPECT_EQ(AutoSavePathIn(settings), reports.string());
     EXPECT_NE(settings.find("Last Sequence Directory=" + sequences.string() + "\n"), std::string::npos) << settings;
     EXPECT_NE(settings.find("Last Sequence Loaded=x\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("\nFile1=" + report + "\n"), std::string::npos) << settings;
+    const std::string history = windowtest::ReadFile(m_folder / "TestHistory.ini");
+    EXPECT_NE(history.find("Entry No.0 Filename=" + report + "\n"), std::string::npos) << history;
+    EXPECT_NE(history.find("No.0 File Not Found=0\n"), std::string::npos) << history;
+}
+
+// An autosave folder the settings keep (259 characters) but whose reports'
+// paths the report history could not name: an unattended start names the
+// folder and starts no run, and no report is saved anywhere.
+TEST_F(CommandLineWindowTest, AnAutosaveFolderWithoutRoomForItsReportsNamesStartsNoRun) {
+    ASSERT_TRUE(CopySampleFolder());
+    const fs::path reports = LongFolder(259, 'r');
+    Start({"-o=Demo.SEQ", "-p=" + reports.string(), "-autostart"});
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    EXPECT_EQ(m_boxes, std::vector<std::string>{"The reports saved in the folder " + reports.string() +
+                                                " could have paths longer than Telvano can keep (259 characters), "
+                                                "and the report history could not name them. Choose a folder with a "
+                                                "shorter path.\nNo run is started."});
+    EXPECT_EQ(App().m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(App().m_pSettings->m_nAutostartState, 0);
+    EXPECT_FALSE(HasReport(OtherFolder()));
+    EXPECT_FALSE(HasReport(m_folder / "AUTOSAVE"));
+    EXPECT_FALSE(fs::exists(m_folder / "TestHistory.ini"));
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/dcclient.h>
 #include <wx/menu.h>
+#include <wx/settings.h>
 
 #include "app/engine/run/TelvanoApp.h"
 #include "app/engine/run/TelvanoDoc.h"
@@ -161,6 +163,44 @@ TEST_F(RecentFilesTest, AnEntryOpensItsReportAndAMissingOneLeavesTheList) {
     App().m_nRunStatus = RUN_IDLE;
     FileMenu().UpdateUI(m_frame);
     EXPECT_TRUE(first->IsEnabled());
+}
+
+// A report of a long path is listed shortened in its middle, its file's
+// name whole, so that the File menu stays inside the screen: measured in the
+// menu's font it takes less than half the screen's width. Chosen, it opens
+// the report at the whole path.
+TEST_F(RecentFilesTest, ALongPathIsShortenedInTheMenuAndOpensWhole) {
+    const std::string name = std::string(120, 'd') + "/" + std::string(120, 'e') + "/P_00000001.MRP";
+    WriteReport(name);
+    WriteFile("Telvano.ini", "[Recent File List]\nFile1=" + P(name) + "\n");
+    Start();
+    const wxMenuItem* item = FileMenu().FindItem(MenuId(ID_FILE_MRU_FILE1));
+    ASSERT_NE(item, nullptr);
+    const wxString label = item->GetItemLabelText();
+    EXPECT_TRUE(label.StartsWith("1 " + m_folder.string().substr(0, 16))) << label;
+    EXPECT_TRUE(label.EndsWith(wxString::FromUTF8("\xE2\x80\xA6/P_00000001.MRP"))) << label;
+    wxClientDC dc(m_frame);
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    EXPECT_LT(dc.GetTextExtent(label).x, wxGetDisplaySize().x / 2) << label;
+
+    App().m_Document.AddStep("Alpha", std::calloc(1, 4), 4, std::calloc(1, 4), 4);
+    Choose(0);
+    EXPECT_EQ(m_boxes, Paths{});
+    EXPECT_EQ(App().m_Document.GetStepCount(), 0);
+    EXPECT_EQ(Listed(), Paths{P(name)});
+}
+
+// Save Report As names a report typed without its ending with ".MRP", as
+// every report the program saves is named; one typed with the ending in
+// another case keeps the name as typed. Both are listed as saved.
+TEST_F(RecentFilesTest, SaveReportAsNamesTheReportWithTheProgramsEnding) {
+    Start();
+    ASSERT_TRUE(ChooseFileWith(ID_FILE_SAVE_AS, P("typed")));
+    ASSERT_TRUE(ChooseFileWith(ID_FILE_SAVE_AS, P("lower.mrp")));
+    EXPECT_TRUE(fs::is_regular_file(P("typed.MRP")));
+    EXPECT_TRUE(fs::is_regular_file(P("lower.mrp")));
+    EXPECT_EQ(Listed(), (Paths{P("lower.mrp"), P("typed.MRP")}));
+    EXPECT_EQ(m_boxes, Paths{});
 }
 
 // A file that is no report opens nothing: the operator reads which file it

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/engine/files/LastSequence.h"
+#include "app/engine/files/SequenceFileText.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/shell/frame/CommandLine.h"
 #include "app/shell/frame/FileVersion.h"
@@ -16,6 +17,7 @@
 #include "app/shell/report/ReportLayout.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/frame/Restart.h"
+#include "app/shell/run/RecentFileList.h"
 #include "app/shell/report/SectionMemo.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/paths.h"
@@ -232,6 +234,34 @@ TEST(CommandLine, ASequencePathNamesItsFileFromAnyFolder) {
     }
 }
 
+// The File menu shows a recent file's path whole while it is short, else
+// its start and its end with "…" between them, the file's name whole
+// where the end holds it, in at most 60 characters (never bytes: a
+// character is never cut); the number is the entry's mnemonic, and an "&"
+// of the path is shown as one.
+TEST(RecentFileList, TheMenuShortensALongPathInItsMiddle) {
+    const std::string dots = "\xE2\x80\xA6";  // "…"
+    const std::string longFolder = "/tmp/" + std::string(80, 'x');
+    const std::string longName = "/r/" + std::string(100, 'n') + ".MRP";
+    const std::string umlauts = "/Pr\xC3\xBC" "fst\xC3\xA4nde/" + std::string(60, 'u') + "/\xC3\x9C" "ber.MRP";
+    const struct {
+        int index;
+        std::string path;
+        std::string label;
+    } cases[] = {
+        {0, "/tmp/a/P_00000001.MRP", "&1 /tmp/a/P_00000001.MRP"},
+        {1, "/" + std::string(59, 's'), "&2 /" + std::string(59, 's')},
+        {9, longFolder + "/P_00000001.MRP", "&10 /tmp/" + std::string(39, 'x') + dots + "/P_00000001.MRP"},
+        {0, longName, "&1 /r/" + std::string(26, 'n') + dots + std::string(26, 'n') + ".MRP"},
+        {0, umlauts, "&1 /Pr\xC3\xBC" "fst\xC3\xA4nde/" + std::string(38, 'u') + dots + "/\xC3\x9C" "ber.MRP"},
+        {2, "/a&b/x.MRP", "&3 /a&&b/x.MRP"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(RecentFileList::MenuLabel(c.index, c.path), c.label);
+    }
+}
+
 TEST(FileVersion, Texts) {
     EXPECT_EQ(fileversion::FormatNumbers({2, 1, 3, 45}).str(), "2.1.3 Build 045");
     EXPECT_EQ(fileversion::FormatNumbers({2, 1, 3, 1200}).str(), "2.1.3");
@@ -308,11 +338,29 @@ TEST(LastSequence, TheStoredNameAndFolderNameTheFileRecorded) {
     }
 
     // A folder the settings cannot hold names no file: no name is kept,
-    // rather than one of another folder.
+    // rather than one of another folder. The file is still the loaded
+    // sequence's while the program runs: named by its name, and whole where
+    // a save of the sequence is offered.
     AppSettings s{};
+    std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "/tmp/station");
     std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "Demo");
-    EXPECT_FALSE(lastseq::Record(s, "/" + std::string(300, 'f') + "/Board.SEQ"));
+    const std::string beyond = "/" + std::string(300, 'f') + "/Board.SEQ";
+    EXPECT_FALSE(lastseq::Record(s, beyond));
     EXPECT_STREQ(s.m_szLastSequenceLoaded, "");
+    EXPECT_FALSE(lastseq::StartupLoadsFile(s));
+    EXPECT_TRUE(lastseq::Named(s));
+    EXPECT_EQ(lastseq::ShownName(s), "Board");
+    EXPECT_EQ(SequenceFileText(s).str(), beyond);
+    // A file the settings name takes its place; a sequence cleared in the
+    // editor comes from no file.
+    EXPECT_TRUE(lastseq::Record(s, "/tmp/station/Demo.SEQ"));
+    EXPECT_EQ(lastseq::ShownName(s), "Demo");
+    EXPECT_EQ(SequenceFileText(s).str(), "Demo.SEQ");
+    EXPECT_FALSE(lastseq::Record(s, beyond));
+    lastseq::Forget(s);
+    EXPECT_FALSE(lastseq::Named(s));
+    EXPECT_EQ(lastseq::ShownName(s), "");
+    EXPECT_EQ(SequenceFileText(s).str(), "");
 }
 
 TEST(ReportGeometry, ScreenAt96DpiAndZoom100) {

@@ -29,6 +29,7 @@
 #include <wx/image.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
+#include <wx/timer.h>
 
 #include "app/dialogs/common/DialogIds.h"
 #include "app/engine/bus/GpibStrings.h"
@@ -409,6 +410,50 @@ TEST_F(WindowTest, ASequenceSavedIntoAnotherFolderIsRunAtTheNextStart) {
         EXPECT_NE(windowtest::ReadFile(m_folder / "Telvano.ini").find("Last Sequence Loaded=board4\n"),
                   std::string::npos);
     }
+}
+
+// A sequence loaded from a folder longer than the settings keep: the
+// operator reads that the next start will not load it, and the toolbar and
+// the editor's file box name it all the same (the editor the file whole, so
+// that a save goes where it came from), before its run, while it runs and
+// after.
+TEST_F(WindowTest, ASequenceFromAFolderTooLongForTheSettingsIsNamedWhileItRuns) {
+    ASSERT_TRUE(CopySampleFolder());
+    const fs::path folder = OtherFolder() / std::string(150, 'q') / std::string(150, 'q');
+    fs::create_directories(folder);
+    const fs::path file = folder / "Line7.SEQ";
+    fs::copy_file(m_folder / "Demo.SEQ", file);
+    Start();
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    ASSERT_TRUE(ChooseFileWith(ID_SEQUENCE_LOAD, file.string()));
+    EXPECT_EQ(m_boxes, std::vector<std::string>{"The folder of the sequence file " + file.string() +
+                                                " has a longer path than Telvano can keep (259 characters), so the "
+                                                "next start does not load this file. Keep the sequence in a folder "
+                                                "with a shorter path."});
+    EXPECT_EQ(m_frame->m_comboBox->GetValue(), "Line7");
+    std::string inEditor;
+    Work(ID_CONFIG_TESTS, {[&](wxDialog& open) {
+        inEditor = operatorhand::EditText(open, dlgids::IDC_SEQUENCE_FILE);
+        operatorhand::ClickButton(open, dlgids::IDC_EDITOR_OK);
+        return true;
+    }});
+    EXPECT_EQ(inEditor, file.string());
+
+    operatorhand::OperatorHand hand(IDOK);  // the run's end dialogs
+    std::set<std::string> namedWhileRunning;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (App().m_nRunStatus != RUN_IDLE) namedWhileRunning.insert(m_frame->m_comboBox->GetValue().utf8_string());
+    });
+    watch.Start(20);
+    ChooseCommand(ID_RUN_START);
+    ASSERT_TRUE(PumpUntilRunEnds());
+    watch.Stop();
+    App().WaitForRunEnd();
+    EXPECT_EQ(namedWhileRunning, std::set<std::string>{"Line7"});
+    EXPECT_EQ(m_frame->m_comboBox->GetValue(), "Line7");
+    const std::string ini = CloseAndReadSettings();
+    EXPECT_NE(ini.find("Last Sequence Loaded=\n"), std::string::npos) << ini;
 }
 
 // The program itself in the folder with the arguments, going on beside the

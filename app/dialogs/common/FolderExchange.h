@@ -10,7 +10,7 @@
 namespace dlgfolders {
 
 inline void CheckFolder(platform::DataExchange& dx, int id, const CString& folder) {
-    if (!dx.m_bSaveAndValidate || folder.str().size() <= pathfield::kMaxChars) return;
+    if (!dx.m_bSaveAndValidate || pathfield::Keeps(folder.str())) return;
     dx.Refuse(id, pathfield::FolderTooLongText(folder.str()).c_str());
 }
 

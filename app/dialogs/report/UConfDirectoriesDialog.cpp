@@ -47,7 +47,7 @@ void UConfDirectoriesDialog::OnCommand(int id) {
     std::string chosen;
     if (!platform::AskFolder(request, chosen)) return;
     const std::string kept = platform::PathRelativeTo(m_strAppDirectory.str(), chosen);
-    if (kept.size() > pathfield::kMaxChars) {
+    if (!pathfield::Keeps(kept)) {
         pathfield::RefuseFolder(chosen);
         return;
     }

@@ -5,6 +5,7 @@
 #include "app/engine/files/HeaderPicture.h"
 #include "app/engine/files/PictureFile.h"
 #include "app/engine/output/OutputStrings.h"
+#include "app/engine/settings/AutoSaveNames.h"
 #include "app/engine/settings/PathField.h"
 #include "platform/dlgtemplate.h"
 #include "platform/filedialog.h"
@@ -200,7 +201,7 @@ void UConfReportDialog::ChooseAutosaveFolder() {
     std::string chosen;
     if (!platform::AskFolder(request, chosen)) return;
     const std::string kept = platform::PathRelativeTo(m_strAppDirectory.str(), chosen);
-    if (kept.size() > pathfield::kMaxChars) {
+    if (!pathfield::Keeps(kept)) {
         pathfield::RefuseFolder(chosen);
         return;
     }
@@ -209,12 +210,32 @@ void UConfReportDialog::ChooseAutosaveFolder() {
 }
 
 // The auto save folder is kept whole: one typed longer than the settings
-// keep is refused, and the dialog stays open with it.
+// keep is refused, and the dialog stays open with it. So is one whose
+// reports, saved as the dialog says, the report history could not name.
+// Locked, the dialog changes nothing of those (a run refuses such a folder).
 void UConfReportDialog::OnOK() {
     if (!UpdateData(true)) return;
     platform::DataExchange dx(Controls(), true);
     dlgfolders::CheckFolder(dx, IDC_AUTOSAVE_PATH, m_strAutoSavePath);
+    if (!dx.Failed() && !m_bLocked && m_bAutosave) {
+        const autosave::Naming naming = AutosaveNaming();
+        if (!autosave::ReportPathsFit(naming)) dx.Refuse(IDC_AUTOSAVE_PATH, autosave::NoRoomText(naming).c_str());
+    }
     if (!dx.Failed()) EndDialog(IDOK);
+}
+
+autosave::Naming UConfReportDialog::AutosaveNaming() const {
+    const AutosaveOptionsDialog& options = *m_pOptions;
+    autosave::Naming naming;
+    naming.folder = m_strAutoSavePath.str();
+    naming.startupFolder = m_strAppDirectory.str();
+    naming.dailyFolders = options.m_bDailyFolders != 0;
+    naming.passedPrefix = options.m_strPassedPrefix.str();
+    naming.failedPrefix = options.m_strFailedPrefix.str();
+    naming.deviceNamed = m_bAddressInName || m_bDeviceNameInName;
+    naming.numberedRepeats = options.m_nSuffixType != 1;
+    naming.reportPathKept = m_nSaveFormat <= 0 || m_bAlsoReportFile || m_bHistoryOnly;
+    return naming;
 }
 
 // Cancel takes the operator's picture away: the report falls back to the
@@ -230,7 +251,7 @@ void UConfReportDialog::BrowseHeaderPicture() {
                     platform::OFN_FILEMUSTEXIST;
     std::string chosen;
     const bool taken = platform::AskFileName(request, chosen);
-    if (taken && chosen.size() > pathfield::kMaxChars) {
+    if (taken && !pathfield::Keeps(chosen)) {
         pathfield::RefuseFile(chosen);
         return;
     }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/dialogs/report/AutosaveOptionsDialog.h"
+#include "app/engine/settings/AutoSaveNames.h"
 #include "platform/dialog.h"
 
 class UConfReportDialog : public platform::Dialog {
@@ -60,6 +61,8 @@ private:
     void ShowHeaderPicture();
     void ChooseAutosaveFolder();
     void BrowseHeaderPicture();
+    // How the reports would be named as the dialog and its options say.
+    autosave::Naming AutosaveNaming() const;
 
     bool m_bLocked;
     std::unique_ptr<AutosaveOptionsDialog> m_pOptions;

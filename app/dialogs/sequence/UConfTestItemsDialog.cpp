@@ -10,6 +10,7 @@
 #include "app/dialogs/sequence/FilterTestsDialog.h"
 #include "app/dialogs/sequence/SequenceFileDialog.h"
 #include "app/dialogs/sequence/UCommonSettingsDialog.h"
+#include "app/engine/files/LastSequence.h"
 #include "app/engine/files/SequenceFileText.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/TestItems.h"
@@ -199,7 +200,7 @@ bool UConfTestItemsDialog::CommitWorkingCopy() {
     if (m_bClearedAll) {
         AppSettings& s = *m_app.m_pSettings;
         s.m_bLastSequenceDirty = 0;
-        s.m_szLastSequenceLoaded[0] = '\0';
+        lastseq::Forget(s);
     }
     m_bEdited = false;
     m_bClearedAll = false;
@@ -209,7 +210,7 @@ bool UConfTestItemsDialog::CommitWorkingCopy() {
 bool UConfTestItemsDialog::ShowsModified() const {
     if (m_bClearedAll) return false;
     const AppSettings& s = *m_app.m_pSettings;
-    return s.m_bLastSequenceDirty == 1 || (m_bEdited && s.m_szLastSequenceLoaded[0]);
+    return s.m_bLastSequenceDirty == 1 || (m_bEdited && lastseq::Named(s));
 }
 
 void UConfTestItemsDialog::OnOK() {

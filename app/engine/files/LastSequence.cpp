@@ -51,11 +51,28 @@ bool Record(AppSettings& settings, std::string_view path) {
     if (!pathfield::Fits(settings.m_szLastSequenceDirectory, directory) ||
         !pathfield::Fits(settings.m_szLastSequenceLoaded, name)) {
         settings.m_szLastSequenceLoaded[0] = '\0';
+        settings.m_strUnkeptSequenceFile = platform::WithSlashes(path);
         return false;
     }
     pathfield::Take(settings.m_szLastSequenceDirectory, directory);
     pathfield::Take(settings.m_szLastSequenceLoaded, name);
+    settings.m_strUnkeptSequenceFile.clear();
     return true;
+}
+
+bool Named(const AppSettings& settings) {
+    return settings.m_szLastSequenceLoaded[0] != '\0' || !settings.m_strUnkeptSequenceFile.empty();
+}
+
+std::string ShownName(const AppSettings& settings) {
+    if (settings.m_szLastSequenceLoaded[0] != '\0') return settings.m_szLastSequenceLoaded;
+    if (settings.m_strUnkeptSequenceFile.empty()) return std::string();
+    return seqfiles::SequenceNameOfFile(platform::SplitPath(settings.m_strUnkeptSequenceFile).name);
+}
+
+void Forget(AppSettings& settings) {
+    settings.m_szLastSequenceLoaded[0] = '\0';
+    settings.m_strUnkeptSequenceFile.clear();
 }
 
 }  // namespace lastseq

@@ -32,8 +32,17 @@ CString Path(const AppSettings& settings);
 // sequence folder as the settings spell it, another folder below the
 // start-up folder relative to it, any other whole) and its sequence name
 // as the file spells it, so that Path names that file again. A folder or a
-// name too long for the settings leaves no name at all (false): no start
-// loads another file in its place.
+// name too long for the settings leaves no name in them (false): no start
+// loads another file in its place. The file is still the loaded sequence's
+// while the program runs (AppSettings::m_strUnkeptSequenceFile).
 bool Record(AppSettings& settings, std::string_view path);
+
+// Whether a sequence file is named as the loaded sequence's: by the
+// settings, or kept aside as one they cannot name.
+bool Named(const AppSettings& settings);
+// Its sequence name (the file's name without ".SEQ"); empty for none.
+std::string ShownName(const AppSettings& settings);
+// The loaded sequence comes from no file any more (the editor cleared it).
+void Forget(AppSettings& settings);
 
 }  // namespace lastseq

@@ -8,7 +8,8 @@
 
 CString SequenceFileText(const AppSettings& s) {
     const CString name(s.m_szLastSequenceLoaded);
-    if (name.IsEmpty()) return CString();
+    // A file the settings cannot name is named whole, as it was loaded.
+    if (name.IsEmpty()) return s.m_strUnkeptSequenceFile.c_str();
     const CString lastDir(s.m_szLastSequenceDirectory);
     const CString seqDir(s.m_szSequenceDirectory);
     const bool inSequenceFolder =

@@ -9,6 +9,8 @@
 #include "app/engine/output/OutputStrings.h"
 #include "app/engine/output/ReportHistory.h"
 #include "app/engine/run/TelvanoApp.h"
+#include "app/engine/settings/AutoSaveNames.h"
+#include "app/engine/settings/PathField.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/filedialog.h"
 #include "platform/paths.h"
@@ -84,14 +86,6 @@ bool DirectlyInside(const CString& folder, const CString& file) {
 void CreateFolder(const CString& folder) {
     std::error_code ec;
     std::filesystem::create_directories(platform::ResolvePath(static_cast<const char*>(folder)), ec);
-}
-
-CString AutoSaveFolder(const AppSettings& s) {
-    const CString path = BoundedText(s.m_szAutoSavePath);
-    const std::string folder = path.Find(':') >= 0 || platform::IsAbsolutePath(static_cast<const char*>(path))
-                                   ? static_cast<const char*>(path)
-                                   : platform::JoinPath(s.m_szAppDirectory, static_cast<const char*>(path));
-    return platform::JoinPath(folder, "").c_str();
 }
 
 CString Today() {
@@ -281,7 +275,7 @@ void RunEndOfRunOutput(CTelvanoApp& app, EndOfRunOutput& output) {
     if (!(setting & REPORT_AUTOSAVE)) return;
 
     if (s.m_nAutostartState == 1) s.m_nAutostartState = 2;
-    CString folder = AutoSaveFolder(s);
+    CString folder = autosave::Folder(autosave::NamingOf(s)).c_str();
     if (s.m_dwOptions & OPT_DAILY_AUTOSAVE_FOLDER) folder += Today() + "/";
     CreateFolder(folder);
 
@@ -313,6 +307,16 @@ void RunEndOfRunOutput(CTelvanoApp& app, EndOfRunOutput& output) {
         if (s.m_nAutosaveSuffixType == 0)
             for (int n = 1; ReportFileExists(names.primary) || ReportFileExists(names.report); ++n)
                 Name(names, s, stem, base, n);
+    }
+    // The report file's path is kept in the history and the recent files:
+    // one longer than they keep whole is not saved (the run's start refused
+    // a folder too long for its names; a device's name or a file the
+    // operator chose can still make one).
+    if (autosave::NamingOf(s).reportPathKept && !pathfield::Keeps(names.report.str())) {
+        unwritten.Add(outputstr::IDS_REPORT_PATH_TOO_LONG, names.report);
+        app.m_Document.MarkUnwritten(names.report);
+        unwritten.Tell(s, CString());
+        return;
     }
     const Kept kept = Save(app, output, names, failed, unwritten);
     if (kept == Kept::Nothing) app.m_Document.MarkUnwritten(names.report);

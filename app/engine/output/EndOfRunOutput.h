@@ -7,28 +7,10 @@
 #include <string>
 
 #include "app/engine/output/ExportDispatch.h"
+#include "app/engine/settings/AppSettings.h"  // the report setting bits
 #include "platform/mfc.h"
 
 class CTelvanoApp;
-
-// Bits of AppSettings::m_dwReportSetting.
-enum ReportSetting : DWORD {
-    REPORT_USE_DUT_NAME = 0x2,
-    REPORT_USE_DUT_ADDRESS = 0x4,
-    REPORT_STOP_ON_FAIL = 0x8,
-    REPORT_SAVE_AS_TEXT = 0x10,
-    REPORT_AUTOSAVE = 0x20,
-    REPORT_AUTOPRINT = 0x40,
-    REPORT_PRINT_SUMMARY = 0x80,
-    REPORT_PRINT_FAILED_TESTS = 0x100,
-    REPORT_PRINT_NO_ANNEX = 0x200,
-    REPORT_SAVE_AS_XML = 0x400,
-    REPORT_SAVE_AS_HTML = 0x800,
-    REPORT_PRINT_IF_FAILED = 0x1000,
-    REPORT_PRINT_IF_PASSED = 0x2000,
-    REPORT_ALSO_SAVE_REPORT = 0x4000,
-    REPORT_HISTORY_WITHOUT_FILE = 0x8000,
-};
 
 // What the main window does for the output.
 class EndOfRunOutput {

@@ -26,6 +26,7 @@ constexpr UINT IDS_HISTORY_NO_FILE = 9837;
 // The program's own texts for the end-of-run output.
 constexpr UINT IDS_EXPORT_SKIPPED = 9910;     // the automatic export wrote nothing
 constexpr UINT IDS_NAME_OUTSIDE = 9911;       // a generated name leaves the autosave folder
+constexpr UINT IDS_REPORT_PATH_TOO_LONG = 9879;  // a report's path longer than the history keeps
 constexpr UINT IDS_BITMAP_WRITE_ERROR = 9912; // the chart picture could not be written
 // The titles of the file dialogs, by what they save (the XML and HTML
 // exporters' dialogs share theirs).

@@ -17,7 +17,8 @@ enum HistoryImage : int {
 };
 
 // Puts a new entry first; the oldest entry is dropped. A path longer than an
-// entry holds is cut.
+// entry holds is never cut: the entry keeps the verdict without a file (the
+// output saves no report whose path is that long).
 void AddReportHistoryEntry(AppSettings& settings, const char* path, BYTE passed, BYTE fileNotFound);
 
 // Marks which entries' files are missing (an empty path counts as missing)

@@ -27,6 +27,8 @@ class FailedLoadingPrompt;
 class SubModuleLink;
 class TestItems;
 class PasswordPrompt;
+struct SettingKey;
+struct WIN32_FIND_DATA;
 
 class CTelvanoApp {
 public:
@@ -62,6 +64,21 @@ public:
     bool EncodePassword(char* output, const char* password, bool protect);
     // True when a password-protected configuration command may go on.
     bool CheckPassword();
+    // The path keys of Telvano.ini whose value was longer than the settings
+    // keep: their fields took the default, and the file keeps the text as
+    // it was written until a path is set in its place.
+    struct RefusedSettingsPath {
+        size_t key;        // its place in SettingsKeys()
+        std::string text;  // as the file holds it
+    };
+    std::vector<RefusedSettingsPath> m_RefusedSettingsPaths;
+    // Whether the key's field still holds the default that stood in for the
+    // path refused: no path was set in its place since.
+    bool StandsInForRefusedPath(const SettingKey& key) const;
+    // When Telvano.ini's Auto Save Path was refused and no folder was set in
+    // its place, the operator reads that no run is started (its reports
+    // would go to a folder nobody named) and the result is true.
+    bool TellAutoSavePathRefused() const;
     // The device of serial port COM<comNumber> ([Serial Port Devices] of
     // Telvano.ini, default /dev/ttyS<comNumber - 1>); empty for numbers below 1.
     CString GetSerialDevicePath(int comNumber) const;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "app/engine/settings/AppSettings.h"
+#include "app/engine/settings/AutoSaveNames.h"
+#include "app/engine/settings/SettingsStrings.h"
 #include "app/engine/exchange/ChannelLists.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/TelvanoApp.h"
@@ -69,6 +71,20 @@ void CTelvanoApp::StartRun(const char* dutAddress) {
     AppSettings& settings = *m_pSettings;
     SubModuleLink& link = *m_pLink;
     CTelvanoDoc& doc = m_Document;
+
+    // A run whose report the history could not name does not begin: the
+    // report shown and the connections stay as they are, and an unattended
+    // start is over.
+    if (settings.m_dwReportSetting & REPORT_AUTOSAVE) {
+        const autosave::Naming naming = autosave::NamingOf(settings);
+        if (!autosave::ReportPathsFit(naming)) {
+            m_nRunStatus = RUN_IDLE;
+            settings.m_nAutostartState = 0;
+            platform::MessageBox(autosave::NoRoomText(naming) + "\n" + AppString(settingsstr::IDS_NO_RUN_STARTED).str(),
+                                 "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+            return;
+        }
+    }
 
     platform::SendToMainWindow(WM_TV_CLOSE_OPERATOR_MESSAGE);
     // A failure has set RUN_CONNECTION_ERROR, which ends the run at once.

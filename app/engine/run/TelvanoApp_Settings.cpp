@@ -9,6 +9,7 @@
 #include "app/engine/settings/PasswordHash.h"
 #include "app/engine/settings/PathField.h"
 #include "app/engine/settings/PasswordPrompt.h"
+#include "app/engine/settings/SettingsLanguage.h"
 #include "app/engine/settings/SettingsKeys.h"
 #include "app/engine/settings/SettingsStrings.h"
 #include "app/engine/run/TelvanoApp.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char* kSettingsFile = "Telvano.ini";
 constexpr const char* kHistoryFile = "TestHistory.ini";
+constexpr const char* kAutoSavePathKey = "Auto Save Path";
 constexpr const char* kHistorySection = "Test Report History";
 constexpr const char* kFilterCountKey = "Valid Element Count";
 constexpr const char* kFilterElementPrefix = "Element at Index ";
@@ -99,6 +101,7 @@ void CTelvanoApp::SaveSettings() {
 
 void CTelvanoApp::LoadSettingsFile() {
     AppSettings& s = *m_pSettings;
+    m_RefusedSettingsPaths.clear();
     std::string replaced;  // "[section] key" of each value that gave way to its default
     std::string tooLong;   // "[section] key: path" of each path too long for its field
     std::string path;
@@ -115,16 +118,21 @@ void CTelvanoApp::LoadSettingsFile() {
             return size;
         }();
         thread_local std::string value(longest, '\0');
-        for (const SettingKey& key : SettingsKeys()) {
+        const std::vector<SettingKey>& keys = SettingsKeys();
+        for (size_t index = 0; index < keys.size(); ++index) {
+            const SettingKey& key = keys[index];
             file.GetString(key.section, key.key, key.def.c_str(), value.data(), key.readSize);
             // Only a value the file holds can be unusable; a default never is.
             // (The file is asked last: most values are usable.)
             if (key.usable && !key.usable(value.c_str()) && file.Has(key.section, key.key)) {
                 const std::string named = "\n[" + key.section.Text() + "] " + key.key.Text();
-                if (key.path)  // named whole, as the file holds it
-                    tooLong += named + ": " + file.GetString(key.section, key.key, std::string_view());
-                else
+                if (key.path) {  // named whole, as the file holds it
+                    std::string text = file.GetString(key.section, key.key, std::string_view());
+                    tooLong += named + ": " + text;
+                    m_RefusedSettingsPaths.push_back({index, std::move(text)});
+                } else {
                     replaced += named;
+                }
                 key.load(target, key.def.c_str());
             } else {
                 key.load(target, value.c_str());
@@ -147,12 +155,14 @@ void CTelvanoApp::LoadSettingsFile() {
         if (!replaced.empty() || !tooLong.empty()) path = file.Path();
     });
     // One message for each kind: the paths are named whole, so that the
-    // engineer finds the folder or file that was meant.
+    // engineer finds the folder or file that was meant. They come before the
+    // start sets the language, and speak the one the settings name.
+    const platform::Language language = SettingsLanguage(s.m_nLanguage).value_or(platform::UiLanguage());
     for (const auto& [id, keys] : {std::pair{settingsstr::IDS_SETTINGS_REPLACED, &replaced},
                                    std::pair{settingsstr::IDS_SETTINGS_PATHS_TOO_LONG, &tooLong}}) {
         if (keys->empty()) continue;
         CString text;
-        text.Format(platform::LoadString(platform::AppInstance(), id).c_str(), path.c_str());
+        text.Format(platform::LoadString(platform::AppInstance(), id, language).c_str(), path.c_str());
         platform::MessageBox(text.str() + *keys);
     }
     s.m_bPasswordProtection = std::strcmp(s.m_szPassword, kNoPasswordForm) != 0 ? 1 : 0;
@@ -178,8 +188,17 @@ void CTelvanoApp::SaveSettingsFile() {
         file.Reserve(lines, 24 * lines);
         SettingsTarget target{*m_pSettings, *m_pLink};
         SaveScratch scratch;
-        for (const SettingKey& key : SettingsKeys())
-            if (key.save) file.Set(key.section, key.key, key.save(target, scratch));
+        const std::vector<SettingKey>& keys = SettingsKeys();
+        for (size_t index = 0; index < keys.size(); ++index) {
+            const SettingKey& key = keys[index];
+            if (!key.save) continue;
+            // A path the settings could not keep is not written over with the
+            // default that stood in for it: the text stays to be mended.
+            const bool refused = std::any_of(m_RefusedSettingsPaths.begin(), m_RefusedSettingsPaths.end(),
+                                             [&](const RefusedSettingsPath& r) { return r.key == index; });
+            if (refused && StandsInForRefusedPath(key)) continue;
+            file.Set(key.section, key.key, key.save(target, scratch));
+        }
         file.Set(FilterSection(), FilterCountKey(), std::to_string(m_TestItemFilter.GetSize()));
         for (int i = 0; i < m_TestItemFilter.GetSize(); ++i)
             file.Set(kFilterSection, FilterKey(i), m_TestItemFilter[i].str());
@@ -223,6 +242,26 @@ void CTelvanoApp::SaveReportHistory() {
         file.Set(section, keys.fileNotFound, std::to_string(entry.m_bFileNotFound));
     }
     file.Save();
+}
+
+bool CTelvanoApp::StandsInForRefusedPath(const SettingKey& key) const {
+    SettingsTarget target{*m_pSettings, *m_pLink};
+    SaveScratch scratch;
+    return key.save(target, scratch) == key.def;
+}
+
+bool CTelvanoApp::TellAutoSavePathRefused() const {
+    const std::vector<SettingKey>& keys = SettingsKeys();
+    for (const RefusedSettingsPath& refused : m_RefusedSettingsPaths) {
+        const SettingKey& key = keys[refused.key];
+        if (key.key.Text() != kAutoSavePathKey || !StandsInForRefusedPath(key)) continue;
+        CString text;
+        text.Format(platform::AppString(settingsstr::IDS_AUTOSAVE_PATH_REFUSED_NO_RUN).c_str(),
+                    AppFilePath(kSettingsFile).c_str(), refused.text.c_str());
+        platform::MessageBox(text.str(), "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return true;
+    }
+    return false;
 }
 
 bool CTelvanoApp::EncodePassword(char* output, const char* password, bool protect) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/serialport.h"
 #include "platform/wintypes.h"
@@ -22,6 +23,25 @@ constexpr DWORD OPT_AUX_SEARCH = 0x200;           // probe every serial port for
 constexpr DWORD OPT_AUX_OPEN_ON_USE = 0x400;
 constexpr DWORD OPT_AUX_BYTE_DELAY = 0x800;       // delayed byte transmission
 constexpr DWORD OPT_HISTORY_TOOLBAR = 0x10000;
+
+// Bits of AppSettings::m_dwReportSetting ([Measurement Report] "Setting").
+enum ReportSetting : DWORD {
+    REPORT_USE_DUT_NAME = 0x2,
+    REPORT_USE_DUT_ADDRESS = 0x4,
+    REPORT_STOP_ON_FAIL = 0x8,
+    REPORT_SAVE_AS_TEXT = 0x10,
+    REPORT_AUTOSAVE = 0x20,
+    REPORT_AUTOPRINT = 0x40,
+    REPORT_PRINT_SUMMARY = 0x80,
+    REPORT_PRINT_FAILED_TESTS = 0x100,
+    REPORT_PRINT_NO_ANNEX = 0x200,
+    REPORT_SAVE_AS_XML = 0x400,
+    REPORT_SAVE_AS_HTML = 0x800,
+    REPORT_PRINT_IF_FAILED = 0x1000,
+    REPORT_PRINT_IF_PASSED = 0x2000,
+    REPORT_ALSO_SAVE_REPORT = 0x4000,
+    REPORT_HISTORY_WITHOUT_FILE = 0x8000,
+};
 
 constexpr int kGpibDeviceCount = 11;    // the Mestor and ten auxiliary GPIB ports
 constexpr int kLEConfigCount = 3;
@@ -165,4 +185,8 @@ struct AppSettings {
     int32_t m_nMenuColorBlue = 0;
     BYTE m_bUserMenuColor = 0;
     int32_t m_nAutostartState = 0;                  // run time: 0 none, 1 asked for, 2 output done
+    // Run time: the file of the sequence loaded or saved last when the two
+    // fields of the last sequence cannot keep its folder or name (they then
+    // name none, so no start loads another file); empty when they name it.
+    std::string m_strUnkeptSequenceFile;
 };

@@ -11,6 +11,7 @@
 
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/settings/PasswordHash.h"
+#include "app/engine/settings/PathField.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/numbers.h"
 
@@ -112,7 +113,8 @@ template <typename Field>
 SettingKey Path(const char* section, std::string key, const char* def, Field field) {
     using Array = std::remove_reference_t<decltype(field(std::declval<SettingsTarget&>()))>;
     SettingKey k = Text(section, std::move(key), def, static_cast<DWORD>(sizeof(Array) + 1), field);
-    k.usable = [](const char* value) { return std::strlen(value) < sizeof(Array); };
+    k.usable = [](const char* value) { return pathfield::Keeps(value); };
+    static_assert(sizeof(Array) == pathfield::kMaxChars + 1);
     k.path = true;
     return k;
 }

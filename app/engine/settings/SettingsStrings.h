@@ -27,5 +27,13 @@ constexpr UINT IDS_SETTINGS_PATHS_TOO_LONG = 9862;
 // A folder or a file (%s) refused: its path is longer than a path field keeps.
 constexpr UINT IDS_FOLDER_TOO_LONG = 9860;
 constexpr UINT IDS_FILE_TOO_LONG = 9861;
+// A folder of the Auto Save Path refused (%s the folder, whole): the paths
+// of the reports saved there could be longer than a path field keeps. At a
+// run's start the second text follows it.
+constexpr UINT IDS_AUTOSAVE_FOLDER_NO_ROOM = 9880;
+constexpr UINT IDS_NO_RUN_STARTED = 9878;
+// An unattended start refused: the settings file's (%s) Auto Save Path (%s)
+// is longer than a path field keeps.
+constexpr UINT IDS_AUTOSAVE_PATH_REFUSED_NO_RUN = 9881;
 
 }  // namespace settingsstr

@@ -77,7 +77,7 @@ bool CTelvanoCommandLineInfo::TakeSequenceSwitch(const std::string& text, size_t
     if (seqfiles::IsSequenceFileName(fileName)) {
         const std::string sequence = path.substr(0, path.size() - fileName.size()) + seqfiles::SequenceNameOfFile(fileName);
         const platform::FolderAndName file = platform::SplitPath(sequence);
-        if (file.folder.size() <= pathfield::kMaxChars && file.name.size() <= pathfield::kMaxChars) {
+        if (pathfield::Keeps(file.folder) && pathfield::Keeps(file.name)) {
             m_strSequenceFile = sequence.c_str();
             return true;
         }
@@ -102,7 +102,7 @@ bool CTelvanoCommandLineInfo::TakeSequenceSwitch(const std::string& text, size_t
 // stays, and the switch is named to the operator.
 void CTelvanoCommandLineInfo::TakeAutoSaveSwitch(const std::string& text, size_t at) {
     const std::string path = text.substr(at + 2);
-    if (KeptAutoSavePath(path).size() <= pathfield::kMaxChars) {
+    if (pathfield::Keeps(KeptAutoSavePath(path))) {
         m_strAutoSavePath = path.c_str();
         m_strRefusedAutoSaveSwitch.Empty();
     } else {

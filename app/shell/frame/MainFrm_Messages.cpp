@@ -2,6 +2,7 @@
 // and the dialogs reach the user interface (on its thread).
 #include <cstdint>
 
+#include "app/engine/files/LastSequence.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/settings/PathField.h"
 #include "app/engine/run/TelvanoApp.h"
@@ -51,7 +52,7 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             m_app.SequenceChanged();
             s.m_nYieldPassed = 0;
             s.m_nYieldFailed = 0;
-            if (s.m_szLastSequenceLoaded[0]) s.m_bLastSequenceDirty = 1;
+            if (lastseq::Named(s)) s.m_bLastSequenceDirty = 1;
             NameLoadedSequence();
             return 0;
         case WM_TV_SEQUENCE_FILE_CHANGED:

@@ -60,7 +60,9 @@ void CMainFrame::SaveReportAs() {
     request.title = T("Save Report", "Bericht speichern").utf8_string();
     request.initialFolder = s.m_szLastReportDirectory;
     request.filter = ReportFilter().utf8_string();
-    request.defaultExtension = "mrp";
+    // Named as every report the program saves ("P_00000001.MRP"); a name
+    // typed with the ending in another case keeps it.
+    request.defaultExtension = "MRP";
     // A report its run could not save is offered under the name it was to
     // have.
     if (m_app.m_Document.IsUnwritten()) {

@@ -24,7 +24,7 @@ void CMainFrame::FillSequenceList() {
 // line loads the file again (after the question).
 void CMainFrame::NameLoadedSequence() {
     const AppSettings& s = *m_app.m_pSettings;
-    if (m_app.m_SequenceNames.GetSize() == 0 || !s.m_szLastSequenceLoaded[0]) {
+    if (m_app.m_SequenceNames.GetSize() == 0 || !lastseq::Named(s)) {
         m_comboBox->SetSelection(wxNOT_FOUND);
         return;
     }
@@ -37,7 +37,7 @@ void CMainFrame::NameLoadedSequence() {
         line = seqlist::FindEntry(entries, companions, m_loadedEntry, CString());
     else
         line = seqlist::LoadedSequenceLine(s, entries, companions);
-    const CString entry = line >= 0 ? entries[line] : CString(s.m_szLastSequenceLoaded);
+    const CString entry = line >= 0 ? entries[line] : CString(lastseq::ShownName(s).c_str());
     const bool changed = s.m_bLastSequenceDirty == 1;
     if (line >= 0 && !changed) {
         if (m_comboBox->GetSelection() != line) m_comboBox->SetSelection(line);

@@ -77,6 +77,9 @@ bool CMainFrame::StartupSequenceMayRun(bool attempted, bool loaded) {
     }
     if (refused) return false;
     if (s.m_nAutostartState != 1) return true;
+    // Telvano.ini's Auto Save Path refused as too long: the unattended run
+    // saves only where it was asked to (-p= names the folder in its place).
+    if (cmdInfo.m_strAutoSavePath.IsEmpty() && m_app.TellAutoSavePathRefused()) return false;
     if (attempted && !loaded) return false;
     if (!m_shell.m_cmdInfo.m_strSequenceFile.IsEmpty() && !attempted) return false;
     CString why;

@@ -46,11 +46,13 @@ void RecentFileList::Load() {
 void RecentFileList::UseMenu(wxMenu* menu) {
     m_history.UseMenu(menu);
     m_history.AddFilesToMenu(menu);
+    LabelMenus();
 }
 
 void RecentFileList::Add(const std::string& path) {
     if (path.empty()) return;
     m_history.AddFileToHistory(wxString::FromUTF8(SystemPath(path)));
+    LabelMenus();
     Save();
 }
 
@@ -60,6 +62,7 @@ void RecentFileList::Remove(const std::string& path) {
     for (int i = 0; i < Count(); ++i) {
         if (Path(i) != path && Path(i) != listed) continue;
         m_history.RemoveFileFromHistory(static_cast<size_t>(i));
+        LabelMenus();
         Save();
         return;
     }
@@ -74,6 +77,31 @@ std::string RecentFileList::Path(int index) const {
 int RecentFileList::IndexOfCommand(int command) {
     const int index = command - ID_FILE_MRU_FILE1;
     return index >= 0 && index < kSize ? index : -1;
+}
+
+std::string RecentFileList::MenuLabel(int index, const std::string& path) {
+    const wxString whole = wxString::FromUTF8(path);
+    wxString shown = whole;
+    if (whole.length() > kShownPathChars) {
+        // Counted in characters, never cut inside one.
+        constexpr size_t kRoom = kShownPathChars - 1;  // beside the "…"
+        constexpr size_t kLeastStart = 16;
+        const size_t separator = whole.find_last_of('/');
+        size_t end = separator == wxString::npos ? 0 : whole.length() - separator;
+        if (end == 0 || end > kRoom - kLeastStart) end = kRoom - kRoom / 2;
+        shown = whole.Left(kRoom - end) + wxString(wxUniChar(0x2026)) + whole.Right(end);
+    }
+    shown.Replace("&", "&&");
+    return (wxString::Format("&%d ", index + 1) + shown).utf8_string();
+}
+
+void RecentFileList::LabelMenus() {
+    const wxWindowID first = m_history.GetBaseId();
+    for (wxList::compatibility_iterator node = m_history.GetMenus().GetFirst(); node; node = node->GetNext()) {
+        auto* menu = static_cast<wxMenu*>(node->GetData());
+        for (int i = 0; i < Count(); ++i)
+            if (wxMenuItem* item = menu->FindItem(first + i)) item->SetItemLabel(wxString::FromUTF8(MenuLabel(i, Path(i))));
+    }
 }
 
 void RecentFileList::Save() const {

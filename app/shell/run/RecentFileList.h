@@ -4,9 +4,11 @@
 // "[Recent File List]", keys "File1" to "File10", and is written there each
 // time it changes: a program that never reaches its end (killed, power cut
 // on the line) still keeps it, and the settings written at exit leave the
-// section as it stands.
+// section as it stands. The menu shows a long path shortened in its middle,
+// so that the menu stays inside the screen; the entry is the whole path.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include <wx/filehistory.h>
@@ -39,8 +41,18 @@ public:
     // The entry index of a recent-file command; -1 for any other command.
     static int IndexOfCommand(int command);
 
+    // The most characters of a path the menu shows.
+    static constexpr size_t kShownPathChars = 60;
+    // The menu text of entry index: its number as the mnemonic ("&1 ") and
+    // the path, whole when it has at most kShownPathChars characters, else
+    // its start and its end with "…" between them, the file's name whole
+    // where the end can hold it.
+    static std::string MenuLabel(int index, const std::string& path);
+
 private:
     void Save() const;
+    // The toolkit labels the entries with their paths whole.
+    void LabelMenus();
 
     std::string m_iniPath;
     // The toolkit's list without its desktop-wide additions: the program's
