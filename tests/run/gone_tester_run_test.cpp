@@ -426,8 +426,7 @@ TEST_F(GoneTesterTest, WithoutJumpToWrapupTheRunPausesAndSaysSo) {
                                          : "The serial line of the Mestor (COM3, " + mestor->DevicePath() +
                                                ") was closed.\n\n" + PausedOnClosedLine("item 2 of 3 (\"Output Power\"), step 0");
         EXPECT_EQ(host.Boxes()[0].text, why);
-        app.m_nRunStatus = RUN_STOP_REQUEST;
-        app.WaitForRunEnd();
+        StopRun();
         EXPECT_TRUE(m_output.saved.empty());
         EXPECT_TRUE(m_yield.empty());
         EXPECT_TRUE(app.m_Document.FailureNote(1).IsEmpty());
@@ -496,8 +495,7 @@ TEST_F(GoneTesterTest, WithoutJumpToWrapupAStepResumedOnAClosedLineIsLostAgain) 
         EXPECT_EQ(app.m_pLink->m_nItem, c.inTestEnd ? 2 : 1);
         EXPECT_EQ(app.m_pLink->m_nStep, c.inTestEnd ? 1 : 0);
 
-        app.m_nRunStatus = RUN_STOP_REQUEST;
-        app.WaitForRunEnd();
+        StopRun();
         EXPECT_TRUE(m_output.saved.empty());
         EXPECT_TRUE(m_yield.empty());
         // Nor was the resumed step written to the closed line.
@@ -697,8 +695,7 @@ TEST_F(GoneTesterTest, WhereTheItemCannotPutTheTesterBackTheBoxSaysWhatItMayStil
             ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
             EXPECT_EQ(BoxTexts(), std::vector<std::string>{closed + "\n" + left + "\n\n" +
                                                            PausedOnClosedLine("item 2 of 3 (\"Output Power\"), step 1")});
-            app.m_nRunStatus = RUN_STOP_REQUEST;
-            app.WaitForRunEnd();
+            StopRun();
             // The pause has said it: the run's end adds nothing.
             EXPECT_EQ(BoxTexts().size(), 1u);
         } else {
