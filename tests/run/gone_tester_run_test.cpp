@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -201,6 +202,31 @@ protected:
             written.push_back(command.substr(0, command.find('\r')));
         }
         return written;
+    }
+
+    // Output Power changes the tester at its step 0, naming its closing
+    // step 2 (as an item does with its first change), asks at step 1 and
+    // puts the tester back at step 2; atQuery and atClosing go first.
+    void ChangingOutputPower(std::function<void()> atQuery, std::function<void()> atClosing) {
+        Scripted("Output Power").evaluate = nullptr;
+        Scripted("Output Power").execute = [atQuery, atClosing](SubModuleLink& link, int32_t*) {
+            link.m_bFinished = 0;
+            switch (link.m_nStep) {
+                case 0:
+                    link.m_nClosingStep = 2;
+                    link.m_saTesterCommands.Add("0;LEV:MAX 20.0");
+                    break;
+                case 1:
+                    atQuery();
+                    link.m_saTesterCommands.Add("POW?");
+                    break;
+                default:
+                    atClosing();
+                    link.m_saTesterCommands.Add("0;LEV:MAX 5.0");
+                    link.m_bFinished = 1;
+                    break;
+            }
+        };
     }
 
     // The report's texts as the view draws them (every step, every section).
@@ -553,40 +579,28 @@ TEST_F(GoneTesterTest, AnItemThatNamedItsClosingStepClosesAfterALostReply) {
         FreshRun();
         std::filesystem::remove_all(m_folder + "/AUTOSAVE");
         app.m_pSettings->m_nCurrentAutoSaveFile = 0;
-        Scripted("Output Power").evaluate = nullptr;
-        Scripted("Output Power").execute = [&](SubModuleLink& link, int32_t*) {
-            link.m_bFinished = 0;
-            switch (link.m_nStep) {
-                case 0:
-                    link.m_nClosingStep = 2;
-                    link.m_saTesterCommands.Add("0;LEV:MAX 20.0");
-                    break;
-                case 1:
-                    // The query meets the tester's silence (once) or its
-                    // hanging up: the tester may not have read the step
-                    // before yet, so the fault names its query. A line that
-                    // goes is seen at once; its time-out only bounds a fault.
-                    m_gone = c.goes != Goes::ClosedUnderClosingStep;
-                    if (c.goes == Goes::ClosedAtQuery) {
-                        app.m_pSettings->m_Remote.m_nTimeout = 30;
-                        mestor->InjectFaultAt("POW\\?", 1, sim::PtyInstrument::Fault::DropLine);
-                    } else if (c.goes != Goes::ClosedUnderClosingStep) {
-                        mestor->InjectFaultAt("POW\\?", 1, sim::PtyInstrument::Fault::Silence);
-                    }
-                    link.m_saTesterCommands.Add("POW?");
-                    break;
-                default:
-                    // The closing step: the tester answers again in time,
-                    // or its line is down before the step is written.
-                    m_gone = c.goes != Goes::SilentOnce;
-                    if (c.goes == Goes::SilentThenClosedBeforeClosing || c.goes == Goes::ClosedUnderClosingStep) {
-                        EXPECT_TRUE(mestor->HangUp());
-                    }
-                    link.m_saTesterCommands.Add("0;LEV:MAX 5.0");
-                    link.m_bFinished = 1;
-                    break;
-            }
-        };
+        ChangingOutputPower(
+            [&] {
+                // The query meets the tester's silence (once) or its
+                // hanging up: the tester may not have read the step before
+                // yet, so the fault names its query. A line that goes is
+                // seen at once; its time-out only bounds a fault.
+                m_gone = c.goes != Goes::ClosedUnderClosingStep;
+                if (c.goes == Goes::ClosedAtQuery) {
+                    app.m_pSettings->m_Remote.m_nTimeout = 30;
+                    mestor->InjectFaultAt("POW\\?", 1, sim::PtyInstrument::Fault::DropLine);
+                } else if (c.goes != Goes::ClosedUnderClosingStep) {
+                    mestor->InjectFaultAt("POW\\?", 1, sim::PtyInstrument::Fault::Silence);
+                }
+            },
+            [&] {
+                // The closing step: the tester answers again in time, or
+                // its line is down before the step is written.
+                m_gone = c.goes != Goes::SilentOnce;
+                if (c.goes == Goes::SilentThenClosedBeforeClosing || c.goes == Goes::ClosedUnderClosingStep) {
+                    EXPECT_TRUE(mestor->HangUp());
+                }
+            });
         RunToEnd();
 
         EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
@@ -664,27 +678,12 @@ TEST_F(GoneTesterTest, WhereTheItemCannotPutTheTesterBackTheBoxSaysWhatItMayStil
         app.m_pSettings->m_bJumpToWrapup = paused ? 0 : 1;
         // Neither the closed line nor the Stop waits for the time-out.
         app.m_pSettings->m_Remote.m_nTimeout = 30;
-        Scripted("Output Power").evaluate = nullptr;
-        Scripted("Output Power").execute = [&](SubModuleLink& link, int32_t*) {
-            link.m_bFinished = 0;
-            switch (link.m_nStep) {
-                case 0:
-                    link.m_nClosingStep = 2;
-                    link.m_saTesterCommands.Add("0;LEV:MAX 20.0");
-                    break;
-                case 1:
-                    mestor->InjectFaultAt("POW\\?", 1,
-                                          paused ? sim::PtyInstrument::Fault::DropLine
-                                                 : sim::PtyInstrument::Fault::Silence);
-                    link.m_saTesterCommands.Add("POW?");
-                    break;
-                default:
-                    EXPECT_TRUE(mestor->HangUp());
-                    link.m_saTesterCommands.Add("0;LEV:MAX 5.0");
-                    link.m_bFinished = 1;
-                    break;
-            }
-        };
+        ChangingOutputPower(
+            [&] {
+                mestor->InjectFaultAt("POW\\?", 1,
+                                      paused ? sim::PtyInstrument::Fault::DropLine : sim::PtyInstrument::Fault::Silence);
+            },
+            [&] { EXPECT_TRUE(mestor->HangUp()); });
         app.m_nRunStatus = RUN_RUNNING;
         app.StartRun();
         const std::string port = "COM3, " + mestor->DevicePath();
