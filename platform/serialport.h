@@ -144,7 +144,8 @@ public:
     bool WaitForInput(WakeEvent& wake, int64_t ms);
 
     // True once the device has hung up or failed; every later call fails.
-    // Only a look at the device (a read, a wait, a count) sees it go.
+    // Only a call that looks at the device (a read, a write, a count, a
+    // receive notification) sees it go.
     bool Failed() const { return m_failed; }
     // Looks at the device now, whatever an earlier look found, taking in
     // what it holds (a later read still gets it): false once it has hung up

@@ -115,10 +115,9 @@ bool SequencerThread::ChannelGone() const {
 
 // Says why the device was given up and that the run was ended; that the
 // device was silent only when it was: a closed line or a walk that ran out
-// is no silence.
-// A device that an item could not put back is named with it; without a
-// device given up, in a box of its own, which ends with what became of the
-// DUT.
+// is no silence. A device that an item could not put back is named with it,
+// and without a device given up in a box of its own, which ends with what
+// became of the DUT.
 void SequencerThread::ShowDeviceGoneMessage() {
     const bool gone = m_nGoneChannel != 0;
     const bool left = !m_settingsLeftMessage.IsEmpty();
