@@ -303,6 +303,11 @@ bool SerialPort::Fill() {
     return true;
 }
 
+bool SerialPort::StillOpen() {
+    Fill();
+    return !m_failed;
+}
+
 bool SerialPort::TakeFreshLook() {
     const bool fresh = m_lookFresh && !m_failed && Clock::now() - m_lookedAt < kFreshLook;
     m_lookFresh = false;

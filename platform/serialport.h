@@ -144,7 +144,15 @@ public:
     bool WaitForInput(WakeEvent& wake, int64_t ms);
 
     // True once the device has hung up or failed; every later call fails.
+    // Only a call that looks at the device (a read, a write, a count, a
+    // receive notification) sees it go.
     bool Failed() const { return m_failed; }
+    // Looks at the device now, whatever an earlier look found, taking in
+    // what it holds (a later read still gets it): false once it has hung up
+    // or failed. For a caller that must know before it judges a silence or
+    // writes: a port that nothing has looked at since the device went still
+    // seems open.
+    bool StillOpen();
 
 private:
     SerialPort(int fd, std::string path, bool sendsAtOnce)

@@ -152,6 +152,10 @@ const platform::StringEntry kAppStrings[] = {
     {lossstr::IDS_WALK_AWAITED_ANSWER, "the answer the item waits for", "die Antwort, auf die der Prüfpunkt wartet"},
     {lossstr::IDS_LINE_CLOSED, "the serial line of the %s (COM%u, %s) was closed",
      "die serielle Leitung des %s (COM%u, %s) wurde geschlossen"},
+    {lossstr::IDS_NOTE_SETTINGS_LEFT,
+     "the %s may still hold the settings that \"%s\" changed and must be reset before the next DUT",
+     "der %s hat möglicherweise noch die Einstellungen, die \"%s\" geändert hat, und muss vor dem nächsten "
+     "Prüfling zurückgesetzt werden"},
     {lossstr::IDS_NOTE_WRITE_FAILED, "writing \"%s\" to the %s failed: %s",
      "das Schreiben von \"%s\" an den %s ist fehlgeschlagen: %s"},
     {runstr::IDS_DEVICE_SILENT_AT_END, "The device did not answer, not even at the end of the test.",

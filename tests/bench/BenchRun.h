@@ -6,10 +6,14 @@
 #include <stdlib.h>
 #include <time.h>
 
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -23,6 +27,9 @@
 #include "platform/runhost.h"
 
 namespace benchrun {
+
+// How long a run may stand still before a benchmark gives it up.
+constexpr int kStandsStillS = 30;
 
 // An initialisation item with the number of steps given, one query each.
 class StepsItem : public TestItems {
@@ -46,6 +53,56 @@ private:
     int m_steps;
     const char* m_command;
 };
+
+// A benchmark fails by nothing but a crash: a wait that does not end is one,
+// with what it waited for, where waiting on would hold the benchmark until
+// its CTest time-out.
+[[noreturn]] inline void Hung(const std::string& awaited) {
+    std::fprintf(stderr, "the run did not reach %s: it stood still for %d s\n", awaited.c_str(), kStandsStillS);
+    std::fflush(nullptr);
+    std::abort();
+}
+
+// Waits until done() holds while the run goes on. A run that stands still
+// first (its status, engine state, entry and step unmoved for half a minute,
+// where its longest wait is a reply time-out of some seconds) ends the
+// program (Hung).
+inline void WaitWhileTheRunMoves(CTelvanoApp& app, const std::function<bool()>& done, const std::string& awaited) {
+    using Clock = std::chrono::steady_clock;
+    auto where = [&app] {
+        int entry = -1, step = -1;
+        if (std::unique_lock<RunDataLock> lock(app.m_RunLock, std::try_to_lock); lock.owns_lock()) {
+            entry = app.m_pLink->m_nItem;
+            step = app.m_pLink->m_nStep;
+        }
+        return std::array<int, 4>{app.m_nRunStatus, app.m_nEngineState, entry, step};
+    };
+    auto at = where();
+    auto moved = Clock::now();
+    while (!done()) {
+        if (const auto here = where(); here != at) {
+            at = here;
+            moved = Clock::now();
+        } else if (Clock::now() - moved > std::chrono::seconds(kStandsStillS)) {
+            Hung(awaited);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+// Waits for the end of the run (WaitWhileTheRunMoves) and joins its thread.
+inline void JoinTheRun(CTelvanoApp& app) {
+    WaitWhileTheRunMoves(app, [&app] { return app.m_nRunStatus == RUN_IDLE; }, "its end");
+    app.WaitForRunEnd();
+}
+
+// Stops a run still going, as the Stop command does, and joins its thread.
+inline void StopTheRun(CTelvanoApp& app) {
+    for (int running = app.m_nRunStatus;
+         running != RUN_IDLE && !app.m_nRunStatus.compare_exchange_weak(running, RUN_STOP_REQUEST);) {
+    }
+    JoinTheRun(app);
+}
 
 // A host that answers everything and keeps nothing.
 class QuietHost : public platform::RunHost {
@@ -118,7 +175,7 @@ inline double SecondsOfARun(CTelvanoApp& app) {
     const auto start = std::chrono::steady_clock::now();
     app.m_nRunStatus = RUN_RUNNING;
     app.StartRun();
-    app.WaitForRunEnd();
+    JoinTheRun(app);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -154,8 +211,12 @@ inline double CpuPercentWhileWaiting(CTelvanoApp& app, int step = 0) {
     const std::set<long> before = ThreadIds();
     app.m_nRunStatus = RUN_RUNNING;
     app.StartRun();
-    while ((app.m_nEngineState != SEQ_POLL || app.m_pLink->m_nStep != step) && app.m_nRunStatus != RUN_IDLE)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    WaitWhileTheRunMoves(
+        app,
+        [&app, step] {
+            return (app.m_nEngineState == SEQ_POLL && app.m_pLink->m_nStep == step) || app.m_nRunStatus == RUN_IDLE;
+        },
+        "the wait for the reply of step " + std::to_string(step));
     std::set<long> run;
     for (long tid : ThreadIds())
         if (!before.count(tid)) run.insert(tid);
@@ -167,7 +228,7 @@ inline double CpuPercentWhileWaiting(CTelvanoApp& app, int step = 0) {
     const double start = cpu();
     std::this_thread::sleep_for(std::chrono::milliseconds(900));
     const double used = cpu() - start;
-    app.WaitForRunEnd();
+    JoinTheRun(app);
     return 100.0 * used / 0.9;
 }
 

@@ -83,8 +83,7 @@ public:
         m_ready = app.m_SequenceNames.GetSize() > 0;
     }
     ~SequenceStation() {
-        app.m_nRunStatus = RUN_STOP_REQUEST;
-        app.WaitForRunEnd();
+        StopTheRun(app);
         CloseTestItems(app);
         m_tester.reset();
         std::error_code ec;

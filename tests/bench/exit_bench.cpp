@@ -14,11 +14,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "app/engine/settings/SettingsKeys.h"
 #include "platform/profile.h"
+#include "tests/settings/ChildStatus.h"
 
 namespace {
 
@@ -99,10 +101,10 @@ Closing StartAndClose(Display* display, const fs::path& folder, const char* prog
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const auto start = Clock::now();
     RequestClose(display, window);
-    int status = 0;
-    ::waitpid(child, &status, 0);
+    // A program that does not end on the close is killed: it has not exited.
+    const std::optional<int> status = ChildStatus(child, 60000);
     closing.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    closing.exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    closing.exited = status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
     return closing;
 }
 

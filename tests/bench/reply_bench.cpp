@@ -41,8 +41,7 @@ public:
         UseTesterOnCom3(app, m_folder, m_ready ? m_tester->DevicePath() : "");
     }
     ~SerialStation() {
-        app.m_nRunStatus = RUN_STOP_REQUEST;
-        app.WaitForRunEnd();
+        StopTheRun(app);
         m_tester.reset();
         std::error_code ec;
         std::filesystem::remove_all(m_folder, ec);
@@ -109,11 +108,11 @@ void BM_StopDuringAReplyWait(benchmark::State& state) {
     for (auto _ : state) {
         station.app.m_nRunStatus = RUN_RUNNING;
         station.app.StartRun();
-        while (station.app.m_nEngineState != SEQ_POLL) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        WaitWhileTheRunMoves(
+            station.app, [&station] { return station.app.m_nEngineState == SEQ_POLL; }, "the wait for the reply");
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const auto start = Clock::now();
-        station.app.m_nRunStatus = RUN_STOP_REQUEST;
-        station.app.WaitForRunEnd();
+        StopTheRun(station.app);
         stop += Seconds(start);
     }
     state.counters["stop_to_end_ms"] = 1e3 * stop / static_cast<double>(state.iterations());

@@ -43,7 +43,7 @@ void BM_DemoStep(benchmark::State& state) {
     for (auto _ : state) {
         app.m_nRunStatus = RUN_RUNNING;
         app.StartRun();
-        app.WaitForRunEnd();
+        JoinTheRun(app);
     }
     state.SetItemsProcessed(state.iterations() * kSteps);
     // Seconds per step, shown as a time.

@@ -6,6 +6,7 @@
 // (the toolkit, the exporters, the picture library) are loaded already, as
 // they are when the program scans.
 #include <benchmark/benchmark.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,10 +14,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/engine/run/TelvanoApp.h"
 #include "tests/bench/BenchRun.h"
+#include "tests/settings/ChildStatus.h"
 
 namespace {
 
@@ -62,11 +65,13 @@ bool ScanAndLoadInAChild(const std::string& folder, StartupFigures& figures) {
         ::_exit(written ? 0 : 1);
     }
     ::close(fds[1]);
-    const bool read = ::read(fds[0], &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures);
+    // A scan takes a fraction of a second; one that hangs fails the child.
+    pollfd ready{fds[0], POLLIN, 0};
+    const bool read = ::poll(&ready, 1, 60000) == 1 &&
+                      ::read(fds[0], &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures);
     ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const std::optional<int> status = ChildStatus(child, read ? 60000 : 0);
+    return read && status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
 }
 
 void BM_StartupScan(benchmark::State& state) {

@@ -178,7 +178,7 @@ private:
         }
         m_app.m_nRunStatus = RUN_RUNNING;
         m_app.StartRun();
-        m_app.WaitForRunEnd();
+        benchrun::JoinTheRun(m_app);
         CTelvanoDoc& doc = m_app.m_Document;
         if (doc.GetStepCount() != static_cast<int>(std::size(kSequence))) {
             m_error = "the demo run left no report";

@@ -595,8 +595,13 @@ TEST_F(SerialStation, TheRunsPassesTakeEachReplyWhereverItWaits) {
     auto passes = [this] {
         app.m_dwAnswerTimeout = kHungMs;
         app.m_nEngineState = SEQ_ARM_RECEIVE;
-        while (app.m_nEngineState == SEQ_ARM_RECEIVE || app.m_nEngineState == SEQ_POLL ||
-               app.m_nEngineState == SEQ_READ || app.m_nEngineState == SEQ_TIMEOUT)
+        // The reply's time-out ends the passes whatever comes; the bound
+        // only ends passes that do not heed it (the state then names where
+        // they stood).
+        const auto hung = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHungMs + 10000);
+        while ((app.m_nEngineState == SEQ_ARM_RECEIVE || app.m_nEngineState == SEQ_POLL ||
+                app.m_nEngineState == SEQ_READ || app.m_nEngineState == SEQ_TIMEOUT) &&
+               std::chrono::steady_clock::now() < hung)
             seq.RunPass();
         return static_cast<int>(app.m_nEngineState);
     };

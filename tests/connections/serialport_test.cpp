@@ -375,6 +375,22 @@ TEST_F(PortOnLine, DroppedLineFailsEveryCallWithoutHanging) {
     EXPECT_FALSE(port->ClearError(nullptr, nullptr));
 }
 
+// A line that hangs up while nothing reads the port seems open until a
+// look: StillOpen looks, and keeps what it takes in for the next read.
+TEST_F(PortOnLine, ALookSeesALineThatHungUpAndKeepsWhatCameBefore) {
+    ASSERT_TRUE(line.Deliver("12.5\r\n"));
+    EXPECT_TRUE(port->StillOpen());
+    char buf[16] = {};
+    DWORD got = 0;
+    EXPECT_TRUE(port->ReadAvailable(buf, sizeof buf - 1, &got));
+    EXPECT_EQ(std::string(buf, got), "12.5\r\n");
+
+    line.Drop();
+    EXPECT_FALSE(port->Failed());
+    EXPECT_FALSE(port->StillOpen());
+    EXPECT_TRUE(port->Failed());
+}
+
 TEST(SerialPortList, ListsConfiguredPathsOnceAndSkipsMissingOnes) {
     sim::PtyLine line;
     ASSERT_TRUE(line.Open());

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 #include <mutex>
@@ -218,7 +220,16 @@ TEST_F(Replay, ReplayWaitsForTheRunsLockButNotForItsOwn) {
         std::lock_guard<RunDataLock> held(app.m_RunLock);
         EXPECT_EQ(Lines(0), 1);
     }
-    // Held by the sequencer: the replay waits until it lets go.
+    // Held by the sequencer: the replay waits until it lets go. A wait
+    // that does not end (a lock never taken, or never let go) ends the
+    // test program by name: the threads that wait can be neither joined
+    // nor left behind.
+    auto within = [](auto& future, const char* awaited) {
+        if (future.wait_for(std::chrono::seconds(10)) == std::future_status::ready) return;
+        ADD_FAILURE() << awaited << " did not come within 10 s";
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    };
     std::promise<void> locked;
     std::promise<void> release;
     std::thread sequencer([&] {
@@ -226,10 +237,12 @@ TEST_F(Replay, ReplayWaitsForTheRunsLockButNotForItsOwn) {
         locked.set_value();
         release.get_future().wait();
     });
-    locked.get_future().wait();
+    std::future<void> lockTaken = locked.get_future();
+    within(lockTaken, "the sequencer's hold of the lock");
     auto replay = std::async(std::launch::async, [&] { return Lines(0); });
     EXPECT_EQ(replay.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
     release.set_value();
+    within(replay, "the replay after the sequencer let the lock go");
     EXPECT_EQ(replay.get(), 1);
     sequencer.join();
 }

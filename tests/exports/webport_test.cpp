@@ -20,6 +20,7 @@
 #include "platform/strtable.h"
 #include "tests/exports/CommandOutput.h"
 #include "tests/exports/WriteErrorsTold.h"
+#include "tests/settings/ChildStatus.h"
 #include "tests/settings/TempDir.h"
 #include "tests/exports/ExpectedPages.h"
 
@@ -360,8 +361,9 @@ TEST_F(WebportTest, AFailedWriteIsReportedAndTheOldPageKept) {
         const auto sent = childHost.Messages();
         _exit(sent.size() == 1 && sent[0].msg == WM_TV_EXPORT_WRITE_ERROR ? 0 : 1);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
+    const std::optional<int> ended = ChildStatus(child);
+    ASSERT_TRUE(ended) << "the exporting child did not end";
+    const int status = *ended;
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(dir.Read("r.htm"), "the page of the last run");

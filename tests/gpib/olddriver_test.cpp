@@ -4,6 +4,7 @@
 // the device is polled as before.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <latch>
 #include <thread>
 
@@ -54,10 +55,15 @@ TEST(DriverWithoutThreadCalls, ANotificationIsRefusedAndThePollStillServes) {
     EXPECT_EQ(adapter.ThreadIberr(), ni::ECAP);
 
     ASSERT_TRUE(adapter.Write(ud, "LEVEL?"));
+    // The simulated device has its reply at once; the bound only ends a
+    // poll that never finds it.
+    const auto hung = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     char status = 0;
     do {
         adapter.ibrsp(ud, &status);
         ASSERT_FALSE(adapter.Failed());
+        ASSERT_LT(std::chrono::steady_clock::now(), hung) << "the poll never showed the reply (status " << int(status)
+                                                          << ")";
     } while (!(status & kGpibMav));
     EXPECT_EQ(adapter.Read(ud), "-10.0\n");
     adapter.ibonl(ud, 0);

@@ -33,6 +33,12 @@ public:
     // runs a busy machine's reply past its time-out.
     std::atomic<bool> alsoWhileAwaiting{false};
 
+    // Moves the run's clock by hand, without waking the run: a wait under
+    // way ends only by what it waits for (or its own bound, in real time),
+    // and the loop then finds the time gone, as one that a busy machine
+    // runs again only late does.
+    void Advance(DWORD ms) { m_clock.Advance(ms); }
+
 private:
     void Tick() {
         while (!m_stop) {

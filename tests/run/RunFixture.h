@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -144,10 +147,7 @@ protected:
             return 0;
         };
     }
-    ~RunTest() override {
-        app.m_nRunStatus = RUN_STOP_REQUEST;
-        app.WaitForRunEnd();
-    }
+    ~RunTest() override { StopRun(); }
 
     // Registers a scripted item (not yet in the sequence).
     ScriptedItem& Item(const std::string& name) {
@@ -167,39 +167,61 @@ protected:
     }
     // Starts a run as the Start command does and waits for its end. A run
     // that does not end fails the test and is stopped instead of holding
-    // it. A run that stands still (paused, or waiting for what never
-    // comes) is stopped once nothing of it has moved for half a minute of
-    // real time: not its status, its engine's state, its entry or step,
-    // the calls of its items, nor the run's clock during a step delay.
-    // On a machine loaded two and a half times over, the longest standstill
-    // of a run here was a reply time-out of one second that the test means
-    // on the system's clock (the fixture's own reply time-outs are five
-    // seconds), every step well below it. A run
-    // that goes round for ever (a walk or an end item that never lets go)
-    // is stopped once the run's clock (the test's virtual one where it has
-    // one) has moved two hours, far more than any run here takes, or after
-    // five minutes of real time, or, going round without a delay, after a
-    // hundred thousand calls of its items (a hundred times what the
-    // longest run here makes): each call grows the log, which would fill
-    // the memory first. The later runs of that test (the next cases of its
-    // table) are not started: each would end the same way.
-    void RunToEnd(int status = RUN_RUNNING) {
-        constexpr DWORD kRunClockBoundMs = 2 * 60 * 60 * 1000;
-        constexpr auto kStandsStill = std::chrono::seconds(30);
-        constexpr auto kRunsOn = std::chrono::minutes(5);
-        constexpr size_t kCallBound = 100000;
+    // it (WatchRun says when). The later runs of that test (the next cases
+    // of its table) are not started: each would end the same way.
+    // meanwhile, when given, is called over and over while the run goes
+    // on, in place of the watch's pause (a window that replays the report).
+    void RunToEnd(int status = RUN_RUNNING, const std::function<void()>& meanwhile = nullptr) {
         if (m_bRunHung) {
             ADD_FAILURE() << "not run: an earlier run of this test did not end";
             return;
         }
         app.m_nRunStatus = status;
+        app.StartRun();
+        if (!WatchRun([this] { return app.m_nRunStatus == RUN_IDLE; }, "its end", meanwhile)) {
+            m_bRunHung = true;
+            return;
+        }
+        app.WaitForRunEnd();
+    }
+    // Waits while the run goes on until done() holds; false, with a failure
+    // of the test that names what it waited for and where the run stood,
+    // when the run stands still or goes round for ever first: the run is
+    // then stopped (StopRun), so that nothing after waits on it, such as
+    // the start of the next case's run. A run stands still (paused, or
+    // waiting for what never comes) once nothing of it has moved for half a
+    // minute of real time: not its status, its engine's state, its entry or
+    // step, the calls of its items, nor the run's clock during a step
+    // delay. On a machine
+    // loaded two and a half times over, the longest standstill of a run
+    // here was a reply time-out of one second that the test means on the
+    // system's clock (the fixture's own reply time-outs are five seconds),
+    // every step well below it. A run that goes round for ever (a walk or
+    // an end item that never lets go) is given up once the run's clock (the
+    // test's virtual one where it has one) has moved two hours, far more
+    // than any run here takes, or after five minutes of real time, or,
+    // going round without a delay, after a hundred thousand calls of its
+    // items (a hundred times what the longest run here makes): each call
+    // grows the log, which would fill the memory first.
+    bool WatchRun(const std::function<bool()>& done, const std::string& awaited,
+                  const std::function<void()>& meanwhile = nullptr) {
+        if (Watch(done, awaited, meanwhile)) return true;
+        StopRun();
+        return false;
+    }
+    // WatchRun's wait, which leaves the run as it is.
+    bool Watch(const std::function<bool()>& done, const std::string& awaited,
+               const std::function<void()>& meanwhile = nullptr) {
+        constexpr DWORD kRunClockBoundMs = 2 * 60 * 60 * 1000;
+        constexpr auto kStandsStill = std::chrono::seconds(30);
+        constexpr auto kRunsOn = std::chrono::minutes(5);
+        constexpr size_t kCallBound = 100000;
         const DWORD started = platform::GetTickCount();
         const auto start = std::chrono::steady_clock::now();
         const size_t callsBefore = log.Size();
-        app.StartRun();
         RunPosition at = Position({});
         auto moved = start;
-        for (int running = app.m_nRunStatus; running != RUN_IDLE; running = app.m_nRunStatus) {
+        while (!done()) {
             const auto now = std::chrono::steady_clock::now();
             if (const RunPosition here = Position(at); here != at) {
                 at = here;
@@ -210,33 +232,46 @@ protected:
             const bool still = now - moved > kStandsStill;
             if (still || ran > kRunClockBoundMs || now - start > kRunsOn || calls > kCallBound) {
                 const std::string stood = still ? ", standing still for " + std::to_string(kStandsStill.count()) + " s" : "";
-                ADD_FAILURE() << "the run did not end; stopped after " << ran / 1000 << " s on its clock and "
-                              << calls << " calls of its items" << stood << " with run status " << at.status
-                              << ", engine state " << at.engineState << ", at entry " << at.entry << ", step "
-                              << at.step;
-                m_bRunHung = true;
-                while (running != RUN_IDLE && !app.m_nRunStatus.compare_exchange_weak(running, RUN_STOP_REQUEST)) {
-                }
-                break;
+                ADD_FAILURE() << "the run did not reach " << awaited << ": given up after " << ran / 1000
+                              << " s on its clock and " << calls << " calls of its items" << stood
+                              << " with run status " << at.status << ", engine state " << at.engineState
+                              << ", at entry " << at.entry << ", step " << at.step;
+                return false;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (meanwhile)
+                meanwhile();
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        app.WaitForRunEnd();
+        return true;
     }
     // Waits for a run that is to end by itself (a few seconds at most, as
     // WaitForStatus). One still going then (paused, waiting for a reply or
     // the operator) is stopped and joined, and false says so: the test fails
     // by name where joining would have waited for ever.
     bool RunEnded() {
-        if (WaitForStatus(RUN_IDLE)) {
-            app.WaitForRunEnd();
-            return true;
-        }
+        if (!WaitForStatus(RUN_IDLE)) return false;
+        app.WaitForRunEnd();
+        return true;
+    }
+    // Stops a run still going, as the Stop command does, and joins its
+    // thread (the join waits on a thread of its own, so that the wait has a
+    // bound). A run that does not end on the Stop (by the bounds of
+    // WatchRun) fails the test by name and ends the test program: its
+    // thread can neither be joined nor outlive the application it runs in.
+    void StopRun() {
         for (int running = app.m_nRunStatus;
              running != RUN_IDLE && !app.m_nRunStatus.compare_exchange_weak(running, RUN_STOP_REQUEST);) {
         }
+        if (SequencerThread* thread = app.m_pSequencerThread.get()) {
+            std::future<void> joined = std::async(std::launch::async, [thread] { thread->Join(); });
+            const auto ended = [&] { return joined.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+            if (!Watch(ended, "its end after a Stop")) {
+                std::fflush(nullptr);
+                std::_Exit(EXIT_FAILURE);
+            }
+        }
         app.WaitForRunEnd();
-        return false;
     }
     // Waits until met() holds (a few seconds at most).
     static bool WaitUntil(const std::function<bool()>& met) {
@@ -247,13 +282,19 @@ protected:
         }
         return true;
     }
-    // Waits until the sequencer's engine is in the state given.
+    // Waits until the sequencer's engine is in the state given. A run that
+    // does not get there is stopped (StopRun), so that nothing after waits
+    // on it, such as the start of the next case's run.
     bool WaitForEngineState(int state) {
-        return WaitUntil([&] { return app.m_nEngineState == state; });
+        if (WaitUntil([&] { return app.m_nEngineState == state; })) return true;
+        StopRun();
+        return false;
     }
-    // Waits until the run status is the one given.
+    // Waits until the run status is the one given; the same.
     bool WaitForStatus(int status) {
-        return WaitUntil([&] { return app.m_nRunStatus == status; });
+        if (WaitUntil([&] { return app.m_nRunStatus == status; })) return true;
+        StopRun();
+        return false;
     }
     // The document as run start leaves it, without starting a run.
     void LoadDocument() {
@@ -277,8 +318,7 @@ protected:
     // start-up folder loaded: the program keeps them to its end. Scripted
     // items, which have no module, are the test's own.
     void ClosePlugins() {
-        app.m_nRunStatus = RUN_STOP_REQUEST;
-        app.WaitForRunEnd();
+        StopRun();
         for (int i = 0; i < app.m_Registry.m_TestItems.GetSize(); ++i) {
             auto* item = static_cast<TestItems*>(app.m_Registry.m_TestItems[i]);
             if (!item->m_hInstance) continue;

@@ -73,8 +73,7 @@ protected:
         Sequence({"Basic Initializing", "Output Power", "Carrier Drift", "Test End"});
     }
     ~BusRunTest() override {
-        app.m_nRunStatus = RUN_STOP_REQUEST;
-        app.WaitForRunEnd();
+        StopRun();
         std::error_code ec;
         std::filesystem::remove_all(m_folder, ec);
     }
@@ -211,7 +210,7 @@ protected:
             ASSERT_TRUE(Eventually(resumedQueryIn));
             release();
         }
-        ASSERT_TRUE(Eventually([this] { return app.m_nRunStatus == RUN_IDLE; }));
+        ASSERT_TRUE(WatchRun([this] { return app.m_nRunStatus == RUN_IDLE; }, "the end of the resumed run"));
         app.WaitForRunEnd();
     }
     // The late reply answered nothing: the resumed step and the next one
@@ -337,8 +336,7 @@ TEST_F(BusRunTest, PauseDuringAReplyWaitLetsTheStepFinish) {
     EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0");
     EXPECT_EQ(log.Count("evaluate"), 2);
     EXPECT_EQ(Meas(1, 0), 70);
-    app.m_nRunStatus = RUN_STOP_REQUEST;
-    app.WaitForRunEnd();
+    StopRun();
     EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0");
 }
 
@@ -348,8 +346,7 @@ TEST_F(BusRunTest, StopDuringAReplyWaitSkipsTheEvaluation) {
     app.m_nRunStatus = RUN_RUNNING;
     app.StartRun();
     ASSERT_TRUE(WaitForOutputPowersReply()) << "the run never waited for Output Power's reply";
-    app.m_nRunStatus = RUN_STOP_REQUEST;
-    app.WaitForRunEnd();
+    StopRun();
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
     EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0");
     EXPECT_EQ(log.Count("evaluate"), 1);
@@ -377,8 +374,7 @@ TEST_F(BusRunTest, AReplyTimeoutPausesAndTheStepIsSentAfreshOnResume) {
     // back in step.
     app.m_nRunStatus = RUN_RUNNING;
     ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
-    app.m_nRunStatus = RUN_STOP_REQUEST;
-    app.WaitForRunEnd();
+    StopRun();
     EXPECT_EQ(GpibCommandsSince(mark), (std::vector<std::string>{"*IDN?", "0;NEVER?", "0;*OPC?", "0;NEVER?"}));
     EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0 Output Power0");
 }
@@ -395,8 +391,7 @@ TEST_F(BusRunTest, AResumedStepThatGetsItsReplyCountsNoFailure) {
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
     ReplaceStep("Output Power", "%i;POW?");
     app.m_nRunStatus = RUN_RUNNING;
-    app.WaitForRunEnd();
-    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    ASSERT_TRUE(RunEnded()) << "the resumed run did not end by itself";
     EXPECT_EQ(Meas(1, 0), -35);
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
     EXPECT_FALSE(DutFailed(app));
@@ -499,8 +494,7 @@ TEST_F(BusRunTest, AWriteTheTesterDoesNotTakeIsALostReply) {
         ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
         ASSERT_EQ(host.Boxes().size(), 2u);
         EXPECT_EQ(host.Boxes()[1].text, box);
-        app.m_nRunStatus = RUN_STOP_REQUEST;
-        app.WaitForRunEnd();
+        StopRun();
         EXPECT_EQ(log.ExecutedSince(calls), "Basic Initializing0 Output Power0 Output Power0");
         EXPECT_EQ(judged(), 1);  // the initialisation's step alone
         EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
@@ -653,7 +647,7 @@ TEST_F(BusRunTest, ALateReplyOfAnAuxiliaryInstrumentAnswersNoOtherQuery) {
     EXPECT_EQ(host.Boxes()[0].text.substr(0, 55), "Timeout on the GPIB interface of the device Auxiliary 1");
     generator.m_nTimeout = 60;
     app.m_nRunStatus = RUN_RUNNING;
-    ASSERT_TRUE(Eventually([this] { return app.m_nRunStatus == RUN_IDLE; }));
+    ASSERT_TRUE(WatchRun([this] { return app.m_nRunStatus == RUN_IDLE; }, "the end of the resumed run"));
     app.WaitForRunEnd();
 
     EXPECT_EQ(host.Boxes().size(), 1u);
@@ -688,8 +682,7 @@ TEST_F(BusRunTest, AReplyLeftInOneRunAnswersNothingInTheNext) {
             app.m_nRunStatus = RUN_RUNNING;
             app.StartRun();
             ASSERT_TRUE(WaitForOutputPowersReply()) << "the run never waited for Output Power's reply";
-            app.m_nRunStatus = RUN_STOP_REQUEST;
-            app.WaitForRunEnd();
+            StopRun();
         } else {
             RunToEnd();
             EXPECT_TRUE(DutFailed(app));

@@ -10,12 +10,16 @@
 //
 // The run's clock is virtual: it moves only while the sequencer waits out a
 // step delay, or waits for a reply once the tester is known to be gone, so
-// no reply that does come can be late, whatever the machine's pace.
+// no reply that does come can be late, whatever the machine's pace. What the
+// run wrote to the tester is read from its bus trace: a pseudo-terminal that
+// has hung up takes nothing, so only the trace shows a write to a closed
+// line.
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -40,6 +44,7 @@ namespace {
 
 constexpr char kSilentAtTheEnd[] = "The device did not answer, not even at the end of the test.";
 constexpr char kRunEnded[] = "The run was ended and the DUT recorded as failed.";
+constexpr char kRunEndedUnrecorded[] = "The run was ended and the DUT not recorded.";
 // What a paused run's message adds after its reason.
 constexpr char kPausedAtOutputPower[] =
     "The run is paused at item 2 of 3 (\"Output Power\"), step 0. Pause sends the step again and goes on, Step "
@@ -86,6 +91,7 @@ protected:
         std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "%s", m_folder.c_str());
         app.LoadSettings();  // the defaults: autosave folder and prefixes
         s.m_bJumpToWrapup = 1;
+        s.m_bDebug = 1;
         s.m_dwReportSetting = REPORT_AUTOSAVE | REPORT_SAVE_AS_TEXT | REPORT_ALSO_SAVE_REPORT;
 
         Query(Item("Basic Initializing"), "*IDN?");
@@ -126,8 +132,12 @@ protected:
     }
 
     // A fresh run of a case: no tester gone, nothing saved or counted, no
-    // box shown, the box of the run's end answered OK.
+    // box shown, the box of the run's end answered OK. The case's tester is
+    // a fresh one, which owes no reply to a query of the case before: the
+    // line is in step (the next run's first query brings back in step a
+    // line that the run before left out of step, BusRunTest).
     void FreshRun() {
+        app.m_LineSync[kMestorSerialLine] = LineSync();
         m_gone = false;
         m_output.saved.clear();
         m_yield.clear();
@@ -170,6 +180,52 @@ protected:
         };
         Scripted("Output Power").evaluate = [](SubModuleLink& link, int32_t*) {
             link.m_nStepAction = STEP_REPEAT;
+        };
+    }
+
+    std::vector<std::string> BoxTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& box : host.Boxes()) texts.push_back(box.text);
+        return texts;
+    }
+
+    // The commands the last run wrote to the tester, or tried to, as its
+    // bus trace lists them (complete once the run has ended).
+    std::vector<std::string> Written() const {
+        std::ifstream in(m_folder + "/TvoDebug.txt", std::ios::binary);
+        const std::string tag = ") RS232 - Mestor:  >> ";
+        std::vector<std::string> written;
+        for (std::string line; std::getline(in, line);) {
+            const size_t at = line.find(tag);
+            if (at == std::string::npos) continue;
+            const std::string command = line.substr(at + tag.size());
+            written.push_back(command.substr(0, command.find('\r')));
+        }
+        return written;
+    }
+
+    // Output Power changes the tester at its step 0, naming its closing
+    // step 2 (as an item does with its first change), asks at step 1 and
+    // puts the tester back at step 2; atQuery and atClosing go first.
+    void ChangingOutputPower(std::function<void()> atQuery, std::function<void()> atClosing) {
+        Scripted("Output Power").evaluate = nullptr;
+        Scripted("Output Power").execute = [atQuery, atClosing](SubModuleLink& link, int32_t*) {
+            link.m_bFinished = 0;
+            switch (link.m_nStep) {
+                case 0:
+                    link.m_nClosingStep = 2;
+                    link.m_saTesterCommands.Add("0;LEV:MAX 20.0");
+                    break;
+                case 1:
+                    atQuery();
+                    link.m_saTesterCommands.Add("POW?");
+                    break;
+                default:
+                    atClosing();
+                    link.m_saTesterCommands.Add("0;LEV:MAX 5.0");
+                    link.m_bFinished = 1;
+                    break;
+            }
         };
     }
 
@@ -307,7 +363,49 @@ TEST_F(GoneTesterTest, EveryWayTheTesterGoesEndsTheRunAsFailedWithItsReason) {
         ExpectEndedAsFailed(box, entry, entry == 1 ? "Output Power:" : "Test End:", reason);
         // One failed line: the first loss is the cause.
         EXPECT_TRUE(app.m_Document.FailureNote(entry == 1 ? 2 : 1).IsEmpty());
+        // Nothing is written to a line known to be closed: the tester took
+        // all the run wrote, but for the one write that found the line
+        // hung up already.
+        if (!silent) {
+            std::vector<std::string> written = mestor->Received();
+            if (c.how == How::HungUpBefore) written.push_back(query);
+            EXPECT_EQ(Written(), written);
+        }
     }
+}
+
+// The tester's line closes while the run waits for its reply, and the run's
+// loop looks again only once the reply's time-out has passed, as on a busy
+// machine: the run's clock is moved past the time-out while the loop waits
+// (which wakes it not), and then the line closes. The loss is still the
+// closed line, not a silence, and nothing more is written to it: no query
+// to bring it back in step, no step.
+TEST_F(GoneTesterTest, ALineClosedWhileTheRunWaitsIsNamedClosedThoughTheTimeOutHasPassed) {
+    auto mestor = Tester();
+    StartTester(*mestor);
+    // The loop's wait for the reply is bounded in real time by the time-out
+    // too: far above what the test's own steps take.
+    app.m_pSettings->m_Remote.m_nTimeout = 30;
+    Scripted("Output Power").execute = [&](SubModuleLink& link, int32_t*) {
+        mestor->GoSilent();
+        link.m_saTesterCommands.Add("POW?");
+    };
+    app.m_nRunStatus = RUN_RUNNING;
+    app.StartRun();
+    ASSERT_TRUE(mestor->WaitForCommands(2, 10000)) << "the tester never got Output Power's query";
+    ASSERT_TRUE(WaitUntil([&] { return app.m_nEngineState == SEQ_POLL && app.m_pLink->m_nItem == 1; }))
+        << "the run never waited for Output Power's reply";
+    m_clock.Advance(31000);
+    ASSERT_TRUE(mestor->HangUp());
+    ASSERT_TRUE(RunEnded()) << "the run did not end by itself after the line closed";
+
+    const std::string closed = "the serial line of the Mestor (COM3, " + mestor->DevicePath() + ") was closed";
+    EXPECT_EQ(app.m_Document.FailureNote(1).str(), closed);
+    EXPECT_TRUE(app.m_Document.FailureNote(2).IsEmpty());
+    ASSERT_EQ(host.Boxes().size(), 1u);
+    EXPECT_EQ(host.Boxes()[0].text, "The serial line of the Mestor (COM3, " + mestor->DevicePath() + ") was closed.\n" +
+                                        kRunEnded);
+    EXPECT_EQ(Written(), (std::vector<std::string>{"*IDN?", "POW?"}));
 }
 
 // XOFF without XON, ahead of its answer to the initialisation: nothing the
@@ -354,8 +452,7 @@ TEST_F(GoneTesterTest, WithoutJumpToWrapupTheRunPausesAndSaysSo) {
                                          : "The serial line of the Mestor (COM3, " + mestor->DevicePath() +
                                                ") was closed.\n\n" + PausedOnClosedLine("item 2 of 3 (\"Output Power\"), step 0");
         EXPECT_EQ(host.Boxes()[0].text, why);
-        app.m_nRunStatus = RUN_STOP_REQUEST;
-        app.WaitForRunEnd();
+        StopRun();
         EXPECT_TRUE(m_output.saved.empty());
         EXPECT_TRUE(m_yield.empty());
         EXPECT_TRUE(app.m_Document.FailureNote(1).IsEmpty());
@@ -424,10 +521,11 @@ TEST_F(GoneTesterTest, WithoutJumpToWrapupAStepResumedOnAClosedLineIsLostAgain) 
         EXPECT_EQ(app.m_pLink->m_nItem, c.inTestEnd ? 2 : 1);
         EXPECT_EQ(app.m_pLink->m_nStep, c.inTestEnd ? 1 : 0);
 
-        app.m_nRunStatus = RUN_STOP_REQUEST;
-        app.WaitForRunEnd();
+        StopRun();
         EXPECT_TRUE(m_output.saved.empty());
         EXPECT_TRUE(m_yield.empty());
+        // Nor was the resumed step written to the closed line.
+        EXPECT_EQ(Written(), sent);
     }
 }
 
@@ -453,74 +551,164 @@ TEST_F(GoneTesterTest, ATesterThatStaysInTestModeEndsTheRunSayingWhatTestEndWait
 // An item that has named its closing step (as an item does with its first
 // change) and loses a reply closes before the run goes on at Test End.
 // After silence the line is brought back in step ("*OPC?") and then the
-// closing step is sent; on a closed line nothing more is sent to the
+// closing step is sent; on a line closed at the query, or closed after the
+// silence and before the closing step, nothing more is written to the
 // Mestor: the closing step loses its reply at once, which ends the closing,
-// and Test End goes on without the Mestor. Either way the run ends as
-// failed, once, with the first cause's failed line.
+// and Test End goes on without the Mestor. A line that closes under the
+// closing step's own settings (which await no reply) loses that step too.
+// Either way the run ends as failed, once, with the first cause's failed
+// line; where the closing could not reach the Mestor, the line and the box
+// say that the Mestor may still hold what the item changed, as a tester
+// keeps its settings over a dropped line.
 TEST_F(GoneTesterTest, AnItemThatNamedItsClosingStepClosesAfterALostReply) {
-    for (const How how : {How::FallsSilent, How::HangsUpAtQuery}) {
-        const bool silent = how == How::FallsSilent;
-        SCOPED_TRACE(silent ? "silent once" : "line closed");
+    enum class Goes { SilentOnce, ClosedAtQuery, SilentThenClosedBeforeClosing, ClosedUnderClosingStep };
+    struct Case {
+        const char* name;
+        Goes goes;
+    };
+    const Case cases[] = {
+        {"silent once", Goes::SilentOnce},
+        {"line closed at the query", Goes::ClosedAtQuery},
+        {"silent, then the line closed before the closing step", Goes::SilentThenClosedBeforeClosing},
+        {"line closed under the closing step", Goes::ClosedUnderClosingStep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         auto mestor = Tester();
         StartTester(*mestor);
         FreshRun();
         std::filesystem::remove_all(m_folder + "/AUTOSAVE");
         app.m_pSettings->m_nCurrentAutoSaveFile = 0;
-        Scripted("Output Power").evaluate = nullptr;
-        Scripted("Output Power").execute = [&](SubModuleLink& link, int32_t*) {
-            link.m_bFinished = 0;
-            switch (link.m_nStep) {
-                case 0:
-                    link.m_nClosingStep = 2;
-                    link.m_saTesterCommands.Add("0;LEV:MAX 20.0");
-                    break;
-                case 1:
-                    // The query meets the tester's silence (once) or its
-                    // hanging up: the tester may not have read the step
-                    // before yet, so the fault names its query. A line that
-                    // goes is seen at once; its time-out only bounds a fault.
-                    m_gone = true;
-                    if (!silent) app.m_pSettings->m_Remote.m_nTimeout = 30;
-                    mestor->InjectFaultAt("POW\\?", 1,
-                                          silent ? sim::PtyInstrument::Fault::Silence
-                                                 : sim::PtyInstrument::Fault::DropLine);
-                    link.m_saTesterCommands.Add("POW?");
-                    break;
-                default:
-                    // The closing step: the tester answers again in time.
-                    m_gone = !silent;
-                    link.m_saTesterCommands.Add("0;LEV:MAX 5.0");
-                    link.m_bFinished = 1;
-                    break;
-            }
-        };
+        ChangingOutputPower(
+            [&] {
+                // The query meets the tester's silence (once) or its
+                // hanging up: the tester may not have read the step before
+                // yet, so the fault names its query. A line that goes is
+                // seen at once; its time-out only bounds a fault.
+                m_gone = c.goes != Goes::ClosedUnderClosingStep;
+                if (c.goes == Goes::ClosedAtQuery) {
+                    app.m_pSettings->m_Remote.m_nTimeout = 30;
+                    mestor->InjectFaultAt("POW\\?", 1, sim::PtyInstrument::Fault::DropLine);
+                } else if (c.goes != Goes::ClosedUnderClosingStep) {
+                    mestor->InjectFaultAt("POW\\?", 1, sim::PtyInstrument::Fault::Silence);
+                }
+            },
+            [&] {
+                // The closing step: the tester answers again in time, or
+                // its line is down before the step is written.
+                m_gone = c.goes != Goes::SilentOnce;
+                if (c.goes == Goes::SilentThenClosedBeforeClosing || c.goes == Goes::ClosedUnderClosingStep) {
+                    EXPECT_TRUE(mestor->HangUp());
+                }
+            });
         RunToEnd();
 
         EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
         EXPECT_TRUE(DutFailed(app));
         EXPECT_EQ(m_yield, std::vector<int>{0});
+        EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
         ASSERT_EQ(m_output.saved.size(), 1u);
         EXPECT_EQ(m_output.saved[0], m_folder + "/AUTOSAVE/F_00000001.MRP");
-        const std::vector<std::string> received = mestor->Received();
         const std::vector<std::string> untilTheLoss{"*IDN?", "0;LEV:MAX 20.0", "POW?"};
-        ASSERT_GE(received.size(), untilTheLoss.size());
-        EXPECT_EQ(std::vector<std::string>(received.begin(), received.begin() + 3), untilTheLoss);
-        if (silent) {
-            // In step first, then the closing step, then Test End's query.
-            EXPECT_EQ(std::vector<std::string>(received.begin() + 3, received.end()),
-                      (std::vector<std::string>{"0;*OPC?", "0;LEV:MAX 5.0", "0;SIGN:STAT?"}));
-            EXPECT_EQ(app.m_Document.FailureNote(1).str(), "no reply from the Mestor within 1 s to \"POW?\"");
-            EXPECT_TRUE(host.Boxes().empty());
-        } else {
-            EXPECT_EQ(received, untilTheLoss);
-            const std::string closed = "the serial line of the Mestor (COM3, " + mestor->DevicePath() + ") was closed";
-            EXPECT_EQ(app.m_Document.FailureNote(1).str(), closed);
-            ASSERT_EQ(host.Boxes().size(), 1u);
-            EXPECT_EQ(host.Boxes()[0].text, "The serial line of the Mestor (COM3, " + mestor->DevicePath() +
-                                                ") was closed.\n" + kRunEnded);
+        const std::string noReply = "no reply from the Mestor within 1 s to \"POW?\"";
+        const std::string port = "COM3, " + mestor->DevicePath();
+        const std::string closed = "the serial line of the Mestor (" + port + ") was closed";
+        const std::string left = "the Mestor may still hold the settings that \"Output Power\" changed and must be "
+                                 "reset before the next DUT";
+        const std::string box = "The serial line of the Mestor (" + port + ") was closed.\nT" + left.substr(1) + ".\n" +
+                                kRunEnded;
+        std::vector<std::string> written = untilTheLoss;
+        switch (c.goes) {
+            case Goes::SilentOnce:
+                // In step first, then the closing step, then Test End's query.
+                written.insert(written.end(), {"0;*OPC?", "0;LEV:MAX 5.0", "0;SIGN:STAT?"});
+                EXPECT_EQ(mestor->Received(), written);
+                EXPECT_EQ(app.m_Document.FailureNote(1).str(), noReply);
+                EXPECT_TRUE(host.Boxes().empty());
+                break;
+            case Goes::ClosedAtQuery:
+                EXPECT_EQ(mestor->Received(), untilTheLoss);
+                EXPECT_EQ(app.m_Document.FailureNote(1).str(), closed + "; " + left);
+                EXPECT_EQ(BoxTexts(), std::vector<std::string>{box});
+                break;
+            case Goes::SilentThenClosedBeforeClosing:
+                // No query to bring the closed line back in step.
+                EXPECT_EQ(mestor->Received(), untilTheLoss);
+                EXPECT_EQ(app.m_Document.FailureNote(1).str(), noReply + "; " + closed + "; " + left);
+                EXPECT_EQ(BoxTexts(), std::vector<std::string>{box});
+                break;
+            case Goes::ClosedUnderClosingStep:
+                // The write that found the line down, and nothing after it.
+                written.push_back("0;LEV:MAX 5.0");
+                EXPECT_EQ(mestor->Received(), untilTheLoss);
+                EXPECT_EQ(app.m_Document.FailureNote(1).str(), closed + "; " + left);
+                EXPECT_EQ(BoxTexts(), std::vector<std::string>{box});
+                break;
         }
+        EXPECT_EQ(Written(), written);
         // The first cause alone: Test End holds no failed line of its own.
         EXPECT_TRUE(app.m_Document.FailureNote(2).IsEmpty());
         ExpectEveryCountedResultShown(app);
+    }
+}
+
+// An item that has changed the tester cannot put it back once the line is
+// closed. Without "Jump To Wrapup" the run pauses where the line closed, and
+// its box says that the Mestor may still hold the item's settings; with it,
+// a Stop sends the item on to its closing step, which finds the line closed
+// since (no query to bring it back in step is written), and the box of the
+// run's end says so, and that the DUT was not recorded. Neither counts a
+// result: no failed line.
+TEST_F(GoneTesterTest, WhereTheItemCannotPutTheTesterBackTheBoxSaysWhatItMayStillHold) {
+    enum class Ends { PausedAtTheClosedLine, StoppedAndClosedBeforeClosing };
+    struct Case {
+        const char* name;
+        Ends ends;
+    };
+    const Case cases[] = {
+        {"without Jump To Wrapup, paused at the closed line", Ends::PausedAtTheClosedLine},
+        {"a Stop, and the line closed before the closing step", Ends::StoppedAndClosedBeforeClosing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto mestor = Tester();
+        StartTester(*mestor);
+        FreshRun();
+        const bool paused = c.ends == Ends::PausedAtTheClosedLine;
+        app.m_pSettings->m_bJumpToWrapup = paused ? 0 : 1;
+        // Neither the closed line nor the Stop waits for the time-out.
+        app.m_pSettings->m_Remote.m_nTimeout = 30;
+        ChangingOutputPower(
+            [&] {
+                mestor->InjectFaultAt("POW\\?", 1,
+                                      paused ? sim::PtyInstrument::Fault::DropLine : sim::PtyInstrument::Fault::Silence);
+            },
+            [&] { EXPECT_TRUE(mestor->HangUp()); });
+        app.m_nRunStatus = RUN_RUNNING;
+        app.StartRun();
+        const std::string port = "COM3, " + mestor->DevicePath();
+        const std::string closed = "The serial line of the Mestor (" + port + ") was closed.";
+        const std::string left =
+            "The Mestor may still hold the settings that \"Output Power\" changed and must be reset before the next DUT.";
+        if (paused) {
+            ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+            EXPECT_EQ(BoxTexts(), std::vector<std::string>{closed + "\n" + left + "\n\n" +
+                                                           PausedOnClosedLine("item 2 of 3 (\"Output Power\"), step 1")});
+            StopRun();
+            // The pause has said it: the run's end adds nothing.
+            EXPECT_EQ(BoxTexts().size(), 1u);
+        } else {
+            ASSERT_TRUE(mestor->WaitForCommands(3, 10000)) << "the tester never got Output Power's query";
+            ASSERT_TRUE(WaitUntil([&] { return app.m_nEngineState == SEQ_POLL && app.m_pLink->m_nItem == 1; }))
+                << "the run never waited for Output Power's reply";
+            app.m_nRunStatus = RUN_STOP_REQUEST;
+            ASSERT_TRUE(RunEnded()) << "the run did not end after the Stop";
+            EXPECT_EQ(BoxTexts(), std::vector<std::string>{closed + "\n" + left + "\n" + kRunEndedUnrecorded});
+        }
+        EXPECT_EQ(Written(), (std::vector<std::string>{"*IDN?", "0;LEV:MAX 20.0", "POW?"}));
+        EXPECT_TRUE(app.m_Document.FailureNote(1).IsEmpty());
+        EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
+        EXPECT_TRUE(m_output.saved.empty());
+        EXPECT_TRUE(m_yield.empty());
     }
 }

@@ -81,18 +81,19 @@ protected:
         "28) is switched off under Configuration > Auxiliary GPIB Port 1.";
 
     // Where the run came to rest: its end, or a pause; a pause is ended
-    // after it was seen.
+    // after it was seen. A run that comes to neither fails the test by name
+    // (WatchRun) and is stopped.
     int RunUntilSettled() {
         app.m_nRunStatus = RUN_RUNNING;
         app.StartRun();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         int status = app.m_nRunStatus;
-        while (status != RUN_IDLE && status != RUN_PAUSED && std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            status = app.m_nRunStatus;
-        }
-        if (status == RUN_PAUSED) app.m_nRunStatus = RUN_STOP_REQUEST;
-        app.WaitForRunEnd();
+        WatchRun(
+            [&] {
+                status = app.m_nRunStatus;
+                return status == RUN_IDLE || status == RUN_PAUSED;
+            },
+            "its end or a pause");
+        StopRun();
         return status;
     }
 

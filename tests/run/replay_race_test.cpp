@@ -44,10 +44,8 @@ TEST_F(RunTest, ARunAndTheReportReplayShareTheDocumentSafely) {
         return 0;
     };
 
-    app.m_nRunStatus = RUN_RUNNING;
-    app.StartRun();
-    while (app.m_nRunStatus != RUN_IDLE) replay();
-    app.WaitForRunEnd();
+    // The window replays as often as it can while the run goes on.
+    RunToEnd(RUN_RUNNING, replay);
 
     EXPECT_EQ(app.m_pLink->m_nPassedCount, 3 * kSteps);
     for (int entry = 1; entry <= 3; ++entry) {

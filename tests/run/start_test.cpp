@@ -82,7 +82,7 @@ TEST_F(RunTest, RunStartResetsTheLinkAndCopiesTheBlocks) {
     Sequence({"Basic Initializing", "Output Power"});
     app.m_nRunStatus = RUN_RUNNING;
     app.StartRun("00:1B:DC:0F:11:22");
-    app.WaitForRunEnd();
+    ASSERT_TRUE(RunEnded()) << "the run did not end by itself";
 
     EXPECT_EQ(seenAtStep0, "-1-1-1 0 000 Jo 254 101 [] 1 00:1B:DC:0F:11:22");
     EXPECT_EQ(app.m_bPasswordUnlocked, 0);

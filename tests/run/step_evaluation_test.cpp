@@ -430,13 +430,16 @@ TEST(LostReplyCourse, ByTheSettingTheItemAndTheWalk) {
         const LostReplyCourse course = LostReplyCourseFor(c.jumpToWrapup, c.inEndItem, c.lostBefore, c.walk);
         EXPECT_EQ(course.itemFails, c.itemFails);
         EXPECT_EQ(course.next, c.next);
+        EXPECT_FALSE(course.closingUndone);  // no closing step named
     }
 }
 
 // The same by where the item stands with its closing step: with "Jump To
 // Wrapup" one named is where any loss goes on, one under way ends there
 // (counting the loss only when it is the first cause); without it, and in
-// the end item, the closing step changes nothing.
+// the end item, the closing step changes nothing. Where the course does not
+// go on at the closing step, the item's closing is left undone (a device
+// whose line closed keeps what the item changed); an end item has none.
 TEST(LostReplyCourse, ByTheItemsClosingStep) {
     struct CourseCase {
         bool jumpToWrapup, inEndItem;
@@ -444,17 +447,20 @@ TEST(LostReplyCourse, ByTheItemsClosingStep) {
         ItemClosing closing;
         bool itemFails;
         AfterLostReply next;
+        bool closingUndone;
     };
     const CourseCase cases[] = {
-        {true, false, WalkEnd::None, ItemClosing::Named, true, AfterLostReply::ClosingStep},
-        {true, false, WalkEnd::ClosingStepOnly, ItemClosing::Named, true, AfterLostReply::ClosingStep},
-        {true, false, WalkEnd::None, ItemClosing::Closing, true, AfterLostReply::EndItem},
-        {true, false, WalkEnd::ClosingStep, ItemClosing::Closing, true, AfterLostReply::EndItem},
-        {true, false, WalkEnd::None, ItemClosing::ClosingAfterFault, false, AfterLostReply::EndItem},
-        {true, false, WalkEnd::ClosingStepOnly, ItemClosing::ClosingAfterFault, false, AfterLostReply::EndItem},
-        {false, false, WalkEnd::None, ItemClosing::Named, false, AfterLostReply::Pause},
-        {false, false, WalkEnd::ClosingStepOnly, ItemClosing::Named, true, AfterLostReply::PauseBeforeClosingStep},
-        {true, true, WalkEnd::None, ItemClosing::Named, true, AfterLostReply::EndItemWithoutDevice},
+        {true, false, WalkEnd::None, ItemClosing::Named, true, AfterLostReply::ClosingStep, false},
+        {true, false, WalkEnd::ClosingStepOnly, ItemClosing::Named, true, AfterLostReply::ClosingStep, false},
+        {true, false, WalkEnd::None, ItemClosing::Closing, true, AfterLostReply::EndItem, true},
+        {true, false, WalkEnd::ClosingStep, ItemClosing::Closing, true, AfterLostReply::EndItem, true},
+        {true, false, WalkEnd::None, ItemClosing::ClosingAfterFault, false, AfterLostReply::EndItem, true},
+        {true, false, WalkEnd::ClosingStepOnly, ItemClosing::ClosingAfterFault, false, AfterLostReply::EndItem, true},
+        {false, false, WalkEnd::None, ItemClosing::Named, false, AfterLostReply::Pause, true},
+        {false, false, WalkEnd::None, ItemClosing::Closing, false, AfterLostReply::Pause, true},
+        {false, false, WalkEnd::ClosingStepOnly, ItemClosing::Named, true, AfterLostReply::PauseBeforeClosingStep,
+         false},
+        {true, true, WalkEnd::None, ItemClosing::Named, true, AfterLostReply::EndItemWithoutDevice, false},
     };
     for (const CourseCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.jumpToWrapup << c.inEndItem << static_cast<int>(c.walk)
@@ -462,6 +468,7 @@ TEST(LostReplyCourse, ByTheItemsClosingStep) {
         const LostReplyCourse course = LostReplyCourseFor(c.jumpToWrapup, c.inEndItem, false, c.walk, c.closing);
         EXPECT_EQ(course.itemFails, c.itemFails);
         EXPECT_EQ(course.next, c.next);
+        EXPECT_EQ(course.closingUndone, c.closingUndone);
     }
 }
 

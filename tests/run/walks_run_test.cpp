@@ -280,12 +280,11 @@ TEST_F(WalksRun, AWalkThatRunsOutPutsTheTesterBack) {
         } else {
             app.m_nRunStatus = RUN_RUNNING;
             app.StartRun();
-            // The walk's 300 steps go over a real line: bounded far above
-            // what a busy machine needs.
-            const auto hung = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-            while (app.m_nRunStatus != RUN_PAUSED && app.m_nRunStatus != RUN_IDLE &&
-                   std::chrono::steady_clock::now() < hung)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            // The walk's 300 steps go over a real line, at the machine's
+            // pace: the wait ends only when the run stands still.
+            ASSERT_TRUE(WatchRun(
+                [this] { return app.m_nRunStatus == RUN_PAUSED || app.m_nRunStatus == RUN_IDLE; },
+                "the pause before the closing step"));
             ASSERT_EQ(app.m_nRunStatus, RUN_PAUSED);
             const std::string box = std::string("T") + why.substr(1) +
                                     "\n\nThe run is paused at item 3 of 5 (\"Bluetooth Power\"), which has failed, "
@@ -303,10 +302,7 @@ TEST_F(WalksRun, AWalkThatRunsOutPutsTheTesterBack) {
                 EXPECT_EQ(app.m_pLink->m_nStep, 0);
                 app.m_nRunStatus = RUN_RUNNING;
             }
-            const auto ended = std::chrono::steady_clock::now() + std::chrono::minutes(5);
-            while (app.m_nRunStatus != RUN_IDLE && std::chrono::steady_clock::now() < ended)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            ASSERT_EQ(app.m_nRunStatus, RUN_IDLE);
+            ASSERT_TRUE(WatchRun([this] { return app.m_nRunStatus == RUN_IDLE; }, "its end after the closing step"));
             app.WaitForRunEnd();
             EXPECT_EQ(BoxTexts().size(), 1u);
         }

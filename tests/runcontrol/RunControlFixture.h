@@ -114,8 +114,7 @@ protected:
         };
     }
     ~RunControlTest() override {
-        app.m_nRunStatus = RUN_STOP_REQUEST;
-        app.WaitForRunEnd();
+        StopRun();
         std::filesystem::remove_all(folder);
     }
 

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/settings/ChildStatus.h"
 #include "tests/settings/TempDir.h"
 
 using platform::AtomicFile;
@@ -47,8 +48,9 @@ TEST(AtomicFile, AProcessKilledDuringTheSaveLeavesTheOldFile) {
         if (file.Open(dir.File("a.mrp")) && file.Write(std::string(100000, 'x'))) kill(getpid(), SIGKILL);
         _exit(1);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
+    const std::optional<int> ended = ChildStatus(child);
+    ASSERT_TRUE(ended) << "the saving child did not end";
+    const int status = *ended;
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(dir.Read("a.mrp"), "old");
 }
@@ -70,8 +72,9 @@ TEST(AtomicFile, AFailedWriteRefusesTheCommit) {
         bool committed = file.Commit();
         _exit(opened && !written && !committed && !file.Error().empty() ? 0 : 1);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
+    const std::optional<int> ended = ChildStatus(child);
+    ASSERT_TRUE(ended) << "the saving child did not end";
+    const int status = *ended;
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(dir.Read("a.mrp"), "old");

@@ -12,6 +12,7 @@
 #include "platform/module.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
+#include "tests/settings/ChildStatus.h"
 #include "tests/settings/SettingsFixture.h"
 
 namespace {
@@ -209,8 +210,9 @@ TEST_F(SettingsTest, AnInterruptedSaveLeavesTheOldFile) {
         app.SaveSettings();
         _exit(0);
     }
-    int status = 0;
-    waitpid(child, &status, 0);
+    const std::optional<int> ended = ChildStatus(child);
+    ASSERT_TRUE(ended) << "the saving child did not end";
+    const int status = *ended;
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(dir.Read("Telvano.ini"), original);
     EXPECT_EQ(dir.Listing(), "Telvano.ini;");

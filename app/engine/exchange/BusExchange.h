@@ -155,6 +155,19 @@ public:
     // it or went away. A failed line is always a closed line, whatever
     // noticed it first (a write, the wait, the read).
     bool LineGone() const;
+    // The same after a look at the line itself: a line the device closed
+    // while nothing looked at it (the loop ran again only after the reply's
+    // time-out, or nothing read it since a reply was lost) seems open
+    // until a look. What the look takes in stays for the next read.
+    bool LookLineGone();
+    // Before a step is sent: its line is known to be gone, or a sync query
+    // would go out first to bring it back in step and a look finds it gone.
+    bool LineGoneBeforeSend();
+    // The item that changed the device of the step's channel cannot put it
+    // back: the reason of the report's line and the message's sentence
+    // that the device may still hold those settings (item: the item's name).
+    CString SettingsLeftNote(const CString& item) const;
+    CString SettingsLeftMessage(const CString& item) const;
     // The report line's reason and the message box's text of a loss.
     CString LossNote(ReplyLoss loss) const;
     CString LossMessage(ReplyLoss loss, int channel) const;
@@ -298,6 +311,8 @@ private:
     ReplyLoss m_loss = ReplyLoss::TimedOut;
     // The instrument of a channel by name ("Mestor", an auxiliary device).
     CString DeviceName(int channel) const;
+    // The serial port of the active channel (null on GPIB, or not open).
+    platform::SerialPort* SerialPortOfStep() const;
     // "the serial line of the Mestor (COM5, /dev/ttyS4) was closed".
     CString LineClosedText(int channel) const;
     // The step's command that the reply belonged to.

@@ -29,6 +29,14 @@ LineSync* BusExchange::LineOf(int channel) const {
     }
 }
 
+// A line that has not been read since its reply was lost may have been
+// closed meanwhile: its sync query would go to a closed line.
+bool BusExchange::LineGoneBeforeSend() {
+    if (LineGone()) return true;
+    const LineSync* line = LineOf(m_run.Channel());
+    return line && line->OutOfStep() && LookLineGone();
+}
+
 // The Mestor's sync query carries the state prefix of every command to it.
 // An auxiliary device is asked only at the port its name gives, switched
 // on: for any other the step's sending refuses the item as it is.
@@ -111,8 +119,8 @@ SyncReply BusExchange::TakeSyncReply() {
     }
     TraceReceive(reply, "");
     SendCommands();
-    if (m_bWriteFailed) {
-        LoseReply(ReplyLoss::WriteFailed);
+    if (m_bWriteFailed || LineGone()) {
+        LoseReply(m_bWriteFailed ? ReplyLoss::WriteFailed : ReplyLoss::LineClosed);
         return SyncReply::Lost;
     }
     return SyncReply::StepSent;

@@ -39,14 +39,36 @@ void BusExchange::LoseReply(ReplyLoss loss) {
 // A read that failed brings no reply to judge: the step is not evaluated.
 void BusExchange::ReadFailed() { LoseReply(LineGone() ? ReplyLoss::LineClosed : ReplyLoss::ReadFailed); }
 
-bool BusExchange::LineGone() const {
+platform::SerialPort* BusExchange::SerialPortOfStep() const {
     const AppSettings& s = m_run.Settings();
-    const int channel = m_run.Channel();
-    const platform::SerialPort* port = channel == CHANNEL_MAIN_RS232  ? s.m_Remote.m_hPort
-                                       : channel == CHANNEL_AUX_RS232 ? s.m_AuxSerial.m_hPort
-                                                                      : nullptr;
+    switch (m_run.Channel()) {
+        case CHANNEL_MAIN_RS232: return s.m_Remote.m_hPort;
+        case CHANNEL_AUX_RS232: return s.m_AuxSerial.m_hPort;
+        default: return nullptr;
+    }
+}
+
+bool BusExchange::LineGone() const {
+    const platform::SerialPort* port = SerialPortOfStep();
     return port && port->Failed();
 }
+
+bool BusExchange::LookLineGone() {
+    platform::SerialPort* port = SerialPortOfStep();
+    return port && !port->StillOpen();
+}
+
+// The item's closing step, or the run's pause before it, meets a line the
+// device has closed: a device keeps its settings over a dropped line, and
+// the next DUT would be measured with them.
+CString BusExchange::SettingsLeftNote(const CString& item) const {
+    const CString device = DeviceName(m_run.Channel());
+    CString text;
+    text.Format(AppText(lossstr::IDS_NOTE_SETTINGS_LEFT), device.c_str(), item.c_str());
+    return text;
+}
+
+CString BusExchange::SettingsLeftMessage(const CString& item) const { return Capitalised(SettingsLeftNote(item)) + "."; }
 
 // The device by the one choice of kitbase/StepDevice.h: the name the step
 // gave it (the name its port was found by), or its channel's.

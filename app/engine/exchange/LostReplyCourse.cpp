@@ -3,8 +3,9 @@
 #include "app/engine/exchange/ChannelLists.h"
 #include "kitbase/SubModuleLink.h"
 
-LostReplyCourse LostReplyCourseFor(bool jumpToWrapup, bool inEndItem, bool lostBefore, WalkEnd walk,
-                                   ItemClosing closing) {
+namespace {
+
+LostReplyCourse CourseFor(bool jumpToWrapup, bool inEndItem, bool lostBefore, WalkEnd walk, ItemClosing closing) {
     if (jumpToWrapup && !inEndItem) {
         switch (closing) {
             case ItemClosing::Named: return {true, AfterLostReply::ClosingStep};
@@ -20,6 +21,16 @@ LostReplyCourse LostReplyCourseFor(bool jumpToWrapup, bool inEndItem, bool lostB
     if (!jumpToWrapup) return {false, AfterLostReply::Pause};
     if (!inEndItem) return {true, AfterLostReply::EndItem};
     return {!lostBefore, AfterLostReply::EndItemWithoutDevice};
+}
+
+}  // namespace
+
+LostReplyCourse LostReplyCourseFor(bool jumpToWrapup, bool inEndItem, bool lostBefore, WalkEnd walk,
+                                   ItemClosing closing) {
+    LostReplyCourse course = CourseFor(jumpToWrapup, inEndItem, lostBefore, walk, closing);
+    course.closingUndone = !inEndItem && closing != ItemClosing::None && course.next != AfterLostReply::ClosingStep &&
+                           course.next != AfterLostReply::PauseBeforeClosingStep;
+    return course;
 }
 
 void TakeLostReply(SubModuleLink& link, const LostReplyCourse& course) {

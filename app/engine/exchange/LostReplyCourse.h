@@ -61,6 +61,11 @@ struct LostReplyCourse {
     // without a lost reply; otherwise the item that lost one holds the cause.
     bool itemFails = false;
     AfterLostReply next = AfterLostReply::Pause;
+    // The item has changed the tester or a generator (it has named its
+    // closing step, or runs it) and the course does not take it there: its
+    // closing is cut short, or the run pauses before the step is sent
+    // again. A device whose line has closed keeps what the item changed.
+    bool closingUndone = false;
 };
 
 // jumpToWrapup: the run's setting; inEndItem: the step is one of an end

@@ -28,6 +28,9 @@ constexpr UINT IDS_NOTE_WALK_EXPIRED_BARE = 9923;
 // item's words: "100 readings"), then as above.
 constexpr UINT IDS_NOTE_WALK_SPENT = 9985;
 constexpr UINT IDS_NOTE_WALK_SPENT_BARE = 9986;
+// The device (%s) may still hold what the item (%s) changed on it: its
+// line closed before the item's closing step put that back.
+constexpr UINT IDS_NOTE_SETTINGS_LEFT = 9981;
 // What a walk waited for when the item did not name it.
 constexpr UINT IDS_WALK_AWAITED_ANSWER = 9924;
 

@@ -1,7 +1,8 @@
 // What the run does with a step whose reply is lost (the exchange tells how,
 // app/engine/exchange/LostReply.cpp): the course of the loss carried out,
 // the message of a pause that says where the run waits, and at the end of
-// a run whose device was given up, the message that says so.
+// a run whose device was given up, or whose item could not put back what it
+// changed, the message that says so.
 #include <mutex>
 
 #include "app/engine/exchange/LostReplyCourse.h"
@@ -65,10 +66,40 @@ void SequencerThread::HandleLostReply() {
 // last answer.
 void SequencerThread::ReplyLost(const LostReplyCourse& course, bool walkRanOut) {
     if (walkRanOut) m_exchange.NoteWalkExpired();
-    m_lossMessage = m_exchange.LossMessage(m_exchange.Loss(), m_app.m_nActiveChannel);
-    if (course.itemFails) Doc().SetFailureNote(Link().m_nItem, m_exchange.LossNote(m_exchange.Loss()));
+    const ReplyLoss loss = m_exchange.Loss();
+    m_lossMessage = m_exchange.LossMessage(loss, m_app.m_nActiveChannel);
+    if (course.itemFails) Doc().SetFailureNote(Link().m_nItem, m_exchange.LossNote(loss));
+    if (course.closingUndone && loss == ReplyLoss::LineClosed) NoteSettingsLeft(course);
     // Made before the lists are emptied too: they name what is owed.
     m_exchange.NoteLineOutOfStep();
+}
+
+// A device keeps its settings over a dropped line: the item that changed it
+// and cannot reach it to put them back leaves them for the next DUT. The
+// item's failed line says so after its reason (and that the line closed,
+// when the reason is another), but only where the item has one: a closing
+// that a Stop began counts nothing. The box of the pause says so, or the
+// box at the end of the run.
+void SequencerThread::NoteSettingsLeft(const LostReplyCourse& course) {
+    CTelvanoDoc& doc = Doc();
+    const int item = Link().m_nItem;
+    if (item < 0 || item >= doc.ItemNames().GetSize()) return;
+    const CString name = doc.ItemNames()[item];
+    const CString reason = doc.FailureNote(item);
+    if (!reason.IsEmpty()) {
+        const CString closed = m_exchange.LossNote(ReplyLoss::LineClosed);
+        const CString note =
+            (reason == closed ? reason : reason + "; " + closed) + "; " + m_exchange.SettingsLeftNote(name);
+        // The note keeps its first cause: it is written afresh with it.
+        doc.ClearFailureNote(item);
+        doc.SetFailureNote(item, note);
+    }
+    if (course.next == AfterLostReply::Pause) {
+        m_lossMessage += "\n" + m_exchange.SettingsLeftMessage(name);
+        return;
+    }
+    m_settingsLeftCause = m_lossMessage;
+    m_settingsLeftMessage = m_exchange.SettingsLeftMessage(name);
 }
 
 void SequencerThread::GiveUpDevice() {
@@ -84,12 +115,24 @@ bool SequencerThread::ChannelGone() const {
 
 // Says why the device was given up and that the run was ended; that the
 // device was silent only when it was: a closed line or a walk that ran out
-// is no silence.
+// is no silence. A device that an item could not put back is named with it,
+// and without a device given up in a box of its own, which ends with what
+// became of the DUT.
 void SequencerThread::ShowDeviceGoneMessage() {
-    if (m_nGoneChannel == 0) return;
-    CString text = m_goneMessage;
-    auto add = [&](UINT id) { text = text.IsEmpty() ? AppText(id) : text + "\n" + AppText(id); };
-    if (m_goneLoss == ReplyLoss::TimedOut) add(runstr::IDS_DEVICE_SILENT_AT_END);
-    add(runstr::IDS_RUN_ENDED_DUT_FAILED);
+    const bool gone = m_nGoneChannel != 0;
+    const bool left = !m_settingsLeftMessage.IsEmpty();
+    if (!gone && !left) return;
+    CString text = gone ? m_goneMessage : CString();
+    auto add = [&](const CString& line) { text = text.IsEmpty() ? line : text + "\n" + line; };
+    if (gone && m_goneLoss == ReplyLoss::TimedOut) add(AppText(runstr::IDS_DEVICE_SILENT_AT_END));
+    if (left) {
+        if (!gone || m_settingsLeftCause != m_goneMessage) add(m_settingsLeftCause);
+        add(m_settingsLeftMessage);
+    }
+    if (!gone && !m_bRecorded) {
+        ShowRunEnded(text);
+        return;
+    }
+    add(AppText(runstr::IDS_RUN_ENDED_DUT_FAILED));
     platform::MessageBox(text.str());
 }

@@ -149,15 +149,24 @@ void SequencerThread::BeginStep() {
     }
     if (ChannelGone()) {
         m_app.m_bAnswerExpected = false;
-    } else if (m_exchange.LineGone()) {
+    } else if (m_exchange.LineGoneBeforeSend()) {
         // Nothing can go out on a line the device has closed (see PassPoll):
-        // a step sent again after a pause for a closed line is lost again.
+        // a step sent again after a pause for a closed line is lost again,
+        // and a line closed since a reply was lost gets no sync query.
         m_exchange.LoseReply(ReplyLoss::LineClosed);
         return;
     } else {
         m_exchange.SendCommands();
         if (m_exchange.WriteFailed()) {
             m_exchange.LoseReply(ReplyLoss::WriteFailed);
+            return;
+        }
+        // A serial line that failed under the step's writes took none of
+        // what followed: a step of settings alone, which awaits no reply,
+        // would otherwise pass for done (a closing step that put nothing
+        // back).
+        if (m_exchange.LineGone()) {
+            m_exchange.LoseReply(ReplyLoss::LineClosed);
             return;
         }
     }
@@ -191,7 +200,11 @@ void SequencerThread::PassPoll() {
     if (!firstPoll) m_app.m_dwStepElapsed = platform::GetTickCount() - m_app.m_dwStepStartTick;
     if (m_app.m_dwStepElapsed > m_app.m_dwAnswerTimeout) {
         m_exchange.EndReplyWait();
-        m_exchange.LoseReply(ReplyLoss::TimedOut);
+        // The line is looked at before the silence is judged: a busy machine
+        // may run the loop again only after the time-out, when the device
+        // has closed the line meanwhile. A closed line is no silence, and
+        // gets no sync query.
+        m_exchange.LoseReply(m_exchange.LookLineGone() ? ReplyLoss::LineClosed : ReplyLoss::TimedOut);
     } else if (m_app.m_pSettings->m_bDemo || m_exchange.PollReply(firstPoll)) {
         m_exchange.EndReplyWait();
         // A serial line that the device has closed brings no reply, ever:

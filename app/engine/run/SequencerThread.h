@@ -93,7 +93,8 @@ public:
     CString PausedBeforeClosingText();
     static CString WithPausedText(const CString& message, const CString& paused);
     // At the end of a run whose device was given up: which one, why, and
-    // that the run was recorded as failed.
+    // that the run was recorded as failed; and of a run in which an item
+    // could not put back what it changed: which device may still hold it.
     void ShowDeviceGoneMessage();
     // A message after which the run ends without recording its DUT, saying so.
     static void ShowRunEnded(const CString& message);
@@ -105,6 +106,14 @@ public:
     int m_nGoneChannel = 0;
     ReplyLoss m_goneLoss = ReplyLoss::TimedOut;
     CString m_goneMessage;
+    // An item's closing could not reach the device it changed, whose line
+    // had closed: the message of the loss and the sentence of what the
+    // device may still hold, for the end of the run.
+    void NoteSettingsLeft(const LostReplyCourse& course);
+    CString m_settingsLeftCause;
+    CString m_settingsLeftMessage;
+    // The end item asked for the end-of-run output: the DUT is recorded.
+    bool m_bRecorded = false;
 
     // ---- LE device dispatch (LeDispatch.cpp) ----
 

@@ -129,6 +129,7 @@ void SequencerThread::TakeEvaluation(const stepend::Evaluation& evaluation, std:
         link.m_bUpdateRequest = 0;
         // The end-of-sequence output runs on the user-interface thread and
         // reads the document: the lock is not held meanwhile.
+        m_bRecorded = true;
         lock.unlock();
         platform::SendToMainWindow(WM_TV_AUTO_SAVE_REPORT);
         lock.lock();
