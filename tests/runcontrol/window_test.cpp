@@ -24,6 +24,7 @@
 #include <wx/evtloop.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 
 #include "app/dialogs/common/DialogIds.h"
@@ -496,6 +497,44 @@ INSTANTIATE_TEST_SUITE_P(
         StartupFileCase{"RandomBytesBesideASequenceNamedByTheSwitch", "noise",
                         "Last Sequence Loaded=Demo\nLast Sequence Dirty Flag=1\n", {"-o=Demo.SEQ"}, {}, 7}),
     casenames::ByName());
+
+// An unattended start whose Start has the barcode name the sequence needs
+// none loaded: a last session that left an empty Telvano.cfg and no
+// sequence file named holds it up with no message, and the scanner's
+// prompt asks for the code.
+TEST_F(RunControlWindowTest, AnAutostartThatAsksTheBarcodeForTheSequenceNeedsNoneLoaded) {
+    InstallPluginsAndDemoSequence();
+    WriteFile("Telvano.cfg", "");
+    WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n"
+                             "[Barcode Reader]\nOptions=1025\n");
+    Start({"-autostart"});
+    // The operator leaves the prompt with Escape (it has no Cancel button);
+    // a dialog still open when the wait runs out is closed, so the test
+    // fails by name.
+    std::vector<std::string> prompts;
+    const wxDialog* left = nullptr;  // the dialog Escape was pressed in, while it closes
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
+    wxTimer hand;
+    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* open = operatorhand::OpenModalDialog();
+        if (!open || !open->IsShownOnScreen()) return;
+        if (open != left) prompts.push_back(open->GetTitle().utf8_string());
+        left = open;
+        if (std::chrono::steady_clock::now() > deadline)
+            open->EndModal(IDCANCEL);
+        else
+            operatorhand::PressKeyInDialog(*open, WXK_ESCAPE, false);
+    });
+    hand.Start(80);
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    // The prompt, or a message in its place.
+    ASSERT_TRUE(PumpUntil(
+        [&] { return (!prompts.empty() || !m_boxes.empty()) && m_app->m_model.m_nRunStatus == RUN_IDLE; },
+        windowtest::kHungMs));
+    EXPECT_EQ(prompts, std::vector<std::string>{"Scanner Code"});
+    EXPECT_TRUE(m_startupBoxes.empty()) << ::testing::PrintToString(m_startupBoxes);
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
 
 TEST_F(RunControlWindowTest, ComboBoxFillsFromTheFolderAndSaysWhenItIsEmpty) {
     Start();

@@ -13,6 +13,7 @@
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/frame/Telvano.h"
+#include "app/shell/run/RunControl.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "platform/messages.h"
 #include "platform/paths.h"
@@ -98,10 +99,10 @@ void NameRefusedSwitch(UINT text, const CString& refused) { Tell(wxString::Forma
 // when the file the sequence came from (the one named, or Telvano.cfg)
 // gave only a part of its records or none, the DUT is not tested with
 // another or a shorter sequence, nor saved in another folder. The operator,
-// told why, starts a run. A Start the operator chose before the load is
-// held to the same, but for a sequence that holds nothing: that Start goes
-// on as any Start does (its barcode or short list may choose the sequence;
-// without them it is refused as empty).
+// told why, starts a run. Where the start loaded no sequence at all, a run
+// whose Start chooses its own (by the barcode or the short list) goes on as
+// any does, and so does a Start the operator chose before the load (which
+// without them is refused as empty).
 bool CMainFrame::StartupSequenceMayRun(RunAsked asked, const std::string& loadedFile, bool loaded) {
     const CTelvanoCommandLineInfo& cmdInfo = m_shell.m_cmdInfo;
     bool refused = false;
@@ -137,7 +138,8 @@ bool CMainFrame::StartupSequenceMayRun(RunAsked asked, const std::string& loaded
         return false;
     }
     if (!cmdInfo.m_strSequenceFile.IsEmpty() && loadedFile.empty()) return false;
-    if (asked == RunAsked::Operator && m_app.m_SequenceNames.GetSize() == 0) return true;
+    const bool startChooses = m_shell.m_pRunControl && m_shell.m_pRunControl->StartChoosesSequence();
+    if (m_app.m_SequenceNames.GetSize() == 0 && (asked == RunAsked::Operator || startChooses)) return true;
     CString why;
     if (m_app.LoadedWhole(&why)) return true;
     if (!why.IsEmpty()) Tell(Utf8(why.str()));

@@ -118,6 +118,14 @@ void RunControl::OnRunStart() {
     BeginRun(addressGiven ? dutAddress.c_str() : nullptr);
 }
 
+bool RunControl::StartChoosesSequence() const {
+    const AppSettings& settings = *m_app.m_pSettings;
+    const DWORD barcode = settings.m_dwBarcodeOptions;
+    // The order StartWithBarcode reads the options in.
+    if (barcode & BARCODE_WAIT) return (barcode & BARCODE_SHORTCUT) || !(barcode & BARCODE_ADDRESS);
+    return (settings.m_dwOptions & OPT_WAIT_USER_INPUT) != 0;
+}
+
 bool RunControl::StartWithBarcode(CString& dutAddress, bool& addressGiven) {
     AppSettings& settings = *m_app.m_pSettings;
     const DWORD options = settings.m_dwBarcodeOptions;

@@ -35,6 +35,11 @@ public:
     // run status; other commands are not this class's.
     static bool IsEnabled(UINT command, int runStatus);
 
+    // Whether Start has the sequence to run chosen by its prompt (a barcode
+    // that names it or its shortcut, the short list) rather than running
+    // the loaded one.
+    bool StartChoosesSequence() const;
+
     // The last run was ended by the operator's Stop before its end item
     // had recorded the DUT; the window says so while the station is idle,
     // until the next run begins.
