@@ -267,6 +267,10 @@ const platform::StringEntry kAppStrings[] = {
      "sie ist eine Bibliothek für eine andere Rechnerart (%s, %i Bit), nicht für diese (%s, %i Bit); ersetzen Sie "
      "sie durch eine für diesen Rechner gebaute"},
     {pluginstr::IDS_PLUGIN_FOLDER, "it is a folder, not a library", "sie ist ein Ordner, keine Bibliothek"},
+    {seqstr::IDS_AUTOSTART_NOTHING_LOADED,
+     "No sequence was loaded from %s, so the run is not started.\nLoad a sequence, then start the run yourself.",
+     "Aus %s wurde keine Sequenz geladen, daher wird der Lauf nicht gestartet.\nLaden Sie eine Sequenz, und starten "
+     "Sie den Lauf dann selbst."},
     {seqstr::IDS_AUTOSTART_IN_PART,
      "The sequence file %s was loaded only in part, so the run is not started.\nRepair the file, or start the run "
      "yourself.",
@@ -418,6 +422,13 @@ const platform::StringEntry kAppStrings[] = {
     {shellstr::IDS_BUTTON_YES, "&Yes", "&Ja"},
     {shellstr::IDS_BUTTON_NO, "&No", "&Nein"},
     {shellstr::IDS_BUTTON_CANCEL, "&Cancel", "&Abbrechen"},
+    {shellstr::IDS_NOT_A_SWITCH, "%s is not a switch of Telvano: %s.\nIt is left out; no run is started.",
+     "%s ist kein Schalter von Telvano: %s.\nEr wird übergangen; es wird kein Lauf gestartet."},
+    {shellstr::IDS_ONE_REPORT_AT_START,
+     "Telvano opens one report at its start, %s; %s is not opened.\nNo run is started.",
+     "Telvano öffnet beim Start einen Bericht, %s; %s wird nicht geöffnet.\nEs wird kein Lauf gestartet."},
+    {shellstr::IDS_RUN_STOPPED_UNRECORDED, "The run was stopped and the DUT not recorded.",
+     "Der Lauf wurde angehalten und der Prüfling nicht erfasst."},
     {shellstr::IDS_NO_SEQUENCE_SWITCH,
      "The switch -%s names no sequence file: its name must end in \".SEQ\".\nThe sequence loaded before is kept; no "
      "run is started.",

@@ -859,6 +859,9 @@ TEST_F(SequenceFiles, TheLastSessionsFileIsReadWithoutAWordWhereTheStartDoesNotK
     const std::string config = File("Telvano.cfg");
     const std::string good = Record("Test Alpha", std::string(sizeof(Params), 'k'));
     const std::string partRun = "The sequence file " + config + " was loaded only in part";
+    const std::string nothingRun =
+        "No sequence was loaded from " + config + ", so the run is not started.\nLoad a sequence, then start the run "
+        "yourself.";
     const struct Case {
         const char* what;
         std::string content;
@@ -872,7 +875,9 @@ TEST_F(SequenceFiles, TheLastSessionsFileIsReadWithoutAWordWhereTheStartDoesNotK
                    "replace that plug-in file, or start the run yourself.\nThe plug-in " +
              File("OtherLayout.so") +
              " was not loaded: it was built for another version of the program and must be rebuilt."},
-        {"random bytes", std::string(300, '\x9c'), 0, ""},
+        {"random bytes", std::string(300, '\x9c'), 0, nothingRun},
+        // An empty file has nothing to tell as it is read, and runs no more.
+        {"empty", "", 0, nothingRun},
         {"whole", Header() + good, 1, ""},
     };
     for (const Case& c : cases) {
@@ -884,7 +889,7 @@ TEST_F(SequenceFiles, TheLastSessionsFileIsReadWithoutAWordWhereTheStartDoesNotK
             m_app.LoadConfiguration(kept);
             EXPECT_EQ(m_app.m_SequenceNames.GetSize(), c.steps);
             const bool whole = c.whyNoRun.empty() && c.steps > 0;
-            if (!kept || whole) {
+            if (!kept || whole || c.content.empty()) {
                 EXPECT_TRUE(BoxTexts().empty());
                 EXPECT_EQ(m_prompt.asked, 0);
             } else {
@@ -895,7 +900,8 @@ TEST_F(SequenceFiles, TheLastSessionsFileIsReadWithoutAWordWhereTheStartDoesNotK
             EXPECT_EQ(m_app.LoadedWhole(&why), whole);
             EXPECT_EQ(why.str(), c.whyNoRun);
             m_app.SaveSequence(nullptr, nullptr);
-            if (!whole) EXPECT_EQ(ReadFileBytes(config), c.content);
+            // An empty one holds the empty sequence it gave.
+            if (!whole && !c.content.empty()) EXPECT_EQ(ReadFileBytes(config), c.content);
         }
     }
 }

@@ -95,6 +95,57 @@ TEST_F(RunControlTest, StopWhilePausedEndsTheRun) {
     EXPECT_EQ(log.Executed(), "Basic Initializing0");
 }
 
+// Start runs the loaded sequence unless its prompt chooses one: a barcode
+// that names the sequence or its shortcut (before the device's address),
+// or the short list.
+TEST_F(RunControlTest, StartChoosesTheSequenceByItsPromptOrRunsTheLoadedOne) {
+    struct Row {
+        DWORD barcode;
+        DWORD options;
+        bool chooses;
+    } rows[] = {
+        {0, 0, false},
+        {BARCODE_WAIT | BARCODE_SEQUENCE_NAME, 0, true},
+        {BARCODE_WAIT | BARCODE_SEQUENCE_INI, 0, true},
+        {BARCODE_WAIT | BARCODE_ADDRESS, 0, false},
+        {BARCODE_WAIT | BARCODE_SHORTCUT | BARCODE_ADDRESS, 0, true},
+        {0, OPT_WAIT_USER_INPUT, true},
+        // The barcode's options without its prompt do nothing.
+        {BARCODE_SEQUENCE_NAME, 0, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.barcode) + " " + std::to_string(r.options));
+        app.m_pSettings->m_dwBarcodeOptions = r.barcode;
+        app.m_pSettings->m_dwOptions = r.options;
+        EXPECT_EQ(control.StartChoosesSequence(), r.chooses);
+    }
+}
+
+// The operator's Stop ends a run short of its end: the DUT was not
+// recorded, which holds until the next run begins. A run that reaches its
+// end, and a Stop on an idle station, leave nothing to say.
+TEST_F(RunControlTest, AStopShortOfTheEndIsToldUntilTheNextRun) {
+    Sequence({"Basic Initializing", "Alpha", "Beta"});
+    EXPECT_FALSE(control.StoppedUnrecorded());
+    control.OnRunStep();
+    ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+    EXPECT_FALSE(control.StoppedUnrecorded()) << "while the run waits";
+    control.OnRunStop();
+    ASSERT_TRUE(RunEnded());
+    EXPECT_TRUE(control.StoppedUnrecorded());
+    // A Start whose prompt the operator cancels begins no run.
+    app.m_pSettings->m_dwBarcodeOptions = BARCODE_WAIT | BARCODE_SEQUENCE_NAME;
+    StartAndWait();
+    EXPECT_TRUE(control.StoppedUnrecorded()) << "after a cancelled prompt";
+    app.m_pSettings->m_dwBarcodeOptions = 0;
+
+    StartAndWait();
+    EXPECT_EQ(log.Executed(), "Basic Initializing0 Basic Initializing0 Alpha0 Beta0");
+    EXPECT_FALSE(control.StoppedUnrecorded()) << "after a run to its end";
+    control.OnRunStop();
+    EXPECT_FALSE(control.StoppedUnrecorded()) << "after a Stop on an idle station";
+}
+
 TEST_F(RunControlTest, StartWithoutPromptsRunsTheLoadedSequence) {
     Sequence({"Basic Initializing", "Alpha"});
     std::snprintf(app.m_pSettings->m_szBarcodeText, sizeof app.m_pSettings->m_szBarcodeText, "old");

@@ -24,6 +24,7 @@
 #include <wx/evtloop.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 
 #include "app/dialogs/common/DialogIds.h"
@@ -219,6 +220,40 @@ TEST_F(RunControlWindowTest, TheRunsItemDialogsWaitForTheOperatorInTheWindow) {
     EXPECT_STREQ(static_cast<const RemarksMeas*>(report.m_ItemMeasData[last])->szRemark, typed);
 }
 
+// The operator's Stop ends a run short of its end: the window says the run
+// was stopped and the DUT not recorded, until the next run begins; that one
+// ends as runs end, and the window is ready again.
+TEST_F(RunControlWindowTest, AStopSaysTheDutWasNotRecordedUntilTheNextRun) {
+    InstallPluginsAndDemoSequence();
+    WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n"
+                             "Last Sequence Loaded=Demo\n");
+    Start();
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    CTelvanoApp& model = m_app->m_model;
+    ASSERT_GT(model.m_SequenceNames.GetSize(), 2);
+    operatorhand::OperatorHand hand(IDOK);  // Test End's information
+    const std::string stopped = "The run was stopped and the DUT not recorded.";
+
+    ChooseCommand(ID_RUN_STEP);
+    ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_PAUSED; }, windowtest::kHungMs));
+    EXPECT_EQ(m_frame->PaneText(0).utf8_string(), "Ready");
+    ChooseCommand(ID_RUN_STOP);
+    ASSERT_TRUE(PumpUntilRunEnds());
+    model.WaitForRunEnd();
+    m_frame->OnTimerTick(0);  // the panes as the timer's next run shows them
+    EXPECT_EQ(m_frame->PaneText(0).utf8_string(), stopped);
+    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "IDLE");
+    EXPECT_LT(model.m_pLink->m_nItem, model.m_pLink->m_nItemCount);
+
+    ChooseCommand(ID_RUN_START);
+    ASSERT_TRUE(PumpUntilRunEnds());
+    model.WaitForRunEnd();
+    EXPECT_EQ(model.m_pLink->m_nItem, model.m_pLink->m_nItemCount);
+    m_frame->OnTimerTick(0);
+    EXPECT_EQ(m_frame->PaneText(0).utf8_string(), "Ready");
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
+
 // The station starts with its last sequence marked changed: the changed
 // items kept from Telvano.cfg are the sequence, still marked, and the
 // toolbar's list names it instead of showing nothing.
@@ -302,7 +337,17 @@ struct AutostartCase {
     std::vector<std::string> args;
     const char* said;
     int steps;  // of the sequence loaded afterwards
+    // The file named, when it gave no sequence: the last message says that
+    // this is why no run starts, after the one that says what is wrong.
+    const char* gaveNothing = nullptr;
 };
+
+// Why no run starts where the file a start took its sequence from gave
+// none: the same words for every such file.
+std::string NothingLoadedSoNoRun(const fs::path& file) {
+    return "No sequence was loaded from " + file.string() +
+           ", so the run is not started.\nLoad a sequence, then start the run yourself.";
+}
 
 class AutostartWindowTest : public RunControlWindowTest, public ::testing::WithParamInterface<AutostartCase> {};
 
@@ -315,6 +360,7 @@ TEST_P(AutostartWindowTest, RunsOnlyTheSequenceNamedWhole) {
     WriteFile("Trunc.SEQ", FirstRecords(demo, 3, 10));
     // A sequence whose name differs from Demo.SEQ's in case only.
     WriteFile("demo.seq", FirstRecords(demo, 4));
+    WriteFile("Empty.SEQ", "");
     fs::copy_file(m_folder / "Demo.SEQ", m_folder / "Telvano.cfg");
     WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n"
                              "Last Sequence Loaded=Demo\n");
@@ -322,8 +368,14 @@ TEST_P(AutostartWindowTest, RunsOnlyTheSequenceNamedWhole) {
     // The question about the records left out is answered No.
     operatorhand::OperatorHand hand(IDNO);
     ExpectStartedUpWithoutARun(c.steps);
-    ASSERT_FALSE(m_boxes.empty());
-    EXPECT_NE(m_boxes.back().find(c.said), std::string::npos) << m_boxes.back();
+    std::vector<std::string> boxes = m_boxes;
+    ASSERT_FALSE(boxes.empty());
+    if (c.gaveNothing) {
+        EXPECT_EQ(boxes.back(), NothingLoadedSoNoRun(m_folder / c.gaveNothing));
+        boxes.pop_back();
+        ASSERT_FALSE(boxes.empty());
+    }
+    EXPECT_NE(boxes.back().find(c.said), std::string::npos) << boxes.back();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -335,7 +387,14 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Trunc.SEQ was loaded only in part, so the run is not started", 3},
                       // Two files that differ from the name in case only, neither of it.
                       AutostartCase{"SeveralFilesInOtherCases", {"-o=DEMO.SEQ", "-autostart"},
-                                    "but several files whose names differ from it only in case:", 7},
+                                    "but several files whose names differ from it only in case:", 7, "DEMO.SEQ"},
+                      AutostartCase{"EmptySequenceFile", {"-o=Empty.SEQ", "-autostart"},
+                                    "Empty.SEQ could not be loaded: it holds no test item.\nThe sequence loaded "
+                                    "before is kept.",
+                                    7, "Empty.SEQ"},
+                      AutostartCase{"MissingSequenceFile", {"-o=Missing.SEQ", "-autostart"},
+                                    "Missing.SEQ does not exist.\nThe sequence loaded before is kept.", 7,
+                                    "Missing.SEQ"},
                       // A start script's empty name: nothing before ".SEQ".
                       AutostartCase{"NothingBeforeTheEnding", {"-o=.SEQ", "-autostart"},
                                     "The switch -o=.SEQ names no sequence file: no name stands before \".SEQ\".",
@@ -356,7 +415,9 @@ INSTANTIATE_TEST_SUITE_P(
 // that start.
 struct StartupFileCase {
     const char* name;
-    const char* config;  // "cut": the demo sequence cut in its fourth record; "noise": random bytes
+    // "cut": the demo sequence cut in its fourth record; "noise": random
+    // bytes; "empty": an empty file
+    const char* config;
     const char* settings;
     std::vector<std::string> args;
     std::vector<std::string> said;  // the messages, %C standing for Telvano.cfg's path
@@ -380,7 +441,8 @@ TEST_P(StartupFileWindowTest, TheLastSessionsFileIsNamedWhereItMattersAndRunsOnl
     std::mt19937 random(3);
     std::string noise(4000, '\0');
     for (char& byte : noise) byte = static_cast<char>(random());
-    WriteFile("Telvano.cfg", std::string(c.config) == "cut" ? FirstRecords(demo, 3, 10) : noise);
+    const std::string config = c.config;
+    WriteFile("Telvano.cfg", config == "cut" ? FirstRecords(demo, 3, 10) : config == "noise" ? noise : "");
     WriteFile("Telvano.ini", std::string("[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n") +
                                  c.settings);
     // The question about the records left out, asked during start-up, is
@@ -407,6 +469,8 @@ const std::string kCutConfig =
 const std::string kConfigInPart =
     "The sequence file %C was loaded only in part, so the run is not started.\nRepair the file, or start the run "
     "yourself.";
+const std::string kNothingFromConfig =
+    "No sequence was loaded from %C, so the run is not started.\nLoad a sequence, then start the run yourself.";
 
 INSTANTIATE_TEST_SUITE_P(
     LastSession, StartupFileWindowTest,
@@ -418,14 +482,59 @@ INSTANTIATE_TEST_SUITE_P(
         StartupFileCase{"RandomBytesWithTheChangedFlag", "noise",
                         "Last Sequence Loaded=Demo\nLast Sequence Dirty Flag=1\n", {"-autostart"},
                         {"The sequence file %C could not be loaded: it is no sequence file, or it is damaged from its "
-                         "first record on.\nNo sequence was loaded from it."},
+                         "first record on.\nNo sequence was loaded from it.",
+                         kNothingFromConfig},
                         0},
+        // An empty file has nothing to tell as it is read, but an unattended
+        // start says why nothing runs, as for an empty sequence file named.
+        StartupFileCase{"EmptyWithTheChangedFlag", "empty",
+                        "Last Sequence Loaded=Demo\nLast Sequence Dirty Flag=1\n", {"-autostart"},
+                        {kNothingFromConfig}, 0},
+        StartupFileCase{"EmptyWithNoLastSequenceNamed", "empty", "", {"-autostart"}, {kNothingFromConfig}, 0},
         // The start loads the last sequence file: Telvano.cfg stands in only
         // for a file that does not load.
         StartupFileCase{"CutBesideTheLastSequenceFile", "cut", "Last Sequence Loaded=Demo\n", {}, {}, 7},
         StartupFileCase{"RandomBytesBesideASequenceNamedByTheSwitch", "noise",
                         "Last Sequence Loaded=Demo\nLast Sequence Dirty Flag=1\n", {"-o=Demo.SEQ"}, {}, 7}),
     casenames::ByName());
+
+// An unattended start whose Start has the barcode name the sequence needs
+// none loaded: a last session that left an empty Telvano.cfg and no
+// sequence file named holds it up with no message, and the scanner's
+// prompt asks for the code.
+TEST_F(RunControlWindowTest, AnAutostartThatAsksTheBarcodeForTheSequenceNeedsNoneLoaded) {
+    InstallPluginsAndDemoSequence();
+    WriteFile("Telvano.cfg", "");
+    WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n"
+                             "[Barcode Reader]\nOptions=1025\n");
+    Start({"-autostart"});
+    // The operator leaves the prompt with Escape (it has no Cancel button);
+    // a dialog still open when the wait runs out is closed, so the test
+    // fails by name.
+    std::vector<std::string> prompts;
+    const wxDialog* left = nullptr;  // the dialog Escape was pressed in, while it closes
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
+    wxTimer hand;
+    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* open = operatorhand::OpenModalDialog();
+        if (!open || !open->IsShownOnScreen()) return;
+        if (open != left) prompts.push_back(open->GetTitle().utf8_string());
+        left = open;
+        if (std::chrono::steady_clock::now() > deadline)
+            open->EndModal(IDCANCEL);
+        else
+            operatorhand::PressKeyInDialog(*open, WXK_ESCAPE, false);
+    });
+    hand.Start(80);
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    // The prompt, or a message in its place.
+    ASSERT_TRUE(PumpUntil(
+        [&] { return (!prompts.empty() || !m_boxes.empty()) && m_app->m_model.m_nRunStatus == RUN_IDLE; },
+        windowtest::kHungMs));
+    EXPECT_EQ(prompts, std::vector<std::string>{"Scanner Code"});
+    EXPECT_TRUE(m_startupBoxes.empty()) << ::testing::PrintToString(m_startupBoxes);
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
 
 TEST_F(RunControlWindowTest, ComboBoxFillsFromTheFolderAndSaysWhenItIsEmpty) {
     Start();

@@ -1,9 +1,9 @@
 // The command line as the program takes it at its start, under a real
 // display (Xvfb in CI) in a copy of the sample start-up folder: a word that
 // begins with "/" is a switch only where the switch's name follows at once
-// (any other is the path of a report), and a path longer than the settings
-// keep is refused whole, never cut: no run starts with another sequence,
-// and no report goes to another folder.
+// (any other is the path of a report), a word it does not take is named,
+// and a path longer than the settings keep is refused whole, never cut: no
+// run starts with another sequence, and no report goes to another folder.
 // Each test runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
@@ -94,6 +94,56 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, AbsoluteReportPathTest,
     ::testing::Values(ReportPathCase{"FolderNamedAutostart", "reports/autostart-lot7/P_00000009.MRP", {}},
                       ReportPathCase{"FolderNamedLikeAnAutosaveSwitch", "q/p=x/r.MRP", {"-o=Demo.SEQ", "-autostart"}}),
+    casenames::ByName());
+
+// ---- words the program does not take ----
+
+struct NotTakenCase {
+    const char* name;
+    std::vector<std::string> args;  // "%R" stands for a report that opens
+    std::vector<std::string> said;  // the same
+};
+
+class NotTakenTest : public CommandLineWindowTest, public ::testing::WithParamInterface<NotTakenCase> {};
+
+// A "-" word that is none of the program's switches (a typing slip for
+// "-o=") and a report after the first are named, each in a message; the
+// rest of the command line is taken, but an unattended start runs nothing:
+// the start script is not what its writer meant, and neither the last
+// session's sequence nor any other tests a DUT for it.
+TEST_P(NotTakenTest, IsNamedAndNoRunStarts) {
+    ASSERT_TRUE(CopySampleFolder());
+    const std::string ini = windowtest::ReadFile(m_folder / "Telvano.ini");
+    const std::string report = (m_folder / "good.MRP").string();
+    fs::copy_file(fs::path(EXPORTS_REPORTS_DIR) / "demo.MRP", report);
+    const auto withReport = [&](std::vector<std::string> texts) {
+        for (std::string& text : texts)
+            if (const size_t at = text.find("%R"); at != std::string::npos) text.replace(at, 2, report);
+        return texts;
+    };
+    Start(withReport(GetParam().args));
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    Pump(500);
+    EXPECT_EQ(m_boxes, withReport(GetParam().said));
+    EXPECT_EQ(App().m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(App().m_pSequencerThread, nullptr) << "a run started";
+    EXPECT_EQ(App().m_pSettings->m_nAutostartState, 0);
+    EXPECT_GT(App().m_SequenceNames.GetSize(), 2);  // the sequence is there for the operator
+    EXPECT_FALSE(HasReport(m_folder / "AUTOSAVE"));
+    EXPECT_EQ(AutoSavePathIn(CloseAndReadSettings()), AutoSavePathIn(ini));
+}
+
+const std::string kLeftOut = " is not a switch of Telvano: -o=, -p=, -autostart.\nIt is left out; no run is started.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, NotTakenTest,
+    ::testing::Values(
+        NotTakenCase{"DigitForTheSequenceSwitch", {"-0=Audio.SEQ", "-autostart"}, {"-0=Audio.SEQ" + kLeftOut}},
+        NotTakenCase{"WordForTheSequenceSwitch", {"-seq=Audio.SEQ", "-autostart"}, {"-seq=Audio.SEQ" + kLeftOut}},
+        NotTakenCase{"SwitchNameInsideAWord", {"-o=Demo.SEQ", "-xautostart"}, {"-xautostart" + kLeftOut}},
+        NotTakenCase{"SecondReport",
+                     {"%R", "/srv/none.MRP", "-o=Demo.SEQ", "-autostart"},
+                     {"Telvano opens one report at its start, %R; /srv/none.MRP is not opened.\nNo run is started."}}),
     casenames::ByName());
 
 // ---- paths longer than the settings keep ----

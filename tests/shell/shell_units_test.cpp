@@ -33,6 +33,10 @@ struct CommandLineCase {
     const char* noSequence = "";  // an "o=" switch that names no sequence file
     // and why it names none
     CTelvanoCommandLineInfo::NoSequenceName why = CTelvanoCommandLineInfo::NoSequenceName::NoEnding;
+    // The words not taken, to be named: "-" words that are no switch, and
+    // reports after the first.
+    std::vector<std::string> unknown = {};
+    std::vector<std::string> others = {};
 };
 constexpr auto kNothingBefore = CTelvanoCommandLineInfo::NoSequenceName::NothingBeforeEnding;
 constexpr auto kNothingAfter = CTelvanoCommandLineInfo::NoSequenceName::NothingAfterSwitch;
@@ -73,17 +77,31 @@ TEST(CommandLine, SwitchTable) {
         {{"/TelvanoRestart.MRP"}, "", "", 0, "/TelvanoRestart.MRP"},
         {{"/O=/srv/Line.SEQ"}, "/srv/Line", "", 0, ""},
         {{"/P=/srv/reports"}, "", "/srv/reports", 0, ""},
-        {{"/srv/a.MRP", "/srv/b.MRP"}, "", "", 0, "/srv/a.MRP"},
+        // One report opens at the start; another is kept to be named.
+        {.args = {"/srv/a.MRP", "/srv/b.MRP"}, .sequence = "", .autosave = "", .autostart = 0, .file = "/srv/a.MRP",
+         .others = {"/srv/b.MRP"}},
+        {.args = {"good.MRP", "/srv/none.MRP", "-o=Demo.SEQ", "-autostart"}, .sequence = "Demo", .autosave = "",
+         .autostart = 1, .file = "good.MRP", .others = {"/srv/none.MRP"}},
         {{"//srv/a.MRP"}, "", "", 0, "//srv/a.MRP"},
         // A switch is known by the name it begins with: a folder after "p="
         // that holds "o=" or "autostart" is still the folder.
         {{"-p=/srv/q/o=x/r.SEQ"}, "", "/srv/q/o=x/r.SEQ", 0, ""},
         {{"/p=/srv/autostart-lot7"}, "", "/srv/autostart-lot7", 0, ""},
         {{"-o=/srv/p=x/Demo.SEQ"}, "/srv/p=x/Demo", "", 0, ""},
-        // A "-" switch is found anywhere in it, as before.
-        {{"-xautostartx"}, "", "", 1, ""},
-        {{"-xo=Line.SEQ"}, "Line", "", 0, ""},
-        {{"-xp=/srv/r"}, "", "/srv/r", 0, ""},
+        // A "-" word is a switch by the name it begins with, or is whole,
+        // and by nothing it holds elsewhere: any other is kept to be named,
+        // and read as nothing.
+        {.args = {"-xautostartx"}, .sequence = "", .autosave = "", .autostart = 0, .file = "", .unknown = {"-xautostartx"}},
+        {.args = {"-xo=Line.SEQ"}, .sequence = "", .autosave = "", .autostart = 0, .file = "", .unknown = {"-xo=Line.SEQ"}},
+        {.args = {"-xp=/srv/r"}, .sequence = "", .autosave = "", .autostart = 0, .file = "", .unknown = {"-xp=/srv/r"}},
+        {.args = {"-0=Audio.SEQ", "-autostart"}, .sequence = "", .autosave = "", .autostart = 1, .file = "",
+         .unknown = {"-0=Audio.SEQ"}},
+        {.args = {"-seq=Audio.SEQ", "-autostart"}, .sequence = "", .autosave = "", .autostart = 1, .file = "",
+         .unknown = {"-seq=Audio.SEQ"}},
+        {.args = {"-autostarter", "-o", "-p", "-", "--", "-RegServer.MRP"}, .sequence = "", .autosave = "",
+         .autostart = 0, .file = "", .unknown = {"-autostarter", "-o", "-p", "-", "--", "-RegServer.MRP"}},
+        {{"--autostart"}, "", "", 1, ""},
+        {{"-TelvanoRestart", "--telvanorestart"}, "", "", 0, ""},
     };
     for (const CommandLineCase& c : cases) {
         CTelvanoCommandLineInfo info;
@@ -94,7 +112,11 @@ TEST(CommandLine, SwitchTable) {
         EXPECT_EQ(info.m_strFileName.str(), c.file) << c.args[0];
         EXPECT_EQ(info.m_strNoSequenceSwitch.str(), c.noSequence) << c.args[0];
         EXPECT_EQ(info.m_noSequenceName, c.why) << c.args[0];
+        EXPECT_EQ(info.m_unknownSwitches, c.unknown) << c.args[0];
+        EXPECT_EQ(info.m_otherReports, c.others) << c.args[0];
     }
+    // The switches a word that is none is told of.
+    EXPECT_EQ(cmdline::OperatorSwitches(), "-o=, -p=, -autostart");
 }
 
 TEST(CommandLine, RegistrationSwitchesAreRecognised) {

@@ -133,10 +133,11 @@ wxColour PictureCentre(wxStaticBitmap* picture) {
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 
-// A run the operator starts before the frame's start-up work (the tenth
-// timer tick) keeps its sequence: the last sequence is not loaded over it.
-// (Left idle, the start-up work loads it: the demo run tests.)
-TEST_F(WindowTest, StartUpWorkLeavesTheSequenceOfARunAlone) {
+// A run under way at the frame's tenth timer tick keeps its sequence: the
+// start-up work waits for its end, never skips the load, and then loads the
+// last sequence. (No run begins before that work: Start and Step have it
+// done first, the early start's tests.)
+TEST_F(WindowTest, StartUpWorkWaitsForARunUnderWay) {
     InstallPluginsAndDemoSequence();
     // The last configuration holds a sequence, so the last sequence's name
     // is kept at start-up.
@@ -148,10 +149,14 @@ TEST_F(WindowTest, StartUpWorkLeavesTheSequenceOfARunAlone) {
     ASSERT_GT(model.m_SequenceParams.GetSize(), 0);
     const void* firstBlock = model.m_SequenceParams[0];
     model.m_nRunStatus = RUN_RUNNING;
-    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    for (int tick = 0; tick < 20; ++tick) m_frame->OnTimerTick(0);
+    EXPECT_EQ(model.m_bStartupPending, 1);
     ASSERT_GT(model.m_SequenceParams.GetSize(), 0);
     EXPECT_EQ(model.m_SequenceParams[0], firstBlock) << "the sequence was loaded again during the run";
     model.m_nRunStatus = RUN_IDLE;
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    EXPECT_GT(model.m_SequenceNames.GetSize(), 2);
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
 }
 
 TEST_F(WindowTest, OperatorMessageKindsChooseTheirPictures) {
@@ -546,8 +551,13 @@ TEST_F(WindowTest, ASequenceNamedAtTheStartThatDoesNotExistChangesNothing) {
     Start({"-o=Missing.SEQ", "-autostart"});
     CTelvanoApp& model = App();
     ASSERT_TRUE(PumpUntilStartupWorkDone());
-    EXPECT_EQ(m_boxes, std::vector<std::string>{"The sequence file " + (m_folder / "Missing.SEQ").string() +
-                                                " does not exist.\nThe sequence loaded before is kept."});
+    // The autostart says why it runs nothing.
+    EXPECT_EQ(m_boxes,
+              (std::vector<std::string>{"The sequence file " + (m_folder / "Missing.SEQ").string() +
+                                            " does not exist.\nThe sequence loaded before is kept.",
+                                        "No sequence was loaded from " + (m_folder / "Missing.SEQ").string() +
+                                            ", so the run is not started.\nLoad a sequence, then start the run "
+                                            "yourself."}));
     ASSERT_GT(model.m_SequenceNames.GetSize(), 0);
     EXPECT_EQ(model.m_SequenceNames[0], "Basic Initializing");
     Pump(500);

@@ -37,6 +37,8 @@ constexpr UINT IDS_NOTHING_LOADED_FROM_IT = 9889;
 // left out follow, as after pluginstr::IDS_PLUGIN_NOT_OPENED).
 constexpr UINT IDS_AUTOSTART_IN_PART = 9967;
 constexpr UINT IDS_AUTOSTART_PLUGIN_LEFT_OUT = 9887;
+// ... nor with a file that gave no sequence at all (%s the file).
+constexpr UINT IDS_AUTOSTART_NOTHING_LOADED = 9866;
 // A file named that is not there, or that cannot be opened (%s the file).
 constexpr UINT IDS_SEQUENCE_MISSING = 9948;
 constexpr UINT IDS_SEQUENCE_NOT_OPENED = 9949;

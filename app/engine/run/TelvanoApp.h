@@ -156,11 +156,10 @@ public:
     // from (Telvano.cfg or a file named), as a run asked for at the start
     // requires: false when records were left out (dropped for their size,
     // or reading stopped before the end), whether or not the operator had
-    // the file written again without them, or when the file gave nothing.
-    // why: for a file loaded in part, the message that no run is started,
-    // naming the file, and the plug-in files left out where the file names
-    // an item no plug-in gave; empty otherwise (a file that gave nothing
-    // has said so as it was read).
+    // the file written again without them, or when the file gave no step
+    // (an empty file too). why: the message that no run is started, naming
+    // the file, and for a file loaded in part the plug-in files left out
+    // where the file names an item no plug-in gave; empty for a whole one.
     bool LoadedWhole(CString* why) const;
 private:
     // Where and why reading a sequence file stopped before its end, and the

@@ -281,7 +281,14 @@ bool CTelvanoApp::ReadSequenceFile(const char* path, BYTE select, bool tell) {
 
 bool CTelvanoApp::LoadedWhole(CString* why) const {
     if (why) *why = CString();
-    if (!m_lastRead.InPart()) return !m_lastRead.GaveNothing();
+    // A file that gave no step at all (an empty one too) has said what is
+    // wrong with it, or had nothing to say; what it means for the run is
+    // said here, the same words for every such file.
+    if (m_lastRead.steps == 0) {
+        if (why) why->Format(Text(seqstr::IDS_AUTOSTART_NOTHING_LOADED).c_str(), m_strLastReadFile.c_str());
+        return false;
+    }
+    if (!m_lastRead.InPart()) return true;
     // A sequence that stopped at an item no plug-in gave while plug-in
     // files were left out most likely misses one of theirs: the plug-in is
     // what is to be mended, not the file.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string_view>
 
 #include "app/engine/files/SequenceFiles.h"
@@ -19,14 +20,24 @@ std::string Lower(std::string_view text) {
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
-// A word that begins with "/" is a switch only when one of the program's
-// switches begins right after it (a name in any case, "autostart" and the
-// others whole); any other such word is a path, a report to open, wherever
-// "o=", "p=" or "autostart" may stand in it.
-bool IsSlashSwitch(std::string_view word) {
-    const std::string name = Lower(word.substr(1));
-    return StartsWith(name, "o=") || StartsWith(name, "p=") || name == "autostart" || name == "telvanorestart" ||
-           name == "regserver" || name == "unregserver";
+constexpr cmdline::SwitchName kSwitches[] = {
+    {"o=", cmdline::Switch::Sequence, true},
+    {"p=", cmdline::Switch::AutoSavePath, true},
+    {"autostart", cmdline::Switch::Autostart, true},
+    {"telvanorestart", cmdline::Switch::Restart, false},
+    {"regserver", cmdline::Switch::RegServer, false},
+    {"unregserver", cmdline::Switch::UnregServer, false},
+};
+
+// The text after the "-", "--" or "/" of a switch; none for a file
+// argument. A word that begins with "/" is a switch only when one of the
+// program's switches follows at once; any other such word is a path, a
+// report to open, wherever "o=", "p=" or "autostart" may stand in it.
+std::optional<std::string_view> SwitchText(std::string_view arg) {
+    if (StartsWith(arg, "--")) return arg.substr(2);  // "--TelvanoRestart"
+    if (StartsWith(arg, "-")) return arg.substr(1);
+    if (StartsWith(arg, "/") && cmdline::FindSwitch(arg.substr(1))) return arg.substr(1);
+    return std::nullopt;
 }
 
 // What the settings keep of "p=": the folder without one separator at its end.
@@ -37,55 +48,85 @@ std::string KeptAutoSavePath(std::string path) {
 
 }  // namespace
 
+namespace cmdline {
+
+const SwitchName* FindSwitch(std::string_view text) {
+    const std::string name = Lower(text);
+    for (const SwitchName& known : kSwitches) {
+        const std::string_view switchName = known.name;
+        const bool takesValue = switchName.back() == '=';
+        if (takesValue ? StartsWith(name, switchName) : name == switchName) return &known;
+    }
+    return nullptr;
+}
+
+std::string OperatorSwitches() {
+    std::string list;
+    for (const SwitchName& known : kSwitches)
+        if (known.forOperator) list += (list.empty() ? "-" : ", -") + std::string(known.name);
+    return list;
+}
+
+}  // namespace cmdline
+
 // Switch names are matched without regard to case; the values keep their
 // case, since file names on this system are case-sensitive. A switch is
-// known by the name it begins with first: the folder after "p=" may hold
-// "o=" or "autostart" in its path and is still the folder. A "-" switch
-// that begins with neither is searched for them as before.
-void CTelvanoCommandLineInfo::ParseParam(const char* pszParam, BOOL bFlag, BOOL /*bLast*/) {
-    if (!bFlag) {
-        ParseStandard(pszParam, bFlag);
+// known by the name it begins with, and by that alone: the folder after
+// "p=" may hold "o=" or "autostart" in its path and is still the folder,
+// and a word that only holds a name ("-xautostart", "-seq=Line.SEQ") is
+// none of the switches and is named, never read as one.
+void CTelvanoCommandLineInfo::ParseParam(const std::string& arg) {
+    const std::optional<std::string_view> text = SwitchText(arg);
+    if (!text) {
+        TakeFile(arg);
         return;
     }
-    const std::string original(pszParam);
-    const std::string lower = Lower(original);
-    if (StartsWith(lower, "p=")) {
-        TakeAutoSaveSwitch(original, 0);
+    const cmdline::SwitchName* known = cmdline::FindSwitch(*text);
+    if (!known) {
+        m_unknownSwitches.push_back(arg);
         return;
     }
-    const size_t o = lower.find("o=");
-    if (o != std::string::npos && TakeSequenceSwitch(original, o)) return;
-    if (const size_t p = lower.find("p="); p != std::string::npos) {
-        TakeAutoSaveSwitch(original, p);
-    } else if (lower.find("autostart") != std::string::npos) {
-        m_bAutostart = 1;
-    } else {
-        ParseStandard(pszParam, bFlag);
+    switch (known->which) {
+        case cmdline::Switch::Sequence: TakeSequenceSwitch(std::string(*text)); break;
+        case cmdline::Switch::AutoSavePath: TakeAutoSaveSwitch(std::string(*text)); break;
+        case cmdline::Switch::Autostart: m_bAutostart = 1; break;
+        // The restart switch has done its work before the command line is
+        // read (the new instance waited for the old one).
+        case cmdline::Switch::Restart: break;
+        case cmdline::Switch::RegServer:
+        case cmdline::Switch::UnregServer: m_bRegistrationSwitch = 1; break;
     }
+}
+
+// The program opens one report at its start: the first file argument.
+// Another is kept to be named, not dropped unsaid.
+void CTelvanoCommandLineInfo::TakeFile(const std::string& arg) {
+    if (arg.empty()) return;
+    if (m_strFileName.IsEmpty())
+        m_strFileName = arg.c_str();
+    else
+        m_otherReports.push_back(arg);
 }
 
 // The sequence is the file the switch ends with: its path without the
 // ".SEQ" that ends it, so that "Demo2.SEQ.SEQ" stays that file. A file
 // name that is only the ending (a start script's empty name) names no
 // sequence file, nor does a path whose folder or name the settings cannot
-// keep whole (cut, it would name another file). False for an "o=" inside a
-// switch that names no sequence file: the switch is read for the others
-// then.
-bool CTelvanoCommandLineInfo::TakeSequenceSwitch(const std::string& text, size_t at) {
-    const std::string path = text.substr(at + 2);
+// keep whole (cut, it would name another file).
+void CTelvanoCommandLineInfo::TakeSequenceSwitch(const std::string& text) {
+    const std::string path = text.substr(2);
     const std::string fileName = platform::SplitPath(path).name;
     if (seqfiles::IsSequenceFileName(fileName)) {
         const std::string sequence = path.substr(0, path.size() - fileName.size()) + seqfiles::SequenceNameOfFile(fileName);
         const platform::FolderAndName file = platform::SplitPath(sequence);
         if (pathfield::Keeps(file.folder) && pathfield::Keeps(file.name)) {
             m_strSequenceFile = sequence.c_str();
-            return true;
+            return;
         }
         m_strNoSequenceSwitch = text;
         m_noSequenceName = NoSequenceName::PathTooLong;
-        return true;
+        return;
     }
-    if (at != 0) return false;
     // "o=" with a name that is no sequence file ("-o=BoardX", "-o=.SEQ"):
     // no other sequence may stand in for it.
     m_strNoSequenceSwitch = text;
@@ -95,13 +136,12 @@ bool CTelvanoCommandLineInfo::TakeSequenceSwitch(const std::string& text, size_t
         m_noSequenceName = NoSequenceName::NothingBeforeEnding;
     else
         m_noSequenceName = NoSequenceName::NoEnding;
-    return true;
 }
 
 // A folder the settings cannot keep whole is refused: the one kept before
 // stays, and the switch is named to the operator.
-void CTelvanoCommandLineInfo::TakeAutoSaveSwitch(const std::string& text, size_t at) {
-    const std::string path = text.substr(at + 2);
+void CTelvanoCommandLineInfo::TakeAutoSaveSwitch(const std::string& text) {
+    const std::string path = text.substr(2);
     if (pathfield::Keeps(KeptAutoSavePath(path))) {
         m_strAutoSavePath = path.c_str();
         m_strRefusedAutoSaveSwitch.Empty();
@@ -111,30 +151,8 @@ void CTelvanoCommandLineInfo::TakeAutoSaveSwitch(const std::string& text, size_t
     }
 }
 
-void CTelvanoCommandLineInfo::ParseStandard(const char* pszParam, BOOL bFlag) {
-    if (bFlag) {
-        const std::string lower = Lower(pszParam);
-        if (lower == "regserver" || lower == "unregserver") m_bRegistrationSwitch = 1;
-        return;
-    }
-    if (m_strFileName.IsEmpty()) m_strFileName = pszParam;
-}
-
 void CTelvanoCommandLineInfo::ParseCommandLine(const std::vector<std::string>& args) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const BOOL last = i + 1 == args.size();
-        // A switch begins with "-", or with "/" when a switch's name follows
-        // (any other absolute path is a file argument).
-        const bool flag = !arg.empty() && (arg[0] == '-' || (arg[0] == '/' && IsSlashSwitch(arg)));
-        if (flag) {
-            size_t skip = 1;
-            if (arg.size() > 1 && arg[1] == '-') skip = 2;  // "--TelvanoRestart"
-            ParseParam(arg.c_str() + skip, TRUE, last);
-        } else {
-            ParseParam(arg.c_str(), FALSE, last);
-        }
-    }
+    for (const std::string& arg : args) ParseParam(arg);
 }
 
 void CTelvanoCommandLineInfo::Apply(AppSettings& settings) {

@@ -1,16 +1,44 @@
-// The program's command line: switches after "-", or after "/" when the
-// switch's name follows it at once ("o=" a sequence, "p=" the autosave
-// folder, "autostart", the restart and COM registration switches), and a
-// file argument (a report to open at start), any other absolute path too.
+// The program's command line: switches after "-" (or "--"), or after "/"
+// when the switch's name follows it at once ("o=" a sequence, "p=" the
+// autosave folder, "autostart", the restart and COM registration switches),
+// and a file argument (a report to open at start), any other absolute path
+// too. A "-" word that is none of the switches, and a report after the
+// first, are kept to be named to the operator.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/mfc.h"
 
 struct AppSettings;
+
+namespace cmdline {
+
+enum class Switch { Sequence, AutoSavePath, Autostart, Restart, RegServer, UnregServer };
+
+// One switch of the program: its name in lower case (one ending in "="
+// takes the value that follows it), and whether the operator is told of
+// it where a word is no switch (the restart and registration switches are
+// the program's own business).
+struct SwitchName {
+    const char* name;
+    Switch which;
+    bool forOperator;
+};
+
+// The switch a word names once its "-", "--" or "/" is removed: the name
+// it begins with for a switch that takes a value, the whole word for any
+// other, in any case; null for none.
+const SwitchName* FindSwitch(std::string_view text);
+
+// The operator's switches as the message about a word that is none lists
+// them: "-o=, -p=, -autostart".
+std::string OperatorSwitches();
+
+}  // namespace cmdline
 
 class CTelvanoCommandLineInfo {
 public:
@@ -27,13 +55,17 @@ public:
     // longer than the settings keep.
     CString m_strRefusedAutoSaveSwitch;
     BYTE m_bAutostart = 0;
-    // What the standard handling keeps: the report file to open, and whether
-    // a COM registration switch ("RegServer", "UnregServer") was given.
+    // The report file to open, and whether a COM registration switch
+    // ("RegServer", "UnregServer") was given.
     CString m_strFileName;
     BYTE m_bRegistrationSwitch = 0;
+    // Words that begin with "-" but are no switch of the program, and file
+    // arguments after the first report, each as given: none is taken.
+    std::vector<std::string> m_unknownSwitches;
+    std::vector<std::string> m_otherReports;
 
-    // One argument; bFlag when it is a switch (its "-" or "/" removed).
-    void ParseParam(const char* pszParam, BOOL bFlag, BOOL bLast);
+    // One argument as given.
+    void ParseParam(const std::string& arg);
     // Every argument after the program's name.
     void ParseCommandLine(const std::vector<std::string>& args);
     // The parsed values into the settings: o= replaces the last sequence
@@ -45,10 +77,10 @@ public:
     void KeepReplacedSequence(AppSettings& settings) const;
 
 private:
-    void ParseStandard(const char* pszParam, BOOL bFlag);
-    // The switch text with "o=" or "p=" at the position; see the .cpp.
-    bool TakeSequenceSwitch(const std::string& text, size_t at);
-    void TakeAutoSaveSwitch(const std::string& text, size_t at);
+    void TakeFile(const std::string& arg);
+    // The text of an "o=" or "p=" switch, its name included; see the .cpp.
+    void TakeSequenceSwitch(const std::string& text);
+    void TakeAutoSaveSwitch(const std::string& text);
 
     // The last sequence as the settings named it before o= replaced it.
     struct LastSequence {

@@ -69,6 +69,11 @@ public:
     LRESULT OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     // One run of the timer routine (also called once at creation).
     void OnTimerTick(DWORD time);
+    // Before a run begins: the start-up work (the last sequence loaded) is
+    // done now if the timer has not done it yet. False when the run may
+    // not begin: the start is not over, or what it loaded may not run (the
+    // operator has been told why).
+    bool FinishStartupWork();
     void RefreshSoftkey();
     void OnActionSoftkey();
     // Widens the frame, within the screen, until the toolbar fits whole.
@@ -152,9 +157,15 @@ private:
     void FillSequenceList();
     // The sequence box names the loaded sequence, marked when it was changed.
     void NameLoadedSequence();
-    // After the start-up load: whether the run asked for at the start may
-    // test with what was loaded; tells the operator when not.
-    bool StartupSequenceMayRun(bool attempted, bool loaded);
+    // Who waits for the start-up work to begin a run: nobody, -autostart,
+    // or the operator's Start or Step chosen before it was done.
+    enum class RunAsked { None, Autostart, Operator };
+    // The start-up work itself.
+    bool DoStartupWork(RunAsked asked);
+    // After the start-up load: whether the run asked for may test with
+    // what was loaded (loadedFile: the sequence file the load tried, empty
+    // when it kept Telvano.cfg's); tells the operator when not.
+    bool StartupSequenceMayRun(RunAsked asked, const std::string& loadedFile, bool loaded);
     void NotAvailable();
 
     CTelvanoWinApp& m_shell;
@@ -163,6 +174,7 @@ private:
     bool m_bClockShown = false;
     bool m_bHelpOverBar = false;  // a prompt takes the whole status bar
     bool m_bRestartPending = false;
+    bool m_bStartupWorking = false;  // the start-up work is under way
     std::optional<wxPoint> m_demoScriptPlace;  // where the hidden demo script list was
     CString m_loadedEntry;  // short-list mode: the entry the loaded sequence was chosen by
     std::unique_ptr<WxFileDialogHost> m_pFileDialogs;

@@ -4,14 +4,19 @@
 // once it is idle.
 #include <wx/event.h>
 
+#include <string>
+
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/files/LastSequence.h"
+#include "app/engine/files/SequenceFileStrings.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/frame/Telvano.h"
+#include "app/shell/run/RunControl.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "platform/messages.h"
+#include "platform/paths.h"
 
 using frametexts::FromApp;
 
@@ -26,39 +31,79 @@ void CMainFrame::OnTimerTick(DWORD time) {
     // named that does not open, after which the program ends) must not see
     // the last sequence loaded or an autostart run begin behind it.
     if (!m_shell.Initialised()) return;
-    if (m_app.m_bStartupPending == 1 && ++m_nStartupTicks == 10) {
-        // A run the operator started before this tick reads the sequence it
-        // has: loading over it would change the steps under the sequencer.
-        // A file that holds no sequence leaves the one loaded before, and
-        // the settings keep naming that one.
-        const bool load = lastseq::StartupLoadsFile(s) && m_app.m_nRunStatus == RUN_IDLE;
-        const bool loaded = !load || m_app.LoadSequence(lastseq::Path(s).c_str(), 0);
-        if (!loaded) m_shell.m_cmdInfo.KeepReplacedSequence(s);
-        m_app.m_bStartupPending = 0;
-        // A sequence kept because it was changed, or because the one named
-        // did not load, is named too: the station never shows no sequence
-        // while one is loaded.
-        NameLoadedSequence();
-        if (!StartupSequenceMayRun(load, loaded)) s.m_nAutostartState = 0;
-        if (s.m_nAutostartState == 1) m_shell.OnRunStart();
+    // The work waits for a run under way (none begins before it): loading
+    // over a run would change the steps under the sequencer.
+    if (m_app.m_bStartupPending != 1 || m_bStartupWorking) return;
+    if (m_nStartupTicks < 10) ++m_nStartupTicks;
+    if (m_nStartupTicks == 10 && m_app.m_nRunStatus == RUN_IDLE) {
+        const bool autostart = s.m_nAutostartState == 1;
+        if (DoStartupWork(autostart ? RunAsked::Autostart : RunAsked::None) && autostart) m_shell.OnRunStart();
     }
 }
 
-// A switch refused at the start (%s in its text): the operator reads why.
-static void NameRefusedSwitch(UINT text, const CString& refused) {
-    platform::MessageBox(wxString::Format(FromApp(text), wxString::FromUTF8(refused.c_str())).utf8_string(), "Telvano",
-                         platform::MB_OK | platform::MB_ICONEXCLAMATION);
+// Every run waits for the start-up work: one asked for before the tenth
+// tick (Start or Step pressed as soon as the window shows, the barcode's or
+// the short list's start) has it done first, so it never tests with the
+// sequence the start found before the one it loads.
+bool CMainFrame::FinishStartupWork() {
+    // Step on a paused run begins none.
+    if (m_app.m_bStartupPending != 1 || m_app.m_nRunStatus != RUN_IDLE) return true;
+    // Not behind a box of the start itself, nor while the work is under way
+    // (its own boxes hold the window meanwhile).
+    if (!m_shell.Initialised() || m_bStartupWorking) return false;
+    // With -autostart the run is the one the start asked for, by its rules.
+    return DoStartupWork(m_app.m_pSettings->m_nAutostartState == 1 ? RunAsked::Autostart : RunAsked::Operator);
 }
+
+// The start-up work, done once: the last sequence loaded, unless it was
+// changed (Telvano.cfg holds it then) or none is named, and named in the
+// toolbar. Gives whether a run asked for may test with what was loaded.
+bool CMainFrame::DoStartupWork(RunAsked asked) {
+    AppSettings& s = *m_app.m_pSettings;
+    m_bStartupWorking = true;
+    const bool load = lastseq::StartupLoadsFile(s);
+    const CString path = load ? lastseq::Path(s) : CString();
+    // A file that holds no sequence leaves the one loaded before, and the
+    // settings keep naming that one.
+    const bool loaded = !load || m_app.LoadSequence(path.c_str(), 0);
+    if (!loaded) m_shell.m_cmdInfo.KeepReplacedSequence(s);
+    m_app.m_bStartupPending = 0;
+    m_bStartupWorking = false;
+    // A sequence kept because it was changed, or because the one named did
+    // not load, is named too: the station never shows no sequence while one
+    // is loaded.
+    NameLoadedSequence();
+    const bool mayRun = StartupSequenceMayRun(asked, load ? std::string(path.str()) : std::string(), loaded);
+    if (!mayRun) s.m_nAutostartState = 0;
+    return mayRun;
+}
+
+namespace {
+
+void Tell(const wxString& text) {
+    platform::MessageBox(text.utf8_string(), "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
+wxString Utf8(const std::string& text) { return wxString::FromUTF8(text); }
+
+// A switch refused at the start (%s in its text): the operator reads why.
+void NameRefusedSwitch(UINT text, const CString& refused) { Tell(wxString::Format(FromApp(text), Utf8(refused.str()))); }
+
+}  // namespace
 
 // A run asked for at the start tests with the sequence named for it, whole,
 // and keeps its report where it was asked to: when the sequence did not load
-// (the operator has seen why), when the switch named no sequence file or no
-// folder the settings can keep, or when the file the sequence came from (the
-// one named, or Telvano.cfg) gave only a part of its records or none, the
-// DUT is not tested with another or a shorter sequence, nor saved in another
-// folder. The operator, told why, starts a run.
-bool CMainFrame::StartupSequenceMayRun(bool attempted, bool loaded) {
-    const AppSettings& s = *m_app.m_pSettings;
+// (the operator has seen why), when the command line held a word the
+// program did not take (a switch that named no sequence file or no folder
+// the settings can keep, a word that is no switch, a second report), or
+// when the file the sequence came from (the one named, or Telvano.cfg)
+// gave only a part of its records or none, the DUT is not tested with
+// another or a shorter sequence, nor saved in another folder. The operator,
+// told why, starts a run. Where the start loaded no sequence at all, a run
+// whose Start chooses its own (by the barcode or the short list) goes on as
+// any does, and so does a Start the operator chose before the load (which
+// without them is refused as empty).
+bool CMainFrame::StartupSequenceMayRun(RunAsked asked, const std::string& loadedFile, bool loaded) {
     const CTelvanoCommandLineInfo& cmdInfo = m_shell.m_cmdInfo;
     bool refused = false;
     if (!cmdInfo.m_strNoSequenceSwitch.IsEmpty()) {
@@ -75,16 +120,33 @@ bool CMainFrame::StartupSequenceMayRun(bool attempted, bool loaded) {
         NameRefusedSwitch(shellstr::IDS_AUTOSAVE_SWITCH_TOO_LONG, cmdInfo.m_strRefusedAutoSaveSwitch);
         refused = true;
     }
+    for (const std::string& word : cmdInfo.m_unknownSwitches) {
+        Tell(wxString::Format(FromApp(shellstr::IDS_NOT_A_SWITCH), Utf8(word), Utf8(cmdline::OperatorSwitches())));
+        refused = true;
+    }
+    for (const std::string& report : cmdInfo.m_otherReports) {
+        Tell(wxString::Format(FromApp(shellstr::IDS_ONE_REPORT_AT_START), Utf8(cmdInfo.m_strFileName.str()),
+                              Utf8(report)));
+        refused = true;
+    }
     if (refused) return false;
-    if (s.m_nAutostartState != 1) return true;
+    if (asked == RunAsked::None) return true;
     // Telvano.ini's Auto Save Path refused as too long: the unattended run
     // saves only where it was asked to (-p= names the folder in its place).
-    if (cmdInfo.m_strAutoSavePath.IsEmpty() && m_app.TellAutoSavePathRefused()) return false;
-    if (attempted && !loaded) return false;
-    if (!m_shell.m_cmdInfo.m_strSequenceFile.IsEmpty() && !attempted) return false;
+    if (asked == RunAsked::Autostart && cmdInfo.m_strAutoSavePath.IsEmpty() && m_app.TellAutoSavePathRefused())
+        return false;
+    // The file named gave no step: the operator has read what is wrong with
+    // it, and reads here that this is why nothing runs.
+    if (!loadedFile.empty() && !loaded) {
+        Tell(wxString::Format(FromApp(seqstr::IDS_AUTOSTART_NOTHING_LOADED), Utf8(platform::NativePath(loadedFile))));
+        return false;
+    }
+    if (!cmdInfo.m_strSequenceFile.IsEmpty() && loadedFile.empty()) return false;
+    const bool startChooses = m_shell.m_pRunControl && m_shell.m_pRunControl->StartChoosesSequence();
+    if (m_app.m_SequenceNames.GetSize() == 0 && (asked == RunAsked::Operator || startChooses)) return true;
     CString why;
     if (m_app.LoadedWhole(&why)) return true;
-    if (!why.IsEmpty()) platform::MessageBox(why.str(), "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+    if (!why.IsEmpty()) Tell(Utf8(why.str()));
     return false;
 }
 
@@ -94,4 +156,3 @@ void CMainFrame::RestartWhenIdle() {
     wxCommandEvent start(wxEVT_MENU, MenuId(ID_RUN_START));
     wxPostEvent(this, start);
 }
-

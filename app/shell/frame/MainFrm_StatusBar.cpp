@@ -12,6 +12,8 @@
 #include "app/engine/run/TelvanoApp.h"
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/MainFrm.h"
+#include "app/shell/frame/Telvano.h"
+#include "app/shell/run/RunControl.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "kitbase/SubModuleLink.h"
 
@@ -159,6 +161,13 @@ void CMainFrame::RefreshPanes(DWORD time) {
 
     // The message pane is never left blank: the toolkit may leave it empty
     // after a menu closes (it reports the closing before the last entry is
-    // left), and an entry without a prompt empties it too.
-    if (m_wndStatusBar->GetStatusText(0).empty()) m_wndStatusBar->SetStatusText(FromApp(shellstr::IDS_READY), 0);
+    // left), and an entry without a prompt empties it too. Its idle text
+    // says when the operator's Stop left the last DUT unrecorded; a prompt
+    // shown over it stays until it goes.
+    const wxString ready = FromApp(shellstr::IDS_READY);
+    const wxString stopped = FromApp(shellstr::IDS_RUN_STOPPED_UNRECORDED);
+    const wxString idle = m_shell.m_pRunControl && m_shell.m_pRunControl->StoppedUnrecorded() ? stopped : ready;
+    const wxString shown = m_wndStatusBar->GetStatusText(0);
+    if (shown != idle && (shown.empty() || shown == ready || shown == stopped))
+        m_wndStatusBar->SetStatusText(idle, 0);
 }

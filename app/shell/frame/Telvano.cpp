@@ -218,8 +218,12 @@ void CTelvanoWinApp::OnShowHelp() {
     m_pHelp->Display("Welcome_page.htm");
 }
 
+// Start and Step wait for the frame's start-up work (the last sequence
+// loaded), whoever asks: the toolbar, the keys, the autostart, the restart.
+bool CTelvanoWinApp::StartupWorkDone() { return m_pMainFrame && m_pMainFrame->FinishStartupWork(); }
+
 void CTelvanoWinApp::OnRunStart() {
-    if (m_pRunControl) m_pRunControl->OnRunStart();
+    if (m_pRunControl && StartupWorkDone()) m_pRunControl->OnRunStart();
 }
 
 void CTelvanoWinApp::OnRunStop() {
@@ -231,5 +235,5 @@ void CTelvanoWinApp::OnRunPause() {
 }
 
 void CTelvanoWinApp::OnRunStep() {
-    if (m_pRunControl) m_pRunControl->OnRunStep();
+    if (m_pRunControl && StartupWorkDone()) m_pRunControl->OnRunStep();
 }

@@ -72,6 +72,9 @@ public:
     bool Initialised() const { return m_bInitialised; }
 
 private:
+    // Whether a run may begin as far as the start is concerned: the frame's
+    // start-up work is done (now, if it was still to come).
+    bool StartupWorkDone();
     std::unique_ptr<wxHtmlHelpController> m_pHelp;
     bool m_bInitialised = false;
 };

@@ -13,6 +13,7 @@
 #include "app/shell/run/RunPrompts.h"
 #include "app/shell/run/SequenceLoads.h"
 #include "app/shell/run/SequenceNames.h"
+#include "kitbase/SubModuleLink.h"
 #include "platform/messages.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
@@ -43,6 +44,21 @@ void RunControl::OnRunStop() {
     int status = m_app.m_nRunStatus;
     while (status != RUN_IDLE && !m_app.m_nRunStatus.compare_exchange_weak(status, RUN_STOP_REQUEST)) {
     }
+    // A run that was ending by itself says itself how it ended.
+    if (status != RUN_IDLE && status != RUN_STOP_REQUEST) m_bStoppedByOperator = true;
+}
+
+bool RunControl::StoppedUnrecorded() const {
+    if (!m_bStoppedByOperator || m_app.m_nRunStatus != RUN_IDLE) return false;
+    // The run's position once it has ended: short of the end, the end item
+    // never took the DUT's result.
+    const SubModuleLink& link = *m_app.m_pLink;
+    return link.m_nItem < link.m_nItemCount;
+}
+
+void RunControl::BeginRun(const char* dutAddress) {
+    m_bStoppedByOperator = false;
+    m_app.StartRun(dutAddress);
 }
 
 void RunControl::OnRunPause() {
@@ -71,7 +87,7 @@ void RunControl::OnRunStep() {
         m_app.m_nRunStatus = RUN_IDLE;
         return;
     }
-    m_app.StartRun();
+    BeginRun(nullptr);
 }
 
 void RunControl::OnRunStart() {
@@ -99,7 +115,15 @@ void RunControl::OnRunStart() {
     }
     // The address is handed over by run start, so it is in place before the
     // sequencer thread runs.
-    m_app.StartRun(addressGiven ? dutAddress.c_str() : nullptr);
+    BeginRun(addressGiven ? dutAddress.c_str() : nullptr);
+}
+
+bool RunControl::StartChoosesSequence() const {
+    const AppSettings& settings = *m_app.m_pSettings;
+    const DWORD barcode = settings.m_dwBarcodeOptions;
+    // The order StartWithBarcode reads the options in.
+    if (barcode & BARCODE_WAIT) return (barcode & BARCODE_SHORTCUT) || !(barcode & BARCODE_ADDRESS);
+    return (settings.m_dwOptions & OPT_WAIT_USER_INPUT) != 0;
 }
 
 bool RunControl::StartWithBarcode(CString& dutAddress, bool& addressGiven) {

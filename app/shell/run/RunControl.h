@@ -35,6 +35,16 @@ public:
     // run status; other commands are not this class's.
     static bool IsEnabled(UINT command, int runStatus);
 
+    // Whether Start has the sequence to run chosen by its prompt (a barcode
+    // that names it or its shortcut, the short list) rather than running
+    // the loaded one.
+    bool StartChoosesSequence() const;
+
+    // The last run was ended by the operator's Stop before its end item
+    // had recorded the DUT; the window says so while the station is idle,
+    // until the next run begins.
+    bool StoppedUnrecorded() const;
+
 private:
     // Each returns false when the run is not to begin (prompt cancelled or
     // the code refused); the sequence is then left as it is.
@@ -46,6 +56,10 @@ private:
     bool SequenceOfBarcode(const CString& code, CString& name);
     bool LoadShortcut(const CString& entry, const CString& companion);
 
+    // A run begins: what is said of the last one no longer holds.
+    void BeginRun(const char* dutAddress);
+
     CTelvanoApp& m_app;
     RunPrompts& m_prompts;
+    bool m_bStoppedByOperator = false;  // the operator's Stop ended the last run
 };

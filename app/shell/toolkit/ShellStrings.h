@@ -43,6 +43,13 @@ constexpr UINT IDS_HISTORY_PROMPT = 9978;
 constexpr UINT IDS_NO_SEQUENCE_SWITCH = 9966;
 constexpr UINT IDS_NO_NAME_BEFORE_ENDING = 9897;
 constexpr UINT IDS_NO_NAME_AFTER_SWITCH = 9898;
+// A word of the command line that begins with "-" but is no switch (%s
+// the word, %s the operator's switches), and a report named after the
+// first (%s the one opened, %s the other).
+constexpr UINT IDS_NOT_A_SWITCH = 9882;
+constexpr UINT IDS_ONE_REPORT_AT_START = 9883;
+// The message pane after the operator's Stop ended a run before its end.
+constexpr UINT IDS_RUN_STOPPED_UNRECORDED = 9884;
 // A switch "o=" or "p=" (%s the switch) whose path is longer than the
 // settings keep.
 constexpr UINT IDS_SEQUENCE_SWITCH_TOO_LONG = 9863;
