@@ -227,6 +227,7 @@ public:
         else
             m_entry.item->Item().EvaluateResult(&link, m_entry.param.data(), m_entry.meas.data());
     }
+    kitbase::ItemBlocks Blocks() override { return {m_entry.param, m_entry.meas}; }
     // The report is not kept: a refusal's message and a lost reply's failed
     // line stay out of the harness's sections; the run lists them.
     void TakeFailureNote() override {
