@@ -393,6 +393,7 @@ RunResult Harness::Resume(const RunOptions& options) {
     // The note the link kept after the run before has been taken.
     m_link.m_strFailureNote.Empty();
     int steps = 0;
+    bool stopGiven = false;
     const uint64_t started = m_clock.Elapsed();
     for (;; ++steps) {
         m_link.m_nItemCount = count;
@@ -404,11 +405,21 @@ RunResult Harness::Resume(const RunOptions& options) {
             result.end = RunEnd::StepLimit;
             break;
         }
+        Entry& entry = m_entries[m_link.m_nItem];
+        if (options.stopBefore && !stopGiven && m_link.m_nItem == options.stopBefore->entry &&
+            m_link.m_nStep == options.stopBefore->step) {
+            stopGiven = true;
+            StepRecord none;
+            StepCalls calls(*this, entry, options, none, result);
+            if (!options.jumpToWrapup || !m_evaluation->CloseBeforeStop(calls)) {
+                result.end = RunEnd::Stopped;
+                break;
+            }
+        }
         // Step preparation.
         m_link.m_nStepAction = STEP_CONTINUE;
         m_link.m_bFinished = 1;
         m_link.m_dwAuxSerialMode = 0;
-        Entry& entry = m_entries[m_link.m_nItem];
         StepRecord record;
         record.item = m_link.m_nItem;
         record.step = m_link.m_nStep;

@@ -79,7 +79,7 @@ using Channel = kitbase::StepDevice;
 // How a run ended.
 enum class RunEnd {
     Completed,   // no item left
-    Stopped,     // an item sent the run to Test End while "Jump To Wrapup" is off
+    Stopped,     // an item sent the run to Test End while "Jump To Wrapup" is off, or a Stop
     Paused,      // step action pause, or a reply time-out or a walk that ran out without "Jump To Wrapup"
     StepLimit,   // the harness's guard against an endless run
 };
@@ -107,6 +107,15 @@ struct RunOptions {
     std::string dutSerial;
     // The DUT address the Start command supplies from a barcode, if any.
     std::optional<std::string> dutAddress;
+    // The operator's Stop, given before the first step of this number of
+    // sequence entry `entry`, as the sequencer takes it: with "Jump To
+    // Wrapup" an item that has named its closing step runs it first
+    // (StepEvaluation::CloseBeforeStop). The run then ends as Stopped.
+    struct StopBefore {
+        int entry = 0;
+        int step = 0;
+    };
+    std::optional<StopBefore> stopBefore;
 };
 
 // A fault of a device that the harness injects (Harness::InjectFault), at
