@@ -10,6 +10,7 @@
 
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/RunStrings.h"
+#include "app/engine/run/StepSending.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/Refusal.h"
 #include "kitbase/SubModuleLink.h"
@@ -147,19 +148,22 @@ void SequencerThread::BeginStep() {
         StopByItself();
         return;
     }
-    if (ChannelGone()) {
-        m_app.m_bAnswerExpected = false;
-    } else if (m_exchange.LineGone()) {
-        // Nothing can go out on a line the device has closed (see PassPoll):
-        // a step sent again after a pause for a closed line is lost again.
-        m_exchange.LoseReply(ReplyLoss::LineClosed);
-        return;
-    } else {
-        m_exchange.SendCommands();
-        if (m_exchange.WriteFailed()) {
-            m_exchange.LoseReply(ReplyLoss::WriteFailed);
+    switch (stepend::SendingOf(ChannelGone(), m_exchange.LineGone())) {
+        case stepend::StepSending::DeviceGivenUp:
+            m_app.m_bAnswerExpected = false;
+            break;
+        case stepend::StepSending::LostAtOnce:
+            // Nothing can go out on a line the device has closed (see PassPoll):
+            // a step sent again after a pause for a closed line is lost again.
+            m_exchange.LoseReply(ReplyLoss::LineClosed);
             return;
-        }
+        case stepend::StepSending::Send:
+            m_exchange.SendCommands();
+            if (m_exchange.WriteFailed()) {
+                m_exchange.LoseReply(ReplyLoss::WriteFailed);
+                return;
+            }
+            break;
     }
     // The step's wait is timed from where it begins: the reply awaited
     // (PassArmReceive) or the step delay (PassEvaluate).
