@@ -223,11 +223,21 @@ protected:
     // A tester that answers every query keeps the host's reply time-out from
     // firing, so a walk is bounded as a reply is: one not done more than the
     // tester port's time-out after its first round (on the run's clock) ends
-    // as a lost reply, and the host goes on to Test End (one failed result;
-    // first to the item's closing step, when it has named one) or pauses,
-    // as for a reply that never came. Its message and failed line
+    // as a lost reply, and the host goes on to Test End (one failed result)
+    // or pauses, as for a reply that never came. Its message and failed line
     // say what the walk waited for and what the device last answered.
     // A status poll (PollUntilReady) is a walk of one step.
+    //
+    // An item that has named its closing step (ClosingStepFrom) goes on
+    // there once its walk has run out, instead of setting no next step: it
+    // has failed, with the walk's failed line, and the host lets its closing
+    // step run before it goes on at the end item. Without "Jump To Wrapup"
+    // the run pauses as at any walk that ran out; resuming tries a walk
+    // bounded by time afresh (nothing counted), and goes on at the closing
+    // step after a walk that met the item's own bound, which could only meet
+    // it again (the item has failed). The walk tells the host which of the
+    // two it was (WALK_EXPIRED_TO_CLOSE, WALK_SPENT_TO_CLOSE): the closing
+    // step itself is the one the item named, never one of the walk's.
     //
     // A round that did not end the walk: the first one starts it. awaitedId
     // is the string of the item's table that names what the walk waits for
@@ -250,16 +260,12 @@ protected:
     // none) asks the step again after delayMs: a walk of one step.
     enum class PollOutcome { Ready, Again, TimedOut };
     PollOutcome PollUntilReady(DWORD delayMs);
-    // The same three for an item whose closing step puts back what it
-    // changed (the measurement aborted, a generator switched off, a setting
-    // of the tester restored). Once the walk has run out, the item goes on
-    // at closingStep instead of setting no next step: it has failed, with
-    // the walk's failed line, and the host lets its closing step run before
-    // it goes on at the end item. Without "Jump To Wrapup" the run pauses
-    // as at any walk that ran out; resuming tries a walk bounded by time
-    // afresh (nothing counted), and goes on at the closing step after a
-    // walk that met the item's own bound, which could only meet it again
-    // (the item has failed).
+    // The release before's forms, which gave the closing step with the walk
+    // as well: kept, as plug-ins built against that Kitbase still call them
+    // (the layout stamp is the same). The step the item named goes first;
+    // closingStep is taken only by an item that named none. New code names
+    // its closing step once, with ClosingStepFrom, and walks with the forms
+    // above.
     bool WalkOn(UINT awaitedId, int closingStep);
     void WalkRanOut(const CString& awaited, const CString& spent, int closingStep);
     PollOutcome PollUntilReady(DWORD delayMs, int closingStep);
@@ -288,9 +294,10 @@ protected:
     //   reset at the item's first step and set where the item reads it, so a
     //   value left from an earlier run (or a stored block) is never
     //   "restored".
-    // - It sends its commands whatever the steps before it got to do, and
-    //   after a fault (ClosingAfterFault) its evaluation judges, stores and
-    //   counts nothing of the measurement.
+    // - It sends its commands whatever the steps before it got to do. After
+    //   a fault its evaluation judges, stores and counts nothing: the host
+    //   holds that around every evaluation of such a closing
+    //   (ClosingAfterFault.h), so the item needs no test of its own for it.
     // - The generators are switched off before the Mestor is spoken to: each
     //   step talks to one device, and a Mestor whose serial line has closed
     //   for good loses the first step sent to it at once, which ends the
@@ -305,7 +312,9 @@ protected:
     void ClosingStepFrom(int closingStep);
     // The item runs its closing step because something ended it early (or
     // the run was stopped): the steps between the fault and the closing step
-    // did not run, so the closing judges and counts nothing of them.
+    // did not run. For what the closing sends (a measurement is aborted only
+    // when the pass left it running); what it judges and counts, Kitbase
+    // takes back (ClosingAfterFault.h).
     bool ClosingAfterFault() const;
 
     // ---- evaluation ----
@@ -344,9 +353,16 @@ private:
     static CString FormatGeneratorCommand(const char* format, va_list args);
     // WalkOn with the text of what the walk waits for in a module's table.
     bool WalkRound(HINSTANCE module, UINT awaitedId);
+    // A walk has run out: on at the closing step the item named, with
+    // expiryToClose (WalkExpiry: bounded by time or by the item itself), or,
+    // where it named none, with no next step.
+    void RunOut(BYTE expiryToClose);
     // A walk that has run out goes on at the item's closing step; expiry
     // says whether it was bounded by time or by the item itself (WalkExpiry).
     void CloseAfterWalk(int closingStep, BYTE expiry);
+    // The same for a walk of the release before's forms, at the step it
+    // gave, unless the item has named its closing step.
+    void CloseUnnamedAfterWalk(int closingStep, BYTE expiry);
     // The form of the release before, for a walk bounded by time; kept as
     // Kitbase exports it.
     void CloseAfterWalk(int closingStep);

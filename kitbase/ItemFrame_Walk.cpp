@@ -25,9 +25,9 @@ bool ItemFrameBase::WalkRound(HINSTANCE module, UINT awaitedId) {
         link.m_dwWalkStart = now;
     } else if (link.m_dwTesterTimeout > 0 && now - link.m_dwWalkStart > link.m_dwTesterTimeout) {
         link.m_bWalking = 0;
-        link.m_bWalkExpired = WALK_EXPIRED;
         link.m_strWalkAwaited = platform::LoadString(module, awaitedId);
         link.m_strWalkSpent.Empty();
+        RunOut(WALK_EXPIRED_TO_CLOSE);
         return false;
     }
     return true;
@@ -38,26 +38,45 @@ void ItemFrameBase::WalkDone() { m_pLink->m_bWalking = 0; }
 void ItemFrameBase::WalkRanOut(const CString& awaited, const CString& spent) {
     SubModuleLink& link = *m_pLink;
     link.m_bWalking = 0;
-    link.m_bWalkExpired = WALK_EXPIRED;
     link.m_strWalkAwaited = awaited;
     link.m_strWalkSpent = spent;
+    RunOut(WALK_SPENT_TO_CLOSE);
 }
 
+// The closing step comes from where the item named it, and from nowhere
+// else: an item that has named none set no next step, and the walk's step
+// is the one whose reply is lost.
+void ItemFrameBase::RunOut(BYTE expiryToClose) {
+    SubModuleLink& link = *m_pLink;
+    if (link.m_nClosingStep > 0)
+        CloseAfterWalk(link.m_nClosingStep, expiryToClose);
+    else
+        link.m_bWalkExpired = WALK_EXPIRED;
+}
+
+// The forms that give the closing step with the walk are the release
+// before's, which plug-ins built against it still call. The step an item has
+// named goes first, as above; the one given is taken only by an item that
+// has named none, as that release took it.
 bool ItemFrameBase::WalkOn(UINT awaitedId, int closingStep) {
     if (WalkOn(awaitedId)) return true;
-    CloseAfterWalk(closingStep, WALK_EXPIRED_TO_CLOSE);
+    CloseUnnamedAfterWalk(closingStep, WALK_EXPIRED_TO_CLOSE);
     return false;
 }
 
 void ItemFrameBase::WalkRanOut(const CString& awaited, const CString& spent, int closingStep) {
     WalkRanOut(awaited, spent);
-    CloseAfterWalk(closingStep, WALK_SPENT_TO_CLOSE);
+    CloseUnnamedAfterWalk(closingStep, WALK_SPENT_TO_CLOSE);
 }
 
 ItemFrameBase::PollOutcome ItemFrameBase::PollUntilReady(DWORD delayMs, int closingStep) {
     const PollOutcome outcome = PollUntilReady(delayMs);
-    if (outcome == PollOutcome::TimedOut) CloseAfterWalk(closingStep, WALK_EXPIRED_TO_CLOSE);
+    if (outcome == PollOutcome::TimedOut) CloseUnnamedAfterWalk(closingStep, WALK_EXPIRED_TO_CLOSE);
     return outcome;
+}
+
+void ItemFrameBase::CloseUnnamedAfterWalk(int closingStep, BYTE expiry) {
+    if (m_pLink->m_nClosingStep <= 0) CloseAfterWalk(closingStep, expiry);
 }
 
 // The host adds one to the step of an unfinished item that goes on.

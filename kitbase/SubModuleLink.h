@@ -34,9 +34,9 @@ enum WalkExpiry : BYTE {
     // The item set no next step: the walk's step is the one whose reply is
     // lost, and a pause sends it again.
     WALK_EXPIRED = 1,
-    // The item goes on at its closing step (m_nStep is the step before it),
-    // which puts the tester back. The walk was bounded by time: after a
-    // pause it may be tried afresh.
+    // The item goes on at the closing step it named (m_nClosingStep; m_nStep
+    // is the step before it), which puts the tester back. The walk was
+    // bounded by time: after a pause it may be tried afresh.
     WALK_EXPIRED_TO_CLOSE = 2,
     // The same after a walk that met a bound of the item's own (its table of
     // readings full): tried again it would only meet the bound again, so

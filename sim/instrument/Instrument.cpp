@@ -75,7 +75,7 @@ bool Instrument::Execute(const std::string& command, Clock::time_point now) {
         for (const Action& a : rule.actions) {
             switch (a.kind) {
                 case Action::Kind::Reply: replies.push_back(Substitute(a.text, captures, m_profile.values)); break;
-                case Action::Kind::Set: m_profile.values[a.name] = Substitute(a.text, captures, m_profile.values); break;
+                case Action::Kind::Set: SetByCommand(a.name, Substitute(a.text, captures, m_profile.values)); break;
                 case Action::Kind::Delay: delayMs = a.ms; break;
                 case Action::Kind::WriteError: break;
                 case Action::Kind::ReadTimeout: noReply = true; break;
@@ -99,6 +99,21 @@ bool Instrument::Execute(const std::string& command, Clock::time_point now) {
         return true;
     }
     return !m_profile.writeFails;
+}
+
+void Instrument::SetByCommand(const std::string& name, std::string text) {
+    std::string& value = m_profile.values[name];
+    if (value == text) return;
+    value = std::move(text);
+    m_changedAt[name] = ++m_changeCount;
+}
+
+std::vector<std::string> Instrument::ChangedSince(uint64_t mark) const {
+    std::vector<std::string> names;
+    if (mark >= m_changeCount) return names;
+    for (const auto& [name, at] : m_changedAt)
+        if (at > mark) names.push_back(name);
+    return names;
 }
 
 void Instrument::Release(Clock::time_point now) {

@@ -88,7 +88,13 @@ public:
     const std::map<std::string, std::string>& Values() const { return m_profile.values; }
     // Sets a value as a `set` action would: what a test makes of the state
     // of another instrument (a tester's reading that follows a generator).
+    // It is no command, and not among the changes below.
     void SetValue(const std::string& name, const std::string& text) { m_profile.values[name] = text; }
+    // The instrument's own record of what its commands changed: how many
+    // times a command has set a value to another than it held, and the names
+    // of the values changed since that count stood at mark (each once).
+    uint64_t ChangeCount() const { return m_changeCount; }
+    std::vector<std::string> ChangedSince(uint64_t mark) const;
 
 private:
     struct Pending {
@@ -102,6 +108,8 @@ private:
     };
     bool Take(const std::string& message, Clock::time_point now);
     bool Execute(const std::string& command, Clock::time_point now);
+    // A `set` action: the value, and the record of changes when it differs.
+    void SetByCommand(const std::string& name, std::string text);
     // The first rule whose pattern matches the command, with its captures;
     // null for none.
     const Rule* RuleOf(const std::string& command, std::smatch& captures);
@@ -115,6 +123,9 @@ private:
     std::vector<std::string> m_received;
     std::deque<Pending> m_output;
     uint64_t m_nextReplyId = 1;
+    // The change count at which each value last changed (ChangedSince).
+    uint64_t m_changeCount = 0;
+    std::unordered_map<std::string, uint64_t> m_changedAt;
     bool m_releaseOnNext = false;  // the next message releases the replies held
     Clock::duration m_answerTime{};
     Clock::duration m_replyWaitTime{};

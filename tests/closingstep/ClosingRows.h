@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,31 @@ struct ValueRoles {
     std::vector<std::string> settings;
     // Values that are no setting the item must put back: the DUT's state
     // (its power, its answers), the call's state, and the test's own set-up
-    // that every item sets as it needs (packet type, frequencies).
+    // that every item sets as it needs (packet type, frequencies). Their
+    // changes are no change of the item's (the faults start at its first
+    // change of another value).
     std::vector<std::string> ignored;
+};
+
+// How an item takes "ERR" in place of the reply to a query of its own
+// (anything else the device refuses makes the item refuse: it fails once,
+// with its refusal's failed line).
+enum class ErrTaken {
+    // The reply is not read (an acknowledgement, a value the item does not
+    // evaluate), or read as a state that is asked again: the run ends as it
+    // ends without the fault, with its counts.
+    AsWithoutFault,
+    // A word the item's rule maps ("any other reply" too) that steers its
+    // course: no refusal and no failed line; it counts what that course
+    // judges.
+    CourseWord,
+};
+
+struct ErrAnswer {
+    // The query as the item queues it, without the instrument state prefix
+    // (a regular expression of the whole command).
+    std::string query;
+    ErrTaken taken = ErrTaken::AsWithoutFault;
 };
 
 struct ClosingRow {
@@ -50,6 +74,13 @@ struct ClosingRow {
     // tester's serial line (and the auxiliary serial port's) also closes
     // for good, a generator's GPIB line does not.
     std::vector<itemharness::Channel> faulted{itemharness::Channel::Tester};
+    // The queries whose "ERR" the item takes as an answer, beside those the
+    // table takes so for every row (closingstep_test.cpp).
+    std::vector<ErrAnswer> answers{};
+    // Values, by instrument, that a pass without a fault leaves as the
+    // item's own end leaves them (its last step does not put them back; the
+    // row says why), and that after a fault stand as before.
+    std::map<itemharness::Channel, std::vector<std::string>> leftByPass{};
     // Every instrument the row sets up, with what its values are.
     std::vector<ValueRoles> values;
 };

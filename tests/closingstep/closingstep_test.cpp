@@ -2,14 +2,21 @@
 // something ends it early. For each row of the table (ClosingRows.h), each
 // device it talks to and each way the device can fail (it refuses a query
 // with "ERR", stays silent, or closes its serial line for good), it fails
-// at each reply the item awaits after its first change, one run each, with
-// "Jump To Wrapup" on. Afterwards the simulated instruments' values are
-// what they were before the run (those of a device whose line closed
-// aside: it was sent nothing more), the item has failed once, with the
-// first cause's failed line, and the run has gone on to the end item.
+// at each reply the item awaits from its first change on, one run each,
+// with "Jump To Wrapup" on. The first change is found from the simulated
+// instruments' own record of the values commands changed, not from where
+// the item names its closing step, and the item must have named it by
+// then. Afterwards the simulated instruments' values are what they were
+// before the run (those of a device whose line closed aside: it was sent
+// nothing more), the run has gone on to the end item, and the item has
+// failed once, with the first cause's failed line, its closing judging and
+// counting nothing; or, where the item takes the "ERR" as a word its rule
+// maps, it has not refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "tests/casenames/CaseName.h"
@@ -33,10 +40,28 @@ using itemharness::Harness;
 using itemharness::LoadedItem;
 using itemharness::RunEnd;
 using itemharness::RunResult;
+using itemharness::StepRecord;
 
-// No item awaits this many replies after its first change: the search for
-// the last one ends here at the latest, as a failure.
-constexpr int kMostReplies = 2000;
+// Under the sanitizers a run costs ten times as much, and the items that
+// sweep a band await hundreds of replies alike: there the fault meets one
+// reply of each point of the item's course (its step and the command
+// awaited, its numbers aside), the first; elsewhere every reply.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kEveryReply = false;
+#else
+constexpr bool kEveryReply = true;
+#endif
+
+// The queries whose "ERR" every item takes as an answer: an acknowledgement
+// ("*OPC?" after a setting, the generator's identity), which no item reads,
+// and a measurement's state, which a status poll asks again and a closing
+// does not evaluate.
+const ErrAnswer kTableAnswers[] = {
+    {".*;\\*OPC\\?"},
+    {"\\*OPC\\?"},
+    {"\\*IDN\\?"},
+    {"FETC:[A-Z:]+:STAT\\?"},
+};
 
 struct Case {
     ClosingRow row;
@@ -84,6 +109,36 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// A command as the item queued it, without the instrument state prefix.
+std::string WithoutState(const std::string& command) {
+    static const std::regex prefix("^-?\\d+;");
+    return std::regex_replace(command, prefix, "", std::regex_constants::format_first_only);
+}
+
+// How the item takes "ERR" in place of the reply to command: nothing for a
+// refusal.
+std::optional<ErrTaken> ErrTakenFor(const ClosingRow& row, const std::string& command) {
+    const std::string query = WithoutState(command);
+    for (const ErrAnswer& answer : row.answers)
+        if (std::regex_match(query, std::regex(answer.query))) return answer.taken;
+    for (const ErrAnswer& answer : kTableAnswers)
+        if (std::regex_match(query, std::regex(answer.query))) return answer.taken;
+    return std::nullopt;
+}
+
+// The fault of a case: from the item's first change of a value the row
+// does not ignore, at the nth reply on the channel (0: none, to see which
+// replies there are).
+itemharness::Fault FaultOf(const Case& c, int nth) {
+    itemharness::Fault fault;
+    fault.kind = c.kind;
+    fault.channel = c.channel;
+    fault.nth = nth;
+    fault.fromStep = itemharness::Fault::kFromFirstChange;
+    for (const ValueRoles& roles : c.row.values) fault.setUp[roles.channel] = roles.ignored;
+    return fault;
+}
+
 // One run of the row's item and the end item on fresh instruments.
 struct RowRun {
     Harness harness;
@@ -92,18 +147,15 @@ struct RowRun {
     Harness::InstrumentValues before;
     RunResult result;
 
-    RowRun(const ClosingRow& row, const std::optional<itemharness::Fault>& fault) {
+    RowRun(const ClosingRow& row, itemharness::Fault fault) {
         row.instruments(harness);
         const LoadedItem& item = LoadedItem::Get(row.plugin);
         itemharness::Block block = item.Defaults();
         if (row.block) row.block(block);
         entry = harness.Add(item, block);
         endEntry = harness.Add(LoadedItem::Get("Wrapup"));
-        if (fault) {
-            itemharness::Fault f = *fault;
-            f.entry = entry;
-            harness.InjectFault(f);
-        }
+        fault.entry = entry;
+        harness.InjectFault(fault);
         before = harness.Values();
         itemharness::RunOptions options = row.options;
         options.jumpToWrapup = true;
@@ -112,25 +164,62 @@ struct RowRun {
 };
 
 // The values of every instrument but the one left aside that are not
-// ignored stand as before. A value that differs is named with its role.
-void ExpectPutBack(const ClosingRow& row, RowRun& run, std::optional<Channel> aside) {
+// ignored stand as before, and those a pass leaves as it ends unless
+// afterFault is false. A value that differs is named with its role.
+void ExpectPutBack(const ClosingRow& row, RowRun& run, std::optional<Channel> aside, bool afterFault) {
     const Harness::InstrumentValues after = run.harness.Values();
     for (const ValueRoles& roles : row.values) {
         if (aside && roles.channel == *aside) continue;
+        const auto leftByPass = row.leftByPass.find(roles.channel);
         SCOPED_TRACE(ChannelName(roles.channel));
         const auto was = run.before.find(roles.channel);
         const auto is = after.find(roles.channel);
         ASSERT_TRUE(was != run.before.end() && is != after.end()) << "the row names an instrument it does not set up";
         for (const auto& [name, value] : was->second) {
             if (Contains(roles.ignored, name)) continue;
+            const bool left = leftByPass != row.leftByPass.end() && Contains(leftByPass->second, name);
+            if (left && !afterFault) continue;
             const auto now = is->second.find(name);
             const std::string shown = now == is->second.end() ? "(none)" : now->second;
-            EXPECT_EQ(shown, value) << name << (Contains(roles.settings, name) ? ", a setting the item puts back,"
-                                                                                 : ", neither a setting of the row nor "
-                                                                                   "ignored by it,")
+            EXPECT_EQ(shown, value) << name
+                                    << (Contains(roles.settings, name) ? ", a setting the item puts back,"
+                                        : left ? ", which a pass leaves but a fault must not,"
+                                               : ", neither a setting of the row nor ignored by it,")
                                     << " is not what it was before the run";
         }
     }
+}
+
+// The step of the item's first change of a value the row does not ignore
+// (null when it changes none), with what it changed.
+const StepRecord* FirstChange(const ClosingRow& row, const RowRun& run, std::string* changed) {
+    for (const StepRecord& step : run.result.steps) {
+        if (step.item != run.entry) continue;
+        for (const auto& [channel, names] : step.changed) {
+            const auto roles = std::find_if(row.values.begin(), row.values.end(),
+                                            [&](const ValueRoles& r) { return r.channel == channel; });
+            for (const std::string& name : names)
+                if (roles == row.values.end() || !Contains(roles->ignored, name))
+                    *changed += (changed->empty() ? "" : ", ") + name;
+        }
+        if (!changed->empty()) return &step;
+    }
+    return nullptr;
+}
+
+// The replies the fault meets in turn: those of the run without it, by
+// their number; every one, or the first of each point of the course.
+std::vector<int> RepliesToFault(const RunResult& clean) {
+    std::vector<int> replies;
+    std::set<std::pair<int, std::string>> points;
+    static const std::regex numbers("[-+]?[0-9]+(\\.[0-9]+)?");
+    for (const StepRecord& step : clean.steps) {
+        if (step.faultReply == 0) continue;
+        const std::string command = step.commands.empty() ? std::string() : step.commands.back();
+        if (kEveryReply || points.insert({step.step, std::regex_replace(command, numbers, "#")}).second)
+            replies.push_back(step.faultReply);
+    }
+    return replies;
 }
 
 // A case is shown by its label, not by its bytes.
@@ -142,30 +231,34 @@ TEST_P(ClosingStepTable, WhateverEndsTheItemItsClosingStepPutsBackWhatItChanged)
     const Case& c = GetParam();
     const ClosingRow& row = c.row;
 
-    // The row itself: its instruments have the settings it names, and a run
-    // without a fault passes and puts everything back.
+    // The row itself: its instruments have the settings it names, a run
+    // without a fault passes and puts everything back, and the item names
+    // its closing step no later than its first change.
+    RowRun clean(row, FaultOf(c, 0));
     {
         SCOPED_TRACE("without a fault");
-        RowRun clean(row, std::nullopt);
         for (const ValueRoles& roles : row.values)
             for (const std::string& setting : roles.settings)
                 EXPECT_TRUE(clean.before.count(roles.channel) && clean.before[roles.channel].count(setting))
                     << setting << ", a setting of the row, is no value of its " << ChannelName(roles.channel);
         EXPECT_EQ(clean.result.end, RunEnd::Completed);
         EXPECT_EQ(clean.result.failed, 0);
-        ExpectPutBack(row, clean, std::nullopt);
+        EXPECT_TRUE(clean.result.failureNotes.empty());
+        ExpectPutBack(row, clean, std::nullopt, false);
+        std::string changed;
+        const StepRecord* first = FirstChange(row, clean, &changed);
+        ASSERT_NE(first, nullptr) << "the item changes nothing the row compares: it has no place in the table";
+        EXPECT_GT(first->closingStep, 0) << "the item changed " << changed << " at its step " << first->step
+                                         << " before it named its closing step";
         if (HasFailure()) return;
     }
 
-    int met = 0;
-    for (int nth = 1; nth <= kMostReplies; ++nth) {
-        itemharness::Fault fault;
-        fault.kind = c.kind;
-        fault.channel = c.channel;
-        fault.nth = nth;
-        RowRun run(row, fault);
-        if (!run.result.faultMet) break;
-        ++met;
+    const std::vector<int> replies = RepliesToFault(clean.result);
+    ASSERT_FALSE(replies.empty()) << "the item awaits no reply on the channel after its first change";
+    for (const int nth : replies) {
+        RowRun run(row, FaultOf(c, nth));
+        ASSERT_TRUE(run.result.faultMet) << "the fault did not meet reply " << nth
+                                         << ", which the run without it awaited";
         const itemharness::FaultMet& where = *run.result.faultMet;
         std::ostringstream at;
         at << "fault at reply " << nth << ": step " << where.step << ", " << where.command;
@@ -175,20 +268,33 @@ TEST_P(ClosingStepTable, WhateverEndsTheItemItsClosingStepPutsBackWhatItChanged)
         EXPECT_EQ(r.end, RunEnd::Completed);
         EXPECT_TRUE(std::count(r.itemsEntered.begin(), r.itemsEntered.end(), run.endEntry) == 1)
             << "the run did not go on to the end item";
-        // The first cause is the one counted and noted. A word the item has
-        // a rule for may take "ERR" as an answer (a state other than the
-        // one awaited): the item then goes on, and judges what follows.
-        const bool answered = c.kind == FaultKind::Refused && r.failureNotes.empty();
-        if (!answered) {
-            EXPECT_EQ(r.failed, 1);
-            ASSERT_EQ(r.failureNotes.size(), 1u) << "the item's failed line is not its first cause's alone";
+        const std::optional<ErrTaken> taken =
+            c.kind == FaultKind::Refused ? ErrTakenFor(row, where.command) : std::nullopt;
+        if (!taken) {
+            // The first cause is the one counted and noted; the closing after
+            // it judges and counts nothing.
+            EXPECT_EQ(r.failed, where.failed + 1) << "the item did not fail once at its fault";
+            EXPECT_EQ(r.passed, where.passed) << "the closing after the fault counted passed results";
+            EXPECT_EQ(r.invalid, where.invalid) << "the closing after the fault counted invalid results";
+            ASSERT_EQ(r.failureNotes.size(), 1u) << "the item's failed line is not its first cause's alone"
+                                                 << (c.kind == FaultKind::Refused ? " (the item did not refuse)" : "");
             EXPECT_EQ(r.failureNotes[0].entry, run.entry);
             if (c.kind != FaultKind::Refused) {
                 EXPECT_EQ(r.failureNotes[0].text, "no reply to " + where.command);
             }
+        } else {
+            // A word the item's rule maps is an answer: no refusal.
+            EXPECT_TRUE(r.failureNotes.empty()) << "the item refused \"ERR\", which its rule takes as an answer";
+            if (*taken == ErrTaken::AsWithoutFault) {
+                EXPECT_EQ(r.passed, clean.result.passed) << "the answer changed what the item judged";
+                EXPECT_EQ(r.failed, clean.result.failed) << "the answer changed what the item judged";
+                EXPECT_EQ(r.invalid, clean.result.invalid) << "the answer changed what the item judged";
+            } else {
+                EXPECT_GE(r.passed + r.failed + r.invalid, where.passed + where.failed + where.invalid);
+            }
         }
         const bool closed = c.kind == FaultKind::ClosedLine;
-        ExpectPutBack(row, run, closed ? std::optional<Channel>(c.channel) : std::nullopt);
+        ExpectPutBack(row, run, closed ? std::optional<Channel>(c.channel) : std::nullopt, !taken);
         if (closed) {
             const sim::Instrument* gone = run.harness.InstrumentOf(c.channel);
             ASSERT_NE(gone, nullptr);
@@ -196,8 +302,6 @@ TEST_P(ClosingStepTable, WhateverEndsTheItemItsClosingStepPutsBackWhatItChanged)
         }
         if (HasFailure()) return;
     }
-    EXPECT_GT(met, 0) << "the item awaits no reply on the channel after its first change, or names no closing step";
-    EXPECT_LT(met, kMostReplies) << "no end to the replies the item awaits";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ClosingStepTable, ::testing::ValuesIn(Cases()), casenames::ByName{});

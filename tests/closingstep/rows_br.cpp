@@ -50,6 +50,8 @@ ClosingRow OutputLevel(const char* name, int32_t measurement) {
     row.block = [measurement](Block& b) { reinterpret_cast<OutputLevelParam*>(b.data())->nMeasurement = measurement; };
     row.options = InCall();
     row.values = {{Channel::Tester, {"LEV_MAX", "ENH", "MEAS_POW_TIME"}, OutputLevelDutState()}};
+    // Any state but the limit awaited is a step more of the power walk.
+    row.answers = {{"PCON:STAT\\?", ErrTaken::CourseWord}};
     return row;
 }
 

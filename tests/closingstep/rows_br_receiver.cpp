@@ -100,6 +100,9 @@ ClosingRow JammerResilience() {
     row.options = InCall();
     row.faulted = {Channel::Tester, Channel::Aux1};
     row.values = {{Channel::Tester, {"MEAS_RXQ_BER"}, kCallAndDut}, {Channel::Aux1, {"OUTP"}, kInterferer}};
+    // A connection check answered other than "CONN" takes the call up again
+    // and marks the frequency lost.
+    row.answers = {{"SIGN:STAT\\?", ErrTaken::CourseWord}};
     return row;
 }
 

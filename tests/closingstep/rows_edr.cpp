@@ -76,6 +76,8 @@ std::vector<ClosingRow> LevelRatioRows() {
         p.bMinimumPower = 1;
         p.bMaxLevelControl = 1;
     });
+    // Any state but the limit awaited is a step more of the power walk.
+    minimum.answers = {{"PCON:STAT\\?", ErrTaken::CourseWord}};
     return {plain, minimum};
 }
 

@@ -66,6 +66,8 @@ ClosingRow LoopbackVoice() {
                 },
             .block = {},
             .options = InCall(),
+            // A sub mode other than the one awaited is asked again.
+            .answers = {{"SIGN:XST\\?"}},
             .values = {{Channel::Tester, {"XST"}, {"ECHO_BITS", "ECHO_DELAY"}}}};
 }
 

@@ -100,9 +100,12 @@ ClosingRow LossHunt() {
 
 // The C/I performance item with the generator on auxiliary channel 1 and a
 // DUT that loses no packets: every interferer frequency of every channel.
-// The tester's PER measurement is left as the item's own end leaves it.
+// Its last step switches the generator off and leaves the tester's PER
+// measurement as its last fetch left it, for the next receiver item to
+// start afresh: after a fault or a stop the measurement is aborted.
 ClosingRow Interferer() {
-    ClosingRow row = Row("LowInterferer Sweep", "LowInterferer", {}, Joined({"MEAS_RXQ_PER"}, kReceiverSetup));
+    ClosingRow row = Row("LowInterferer Sweep", "LowInterferer", {}, kReceiverSetup);
+    row.leftByPass[Channel::Tester] = {"MEAS_RXQ_PER"};
     row.instruments = [](Harness& h) {
         Mestor(h);
         h.UseAuxTester(Channel::Aux1, itemharness::SourcePath("sim/profiles/generator.profile"));

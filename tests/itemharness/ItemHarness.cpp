@@ -1,5 +1,6 @@
 #include "tests/itemharness/ItemHarness.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -10,6 +11,7 @@
 #include "app/engine/bus/Queries.h"
 #include "app/engine/exchange/ChannelLists.h"
 #include "app/engine/run/StepEvaluation.h"
+#include "app/engine/run/StepSending.h"
 #include "kitbase/PluginExports.h"
 #include "kitbase/Refusal.h"
 #include "platform/messages.h"
@@ -227,6 +229,7 @@ public:
         else
             m_entry.item->Item().EvaluateResult(&link, m_entry.param.data(), m_entry.meas.data());
     }
+    kitbase::ItemBlocks Blocks() override { return {m_entry.param, m_entry.meas}; }
     // The report is not kept: a refusal's message and a lost reply's failed
     // line stay out of the harness's sections; the run lists them.
     void TakeFailureNote() override {
@@ -347,9 +350,34 @@ void Harness::NoteFaultPoint() {
         m_fault->counting = true;
 }
 
-bool Harness::FaultMeets(Channel channel) {
-    if (!m_fault || m_fault->met || !m_fault->counting || channel != m_fault->fault.channel) return false;
-    return ++m_fault->replies == m_fault->fault.nth;
+std::map<Channel, uint64_t> Harness::ChangeMarks() {
+    std::map<Channel, uint64_t> marks;
+    for (Channel channel : {Channel::Tester, Channel::Aux1, Channel::Aux2, Channel::AuxSerial})
+        if (sim::Instrument* instrument = InstrumentOf(channel)) marks[channel] = instrument->ChangeCount();
+    return marks;
+}
+
+void Harness::NoteChanges(const std::map<Channel, uint64_t>& marks, StepRecord& record) {
+    for (const auto& [channel, mark] : marks) {
+        std::vector<std::string> names = InstrumentOf(channel)->ChangedSince(mark);
+        if (!names.empty()) record.changed[channel] = std::move(names);
+    }
+    if (!m_fault || m_fault->counting || m_fault->fault.fromStep != Fault::kFromFirstChange ||
+        m_link.m_nItem != m_fault->fault.entry)
+        return;
+    for (const auto& [channel, names] : record.changed) {
+        const auto setUp = m_fault->fault.setUp.find(channel);
+        for (const std::string& name : names)
+            if (setUp == m_fault->fault.setUp.end() ||
+                std::find(setUp->second.begin(), setUp->second.end(), name) == setUp->second.end())
+                m_fault->counting = true;
+    }
+}
+
+bool Harness::FaultMeets(StepRecord& record) {
+    if (!m_fault || m_fault->met || !m_fault->counting || record.channel != m_fault->fault.channel) return false;
+    record.faultReply = ++m_fault->replies;
+    return record.faultReply == m_fault->fault.nth;
 }
 
 // The device took the step's commands: its reply is taken from it and, for
@@ -358,8 +386,13 @@ bool Harness::FaultMeets(Channel channel) {
 bool Harness::ReadFaulted(const RunOptions& options, Channel channel, StepRecord& record, RunResult& result) {
     m_fault->met = true;
     sim::Instrument* instrument = InstrumentOf(channel);
-    result.faultMet = FaultMet{record.item, record.step, record.commands.empty() ? std::string() : record.commands.back(),
-                               instrument ? instrument->Received().size() : 0};
+    result.faultMet = FaultMet{record.item,
+                               record.step,
+                               record.commands.empty() ? std::string() : record.commands.back(),
+                               instrument ? instrument->Received().size() : 0,
+                               m_link.m_nPassedCount,
+                               m_link.m_nFailedCount,
+                               m_link.m_nInvalidCount};
     ChannelLists lists = ListsOf(channel);
     if (lists.tester) lists.tester->Read(options.replyTimeoutMs, options.exchangeMs);
     switch (m_fault->fault.kind) {
@@ -392,6 +425,7 @@ RunResult Harness::Resume(const RunOptions& options) {
     // The note the link kept after the run before has been taken.
     m_link.m_strFailureNote.Empty();
     int steps = 0;
+    bool stopGiven = false;
     const uint64_t started = m_clock.Elapsed();
     for (;; ++steps) {
         m_link.m_nItemCount = count;
@@ -403,11 +437,21 @@ RunResult Harness::Resume(const RunOptions& options) {
             result.end = RunEnd::StepLimit;
             break;
         }
+        Entry& entry = m_entries[m_link.m_nItem];
+        if (options.stopBefore && !stopGiven && m_link.m_nItem == options.stopBefore->entry &&
+            m_link.m_nStep == options.stopBefore->step) {
+            stopGiven = true;
+            StepRecord none;
+            StepCalls calls(*this, entry, options, none, result);
+            if (!options.jumpToWrapup || !m_evaluation->CloseBeforeStop(calls)) {
+                result.end = RunEnd::Stopped;
+                break;
+            }
+        }
         // Step preparation.
         m_link.m_nStepAction = STEP_CONTINUE;
         m_link.m_bFinished = 1;
         m_link.m_dwAuxSerialMode = 0;
-        Entry& entry = m_entries[m_link.m_nItem];
         StepRecord record;
         record.item = m_link.m_nItem;
         record.step = m_link.m_nStep;
@@ -416,6 +460,8 @@ RunResult Harness::Resume(const RunOptions& options) {
         entry.item->Item().ExecuteTest(&m_link, entry.param.data());
         kitbase::HoldRefusal(m_link);
         NoteFaultPoint();
+        record.closingStep = m_link.m_nClosingStep;
+        const std::map<Channel, uint64_t> marks = ChangeMarks();
 
         record.channel = ChooseChannel();
         if (record.channel == Channel::Aux1) record.auxDevice = m_link.m_strAux1Device.str();
@@ -433,12 +479,23 @@ RunResult Harness::Resume(const RunOptions& options) {
                 break;
             }
         }
-        // A device given up in the end item is sent nothing more; a step on
-        // a closed line loses its reply at once, without sending.
+        // Whether the step goes out, by the program's own rule: nothing to a
+        // device given up in the end item; on a closed line nothing, and the
+        // reply is lost at once. What goes out on a closed line (the rule
+        // broken) reaches the device's record, and brings no reply.
         bool answerExpected = false;
         const bool lineClosed = m_fault && m_fault->closed && record.channel == m_fault->fault.channel;
-        if (!lineClosed && (m_goneChannel == Channel::None || record.channel != m_goneChannel))
+        const bool givenUp = m_goneChannel != Channel::None && record.channel == m_goneChannel;
+        bool lost = false;
+        switch (stepend::SendingOf(givenUp, lineClosed)) {
+        case stepend::StepSending::Send:
             SendCommands(options, record.channel, record, &answerExpected);
+            lost = lineClosed;
+            break;
+        case stepend::StepSending::DeviceGivenUp: break;
+        case stepend::StepSending::LostAtOnce: lost = true; break;
+        }
+        NoteChanges(marks, record);
         std::vector<std::string>* sent = record.channel == Channel::Tester      ? &result.commands
                                          : record.channel == Channel::Aux1      ? &result.aux1Commands
                                          : record.channel == Channel::Aux2      ? &result.aux2Commands
@@ -450,10 +507,10 @@ RunResult Harness::Resume(const RunOptions& options) {
         // sequencer's own code.
         StepCalls calls(*this, entry, options, record, result);
         stepend::Evaluation evaluation;
-        const bool replied = !answerExpected || options.demo ||
-                             (FaultMeets(record.channel) ? ReadFaulted(options, record.channel, record, result)
-                                                         : ReadReply(options, record.channel, record));
-        if (lineClosed || !replied) {
+        const bool replied = !lost && (!answerExpected || options.demo ||
+                                       (FaultMeets(record) ? ReadFaulted(options, record.channel, record, result)
+                                                           : ReadReply(options, record.channel, record)));
+        if (!replied) {
             evaluation = m_evaluation->AfterLostReply(calls, rules);
         } else {
             if (record.reply && record.channel == Channel::Tester) result.replies.push_back(*record.reply);

@@ -79,7 +79,7 @@ using Channel = kitbase::StepDevice;
 // How a run ended.
 enum class RunEnd {
     Completed,   // no item left
-    Stopped,     // an item sent the run to Test End while "Jump To Wrapup" is off
+    Stopped,     // an item sent the run to Test End while "Jump To Wrapup" is off, or a Stop
     Paused,      // step action pause, or a reply time-out or a walk that ran out without "Jump To Wrapup"
     StepLimit,   // the harness's guard against an endless run
 };
@@ -107,6 +107,15 @@ struct RunOptions {
     std::string dutSerial;
     // The DUT address the Start command supplies from a barcode, if any.
     std::optional<std::string> dutAddress;
+    // The operator's Stop, given before the first step of this number of
+    // sequence entry `entry`, as the sequencer takes it: with "Jump To
+    // Wrapup" an item that has named its closing step runs it first
+    // (StepEvaluation::CloseBeforeStop). The run then ends as Stopped.
+    struct StopBefore {
+        int entry = 0;
+        int step = 0;
+    };
+    std::optional<StopBefore> stopBefore;
 };
 
 // A fault of a device that the harness injects (Harness::InjectFault), at
@@ -125,13 +134,21 @@ struct Fault {
     Channel channel = Channel::Tester;
     // The fault meets the nth reply awaited on the channel (1 the first) in
     // the steps of sequence entry `entry` from the point on: the step in
-    // which the item names its closing step (ClosingStepFrom), or with
-    // fromStep 0 or more, its first step of that number. (A step's reply
-    // answers its last command.)
+    // which the item names its closing step (ClosingStepFrom); with
+    // kFromFirstChange, the step whose commands first changed a value of a
+    // simulated instrument (the instrument's own record of what commands
+    // changed, sim::Instrument::ChangedSince), other than those named in
+    // `setUp`; or with fromStep 0 or more, its first step of that number.
+    // (A step's reply answers its last command.) nth 0 meets no reply: the
+    // run's steps say which reply each would be (StepRecord::faultReply).
     int entry = 0;
     int nth = 1;
     static constexpr int kFromClosingStepNamed = -1;
+    static constexpr int kFromFirstChange = -2;
     int fromStep = kFromClosingStepNamed;
+    // With kFromFirstChange: values, by channel, whose change is no point of
+    // the fault (the test's own set-up that every item sets as it needs).
+    std::map<Channel, std::vector<std::string>> setUp{};
 };
 
 // Where an injected fault met its reply in a run.
@@ -142,6 +159,10 @@ struct FaultMet {
     // The commands the device behind the channel had received then (its
     // instrument's Received()); 0 for a device that is not simulated.
     size_t received = 0;
+    // The run's counts then, before the step's evaluation.
+    int passed = 0;
+    int failed = 0;
+    int invalid = 0;
 };
 
 // A reason of the item's failed line, as the run took it: a refusal's
@@ -177,6 +198,15 @@ struct StepRecord {
     std::string walkAwaited, walkSpent;
     int stepAction = 0;
     bool finished = false;
+    // The item's closing step as it stood when the step was sent (0: none
+    // named yet).
+    int closingStep = 0;
+    // The values of the simulated instruments that the step's commands
+    // changed, by the instruments' own record.
+    std::map<Channel, std::vector<std::string>> changed;
+    // Which reply awaited on the fault's channel, counted from its point,
+    // the step's reply is (1 the first); 0 for none.
+    int faultReply = 0;
 };
 
 struct RunResult {
@@ -358,8 +388,13 @@ private:
     // Before a step is sent: whether the fault's replies are counted from
     // this step on.
     void NoteFaultPoint();
-    // The step's reply is the one the fault meets.
-    bool FaultMeets(Channel channel);
+    // After its commands were sent: what they changed, and for a fault
+    // counted from the first change, whether this was it.
+    void NoteChanges(const std::map<Channel, uint64_t>& marks, StepRecord& record);
+    std::map<Channel, uint64_t> ChangeMarks();
+    // The step's reply is the one the fault meets. Notes which reply of the
+    // fault's count it is.
+    bool FaultMeets(StepRecord& record);
     // The channel's reply as the fault makes it: "ERR" (true), or none.
     bool ReadFaulted(const RunOptions& options, Channel channel, StepRecord& record, RunResult& result);
     // The failure note the run took from the link last, which the link

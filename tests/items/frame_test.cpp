@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "kitbase/ClosingAfterFault.h"
 #include "kitbase/ItemFrame.h"
 #include "kitbase/Refusal.h"
+#include "platform/clock.h"
 #include "platform/module.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
@@ -159,6 +161,9 @@ public:
     }
     SubModuleLink link;
     using ItemFrameBase::CheckInstrumentState;
+    using ItemFrameBase::ClosingStepFrom;
+    using ItemFrameBase::WalkOn;
+    using ItemFrameBase::WalkRanOut;
     using ItemFrameBase::CheckOption;
     using ItemFrameBase::DemoValue;
     using ItemFrameBase::DescriptionOrNull;
@@ -737,6 +742,135 @@ TEST_F(FrameTest, DemoValueLiesBetweenTheLimitsAndPasses) {
         EXPECT_EQ(executed, 1);
     }
     EXPECT_EQ(item.link.m_nPassedCount, 50);
+}
+
+// A walk that runs out goes on at the closing step the item named, and at
+// no other: without one the item sets no next step, and the walk's step is
+// the one whose reply is lost. The walk tells how it ran out: of time, or
+// at a bound of the item's own. The forms of the release before, which also
+// give a step, take it only where the item named none.
+TEST_F(FrameTest, AWalkThatRunsOutGoesOnAtTheClosingStepTheItemNamed) {
+    constexpr int kWalkStep = 7;
+    constexpr int kNamed = 20;
+    constexpr int kGiven = 30;
+    enum class Walk { Rounds, Poll, Bound };
+    struct Case {
+        const char* what;
+        Walk walk;
+        int named;                // ClosingStepFrom (0: none)
+        std::optional<int> given; // a release before's form with this step
+        int stepAfter;            // the step the host adds one to
+        BYTE expiry;
+    };
+    const Case cases[] = {
+        {"rounds, a step named", Walk::Rounds, kNamed, {}, kNamed - 1, WALK_EXPIRED_TO_CLOSE},
+        {"rounds, none named", Walk::Rounds, 0, {}, kWalkStep, WALK_EXPIRED},
+        {"a poll, a step named", Walk::Poll, kNamed, {}, kNamed - 1, WALK_EXPIRED_TO_CLOSE},
+        {"a poll, none named", Walk::Poll, 0, {}, kWalkStep, WALK_EXPIRED},
+        {"the item's bound, a step named", Walk::Bound, kNamed, {}, kNamed - 1, WALK_SPENT_TO_CLOSE},
+        {"the item's bound, none named", Walk::Bound, 0, {}, kWalkStep, WALK_EXPIRED},
+        {"rounds giving a step, another named", Walk::Rounds, kNamed, kGiven, kNamed - 1, WALK_EXPIRED_TO_CLOSE},
+        {"rounds giving a step, none named", Walk::Rounds, 0, kGiven, kGiven - 1, WALK_EXPIRED_TO_CLOSE},
+        {"a poll giving a step, none named", Walk::Poll, 0, kGiven, kGiven - 1, WALK_EXPIRED_TO_CLOSE},
+        {"the item's bound giving a step, another named", Walk::Bound, kNamed, kGiven, kNamed - 1,
+         WALK_SPENT_TO_CLOSE},
+        {"the item's bound giving a step, none named", Walk::Bound, 0, kGiven, kGiven - 1, WALK_SPENT_TO_CLOSE},
+    };
+    platform::VirtualClock clock(1000);
+    platform::SetVirtualClock(&clock);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SubModuleLink& link = item.link;
+        link.m_nStep = kWalkStep;
+        link.m_nStepAction = STEP_CONTINUE;
+        link.m_bFinished = 1;
+        link.m_bWalking = 0;
+        link.m_bWalkExpired = 0;
+        link.m_nClosingStep = 0;
+        link.m_dwTesterTimeout = 100;
+        link.m_saTesterReplies.RemoveAll();
+        link.m_nTesterReplyCount = 0;
+        item.Reply("BSY");
+        if (c.named) item.ClosingStepFrom(c.named);
+        // A round in time goes on; the one after the time-out runs out.
+        const auto round = [&]() {
+            if (c.walk == Walk::Poll)
+                return (c.given ? item.PollUntilReady(10, *c.given) : item.PollUntilReady(10)) !=
+                       Probe::PollOutcome::TimedOut;
+            return c.given ? item.WalkOn(kName, *c.given) : item.WalkOn(kName);
+        };
+        if (c.walk == Walk::Bound) {
+            if (c.given)
+                item.WalkRanOut("the DUT at its minimum", "100 readings", *c.given);
+            else
+                item.WalkRanOut("the DUT at its minimum", "100 readings");
+        } else {
+            EXPECT_TRUE(round());
+            link.m_nStepAction = STEP_CONTINUE;
+            clock.Advance(101);
+            EXPECT_FALSE(round());
+        }
+        EXPECT_EQ(link.m_bWalkExpired, c.expiry);
+        EXPECT_EQ(link.m_nStep, c.stepAfter);
+        EXPECT_EQ(link.m_bWalking, 0);
+        if (c.stepAfter != kWalkStep) {
+            EXPECT_EQ(link.m_nStepAction, STEP_CONTINUE);
+            EXPECT_EQ(link.m_bFinished, 0);
+        }
+        // The walk names no closing step of its own.
+        EXPECT_EQ(link.m_nClosingStep, c.named);
+    }
+    platform::SetVirtualClock(nullptr);
+}
+
+// A closing run after a fault judges and counts nothing: whatever the
+// item's evaluation counts, stores in its blocks or notes there is taken
+// back by the host's hold around it. Any other evaluation keeps its all.
+TEST_F(FrameTest, AClosingAfterAFaultJudgesAndCountsNothing) {
+    struct Blocks {
+        double value = 1.5;
+        uint8_t passed = 1, executed = 0;
+        int32_t runState = 3;
+    };
+    for (const bool afterFault : {true, false}) {
+        SCOPED_TRACE(afterFault ? "after a fault" : "in the item's own course");
+        SubModuleLink& link = item.link;
+        link.m_bClosingAfterFault = afterFault ? 1 : 0;
+        link.m_nPassedCount = 4;
+        link.m_nFailedCount = 1;
+        link.m_nInvalidCount = 2;
+        link.m_strFailureNote.Empty();
+        kitbase::BeginStepWithoutRefusal(link);
+        Blocks param, meas;
+        {
+            const kitbase::ClosingAfterFaultHold hold(
+                link, {{reinterpret_cast<uint8_t*>(&param), sizeof param}, {reinterpret_cast<uint8_t*>(&meas), sizeof meas}});
+            item.JudgeValue(9.0, {0.0, 5.0}, meas.value, meas.passed, meas.executed);
+            item.CountVerdict(true);
+            item.CountInvalid(meas.executed);
+            ++link.m_nFailedCount;
+            param.runState = 8;
+            kitbase::NoteFailure(link, "the channel's end was never reached");
+        }
+        if (afterFault) {
+            EXPECT_EQ(link.m_nPassedCount, 4);
+            EXPECT_EQ(link.m_nFailedCount, 1);
+            EXPECT_EQ(link.m_nInvalidCount, 2);
+            EXPECT_TRUE(link.m_strFailureNote.IsEmpty());
+            EXPECT_EQ(meas.value, 1.5);
+            EXPECT_EQ(meas.passed, 1);
+            EXPECT_EQ(meas.executed, 0);
+            EXPECT_EQ(param.runState, 3);
+        } else {
+            EXPECT_EQ(link.m_nPassedCount, 5);
+            EXPECT_EQ(link.m_nFailedCount, 3);
+            EXPECT_EQ(link.m_nInvalidCount, 3);
+            EXPECT_EQ(link.m_strFailureNote, "the channel's end was never reached");
+            EXPECT_EQ(meas.value, 9.0);
+            EXPECT_EQ(meas.executed, 0xFF);
+            EXPECT_EQ(param.runState, 8);
+        }
+    }
 }
 
 TEST(CopyToField, KeepsTheTerminatorAndClearsTheRest) {

@@ -343,11 +343,56 @@ TEST_F(LinkEstablishTest, PagingPollsUntilThePageTimeoutInclusiveThenFailsQuietl
     EXPECT_EQ(Meas(entry).bCallExecuted, 1);
     EXPECT_TRUE(harness.Host().Boxes().empty());
     EXPECT_EQ(Count(run, "1;SINF:NAME?"), 0u);
-    // The device line names nothing of a DUT that was never read; the
-    // connection line has failed.
+    // The device line names nothing of a DUT that was never read.
     const std::vector<std::string> report = harness.ExportReport(entry);
-    EXPECT_EQ(report.back(), "ShowResult(8,false,false,false,,0,1)");
     EXPECT_EQ(report[3], "ShowTestSetHeader(6,Name: , LMP Version: , Company ID: , Version: , BD Address: )");
+}
+
+// A call that failed counts one failed result and marks one row failed: the
+// failed line the report gets with the item's reason (its refusal's
+// message, or the page that went unanswered), and no connection line that
+// reads Failed beside it. A call that came up has its connection line.
+TEST_F(LinkEstablishTest, AFailedCallMarksOneRowFailedForItsOneFailure) {
+    struct Case {
+        const char* what;
+        const char* profile;
+        uint32_t addressSource;
+        const char* note;   // the failed line's reason begins so
+    };
+    const Case cases[] = {
+        {"the inquiry found no device", "inquiry_finds_nothing.profile", ADDRESS_INQUIRE,
+         "Inquiry failed, no device found."},
+        {"connected, but not in test mode", "connects_without_test_mode.profile", ADDRESS_INQUIRE,
+         "Call Setup aborted! Device could not activate its test mode."},
+        {"never connected", "never_connects.profile", ADDRESS_FIXED, "not connected within 5120 ms of paging"},
+        {"connected", "mestor.profile", ADDRESS_INQUIRE, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Harness h;
+        h.UseTester(c.note ? Profile(c.profile) : MestorProfile());
+        Block param = Defaults();
+        P(param).nAddressSource = c.addressSource;
+        const int entry = h.Add(setup, param);
+        const RunResult run = h.Run(AfterInit());
+        const std::vector<std::string> report = h.ExportReport(entry);
+        // The result rows that end with the verdict and execution state given.
+        const auto rows = [&](const std::string& verdict) {
+            return std::count_if(report.begin(), report.end(), [&](const std::string& call) {
+                return call.rfind("ShowResult(", 0) == 0 && call.ends_with(verdict);
+            });
+        };
+        if (c.note) {
+            EXPECT_EQ(run.failed, 1);
+            EXPECT_EQ(rows(",0,1)"), 0) << "a connection line reads Failed beside the failed line";
+            ASSERT_EQ(run.failureNotes.size(), 1u);
+            EXPECT_EQ(run.failureNotes[0].text.rfind(c.note, 0), 0u) << run.failureNotes[0].text;
+        } else {
+            EXPECT_EQ(run.passed, 1);
+            EXPECT_EQ(rows(",1,1)"), 1) << "the connection line";
+            EXPECT_TRUE(run.failureNotes.empty());
+        }
+    }
 }
 
 // The tester's words as the steps read them, each whole: the inquiry's

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "items/lowenergy/LeCommon/ChannelSteps.h"
 #include "items/lowenergy/LowChannelLeakage/LowChannelLeakageSteps.h"
@@ -191,6 +192,88 @@ TEST(LowEnergyClosing, TheInBandEmissionsItemPutsBackTheMaximumLevelThePassRead)
             EXPECT_EQ(dut.state(), SimulatedLeDevice::State::Idle);
         }
     }
+}
+
+// The C/I item's last step switches the generator off and leaves the PER
+// measurement as its last fetch left it, for the next receiver item to
+// start afresh. Whatever else ends it (a fault, a stop) may leave a
+// measurement running: its closing switches the generator off first and
+// then aborts the measurement, where this pass started one.
+TEST(LowEnergyClosing, TheInterfererItemAbortsThePerMeasurementAFaultOrAStopLeftRunning) {
+    using namespace lowinterferer::steps;
+    const std::vector<std::string> kAbort{"3;ABOR:RXQ:PER", "3;FETC:RXQ:PER:STAT?"};
+    struct Case {
+        const char* what;
+        std::optional<FaultKind> fault;   // at the first reply on `channel` from `step` on
+        Channel channel;
+        int step;                         // or a stop before this step
+        bool started;                     // the pass had started a measurement
+    };
+    const Case cases[] = {
+        {"silent at the first PER fetch", FaultKind::Lost, Channel::Tester, SweepStep(0, Phase::Measure), true},
+        {"refusing the first PER fetch", FaultKind::Refused, Channel::Tester, SweepStep(0, Phase::Measure), true},
+        {"silent at the second frequency's level", FaultKind::Lost, Channel::Aux1, SweepStep(0, Phase::Generator),
+         true},
+        {"stopped after the first PER fetch", std::nullopt, Channel::Tester, SweepStep(0, Phase::TestEnd), true},
+        {"stopped before the first PER measurement", std::nullopt, Channel::Tester, SweepStep(0, Phase::DutTest),
+         false},
+        {"refusing the generator's status", FaultKind::Refused, Channel::Aux1, kGeneratorOn, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        itemharness::Harness h;
+        SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
+        h.UseLeDevice(dut.Server());
+        h.UseTester(Mestor());
+        h.UseAuxTester(Channel::Aux1, itemharness::SourcePath("sim/profiles/generator.profile"));
+        const int entry = h.Add(itemharness::LoadedItem::Get("LowInterferer"));
+        h.Add(itemharness::LoadedItem::Get("Wrapup"));
+        itemharness::RunOptions options = LeSelected();
+        if (c.fault) {
+            // The generator's level of the second frequency: its first level
+            // is the first reply from the block's generator step on.
+            const int nth = c.channel == Channel::Aux1 && c.step != kGeneratorOn ? 2 : 1;
+            h.InjectFault({*c.fault, c.channel, entry, nth, c.step});
+        } else {
+            options.stopBefore = itemharness::RunOptions::StopBefore{entry, c.step};
+        }
+        const RunResult run = h.Run(options);
+        if (c.fault) {
+            ASSERT_TRUE(run.faultMet);
+            EXPECT_EQ(run.failed, 1);
+        } else {
+            EXPECT_EQ(run.end, RunEnd::Stopped);
+        }
+        // The item's last steps: the generator off, then the abort.
+        std::vector<const itemharness::StepRecord*> closing;
+        for (const itemharness::StepRecord& step : run.steps)
+            if (step.item == entry && step.step >= kEnd) closing.push_back(&step);
+        ASSERT_EQ(closing.size(), c.started ? 2u : 1u);
+        EXPECT_EQ(closing[0]->channel, Channel::Aux1);
+        EXPECT_EQ(closing[0]->commands, std::vector<std::string>{"OUTP:STAT OFF"});
+        if (c.started) {
+            EXPECT_EQ(closing[1]->channel, Channel::Tester);
+            EXPECT_EQ(closing[1]->commands, kAbort);
+        }
+        EXPECT_EQ(h.Tester()->Value("MEAS_RXQ_PER"), "OFF");
+        EXPECT_EQ(h.AuxInstrument(Channel::Aux1)->Value("OUTP"), "OFF");
+        EXPECT_EQ(dut.state(), SimulatedLeDevice::State::Idle);
+    }
+
+    SCOPED_TRACE("a pass of its own");
+    itemharness::Harness h;
+    SimulatedLeDevice dut(itemharness::LeControl::MestorPort);
+    h.UseLeDevice(dut.Server());
+    h.UseTester(Mestor());
+    h.UseAuxTester(Channel::Aux1, itemharness::SourcePath("sim/profiles/generator.profile"));
+    h.Add(itemharness::LoadedItem::Get("LowInterferer"));
+    const RunResult run = h.Run(LeSelected());
+    EXPECT_EQ(run.failed, 0);
+    ASSERT_FALSE(run.steps.empty());
+    EXPECT_EQ(run.steps.back().step, kEnd);
+    EXPECT_EQ(std::count(run.commands.begin(), run.commands.end(), "3;ABOR:RXQ:PER"), 0);
+    EXPECT_EQ(h.Tester()->Value("MEAS_RXQ_PER"), "RUN");
+    EXPECT_EQ(h.AuxInstrument(Channel::Aux1)->Value("OUTP"), "OFF");
 }
 
 }  // namespace

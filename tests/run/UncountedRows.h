@@ -97,10 +97,9 @@ inline bool MeasuredAgainBySecondShot(const std::vector<ShownRow>& step, const S
 
 inline const std::vector<UncountedRow>& UncountedRows() {
     static const std::vector<UncountedRow> rows = {
-        // The call's line is failed beside the note that says why: the page
-        // time-out ran out, or the call refused after it failed. The release
-        // likewise, when the DUT is not released in time.
-        {"Bluetooth Call Setup", "Connection to Device:", kFailedRow, Uncounted::BesideFailureNote},
+        // The release's line is failed beside the note that says why, when
+        // the DUT is not released in time. (A call that failed shows its
+        // note alone.)
         {"Bluetooth Call Release", "Detach device:", kFailedRow, Uncounted::BesideFailureNote},
         // The low-energy connection check failed: its line, and the note with
         // what the tester answered and how long the check waited.

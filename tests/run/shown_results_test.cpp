@@ -85,13 +85,17 @@ const Case kCases[] = {
     // A failure note is a failed row; the item's own failed row beside it
     // is the same failure, where the table says so.
     {"a note for its failure", "Bluetooth Power", {{"Power Step Down", P}}, {1, 1, 0}, "the line was closed"},
-    {"a failed row beside its note", "Bluetooth Call Setup", {{"Connection to Device:", F}}, {0, 1, 0},
-     "not connected within 5120 ms"},
-    {"a failed row beside its note counted twice", "Bluetooth Call Setup", {{"Connection to Device:", F}}, {0, 2, 0},
+    {"a failed row beside its note", "Bluetooth Call Release", {{"Detach device:", F}}, {0, 1, 0},
+     "not released within 5.0 s"},
+    {"a failed row beside its note counted twice", "Bluetooth Call Release", {{"Detach device:", F}}, {0, 2, 0},
+     "not released within 5.0 s", false},
+    {"a failed row without a note", "Bluetooth Call Release", {{"Detach device:", F}}, {0, 1, 0}},
+    {"a failed row of another caption beside the note", "Bluetooth Call Release", {{"Detach device", F}},
+     {0, 1, 0}, "not released within 5.0 s", false},
+    // A failed call shows its note alone: a connection line beside it would
+    // be a second failed row for the one failure.
+    {"a failed call's line beside its note", "Bluetooth Call Setup", {{"Connection to Device:", F}}, {0, 1, 0},
      "not connected within 5120 ms", false},
-    {"a failed row without a note", "Bluetooth Call Setup", {{"Connection to Device:", F}}, {0, 1, 0}},
-    {"a failed row of another caption beside the note", "Bluetooth Call Setup", {{"Connection to Device", F}},
-     {0, 1, 0}, "not connected within 5120 ms", false},
     // Three rows without a limit count one passed result together.
     {"three rows counted as one", "Bluetooth Low Energy In-Band Emissions", kInBand, {3, 0, 0}},
     {"three rows counted as three", "Bluetooth Low Energy In-Band Emissions", kInBand, {5, 0, 0}, "", false},

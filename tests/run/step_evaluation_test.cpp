@@ -46,6 +46,7 @@ public:
         Add("item");
         if (item) item(m_link);
     }
+    kitbase::ItemBlocks Blocks() override { return {}; }
     void TakeFailureNote() override { Add("note"); }
     void ReplyLost(const LostReplyCourse& course, bool walkRanOut) override {
         Add(std::string(walkRanOut ? "walk" : "lost") + (course.itemFails ? "(fails)" : ""));

@@ -4,6 +4,7 @@
 
 #include <dirent.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -51,6 +52,32 @@ TEST(Instrument, RepliesValuesAndCaptures) {
     in.Receive("UNKNOWN");
     EXPECT_EQ(Take(in), "<none>") << "a command that matches nothing has no reply";
     EXPECT_EQ(in.Received(), (std::vector<std::string>{"FREQ?", "FREQ 2480", "FREQ?", "TWO?", "UNKNOWN"}));
+}
+
+// What a command changed is the instrument's own record: a value set to
+// what it holds is no change, a value a test sets is no command's.
+TEST(Instrument, KeepsWhichValuesCommandsChanged) {
+    Instrument in = FromText(
+        "value OUTP OFF\n"
+        "value FREQ 2402\n"
+        "when OUTP (ON|OFF)\n"
+        "  set OUTP $1\n"
+        "when FREQ (\\d+)\n"
+        "  set FREQ $1\n");
+    in.Receive("OUTP OFF\nFREQ 2402\n");
+    EXPECT_EQ(in.ChangeCount(), 0u) << "setting what it holds changes nothing";
+    in.SetValue("FREQ", "2480");
+    EXPECT_EQ(in.ChangeCount(), 0u) << "a test's own value is no command's change";
+    const uint64_t mark = in.ChangeCount();
+    in.Receive("OUTP ON\n");
+    EXPECT_EQ(in.ChangedSince(mark), std::vector<std::string>{"OUTP"});
+    const uint64_t next = in.ChangeCount();
+    in.Receive("FREQ 2440\nOUTP OFF\nOUTP ON\n");
+    std::vector<std::string> changed = in.ChangedSince(next);
+    std::sort(changed.begin(), changed.end());
+    EXPECT_EQ(changed, (std::vector<std::string>{"FREQ", "OUTP"})) << "each value once";
+    EXPECT_EQ(in.ChangeCount(), next + 3);
+    EXPECT_TRUE(in.ChangedSince(in.ChangeCount()).empty());
 }
 
 TEST(Instrument, PatternsMatchTheWholeCommandFirstRuleWins) {

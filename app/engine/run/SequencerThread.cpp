@@ -10,6 +10,7 @@
 
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/RunStrings.h"
+#include "app/engine/run/StepSending.h"
 #include "app/engine/run/TelvanoApp.h"
 #include "kitbase/Refusal.h"
 #include "kitbase/SubModuleLink.h"
@@ -147,28 +148,32 @@ void SequencerThread::BeginStep() {
         StopByItself();
         return;
     }
-    if (ChannelGone()) {
-        m_app.m_bAnswerExpected = false;
-    } else if (m_exchange.LineGoneBeforeSend()) {
-        // Nothing can go out on a line the device has closed (see PassPoll):
-        // a step sent again after a pause for a closed line is lost again,
-        // and a line closed since a reply was lost gets no sync query.
-        m_exchange.LoseReply(ReplyLoss::LineClosed);
-        return;
-    } else {
-        m_exchange.SendCommands();
-        if (m_exchange.WriteFailed()) {
-            m_exchange.LoseReply(ReplyLoss::WriteFailed);
-            return;
-        }
-        // A serial line that failed under the step's writes took none of
-        // what followed: a step of settings alone, which awaits no reply,
-        // would otherwise pass for done (a closing step that put nothing
-        // back).
-        if (m_exchange.LineGone()) {
+    // A line closed since a reply was lost is looked at before its sync
+    // query would go out (LineGoneBeforeSend): it gets none.
+    switch (stepend::SendingOf(ChannelGone(), !ChannelGone() && m_exchange.LineGoneBeforeSend())) {
+        case stepend::StepSending::DeviceGivenUp:
+            m_app.m_bAnswerExpected = false;
+            break;
+        case stepend::StepSending::LostAtOnce:
+            // Nothing can go out on a line the device has closed (see PassPoll):
+            // a step sent again after a pause for a closed line is lost again.
             m_exchange.LoseReply(ReplyLoss::LineClosed);
             return;
-        }
+        case stepend::StepSending::Send:
+            m_exchange.SendCommands();
+            if (m_exchange.WriteFailed()) {
+                m_exchange.LoseReply(ReplyLoss::WriteFailed);
+                return;
+            }
+            // A serial line that failed under the step's writes took none of
+            // what followed: a step of settings alone, which awaits no reply,
+            // would otherwise pass for done (a closing step that put nothing
+            // back).
+            if (m_exchange.LineGone()) {
+                m_exchange.LoseReply(ReplyLoss::LineClosed);
+                return;
+            }
+            break;
     }
     // The step's wait is timed from where it begins: the reply awaited
     // (PassArmReceive) or the step delay (PassEvaluate).

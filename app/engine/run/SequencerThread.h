@@ -144,6 +144,7 @@ private:
     stepend::RunItems& Items() override { return m_items; }
     // The current item's EvaluateResult (DemoResult in demo mode).
     void CallItem() override;
+    kitbase::ItemBlocks Blocks() override;
     // The failed line of a lost reply and the message of the loss
     // (RunAfterLostReply.cpp).
     void ReplyLost(const LostReplyCourse& course, bool walkRanOut) override;

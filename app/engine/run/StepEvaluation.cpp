@@ -28,6 +28,11 @@ bool InClosing(ItemClosing closing) {
 
 }  // namespace
 
+void StepEvaluation::CallItem(StepRunner& runner) {
+    const kitbase::ClosingAfterFaultHold hold(m_link, runner.Blocks());
+    runner.CallItem();
+}
+
 bool StepEvaluation::InEndItem(StepRunner& runner) const {
     const RunItems& items = runner.Items();
     const int item = m_link.m_nItem;
@@ -75,7 +80,7 @@ Evaluation StepEvaluation::AfterReply(StepRunner& runner, const StepRules& rules
     NoteClosingReached();
     for (;;) {
         if (callItem) {
-            runner.CallItem();
+            CallItem(runner);
             kitbase::HoldRefusal(m_link);
             runner.TakeFailureNote();
         }
@@ -90,10 +95,13 @@ Evaluation StepEvaluation::AfterReply(StepRunner& runner, const StepRules& rules
                 GoOnAtClosingStep(true);
                 return result;
             }
-            if (rules.stopOnFailure && StopOnFailure(m_link, runner.Items(), rules.jumpToWrapup))
+            if (rules.stopOnFailure && StopOnFailure(m_link, runner.Items(), rules.jumpToWrapup)) {
                 result.stops = true;
-            else
+            } else {
+                // Resuming goes on at the closing step, after the walk's fault.
                 m_pauseBeforeClose = true;
+                m_link.m_bClosingAfterFault = 1;
+            }
             return result;
         }
         const bool toClose = rules.jumpToWrapup && closing == ItemClosing::Named;

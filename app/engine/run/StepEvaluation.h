@@ -13,6 +13,7 @@
 
 #include "app/engine/exchange/LostReplyCourse.h"
 #include "app/engine/run/StepEnd.h"
+#include "kitbase/ClosingAfterFault.h"
 
 class SubModuleLink;
 
@@ -24,6 +25,8 @@ public:
     virtual RunItems& Items() = 0;
     // The current item's EvaluateResult, or its DemoResult in demo mode.
     virtual void CallItem() = 0;
+    // The current item's blocks, as CallItem gives them the item.
+    virtual kitbase::ItemBlocks Blocks() = 0;
     // After a call of the item: its failure note (a refusal's message, why
     // a counted result failed) goes to the item's report.
     virtual void TakeFailureNote() = 0;
@@ -99,6 +102,9 @@ public:
     bool ClosedBeforeStop() const { return m_stopAfter == kClosedForStop; }
 
 private:
+    // The item's evaluation; in a closing after a fault it judges and
+    // counts nothing (kitbase/ClosingAfterFault.h).
+    void CallItem(StepRunner& runner);
     bool InEndItem(StepRunner& runner) const;
     // Where the current item stands with its closing step.
     ItemClosing ClosingOf(StepRunner& runner) const;

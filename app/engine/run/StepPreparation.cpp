@@ -90,6 +90,14 @@ void SequencerThread::CallItem() {
         item->EvaluateResult(&link, param, meas);
 }
 
+kitbase::ItemBlocks SequencerThread::Blocks() {
+    const int item = Link().m_nItem;
+    const CTelvanoDoc& doc = Doc();
+    if (item < 0 || item >= doc.ItemNames().GetSize()) return {};
+    return {{static_cast<uint8_t*>(doc.m_ItemParams[item]), doc.ParamBlockSize(item)},
+            {static_cast<uint8_t*>(doc.m_ItemMeasData[item]), doc.MeasBlockSize(item)}};
+}
+
 stepend::StepRules SequencerThread::Rules() const {
     const AppSettings& settings = *m_app.m_pSettings;
     return {settings.m_bJumpToWrapup != 0, (settings.m_dwReportSetting & kStopOnFailure) != 0};

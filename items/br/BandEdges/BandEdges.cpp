@@ -246,7 +246,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     }
     case kLowerPoll:
     case kUpperPoll:
-        PollUntilReady(kPollDelayMs, kClosing);
+        PollUntilReady(kPollDelayMs);
         break;
     case kLowerFrequency:
         EdgeResult(p, m, false);

@@ -138,7 +138,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     switch (link.m_nStep) {
     case kConnection: RefuseUnlessConnected(IDS_CONNECTION_LOST); break;
     // A measurement that never gets ready is aborted as the item ends.
-    case kPoll: PollUntilReady(kPollDelayMs, kEnd); break;
+    case kPoll: PollUntilReady(kPollDelayMs); break;
     case kFetch: Fetch(p, MeasOf(pMeas)); break;
     default: break;
     }

@@ -141,7 +141,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     case kConnection: RefuseUnlessConnected(IDS_CONNECTION_LOST); break;
     case kLevels: CheckLevels(p); break;
     // A search that never gets ready is aborted as the item ends.
-    case kPoll: PollUntilReady(kPollDelayMs, kEnd); break;
+    case kPoll: PollUntilReady(kPollDelayMs); break;
     case kFetch: Fetch(p, MeasOf(pMeas)); break;
     default: break;
     }

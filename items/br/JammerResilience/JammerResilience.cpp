@@ -147,7 +147,7 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
             link.m_dwStepDelay = kDemoDelayMs;
         }
         p.abFinishedRange[kThirdRunDone] = 1;
-    } else if (step == kEnd && !CutShort()) {
+    } else if (step == kEnd) {
         Verdict(p);
     }
     return true;

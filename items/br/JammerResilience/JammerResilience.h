@@ -44,14 +44,6 @@ private:
     // the run short: the item goes on at its end, which switches the
     // generator off.
     void PollMeasurement();
-    // A measurement never got ready in this pass of the item (cleared as
-    // the item begins): its end judges nothing and leaves the run unfinished
-    // in the report.
-    bool m_bWalkRanOut = false;
-    // The item ends before its run did: a measurement never got ready, or
-    // something ended the item early (a refusal, a lost reply, a stop) and
-    // it runs its closing step.
-    bool CutShort() const { return m_bWalkRanOut || ClosingAfterFault(); }
     // A BER measurement this pass started whose result it has not read (a
     // reply it could use): the closing aborts it.
     bool m_bMeasurementRunning = false;

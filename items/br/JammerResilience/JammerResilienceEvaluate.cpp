@@ -201,9 +201,7 @@ void myTestItem::ConnectionCheck(Param& p, Meas& m, int run, int r) {
     if (run != kFirstRun) EarlyExit(p, run == kThirdRun);
 }
 
-void myTestItem::PollMeasurement() {
-    if (PollUntilReady(kPollDelayMs, kEnd) == PollOutcome::TimedOut) m_bWalkRanOut = true;
-}
+void myTestItem::PollMeasurement() { PollUntilReady(kPollDelayMs); }
 
 // The invalid-reply flag stays set after a failed reconnection: the verdict
 // counts such a run as failed.
@@ -285,10 +283,11 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (p.bDo3rdRun)
             for (int j = 0; j < ThirdRunEntries(p); ++j) p.adwThirdRunList[j] = m.adwSpurious2nd[j];
         break;
-    // After a measurement that never got ready, or a fault, the run was cut
-    // short: the item has failed, and the allowance is not judged.
+    // After a measurement that never got ready, or another fault, the run
+    // was cut short: the item has failed, and what the verdict would judge
+    // of the allowance is taken back (kitbase/ClosingAfterFault.h).
     case kEnd:
-        if (!CutShort()) Verdict(p);
+        Verdict(p);
         break;
     case kReconnect: Reconnect(p); break;
     default: break;

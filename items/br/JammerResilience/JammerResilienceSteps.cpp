@@ -96,7 +96,6 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
 
     if (step == kCheck) {
         // What the closing puts back is what this pass changes.
-        m_bWalkRanOut = false;
         m_bMeasurementRunning = false;
         if (!CheckInstrumentState(link.m_nSignallingState, IDS_STATE_REFUSED)) return true;
         if (!CheckStoredSettings(p)) return true;
@@ -182,7 +181,9 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
         // Also the closing step after a fault (or a stop): the generator
         // off first; the measurement left running is aborted next.
         QueueGenerator(p, "OUTP:STAT OFF");
-        if (!CutShort()) p.bFinishedAll = 1;
+        // A run that something cut short (a measurement that never got
+        // ready too) stays unfinished in the report.
+        if (!ClosingAfterFault()) p.bFinishedAll = 1;
         link.m_bFinished = m_bMeasurementRunning ? 0 : 1;
         break;
     case kAbortMeasurement:

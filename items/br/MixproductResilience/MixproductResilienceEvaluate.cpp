@@ -31,7 +31,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     case Action::Generator1On: CheckGeneratorStatus(IDS_GENERATOR_ERROR); break;
     // A measurement that never gets ready: both interferers are switched
     // off and the measurement aborted as the item ends.
-    case Action::Poll: PollUntilReady(kPollDelayMs, kInterferersOff); break;
+    case Action::Poll: PollUntilReady(kPollDelayMs); break;
     case Action::Fetch: {
         SplitLastReply();
         MixproductBer& record = RecordOf(m, plan.measurement);

@@ -106,12 +106,12 @@ WalkReply WalkFrame::EvaluateWalkStep(int step, bool allChannels) {
     switch (PhaseOf(step)) {
     // A measurement that never gets ready is stopped as the item ends.
     case Phase::CentrePoll:
-        PollUntilReady(step == StepOf(0, Phase::CentrePoll) ? kFirstPollDelayMs : kPollDelayMs, kAbort);
+        PollUntilReady(step == StepOf(0, Phase::CentrePoll) ? kFirstPollDelayMs : kPollDelayMs);
         return WalkReply::None;
     case Phase::CentreFetch:
         return WalkReply::Centre;
     case Phase::WalkPoll:
-        if (allChannels) PollUntilReady(kPollDelayMs, kAbort);
+        if (allChannels) PollUntilReady(kPollDelayMs);
         return WalkReply::None;
     case Phase::WalkFetch:
         return allChannels ? WalkReply::Sweep : WalkReply::None;

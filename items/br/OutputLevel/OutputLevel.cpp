@@ -191,7 +191,6 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
 
     if (step == kCheck) {
         // What the closing step puts back is what this pass reads.
-        m_bWalkRanOut = false;
         m_bMaxLevelRead = false;
         p.bEnhancedWasAuto = 0;
         if (!CheckInstrumentState(link.m_nSignallingState, IDS_STATE_REFUSED)) return true;
@@ -381,8 +380,7 @@ bool myTestItem::RoomForReading(const Param& p, int c, bool down) {
     awaited.Format(String(down ? IDS_WALK_MINIMUM : IDS_WALK_MAXIMUM), static_cast<int>(p.adwTxFrequency[c]));
     CString spent;
     spent.Format(String(IDS_WALK_READINGS), static_cast<int>(p.dwStepCounter) + 1);
-    WalkRanOut(awaited, spent, kLast);
-    m_bWalkRanOut = true;
+    WalkRanOut(awaited, spent);
     return false;
 }
 
@@ -510,9 +508,10 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         StepReading(p, m, channel, false);
         break;
     case Phase::EndOfChannel:
-        // The closing step after a walk that ran out, or after anything else
-        // that ended the item early, ends no channel.
-        if (!m_bWalkRanOut && !ClosingAfterFault()) EndOfChannel(p, m, channel);
+        // The last channel's end is the closing step too; after a walk that
+        // ran out, or anything else that ended the item early, what it
+        // judges there is taken back (kitbase/ClosingAfterFault.h).
+        EndOfChannel(p, m, channel);
         break;
     case Phase::StepDown:
     case Phase::StepUp:

@@ -51,9 +51,6 @@ private:
     // goes on at its closing step.
     bool RoomForReading(const Param& p, int channel, bool down);
     void JumpTo(int step);
-    // The power-control walk ran out in this pass of the item (cleared as
-    // the item begins).
-    bool m_bWalkRanOut = false;
     // The tester's maximum input level was read in this pass of the item
     // (cleared as the item begins): only then does the closing step put it
     // back.

@@ -89,7 +89,7 @@ void myTestItem::CountSweepFailures(const Param& p, const Meas& m, int n) {
 void myTestItem::EvaluateSweep(Param& p, Meas& m, int n, int phase) {
     switch (static_cast<Phase>(phase)) {
     // A measurement that never gets ready: the generator is switched off as the item ends.
-    case Phase::Poll: PollUntilReady(kPollDelayMs, kEnd); break;
+    case Phase::Poll: PollUntilReady(kPollDelayMs); break;
     case Phase::Fetch: SweepReading(p, m, n); break;
     case Phase::Next: {
         if (p.nChannelCounter < kLastInterferer) {
@@ -131,7 +131,7 @@ void myTestItem::ShotReading(const Param& p, Meas& m, int n) {
 void myTestItem::EvaluateShot(Param& p, Meas& m, int n, int phase) {
     if (!p.abShot2[n]) return;
     switch (static_cast<Phase>(phase)) {
-    case Phase::Poll: PollUntilReady(kPollDelayMs, kEnd); break;
+    case Phase::Poll: PollUntilReady(kPollDelayMs); break;
     case Phase::Fetch: ShotReading(p, m, n); break;
     case Phase::Next:
         if (p.nChannelCounter2 < EntryCount(p.anShotCount[n], kShotEntries) - 1) {

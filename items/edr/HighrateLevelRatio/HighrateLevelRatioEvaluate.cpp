@@ -70,14 +70,14 @@ void myTestItem::EvaluatePowerSteps(Param& p, int step) {
         // on at the step that puts the tester back.
         if (!firstPass) break;
         if (LastReplyIsWholeWord("RMIN")) WalkDone();
-        else if (WalkOn(IDS_WALK_MINIMUM, kRestore)) link.m_nStep = kDownLevel;
+        else if (WalkOn(IDS_WALK_MINIMUM)) link.m_nStep = kDownLevel;
         break;
     case kUpLevel:
         if (p.bMaxLevelControl) followLevel(kHeadroomUp);
         break;
     case kUpState:
         if (LastReplyIsWholeWord("RMAX")) WalkDone();
-        else if (WalkOn(IDS_WALK_MAXIMUM, kRestore)) link.m_nStep = kMinimumPass;
+        else if (WalkOn(IDS_WALK_MAXIMUM)) link.m_nStep = kMinimumPass;
         break;
     default:
         break;

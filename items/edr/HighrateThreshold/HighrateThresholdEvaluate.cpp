@@ -176,8 +176,8 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     if (pair > 0 && p.nHoppingScheme != kSingleFrequency) return true;
     switch (PositionOf(step)) {
     // A measurement that never gets ready is aborted as the item ends.
-    case kEarlyPoll: PollUntilReady(kEarlyExitPollMs, kEnd); break;
-    case kFullPoll: PollUntilReady(kFullPassPollMs, kEnd); break;
+    case kEarlyPoll: PollUntilReady(kEarlyExitPollMs); break;
+    case kFullPoll: PollUntilReady(kFullPassPollMs); break;
     case kEarlyFetch: EarlyExit(p, MeasOf(pMeas), pair); break;
     case kFullFetch: FullPass(p, MeasOf(pMeas), pair); break;
     default: break;

@@ -229,7 +229,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     case kPoll1:
     case kPoll2:
     case kPoll3:
-        PollUntilReady(kLeakagePollDelayMs, kAbort);
+        PollUntilReady(kLeakagePollDelayMs);
         return true;
     case kCentre1:
     case kCentre2:
@@ -250,10 +250,10 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     case kEdgePoll2:
     case kEdgePoll3:
     case kWalkPoll3:
-        PollUntilReady(kLeakagePollDelayMs, kAbort);
+        PollUntilReady(kLeakagePollDelayMs);
         break;
     case kUpperPoll2:
-        if (type1) PollUntilReady(kLeakagePollDelayMs, kAbort);
+        if (type1) PollUntilReady(kLeakagePollDelayMs);
         break;
     case kEdge1:
         SplitLastReply();

@@ -35,6 +35,9 @@ private:
     void QueueSetupStep(const Param& p, int step);
     void QueueInterferer(const Param& p, int32_t index, double level);
     void QueueBlockStep(Param& p, int step);
+    // A PER measurement this pass started: a fault or a stop may have left
+    // it running, and the closing aborts it.
+    bool m_bPerStarted = false;
 
     // ---- evaluation ----
     void JudgeSweep(const Param& p, Meas& m, int c, int i, double per);

@@ -55,15 +55,17 @@ void myTestItem::QueueSetupStep(const Param& p, int step) {
         break;
     case kGeneratorOn: {
         // The first change that outlives the item. What it changes and where
-        // it puts it back, all in its closing step kEnd: the generator's
-        // output, switched on here: off; the DUT's receiver test, started
-        // for each interferer frequency and ended after its measurement:
-        // ended when one still runs. The generator's reset, modulation,
-        // frequency and level, and the tester's test packets, their level
-        // and channel and the PER measurement's count and limit, are the
-        // test's own set-up, which every item sets as it needs; the PER
-        // measurement is left as the item's own end leaves it, for the next
-        // receiver item to start afresh.
+        // it puts it back, in its closing steps kEnd and kAbortMeasurement:
+        // the generator's output, switched on here: off; the DUT's receiver
+        // test, started for each interferer frequency and ended after its
+        // measurement: ended when one still runs; the PER measurement,
+        // started for each frequency: after a fault or a stop, aborted once
+        // the generator is off. The item's own end leaves the measurement
+        // as its last fetch left it, for the next receiver item to start
+        // afresh. The generator's reset, modulation, frequency and level,
+        // and the tester's test packets, their level and channel and the PER
+        // measurement's count and limit, are the test's own set-up, which
+        // every item sets as it needs.
         ClosingStepFrom(kEnd);
         const bool dm = kitbase::SpeaksDm(kitbase::FieldText(p.szDeviceName, sizeof p.szDeviceName));
         QueueGenerator(p, "FREQ:MODE FIX");
@@ -111,6 +113,7 @@ void myTestItem::QueueBlockStep(Param& p, int step) {
     case Phase::Measure:
         QueueTester("INIT:RXQ:PER");
         QueueTester("FETC:RXQ:PER?");
+        m_bPerStarted = true;
         break;
     case Phase::TestEnd:
         PostTestEnd();
@@ -126,17 +129,25 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     Param& p = ParamOf(pParam);
     const int step = link.m_nStep;
     if (step == kCheck) {
+        m_bPerStarted = false;
         if (AcceptStepZero(p.bSkipTest != 0, IDS_STATE_REFUSED, kitbase::RefusalWay::Application)) ResetRunState(p);
         return true;
     }
-    if (step > kEnd || step < 0) return true;
+    if (step > kAbortMeasurement || step < 0) return true;
     if (step == kEnd) {
         // The closing step, also after a fault (or a stop): one step to the
         // generator, and with it the DUT's test end, which reaches the DUT
-        // whatever became of the tester's line.
+        // whatever became of the tester's line. A fault or a stop may have
+        // left a PER measurement running: the next step aborts it.
         EndDutTestLeftRunning();
         QueueGenerator(p, "OUTP:STAT OFF");
-        link.m_bFinished = 1;
+        link.m_bFinished = ClosingAfterFault() && m_bPerStarted ? 0 : 1;
+        return true;
+    }
+    if (step == kAbortMeasurement) {
+        // The finished flag stays set: the item ends.
+        QueuePerMeasurementEnd();
+        m_bPerStarted = false;
         return true;
     }
     link.m_bFinished = 0;

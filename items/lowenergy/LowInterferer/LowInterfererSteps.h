@@ -3,7 +3,8 @@
 // steps that runs once per interferer frequency (set-up, generator, DUT's
 // receiver test, PER measurement, test end, next frequency), and a block of
 // six for its 2. Shot, run once per frequency of its list; step 41 switches
-// the generator off.
+// the generator off. After a fault or a stop, step 42 aborts the PER
+// measurement the pass left running.
 #pragma once
 
 #include "items/lowenergy/LowInterferer/LowInterfererBlocks.h"
@@ -19,6 +20,7 @@ constexpr int kFirstSweep = 5;
 constexpr int kStepsPerBlock = 6;
 constexpr int kFirstShot = kFirstSweep + kChannels * kStepsPerBlock;
 constexpr int kEnd = kFirstShot + kChannels * kStepsPerBlock;
+constexpr int kAbortMeasurement = kEnd + 1;
 static_assert(kFirstShot == 23 && kEnd == 41);
 
 // The phases of a block. In a sweep block the first step tunes the tester

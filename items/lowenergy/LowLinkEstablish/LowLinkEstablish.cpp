@@ -229,11 +229,11 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     Meas& m = MeasOf(pMeas);
     if (link.m_nStep == STEP_CHECK_POLL && p.bConnectionCheck) {
         JudgeReadiness(m);
-    } else if (link.m_nStep == STEP_LAST && !ClosingAfterFault()) {
-        // After a fault the closing judges nothing: the fault has failed the
-        // item and sends the run on to Test End.
+    } else if (link.m_nStep == STEP_LAST) {
         if (!p.bConnectionCheck) Passed(m);
-        if (!m.bSetupPassed) {
+        // After a fault (whose verdict Kitbase takes back) the fault has
+        // failed the item and sends the run on to Test End, with its own box.
+        if (!m.bSetupPassed && !ClosingAfterFault()) {
             link.m_nStepAction = STEP_GOTO_TEST_END;
             kitbase::ShowRunEndingBox(link, StringInLinkLanguage(IDS_CHECK_FAILED));
         }
