@@ -40,7 +40,7 @@ scripts/check-shipped-program.sh
 # The closing-step table in the station's build: under the sanitizers above
 # it faults one reply of each point of an item's course; here every reply.
 cmake --build build -j "$(nproc)" --target closingstep_tests
-ctest --test-dir build --output-on-failure -j "$(nproc)" -R '^closingstep_tests_'
+ctest --test-dir build --output-on-failure -j "$(nproc)" -R '^Rows/ClosingStepTable\.'
 # The run's tests once more under ThreadSanitizer, in a small build of their
 # own: only what they need is built.
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTELVANO_TSAN=ON "${debug[@]}"
