@@ -9,16 +9,7 @@
 #include "kitbase/TestItems.h"
 #include "platform/messages.h"
 #include "platform/runhost.h"
-
-namespace {
-
-std::vector<std::string> ToVector(const CStringArray& a) {
-    std::vector<std::string> v;
-    for (const CString& s : a) v.push_back(s.str());
-    return v;
-}
-
-}  // namespace
+#include "tests/stringlist/StringList.h"
 
 // The same rule for the items' splitter and the link object's.
 TEST(SeparateParts, SplitsAtCommasAndSemicolons) {
@@ -43,10 +34,10 @@ TEST(SeparateParts, SplitsAtCommasAndSemicolons) {
         parts.Add("earlier content");
         const CString text(c.text);
         item.SeparateParts(&parts, &text);
-        EXPECT_EQ(ToVector(parts), c.parts) << "TestItems, text \"" << c.text << "\"";
+        EXPECT_EQ(stringlist::Texts(parts), c.parts) << "TestItems, text \"" << c.text << "\"";
         parts.Add("earlier content");
         link.SeparateParts(parts, text);
-        EXPECT_EQ(ToVector(parts), c.parts) << "SubModuleLink, text \"" << c.text << "\"";
+        EXPECT_EQ(stringlist::Texts(parts), c.parts) << "SubModuleLink, text \"" << c.text << "\"";
         EXPECT_EQ(text, c.text) << "the text itself stays";
     }
 }
@@ -57,7 +48,7 @@ TEST(SeparateParts, TextMayBeAnElementOfTheTargetArray) {
     CString& first = link.m_saParts[0];
     TestItems item;
     item.SeparateParts(&link.m_saParts, &first);
-    EXPECT_EQ(ToVector(link.m_saParts), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(stringlist::Texts(link.m_saParts), (std::vector<std::string>{"x", "y"}));
 }
 
 TEST(VerificationString, FollowsTheStrncpyRule) {

@@ -24,16 +24,11 @@
 #include "tests/casenames/CaseName.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
+#include "tests/stringlist/StringList.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> Names(const CStringArray& names) {
-    std::vector<std::string> list;
-    for (int i = 0; i < names.GetSize(); ++i) list.push_back(names[i].str());
-    return list;
-}
 
 // The items of a sequence file as the program's own loader reads them, with
 // the plug-ins of the start-up folder.
@@ -43,7 +38,7 @@ std::vector<std::string> SequenceItems(const fs::path& folder, const fs::path& f
                   folder.c_str());
     reader.ScanTestItems();
     reader.LoadSequence(file.c_str(), 0);
-    return Names(reader.m_SequenceNames);
+    return stringlist::Texts(reader.m_SequenceNames);
 }
 
 // Whose items a run asked for this early is to test with.
@@ -130,7 +125,7 @@ TEST_P(EarlyStartWindowTest, RunsTheSequenceTheStartLoads) {
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
 
     const std::vector<std::string>& expected = c.ran == Ran::Audio ? audio : demo;
-    EXPECT_EQ(Names(model.m_Document.ItemNames()), expected) << "the report's items";
+    EXPECT_EQ(stringlist::Texts(model.m_Document.ItemNames()), expected) << "the report's items";
     EXPECT_EQ(model.m_pLink->m_nItemCount, static_cast<int>(expected.size()));
     EXPECT_EQ(m_frame->m_comboBox->GetValue(), c.toolbar);
     if (c.command == ID_RUN_START && !barcode) {
@@ -139,7 +134,7 @@ TEST_P(EarlyStartWindowTest, RunsTheSequenceTheStartLoads) {
         ChooseCommand(ID_RUN_START);
         ASSERT_TRUE(PumpUntilRunEnds());
         model.WaitForRunEnd();
-        EXPECT_EQ(Names(model.m_Document.ItemNames()), expected) << "the next run's items";
+        EXPECT_EQ(stringlist::Texts(model.m_Document.ItemNames()), expected) << "the next run's items";
     }
 
     const std::string settings = CloseAndReadSettings();
@@ -194,7 +189,7 @@ TEST_F(EarlyStartWindowTest, BeforeALoadThatFailsRunsNothing) {
     ChooseCommand(ID_RUN_START);
     ASSERT_TRUE(PumpUntilRunEnds());
     model.WaitForRunEnd();
-    EXPECT_EQ(Names(model.m_Document.ItemNames()), SequenceItems(m_folder, m_folder / "Demo.SEQ"));
+    EXPECT_EQ(stringlist::Texts(model.m_Document.ItemNames()), SequenceItems(m_folder, m_folder / "Demo.SEQ"));
 }
 
 }  // namespace

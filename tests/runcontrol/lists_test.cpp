@@ -13,18 +13,13 @@
 #include "app/shell/run/SequenceNames.h"
 #include "app/shell/config/Softkey.h"
 #include "platform/paths.h"
+#include "tests/stringlist/StringList.h"
 
 namespace {
 
 std::string ReadWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> Texts(const CStringArray& a) {
-    std::vector<std::string> v;
-    for (int i = 0; i < a.GetSize(); ++i) v.push_back(a[i].str());
-    return v;
 }
 
 CStringArray Array(std::initializer_list<const char*> texts) {
@@ -50,7 +45,7 @@ protected:
         seqlist::ReadEntries(settings, entries, companions);
         seqlist::SortEntries(entries, companions);
         EXPECT_EQ(companions.GetSize(), entries.GetSize());
-        return Texts(entries);
+        return stringlist::Texts(entries);
     }
 
     std::string folder;
@@ -116,7 +111,7 @@ TEST_F(SequenceFolder, TheLoadedSequencesLineIsTheLineThatOpensItsFile) {
     CStringArray entries, companions;
     seqlist::ReadEntries(settings, entries, companions);
     seqlist::SortEntries(entries, companions);
-    ASSERT_EQ(Texts(entries), (std::vector<std::string>{"Demo", "demo", "OTHER"}));
+    ASSERT_EQ(stringlist::Texts(entries), (std::vector<std::string>{"Demo", "demo", "OTHER"}));
     struct Case {
         const char* directory;
         const char* name;
@@ -160,13 +155,13 @@ TEST(SequenceList, SortsWithoutRegardToCaseAndMovesTheCompanionsAlong) {
     CStringArray entries = Array({"beta", "Alpha", "alpha", "Beta", "_x"});
     CStringArray companions = Array({"", "2", "", "b", ""});
     seqlist::SortEntries(entries, companions);
-    EXPECT_EQ(Texts(entries), (std::vector<std::string>{"_x", "alpha", "Alpha", "beta", "Beta"}));
-    EXPECT_EQ(Texts(companions), (std::vector<std::string>{"", "", "2", "", "b"}));
+    EXPECT_EQ(stringlist::Texts(entries), (std::vector<std::string>{"_x", "alpha", "Alpha", "beta", "Beta"}));
+    EXPECT_EQ(stringlist::Texts(companions), (std::vector<std::string>{"", "", "2", "", "b"}));
 
     CStringArray shortEntries = Array({"x"});
     CStringArray longCompanions = Array({"1", "2"});
     seqlist::PadLists(shortEntries, longCompanions);
-    EXPECT_EQ(Texts(shortEntries), (std::vector<std::string>{"x", ""}));
+    EXPECT_EQ(stringlist::Texts(shortEntries), (std::vector<std::string>{"x", ""}));
 }
 
 // Lines that compare equal without regard to case end up where the
@@ -189,8 +184,8 @@ TEST(SequenceList, LinesEqualWithoutRegardToCaseKeepTheirFormerPlaces) {
         for (const char* t : c.entries) entries.Add(t);
         for (const char* t : c.companions) companions.Add(t);
         seqlist::SortEntries(entries, companions);
-        EXPECT_EQ(Texts(entries), std::vector<std::string>(c.sortedEntries.begin(), c.sortedEntries.end()));
-        EXPECT_EQ(Texts(companions), std::vector<std::string>(c.sortedCompanions.begin(), c.sortedCompanions.end()));
+        EXPECT_EQ(stringlist::Texts(entries), std::vector<std::string>(c.sortedEntries.begin(), c.sortedEntries.end()));
+        EXPECT_EQ(stringlist::Texts(companions), std::vector<std::string>(c.sortedCompanions.begin(), c.sortedCompanions.end()));
     }
 }
 

@@ -27,16 +27,11 @@
 #include "platform/strtable.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
+#include "tests/stringlist/StringList.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> Names(const CStringArray& names) {
-    std::vector<std::string> list;
-    for (int i = 0; i < names.GetSize(); ++i) list.push_back(names[i].str());
-    return list;
-}
 
 // The sample start-up folder with the alternative menu chosen; the program
 // started there, with the demo sequence loaded by its start-up work.
@@ -54,7 +49,7 @@ protected:
         WriteFile("Telvano.ini", ini);
         Start();
         ASSERT_TRUE(PumpUntil([this] { return App().m_bStartupPending == 0; }, windowtest::kHungMs));
-        ASSERT_EQ(Names(App().m_SequenceNames).size(), 7u);  // the items of Demo.SEQ
+        ASSERT_EQ(stringlist::Texts(App().m_SequenceNames).size(), 7u);  // the items of Demo.SEQ
     }
 
     // Every command of the menu bar, submenus included.
@@ -93,7 +88,7 @@ TEST_F(MenuCommands, LoadAndSaveSequenceGoThroughTheirFileDialogs) {
     StartWithTheAlternativeMenu();
     ASSERT_NE(m_frame->GetMenuBar()->FindItem(MenuId(ID_SEQUENCE_LOAD)), nullptr);
     ASSERT_NE(m_frame->GetMenuBar()->FindItem(MenuId(ID_SEQUENCE_SAVE)), nullptr);
-    const std::vector<std::string> demo = Names(App().m_SequenceNames);
+    const std::vector<std::string> demo = stringlist::Texts(App().m_SequenceNames);
     AppSettings& s = *App().m_pSettings;
     std::snprintf(s.m_szSequenceDirectory, sizeof s.m_szSequenceDirectory, "%s", m_folder.string().c_str());
     platform::RecordingFileDialogHost dialogs;
@@ -108,20 +103,20 @@ TEST_F(MenuCommands, LoadAndSaveSequenceGoThroughTheirFileDialogs) {
     CStringArray names;
     CPtrArray params;
     App().ReadSequenceList(saved.string().c_str(), names, params);
-    EXPECT_EQ(Names(names), demo);
+    EXPECT_EQ(stringlist::Texts(names), demo);
     for (int i = 0; i < params.GetSize(); ++i) std::free(params[i]);
 
     // Load: the file chosen becomes the sequence, and the last sequence.
     dialogs.QueueAnswer((m_folder / "DemoLE.SEQ").string());
     Work(ID_SEQUENCE_LOAD, {});
-    const std::vector<std::string> le = Names(App().m_SequenceNames);
+    const std::vector<std::string> le = stringlist::Texts(App().m_SequenceNames);
     ASSERT_FALSE(le.empty());
     EXPECT_EQ(le[1], "Bluetooth Low Energy Connection Setup");
     EXPECT_STRCASEEQ(s.m_szLastSequenceLoaded, "DemoLE");
 
     // Cancelled: nothing is loaded or written.
     Work(ID_SEQUENCE_LOAD, {});
-    EXPECT_EQ(Names(App().m_SequenceNames), le);
+    EXPECT_EQ(stringlist::Texts(App().m_SequenceNames), le);
     fs::remove(saved);
     Work(ID_SEQUENCE_SAVE, {});
     EXPECT_FALSE(fs::exists(saved));
