@@ -114,12 +114,9 @@ protected:
         ASSERT_TRUE(windowtest::UsePrivateDisplay());
         InstallPluginsAndDemoSequence();
         Start();
-        Pump(100);
+        ASSERT_TRUE(PumpUntilStartupWorkDone());
         m_boxes.clear();
     }
-
-    wxRect m_lastRect;
-    int m_stillTicks = 0;
 
     // The application's sequence made of these items with their defaults.
     void UseSequence(const std::vector<const char*>& names) {
@@ -135,14 +132,13 @@ protected:
         }
     }
 
-    // True once the dialog has stood still on the screen for a few of the
-    // hand's ticks: the mouse aims at rows by their screen position, which
-    // is only known once the display server has placed the window.
+    // True once the dialog has settled on the screen (windowtest/Settled.h):
+    // the mouse aims at rows by their screen position, which is only known
+    // once the display server has placed the window and the window has laid
+    // itself out; otherwise the stage waits for that.
     bool Settled(wxDialog& open) {
-        const wxRect now = open.GetScreenRect();
-        m_stillTicks = now == m_lastRect ? m_stillTicks + 1 : 0;
-        m_lastRect = now;
-        return m_stillTicks >= 4;
+        const std::string waiting = windowtest::Unsettled(open);
+        return waiting.empty() || WaitingFor("the dialog to settle: " + waiting);
     }
 
     // A button of the dialog clicked as the operator's click arrives, after

@@ -165,8 +165,12 @@ protected:
     // Chooses the command from its menu while the operator's hand works
     // the dialogs it opens through the stages, looking every 80 ms; a stage
     // returns true when it is done, and the next one takes the next look.
-    // A stage still waiting after 120 s closes the dialogs and fails.
+    // A stage still waiting after kHungMs closes the dialogs and fails,
+    // naming what it waited for (WaitingFor).
     void Work(int command, std::vector<std::function<bool(wxDialog&)>> stages);
+    // What a stage of Work waits for, kept to name it should the wait run
+    // out; false, for the stage to return.
+    bool WaitingFor(std::string what);
     // The operator adds the named item to an empty sequence in the sequence
     // editor, opens its configuration from there, works the item's dialog
     // through the stages (each takes a look only while that dialog is on
@@ -185,6 +189,7 @@ protected:
 
 private:
     std::string m_folderPrefix;
+    std::string m_waitingFor;  // what the stage of Work waits for
 };
 
 }  // namespace windowtest
