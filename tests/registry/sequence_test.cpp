@@ -895,7 +895,9 @@ TEST_F(SequenceFiles, TheLastSessionsFileIsReadWithoutAWordWhereTheStartDoesNotK
             EXPECT_EQ(m_app.LoadedWhole(&why), whole);
             EXPECT_EQ(why.str(), c.whyNoRun);
             m_app.SaveSequence(nullptr, nullptr);
-            if (!whole) EXPECT_EQ(ReadFileBytes(config), c.content);
+            if (!whole) {
+                EXPECT_EQ(ReadFileBytes(config), c.content);
+            }
         }
     }
 }
