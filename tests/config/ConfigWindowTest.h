@@ -132,15 +132,6 @@ protected:
         }
     }
 
-    // True once the dialog has settled on the screen (windowtest/Settled.h):
-    // the mouse aims at rows by their screen position, which is only known
-    // once the display server has placed the window and the window has laid
-    // itself out; otherwise the stage waits for that.
-    bool Settled(wxDialog& open) {
-        const std::string waiting = windowtest::Unsettled(open);
-        return waiting.empty() || WaitingFor("the dialog to settle: " + waiting);
-    }
-
     // A button of the dialog clicked as the operator's click arrives, after
     // the hand's tick: a dialog it opens runs its own loop, in which the
     // hand's timer ticks again and reaches it.
@@ -193,7 +184,8 @@ protected:
         std::vector<Stage> stages{
              [&](wxDialog& open) {
                   editor = &open;
-                  if (!Settled(open)) return false;
+                  // The mouse aims at rows where they show once the window has settled.
+                  if (!HasSettled(open)) return false;
                   rows = selectedRows(open);
                   const int row = operatorhand::FindRow(open, dlgids::IDC_AVAILABLE_ITEMS, name);
                   EXPECT_GE(row, 0) << name;

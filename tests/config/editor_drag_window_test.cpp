@@ -68,7 +68,7 @@ TEST_F(EditorWindowTest, ItemsDraggedWithTheMouseAndConfiguredReachTelvanoCfgInT
               // "Bluetooth Power", found by the text its row shows, onto row 1.
               editor = &open;
               if (RowsOf(open, IDC_SELECTED_ITEMS) != 2) return WaitingFor("the editor to show the sequence");
-              if (!Settled(open)) return false;
+              if (!HasSettled(open)) return false;
               const int power = FindRow(open, IDC_AVAILABLE_ITEMS, "Bluetooth Power");
               EXPECT_GE(power, 0);
               if (power < 0) {

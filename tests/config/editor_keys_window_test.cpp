@@ -24,6 +24,7 @@
 #include "tests/config/ConfigWindowTest.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
+#include "tests/windowtest/Settled.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
         ASSERT_TRUE(PumpUntilStartupWorkDone());
         // The demo sequence chosen from the toolbar's list.
         App().LoadSequence((m_folder / "Demo.SEQ").string().c_str(), 1);
-        Pump(200);
+        ASSERT_TRUE(PumpUntilSettled(*m_frame));
         m_boxes.clear();
         m_app->m_pHost->SetBoxPresenter(nullptr);  // the toolkit's own boxes
         m_original = Names();
@@ -196,8 +197,6 @@ TEST_F(EditorKeysWindowTest, EscapeLeavesTheSequenceUnmarkedAndASaveKeepsTheYiel
     const int self = static_cast<int>(::getpid());
     const int edited = static_cast<int>(m_original.size()) - 1;
     int stage = 0;
-    int still = 0;
-    wxRect last;
     std::vector<int> rowsAfterNo;
     WorkEditor([&](wxDialog* editor) {
         // The question, a box over the editor.
@@ -218,10 +217,8 @@ TEST_F(EditorKeysWindowTest, EscapeLeavesTheSequenceUnmarkedAndASaveKeepsTheYiel
         auto* rows = dynamic_cast<wxVListBox*>(editor->FindWindow(IDC_SELECTED_ITEMS));
         switch (stage) {
             case 0:
-                // The row is clicked where it shows, once the window stands still.
-                still = editor->GetScreenRect() == last ? still + 1 : 0;
-                last = editor->GetScreenRect();
-                if (still < 4) return false;
+                // The row is clicked where it shows, once the window has settled.
+                if (!windowtest::Settled(*editor)) return false;
                 operatorhand::ClickRow(*editor, IDC_SELECTED_ITEMS, 1);
                 ++stage;
                 return false;
@@ -284,9 +281,7 @@ TEST_F(EditorKeysWindowTest, TheAvailableListScrollsToTheRowAKeyChooses) {
     size_t next = 0;
     int stage = 0;
     int settle = 0;
-    int still = 0;
     int chosen = -1;
-    wxRect last;
     WorkEditor([&](wxDialog* editor) {
         if (!editor || !editor->IsActive()) return false;
         auto* rows = dynamic_cast<wxVListBox*>(editor->FindWindow(IDC_AVAILABLE_ITEMS));
@@ -295,10 +290,8 @@ TEST_F(EditorKeysWindowTest, TheAvailableListScrollsToTheRowAKeyChooses) {
             return true;
         }
         switch (stage) {
-            case 0:  // the first row clicked where it shows, once the window stands still
-                still = editor->GetScreenRect() == last ? still + 1 : 0;
-                last = editor->GetScreenRect();
-                if (still < 4) return false;
+            case 0:  // the first row clicked where it shows, once the window has settled
+                if (!windowtest::Settled(*editor)) return false;
                 EXPECT_GT(rows->GetItemCount(), rows->GetVisibleRowsEnd() - rows->GetVisibleRowsBegin())
                     << "the list shows every row: no key scrolls it";
                 operatorhand::ClickRow(*editor, IDC_AVAILABLE_ITEMS, 0);

@@ -32,6 +32,7 @@
 #include "platform/module.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
+#include "tests/windowtest/Settled.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
 
@@ -291,6 +292,11 @@ bool ProgramWindowTest::WaitingFor(std::string what) {
     return false;
 }
 
+bool ProgramWindowTest::HasSettled(wxTopLevelWindow& window) {
+    const std::string waiting = Unsettled(window);
+    return waiting.empty() || WaitingFor("\"" + window.GetTitle().utf8_string() + "\" to settle: " + waiting);
+}
+
 void ProgramWindowTest::ConfigureNewItemInEditor(const char* name,
                                                  std::vector<std::function<bool(wxDialog&)>> itemStages) {
     App().FreeSequence();
@@ -437,6 +443,12 @@ bool ProgramWindowTest::PumpUntilActive(wxTopLevelWindow& window) {
             return false;
         },
         kHungMs);
+}
+
+::testing::AssertionResult ProgramWindowTest::PumpUntilSettled(wxTopLevelWindow& window) {
+    if (PumpUntil([&] { return Settled(window); }, kHungMs)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << window.GetTitle().utf8_string() << "\" did not settle within "
+                                         << kHungMs / 1000 << " s: still waiting for " << Unsettled(window);
 }
 
 void ProgramWindowTest::MovePointer(const wxPoint& to) {

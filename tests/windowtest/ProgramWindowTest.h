@@ -128,6 +128,10 @@ protected:
     // without the keyboard, or give it late on a busy machine); false after
     // kHungMs.
     bool PumpUntilActive(wxTopLevelWindow& window);
+    // Lets the window work until window has settled on the screen
+    // (Settled.h), so that its places and sizes are what the operator sees;
+    // fails after kHungMs naming what it still waited for.
+    ::testing::AssertionResult PumpUntilSettled(wxTopLevelWindow& window);
     // The operator moves the pointer to the screen point: back once the
     // display has it there (the window hears of it as its events come).
     void MovePointer(const wxPoint& to);
@@ -171,6 +175,9 @@ protected:
     // What a stage of Work waits for, kept to name it should the wait run
     // out; false, for the stage to return.
     bool WaitingFor(std::string what);
+    // For a stage of Work: true once the window has settled on the screen
+    // (Settled.h), else it waits for that.
+    bool HasSettled(wxTopLevelWindow& window);
     // The operator adds the named item to an empty sequence in the sequence
     // editor, opens its configuration from there, works the item's dialog
     // through the stages (each takes a look only while that dialog is on

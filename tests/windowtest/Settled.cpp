@@ -36,6 +36,16 @@ std::string ToolkitDisplay() {
     return named ? named : "";
 }
 
+// The size the toolkit has laid the window out at (its whole content,
+// bars included); none before it has one.
+wxSize ToolkitSize(wxTopLevelWindow& window) {
+    using Allocated = int (*)(void*);
+    static const auto width = reinterpret_cast<Allocated>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_width"));
+    static const auto height = reinterpret_cast<Allocated>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_height"));
+    if (!width || !height || !window.GetHandle()) return wxDefaultSize;
+    return wxSize(width(window.GetHandle()), height(window.GetHandle()));
+}
+
 std::string SizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
 
 }  // namespace
@@ -47,10 +57,10 @@ std::string Unsettled(wxTopLevelWindow& window) {
     const ServerView server = ShownByTheServer(ToolkitDisplay(), id);
     if (!server.shown) return "the server to show the window";
     if (!server.framed) return "the window manager to place the window";
-    const wxSize client = window.GetClientSize();
-    if (server.width != client.x || server.height != client.y)
+    const wxSize laidOut = ToolkitSize(window);
+    if (server.width != laidOut.x || server.height != laidOut.y)
         return "the toolkit to take the size the server gives the window (" + SizeText(server.width, server.height) +
-               ", the toolkit has " + SizeText(client.x, client.y) + ")";
+               ", the toolkit has " + SizeText(laidOut.x, laidOut.y) + ")";
     if (wxTheApp && wxTheApp->HasPendingEvents()) return "the calls the program queued";
     if (wxEventLoopBase* loop = wxEventLoopBase::GetActive(); loop && loop->Pending()) return "the toolkit's events";
     return "";
