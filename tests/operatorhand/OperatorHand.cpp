@@ -241,13 +241,10 @@ MouseDrag::~MouseDrag() {
     m_watch.Stop();
 }
 
-namespace {
-// The toolkit has handled every event it had.
 bool ToolkitIdle() {
     const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     return !loop || !loop->Pending();
 }
-}  // namespace
 
 MouseDrag::Input MouseDrag::Progress() const {
     const wxMouseState now = wxGetMouseState();
@@ -424,6 +421,28 @@ void PressKey(int keyCode, int modifiers) {
     keyboard.Char(keyCode, modifiers);
 }
 
+bool PointerTaken(const wxPoint& at) {
+    const wxMouseState now = wxGetMouseState();
+    return now.GetPosition() == at && !now.LeftIsDown() && !now.RightIsDown() && ToolkitIdle();
+}
+
+KeysWatch::KeysWatch() { wxEvtHandler::AddFilter(this); }
+
+KeysWatch::~KeysWatch() { wxEvtHandler::RemoveFilter(this); }
+
+void KeysWatch::Press(int keyCode, int modifiers) {
+    m_codes.push_back(keyCode);
+    ++m_pressed;
+    PressKey(keyCode, modifiers);
+}
+
+int KeysWatch::FilterEvent(wxEvent& event) {
+    if (event.GetEventType() == wxEVT_KEY_UP &&
+        std::find(m_codes.begin(), m_codes.end(), static_cast<wxKeyEvent&>(event).GetKeyCode()) != m_codes.end())
+        ++m_released;
+    return Event_Skip;
+}
+
 OperatorHand::OperatorHand(int buttonId, std::function<void(wxDialog&)> fill)
     : m_buttonId(buttonId), m_fill(std::move(fill)) {
     m_timer.Bind(wxEVT_TIMER, &OperatorHand::OnTick, this);
@@ -445,7 +464,6 @@ void OperatorHand::OnTick(wxTimerEvent&) {
 bool ActOnceItHasTheKeyboard(const std::function<void()>& show, const std::function<void()>& act, int hung,
                              int hungMs) {
     bool acted = false;
-    int settle = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(hungMs);
     wxTimer hand;
     hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -455,7 +473,7 @@ bool ActOnceItHasTheKeyboard(const std::function<void()>& show, const std::funct
             open->EndModal(hung);
             return;
         }
-        if (acted || !open->IsActive() || ++settle < 5) return;
+        if (acted || !open->IsActive() || !ToolkitIdle()) return;
         acted = true;
         act();
     });

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/eventfilter.h>
 #include <wx/gdicmn.h>
 #include <wx/modalhook.h>
 #include <wx/timer.h>
@@ -172,10 +173,41 @@ bool ClickButton(wxDialog& dialog, int id);
 // keyboard: the window that has the keyboard focus on the screen gets it.
 void PressKey(int keyCode, int modifiers = 0);
 
+// The toolkit has handled every event it had.
+bool ToolkitIdle();
+
+// Whether the pointer's input has come through: the display has the pointer
+// at the point, with no button held, and the toolkit has handled every
+// event it had, so the window has heard of it.
+bool PointerTaken(const wxPoint& at);
+
+// The keys the operator presses through the watch, and whether they have
+// come through: each one's release has reached a window of the program, and
+// the toolkit has handled every event it had. (A key that the toolkit's own
+// file chooser takes reaches no window of the program's: it is pressed
+// with PressKey.)
+class KeysWatch : public wxEventFilter {
+public:
+    KeysWatch();
+    ~KeysWatch() override;
+    KeysWatch(const KeysWatch&) = delete;
+    KeysWatch& operator=(const KeysWatch&) = delete;
+    // As PressKey.
+    void Press(int keyCode, int modifiers = 0);
+    bool Taken() const { return m_released >= m_pressed && ToolkitIdle(); }
+    int FilterEvent(wxEvent& event) override;
+
+private:
+    std::vector<int> m_codes;  // the keys pressed through the watch
+    int m_pressed = 0;
+    int m_released = 0;
+};
+
 // While show runs (a modal dialog, or the window's work that shows one), the
-// operator acts once, when the dialog has had the keyboard for a few of the
-// hand's looks; a dialog still open after hungMs is ended with the answer
-// hung (the test then fails on its answer). True when the operator acted.
+// operator acts once, when the dialog has the keyboard and the toolkit has
+// handled what it had (the dialog has heard of it); a dialog still open
+// after hungMs is ended with the answer hung (the test then fails on its
+// answer). True when the operator acted.
 bool ActOnceItHasTheKeyboard(const std::function<void()>& show, const std::function<void()>& act, int hung,
                              int hungMs);
 

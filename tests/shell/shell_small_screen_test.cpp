@@ -677,19 +677,18 @@ TEST_F(SmallScreenTest, TheAuxiliarySerialPortStartsOnTheBaudRateThatIsSet) {
     std::string focused = "?";
     bool kept = false;
     int stage = 0;
-    int settle = 0;
+    operatorhand::KeysWatch keys;
     Work(ID_CONFIG_AUX_RS232, {[&](wxDialog& open) {
-             if (!open.IsActive()) return false;
+             if (!open.IsActive()) return WaitingFor("the dialog to have the keyboard");
              switch (stage) {
                  case 0:
-                     if (++settle < 5) return false;
+                     if (!HasSettled(open)) return false;
                      if (wxWindow* focus = wxWindow::FindFocus()) focused = std::to_string(focus->GetId());
-                     operatorhand::PressKey(WXK_SPACE);
-                     settle = 0;
+                     keys.Press(WXK_SPACE);
                      ++stage;
                      return false;
                  default: {
-                     if (++settle < 5) return false;
+                     if (!keys.Taken()) return WaitingFor("the Space to come through");
                      auto* chosen = dynamic_cast<wxRadioButton*>(open.FindWindow(kBaud19200));
                      kept = chosen && chosen->GetValue();
                      operatorhand::ClickButton(open, IDCANCEL);
