@@ -2,6 +2,9 @@
 
 #include <dlfcn.h>
 
+#include <cstdint>
+#include <map>
+
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/toplevel.h>
@@ -12,38 +15,72 @@ namespace windowtest {
 
 namespace {
 
-// The X window of a top-level window, asked through the toolkit the program
-// runs on (its functions are in the process already); 0 before it has one.
-unsigned long XWindowOf(wxTopLevelWindow& window) {
-    using WidgetWindow = void* (*)(void*);
-    using WindowId = unsigned long (*)(void*);
-    static const auto widgetWindow = reinterpret_cast<WidgetWindow>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
-    static const auto windowId = reinterpret_cast<WindowId>(::dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
-    if (!widgetWindow || !windowId || !window.GetHandle()) return 0;
-    void* const shown = widgetWindow(window.GetHandle());
-    return shown ? windowId(shown) : 0;
+// The toolkit's functions the checks ask, looked up in the process (the
+// toolkit the program runs on has them there already).
+template <typename Function>
+Function Toolkit(const char* name) {
+    return reinterpret_cast<Function>(::dlsym(RTLD_DEFAULT, name));
+}
+
+// The toolkit's own window of a top-level window; null before it has one.
+void* ToolkitWindow(wxTopLevelWindow& window) {
+    static const auto widgetWindow = Toolkit<void* (*)(void*)>("gtk_widget_get_window");
+    return widgetWindow && window.GetHandle() ? widgetWindow(window.GetHandle()) : nullptr;
+}
+
+// The X window of the toolkit's window.
+unsigned long XWindowOf(void* shown) {
+    static const auto windowId = Toolkit<unsigned long (*)(void*)>("gdk_x11_window_get_xid");
+    return windowId ? windowId(shown) : 0;
 }
 
 // The display the toolkit shows its windows on: the one it opened first,
 // whatever the process's display has been made since.
 std::string ToolkitDisplay() {
-    using DefaultDisplay = void* (*)();
-    using DisplayName = const char* (*)(void*);
-    static const auto display = reinterpret_cast<DefaultDisplay>(::dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
-    static const auto name = reinterpret_cast<DisplayName>(::dlsym(RTLD_DEFAULT, "gdk_display_get_name"));
+    static const auto display = Toolkit<void* (*)()>("gdk_display_get_default");
+    static const auto name = Toolkit<const char* (*)(void*)>("gdk_display_get_name");
     void* const shown = display ? display() : nullptr;
     const char* const named = shown && name ? name(shown) : nullptr;
     return named ? named : "";
 }
 
 // The size the toolkit has laid the window out at (its whole content,
-// bars included); none before it has one.
+// bars included).
 wxSize ToolkitSize(wxTopLevelWindow& window) {
-    using Allocated = int (*)(void*);
-    static const auto width = reinterpret_cast<Allocated>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_width"));
-    static const auto height = reinterpret_cast<Allocated>(::dlsym(RTLD_DEFAULT, "gtk_widget_get_allocated_height"));
-    if (!width || !height || !window.GetHandle()) return wxDefaultSize;
+    static const auto width = Toolkit<int (*)(void*)>("gtk_widget_get_allocated_width");
+    static const auto height = Toolkit<int (*)(void*)>("gtk_widget_get_allocated_height");
+    if (!width || !height) return wxDefaultSize;
     return wxSize(width(window.GetHandle()), height(window.GetHandle()));
+}
+
+// The toolkit lays out and draws what it has queued (a new size, a control
+// drawn anew) at its next frame, which a timer of its own brings: no event
+// waits for it meanwhile. A window has drawn what was queued once a frame
+// asked for after it has passed. The frames asked for, by the toolkit's
+// window: the frame count to reach.
+std::map<void*, std::int64_t>& FramesAskedFor() {
+    static std::map<void*, std::int64_t> asked;
+    return asked;
+}
+
+// True once a frame asked for has passed (asked for now when none is).
+bool FramePassed(void* shown) {
+    constexpr unsigned kPaintPhase = 1u << 4;
+    static const auto frameClock = Toolkit<void* (*)(void*)>("gdk_window_get_frame_clock");
+    static const auto frameCounter = Toolkit<std::int64_t (*)(void*)>("gdk_frame_clock_get_frame_counter");
+    static const auto requestPhase = Toolkit<void (*)(void*, unsigned)>("gdk_frame_clock_request_phase");
+    void* const clock = frameClock ? frameClock(shown) : nullptr;
+    if (!clock || !frameCounter || !requestPhase) return true;
+    const std::int64_t now = frameCounter(clock);
+    const auto asked = FramesAskedFor().find(shown);
+    if (asked == FramesAskedFor().end()) {
+        requestPhase(clock, kPaintPhase);
+        FramesAskedFor()[shown] = now + 1;
+        return false;
+    }
+    if (now < asked->second) return false;
+    FramesAskedFor().erase(asked);
+    return true;
 }
 
 std::string SizeText(int width, int height) { return std::to_string(width) + "x" + std::to_string(height); }
@@ -52,7 +89,8 @@ std::string SizeText(int width, int height) { return std::to_string(width) + "x"
 
 std::string Unsettled(wxTopLevelWindow& window) {
     if (!window.IsShownOnScreen()) return "the window to show";
-    const unsigned long id = XWindowOf(window);
+    void* const shown = ToolkitWindow(window);
+    const unsigned long id = shown ? XWindowOf(shown) : 0;
     if (!id) return "the window to have its place on the display";
     const ServerView server = ShownByTheServer(ToolkitDisplay(), id);
     if (!server.shown) return "the server to show the window";
@@ -63,6 +101,7 @@ std::string Unsettled(wxTopLevelWindow& window) {
                ", the toolkit has " + SizeText(laidOut.x, laidOut.y) + ")";
     if (wxTheApp && wxTheApp->HasPendingEvents()) return "the calls the program queued";
     if (wxEventLoopBase* loop = wxEventLoopBase::GetActive(); loop && loop->Pending()) return "the toolkit's events";
+    if (!FramePassed(shown)) return "the toolkit to draw what it has queued";
     return "";
 }
 

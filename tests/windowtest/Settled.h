@@ -1,11 +1,11 @@
 // A window as the operator sees it once it has settled: the X server shows
 // it (placed by the window manager, when a manager runs), at the size the
-// toolkit knows, and nothing is left for the toolkit or the program to
-// handle (a size the toolkit has not yet taken, a layout it has not yet
-// done, a call the program queued for later). Only then do the window's
-// places and sizes say what the screen shows: before, they may be those of
-// the moment before the manager gave the window its size, or before the
-// program followed it.
+// toolkit has laid it out at, nothing is left for the toolkit or the program
+// to handle (an event, a call the program queued for later), and a frame of
+// the toolkit has passed since it was asked, which lays out and draws what
+// was queued. Only then do the window's places, sizes and pixels say what
+// the screen shows: before, they may be those of the moment before the
+// manager gave the window its size, or before the program followed it.
 #pragma once
 
 #include <string>
