@@ -24,6 +24,7 @@
 #include "kitbase/TestItems.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
+#include "tests/windowtest/Settled.h"
 
 namespace configwindow {
 
@@ -44,24 +45,45 @@ protected:
     // The start-up folder before the program starts: empty here.
     virtual void Prepare() {}
 
+    // When the hand takes a step: at its next look, or once the dialog on
+    // top has settled on the screen (windowtest/Settled.h), so that what the
+    // step measures or shoots is what the operator sees.
+    enum class Pace { EachLook, WhenSettled };
+
     // Chooses the command from its menu while the operator's hand works the
     // dialogs it opens, one step per dialog shown; returns the captions of
     // the dialogs the hand saw.
-    std::vector<std::string> Choose(int command, std::vector<std::function<void(wxDialog&)>> steps = {}) {
+    std::vector<std::string> Choose(int command, std::vector<std::function<void(wxDialog&)>> steps = {},
+                                    Pace pace = Pace::EachLook) {
         EXPECT_NE(m_frame->GetMenuBar()->FindItem(MenuId(command)), nullptr) << command;
-        return WorkDialogs([&] { ChooseCommand(command); }, std::move(steps));
+        return WorkDialogs([&] { ChooseCommand(command); }, std::move(steps), pace);
     }
 
     // The same for dialogs that act opens (a dialog run as a command runs it).
+    // A dialog that has not settled for a step after kHungMs is closed, and
+    // the test fails naming what it waited for.
     std::vector<std::string> WorkDialogs(const std::function<void()>& act,
-                                         std::vector<std::function<void(wxDialog&)>> steps) {
+                                         std::vector<std::function<void(wxDialog&)>> steps, Pace pace = Pace::EachLook) {
         std::vector<std::string> seen;
         size_t next = 0;
+        auto due = std::chrono::steady_clock::now();
         wxTimer hand;
         hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             wxDialog* open = OpenModalDialog();
             if (!open || !open->IsShownOnScreen()) return;
+            if (next < steps.size() && pace == Pace::WhenSettled) {
+                const std::string waiting = windowtest::Unsettled(*open);
+                if (!waiting.empty()) {
+                    if (std::chrono::steady_clock::now() - due < std::chrono::milliseconds(windowtest::kHungMs)) return;
+                    ADD_FAILURE() << "\"" << open->GetTitle().utf8_string() << "\" did not settle for step " << next
+                                  << " within " << windowtest::kHungMs / 1000 << " s: still waiting for " << waiting;
+                    next = steps.size();
+                    open->EndModal(IDCANCEL);
+                    return;
+                }
+            }
             seen.push_back(open->GetTitle().utf8_string());
+            due = std::chrono::steady_clock::now();
             if (next < steps.size())
                 steps[next++](*open);
             else
@@ -92,12 +114,9 @@ protected:
         ASSERT_TRUE(windowtest::UsePrivateDisplay());
         InstallPluginsAndDemoSequence();
         Start();
-        Pump(100);
+        ASSERT_TRUE(PumpUntilStartupWorkDone());
         m_boxes.clear();
     }
-
-    wxRect m_lastRect;
-    int m_stillTicks = 0;
 
     // The application's sequence made of these items with their defaults.
     void UseSequence(const std::vector<const char*>& names) {
@@ -111,16 +130,6 @@ protected:
             app.m_SequenceNames.Add(name);
             app.m_SequenceParams.Add(block);
         }
-    }
-
-    // True once the dialog has stood still on the screen for a few of the
-    // hand's ticks: the mouse aims at rows by their screen position, which
-    // is only known once the display server has placed the window.
-    bool Settled(wxDialog& open) {
-        const wxRect now = open.GetScreenRect();
-        m_stillTicks = now == m_lastRect ? m_stillTicks + 1 : 0;
-        m_lastRect = now;
-        return m_stillTicks >= 4;
     }
 
     // A button of the dialog clicked as the operator's click arrives, after
@@ -175,7 +184,8 @@ protected:
         std::vector<Stage> stages{
              [&](wxDialog& open) {
                   editor = &open;
-                  if (!Settled(open)) return false;
+                  // The mouse aims at rows where they show once the window has settled.
+                  if (!HasSettled(open)) return false;
                   rows = selectedRows(open);
                   const int row = operatorhand::FindRow(open, dlgids::IDC_AVAILABLE_ITEMS, name);
                   EXPECT_GE(row, 0) << name;

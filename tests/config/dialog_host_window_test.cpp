@@ -68,19 +68,8 @@ protected:
         ASSERT_TRUE(CopySampleFolder());
         Start();
         ASSERT_TRUE(PumpUntilActive(*m_frame));
-        Pump(500);
+        ASSERT_TRUE(PumpUntilStartupWorkDone());
         m_boxes.clear();  // the start-up's own messages
-    }
-
-    // The hand's steps that only let the window work: it is placed, drawn,
-    // and shows what the step before did.
-    static std::vector<std::function<void(wxDialog&)>> Then(std::vector<std::function<void(wxDialog&)>> steps) {
-        std::vector<std::function<void(wxDialog&)>> paced;
-        for (auto& step : steps) {
-            for (int tick = 0; tick < 5; ++tick) paced.push_back([](wxDialog&) {});
-            paced.push_back(std::move(step));
-        }
-        return paced;
     }
 };
 
@@ -113,7 +102,7 @@ TEST_F(DialogHostWindowTest, ACheckedBoxAndRadioButtonLookOtherThanWhenClear) {
     wxImage clear, ticked, chosen;
     wxRect box, radio;
     auto isTicked = [](wxDialog& open, int id) { return static_cast<wxCheckBox*>(open.FindWindow(id))->GetValue(); };
-    Choose(ID_CONFIG_REPORT, Then({[&](wxDialog& open) {
+    Choose(ID_CONFIG_REPORT, {[&](wxDialog& open) {
                                        if (isTicked(open, IDC_AUTOSAVE)) operatorhand::ClickCheckBox(open, IDC_AUTOSAVE);
                                    },
                                    [&](wxDialog& open) {
@@ -135,7 +124,7 @@ TEST_F(DialogHostWindowTest, ACheckedBoxAndRadioButtonLookOtherThanWhenClear) {
                                    [&](wxDialog& open) {
                                        chosen = windowtest::Screen(m_folder);
                                        ClickButton(open, IDCANCEL);
-                                   }}));
+                                   }}, Pace::WhenSettled);
     ASSERT_TRUE(clear.IsOk() && ticked.IsOk() && chosen.IsOk());
     // The toolkit fills a chosen mark: more than a quarter of its square
     // changes. A mark drawn white on white changes the colour of its ring only.
@@ -466,7 +455,7 @@ TEST_F(DialogHostWindowTest, EveryTemplateGivesItsTextsTheirRoomInBothLanguagesW
                 dialog.SetTemplateLanguage(language);
                 const std::string where = fs::path(t.module->Path()).filename().string() + " " + std::to_string(t.dlgTemplate->id) +
                                           " " + language;
-                WorkDialogs([&] { dialog.DoModal(); }, Then({[&](wxDialog& open) {
+                WorkDialogs([&] { dialog.DoModal(); }, {[&](wxDialog& open) {
                                 ++measured;
                                 NoteNarrowControls(open, where, narrow);
                                 const bool page = !*t.dlgTemplate->englishCaption &&
@@ -480,7 +469,7 @@ TEST_F(DialogHostWindowTest, EveryTemplateGivesItsTextsTheirRoomInBothLanguagesW
                                 ExpectInsideTheScreen(open, where);
                                 if (!page) NoteBeyondTheSmallScreen(open, where, crowded);
                                 open.EndModal(IDCANCEL);
-                            }}));
+                            }}, Pace::WhenSettled);
             }
         // Dialogs of the program that the toolkit complained of when
         // opened, and the About box, which is no template, with the
@@ -489,13 +478,13 @@ TEST_F(DialogHostWindowTest, EveryTemplateGivesItsTextsTheirRoomInBothLanguagesW
         m_app->m_strVersionProgram = "3.0.0 Build 001";
         InBothLanguages([&](const std::string& language) {
             for (int command : {ID_CONFIG_REPORT, ID_CONFIG_PF_INDICATION, ID_APP_ABOUT})
-                Choose(command, Then({[&](wxDialog& open) {
+                Choose(command, {[&](wxDialog& open) {
                            const std::string where = open.GetTitle().utf8_string() + " " + language;
                            NoteNarrowControls(open, where, narrow);
                            NoteLayoutFaults(open, where, language == "German", crowded);
                            NoteBeyondTheSmallScreen(open, where, crowded);
                            open.EndModal(wxID_CANCEL);
-                       }}));
+                       }}, Pace::WhenSettled);
         });
     }
     EXPECT_GT(measured, 2 * 60);
@@ -509,7 +498,7 @@ TEST_F(DialogHostWindowTest, EveryTemplateGivesItsTextsTheirRoomInBothLanguagesW
 
 TEST_F(DialogHostWindowTest, TheInstalledItemsShowTheirVersionsInFullInBothLanguages) {
     InBothLanguages([&](const std::string& where) {
-        Choose(ID_INSTALLED_TESTITEMS, Then({[&](wxDialog& open) {
+        Choose(ID_INSTALLED_TESTITEMS, {[&](wxDialog& open) {
                    auto* list = dynamic_cast<wxListBox*>(open.FindWindow(dlgids::IDC_INSTALLED_LIST));
                    ASSERT_NE(list, nullptr);
                    ASSERT_GT(list->GetCount(), 1u);
@@ -521,80 +510,134 @@ TEST_F(DialogHostWindowTest, TheInstalledItemsShowTheirVersionsInFullInBothLangu
                        EXPECT_LE(list->GetTextExtent(list->GetString(i)).x, room) << where << ": " << list->GetString(i);
                    ExpectInsideTheScreen(open, where);
                    open.EndModal(IDCANCEL);
-               }}));
+               }}, Pace::WhenSettled);
     });
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
 }
 
+// Where a list's client area begins in the dialog: its rows are drawn from
+// there, whatever its border and wherever its scroll bar stands.
+int ClientLeft(wxDialog& open, wxWindow& list) { return open.ScreenToClient(list.ClientToScreen(wxPoint(0, 0))).x; }
+
+// The pixels a list's vertical scroll bar takes from its client area: 0 for
+// one the toolkit lays over the rows, or none.
+int ScrollBarRoom(wxWindow& list) {
+    return list.GetSize().x - list.GetClientSize().x - list.GetWindowBorderSize().x;
+}
+
+// The toolkit's scroll bars laid over the rows ("1") or beside them, taking
+// room of their own ("0"), for the lists made while it lives.
+class ScrollBarKind {
+public:
+    explicit ScrollBarKind(bool overlay) {
+        if (const char* before = std::getenv(kName)) m_before = before;
+        ::setenv(kName, overlay ? "1" : "0", 1);
+    }
+    ~ScrollBarKind() {
+        if (m_before.empty())
+            ::unsetenv(kName);
+        else
+            ::setenv(kName, m_before.c_str(), 1);
+    }
+    ScrollBarKind(const ScrollBarKind&) = delete;
+    ScrollBarKind& operator=(const ScrollBarKind&) = delete;
+
+private:
+    static constexpr const char* kName = "GTK_OVERLAY_SCROLLING";
+    std::string m_before;
+};
+
+// The Selected list's headings stand over its columns with a scroll bar
+// beside the rows, with one laid over them, and with too few rows for one.
 TEST_F(DialogHostWindowTest, TheSequenceEditorLiesInsideTheScreenAndShowsEveryAvailableNameWholeInBothLanguages) {
-    // Every installed item in the sequence.
     ASSERT_TRUE(PumpUntilStartupWorkDone());
     CTelvanoApp& app = App();
-    app.FreeSequence();
-    for (int i = 0; i < app.m_Registry.m_TestItemNames.GetSize(); ++i) {
-        TestItems* item = app.FindTestItem(app.m_Registry.m_TestItemNames[i]);
-        ASSERT_NE(item, nullptr);
-        void* block = std::calloc(1, static_cast<size_t>(std::max<LONG>(1, item->GetInitParamSize())));
-        item->LoadDefaults(block);
-        app.m_SequenceNames.Add(app.m_Registry.m_TestItemNames[i]);
-        app.m_SequenceParams.Add(block);
+    struct Case {
+        const char* what;
+        int items;         // the first installed items in the sequence; -1: every one
+        bool overlay;      // the toolkit lays its scroll bars over the rows
+        bool barTakesRoom; // the Selected list's scroll bar takes room of its own
+    };
+    const Case cases[] = {
+        {"every item, the scroll bar over the rows", -1, true, false},
+        {"every item, the scroll bar beside the rows", -1, false, true},
+        {"two items, no scroll bar", 2, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.FreeSequence();
+        const int items = c.items < 0 ? app.m_Registry.m_TestItemNames.GetSize() : c.items;
+        for (int i = 0; i < items; ++i) {
+            TestItems* item = app.FindTestItem(app.m_Registry.m_TestItemNames[i]);
+            ASSERT_NE(item, nullptr);
+            void* block = std::calloc(1, static_cast<size_t>(std::max<LONG>(1, item->GetInitParamSize())));
+            item->LoadDefaults(block);
+            app.m_SequenceNames.Add(app.m_Registry.m_TestItemNames[i]);
+            app.m_SequenceParams.Add(block);
+        }
+        const ScrollBarKind bars(c.overlay);
+        InBothLanguages([&](const std::string& where) {
+            Choose(ID_CONFIG_TESTS, {[&](wxDialog& open) {
+                       EXPECT_NE(open.FindWindow(dlgids::IDC_SELECTED_ITEMS), nullptr);
+                       ExpectInsideTheScreen(open, where);
+                       // Unlike the other dialogs, the editor widens its
+                       // Description column with the screen's room, so its size
+                       // here says nothing of a small screen: the small-screen
+                       // tests open it on one (shell_small_screen_test).
+                       // The Selected list shows every name whole in its column,
+                       // under its heading, with room for a description after it.
+                       wxWindow* selected = open.FindWindow(dlgids::IDC_SELECTED_ITEMS);
+                       auto* selectedRows = dynamic_cast<wxVListBox*>(selected);
+                       auto* cells = dynamic_cast<DrawnRows*>(selected);
+                       ASSERT_TRUE(selectedRows && cells);
+                       ASSERT_EQ(static_cast<int>(selectedRows->GetItemCount()), app.m_SequenceNames.GetSize());
+                       EXPECT_EQ(ScrollBarRoom(*selected) > 0, c.barTakesRoom)
+                           << where << ": the scroll bar takes " << ScrollBarRoom(*selected) << " pixels";
+                       const int width = selectedRows->GetClientSize().x;
+                       const int left = ClientLeft(open, *selected);
+                       for (size_t row = 0; row < selectedRows->GetItemCount(); ++row) {
+                           const std::vector<DrawnRows::Cell> shown = cells->RowCells(row, width);
+                           ASSERT_EQ(shown.size(), 3u);
+                           const DrawnRows::Cell& name = shown[1];
+                           EXPECT_EQ(name.text, Wx(app.m_SequenceNames[static_cast<int>(row)]));
+                           EXPECT_LE(name.left + selectedRows->GetTextExtent(name.text).x, name.right)
+                               << where << ": " << name.text << " is cut";
+                           EXPECT_GE(shown[2].right - shown[2].left, 10 * selectedRows->GetCharWidth()) << where;
+                           EXPECT_LE(shown[2].right, width) << where;
+                       }
+                       const std::vector<DrawnRows::Cell> first = cells->RowCells(0, width);
+                       const int headings[] = {dlgids::IDC_NUMBER_HEADING, dlgids::IDC_SELECTED_HEADING,
+                                               dlgids::IDC_DESCRIPTION_HEADING};
+                       for (size_t column = 0; column < 3; ++column) {
+                           wxWindow* heading = open.FindWindow(headings[column]);
+                           ASSERT_NE(heading, nullptr);
+                           EXPECT_EQ(heading->GetPosition().x, left + first[column].left)
+                               << where << ": the heading of column " << column << " and its column";
+                       }
+                       // The Available list does not scroll sideways: each name
+                       // fits beside the scroll bar (one laid over the rows
+                       // covers their right end).
+                       wxWindow* available = open.FindWindow(dlgids::IDC_AVAILABLE_ITEMS);
+                       auto* rows = dynamic_cast<wxVListBox*>(available);
+                       auto* texts = dynamic_cast<DrawnRows*>(available);
+                       ASSERT_TRUE(rows && texts);
+                       ASSERT_GT(rows->GetItemCount(), 30u);
+                       const int over = ScrollBarRoom(*available) > 0 ? 0 : wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, rows);
+                       const int room = rows->GetClientSize().x - over - 3;
+                       for (size_t row = 0; row < rows->GetItemCount(); ++row)
+                           EXPECT_LE(rows->GetTextExtent(texts->RowText(row)).x, room) << where << ": " << texts->RowText(row);
+                       // Every control lies inside the window.
+                       const wxRect inside(open.GetClientSize());
+                       for (wxWindow* control : open.GetChildren())
+                           EXPECT_TRUE(inside.Contains(control->GetRect()))
+                               << where << ": \"" << control->GetLabel().utf8_string() << "\" " << control->GetId()
+                               << " at " << control->GetRect().x << "," << control->GetRect().y << " "
+                               << control->GetRect().width << "x" << control->GetRect().height << " in " << inside.width
+                               << "x" << inside.height;
+                       open.EndModal(IDCANCEL);
+                   }}, Pace::WhenSettled);
+        });
     }
-    InBothLanguages([&](const std::string& where) {
-        Choose(ID_CONFIG_TESTS, Then({[&](wxDialog& open) {
-                   EXPECT_NE(open.FindWindow(dlgids::IDC_SELECTED_ITEMS), nullptr);
-                   ExpectInsideTheScreen(open, where);
-                   // Unlike the other dialogs, the editor widens its
-                   // Description column with the screen's room, so its size
-                   // here says nothing of a small screen: the small-screen
-                   // tests open it on one (shell_small_screen_test).
-                   // The Selected list shows every name whole in its column,
-                   // under its heading, with room for a description after it.
-                   wxWindow* selected = open.FindWindow(dlgids::IDC_SELECTED_ITEMS);
-                   auto* selectedRows = dynamic_cast<wxVListBox*>(selected);
-                   auto* cells = dynamic_cast<DrawnRows*>(selected);
-                   ASSERT_TRUE(selectedRows && cells);
-                   ASSERT_EQ(static_cast<int>(selectedRows->GetItemCount()), app.m_SequenceNames.GetSize());
-                   const int width = selectedRows->GetClientSize().x;
-                   const int left = selected->GetPosition().x + (selected->GetSize().x - width) / 2;
-                   for (size_t row = 0; row < selectedRows->GetItemCount(); ++row) {
-                       const std::vector<DrawnRows::Cell> shown = cells->RowCells(row, width);
-                       ASSERT_EQ(shown.size(), 3u);
-                       const DrawnRows::Cell& name = shown[1];
-                       EXPECT_EQ(name.text, Wx(app.m_SequenceNames[static_cast<int>(row)]));
-                       EXPECT_LE(name.left + selectedRows->GetTextExtent(name.text).x, name.right)
-                           << where << ": " << name.text << " is cut";
-                       EXPECT_GE(shown[2].right - shown[2].left, 10 * selectedRows->GetCharWidth()) << where;
-                       EXPECT_LE(shown[2].right, width) << where;
-                   }
-                   const std::vector<DrawnRows::Cell> first = cells->RowCells(0, width);
-                   const int headings[] = {dlgids::IDC_NUMBER_HEADING, dlgids::IDC_SELECTED_HEADING,
-                                           dlgids::IDC_DESCRIPTION_HEADING};
-                   for (size_t column = 0; column < 3; ++column) {
-                       wxWindow* heading = open.FindWindow(headings[column]);
-                       ASSERT_NE(heading, nullptr);
-                       EXPECT_EQ(heading->GetPosition().x, left + first[column].left) << where << " column " << column;
-                   }
-                   // The Available list does not scroll sideways: each name
-                   // fits beside the scroll bar.
-                   wxWindow* available = open.FindWindow(dlgids::IDC_AVAILABLE_ITEMS);
-                   auto* rows = dynamic_cast<wxVListBox*>(available);
-                   auto* texts = dynamic_cast<DrawnRows*>(available);
-                   ASSERT_TRUE(rows && texts);
-                   ASSERT_GT(rows->GetItemCount(), 30u);
-                   const int room = rows->GetClientSize().x - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, rows) - 3;
-                   for (size_t row = 0; row < rows->GetItemCount(); ++row)
-                       EXPECT_LE(rows->GetTextExtent(texts->RowText(row)).x, room) << where << ": " << texts->RowText(row);
-                   // Every control lies inside the window.
-                   const wxRect inside(open.GetClientSize());
-                   for (wxWindow* control : open.GetChildren())
-                       EXPECT_TRUE(inside.Contains(control->GetRect()))
-                           << where << ": \"" << control->GetLabel().utf8_string() << "\" " << control->GetId()
-                           << " at " << control->GetRect().x << "," << control->GetRect().y << " "
-                           << control->GetRect().width << "x" << control->GetRect().height << " in " << inside.width
-                           << "x" << inside.height;
-                   open.EndModal(IDCANCEL);
-               }}));
-    });
 }
 
 }  // namespace

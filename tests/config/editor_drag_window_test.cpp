@@ -20,6 +20,7 @@
 #include "items/br/OutputLevel/OutputLevelResources.h"
 #include "tests/config/ConfigWindowTest.h"
 #include "tests/operatorhand/OperatorHand.h"
+#include "tests/windowtest/Settled.h"
 
 namespace {
 
@@ -51,26 +52,23 @@ TEST_F(EditorWindowTest, ItemsDraggedWithTheMouseAndConfiguredReachTelvanoCfgInT
     wxString placeholderText = "?";
     wxDialog* editor = nullptr;
     std::string caption;
-    int settle = 0;
-    // The drop is handled in the window's loop after the release.
+    // The drag has ended and the editor has handled the drop (it does so in
+    // the window's loop after the release): the list then holds rows rows.
     auto dropped = [&](wxDialog& open, int rows) {
-        if (!drag || !drag->Done() || ++settle < 8 || RowsOf(open, IDC_SELECTED_ITEMS) != rows) return false;
-        settle = 0;
+        if (!drag || !drag->Done()) return WaitingFor("the drag to end");
+        const std::string waiting = windowtest::Unsettled(open);
+        if (!waiting.empty()) return WaitingFor("the editor to handle the drop: " + waiting);
+        EXPECT_EQ(drag->GaveUp(), "") << "the operator's hand gave the drag up";
+        EXPECT_EQ(RowsOf(open, IDC_SELECTED_ITEMS), rows);
         spent.push_back(std::move(drag));
         return true;
-    };
-    // Row 0 below the last row.
-    int attempts = 0;
-    auto dragRowZeroDown = [&](wxDialog& open) {
-        drag = std::make_unique<MouseDrag>(RowPoint(open, IDC_SELECTED_ITEMS, 0), RowPoint(open, IDC_SELECTED_ITEMS, 3),
-                                           nullptr, false,
-                                           [&] { return Drawn(*editor, IDC_SELECTED_ITEMS).InsertMark() == 3; });
     };
     std::vector<Stage> stages{
          [&](wxDialog& open) {
               // "Bluetooth Power", found by the text its row shows, onto row 1.
               editor = &open;
-              if (RowsOf(open, IDC_SELECTED_ITEMS) != 2 || !Settled(open)) return false;
+              if (RowsOf(open, IDC_SELECTED_ITEMS) != 2) return WaitingFor("the editor to show the sequence");
+              if (!HasSettled(open)) return false;
               const int power = FindRow(open, IDC_AVAILABLE_ITEMS, "Bluetooth Power");
               EXPECT_GE(power, 0);
               if (power < 0) {
@@ -89,17 +87,16 @@ TEST_F(EditorWindowTest, ItemsDraggedWithTheMouseAndConfiguredReachTelvanoCfgInT
           [&](wxDialog& open) {
               if (!dropped(open, 3)) return false;
               EXPECT_EQ(FindRow(open, IDC_SELECTED_ITEMS, "Bluetooth Power"), 1);
-              dragRowZeroDown(open);
+              // Row 0 below the last row.
+              drag = std::make_unique<MouseDrag>(RowPoint(open, IDC_SELECTED_ITEMS, 0),
+                                                 RowPoint(open, IDC_SELECTED_ITEMS, 3), nullptr, false,
+                                                 [&] { return Drawn(*editor, IDC_SELECTED_ITEMS).InsertMark() == 3; });
               return true;
           },
           [&](wxDialog& open) {
               if (!dropped(open, 3)) return false;
-              if (FindRow(open, IDC_SELECTED_ITEMS, "Basic Initializing") == 2) return true;
-              // On a busy display the toolkit may still be ending the first
-              // drag when the second one's press comes: the operator tries
-              // again, as a person would.
-              if (++attempts < 3) dragRowZeroDown(open);
-              return attempts >= 3;
+              EXPECT_EQ(FindRow(open, IDC_SELECTED_ITEMS, "Basic Initializing"), 2);
+              return true;
           }};
     // The moved row left no selection behind: the operator picks the item
     // dragged in, which enables Properties, and changes its TX level.

@@ -24,6 +24,7 @@
 #include "tests/config/ConfigWindowTest.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
+#include "tests/windowtest/Settled.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
         ASSERT_TRUE(PumpUntilStartupWorkDone());
         // The demo sequence chosen from the toolbar's list.
         App().LoadSequence((m_folder / "Demo.SEQ").string().c_str(), 1);
-        Pump(200);
+        ASSERT_TRUE(PumpUntilSettled(*m_frame));
         m_boxes.clear();
         m_app->m_pHost->SetBoxPresenter(nullptr);  // the toolkit's own boxes
         m_original = Names();
@@ -103,27 +104,25 @@ protected:
 // as the answer Return gives: Return keeps the sequence.
 TEST_F(EditorKeysWindowTest, ReturnPressedTwiceKeepsTheSequence) {
     int stage = 0;
-    int settle = 0;
     std::string focused = "?";
+    operatorhand::KeysWatch keys;
     WorkEditor([&](wxDialog* editor) {
         switch (stage) {
             case 0:  // the editor on the screen with the keyboard
-                if (!editor || !editor->IsActive()) return false;
+                if (!editor || !editor->IsActive() || !operatorhand::ToolkitIdle()) return false;
                 if (wxWindow* focus = wxWindow::FindFocus()) focused = std::to_string(focus->GetId());
-                operatorhand::PressKey(WXK_RETURN);
+                keys.Press(WXK_RETURN);
                 ++stage;
                 return false;
             case 1:  // the first Return has come through: the second one
-                if (++settle < 8) return false;
-                settle = 0;
-                operatorhand::PressKey(WXK_RETURN);
+                if (!keys.Taken()) return false;
+                keys.Press(WXK_RETURN);
                 ++stage;
                 return false;
             default:  // what the keys left is confirmed
-                if (++settle < 8) return false;
+                if (!keys.Taken()) return false;
                 if (BoxHasTheKeyboard()) {
-                    operatorhand::PressKey(WXK_ESCAPE);
-                    settle = 0;
+                    keys.Press(WXK_ESCAPE);
                     return false;
                 }
                 // A box on its way to the keyboard is waited for.
@@ -135,8 +134,8 @@ TEST_F(EditorKeysWindowTest, ReturnPressedTwiceKeepsTheSequence) {
     // A first Return that closed the editor: the second one reaches the
     // main window.
     if (stage == 1) {
-        operatorhand::PressKey(WXK_RETURN);
-        Pump(500);
+        keys.Press(WXK_RETURN);
+        EXPECT_TRUE(PumpUntil([&] { return keys.Taken(); }, windowtest::kHungMs)) << "the second Return did not come through";
     }
     EXPECT_EQ(focused, std::to_string(IDC_SELECTED_ITEMS));
     EXPECT_EQ(Names(), m_original);
@@ -145,7 +144,6 @@ TEST_F(EditorKeysWindowTest, ReturnPressedTwiceKeepsTheSequence) {
     // returns (its box is modal): one that returned before the answer asked
     // nothing, and the editor is closed at once.
     stage = 0;
-    settle = 0;
     bool unasked = false;
     WorkEditor([&](wxDialog* editor) {
         switch (stage) {
@@ -196,8 +194,6 @@ TEST_F(EditorKeysWindowTest, EscapeLeavesTheSequenceUnmarkedAndASaveKeepsTheYiel
     const int self = static_cast<int>(::getpid());
     const int edited = static_cast<int>(m_original.size()) - 1;
     int stage = 0;
-    int still = 0;
-    wxRect last;
     std::vector<int> rowsAfterNo;
     WorkEditor([&](wxDialog* editor) {
         // The question, a box over the editor.
@@ -218,10 +214,8 @@ TEST_F(EditorKeysWindowTest, EscapeLeavesTheSequenceUnmarkedAndASaveKeepsTheYiel
         auto* rows = dynamic_cast<wxVListBox*>(editor->FindWindow(IDC_SELECTED_ITEMS));
         switch (stage) {
             case 0:
-                // The row is clicked where it shows, once the window stands still.
-                still = editor->GetScreenRect() == last ? still + 1 : 0;
-                last = editor->GetScreenRect();
-                if (still < 4) return false;
+                // The row is clicked where it shows, once the window has settled.
+                if (!windowtest::Settled(*editor)) return false;
                 operatorhand::ClickRow(*editor, IDC_SELECTED_ITEMS, 1);
                 ++stage;
                 return false;
@@ -283,10 +277,8 @@ TEST_F(EditorKeysWindowTest, TheAvailableListScrollsToTheRowAKeyChooses) {
     std::vector<Seen> seen;
     size_t next = 0;
     int stage = 0;
-    int settle = 0;
-    int still = 0;
     int chosen = -1;
-    wxRect last;
+    operatorhand::KeysWatch pressed;
     WorkEditor([&](wxDialog* editor) {
         if (!editor || !editor->IsActive()) return false;
         auto* rows = dynamic_cast<wxVListBox*>(editor->FindWindow(IDC_AVAILABLE_ITEMS));
@@ -295,10 +287,8 @@ TEST_F(EditorKeysWindowTest, TheAvailableListScrollsToTheRowAKeyChooses) {
             return true;
         }
         switch (stage) {
-            case 0:  // the first row clicked where it shows, once the window stands still
-                still = editor->GetScreenRect() == last ? still + 1 : 0;
-                last = editor->GetScreenRect();
-                if (still < 4) return false;
+            case 0:  // the first row clicked where it shows, once the window has settled
+                if (!windowtest::Settled(*editor)) return false;
                 EXPECT_GT(rows->GetItemCount(), rows->GetVisibleRowsEnd() - rows->GetVisibleRowsBegin())
                     << "the list shows every row: no key scrolls it";
                 operatorhand::ClickRow(*editor, IDC_AVAILABLE_ITEMS, 0);
@@ -311,13 +301,11 @@ TEST_F(EditorKeysWindowTest, TheAvailableListScrollsToTheRowAKeyChooses) {
                     return true;
                 }
                 chosen = rows->GetSelection();
-                operatorhand::PressKey(keys[next].code);
-                settle = 0;
+                pressed.Press(keys[next].code);
                 ++stage;
                 return false;
             default: {  // the key has come through and the window has followed it
-                if (rows->GetSelection() == chosen && ++settle < 25) return false;
-                if (++settle < 5) return false;
+                if (!pressed.Taken() || !windowtest::Settled(*editor)) return false;
                 chosen = rows->GetSelection();
                 const int row = chosen;
                 seen.push_back({keys[next].name, row,

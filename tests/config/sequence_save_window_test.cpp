@@ -67,7 +67,7 @@ protected:
         Start();
         ASSERT_TRUE(PumpUntilActive(*m_frame));
         ASSERT_TRUE(PumpUntilStartupWorkDone());
-        Pump(200);
+        ASSERT_TRUE(PumpUntilSettled(*m_frame));
     }
 
     // The steps of a sequence file, as the program reads them.
@@ -135,19 +135,18 @@ TEST_P(SequenceSaveWindowTest, ASequenceLoadedFromAnotherFolderIsSavedBackThere)
     auto rowsShown = [](wxDialog& open) {
         return static_cast<int>(dynamic_cast<wxVListBox*>(open.FindWindow(IDC_SELECTED_ITEMS))->GetItemCount());
     };
-    wxRect last;
-    int still = 0;
     Work(ID_CONFIG_TESTS, {[&](wxDialog& open) {
                                editor = &open;
                                open.CallAfter([&open] { operatorhand::ClickButton(open, IDC_LOAD_SEQUENCE); });
                                return true;
                            },
                            [&](wxDialog& open) {
-                               // The loaded file's rows, in a window that stands still.
-                               if (&open != editor || files != kLoaded || watch.Open()) return false;
-                               still = open.GetScreenRect() == last ? still + 1 : 0;
-                               last = open.GetScreenRect();
-                               if (still < 4 || rowsShown(open) != static_cast<int>(demo.size())) return false;
+                               // The loaded file's rows, in a window that has settled.
+                               if (&open != editor || files != kLoaded || watch.Open())
+                                   return WaitingFor("the file chooser to load the file");
+                               if (!HasSettled(open)) return false;
+                               if (rowsShown(open) != static_cast<int>(demo.size()))
+                                   return WaitingFor("the editor to show the loaded file's rows");
                                operatorhand::ClickRow(open, IDC_SELECTED_ITEMS, 1);
                                return true;
                            },

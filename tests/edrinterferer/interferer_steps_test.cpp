@@ -414,12 +414,16 @@ TEST(InterfererClosing, WhateverEndsTheItemSwitchesTheGeneratorOff) {
         EXPECT_EQ(t.Generator().Value("OUTP"), "OFF");
         ASSERT_FALSE(t.messages.empty());
         EXPECT_EQ(t.messages.back(), "close");
-        if (c.kind == FaultKind::ClosedLine) EXPECT_EQ(t.Tester().Received().size(), run.faultMet->received);
+        if (c.kind == FaultKind::ClosedLine) {
+            EXPECT_EQ(t.Tester().Received().size(), run.faultMet->received);
+        }
         if (c.kind == FaultKind::Lost && c.channel == Channel::Tester) {
             EXPECT_EQ(t.Tester().Received().size(), run.faultMet->received + 1);
             EXPECT_EQ(t.Tester().Received().back(), "1;ABOR:RXQ:BER");
         }
-        if (c.kind != FaultKind::ClosedLine) EXPECT_EQ(t.Tester().Value("MEAS_RXQ_BER"), "OFF");
+        if (c.kind != FaultKind::ClosedLine) {
+            EXPECT_EQ(t.Tester().Value("MEAS_RXQ_BER"), "OFF");
+        }
     }
 }
 

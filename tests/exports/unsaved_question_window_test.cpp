@@ -34,6 +34,7 @@
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
 #include "tests/windowtest/ProgramWindowTest.h"
+#include "tests/windowtest/Settled.h"
 
 namespace fs = std::filesystem;
 
@@ -79,7 +80,6 @@ protected:
         const wxWeakRef<wxFrame> frame(m_frame);
         if (asks == Asks::WhileTheFrameCloses) m_frame->Bind(wxEVT_CLOSE_WINDOW, onClose);
         operatorhand::FileDialogWatch files;
-        int settle = 0;
         const auto hung = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
         wxTimer hand;
         hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -97,8 +97,9 @@ protected:
                 ended = true;
                 return;
             }
-            // The keys go to the box once the window manager has given it the keyboard.
-            if (met.answered || !box->IsActive() || ++settle < 5) return;
+            // The keys go to the box once the window manager has given it the
+            // keyboard, and it has settled.
+            if (met.answered || !box->IsActive() || !windowtest::Settled(*box)) return;
             met.asked = BoxText(*box);
             met.box = box->GetScreenRect();
             met.answered = true;

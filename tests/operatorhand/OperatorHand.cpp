@@ -11,11 +11,13 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
 #include <wx/vlbox.h>
 
 #include "app/shell/toolkit/DrawnRows.h"
@@ -222,6 +224,10 @@ bool PointerGrabbed() {
 MouseDrag::MouseDrag(wxPoint from, wxPoint to, std::function<void()> midway, bool escape, std::function<bool()> ready)
     : m_from(from), m_to(to), m_midway(std::move(midway)), m_bEscape(escape), m_ready(std::move(ready)) {
     m_hand = std::make_unique<wxUIActionSimulator>();
+    const wxMouseState now = wxGetMouseState();
+    m_at = now.GetPosition();
+    m_bDown = now.LeftIsDown();
+    m_waitingSince = std::chrono::steady_clock::now();
     for (int i = 0; i < kSteps; ++i) {
         m_timers.push_back(std::make_unique<wxTimer>());
         m_timers.back()->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Step(); });
@@ -235,20 +241,57 @@ MouseDrag::~MouseDrag() {
     m_watch.Stop();
 }
 
+bool ToolkitIdle() {
+    const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    return !loop || !loop->Pending();
+}
+
+MouseDrag::Input MouseDrag::Progress() const {
+    const wxMouseState now = wxGetMouseState();
+    if (now.LeftIsDown() != m_bDown || !ToolkitIdle()) return Input::Pending;
+    return now.GetPosition() == m_at ? Input::Taken : Input::PointerElsewhere;
+}
+
+void MouseDrag::Again() {
+    m_timers.push_back(std::make_unique<wxTimer>());
+    m_timers.back()->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Step(); });
+    m_timers.back()->StartOnce(kLookEveryMs);
+}
+
+bool MouseDrag::Overdue(const char* waitingFor) {
+    if (std::chrono::steady_clock::now() - m_waitingSince < std::chrono::milliseconds(kHungMs)) return false;
+    m_gaveUp = waitingFor;
+    std::fprintf(stderr, "operator's hand: gave the drag up after %d s waiting for %s\n", kHungMs / 1000, waitingFor);
+    m_watch.Stop();
+    if (m_bDown) m_hand->MouseUp();
+    m_bOver = true;
+    return true;
+}
+
+void MouseDrag::Move(const wxPoint& to) {
+    m_at = to;
+    m_hand->MouseMove(to);
+}
+
 // The drag loop lets the pointer go with the release. One that still holds
-// it kMaxHeldTicks later missed the release and would wait for ever: Escape
-// ends it, else a further click where the pointer stands; after that the
-// hand gives up, and the test goes on to fail by what the window shows.
+// it once the release has been taken missed it and would wait for ever:
+// Escape ends it, else a further click where the pointer stands; after that
+// the hand gives up, and the test goes on to fail by what the window shows.
 void MouseDrag::Watch() {
+    if (m_bOver) return;
+    // Where the pointer is no longer matters.
+    if (wxGetMouseState().LeftIsDown() || !ToolkitIdle()) {
+        Overdue("the display and the window to take the release");
+        return;
+    }
     if (!PointerGrabbed()) {
         m_watch.Stop();
         m_bOver = true;
         return;
     }
-    ++m_heldTicks;
-    if (m_heldTicks % kMaxHeldTicks != 0) return;
+    m_waitingSince = std::chrono::steady_clock::now();
     wxUIActionSimulator hand;
-    switch (m_heldTicks / kMaxHeldTicks) {
+    switch (++m_endings) {
         case 1:
             std::fprintf(stderr, "operator's hand: the drag loop still holds the pointer after the release: Escape\n");
             hand.Char(WXK_ESCAPE);
@@ -260,6 +303,7 @@ void MouseDrag::Watch() {
             break;
         default:
             std::fprintf(stderr, "operator's hand: the drag loop still holds the pointer after a click: given up\n");
+            m_gaveUp = "the toolkit's drag loop to let the pointer go";
             m_watch.Stop();
             m_bOver = true;
             break;
@@ -268,7 +312,8 @@ void MouseDrag::Watch() {
 
 // Pointer to the start, button down, a few steps on the way (the toolkit
 // starts its drag after the pointer moved a little), a rest over the target,
-// then the button released (or Escape pressed).
+// then the button released (or Escape pressed); each once the input before
+// it has been taken.
 //
 // Each step sets the next one going first and then sends its input, with
 // the hand made once for the whole drag: the window handles what is
@@ -281,36 +326,49 @@ void MouseDrag::Watch() {
 // step that had not yet set the next one going or sent its release, and
 // then waited for ever for a release that never came.)
 void MouseDrag::Step() {
-    if (m_step >= kSteps) return;
-    if (m_step == kSteps - 2 && m_ready && m_waits < kMaxWaits && !m_ready()) {
-        // This step again on a timer of its own: the one running now may
-        // be the one the move below takes into the toolkit's drag loop.
-        ++m_waits;
-        m_timers.push_back(std::make_unique<wxTimer>());
-        m_timers.back()->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Step(); });
-        m_timers.back()->StartOnce(kLookEveryMs);
-        m_hand->MouseMove(wxPoint(m_to.x + m_waits % 2, m_to.y));
+    if (m_bOver || m_step >= kSteps) return;
+    const bool overTarget = m_step == kSteps - 2;
+    switch (Progress()) {
+        case Input::Pending:
+            if (!Overdue("the display and the window to take the hand's last input")) Again();
+            return;
+        case Input::PointerElsewhere:
+            // Nothing left to handle, and the pointer is not where the hand
+            // put it (the toolkit's drag loop puts it back where a drag began
+            // when it ends): the hand puts it there again.
+            if (Overdue("the pointer to stay where the hand puts it")) return;
+            Again();
+            Move(m_at);
+            return;
+        case Input::Taken: break;
+    }
+    if (overTarget && m_ready && !m_ready()) {
+        if (Overdue("the window to show the drag over the target")) return;
+        Again();
+        Move(wxPoint(m_at.x == m_to.x ? m_to.x + 1 : m_to.x, m_to.y));
         return;
     }
+    m_waitingSince = std::chrono::steady_clock::now();
     const int step = m_step++;
     if (m_step < kSteps) m_timers[static_cast<size_t>(m_step)]->StartOnce(kLookEveryMs);
-    wxUIActionSimulator& hand = *m_hand;
     if (step == 0) {
-        hand.MouseMove(m_from);
+        Move(m_from);
     } else if (step == 1) {
-        hand.MouseDown();
+        m_bDown = true;
+        m_hand->MouseDown();
     } else if (step < kSteps - 3) {
         const int moving = kSteps - 5;  // steps 2 .. kSteps - 4
         const int k = step - 1;
-        hand.MouseMove(wxPoint(m_from.x + (m_to.x - m_from.x) * k / moving, m_from.y + (m_to.y - m_from.y) * k / moving));
+        Move(wxPoint(m_from.x + (m_to.x - m_from.x) * k / moving, m_from.y + (m_to.y - m_from.y) * k / moving));
     } else if (step == kSteps - 3) {
-        hand.MouseMove(m_to);
+        Move(m_to);
     } else if (step == kSteps - 2) {
         if (m_midway) m_midway();
-        if (m_bEscape) hand.Char(WXK_ESCAPE);
+        if (m_bEscape) m_hand->Char(WXK_ESCAPE);
     } else {
         m_watch.Start(kLookEveryMs);
-        hand.MouseUp();
+        m_bDown = false;
+        m_hand->MouseUp();
     }
 }
 
@@ -363,6 +421,28 @@ void PressKey(int keyCode, int modifiers) {
     keyboard.Char(keyCode, modifiers);
 }
 
+bool PointerTaken(const wxPoint& at) {
+    const wxMouseState now = wxGetMouseState();
+    return now.GetPosition() == at && !now.LeftIsDown() && !now.RightIsDown() && ToolkitIdle();
+}
+
+KeysWatch::KeysWatch() { wxEvtHandler::AddFilter(this); }
+
+KeysWatch::~KeysWatch() { wxEvtHandler::RemoveFilter(this); }
+
+void KeysWatch::Press(int keyCode, int modifiers) {
+    m_codes.push_back(keyCode);
+    ++m_pressed;
+    PressKey(keyCode, modifiers);
+}
+
+int KeysWatch::FilterEvent(wxEvent& event) {
+    if (event.GetEventType() == wxEVT_KEY_UP &&
+        std::find(m_codes.begin(), m_codes.end(), static_cast<wxKeyEvent&>(event).GetKeyCode()) != m_codes.end())
+        ++m_released;
+    return Event_Skip;
+}
+
 OperatorHand::OperatorHand(int buttonId, std::function<void(wxDialog&)> fill)
     : m_buttonId(buttonId), m_fill(std::move(fill)) {
     m_timer.Bind(wxEVT_TIMER, &OperatorHand::OnTick, this);
@@ -384,7 +464,6 @@ void OperatorHand::OnTick(wxTimerEvent&) {
 bool ActOnceItHasTheKeyboard(const std::function<void()>& show, const std::function<void()>& act, int hung,
                              int hungMs) {
     bool acted = false;
-    int settle = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(hungMs);
     wxTimer hand;
     hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
@@ -394,7 +473,7 @@ bool ActOnceItHasTheKeyboard(const std::function<void()>& show, const std::funct
             open->EndModal(hung);
             return;
         }
-        if (acted || !open->IsActive() || ++settle < 5) return;
+        if (acted || !open->IsActive() || !ToolkitIdle()) return;
         acted = true;
         act();
     });

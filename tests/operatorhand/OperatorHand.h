@@ -5,11 +5,13 @@
 // clicking one of its buttons, as the toolkit delivers a real click.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <wx/eventfilter.h>
 #include <wx/gdicmn.h>
 #include <wx/modalhook.h>
 #include <wx/timer.h>
@@ -70,45 +72,68 @@ int FindRow(wxDialog& dialog, int id, const std::string& text);
 wxPoint RowPoint(wxDialog& dialog, int id, int row);
 
 // A drag with the left mouse button from one screen point to another,
-// through the toolkit's input simulator, a step on every timer tick, so the
-// toolkit's drag and drop loop sees each step. midway runs when the pointer
-// is over the target, before the button is released (to look at the
-// window during the drag); Escape there instead cancels the drag. ready,
-// when given, holds the button down over the target until the window shows
-// the drag there (on a busy machine the toolkit may see the press and the
-// moves long after they were made; a release it has not yet taken into its
-// drag would be lost): the pointer trembles by a pixel meanwhile, so that
-// the toolkit keeps hearing of it. A drag loop that still holds the pointer
-// long after the release (it missed the release and would wait for ever) is
-// ended as an operator would: Escape, then another click; the test then
-// fails, or goes on, by what the window shows.
+// through the toolkit's input simulator, a step at a time, each once the one
+// before has been taken: the display has the pointer where the hand put it,
+// with the button as the hand left it, and the toolkit has handled every
+// event it had, so the window has heard of it. However late the display and
+// the window work, the toolkit's drag and drop loop sees every step, in
+// order, and a new drag starts only once the window is done with what went
+// before. midway runs when the pointer is over the target, before the button
+// is released (to look at the window during the drag); Escape there instead
+// cancels the drag. ready, when given, holds the button down over the
+// target until the window shows the drag there: the pointer trembles by a
+// pixel meanwhile, so that the toolkit keeps hearing of it. A drag loop that
+// still holds the pointer once the release has been taken missed it and
+// would wait for ever: the hand ends it as an operator would, Escape, then
+// another click; the test then fails, or goes on, by what the window shows.
+// Each of the hand's waits has a bound of its own, kHungMs, which only a
+// hang reaches: the hand then lets the button go, the drag is done, and
+// GaveUp() names what it waited for.
 class MouseDrag {
 public:
+    static constexpr int kHungMs = 60000;
+
     MouseDrag(wxPoint from, wxPoint to, std::function<void()> midway = nullptr, bool escape = false,
               std::function<bool()> ready = nullptr);
     ~MouseDrag();
     MouseDrag(const MouseDrag&) = delete;
     MouseDrag& operator=(const MouseDrag&) = delete;
     // The button is released and the toolkit's drag loop has let the
-    // pointer go, or was ended by the hand (the drop itself follows in the
-    // window's loop).
+    // pointer go, or was ended by the hand, or the hand gave up (the drop
+    // itself follows in the window's loop).
     bool Done() const { return m_bOver; }
+    // What the hand waited for in vain; empty when the drag went through.
+    const std::string& GaveUp() const { return m_gaveUp; }
 
 private:
     static constexpr int kSteps = 12;
-    static constexpr int kMaxWaits = 400;  // ticks over the target before the button goes up anyway
-    static constexpr int kMaxHeldTicks = 100;  // ticks the drag loop may hold the pointer after the release
     void Step();
-    // After the release, a tick at a time: ends a drag loop that outlives it.
+    // After the release, a look at a time: ends a drag loop that outlives it.
     void Watch();
+    // How far the display and the window have taken the hand's input: not
+    // yet (the button is not as the hand left it, or the toolkit has events
+    // to handle), or wholly, or wholly but with the pointer elsewhere than
+    // the hand put it.
+    enum class Input { Pending, Taken, PointerElsewhere };
+    Input Progress() const;
+    // This step again at the next look, on a timer of its own: the one
+    // running now may be the one the toolkit's drag loop runs beneath.
+    void Again();
+    // A wait that has outlived its bound: the button goes up, the drag is
+    // done, and what the hand waited for is kept.
+    bool Overdue(const char* waitingFor);
+    void Move(const wxPoint& to);
     wxPoint m_from, m_to;
     std::function<void()> m_midway;
     bool m_bEscape;
     std::function<bool()> m_ready;
     int m_step = 0;
-    int m_waits = 0;
     bool m_bOver = false;
-    int m_heldTicks = 0;
+    int m_endings = 0;  // the hand's ways of ending a drag loop that missed the release, tried
+    wxPoint m_at;            // where the hand put the pointer last
+    bool m_bDown = false;    // whether it holds the button
+    std::chrono::steady_clock::time_point m_waitingSince;
+    std::string m_gaveUp;
     wxTimer m_watch;
     // The hand that makes every step's input (see Step).
     std::unique_ptr<wxUIActionSimulator> m_hand;
@@ -148,10 +173,41 @@ bool ClickButton(wxDialog& dialog, int id);
 // keyboard: the window that has the keyboard focus on the screen gets it.
 void PressKey(int keyCode, int modifiers = 0);
 
+// The toolkit has handled every event it had.
+bool ToolkitIdle();
+
+// Whether the pointer's input has come through: the display has the pointer
+// at the point, with no button held, and the toolkit has handled every
+// event it had, so the window has heard of it.
+bool PointerTaken(const wxPoint& at);
+
+// The keys the operator presses through the watch, and whether they have
+// come through: each one's release has reached a window of the program, and
+// the toolkit has handled every event it had. (A key that the toolkit's own
+// file chooser takes reaches no window of the program's: it is pressed
+// with PressKey.)
+class KeysWatch : public wxEventFilter {
+public:
+    KeysWatch();
+    ~KeysWatch() override;
+    KeysWatch(const KeysWatch&) = delete;
+    KeysWatch& operator=(const KeysWatch&) = delete;
+    // As PressKey.
+    void Press(int keyCode, int modifiers = 0);
+    bool Taken() const { return m_released >= m_pressed && ToolkitIdle(); }
+    int FilterEvent(wxEvent& event) override;
+
+private:
+    std::vector<int> m_codes;  // the keys pressed through the watch
+    int m_pressed = 0;
+    int m_released = 0;
+};
+
 // While show runs (a modal dialog, or the window's work that shows one), the
-// operator acts once, when the dialog has had the keyboard for a few of the
-// hand's looks; a dialog still open after hungMs is ended with the answer
-// hung (the test then fails on its answer). True when the operator acted.
+// operator acts once, when the dialog has the keyboard and the toolkit has
+// handled what it had (the dialog has heard of it); a dialog still open
+// after hungMs is ended with the answer hung (the test then fails on its
+// answer). True when the operator acted.
 bool ActOnceItHasTheKeyboard(const std::function<void()>& show, const std::function<void()>& act, int hung,
                              int hungMs);
 

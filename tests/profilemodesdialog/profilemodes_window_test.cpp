@@ -52,7 +52,7 @@ protected:
         ASSERT_TRUE(windowtest::UsePrivateDisplay());
         InstallPluginsAndDemoSequence();
         Start();
-        Pump(100);
+        ASSERT_TRUE(PumpUntilStartupWorkDone());
         App().FreeSequence();
         m_boxes.clear();
     }
@@ -102,6 +102,8 @@ TEST_F(ProfileModesWindowTest, TheHoldPageSlidesInAndItsSlotsAreKeptInTelvanoCfg
     Work(ID_CONFIG_TESTS,
          {[&](wxDialog& open) {
               editor = &open;
+              // The mouse aims at the rows where they show once the window has settled.
+              if (!HasSettled(open)) return false;
               operatorhand::ClickRow(open, IDC_AVAILABLE_ITEMS, row);
               operatorhand::ClickButton(open, IDC_ADD_ITEM);
               operatorhand::ClickRow(open, IDC_SELECTED_ITEMS, 0);
@@ -176,7 +178,7 @@ protected:
         ASSERT_TRUE(PumpUntilActive(*m_frame));
         ASSERT_TRUE(PumpUntilStartupWorkDone());
         ASSERT_TRUE(App().LoadSequence((m_folder / "Audio.SEQ").string().c_str(), 1));
-        Pump(200);
+        ASSERT_TRUE(PumpUntilSettled(*m_frame));
         m_boxes.clear();
     }
 };
@@ -190,17 +192,11 @@ TEST_P(SubModeScreenTest, TheAudioPageOpensWholeInItsSettingsGroup) {
     using namespace dlgids;
     using namespace profilemodes;
     wxDialog* editor = nullptr;
-    wxRect last;
-    int still = 0;
-    std::vector<int> placesBefore;
-    int stillPlaces = 0;
     bool looked = false;
     Work(ID_CONFIG_TESTS,
          {[&](wxDialog& open) {
               editor = &open;
-              still = open.GetScreenRect() == last ? still + 1 : 0;
-              last = open.GetScreenRect();
-              if (still < 4) return false;
+              if (!HasSettled(open)) return false;
               const int row = operatorhand::FindRow(open, IDC_SELECTED_ITEMS, kItemName);
               EXPECT_GE(row, 0);
               operatorhand::ClickRow(open, IDC_SELECTED_ITEMS, std::max(row, 0));
@@ -212,16 +208,15 @@ TEST_P(SubModeScreenTest, TheAudioPageOpensWholeInItsSettingsGroup) {
               return true;
           },
           [&](wxDialog& open) {
-              if (&open == editor) return false;
-              // The holder's pages stand still: the slide is over.
+              if (&open == editor) return WaitingFor("the item's dialog to open");
+              // The slide is over once the audio page has come to the frame's
+              // left edge, and the dialog has settled.
               wxWindow* frame = open.FindWindow(IDC_PAGE_HOLDER);
-              if (!frame) return false;
-              std::vector<int> places;
-              for (wxWindow* page : frame->GetChildren())
-                  places.push_back(page->IsShown() ? page->GetScreenPosition().x - frame->GetScreenPosition().x : -1);
-              stillPlaces = places == placesBefore ? stillPlaces + 1 : 0;
-              placesBefore = places;
-              if (stillPlaces < 4) return false;
+              wxWindow* connector = open.FindWindow(IDC_AU_CONNECTOR);
+              if (!frame || !connector) return WaitingFor("the dialog's settings frame and audio page");
+              if (!connector->GetParent()->IsShown() || connector->GetParent()->GetPosition().x != 0)
+                  return WaitingFor("the audio page to slide into the frame");
+              if (!HasSettled(open)) return false;
               looked = true;
               EXPECT_EQ(dynamic_cast<wxChoice*>(open.FindWindow(IDC_SUB_MODE))->GetSelection(), SUBMODE_AUDIO);
               const wxRect shown = frame->GetScreenRect();

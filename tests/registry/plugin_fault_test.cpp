@@ -80,7 +80,9 @@ TEST_F(PluginFaults, EveryPlugInFileLeftOutIsNamedWithATrueReason) {
         EXPECT_TRUE(skipped.openError.starts_with(expected[i].begins)) << skipped.openError;
         EXPECT_TRUE(skipped.openError.ends_with(expected[i].ends)) << skipped.openError;
         EXPECT_EQ(skipped.openError.find("No such file"), std::string::npos) << skipped.openError;
-        if (expected[i].ends.empty()) EXPECT_EQ(skipped.openError, expected[i].begins);
+        if (expected[i].ends.empty()) {
+            EXPECT_EQ(skipped.openError, expected[i].begins);
+        }
         text += "\nThe plug-in file " + skipped.file + " could not be loaded: " + skipped.openError + ".";
     }
     // The message of a sequence that names an item none of them gave.

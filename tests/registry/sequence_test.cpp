@@ -901,7 +901,9 @@ TEST_F(SequenceFiles, TheLastSessionsFileIsReadWithoutAWordWhereTheStartDoesNotK
             EXPECT_EQ(why.str(), c.whyNoRun);
             m_app.SaveSequence(nullptr, nullptr);
             // An empty one holds the empty sequence it gave.
-            if (!whole && !c.content.empty()) EXPECT_EQ(ReadFileBytes(config), c.content);
+            if (!whole && !c.content.empty()) {
+                EXPECT_EQ(ReadFileBytes(config), c.content);
+            }
         }
     }
 }

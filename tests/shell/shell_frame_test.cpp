@@ -53,25 +53,27 @@ protected:
         if (!settings.empty()) WriteFile("Telvano.ini", settings);
         Start();
         ASSERT_TRUE(PumpUntilActive(*m_frame));
-        Pump(500);
+        ASSERT_TRUE(PumpUntilSettled(*m_frame));
     }
 
     // The menu or toolbar command, as the operator chooses it.
     void Choose(int command) {
         ChooseCommand(command);
         m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-        Pump(200);
+        EXPECT_TRUE(PumpUntilSettled(*m_frame));
     }
 
     // The pointer sweeps along the toolbar, as the operator looks for a
     // button, until the message pane shows the prompt; false when no button
-    // brought it. Each step waits for the pointer to be there.
+    // brought it. Each step waits for the pointer to be there and for the
+    // window to have heard of it.
     bool HoverToolbarUntil(const wxString& prompt) {
         wxToolBar* bar = m_frame->GetToolBar();
         const int y = bar->GetClientSize().y / 2;
         for (int x = 4; x < bar->GetClientSize().x; x += 10) {
             MovePointer(bar->ClientToScreen(wxPoint(x, y)));
-            if (PumpUntil([&] { return m_frame->PaneText(0) == prompt; }, 80)) return true;
+            if (!PumpUntilSettled(*m_frame)) return false;
+            if (m_frame->PaneText(0) == prompt) return true;
         }
         return false;
     }
@@ -79,15 +81,18 @@ protected:
     bool ToolPressed(int command) { return m_frame->GetToolBar()->GetToolState(MenuId(command)); }
 
     // Demo mode switched on from the menu: the demo script list it shows
-    // (the frame's one window of its own on the screen), or null.
+    // (the frame's one window of its own on the screen), settled there, or
+    // null.
     wxTopLevelWindow* SwitchDemoModeOn() {
         Choose(ID_DEMO_MODE);
-        if (!PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, 5000)) return nullptr;
-        Pump(500);
+        if (!PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, windowtest::kHungMs)) return nullptr;
         wxTopLevelWindow* list = nullptr;
         for (wxWindow* window : wxTopLevelWindows)
             if (window != m_frame && window->IsShown() && window->GetParent() == m_frame)
                 list = dynamic_cast<wxTopLevelWindow*>(window);
+        if (list) {
+            EXPECT_TRUE(PumpUntilSettled(*list));
+        }
         return list;
     }
 
@@ -112,7 +117,7 @@ TEST_F(FrameTest, TheSoftkeyChosenShowsOnTheToolbarNowAndAtTheNextStart) {
              operatorhand::ClickButton(open, wxID_OK);
              return true;
          }});
-    Pump(300);
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));
     ASSERT_TRUE(SoftkeyOnToolbar());
     EXPECT_EQ(m_frame->m_softkeyButton->GetLabel(), "Endtest");
     EXPECT_FALSE(m_frame->m_softkeyButton->GetValue());
@@ -167,7 +172,7 @@ TEST_F(FrameTest, TheDemoScriptListLeavesTheToolbarFreeAndKeepsTheOperatorsPlace
     ASSERT_TRUE(PumpUntil([&] { return !m_frame->IsDemoScriptShown(); }, windowtest::kHungMs));
     Choose(ID_DEMO_MODE);
     ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, windowtest::kHungMs));
-    Pump(500);
+    ASSERT_TRUE(PumpUntilSettled(*list));
     EXPECT_EQ(list->GetPosition(), moved);
 }
 
@@ -188,16 +193,16 @@ TEST_F(FrameTest, TheDemoScriptListHasATitleLeavesTheReportFreeAndStaysClosedOnc
         << " covers the report " << columns.namesLeft << ".." << columns.right;
 
     list->Close();  // the close box
-    ASSERT_TRUE(PumpUntil([&] { return !m_frame->IsDemoScriptShown(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return !m_frame->IsDemoScriptShown(); }, windowtest::kHungMs));
     const CString command("*RST");
     m_frame->OnFrameMessage(WM_TV_SHOW_DEMO_SCRIPT, 0, 0);
     m_frame->OnFrameMessage(WM_TV_DEMO_COMMAND, reinterpret_cast<WPARAM>(&command), 0);
-    Pump(300);
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));
     EXPECT_FALSE(m_frame->IsDemoScriptShown()) << "a run opened the list the operator closed";
 
     Choose(ID_DEMO_MODE);
     Choose(ID_DEMO_MODE);
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, 5000));
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, windowtest::kHungMs));
     wxListBox* rows = nullptr;
     for (wxWindow* child : list->GetChildren())
         if (auto* box = dynamic_cast<wxListBox*>(child)) rows = box;
@@ -231,13 +236,13 @@ TEST_F(FrameTest, TheDemoScriptListShowsEveryCommandInOrderAsItGrowsAndAfterACle
         send(sent.back());
         if (i % 50 == 0) Pump(20);
     }
-    Pump(200);
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));
     EXPECT_EQ(shown(), sent);
 
     m_frame->OnFrameMessage(WM_TV_SHOW_DEMO_SCRIPT, 0, 0);
     send("*RST");
     send("SIGN:STAT?");
-    Pump(200);
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));
     EXPECT_EQ(shown(), (std::vector<std::string>{"*RST", "SIGN:STAT?"}));
 }
 
@@ -371,7 +376,7 @@ TEST_F(FrameTest, ThePrintPreviewAndTheChartPopUpStayOnTheScreen) {
     Choose(ID_FILE_PRINT_PREVIEW);
     wxPreviewFrame* preview = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (preview = windowtest::ShownPrintPreview()) != nullptr; }, windowtest::kHungMs));
-    Pump(500);
+    ASSERT_TRUE(PumpUntilSettled(*preview));
     EXPECT_TRUE(screen.Contains(preview->GetScreenRect())) << "the preview runs off the screen";
     preview->Close(true);
     Pump(200);

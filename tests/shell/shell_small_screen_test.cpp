@@ -76,6 +76,7 @@
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
 #include "tests/windowtest/ProgramWindowTest.h"
+#include "tests/windowtest/Settled.h"
 
 namespace fs = std::filesystem;
 
@@ -101,35 +102,6 @@ void CollectTexts(wxWindow& window, std::vector<wxStaticText*>& texts) {
         else CollectTexts(*child, texts);
     }
 }
-
-// A window the window manager has placed: it stands still, at the same
-// place four looks running.
-class PlaceWatch {
-public:
-    bool Placed(const wxRect& now) {
-        m_still = now == m_last ? m_still + 1 : 0;
-        m_last = now;
-        return m_still >= 4;
-    }
-
-private:
-    wxRect m_last;
-    int m_still = 0;
-};
-
-// The message box on the screen, once the window manager has placed it, or
-// null.
-class BoxWatch {
-public:
-    wxDialog* Settled() {
-        wxDialog* box = operatorhand::OpenModalDialog();
-        if (!box || !box->IsShownOnScreen()) return nullptr;
-        return m_place.Placed(box->GetScreenRect()) ? box : nullptr;
-    }
-
-private:
-    PlaceWatch m_place;
-};
 
 // The operator's one act at a dialog that has had the keyboard, within the
 // window tests' bound.
@@ -158,7 +130,7 @@ protected:
         Start();
         ASSERT_TRUE(PumpUntilActive(*m_frame));
         ASSERT_TRUE(PumpUntilStartupWorkDone());
-        Pump(300);
+        ASSERT_TRUE(PumpUntilSettled(*m_frame));
         m_boxes.clear();
     }
 
@@ -189,12 +161,11 @@ TEST_P(SmallScreenLanguageTest, TheSequenceEditorLiesWholeOnTheScreenWithItsTitl
     app.m_SequenceParams.Add(block);
     const int items = app.m_SequenceNames.GetSize();
 
-    PlaceWatch place;
     Work(ID_CONFIG_TESTS,
          {[&](wxDialog& open) {
-              // The window manager has placed the window: it stands still.
+              // The window manager has placed the window and it has settled.
+              if (!HasSettled(open)) return false;
               const wxRect now = open.GetScreenRect();
-              if (!place.Placed(now)) return false;
               EXPECT_EQ(open.GetTitle().utf8_string(), German() ? "Testpunkte konfigurieren" : "Configure Tests");
               EXPECT_TRUE(ScreenArea().Contains(now)) << "the editor at " << Place(now);
               const wxRect inside(open.GetClientSize());
@@ -244,7 +215,7 @@ void SmallScreenLanguageTest::ExpectADescriptionOfThirtyNineCharactersWhole(wxSi
         if (c.sequence) {
             ASSERT_TRUE(app.LoadSequence((m_folder / c.sequence).string().c_str(), 1));
         }
-        Pump(200);
+        ASSERT_TRUE(PumpUntilSettled(*m_frame));
         m_boxes.clear();
         int row = -1;
         for (int i = 0; i < app.m_SequenceNames.GetSize(); ++i)
@@ -260,10 +231,9 @@ void SmallScreenLanguageTest::ExpectADescriptionOfThirtyNineCharactersWhole(wxSi
         }
         std::snprintf(static_cast<char*>(app.m_SequenceParams[row]) + c.field, 40, "%s", description.c_str());
 
-        PlaceWatch place;
         Work(ID_CONFIG_TESTS, {[&](wxDialog& open) {
+                 if (!HasSettled(open)) return false;
                  const wxRect now = open.GetScreenRect();
-                 if (!place.Placed(now)) return false;
                  auto* rows = open.FindWindow(dlgids::IDC_SELECTED_ITEMS);
                  wxWindow* heading = open.FindWindow(dlgids::IDC_DESCRIPTION_HEADING);
                  auto* list = dynamic_cast<wxVListBox*>(rows);
@@ -348,16 +318,14 @@ TEST_P(SmallScreenLanguageTest, TheReportFileDialogsNameTheirFilesInTheProgramsL
 TEST_P(SmallScreenLanguageTest, AnItemsDialogShowsItsDefaultDescriptionInTheProgramsLanguage) {
     StartInLanguage();
     ASSERT_TRUE(App().LoadSequence((m_folder / "Audio.SEQ").string().c_str(), 1));
-    Pump(200);
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));
     m_boxes.clear();
     wxDialog* editor = nullptr;
-    PlaceWatch place;
     std::string shown = "(the dialog did not open)";
     Work(ID_CONFIG_TESTS,
          {[&](wxDialog& open) {
               editor = &open;
-              const wxRect now = open.GetScreenRect();
-              if (!place.Placed(now)) return false;
+              if (!HasSettled(open)) return false;
               const int row = operatorhand::FindRow(open, dlgids::IDC_SELECTED_ITEMS, "Audio THD Test (Secondary Channel)");
               EXPECT_GE(row, 0);
               operatorhand::ClickRow(open, dlgids::IDC_SELECTED_ITEMS, std::max(row, 0));
@@ -397,10 +365,9 @@ TEST_P(SmallScreenLanguageTest, TheSoftkeyDialogThePrintPreviewAndTheSmallWindow
                                          "Schließen", "Abbrechen", "Meldung"}
                                  : Texts{"Configure Softkey Settings", "Softkey function", "Cancel", "Print Preview",
                                          "Close", "cancel", "Message"};
-    PlaceWatch place;
     Work(ID_CONFIG_SOFTKEY, {[&](wxDialog& open) {
+             if (!HasSettled(open)) return false;
              const wxRect now = open.GetScreenRect();
-             if (!place.Placed(now)) return false;
              EXPECT_EQ(open.GetTitle().utf8_string(), texts.title);
              EXPECT_EQ(wxControl::RemoveMnemonics(open.FindWindow(wxID_CANCEL)->GetLabel()).utf8_string(), texts.cancel);
              EXPECT_TRUE(ScreenArea().Contains(now)) << "the dialog at " << Place(now);
@@ -440,7 +407,7 @@ TEST_P(SmallScreenLanguageTest, TheSoftkeyDialogThePrintPreviewAndTheSmallWindow
     ChooseCommand(ID_FILE_PRINT_PREVIEW);
     wxPreviewFrame* preview = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (preview = windowtest::ShownPrintPreview()) != nullptr; }, windowtest::kHungMs));
-    Pump(300);
+    ASSERT_TRUE(PumpUntilSettled(*preview));
     EXPECT_EQ(preview->GetTitle().utf8_string(), texts.preview);
     wxWindow* close = preview->GetControlBar()->FindWindow(wxID_PREVIEW_CLOSE);
     ASSERT_NE(close, nullptr);
@@ -489,14 +456,14 @@ TEST_P(SmallScreenLanguageTest, EveryPromptReadsWholeInTheStatusBar) {
     const int yieldPane = bar->GetStatusWidth(4);
     for (const wxString& prompt : prompts) {
         m_frame->DoGiveHelp(prompt, true);
-        Pump(20);
+        ASSERT_TRUE(PumpUntilSettled(*m_frame));
         wxRect field;
         ASSERT_TRUE(bar->GetFieldRect(0, field));
         EXPECT_EQ(bar->GetStatusText(0), prompt);
         EXPECT_LE(bar->GetTextExtent(prompt).x + 8, field.width) << "cut: " << prompt.utf8_string();
         m_frame->DoGiveHelp(wxEmptyString, false);
     }
-    Pump(300);
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));
     EXPECT_EQ(bar->GetStatusWidth(4), yieldPane) << "the yield pane did not come back";
     EXPECT_GT(bar->GetStatusWidth(1), 100) << "the run pane did not come back";
 
@@ -507,7 +474,7 @@ TEST_P(SmallScreenLanguageTest, EveryPromptReadsWholeInTheStatusBar) {
         return bar->GetTextExtent(a).x < bar->GetTextExtent(b).x;
     });
     m_frame->DoGiveHelp(longest, true);
-    Pump(20);
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));
     if (German()) {
         EXPECT_EQ(bar->GetStatusWidth(4), 0) << "\"" << longest.utf8_string() << "\" did not take the bar";
     }
@@ -518,33 +485,43 @@ TEST_P(SmallScreenLanguageTest, EveryPromptReadsWholeInTheStatusBar) {
     ASSERT_NE(exports, nullptr);
     wxMenuEvent onTheEntry(wxEVT_MENU_HIGHLIGHT, exports->GetId(), file);
     m_frame->ProcessWindowEvent(onTheEntry);
-    Pump(20);
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));
     EXPECT_EQ(bar->GetStatusWidth(4), yieldPane) << "the bar stays blank on a submenu's entry";
     EXPECT_GT(bar->GetStatusWidth(1), 100) << "the bar stays blank on a submenu's entry";
     m_frame->DoGiveHelp(wxEmptyString, false);
 }
 
-// A message box as the operator reads it, once the window manager has
-// placed it: the whole text, in lines each within the box, the box within
-// the screen; then its OK.
-void ReadBox(const std::function<void()>& show, const std::function<void(wxDialog&)>& read) {
-    BoxWatch watch;
+// A message box as the operator reads it, once it has settled on the screen
+// (the window manager has placed it): read looks at it, then the operator
+// clicks the button (OK unless given).
+void ReadBox(const std::function<void()>& show, const std::function<void(wxDialog&)>& read, int button = wxID_OK) {
     bool seen = false;
-    int ticks = 0;
+    bool answered = false;
+    std::string waiting = "the box to show";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
     wxTimer eye;
     eye.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        // A box the hand cannot find is answered from the keyboard.
-        if (!seen && ++ticks == 1500) operatorhand::PressKey(WXK_RETURN);
-        wxDialog* box = seen ? nullptr : watch.Settled();
-        if (!box) return;
-        seen = true;
-        read(*box);
-        box->CallAfter([box] { operatorhand::ClickButton(*box, wxID_OK); });
+        if (seen) return;
+        if (wxDialog* box = operatorhand::OpenModalDialog()) {
+            waiting = windowtest::Unsettled(*box);
+            if (waiting.empty()) {
+                seen = true;
+                read(*box);
+                box->CallAfter([box, button] { operatorhand::ClickButton(*box, button); });
+                return;
+            }
+        }
+        // A box that does not settle is answered from the keyboard.
+        if (!answered && std::chrono::steady_clock::now() > deadline) {
+            answered = true;
+            operatorhand::PressKey(WXK_RETURN);
+        }
     });
     eye.Start(80);
     show();
     eye.Stop();
-    EXPECT_TRUE(seen) << "no box";
+    EXPECT_TRUE(seen) << "the box was not read: after " << windowtest::kHungMs / 1000 << " s still waiting for "
+                      << waiting;
 }
 
 void ExpectEveryLineOnTheScreen(wxDialog& box, const std::string& text) {
@@ -700,19 +677,18 @@ TEST_F(SmallScreenTest, TheAuxiliarySerialPortStartsOnTheBaudRateThatIsSet) {
     std::string focused = "?";
     bool kept = false;
     int stage = 0;
-    int settle = 0;
+    operatorhand::KeysWatch keys;
     Work(ID_CONFIG_AUX_RS232, {[&](wxDialog& open) {
-             if (!open.IsActive()) return false;
+             if (!open.IsActive()) return WaitingFor("the dialog to have the keyboard");
              switch (stage) {
                  case 0:
-                     if (++settle < 5) return false;
+                     if (!HasSettled(open)) return false;
                      if (wxWindow* focus = wxWindow::FindFocus()) focused = std::to_string(focus->GetId());
-                     operatorhand::PressKey(WXK_SPACE);
-                     settle = 0;
+                     keys.Press(WXK_SPACE);
                      ++stage;
                      return false;
                  default: {
-                     if (++settle < 5) return false;
+                     if (!keys.Taken()) return WaitingFor("the Space to come through");
                      auto* chosen = dynamic_cast<wxRadioButton*>(open.FindWindow(kBaud19200));
                      kept = chosen && chosen->GetValue();
                      operatorhand::ClickButton(open, IDCANCEL);
@@ -730,12 +706,13 @@ TEST_F(SmallScreenTest, TheDemoScriptListStandsClearOfTheReportsColumns) {
     StartOnSmallScreen({{"Demo", "0"}});
     ChooseCommand(ID_DEMO_MODE);
     ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, windowtest::kHungMs));
-    Pump(500);
     wxTopLevelWindow* list = nullptr;
     for (wxWindow* window : wxTopLevelWindows)
         if (window != m_frame && window->IsShown() && window->GetParent() == m_frame)
             list = dynamic_cast<wxTopLevelWindow*>(window);
     ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(PumpUntilSettled(*list));
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));
     const CTelvanoView::ColumnEdges columns = m_frame->m_pView->ColumnsOnScreen();
     const wxRect view = m_frame->m_pView->GetScreenRect();
     const wxRect report(wxPoint(columns.namesLeft, view.GetTop()), wxPoint(columns.right - 1, view.GetBottom()));
@@ -762,34 +739,24 @@ TEST_F(SmallScreenTest, AMessageBoxStartsItsTextAtItsMarginUnlessItShowsAnIcon) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        bool seen = false;
-        int ticks = 0;
-        wxTimer eye;
-        eye.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            wxDialog* box = operatorhand::OpenModalDialog();
-            // A box the hand cannot find is answered from the keyboard.
-            if (!seen && ++ticks == 250) operatorhand::PressKey(WXK_RETURN);
-            if (seen || !box || !box->IsShownOnScreen()) return;
-            seen = true;
-            int textLeft = -1;
-            wxStaticBitmap* picture = nullptr;
-            for (wxWindow* child : box->GetChildren()) {
-                if (auto* text = dynamic_cast<wxStaticText*>(child); text && textLeft < 0) textLeft = text->GetPosition().x;
-                if (!picture) picture = dynamic_cast<wxStaticBitmap*>(child);
-            }
-            EXPECT_GE(textLeft, 0) << "no text";
-            EXPECT_EQ(picture != nullptr, c.icon);
-            if (picture) {
-                EXPECT_GT(textLeft, picture->GetRect().GetRight()) << "the text runs into the icon";
-            } else {
-                EXPECT_LE(textLeft, 2 * box->GetCharWidth()) << "the text is indented as if an icon stood before it";
-            }
-            box->CallAfter([box, &c] { operatorhand::ClickButton(*box, c.button); });
-        });
-        eye.Start(80);
-        platform::MessageBox("The sequence file could not be loaded.", "Telvano", c.style);
-        eye.Stop();
-        EXPECT_TRUE(seen);
+        ReadBox([&] { platform::MessageBox("The sequence file could not be loaded.", "Telvano", c.style); },
+                [&](wxDialog& box) {
+                    int textLeft = -1;
+                    wxStaticBitmap* picture = nullptr;
+                    for (wxWindow* child : box.GetChildren()) {
+                        if (auto* text = dynamic_cast<wxStaticText*>(child); text && textLeft < 0)
+                            textLeft = text->GetPosition().x;
+                        if (!picture) picture = dynamic_cast<wxStaticBitmap*>(child);
+                    }
+                    EXPECT_GE(textLeft, 0) << "no text";
+                    EXPECT_EQ(picture != nullptr, c.icon);
+                    if (picture) {
+                        EXPECT_GT(textLeft, picture->GetRect().GetRight()) << "the text runs into the icon";
+                    } else {
+                        EXPECT_LE(textLeft, 2 * box.GetCharWidth()) << "the text is indented as if an icon stood before it";
+                    }
+                },
+                c.button);
     }
 }
 

@@ -138,7 +138,11 @@ TEST(CommandLine, RegistrationSwitchesAreRecognised) {
 // characters: a longer one after "o=" or "p=" is refused whole, never cut,
 // and the settings keep what they held.
 TEST(CommandLine, APathLongerThanTheSettingsKeepIsRefused) {
-    const auto folderOf = [](size_t length) { return "/" + std::string(length - 1, 'f'); };
+    const auto folderOf = [](size_t length) {
+        std::string folder(length, 'f');
+        folder[0] = '/';
+        return folder;
+    };
     struct Case {
         std::string arg;
         bool taken;
@@ -172,7 +176,9 @@ TEST(CommandLine, APathLongerThanTheSettingsKeepIsRefused) {
             EXPECT_EQ(s.m_szLastSequenceDirectory, c.taken ? file.folder : "old");
             EXPECT_EQ(s.m_szLastSequenceLoaded, c.taken ? file.name : "last");
             EXPECT_EQ(info.m_strNoSequenceSwitch.str(), c.taken ? "" : c.arg.substr(1));
-            if (!c.taken) EXPECT_EQ(info.m_noSequenceName, CTelvanoCommandLineInfo::NoSequenceName::PathTooLong);
+            if (!c.taken) {
+                EXPECT_EQ(info.m_noSequenceName, CTelvanoCommandLineInfo::NoSequenceName::PathTooLong);
+            }
         } else {
             EXPECT_EQ(s.m_szAutoSavePath, c.taken ? folderOf(259) : "AUTOSAVE");
             EXPECT_EQ(info.m_strRefusedAutoSaveSwitch.str(), c.taken ? "" : c.arg.substr(1));

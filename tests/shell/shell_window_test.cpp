@@ -66,8 +66,9 @@ TEST_F(WindowTest, StartsInAnEmptyFolderWithAUsableWindow) {
     EXPECT_TRUE(m_frame->IsShown());
     EXPECT_EQ(m_app->m_model.m_Registry.m_TestItems.GetSize(), 0);
     EXPECT_EQ(m_app->m_model.m_SequenceNames.GetSize(), 0);
-    Pump(400);
-    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "IDLE");
+    // The panes are written at the frame's timer tick.
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->PaneText(ID_INDICATOR_RUN) == "IDLE"; }, windowtest::kHungMs))
+        << "the run pane shows \"" << m_frame->PaneText(ID_INDICATOR_RUN) << "\"";
     EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_COUNTS), "");
     EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_YIELD), "Yield --- % ( --- / --- )");
     EXPECT_FALSE(m_frame->PaneText(ID_INDICATOR_CLOCK).empty());
@@ -92,8 +93,8 @@ TEST_F(WindowTest, AMissingAdapterIsReportedAndGpibSwitchedOff) {
     EXPECT_EQ(m_boxes[0], sicl.str());
     EXPECT_EQ(m_boxes[1], ni.str());
     EXPECT_EQ(m_app->m_model.m_pSettings->m_nInstalledGpibCard, 0);
-    Pump(300);
-    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "IDLE");
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->PaneText(ID_INDICATOR_RUN) == "IDLE"; }, windowtest::kHungMs))
+        << "the run pane shows \"" << m_frame->PaneText(ID_INDICATOR_RUN) << "\"";
 }
 
 TEST_F(WindowTest, RunPaneCountsAndYieldFollowTheRun) {
@@ -108,8 +109,8 @@ TEST_F(WindowTest, RunPaneCountsAndYieldFollowTheRun) {
     m_frame->OnFrameMessage(WM_TV_COUNT_YIELD, 1, 0);
     m_frame->OnFrameMessage(WM_TV_COUNT_YIELD, 0, 0);
     m_frame->OnFrameMessage(WM_TV_COUNT_YIELD, 2, 0);
-    Pump(300);
-    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "Item 2 of 5 (Step 3)");
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->PaneText(ID_INDICATOR_RUN) == "Item 2 of 5 (Step 3)"; }, windowtest::kHungMs))
+        << "the run pane shows \"" << m_frame->PaneText(ID_INDICATOR_RUN) << "\"";
     EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_COUNTS), "   7 passed /    0 failed");
     EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_YIELD), "Yield  66% (   2/   3)");
     EXPECT_EQ(m_frame->m_pRunProgress->GetValue(), 40);
@@ -120,8 +121,8 @@ TEST_F(WindowTest, RunPaneCountsAndYieldFollowTheRun) {
     EXPECT_FALSE(wxPendingDelete.Member(m_frame));
     EXPECT_TRUE(m_frame->IsShown());
     model.m_nRunStatus = RUN_IDLE;
-    Pump(300);
-    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "IDLE");
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->PaneText(ID_INDICATOR_RUN) == "IDLE"; }, windowtest::kHungMs))
+        << "the run pane shows \"" << m_frame->PaneText(ID_INDICATOR_RUN) << "\"";
     m_frame->Close();
     EXPECT_TRUE(wxPendingDelete.Member(m_frame));
     m_app->m_pMainFrame = nullptr;
@@ -313,8 +314,8 @@ TEST_F(WindowTest, TheDemoRunShowsItsProgressPassMarksAndChart) {
         if (started) runPane.insert(m_frame->PaneText(ID_INDICATOR_RUN).utf8_string());
         Pump(20);
     }
-    ASSERT_TRUE(started);
-    ASSERT_EQ(model.m_nRunStatus, RUN_IDLE);
+    ASSERT_TRUE(started) << "the demo run did not start within 240 s";
+    ASSERT_EQ(model.m_nRunStatus, RUN_IDLE) << "the demo run did not end within 240 s";
     model.WaitForRunEnd();
     EXPECT_GT(model.m_pLink->m_nPassedCount, 0);
     EXPECT_EQ(model.m_pLink->m_nFailedCount, 0);
@@ -322,12 +323,12 @@ TEST_F(WindowTest, TheDemoRunShowsItsProgressPassMarksAndChart) {
     EXPECT_TRUE(std::any_of(runPane.begin(), runPane.end(),
                             [&](const std::string& text) { return std::regex_match(text, itemOfN); }))
         << "the run pane never counted the items";
-    Pump(300);
-    EXPECT_EQ(m_frame->PaneText(ID_INDICATOR_RUN), "IDLE");
+    ASSERT_TRUE(PumpUntil([&] { return m_frame->PaneText(ID_INDICATOR_RUN) == "IDLE"; }, windowtest::kHungMs))
+        << "the run pane shows \"" << m_frame->PaneText(ID_INDICATOR_RUN) << "\"";
     // The program stays open; the view has painted the finished report.
     m_frame->Raise();
     m_frame->m_pView->Refresh();
-    Pump(1000);
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));
     ASSERT_TRUE(m_frame->IsShown());
 
     const fs::path shot = m_folder / "screen.png";
@@ -346,7 +347,7 @@ TEST_F(WindowTest, TheDemoRunShowsItsProgressPassMarksAndChart) {
     // At the end of the report, the output power item's power-control chart.
     m_frame->m_pView->m_nVScroll = 100;
     m_frame->m_pView->Refresh();
-    Pump(1000);
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));
     ASSERT_EQ(std::system(("import -window root '" + shot.string() + "'").c_str()), 0);
     ASSERT_TRUE(screen.LoadFile(shot.string(), wxBITMAP_TYPE_PNG));
     EXPECT_GT(CountColour(screen, view, wxColour(0, 0, 128)), 20 * 100) << "no bar chart on screen";

@@ -35,6 +35,7 @@
 #include "tests/casenames/CaseName.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ProgramWindowTest.h"
+#include "tests/windowtest/Settled.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +68,7 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
     }
     ASSERT_TRUE(PumpUntilActive(*m_frame));
     ASSERT_TRUE(PumpUntilStartupWorkDone());  // the start-up work of the frame's timer
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));  // the menu bar is aimed at where it shows
     CTelvanoApp& model = App();
     // Test End's information dialog waits for "Proceed".
     operatorhand::OperatorHand hand(IDOK);
@@ -94,7 +96,14 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
     operatorhand::PressKey(WXK_F1, wxMOD_CONTROL);
     ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus != RUN_IDLE; }, windowtest::kHungMs)) << "Ctrl+F1 started no run";
     ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, windowtest::kHungMs));
-    Pump(300);
+    // Once the list stands on the screen, the window manager has given the
+    // keyboard where it goes.
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* list = dynamic_cast<wxTopLevelWindow*>(window);
+            list && list != m_frame && list->IsShown() && list->GetParent() == m_frame) {
+            ASSERT_TRUE(PumpUntilSettled(*list));
+        }
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));
     EXPECT_TRUE(m_frame->IsActive()) << "the demo script list took the keyboard";
 
     operatorhand::PressKey(WXK_F3, wxMOD_CONTROL);
@@ -154,20 +163,37 @@ protected:
         ASSERT_TRUE(PumpUntilActive(*m_frame));
         ASSERT_TRUE(PumpUntilStartupWorkDone());  // the start-up work of the frame's timer
         ASSERT_TRUE(App().m_Document.OnOpenDocument((m_folder / "AUTOSAVE" / "P_00000001.MRP").string().c_str()));
+        m_frame->m_pView->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+            ++m_paints;
+            event.Skip();
+        });
         m_frame->m_pView->Refresh();
-        Pump(500);
+        ASSERT_TRUE(PumpUntilSettled(*m_frame));
     }
 
-    // Lets the windows work, idle times included (the print preview draws
-    // its page then).
-    void PumpWithIdle(int milliseconds) {
-        for (int waited = 0; waited < milliseconds; waited += 50) {
-            wxTheApp->ProcessIdle();
-            Pump(50);
-        }
+    // The view lays the report out for its zoom and scroll as it draws: a
+    // change has come through once the view has drawn since, and the window
+    // has settled.
+    void DrawnAnew(const std::function<void()>& change) {
+        const int before = m_paints;
+        change();
+        EXPECT_TRUE(PumpUntil([&] { return m_paints > before && windowtest::Settled(*m_frame); }, windowtest::kHungMs))
+            << "the view was not drawn anew, or the window did not settle: " << windowtest::Unsettled(*m_frame);
+    }
+
+    // Lets the windows work until the window has settled with nothing left
+    // for its idle times either (the print preview draws its page then);
+    // fails after kHungMs naming what it still waited for.
+    ::testing::AssertionResult PumpWithIdleUntilSettled(wxTopLevelWindow& window) {
+        if (PumpUntil([&] { return !wxTheApp->ProcessIdle() && windowtest::Settled(window); }, windowtest::kHungMs))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "\"" << window.GetTitle().utf8_string() << "\" did not settle: still waiting for "
+                                             << windowtest::Unsettled(window);
     }
 
     wxImage Screen() { return windowtest::Screen(m_folder); }
+
+    int m_paints = 0;  // the view's drawings
 };
 
 // The bars of the output power item's chart (navy), where the area shows them.
@@ -197,7 +223,7 @@ TEST_F(ReportWindowTest, ARightClickCopiesTheChartToTheClipboard) {
     MovePointer(ink[ink.size() / 2]);
     wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
     ASSERT_TRUE(PumpUntil([&] { return !hand.Answered().empty(); }, windowtest::kHungMs)) << "no copy dialog";
-    Pump(500);
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));
     // Read back as another program pastes it.
     ASSERT_TRUE(wxTheClipboard->Open());
     wxBitmapDataObject copied;
@@ -215,9 +241,10 @@ TEST_F(ReportWindowTest, ARightClickCopiesTheChartToTheClipboard) {
 TEST_F(ReportWindowTest, BackAt100PercentAfterScrollingTheReportIsNotLeftShifted) {
     CTelvanoView& view = *m_frame->m_pView;
     auto command = [&](int id) {
-        wxCommandEvent event(wxEVT_MENU, MenuId(id));
-        m_frame->GetEventHandler()->ProcessEvent(event);
-        Pump(800);
+        DrawnAnew([&] {
+            wxCommandEvent event(wxEVT_MENU, MenuId(id));
+            m_frame->GetEventHandler()->ProcessEvent(event);
+        });
     };
     view.m_nVScroll = 100;
     view.Refresh();
@@ -229,9 +256,10 @@ TEST_F(ReportWindowTest, BackAt100PercentAfterScrollingTheReportIsNotLeftShifted
 
     command(ID_ZOOM_200);
     ASSERT_TRUE(view.m_bHScrollBar);
-    wxScrollWinEvent rightEnd(wxEVT_SCROLLWIN_BOTTOM, 0, wxHORIZONTAL);
-    view.GetEventHandler()->ProcessEvent(rightEnd);
-    Pump(800);
+    DrawnAnew([&] {
+        wxScrollWinEvent rightEnd(wxEVT_SCROLLWIN_BOTTOM, 0, wxHORIZONTAL);
+        view.GetEventHandler()->ProcessEvent(rightEnd);
+    });
     EXPECT_GT(view.m_nScrollX, 0);
     command(ID_ZOOM_NORMAL);
 
@@ -271,7 +299,7 @@ TEST_F(ReportWindowTest, ThePrintPreviewShowsTheAnnexChartAfterTheText) {
     preview->SetSize(wxRect(0, 0, 1200, 1000));
     wxPreviewControlBar& bar = *preview->GetControlBar();
     bar.GetPrintPreview()->SetZoom(100);
-    PumpWithIdle(1000);
+    ASSERT_TRUE(PumpWithIdleUntilSettled(*preview));
     const int pages = bar.GetPrintPreview()->GetMaxPage();
     ASSERT_GE(pages, 2);
     const wxRect canvas = bar.GetPrintPreview()->GetCanvas()->GetScreenRect();
@@ -285,7 +313,7 @@ TEST_F(ReportWindowTest, ThePrintPreviewShowsTheAnnexChartAfterTheText) {
         wxCommandEvent click(wxEVT_BUTTON, wxID_PREVIEW_NEXT);
         click.SetEventObject(next);
         next->GetEventHandler()->ProcessEvent(click);
-        PumpWithIdle(1000);
+        ASSERT_TRUE(PumpWithIdleUntilSettled(*preview));
         EXPECT_EQ(bar.GetPrintPreview()->GetCurrentPage(), page);
         ink = ChartInk(Screen(), canvas).size();
     }
@@ -308,22 +336,22 @@ TEST_F(ReportWindowTest, ThePrintPreviewTakesTheKeyboardPagesAndClosesOnEscapeWi
         wxCommandEvent command(wxEVT_MENU, MenuId(ID_FILE_PRINT_PREVIEW));
         m_frame->GetEventHandler()->ProcessEvent(command);
         wxPreviewFrame* preview = nullptr;
-        if (PumpUntil([&] { return (preview = windowtest::ShownPrintPreview()) != nullptr; }, 10000)) {
+        if (PumpUntil([&] { return (preview = windowtest::ShownPrintPreview()) != nullptr; }, windowtest::kHungMs)) {
             focused = PumpUntil([&] {
                 const wxWindow* focus = wxWindow::FindFocus();
                 return preview->IsActive() && focus && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == preview;
-            }, 10000);
-            PumpWithIdle(500);
+            }, windowtest::kHungMs);
+            EXPECT_TRUE(PumpWithIdleUntilSettled(*preview));
             wxPrintPreviewBase& shown = *preview->GetControlBar()->GetPrintPreview();
             pages = shown.GetMaxPage();
             for (int page = 2; focused && page <= pages; ++page) {
                 operatorhand::PressKey(WXK_PAGEDOWN, wxMOD_CONTROL);
-                PumpUntil([&] { return shown.GetCurrentPage() == page; }, 5000);
-                PumpWithIdle(300);
+                PumpUntil([&] { return shown.GetCurrentPage() == page; }, windowtest::kHungMs);
+                EXPECT_TRUE(PumpWithIdleUntilSettled(*preview));
             }
             reached = shown.GetCurrentPage();
             operatorhand::PressKey(WXK_ESCAPE);
-            closed = PumpUntil([&] { return windowtest::ShownPrintPreview() == nullptr; }, 10000);
+            closed = PumpUntil([&] { return windowtest::ShownPrintPreview() == nullptr; }, windowtest::kHungMs);
             if (!closed) preview->Close(true);
             Pump(300);
         }

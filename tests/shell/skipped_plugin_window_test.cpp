@@ -115,7 +115,7 @@ TEST_F(SkippedPlugin, ASequenceNamingItsItemNamesThePlugInAndAReturnKeepsTheFile
     EXPECT_TRUE(std::any_of(m_boxes.begin(), m_boxes.end(),
                             [&](const std::string& box) {
                                 return box.find("unknown item \"" + name + "\"") != std::string::npos &&
-                                       box.ends_with("\n" + Rebuild());
+                                       box.ends_with('\n' + Rebuild());
                             }))
         << ::testing::PrintToString(m_boxes);
     ASSERT_FALSE(m_boxes.empty());

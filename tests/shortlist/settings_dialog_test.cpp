@@ -256,9 +256,10 @@ TEST_F(ShortListDialogTest, TheSequenceFileDialogPicksASequenceOfTheListsFolder)
         EXPECT_TRUE(request.flags & platform::OFN_FILEMUSTEXIST);
         const auto boxes = BoxTexts();
         ASSERT_EQ(boxes.size(), c.refused ? 1u : 0u) << ::testing::PrintToString(boxes);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(boxes[0], *c.chosen + " cannot be chosen: an entry names a sequence file (.SEQ) of the "
                                              "sequence folder\n" + folder);
+        }
     }
 
     // Without the main window's answer, the folder is the list file's: the

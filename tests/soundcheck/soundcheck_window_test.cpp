@@ -100,11 +100,14 @@ TEST_F(SoundCheckWindowTest, TheItemAddedInTheEditorIsConfiguredThereAndKeptAtEx
     wxDialog* editor = nullptr;
     wxOwnerDrawnComboBox* connector = nullptr;
     wxUIActionSimulator hand;
-    int ticks = 0;
+    wxPoint at;  // where the hand put the pointer last
+    operatorhand::KeysWatch keys;
     Work(ID_CONFIG_TESTS,
          {// The editor: the item into the sequence, then its properties.
           [&](wxDialog& open) {
               editor = &open;
+              // The mouse aims at rows where they show once the window has settled.
+              if (!HasSettled(open)) return false;
               operatorhand::ClickRow(open, IDC_AVAILABLE_ITEMS, row);
               ClickButton(open, IDC_ADD_ITEM);
               operatorhand::ClickRow(open, IDC_SELECTED_ITEMS, 0);
@@ -127,40 +130,39 @@ TEST_F(SoundCheckWindowTest, TheItemAddedInTheEditorIsConfiguredThereAndKeptAtEx
           },
           // A click on the greyed "Audio Link Test" does nothing: the list stays open.
           [&](wxDialog&) {
-              if (!connector || !ListOpen(*connector)) return !connector;
-              hand.MouseMove(OpenRow(*connector, 3));
+              if (!connector) return true;
+              if (!ListOpen(*connector) || !operatorhand::ToolkitIdle()) return WaitingFor("the connector list to open");
+              at = OpenRow(*connector, 3);
+              hand.MouseMove(at);
               hand.MouseClick();
-              ticks = 0;
               return true;
           },
           [&](wxDialog&) {
               if (!connector) return true;
-              if (++ticks < 3) return false;
+              if (!operatorhand::PointerTaken(at)) return WaitingFor("the click on the greyed entry to come through");
               EXPECT_TRUE(ListOpen(*connector));
               EXPECT_EQ(connector->GetSelection(), 0);
               EXPECT_NE(Highlighted(*connector), 3);
-              hand.MouseMove(OpenRow(*connector, 1));
-              ticks = 0;
+              at = OpenRow(*connector, 1);
+              hand.MouseMove(at);
               return true;
           },
           // "Earphone/Speaker Test" highlighted: Down finds no enabled entry
           // below it, and the first letter of a greyed entry is refused.
           [&](wxDialog&) {
               if (!connector) return true;
-              if (++ticks < 3) return false;
+              if (!operatorhand::PointerTaken(at)) return WaitingFor("the pointer to come to the second entry");
               EXPECT_EQ(Highlighted(*connector), 1);
-              operatorhand::PressKey(WXK_DOWN);
-              operatorhand::PressKey('M');
-              ticks = 0;
+              keys.Press(WXK_DOWN);
+              keys.Press('M');
               return true;
           },
           [&](wxDialog&) {
               if (!connector) return true;
-              if (++ticks < 3) return false;
+              if (!keys.Taken()) return WaitingFor("Down and M to come through");
               EXPECT_TRUE(ListOpen(*connector));
               EXPECT_EQ(Highlighted(*connector), 1);
               hand.MouseClick();
-              ticks = 0;
               return true;
           },
           // The list hands its choice on once it has closed. In the closed
@@ -168,34 +170,31 @@ TEST_F(SoundCheckWindowTest, TheItemAddedInTheEditorIsConfiguredThereAndKeptAtEx
           // goes to the first entry.
           [&](wxDialog& open) {
               if (&open == editor) return false;
-              if (connector && ListOpen(*connector)) return false;
-              if (++ticks < 6) return false;
+              if (connector && ListOpen(*connector)) return WaitingFor("the connector list to close");
+              if (!operatorhand::PointerTaken(at)) return WaitingFor("the click on the second entry to come through");
               if (!connector) return true;
               EXPECT_EQ(connector->GetSelection(), 1);
               connector->SetFocus();
-              operatorhand::PressKey(WXK_DOWN);
-              ticks = 0;
+              keys.Press(WXK_DOWN);
               return true;
           },
           [&](wxDialog&) {
               if (!connector) return true;
-              if (++ticks < 3) return false;
+              if (!keys.Taken()) return WaitingFor("Down to come through");
               EXPECT_FALSE(ListOpen(*connector));
               EXPECT_EQ(connector->GetSelection(), 1);
-              operatorhand::PressKey(WXK_PAGEUP);
-              ticks = 0;
+              keys.Press(WXK_PAGEUP);
               return true;
           },
           [&](wxDialog&) {
               if (!connector) return true;
-              if (++ticks < 3) return false;
+              if (!keys.Taken()) return WaitingFor("Page Up to come through");
               EXPECT_EQ(connector->GetSelection(), 0);
-              operatorhand::PressKey(WXK_DOWN);
-              ticks = 0;
+              keys.Press(WXK_DOWN);
               return true;
           },
           [&](wxDialog& open) {
-              if (connector && ++ticks < 3) return false;
+              if (connector && !keys.Taken()) return WaitingFor("Down to come through");
               if (connector) {
                   EXPECT_EQ(connector->GetSelection(), 1);
               }

@@ -196,6 +196,26 @@ int StackingPlace(unsigned long window) {
     return place;
 }
 
+ServerView ShownByTheServer(const std::string& name, unsigned long window) {
+    IgnoredXErrors ignored;
+    ServerView view;
+    Display* display = XOpenDisplay(name.c_str());
+    if (!display) return view;
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display, window, &attributes)) {
+        view.shown = attributes.map_state == IsViewable;
+        view.width = attributes.width;
+        view.height = attributes.height;
+        // A manager that runs names itself on the root window, and frames
+        // the windows it manages: their parent is its frame, not the root.
+        const bool managed =
+            !Property(display, DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+        view.framed = !managed || TopOf(display, window) != window;
+    }
+    XCloseDisplay(display);
+    return view;
+}
+
 bool HasKeyboardFocus(unsigned long window) {
     IgnoredXErrors ignored;
     Display* display = XOpenDisplay(nullptr);

@@ -31,6 +31,16 @@ unsigned long ManagedWindowTitled(int pid, const char* title);
 int StackingPlace(unsigned long window);
 // True when the keyboard focus is in the window (or its frame).
 bool HasKeyboardFocus(unsigned long window);
+// The window as the X server of the display shows it: whether it is on the
+// screen (inside the window manager's frame, when a manager runs: placed by
+// it) and its size there.
+struct ServerView {
+    bool shown = false;
+    bool framed = false;
+    int width = 0;
+    int height = 0;
+};
+ServerView ShownByTheServer(const std::string& display, unsigned long window);
 // Asks the window manager to activate this process's window with the title,
 // as a task bar asks for it when the operator clicks the window's button:
 // the manager grants that at once, where it may leave a window that a

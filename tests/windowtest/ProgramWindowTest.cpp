@@ -32,6 +32,7 @@
 #include "platform/module.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
+#include "tests/windowtest/Settled.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
 
@@ -260,7 +261,8 @@ bool ProgramWindowTest::TryStart(std::vector<std::string> args) {
 void ProgramWindowTest::Work(int command, std::vector<std::function<bool(wxDialog&)>> stages) {
     size_t stage = 0;
     bool overdue = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    m_waitingFor.clear();
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHungMs);
     wxTimer hand;
     hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         wxDialog* open = operatorhand::OpenModalDialog();
@@ -272,13 +274,27 @@ void ProgramWindowTest::Work(int command, std::vector<std::function<bool(wxDialo
             return;
         }
         if (stage >= stages.size()) return;
-        if (stages[stage](*open)) ++stage;
+        if (!stages[stage](*open)) return;
+        ++stage;
+        m_waitingFor.clear();
+        deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHungMs);
     });
     hand.Start(80);
     ChooseCommand(command);
     hand.Stop();
-    EXPECT_FALSE(overdue) << "stage " << stage << " was still waiting";
+    EXPECT_FALSE(overdue) << "stage " << stage << " was still waiting after " << kHungMs / 1000 << " s"
+                          << (m_waitingFor.empty() ? "" : " for " + m_waitingFor);
     EXPECT_EQ(stage, stages.size()) << "not every operator stage was done";
+}
+
+bool ProgramWindowTest::WaitingFor(std::string what) {
+    m_waitingFor = std::move(what);
+    return false;
+}
+
+bool ProgramWindowTest::HasSettled(wxTopLevelWindow& window) {
+    const std::string waiting = Unsettled(window);
+    return waiting.empty() || WaitingFor("\"" + window.GetTitle().utf8_string() + "\" to settle: " + waiting);
 }
 
 void ProgramWindowTest::ConfigureNewItemInEditor(const char* name,
@@ -427,6 +443,12 @@ bool ProgramWindowTest::PumpUntilActive(wxTopLevelWindow& window) {
             return false;
         },
         kHungMs);
+}
+
+::testing::AssertionResult ProgramWindowTest::PumpUntilSettled(wxTopLevelWindow& window) {
+    if (PumpUntil([&] { return Settled(window); }, kHungMs)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << window.GetTitle().utf8_string() << "\" did not settle within "
+                                         << kHungMs / 1000 << " s: still waiting for " << Unsettled(window);
 }
 
 void ProgramWindowTest::MovePointer(const wxPoint& to) {

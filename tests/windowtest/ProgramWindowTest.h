@@ -128,6 +128,10 @@ protected:
     // without the keyboard, or give it late on a busy machine); false after
     // kHungMs.
     bool PumpUntilActive(wxTopLevelWindow& window);
+    // Lets the window work until window has settled on the screen
+    // (Settled.h), so that its places and sizes are what the operator sees;
+    // fails after kHungMs naming what it still waited for.
+    ::testing::AssertionResult PumpUntilSettled(wxTopLevelWindow& window);
     // The operator moves the pointer to the screen point: back once the
     // display has it there (the window hears of it as its events come).
     void MovePointer(const wxPoint& to);
@@ -165,8 +169,15 @@ protected:
     // Chooses the command from its menu while the operator's hand works
     // the dialogs it opens through the stages, looking every 80 ms; a stage
     // returns true when it is done, and the next one takes the next look.
-    // A stage still waiting after 120 s closes the dialogs and fails.
+    // A stage still waiting after kHungMs closes the dialogs and fails,
+    // naming what it waited for (WaitingFor).
     void Work(int command, std::vector<std::function<bool(wxDialog&)>> stages);
+    // What a stage of Work waits for, kept to name it should the wait run
+    // out; false, for the stage to return.
+    bool WaitingFor(std::string what);
+    // For a stage of Work: true once the window has settled on the screen
+    // (Settled.h), else it waits for that.
+    bool HasSettled(wxTopLevelWindow& window);
     // The operator adds the named item to an empty sequence in the sequence
     // editor, opens its configuration from there, works the item's dialog
     // through the stages (each takes a look only while that dialog is on
@@ -185,6 +196,7 @@ protected:
 
 private:
     std::string m_folderPrefix;
+    std::string m_waitingFor;  // what the stage of Work waits for
 };
 
 }  // namespace windowtest

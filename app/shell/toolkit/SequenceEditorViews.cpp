@@ -131,9 +131,12 @@ public:
         return std::max(least, std::min(full, GetSize().x + SpareWidth()));
     }
 
-    // The headings over the number, name and description columns.
+    // The headings over the number, name and description columns. The
+    // columns begin where the rows are drawn, at the left of the client
+    // area, inside the border (drawn alike on both sides); a scroll bar that
+    // takes room of its own stands at the right and moves nothing.
     void PlaceHeadings() {
-        const int left = GetPosition().x + (GetSize().x - GetClientSize().x) / 2;
+        const int left = GetPosition().x + GetWindowBorderSize().x / 2;
         const int columns[] = {left + kTextLeft, left + NumberColumn(), left + NumberColumn() + NameColumn()};
         const int ids[] = {IDC_NUMBER_HEADING, IDC_SELECTED_HEADING, IDC_DESCRIPTION_HEADING};
         for (int i = 0; i < 3; ++i) {
