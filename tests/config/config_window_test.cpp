@@ -220,7 +220,7 @@ TEST_F(SerialStationWindowTest, AComNumberMappedToATerminalInTheRemotePortReache
     operatorhand::OperatorHand hand(IDOK);  // the run's end dialogs
     ChooseCommand(ID_RUN_START);
     EXPECT_TRUE(PumpUntil([&] { return tester.Received().size() >= 3; }, 60000)) << "the run sent nothing to COM 3";
-    EXPECT_TRUE(PumpUntil([&] { return App().m_nRunStatus == RUN_IDLE; }, 120000));
+    ASSERT_TRUE(PumpUntilRunEnds());
     App().WaitForRunEnd();
     EXPECT_NE(Section(CloseAndReadSettings(), "Remote").find("\nSerial Port=3"), std::string::npos);
 }
@@ -288,7 +288,7 @@ protected:
     void RunOnce() {
         operatorhand::OperatorHand hand(IDOK);  // the run's end dialogs
         ChooseCommand(ID_RUN_START);
-        ASSERT_TRUE(PumpUntil([&] { return App().m_nRunStatus == RUN_IDLE; }, 120000));
+        ASSERT_TRUE(PumpUntilRunEnds());
         App().WaitForRunEnd();
     }
 

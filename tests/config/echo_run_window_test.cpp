@@ -63,7 +63,7 @@ TEST_F(EchoRunWindowTest, TheOperatorsYesInTheEchoDialogPassesTheEchoInTheReport
         }
     });
     ChooseCommand(ID_RUN_START);
-    ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE; }, 180000));
+    ASSERT_TRUE(PumpUntilRunEnds());
     model.WaitForRunEnd();
     Pump(300);
 

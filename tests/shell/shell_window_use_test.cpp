@@ -109,7 +109,7 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
     operatorhand::PressKey(WXK_F3, wxMOD_CONTROL);
     EXPECT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_PAUSED; }, windowtest::kHungMs)) << "Ctrl+F3 did not pause";
     operatorhand::PressKey(WXK_F2, wxMOD_CONTROL);
-    EXPECT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE; }, windowtest::kHungMs)) << "Ctrl+F2 did not stop";
+    ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE; }, windowtest::kHungMs)) << "Ctrl+F2 did not stop";
     model.WaitForRunEnd();
 }
 

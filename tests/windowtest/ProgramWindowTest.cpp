@@ -146,6 +146,9 @@ void ProgramWindowTest::SetUp() {
 
 void ProgramWindowTest::TearDown() {
     if (m_app) {
+        // A test that gave up on a run (a failed wait) leaves it stopped as
+        // the operator stops it, so that the program's end does not wait on it.
+        if (App().m_nRunStatus != RUN_IDLE) App().m_nRunStatus = RUN_STOP_REQUEST;
         if (m_app->m_pMainFrame) m_app->m_pMainFrame->Destroy();
         Pump(100);
         m_app->ExitInstance();
