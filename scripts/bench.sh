@@ -16,7 +16,7 @@ results="$(mktemp -d)"
 trap 'rm -rf "$results"' EXIT
 build-rel/tests/run_bench --benchmark_out="$results/run.json" --benchmark_out_format=json
 if [ -z "${DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" build-rel/tests/shell_bench \
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" build-rel/tests/shell_bench \
     --benchmark_out="$results/shell.json" --benchmark_out_format=json
 else
   build-rel/tests/shell_bench --benchmark_out="$results/shell.json" --benchmark_out_format=json

@@ -27,8 +27,11 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # (on two cores this takes a third off the run).
 jobs=$(( $(nproc) * 2 ))
 # GUI tests need a display; without one the whole run goes under Xvfb.
+# -noreset: by default the server starts afresh whenever its last client
+# has gone and refuses a client that comes in that moment (a test program
+# starting just after another ended).
 if [ -z "${DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build-test --output-on-failure -j "$jobs"
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --test-dir build-test --output-on-failure -j "$jobs"
 else
   ctest --test-dir build-test --output-on-failure -j "$jobs"
 fi

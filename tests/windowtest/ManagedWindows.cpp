@@ -244,4 +244,9 @@ bool HasManagedDialogTitled(int pid, const char* title) {
 }
 void CloseManagedDialogs(int pid) { CloseWindows(pid, true); }
 
+void HoldDisplay() {
+    static Display* const held = XOpenDisplay(nullptr);
+    (void)held;
+}
+
 }  // namespace windowtest

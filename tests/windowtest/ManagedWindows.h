@@ -47,4 +47,11 @@ ServerView ShownByTheServer(const std::string& display, unsigned long window);
 // program raises itself without the keyboard.
 void AskToActivate(const std::string& title);
 
+// Keeps a connection to the test's display open for the rest of the
+// process. An X server started without -noreset starts afresh once its
+// last client has gone and, for that moment, refuses the next one: a test
+// process between windows (a program it ran in a process of its own has
+// just ended) would meet that as a toolkit that does not start.
+void HoldDisplay();
+
 }  // namespace windowtest

@@ -18,6 +18,7 @@
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
+#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/timer.h>
@@ -137,6 +138,7 @@ wxPreviewFrame* ShownPrintPreview() {
 
 void ProgramWindowTest::SetUp() {
     platform::SetAppInstance(TV_THIS_MODULE());
+    HoldDisplay();
     m_folder = fs::temp_directory_path() / (m_folderPrefix + "-" + std::to_string(::getpid()));
     fs::remove_all(m_folder);
     fs::create_directories(m_folder);
@@ -237,14 +239,37 @@ void ProgramWindowTest::Start(std::vector<std::string> args) {
     ASSERT_NE(m_frame, nullptr);
 }
 
+namespace {
+
+// The toolkit's messages, as text.
+class KeptLog : public wxLog {
+public:
+    std::string text;
+
+protected:
+    void DoLogText(const wxString& message) override { text += message.utf8_string() + " "; }
+};
+
+}  // namespace
+
 bool ProgramWindowTest::TryStart(std::vector<std::string> args) {
     m_app = new CTelvanoWinApp;
     wxApp::SetInstance(m_app);
     static char name[] = "telvano";
     static char* argv[] = {name, nullptr};
     int argc = 1;
-    if (!wxEntryStart(argc, argv)) {
-        ADD_FAILURE() << "the toolkit did not start";
+    // What the toolkit says when it cannot start is kept for the failure:
+    // its own log would hold it for a window that never comes.
+    KeptLog kept;
+    wxLog* const before = wxLog::SetActiveTarget(&kept);
+    const bool toolkit = wxEntryStart(argc, argv);
+    wxLog::SetActiveTarget(before);
+    if (!toolkit) {
+        // The toolkit has deleted the application object it was given.
+        m_app = nullptr;
+        const char* display = std::getenv("DISPLAY");
+        ADD_FAILURE() << "the toolkit did not start on display " << (display ? display : "(none)") << ": "
+                      << kept.text;
         return false;
     }
     m_app->m_args = std::move(args);
