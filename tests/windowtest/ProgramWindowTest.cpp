@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
+#include <stdexcept>
 #include <utility>
 
 #include <wx/app.h>
@@ -234,9 +235,11 @@ int ProgramWindowTest::RunProgram(const std::string& arguments) {
     return std::system(command.c_str());
 }
 
+// A test goes no further without its window: the exception ends it with
+// a failure that says so, where its next step would use a window not there.
 void ProgramWindowTest::Start(std::vector<std::string> args) {
-    ASSERT_TRUE(TryStart(std::move(args)));
-    ASSERT_NE(m_frame, nullptr);
+    if (!TryStart(std::move(args))) throw std::runtime_error("the program did not start");
+    if (!m_frame) throw std::runtime_error("the program started without its window");
 }
 
 namespace {
@@ -268,9 +271,8 @@ bool ProgramWindowTest::TryStart(std::vector<std::string> args) {
         // The toolkit has deleted the application object it was given.
         m_app = nullptr;
         const char* display = std::getenv("DISPLAY");
-        ADD_FAILURE() << "the toolkit did not start on display " << (display ? display : "(none)") << ": "
-                      << kept.text;
-        return false;
+        throw std::runtime_error("the toolkit did not start on display " + std::string(display ? display : "(none)") +
+                                 ": " + kept.text);
     }
     m_app->m_args = std::move(args);
     if (m_atToolkitStart) m_atToolkitStart();
