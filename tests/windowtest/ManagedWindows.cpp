@@ -249,4 +249,11 @@ void HoldDisplay() {
     (void)held;
 }
 
+bool DisplayTakesAClient() {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return false;
+    XCloseDisplay(display);
+    return true;
+}
+
 }  // namespace windowtest

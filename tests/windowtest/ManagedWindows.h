@@ -53,5 +53,7 @@ void AskToActivate(const std::string& title);
 // process between windows (a program it ran in a process of its own has
 // just ended) would meet that as a toolkit that does not start.
 void HoldDisplay();
+// Whether the test's display takes a client now.
+bool DisplayTakesAClient();
 
 }  // namespace windowtest

@@ -19,7 +19,6 @@
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
-#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/timer.h>
@@ -242,37 +241,18 @@ void ProgramWindowTest::Start(std::vector<std::string> args) {
     if (!m_frame) throw std::runtime_error("the program started without its window");
 }
 
-namespace {
-
-// The toolkit's messages, as text.
-class KeptLog : public wxLog {
-public:
-    std::string text;
-
-protected:
-    void DoLogText(const wxString& message) override { text += message.utf8_string() + " "; }
-};
-
-}  // namespace
-
 bool ProgramWindowTest::TryStart(std::vector<std::string> args) {
     m_app = new CTelvanoWinApp;
     wxApp::SetInstance(m_app);
     static char name[] = "telvano";
     static char* argv[] = {name, nullptr};
     int argc = 1;
-    // What the toolkit says when it cannot start is kept for the failure:
-    // its own log would hold it for a window that never comes.
-    KeptLog kept;
-    wxLog* const before = wxLog::SetActiveTarget(&kept);
-    const bool toolkit = wxEntryStart(argc, argv);
-    wxLog::SetActiveTarget(before);
-    if (!toolkit) {
+    if (!wxEntryStart(argc, argv)) {
         // The toolkit has deleted the application object it was given.
         m_app = nullptr;
         const char* display = std::getenv("DISPLAY");
         throw std::runtime_error("the toolkit did not start on display " + std::string(display ? display : "(none)") +
-                                 ": " + kept.text);
+                                 (DisplayTakesAClient() ? ", which takes a client" : ", which takes no client"));
     }
     m_app->m_args = std::move(args);
     if (m_atToolkitStart) m_atToolkitStart();
