@@ -140,7 +140,10 @@ void ProgramWindowTest::SetUp() {
     platform::SetAppInstance(TV_THIS_MODULE());
     HoldDisplay();
     m_folder = fs::temp_directory_path() / (m_folderPrefix + "-" + std::to_string(::getpid()));
+    // A process of the same number that ended without its tear-down (one
+    // killed at its time-out) may have left both folders.
     fs::remove_all(m_folder);
+    fs::remove_all(m_folder.string() + "-other");
     fs::create_directories(m_folder);
     m_previous = fs::current_path();
     fs::current_path(m_folder);

@@ -35,7 +35,7 @@ class TestItems;
 // It carries out the order around every step's end (StepEvaluation.h) as
 // the runner of its steps, and owns the bus exchange of the run, to which it
 // is the run the exchange serves.
-class SequencerThread : private stepend::StepRunner, private ExchangeRun {
+class SequencerThread final : private stepend::StepRunner, private ExchangeRun {
 public:
     explicit SequencerThread(CTelvanoApp& app);
     ~SequencerThread();
