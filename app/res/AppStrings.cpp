@@ -7,7 +7,7 @@
 #include "app/engine/exchange/LostReplyStrings.h"
 #include "app/engine/output/OutputStrings.h"
 #include "app/engine/plugins/PluginStrings.h"
-#include "app/engine/run/ReportStrings.h"
+#include "app/engine/document/ReportStrings.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/files/SequenceFileStrings.h"
 #include "app/engine/settings/PathField.h"

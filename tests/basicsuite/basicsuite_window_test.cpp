@@ -11,7 +11,7 @@
 
 #include <wx/dialog.h>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "items/combined/Basicsuite/BasicsuiteBlocks.h"
 #include "items/combined/Basicsuite/BasicsuiteLayout.h"
 #include "items/combined/Basicsuite/BasicsuiteResources.h"

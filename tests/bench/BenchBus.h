@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "tests/connections/Station.h"
 
 namespace benchrun {

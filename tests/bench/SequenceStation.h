@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/engine/bus/Queries.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "items/link/LinkTeardown/LinkTeardownBlocks.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/runhost.h"
 #include "tests/bench/SequenceStation.h"

@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "tests/bench/BenchRun.h"
 #include "tests/settings/ChildStatus.h"
 

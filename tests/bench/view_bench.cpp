@@ -21,7 +21,7 @@
 #include <wx/frame.h>
 #include <wx/init.h>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/report/AppReplay.h"
 #include "app/shell/report/ReportLayout.h"
 #include "app/shell/report/TelvanoView.h"

@@ -19,7 +19,7 @@
 #include <wx/vlbox.h>
 
 #include "app/dialogs/common/DialogIds.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "kitbase/TestItems.h"
 #include "tests/operatorhand/OperatorHand.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/config/ConfigCommands.h"
 #include "app/shell/config/WindowConfigDialogs.h"
 #include "platform/dialog.h"

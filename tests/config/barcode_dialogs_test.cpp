@@ -10,7 +10,7 @@
 
 #include "app/dialogs/common/DialogIds.h"
 #include "app/dialogs/sequence/NonIniSequenceDialog.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/config/ConfigCommands.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/run/RunPromptDialogs.h"

@@ -11,7 +11,7 @@
 
 #include "app/engine/settings/PasswordPrompt.h"
 #include "app/engine/run/RunStatus.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/config/ConfigCommands.h"
 #include "app/shell/config/ConfigDialogs.h"
 #include "app/shell/toolkit/ResourceIds.h"

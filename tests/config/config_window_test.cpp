@@ -30,7 +30,7 @@
 #include "app/dialogs/common/DialogIds.h"
 #include "app/dialogs/ports/PortDialogIds.h"
 #include "app/engine/run/RunStatus.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "kitbase/TestItems.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/run/SEQComboBox.h"

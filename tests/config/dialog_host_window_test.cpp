@@ -39,7 +39,7 @@
 #include "app/dialogs/ports/PortDialogIds.h"
 #include "app/dialogs/operator/ShortCutInputDialog.h"
 #include "app/engine/settings/AppSettings.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/toolkit/DrawnRows.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "kitbase/TestItems.h"

@@ -13,7 +13,7 @@
 #include <wx/font.h>
 
 #include "app/engine/run/RunStatus.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/run/RunControlIds.h"

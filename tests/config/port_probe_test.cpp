@@ -14,7 +14,7 @@
 
 #include "app/dialogs/ports/PortDialogIds.h"
 #include "app/dialogs/ports/UConfRS232AuxDialog.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "platform/module.h"
 #include "platform/runhost.h"
 #include "platform/serialport.h"

@@ -12,7 +12,7 @@
 
 #include "app/dialogs/common/DialogIds.h"
 #include "app/engine/settings/SettingsKeys.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/config/ConfigCommands.h"
 #include "app/engine/files/HeaderPicture.h"
 #include "app/shell/toolkit/ResourceIds.h"

@@ -22,7 +22,7 @@
 #include <wx/vlbox.h>
 
 #include "app/dialogs/common/DialogIds.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "tests/casenames/CaseName.h"
 #include "tests/operatorhand/OperatorHand.h"

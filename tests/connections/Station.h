@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/engine/run/SequencerThread.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/runhost.h"
 

@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "app/engine/files/Archive.h"
-#include "app/engine/run/TelvanoDoc.h"
+#include "app/engine/document/TelvanoDoc.h"
 #include "kitbase/ReportText.h"
 #include "tests/document/ReportFixture.h"
 #include "tests/fuzz/FuzzFolder.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/engine/files/Archive.h"
-#include "app/engine/run/TelvanoDoc.h"
+#include "app/engine/document/TelvanoDoc.h"
 #include "platform/strtable.h"
 #include "tests/document/ReadDenied.h"
 #include "tests/document/ReportFixture.h"

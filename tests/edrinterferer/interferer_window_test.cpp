@@ -7,7 +7,7 @@
 
 #include <wx/dialog.h>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/frame/Telvano.h"
 #include "items/edr/HighrateInterferer/HighrateInterfererBlocks.h"

@@ -9,7 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "app/dialogs/common/DialogIds.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/frame/Telvano.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/engine/output/EndOfRunOutput.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/atomicfile.h"
 #include "platform/filedialog.h"

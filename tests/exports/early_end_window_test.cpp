@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/report/TelvanoView.h"
 #include "platform/messages.h"

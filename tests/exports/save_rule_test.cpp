@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/dialogs/sequence/SequenceFileCommands.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "exporters/flatport/ExportFile.h"
 #include "exporters/proseport/ExportWord.h"
 #include "exporters/sheetport/ExportExcel.h"

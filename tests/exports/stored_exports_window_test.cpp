@@ -20,7 +20,7 @@
 
 #include <wx/menu.h>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/frame/Telvano.h"
 #include "app/shell/report/TelvanoView.h"

@@ -24,8 +24,8 @@
 #include <wx/weakref.h>
 
 #include "app/engine/run/RunStatus.h"
-#include "app/engine/run/TelvanoApp.h"
-#include "app/engine/run/TelvanoDoc.h"
+#include "app/engine/app/TelvanoApp.h"
+#include "app/engine/document/TelvanoDoc.h"
 #include "app/shell/run/RecentFileList.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "kitbase/SubModuleLink.h"

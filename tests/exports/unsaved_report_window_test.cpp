@@ -18,7 +18,7 @@
 #include <wx/timer.h>
 
 #include "app/engine/run/RunStatus.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/report/TelvanoView.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "kitbase/SubModuleLink.h"

@@ -23,7 +23,7 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/engine/output/ViewFilterDialog.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/toolkit/ResourceIds.h"

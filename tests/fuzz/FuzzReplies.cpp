@@ -11,7 +11,7 @@
 
 #include "app/engine/bus/BusChannels.h"
 #include "app/engine/run/SequencerThread.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "kitbase/ItemFrame.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/XmlTag.h"

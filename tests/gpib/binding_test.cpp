@@ -12,7 +12,7 @@
 #include "app/engine/bus/GpibFunctions.h"
 #include "app/engine/bus/GpibStrings.h"
 #include "app/engine/bus/ServiceRequestWait.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "platform/profile.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"

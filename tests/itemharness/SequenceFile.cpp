@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "app/engine/files/Archive.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 
 namespace itemharness {
 namespace {

@@ -8,7 +8,7 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "items/lowenergy/LowCarrierWander/LowCarrierWanderBlocks.h"
 #include "items/lowenergy/LowCarrierWander/LowCarrierWanderResources.h"
 #include "items/lowenergy/LowDeviation/LowDeviationBlocks.h"

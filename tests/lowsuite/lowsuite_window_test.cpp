@@ -12,7 +12,7 @@
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "items/combined/Lowsuite/LowsuiteBlocks.h"
 #include "items/combined/Lowsuite/LowsuiteDialogIds.h"
 #include "kitbase/TestItems.h"

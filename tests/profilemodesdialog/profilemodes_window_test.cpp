@@ -20,7 +20,7 @@
 #include <wx/textctrl.h>
 
 #include "app/dialogs/common/DialogIds.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "items/link/ProfileModes/ProfileModesBlocks.h"
 #include "items/link/ProfileModes/ProfileModesDialogIds.h"

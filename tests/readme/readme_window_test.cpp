@@ -23,7 +23,7 @@
 
 #include <wx/menu.h>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
 #include "platform/dlgtemplate.h"
 #include "tests/readme/Readme.h"

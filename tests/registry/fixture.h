@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "platform/runhost.h"
 
 std::string FixturePath(const std::string& name);

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/engine/files/XmlLines.h"
 
 TEST(XmlLines, SplitAtLineFeedsDroppingTheUnfinishedRest) {

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "platform/clock.h"
 
 namespace runtest {

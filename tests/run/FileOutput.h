@@ -8,7 +8,7 @@
 
 #include "app/engine/output/EndOfRunOutput.h"
 #include "app/engine/output/ExportDispatch.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "exporters/flatport/ExportFile.h"
 
 namespace runtest {

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "tests/report/recording_exporter.h"
 #include "tests/run/UncountedRows.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "tests/settings/TempDir.h"
 

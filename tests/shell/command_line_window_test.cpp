@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/engine/run/RunStatus.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "tests/casenames/CaseName.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 

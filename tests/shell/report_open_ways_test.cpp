@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "app/engine/run/TelvanoApp.h"
-#include "app/engine/run/TelvanoDoc.h"
+#include "app/engine/app/TelvanoApp.h"
+#include "app/engine/document/TelvanoDoc.h"
 #include "app/shell/run/RecentFileList.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "platform/profile.h"

@@ -21,8 +21,8 @@
 #include <wx/menu.h>
 #include <wx/settings.h>
 
-#include "app/engine/run/TelvanoApp.h"
-#include "app/engine/run/TelvanoDoc.h"
+#include "app/engine/app/TelvanoApp.h"
+#include "app/engine/document/TelvanoDoc.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/run/RecentFileList.h"
 #include "app/shell/toolkit/ResourceIds.h"

@@ -24,7 +24,7 @@
 
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/frame/Restart.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/Telvano.h"
 #include "app/shell/report/TelvanoView.h"
 #include "tests/operatorhand/OperatorHand.h"

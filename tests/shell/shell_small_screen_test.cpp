@@ -54,7 +54,7 @@
 #include "app/engine/files/FailedLoadingDialog.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/SequencerThread.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/frame/Telvano.h"
 #include "app/shell/report/GraphicsCopyDialog.h"

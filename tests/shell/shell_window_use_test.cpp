@@ -26,7 +26,7 @@
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/frame/Telvano.h"

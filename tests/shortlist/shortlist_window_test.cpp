@@ -20,7 +20,7 @@
 #include "app/dialogs/operator/ShortcutKeypad.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/RunStatus.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/ExtToolBar.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/run/SEQComboBox.h"

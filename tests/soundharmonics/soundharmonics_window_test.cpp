@@ -17,7 +17,7 @@
 #include <wx/font.h>
 #include <wx/statbox.h>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/frame/Telvano.h"
 #include "items/audio/SoundHarmonics/SoundHarmonicsBlocks.h"

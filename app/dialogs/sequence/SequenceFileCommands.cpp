@@ -4,7 +4,7 @@
 
 #include "app/dialogs/sequence/SequenceFileDialog.h"
 #include "app/engine/files/SequenceFileText.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 
 namespace seqfiles {
 

@@ -12,7 +12,7 @@
 #include "app/dialogs/sequence/UCommonSettingsDialog.h"
 #include "app/engine/files/LastSequence.h"
 #include "app/engine/files/SequenceFileText.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "kitbase/TestItems.h"
 #include "platform/clipboard.h"
 #include "platform/dlgtemplate.h"

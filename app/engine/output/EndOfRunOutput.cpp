@@ -8,7 +8,7 @@
 
 #include "app/engine/output/OutputStrings.h"
 #include "app/engine/output/ReportHistory.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/engine/settings/AutoSaveNames.h"
 #include "app/engine/settings/PathField.h"
 #include "kitbase/SubModuleLink.h"

@@ -1,7 +1,7 @@
 #include "app/engine/output/ReportHistory.h"
 
 #include "app/engine/output/OutputStrings.h"
-#include "app/engine/run/ReportOpenFault.h"
+#include "app/engine/document/ReportOpenFault.h"
 #include "app/engine/settings/PathField.h"
 #include "app/engine/run/RunStatus.h"
 #include "platform/messagebox.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/engine/output/OutputStrings.h"
-#include "app/engine/run/TelvanoDoc.h"
+#include "app/engine/document/TelvanoDoc.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
 

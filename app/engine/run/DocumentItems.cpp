@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/engine/run/TelvanoDoc.h"
+#include "app/engine/document/TelvanoDoc.h"
 
 int DocumentItems::Count() const { return m_doc.ItemNames().GetSize(); }
 

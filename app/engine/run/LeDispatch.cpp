@@ -13,7 +13,7 @@
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/SequencerThread.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/run/RunModel.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/process.h"
 #include "platform/runhost.h"

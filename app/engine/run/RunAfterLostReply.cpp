@@ -8,7 +8,7 @@
 #include "app/engine/exchange/LostReplyCourse.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/SequencerThread.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/run/RunModel.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "app/engine/run/SequencerThread.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/run/RunModel.h"
 #include "kitbase/Refusal.h"
 
 AppSettings& SequencerThread::Settings() { return *m_app.m_pSettings; }

@@ -6,7 +6,7 @@
 
 #include "app/engine/bus/BusChannels.h"
 
-// CTelvanoApp::m_nRunStatus.
+// RunModel::m_nRunStatus.
 enum RunStatus : int {
     RUN_RUNNING = 1,
     RUN_STOP_REQUEST = 2,
@@ -21,7 +21,7 @@ enum RunStatus : int {
     RUN_CLOSING_BEFORE_STOP = 8,
 };
 
-// CTelvanoApp::m_nEngineState.
+// RunModel::m_nEngineState.
 enum SequencerState : int {
     SEQ_PREPARE_SEND = 1,   // carry out stop and pause requests, or prepare and send the next step
     SEQ_ARM_RECEIVE = 3,    // decide whether a reply is awaited and arm the receive

@@ -2,11 +2,12 @@
 // lost reply are the exchange's: app/engine/exchange/LostReplyStrings.h).
 #pragma once
 
+#include "app/engine/document/ReportStrings.h"
 #include "platform/wintypes.h"
 
 namespace runstr {
 
-constexpr UINT IDS_ALLOCATION_ERROR = 8;          // "Error while allocating memory!"
+constexpr UINT IDS_ALLOCATION_ERROR = docstr::IDS_ALLOCATION_ERROR;
 constexpr UINT IDS_SEQUENCE_EMPTY = 41;
 constexpr UINT IDS_NO_INITIALISATION = 42;
 constexpr UINT IDS_INIT_MARK = 43;                // "Initi": what an initialisation item's name contains

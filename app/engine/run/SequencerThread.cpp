@@ -11,7 +11,7 @@
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/StepSending.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/run/RunModel.h"
 #include "kitbase/Refusal.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/clock.h"
@@ -32,7 +32,7 @@ constexpr int64_t kPausedWaitMs = 250;
 
 }  // namespace
 
-SequencerThread::SequencerThread(CTelvanoApp& app)
+SequencerThread::SequencerThread(RunModel& app)
     : m_evaluation(*app.m_pLink),
       m_items(app.m_Document),
       m_exchange(*this, app.m_nRunStatus.Wake(),

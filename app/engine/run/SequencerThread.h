@@ -25,7 +25,7 @@
 #include "platform/mfc.h"
 #include "platform/serialport.h"
 
-class CTelvanoApp;
+class RunModel;
 class CTelvanoDoc;
 class LineSync;
 struct SerialPortConfig;
@@ -37,7 +37,7 @@ class TestItems;
 // is the run the exchange serves.
 class SequencerThread final : private stepend::StepRunner, private ExchangeRun {
 public:
-    explicit SequencerThread(CTelvanoApp& app);
+    explicit SequencerThread(RunModel& app);
     ~SequencerThread();
     SequencerThread(const SequencerThread&) = delete;
     SequencerThread& operator=(const SequencerThread&) = delete;
@@ -198,6 +198,6 @@ private:
     void RefuseStep(const CString& reason) override;
     void OnReplyLost() override;
 
-    CTelvanoApp& m_app;
+    RunModel& m_app;
     std::thread m_thread;
 };

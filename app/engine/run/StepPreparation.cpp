@@ -6,7 +6,7 @@
 #include "app/engine/run/SequencerThread.h"
 
 #include "app/engine/exchange/StepChannel.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/run/RunModel.h"
 #include "kitbase/Refusal.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"

@@ -7,7 +7,7 @@
 #include "app/engine/run/RunStatus.h"
 #include "app/engine/files/SequenceFileText.h"
 #include "app/engine/settings/SettingsStrings.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/config/ConfigDialogs.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/run/SequenceNames.h"

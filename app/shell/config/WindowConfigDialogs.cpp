@@ -18,7 +18,7 @@
 #include "app/shell/toolkit/ShellStrings.h"
 #include "app/shell/config/SoftkeyDefinitionDialog.h"
 #include "app/shell/toolkit/WxDialogHost.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "platform/runhost.h"
 #include "platform/serialport.h"
 #include "platform/strtable.h"

@@ -11,7 +11,7 @@
 
 #include "app/engine/output/UnsavedReport.h"
 #include "app/engine/settings/AppSettings.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/BMPHintDialog.h"
 #include "app/dialogs/station/DemoScriptDialog.h"
 #include "app/dialogs/station/UEnterPasswordDialog.h"

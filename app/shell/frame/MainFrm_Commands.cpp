@@ -8,7 +8,7 @@
 #include "app/dialogs/sequence/SequenceFileCommands.h"
 #include "app/engine/output/UnsavedReport.h"
 #include "app/engine/settings/AppSettings.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/config/ConfigCommands.h"
 #include "app/shell/config/Softkey.h"
 #include "app/shell/frame/ExtToolBar.h"

@@ -5,7 +5,7 @@
 #include "app/engine/files/LastSequence.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/settings/PathField.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/dialogs/station/DemoScriptDialog.h"
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/MainFrm.h"

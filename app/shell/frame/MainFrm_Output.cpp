@@ -7,7 +7,7 @@
 #include "app/engine/output/EndOfRunOutput.h"
 #include "app/engine/output/ReportHistory.h"
 #include "app/engine/output/UnsavedReport.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/engine/output/ViewFilterDialog.h"
 #include "app/engine/output/ViewOptions.h"
 #include "app/shell/frame/MainFrm.h"

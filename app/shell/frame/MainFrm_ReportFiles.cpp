@@ -8,7 +8,7 @@
 
 #include "app/engine/output/UnsavedReport.h"
 #include "app/engine/settings/AppSettings.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/run/RecentFileList.h"
 #include "app/shell/report/TelvanoView.h"

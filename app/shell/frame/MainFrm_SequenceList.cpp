@@ -3,7 +3,7 @@
 // and following a sequence file loaded or saved.
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/files/LastSequence.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/run/SEQComboBox.h"

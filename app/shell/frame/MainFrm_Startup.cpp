@@ -9,7 +9,7 @@
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/files/LastSequence.h"
 #include "app/engine/files/SequenceFileStrings.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/frame/Telvano.h"

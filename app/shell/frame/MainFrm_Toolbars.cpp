@@ -7,7 +7,7 @@
 #include <wx/toolbar.h>
 
 #include "app/engine/settings/AppSettings.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/config/Softkey.h"
 #include "app/shell/config/SoftkeyButton.h"
 #include "app/shell/frame/ExtToolBar.h"

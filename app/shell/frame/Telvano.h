@@ -11,7 +11,7 @@
 #include <wx/app.h>
 
 #include "app/engine/files/FailedLoadingDialog.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/CommandLine.h"
 #include "app/shell/run/FrameRunHost.h"
 #include "app/shell/run/RunControl.h"

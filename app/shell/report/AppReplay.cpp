@@ -1,6 +1,6 @@
 #include "app/shell/report/AppReplay.h"
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 
 namespace reportlayout {
 

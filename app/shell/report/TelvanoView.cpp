@@ -12,7 +12,7 @@
 #include <wx/dcscreen.h>
 #include <wx/print.h>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/report/AppReplay.h"
 #include "app/shell/toolkit/BuiltinPictures.h"
 #include "app/engine/files/PictureFile.h"

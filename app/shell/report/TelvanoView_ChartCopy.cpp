@@ -9,7 +9,7 @@
 #include "app/engine/files/BmpFile.h"
 #include "app/engine/output/ChartHit.h"
 #include "app/engine/output/OutputStrings.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/report/GraphicsCopyDialog.h"
 #include "app/shell/report/TelvanoView.h"
 #include "kitbase/SubModuleLink.h"

@@ -1,7 +1,7 @@
 // The report view's exports: the export commands and the automatic exports
 // of the end-of-run output run the export dispatch with the exporter of the
 // chosen target.
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/report/TelvanoView.h"
 #include "exporters/flatport/ExportFile.h"
 #include "exporters/proseport/ExportWord.h"

@@ -7,7 +7,7 @@
 #include "app/engine/output/UnsavedReport.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/RunStatus.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/dialogs/operator/RunControlStrings.h"
 #include "app/shell/run/RunPrompts.h"

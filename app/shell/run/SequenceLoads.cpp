@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/engine/settings/AppSettings.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/dialogs/operator/RunControlStrings.h"
 #include "app/shell/run/SequenceNames.h"
 #include "platform/runhost.h"

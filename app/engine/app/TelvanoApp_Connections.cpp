@@ -18,7 +18,7 @@
 #include "app/engine/bus/GpibFunctions.h"
 #include "app/engine/settings/SettingsKeys.h"
 #include "app/engine/settings/SettingsStrings.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/profile.h"

@@ -8,7 +8,7 @@
 #include "app/engine/bus/GpibFunctions.h"
 #include "app/engine/bus/GpibStrings.h"
 #include "app/engine/plugins/ProgramModules.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "platform/messagebox.h"
 #include "platform/strtable.h"
 

@@ -5,6 +5,7 @@
 
 namespace docstr {
 
+constexpr UINT IDS_ALLOCATION_ERROR = 8;   // "Error while allocating memory!"
 constexpr UINT IDS_REPORT_INCOMPLETE = 76;   // "Impossible to load the measurement report completly !"
 // What follows it: where reading stopped (%s the file, %i the record, from
 // 1, %s why), and the reasons: the file damaged or cut there, an item no

@@ -1,10 +1,10 @@
-#include "app/engine/run/ReportOpenFault.h"
+#include "app/engine/document/ReportOpenFault.h"
 
 #include <cerrno>
 #include <cstring>
 #include <string>
 
-#include "app/engine/run/ReportStrings.h"
+#include "app/engine/document/ReportStrings.h"
 #include "platform/paths.h"
 #include "platform/strtable.h"
 #include "platform/wholefile.h"

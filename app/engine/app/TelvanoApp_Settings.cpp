@@ -12,7 +12,7 @@
 #include "app/engine/settings/SettingsLanguage.h"
 #include "app/engine/settings/SettingsKeys.h"
 #include "app/engine/settings/SettingsStrings.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/messagebox.h"
 #include "platform/numbers.h"

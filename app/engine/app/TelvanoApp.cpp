@@ -1,15 +1,14 @@
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 
 #include "kitbase/SubModuleLink.h"
 
 // The settings block and the other members start in their declared state;
 // the one link object lives as long as the application object.
-CTelvanoApp::CTelvanoApp() : m_pLink(new SubModuleLink()) {}
+CTelvanoApp::CTelvanoApp() = default;
 
 // A run still going on ends before the sequence and the link object go.
 CTelvanoApp::~CTelvanoApp() {
     WaitForRunEnd();
     CloseConnections();
     FreeSequence();
-    delete m_pLink;
 }

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "app/engine/run/RunStrings.h"
-#include "app/engine/run/TelvanoApp.h"
-#include "app/engine/run/TelvanoDoc.h"
+#include "app/engine/app/TelvanoApp.h"
+#include "app/engine/document/TelvanoDoc.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/numbers.h"

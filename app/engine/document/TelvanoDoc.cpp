@@ -1,4 +1,4 @@
-#include "app/engine/run/TelvanoDoc.h"
+#include "app/engine/document/TelvanoDoc.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,10 +14,10 @@
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/settings/PathField.h"
 #include "app/engine/files/Archive.h"
-#include "app/engine/run/ReportOpenFault.h"
-#include "app/engine/run/ReportStrings.h"
-#include "app/engine/run/RunStrings.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/document/ReportOpenFault.h"
+#include "app/engine/document/ReportStrings.h"
+#include "app/engine/document/DocumentHost.h"
+#include "app/engine/plugins/PluginRegistry.h"
 #include "app/engine/files/XmlLines.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
@@ -161,11 +161,11 @@ BOOL CTelvanoDoc::OnOpenDocument(const char* path) {
     // the folder the report dialogs open in and the view's layout. So does
     // a file whose reader failed on the way, whatever the failure: it never
     // ends the program.
-    AppSettings& settings = *m_app.m_pSettings;
+    AppSettings& settings = m_host.Settings();
     char folder[sizeof settings.m_szLastReportDirectory];
     std::memcpy(folder, settings.m_szLastReportDirectory, sizeof folder);
     const BYTE viewResetPending = settings.m_bViewResetPending;
-    CTelvanoDoc shown(m_app);
+    CTelvanoDoc shown(m_host);
     SwapContents(shown);
     bool failed = true;
     std::string failure = platform::AppString(docstr::IDS_REPORT_READ_UNKNOWN_ERROR).str();
@@ -188,7 +188,7 @@ BOOL CTelvanoDoc::OnOpenDocument(const char* path) {
         TellAboutFile(docstr::IDS_REPORT_NOT_READ, path, failure.c_str());
     else if (StoppedAtUnknownItem())
         TellAboutFile(docstr::IDS_REPORT_FIRST_ITEM_UNKNOWN, path, m_loadStop.item.c_str(),
-                      m_app.m_Registry.SkippedPluginsText());
+                      m_host.Registry().SkippedPluginsText());
     else
         TellAboutFile(docstr::IDS_REPORT_NOT_LOADED, path);
     return FALSE;
@@ -223,7 +223,7 @@ BOOL CTelvanoDoc::OnSaveDocument(const char* path) {
 }
 
 bool CTelvanoDoc::SaveDocument(const char* path, std::string& reason) {
-    AppSettings& settings = *m_app.m_pSettings;
+    AppSettings& settings = m_host.Settings();
     char folder[sizeof settings.m_szLastReportDirectory];
     std::memcpy(folder, settings.m_szLastReportDirectory, sizeof folder);
     CArchive ar(CArchive::store, path);
@@ -237,7 +237,7 @@ bool CTelvanoDoc::SaveDocument(const char* path, std::string& reason) {
 }
 
 void CTelvanoDoc::Serialize(CArchive& ar) {
-    AppSettings& settings = *m_app.m_pSettings;
+    AppSettings& settings = m_host.Settings();
     // Stored with "/": the file dialogs open in it. A folder longer than the
     // settings keep leaves the one before (cut, it would be another).
     pathfield::Take(settings.m_szLastReportDirectory, platform::WithSlashes(FolderOf(ar.GetFilePath()).str()));
@@ -273,7 +273,7 @@ void CTelvanoDoc::Serialize(CArchive& ar) {
     // those are named.
     if (m_loadOutcome == LoadOutcome::Incomplete) {
         CString text = platform::AppString(docstr::IDS_REPORT_INCOMPLETE) + "\n" + LoadStopText(ar.GetFilePath());
-        if (StoppedAtUnknownItem()) text += m_app.m_Registry.SkippedPluginsText();
+        if (StoppedAtUnknownItem()) text += m_host.Registry().SkippedPluginsText();
         platform::MessageBox(text.str());
     }
 }
@@ -335,7 +335,7 @@ void CTelvanoDoc::LoadFailureNotes(const void* block, size_t size, const std::ve
 }
 
 void CTelvanoDoc::StoreXml(CArchive& ar) {
-    SubModuleLink* link = m_app.m_pLink;
+    SubModuleLink* link = m_host.Link();
     XmlLineWriter xml;
     auto writeStore = [&]() {
         for (int k = 0; k < link->m_saParamKeys.GetSize() && k < link->m_saParamValues.GetSize(); ++k)
@@ -349,7 +349,7 @@ void CTelvanoDoc::StoreXml(CArchive& ar) {
     for (int i = 0; i < GetStepCount(); ++i) {
         // A step of an item that is no longer registered keeps its place and
         // name; its values cannot be written without the item.
-        TestItems* item = m_app.FindTestItem(m_ItemNames[i]);
+        TestItems* item = m_host.FindItem(m_ItemNames[i]);
         link->m_saParamKeys.RemoveAll();
         link->m_saParamValues.RemoveAll();
         if (item) item->SaveParameter(link, m_ItemParams[i]);
@@ -402,7 +402,7 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
         m_loadOutcome = LoadOutcome::Incomplete;
         m_loadStop.reason = reason;
         m_loadStop.record = record;
-        m_app.m_pSettings->m_bViewResetPending = 1;
+        m_host.Settings().m_bViewResetPending = 1;
     };
 
     // Reads one stored block; sizes are checked against what is left of the
@@ -440,7 +440,7 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
         const FreedAtEnd held{&param, &meas};
         if (!readBlock(paramStored, param, allocFailed) || !readBlock(measStored, meas, allocFailed)) {
             if (allocFailed) {
-                platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
+                platform::AppMessageBox(docstr::IDS_ALLOCATION_ERROR);
                 return;
             }
             stoppedShort(LoadStop::Reason::Damaged);
@@ -451,7 +451,7 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
             LoadFailureNotes(param, paramStored, loaded);
             continue;
         }
-        TestItems* item = m_app.FindTestItem(name);
+        TestItems* item = m_host.FindItem(name);
         if (!item) {
             stoppedShort(LoadStop::Reason::UnknownItem);
             m_loadStop.item = name;
@@ -463,7 +463,7 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
         param = AdaptBlock(param, paramStored, item->GetInitParamSize(), paramSize, allocFailed);
         if (!param) {
             if (allocFailed) {
-                platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
+                platform::AppMessageBox(docstr::IDS_ALLOCATION_ERROR);
                 return;
             }
             continue;
@@ -472,7 +472,7 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
         meas = AdaptBlock(meas, measStored, item->GetMeasDataSize(param), measSize, allocFailed);
         if (!meas) {
             if (allocFailed) {
-                platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
+                platform::AppMessageBox(docstr::IDS_ALLOCATION_ERROR);
                 return;
             }
             continue;
@@ -480,11 +480,11 @@ void CTelvanoDoc::LoadBinary(CArchive& ar) {
         AddStep(name, std::exchange(param, nullptr), paramSize, std::exchange(meas, nullptr), measSize);
         loaded.back() = GetStepCount() - 1;
     }
-    m_app.m_pSettings->m_bViewResetPending = 1;
+    m_host.Settings().m_bViewResetPending = 1;
 }
 
 void CTelvanoDoc::LoadXml(CArchive& ar) {
-    SubModuleLink* link = m_app.m_pLink;
+    SubModuleLink* link = m_host.Link();
     link->m_bUseDefaults = 1;
     const std::vector<std::string> lines = SplitLines(ar.Rest());
     if (lines.empty() || lines[0].find("<?xml") == std::string::npos) return;
@@ -525,7 +525,7 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
         CString tag;
         CString value;
         BYTE complete = 0;
-        if (!CTelvanoApp::ParseXmlLine(tag, value, lines[i], complete)) continue;
+        if (!SplitXmlLine(tag, value, lines[i], complete)) continue;
         bool stop = false;
         if (!complete) {
             if (!tag.IsEmpty() && tag[0] == '/') {
@@ -538,7 +538,7 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
                     const LONG measSize = pending.item->GetMeasDataSize(pending.param);
                     void* meas = measSize >= 0 ? AllocZeroed(static_cast<size_t>(measSize)) : nullptr;
                     if (!meas) {
-                        platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
+                        platform::AppMessageBox(docstr::IDS_ALLOCATION_ERROR);
                         m_loadStop.reason = LoadStop::Reason::NoMemory;
                         stop = true;
                     } else {
@@ -573,7 +573,7 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
             currentStep = -1;
             currentItem = nullptr;
             const CString name = XmlText(value);
-            TestItems* item = m_app.FindTestItem(name);
+            TestItems* item = m_host.FindItem(name);
             if (!item) {
                 stopped = true;
                 m_loadStop.reason = LoadStop::Reason::UnknownItem;
@@ -583,7 +583,7 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
             const LONG size = item->GetInitParamSize();
             void* block = size >= 0 ? AllocZeroed(static_cast<size_t>(size)) : nullptr;
             if (!block) {
-                platform::AppMessageBox(runstr::IDS_ALLOCATION_ERROR);
+                platform::AppMessageBox(docstr::IDS_ALLOCATION_ERROR);
                 m_loadStop.reason = LoadStop::Reason::NoMemory;
                 stopped = true;
                 break;
@@ -614,5 +614,5 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
         m_loadStop.record = itemsClosed + 1;
     }
     if (mismatched) return;
-    m_app.m_pSettings->m_bViewResetPending = 1;
+    m_host.Settings().m_bViewResetPending = 1;
 }

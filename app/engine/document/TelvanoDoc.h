@@ -20,7 +20,7 @@
 #include "platform/mfc.h"
 
 class CArchive;
-class CTelvanoApp;
+class DocumentHost;
 class SubModuleLink;
 class TestItems;
 
@@ -34,7 +34,7 @@ inline constexpr char kFailureNotesRecord[] = "Telvano Failure Notes";
 
 class CTelvanoDoc {
 public:
-    explicit CTelvanoDoc(CTelvanoApp& app) : m_app(app) {}
+    explicit CTelvanoDoc(DocumentHost& host) : m_host(host) {}
     ~CTelvanoDoc();
     CTelvanoDoc(const CTelvanoDoc&) = delete;
     CTelvanoDoc& operator=(const CTelvanoDoc&) = delete;
@@ -132,7 +132,7 @@ private:
     // size is smaller. Sets allocFailed when the grown block cannot be made.
     static void* AdaptBlock(void* block, uint32_t stored, int64_t current, size_t& size, bool& allocFailed);
 
-    CTelvanoApp& m_app;
+    DocumentHost& m_host;
     CStringArray m_ItemNames;
     uint64_t m_namesGeneration = 0;
     CDWordArray m_ItemParamSizes;

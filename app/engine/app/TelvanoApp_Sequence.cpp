@@ -12,11 +12,11 @@
 #include <utility>
 
 #include "app/engine/run/RunStrings.h"
-#include "app/engine/run/SequenceDamage.h"
+#include "app/engine/app/SequenceDamage.h"
 #include "app/engine/files/SequenceFileStrings.h"
 #include "app/engine/files/SequenceFiles.h"
 #include "app/engine/files/FailedLoadingPrompt.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "app/engine/files/XmlLines.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"

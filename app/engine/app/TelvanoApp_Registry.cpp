@@ -2,7 +2,7 @@
 // the start-up folder, and so is the folder of a bare file name.
 #include <string>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "platform/paths.h"
 
 void CTelvanoApp::ScanTestItems() { m_Registry.Scan(m_pSettings->m_szAppDirectory); }

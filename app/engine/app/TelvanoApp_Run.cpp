@@ -12,7 +12,7 @@
 #include "app/engine/settings/SettingsStrings.h"
 #include "app/engine/exchange/ChannelLists.h"
 #include "app/engine/run/RunStrings.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
 #include "platform/clock.h"
@@ -54,13 +54,6 @@ size_t BlockSize(LONG size) { return size > 0 ? static_cast<size_t>(size) : 0; }
 void CTelvanoApp::WaitForRunEnd() {
     if (m_pSequencerThread) m_pSequencerThread->Join();
     m_ReleasingHost.Uninstall();
-}
-
-void CTelvanoApp::RequestPause() {
-    int status = m_nRunStatus;
-    while (status != RUN_STOP_REQUEST && status != RUN_IDLE && status != RUN_CONNECTION_ERROR &&
-           status != RUN_CLOSING_BEFORE_STOP && !m_nRunStatus.compare_exchange_weak(status, RUN_PAUSE_REQUEST)) {
-    }
 }
 
 void CTelvanoApp::StartRun(const char* dutAddress) {

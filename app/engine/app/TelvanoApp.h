@@ -15,12 +15,13 @@
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/files/PathLossRecord.h"
 #include "app/engine/plugins/PluginRegistry.h"
-#include "app/engine/run/SequenceDamage.h"
+#include "app/engine/app/SequenceDamage.h"
 #include "app/engine/run/RunDataLock.h"
 #include "app/engine/run/RunStatusCell.h"
+#include "app/engine/run/RunModel.h"
 #include "app/engine/run/RunStatus.h"
 #include "app/engine/run/SequencerThread.h"
-#include "app/engine/run/TelvanoDoc.h"
+#include "app/engine/document/TelvanoDoc.h"
 #include "platform/mfc.h"
 
 class FailedLoadingPrompt;
@@ -30,21 +31,19 @@ class PasswordPrompt;
 struct SettingKey;
 struct WIN32_FIND_DATA;
 
-class CTelvanoApp {
+class CTelvanoApp final : public RunModel {
 public:
     CTelvanoApp();
-    ~CTelvanoApp();
+    ~CTelvanoApp() override;
     CTelvanoApp(const CTelvanoApp&) = delete;
     CTelvanoApp& operator=(const CTelvanoApp&) = delete;
 
     // Each area below keeps its members in its own block, in the order its
-    // source file defines them.
-
-    // ---- start-up folder and link object ----
-    SubModuleLink* m_pLink = nullptr;   // the one link object
+    // source file defines them. What the run reads and writes of it is its
+    // base (RunModel.h): the link object, the settings, the plug-in
+    // registry, the loaded sequence, the document and the run's state.
 
     // ---- settings (Telvano.ini, TestHistory.ini, path-loss tables) ----
-    std::unique_ptr<AppSettings> m_pSettings = std::make_unique<AppSettings>();
     CStringArray m_TestItemFilter;          // names the sequence editor hides from its list
     BYTE m_bPasswordUnlocked = 0;           // unlocked until the next run start
     PasswordPrompt* m_pPasswordPrompt = nullptr;  // the password prompt (the window's dialog)
@@ -81,7 +80,7 @@ public:
     bool TellAutoSavePathRefused() const;
     // The device of serial port COM<comNumber> ([Serial Port Devices] of
     // Telvano.ini, default /dev/ttyS<comNumber - 1>); empty for numbers below 1.
-    CString GetSerialDevicePath(int comNumber) const;
+    CString GetSerialDevicePath(int comNumber) const override;
     // Maps COM<number> to a device in Telvano.ini at once, so the next
     // opening of the port uses it; false when the file could not be written.
     bool SetSerialDevicePaths(const std::map<int, CString>& devices);
@@ -107,16 +106,11 @@ public:
     void ChangeGpibCard(bool siclCard);
 
     // ---- test-item registry ----
-    // Filled once at start-up by the scan of the start-up folder.
-    PluginRegistry m_Registry;
     void ScanTestItems();
     // A bare file name is opened from the start-up folder.
     bool LoadTestItem(const char* fileName, const WIN32_FIND_DATA* found);
-    TestItems* FindTestItem(const char* name) const { return m_Registry.Find(name); }
 
     // ---- sequence and configuration files ----
-    CStringArray m_SequenceNames;       // test-item name of each step
-    CPtrArray m_SequenceParams;         // malloc'd parameter block of each step
     FailedLoadingPrompt* m_pFailedLoadingPrompt = nullptr;  // none: answered No
     // False when a named file is there but holds no step: the sequence
     // loaded before stays, and the operator has been told. (A missing file
@@ -204,27 +198,14 @@ private:
 public:
 
     // ---- instrument connections and the reply of the step ----
-    std::ofstream m_DebugLog;           // the bus trace TvoDebug.txt while a run writes it
-    // What the run's bus exchange reads a reply into (BusExchange.h).
-    int m_nIbsta = 0;                   // status word, count and error of the last GPIB read
-    int m_nIbcntl = 0;
-    int m_nIberr = 0;
-    DWORD m_dwCommError = 0;            // COMM_READ_FAILED after a failed serial read
-    int m_nReceived = 0;                // bytes in the receive buffer from a serial port
-    std::unique_ptr<BYTE[]> m_pReceiveBuffer{new BYTE[RECEIVE_BUFFER_SIZE]()};  // the reply of the step
-    // Whether each line of the exchange is in step (LineSync.h), by the
-    // index of app/engine/exchange/BusExchange.h. Kept from run to run: a
-    // reply lost at the end of one run may come in the next.
-    LineSync m_LineSync[kSyncedLineCount];
-
     // Opens the trace file and every connection the settings enable; a
     // failure sets RUN_CONNECTION_ERROR and shows its message.
     void OpenConnections();
     // Closes whatever is open (twice in a row is harmless).
-    void CloseConnections();
+    void CloseConnections() override;
     // Opens and configures one serial port; true when its handle is open.
     // A failure leaves its port and reason in m_strSerialOpenError.
-    bool OpenSerialPort(SerialPortConfig* port);
+    bool OpenSerialPort(SerialPortConfig* port) override;
     // Why the last serial port could not be opened: "COM5 (/dev/ttyUSB0):
     // No such file or directory"; empty after a success.
     std::string m_strSerialOpenError;
@@ -234,10 +215,10 @@ public:
     // The same for the auxiliary serial port, at the start of a run or at
     // its first use, with where a station without its instrument switches
     // the port off.
-    std::string AuxSerialOpenMessage() const;
+    std::string AuxSerialOpenMessage() const override;
     // Probes the system's serial ports for the auxiliary device; true when
     // found (the port is then open and its number kept).
-    bool SearchAuxSerialPort();
+    bool SearchAuxSerialPort() override;
     // The index-th serial port of the system: "COM<n>" when the port map
     // gives it a number, else its device path. False past the last port or
     // when the name does not fit (size counts the closing zero).
@@ -246,17 +227,15 @@ public:
     // ports) that failed, with its name (the Mestor's: "Mestor"), address and
     // the driver's reason: "Dorvel at GPIB address 28: ENOL, no listener at
     // the address".
-    std::string GpibDeviceFailure(int port, int32_t error) const;
+    std::string GpibDeviceFailure(int port, int32_t error) const override;
     // An auxiliary GPIB port (1 to 10) switched off: its number, the address
     // of its instrument and where it is switched on again.
-    std::string AuxGpibPortOff(int port) const;
+    std::string AuxGpibPortOff(int port) const override;
     // Moves the Mestor's GPIB device to another primary address.
     bool ReopenInstrument(int primaryAddress);
     WORD GetInstrumentAddress();
 
     // ---- document and report replay ----
-    CTelvanoDoc m_Document{*this};      // the report being shown
-
     // Replays section `section` of step `step`'s results (or of its charts
     // in the annex); lines receives the number of report lines it produced.
     // True when the step has no further section.
@@ -279,20 +258,6 @@ public:
     CString m_strExportFile;            // target of the next automatic export; the export dispatch empties it
 
     // ---- run ----
-    // Run status and loop state are written by the user interface and the
-    // sequencer thread alike.
-    RunStatusCell m_nRunStatus{RUN_IDLE};                // RunStatus
-    std::atomic<int> m_nEngineState{SEQ_PREPARE_SEND};   // SequencerState
-    BYTE m_bAnswerExpected = 0;         // the step awaits a reply (set by the sender)
-    DWORD m_dwAnswerTimeout = 0;        // reply timeout of the step, ms
-    DWORD m_dwStepStartTick = 0;        // tick count when the current wait began
-    DWORD m_dwStepElapsed = 0;          // ms since then
-    int m_nActiveChannel = 0;           // ChannelBits of the step, or 0
-    // Guards the document's blocks and the link's step data between the
-    // sequencer and the report replay.
-    RunDataLock m_RunLock;
-    // Stands in front of the run host while a run goes on.
-    LockReleasingRunHost m_ReleasingHost{m_RunLock};
     std::unique_ptr<SequencerThread> m_pSequencerThread;
 
     // Starts a run of the loaded sequence (user-interface thread), with the
@@ -301,6 +266,4 @@ public:
     void StartRun(const char* dutAddress = nullptr);
     // Waits until the sequencer thread of the last run has ended.
     void WaitForRunEnd();
-    // RUN_PAUSE_REQUEST, unless the run is already stopping or over.
-    void RequestPause();
 };

@@ -1,4 +1,4 @@
-#include "app/engine/run/SequenceDamage.h"
+#include "app/engine/app/SequenceDamage.h"
 
 #include "app/engine/files/SequenceFileStrings.h"
 #include "platform/strtable.h"

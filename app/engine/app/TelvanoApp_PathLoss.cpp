@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "app/engine/files/AttenuationList.h"
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 
 PathLossRecord CTelvanoApp::BuildAttenuationTable() {
     PathLossRecord table;
