@@ -2,7 +2,8 @@
 # Checks the program's rooms (app/rooms.txt): a room's sources include only
 # their own room, the rooms listed before it, Kitbase and platform/; the
 # engine and the template dialogs include nothing of the window's toolkit;
-# no source lies on a floor outside its rooms. Prints each offending line
+# no source lies on a floor outside its rooms; no folder of app/ holds more
+# than 35 files. Prints each offending line
 # and fails if there is one. Usage: scripts/check-rooms.sh [tree]
 set -euo pipefail
 tree="${1:-$(dirname "$0")/..}"
@@ -19,6 +20,15 @@ for floor in "${!floors[@]}"; do
     fault "$f: lies outside the rooms of app/$floor"
   done < <(find "app/$floor" -maxdepth 1 -type f \( -name '*.cpp' -o -name '*.h' \) -print0)
 done
+
+# A folder too full to find one's way in: its files are cut into rooms.
+max_files=35
+while IFS= read -r -d '' d; do
+  n=$(find "$d" -maxdepth 1 -type f | wc -l)
+  if [ "$n" -gt "$max_files" ]; then
+    fault "$d: holds $n files, more than the $max_files a folder of app/ may hold"
+  fi
+done < <(find app -type d -print0)
 
 below=()
 for room in "${rooms[@]}"; do
@@ -50,7 +60,7 @@ for room in "${rooms[@]}"; do
 done
 
 if [ "$faults" -gt 0 ]; then
-  echo "$faults include(s) against the rooms of app/rooms.txt"
+  echo "$faults fault(s) against the rooms of app/rooms.txt"
   exit 1
 fi
 echo "rooms: ${#rooms[@]} rooms, every include points down"

@@ -38,5 +38,21 @@ for c in "${cases[@]}"; do
     failed=$((failed + 1))
   fi
 done
-echo "$(( ${#cases[@]} - failed )) passed, $failed failed"
+# A folder of 35 files passes, one of 36 is named with its count.
+for count in 35 36; do
+  tree="$work/tree"
+  rm -rf "$tree"
+  mkdir -p "$tree/app/engine/a"
+  printf 'engine/a\n' >"$tree/app/rooms.txt"
+  for i in $(seq "$count"); do printf 'int x%d;\n' "$i" >"$tree/app/engine/a/F$i.cpp"; done
+  out="$("$check" "$tree" 2>&1)"
+  rc=$?
+  if [ "$count" = 35 ] && [ $rc != 0 ]; then
+    echo "FAIL a folder of 35 files: refused: $out"; failed=$((failed + 1))
+  elif [ "$count" = 36 ] && { [ $rc = 0 ] || [[ "$out" != *"app/engine/a: holds 36 files, more than the 35"* ]]; }; then
+    echo "FAIL a folder of 36 files: expected it named, got (exit $rc): $out"; failed=$((failed + 1))
+  fi
+done
+total=$(( ${#cases[@]} + 2 ))
+echo "$(( total - failed )) passed, $failed failed"
 [ $failed = 0 ]
