@@ -247,7 +247,7 @@ TEST_F(CommandLineWindowTest, FoldersOfTheLengthTheSettingsKeepAreTakenWhole) {
     const fs::path sequences = LongFolder(259, 's');
     const fs::path reports = LongFolder(259 - std::string("/P_00000001-999.MRP").size(), 'r');
     fs::copy_file(m_folder / "Demo.SEQ", sequences / "x.SEQ");
-    ASSERT_EQ(RunProgram("'-o=" + (sequences / "x.SEQ").string() + "' '-p=" + reports.string() + "/' -autostart"), 0);
+    ASSERT_TRUE(RunProgram("'-o=" + (sequences / "x.SEQ").string() + "' '-p=" + reports.string() + "/' -autostart"));
     const std::string report = (reports / "P_00000001.MRP").string();
     EXPECT_TRUE(fs::exists(report));
     const std::string settings = windowtest::ReadFile(m_folder / "Telvano.ini");
@@ -352,5 +352,17 @@ INSTANTIATE_TEST_SUITE_P(Switches, RefusedSwitchTest,
                              return casenames::FromLabel(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "WithAutostart" : "Alone");
                          });
+
+// A program a test runs as a process that stays open behind a box waits for
+// an operator no test has: the test ends it as soon as the box is up and
+// fails with the box's words, not at the bound of a hang.
+TEST_F(CommandLineWindowTest, AProgramRunThatStaysOpenBehindABoxIsEndedAndTheBoxNamed) {
+    ASSERT_TRUE(CopySampleFolder());
+    const ::testing::AssertionResult run = RunProgram("-p= -autostart");
+    EXPECT_FALSE(run);
+    EXPECT_EQ(std::string(run.message()),
+              "the program stayed open behind the box it showed:\n  box \"Telvano: The switch -p= names no folder: no "
+              "folder follows it.\\nThe Auto Save Path set before is kept; no run is started.\"");
+}
 
 }  // namespace
