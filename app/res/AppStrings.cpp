@@ -82,6 +82,11 @@ const platform::StringEntry kAppStrings[] = {
      "a shorter path.">,
      pathfield::WithMax<"Die Datei %s hat einen längeren Pfad, als Telvano halten kann ({max} Zeichen). Wählen Sie "
      "eine Datei mit kürzerem Pfad.">},
+    {settingsstr::IDS_SEQUENCE_NAME_TOO_LONG,
+     pathfield::WithMax<"The sequence name %s is longer than Telvano can keep ({max} characters). Choose a sequence "
+     "with a shorter name.">,
+     pathfield::WithMax<"Der Sequenzname %s ist länger, als Telvano halten kann ({max} Zeichen). Wählen Sie eine "
+     "Sequenz mit kürzerem Namen.">},
     {settingsstr::IDS_AUTOSAVE_FOLDER_NO_ROOM,
      pathfield::WithMax<"The reports saved in the folder %s could have paths longer than Telvano can keep ({max} "
      "characters), and the report history could not name them. Choose a folder with a shorter path.">,
