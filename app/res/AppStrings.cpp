@@ -82,6 +82,11 @@ const platform::StringEntry kAppStrings[] = {
      "a shorter path.">,
      pathfield::WithMax<"Die Datei %s hat einen längeren Pfad, als Telvano halten kann ({max} Zeichen). Wählen Sie "
      "eine Datei mit kürzerem Pfad.">},
+    {settingsstr::IDS_SEQUENCE_NAME_TOO_LONG,
+     pathfield::WithMax<"The sequence name %s is longer than Telvano can keep ({max} characters). Choose a sequence "
+     "with a shorter name.">,
+     pathfield::WithMax<"Der Sequenzname %s ist länger, als Telvano halten kann ({max} Zeichen). Wählen Sie eine "
+     "Sequenz mit kürzerem Namen.">},
     {settingsstr::IDS_AUTOSAVE_FOLDER_NO_ROOM,
      pathfield::WithMax<"The reports saved in the folder %s could have paths longer than Telvano can keep ({max} "
      "characters), and the report history could not name them. Choose a folder with a shorter path.">,
@@ -455,6 +460,30 @@ const platform::StringEntry kAppStrings[] = {
      "characters).\nThe Auto Save Path set before is kept; no run is started.">,
      pathfield::WithMax<"Der Schalter -%s nennt einen Ordner, dessen Pfad länger ist, als Telvano halten kann ({max} "
      "Zeichen).\nDer zuvor eingestellte Pfad für Autospeichern bleibt erhalten; es wird kein Lauf gestartet.">},
+    {shellstr::IDS_NO_FOLDER_AFTER_SWITCH,
+     "The switch -%s names no folder: no folder follows it.\nThe Auto Save Path set before is kept; no run is "
+     "started.",
+     "Der Schalter -%s nennt keinen Ordner: ihm folgt kein Ordner.\nDer zuvor eingestellte Pfad für Autospeichern "
+     "bleibt erhalten; es wird kein Lauf gestartet."},
+    {shellstr::IDS_AUTOSAVE_SWITCH_NO_ROOM,
+     pathfield::WithMax<"The switch -%s names a folder whose reports could have paths longer than Telvano can keep "
+     "({max} characters), and the report history could not name them. Choose a folder with a shorter path.\nThe "
+     "Auto Save Path set before is kept; no run is started.">,
+     pathfield::WithMax<"Der Schalter -%s nennt einen Ordner, dessen Berichte Pfade haben könnten, die länger sind, "
+     "als Telvano halten kann ({max} Zeichen), und die Berichtshistorie könnte sie nicht nennen. Wählen Sie einen "
+     "Ordner mit kürzerem Pfad.\nDer zuvor eingestellte Pfad für Autospeichern bleibt erhalten; es wird kein Lauf "
+     "gestartet.">},
+    {shellstr::IDS_SEQUENCE_SWITCH_REPEATED,
+     "The switches %s each name a sequence; Telvano loads one at its start.\nNone of them is taken: the sequence "
+     "loaded before is kept; no run is started.",
+     "Die Schalter %s nennen je eine Sequenz; Telvano lädt beim Start eine.\nKeiner wird übernommen: die zuvor "
+     "geladene Sequenz bleibt erhalten; es wird kein Lauf gestartet."},
+    {shellstr::IDS_AUTOSAVE_SWITCH_REPEATED,
+     "The switches %s each name the folder for automatic report saves; Telvano takes one.\nNone of them is taken: "
+     "the Auto Save Path set before is kept; no run is started.",
+     "Die Schalter %s nennen je einen Ordner für das automatische Speichern der Berichte; Telvano übernimmt einen."
+     "\nKeiner wird übernommen: der zuvor eingestellte Pfad für Autospeichern bleibt erhalten; es wird kein Lauf "
+     "gestartet."},
     {shellstr::IDS_LAST_SEQUENCE_NOT_KEPT,
      pathfield::WithMax<"The folder of the sequence file %s has a longer path than Telvano can keep ({max} "
      "characters), so the next start does not load this file. Keep the sequence in a folder with a shorter path.">,

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -241,6 +243,25 @@ TEST_F(BarcodeDialogsTest, NoSequenceFoundOnAFolderWithoutSequencesListsNothingA
         EXPECT_NE(prompts.NonIniSequence(choice), IDOK);
         EXPECT_TRUE(choice.m_strSequence.IsEmpty());
     }
+}
+
+// The folder is taken whole however long: cut, it would offer the sequences
+// of another folder.
+TEST_F(BarcodeDialogsTest, NoSequenceFoundOffersTheSequencesOfTheWholeFolder) {
+    const std::string folder = dir.File(std::string(150, 'f')) + "/" + std::string(300 - dir.Path().size() - 152, 'g');
+    ASSERT_EQ(folder.size(), 300u);
+    const std::string cut = folder.substr(0, 259);
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(cut);
+    std::ofstream(folder + "/Whole.SEQ").close();
+    std::ofstream(cut + "/Cut.SEQ").close();
+    NonIniSequenceRequest choice;
+    choice.m_strFolder = folder.c_str();
+    host.QueueDialog([](platform::Dialog& d) {
+        EXPECT_EQ(d.Controls().Entries(IDC_NON_INI_SEQUENCES), std::vector<CString>{"WHOLE"});
+        d.Click(IDCANCEL);
+    });
+    EXPECT_NE(prompts.NonIniSequence(choice), IDOK);
 }
 
 TEST_F(BarcodeDialogsTest, TheGermanTemplatesCarryTheSameControls) {

@@ -38,7 +38,7 @@ protected:
 TEST_F(EarlyEnd, AnAutostartedRunThatEndsAtOnceKeepsItsTextExport) {
     ASSERT_TRUE(CopySampleFolder());
     WriteFile("Quick.SEQ", kQuickSequence);
-    ASSERT_EQ(RunProgram("-o=Quick.SEQ -autostart"), 0);
+    ASSERT_TRUE(RunProgram("-o=Quick.SEQ -autostart"));
     EXPECT_TRUE(fs::exists(m_folder / "AUTOSAVE" / "P_00000001.MRP"));
     const std::string text = ReadFile(m_folder / "AUTOSAVE" / "P_00000001.TXT");
     EXPECT_EQ(text.rfind("Measurement Report\n", 0), 0u) << text;

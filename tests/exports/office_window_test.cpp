@@ -29,7 +29,7 @@ protected:
 }  // namespace
 
 TEST_F(OfficeDemoFolder, BothCommandsWriteTheReportShown) {
-    ASSERT_EQ(RunDemoProgram(), 0);
+    ASSERT_TRUE(RunDemoProgram());
     const fs::path report = m_folder / "AUTOSAVE" / "P_00000001.MRP";
     Start();
     ASSERT_TRUE(PumpUntilStartupWorkDone());  // the start-up work of the frame's timer

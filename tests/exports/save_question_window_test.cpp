@@ -30,7 +30,7 @@ protected:
 
     // The demo run's report, shown in the window.
     void ShowDemoReport() {
-        ASSERT_EQ(RunDemoProgram(), 0);
+        ASSERT_TRUE(RunDemoProgram());
         Start();
         ASSERT_TRUE(PumpUntilStartupWorkDone());
         const fs::path report = m_folder / "AUTOSAVE" / "P_00000001.MRP";

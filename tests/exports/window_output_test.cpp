@@ -49,7 +49,7 @@ protected:
 
     void SetUp() override {
         ProgramWindowTest::SetUp();
-        ASSERT_EQ(RunDemoProgram(), 0);
+        ASSERT_TRUE(RunDemoProgram());
         m_report = m_folder / "AUTOSAVE" / "P_00000001.MRP";
     }
 

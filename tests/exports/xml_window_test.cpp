@@ -48,7 +48,7 @@ protected:
 }  // namespace
 
 TEST_F(XmlDemoFolder, TheRunAndTheWindowCommandWriteTheReportAsXml) {
-    ASSERT_EQ(RunDemoProgram([this] { ExportXmlAtTheEnd(); }), 0);
+    ASSERT_TRUE(RunDemoProgram([this] { ExportXmlAtTheEnd(); }));
     const fs::path autosaved = m_folder / "AUTOSAVE" / "P_00000001.XML";
     const std::string xml = ReadFile(autosaved);
     EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<root>\r\n<header>\r\n", 0), 0u) << xml;

@@ -80,7 +80,11 @@ void FuzzFeed(const uint8_t* data, size_t size) {
         FuzzCheck(!key.empty() && key.back() != ' ', "a listed key empty or with a trailing blank");
         FuzzCheck(key.find_first_of("=\n") == std::string::npos, "a listed key holds \"=\" or a line end");
         const CString sequence = shortlist::SequenceOf(path, list, CString(key));
-        FuzzCheck(sequence.GetLength() <= shortlist::kSequenceNameMax, "a sequence name past its buffer");
+        std::string whole;
+        platform::ReadProfileFile(path.c_str(), [&](const platform::ProfileFile& file) {
+            whole = file.GetString(listSection, key, "");
+        });
+        FuzzCheck(sequence.str() == whole, "a sequence name not read whole");
         sequences.push_back(sequence.str());
     }
     const std::string key = keys.empty() ? std::string("B") : keys[(data[0] >> 2) % keys.size()];

@@ -119,7 +119,7 @@ TEST_F(RunControlTest, AddressModeGivesTheLoadedSequenceTheDeviceAddress) {
 TEST_F(RunControlTest, CodesThatAreNoPlainNameAreRefused) {
     Sequence({"Basic Initializing", "Alpha"});
     WriteSequence("x.SEQ", {"Basic Initializing", "Beta"});
-    WriteFile("Shortcut.ini", "[PHONELIST1]\nx=y\nEvil=../x\n");
+    WriteFile("Shortcut.ini", "[PHONELIST1]\nx=y\nEvil=../x\nLong=" + std::string(300, 'n') + "\n");
     struct Case {
         DWORD options;
         int listMode;
@@ -134,8 +134,10 @@ TEST_F(RunControlTest, CodesThatAreNoPlainNameAreRefused) {
         {BARCODE_WAIT | BARCODE_SEQUENCE_INI, 0, "../x"},
         {BARCODE_WAIT | BARCODE_SHORTCUT, 1, "x=y"},
         {BARCODE_WAIT | BARCODE_SHORTCUT, 0, "a\\b"},
-        // A shortcut whose value leaves the folder.
+        // A shortcut whose value leaves the folder, and one whose name the
+        // settings cannot keep (cut, it would name another file).
         {BARCODE_WAIT | BARCODE_SHORTCUT, 1, "Evil"},
+        {BARCODE_WAIT | BARCODE_SHORTCUT, 1, "Long"},
         // A part that is empty names nothing.
         {BARCODE_WAIT | BARCODE_SEQUENCE_NAME | BARCODE_PART_SEQUENCE, 0, "ABC"},
     };

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/engine/run/RunStatus.h"
@@ -246,7 +247,7 @@ TEST_F(CommandLineWindowTest, FoldersOfTheLengthTheSettingsKeepAreTakenWhole) {
     const fs::path sequences = LongFolder(259, 's');
     const fs::path reports = LongFolder(259 - std::string("/P_00000001-999.MRP").size(), 'r');
     fs::copy_file(m_folder / "Demo.SEQ", sequences / "x.SEQ");
-    ASSERT_EQ(RunProgram("'-o=" + (sequences / "x.SEQ").string() + "' '-p=" + reports.string() + "/' -autostart"), 0);
+    ASSERT_TRUE(RunProgram("'-o=" + (sequences / "x.SEQ").string() + "' '-p=" + reports.string() + "/' -autostart"));
     const std::string report = (reports / "P_00000001.MRP").string();
     EXPECT_TRUE(fs::exists(report));
     const std::string settings = windowtest::ReadFile(m_folder / "Telvano.ini");
@@ -259,23 +260,109 @@ TEST_F(CommandLineWindowTest, FoldersOfTheLengthTheSettingsKeepAreTakenWhole) {
     EXPECT_NE(history.find("No.0 File Not Found=0\n"), std::string::npos) << history;
 }
 
-// An autosave folder the settings keep (259 characters) but whose reports'
-// paths the report history could not name: an unattended start names the
-// folder and starts no run, and no report is saved anywhere.
-TEST_F(CommandLineWindowTest, AnAutosaveFolderWithoutRoomForItsReportsNamesStartsNoRun) {
+// ---- switches refused, with and without -autostart ----
+
+struct RefusedCase {
+    const char* name;
+    // "{O}" stands for the folder beside the start-up folder, "{L<n>}" for a
+    // folder there whose path has n characters.
+    std::vector<std::string> args;
+    std::string said;
+};
+
+class RefusedSwitchTest : public CommandLineWindowTest,
+                          public ::testing::WithParamInterface<std::tuple<RefusedCase, bool>> {
+protected:
+    std::string Expand(std::string text) {
+        for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at)) {
+            const size_t end = text.find('}', at);
+            const std::string mark = text.substr(at + 1, end - at - 1);
+            const std::string folder =
+                mark == "O" ? OtherFolder().string() : LongFolder(std::stoul(mark.substr(1)), 'r').string();
+            text.replace(at, end + 1 - at, folder);
+            at += folder.size();
+        }
+        return text;
+    }
+
+    // The value of a key of the settings file.
+    static std::string ValueIn(const std::string& ini, const std::string& key) {
+        const size_t at = ini.find("\n" + key + "=");
+        if (at == std::string::npos) return "(none)";
+        const size_t from = at + key.size() + 2;
+        return ini.substr(from, ini.find('\n', from) - from);
+    }
+};
+
+// A switch refused, or one that takes a value given twice, is named whether
+// or not -autostart follows it, and keeps nothing: no run starts, neither
+// the sequence nor the Auto Save Path set before changes, now or for a later
+// start, and no report is saved anywhere. A folder the settings keep (241 to
+// 259 characters) but whose reports the report history could not name whole
+// is refused so too: kept, it would refuse every run of every later start.
+TEST_P(RefusedSwitchTest, IsNamedWithOrWithoutAutostartAndKeepsNothing) {
+    const auto& [refused, autostart] = GetParam();
     ASSERT_TRUE(CopySampleFolder());
-    const fs::path reports = LongFolder(259, 'r');
-    Start({"-o=Demo.SEQ", "-p=" + reports.string(), "-autostart"});
+    const std::string ini = windowtest::ReadFile(m_folder / "Telvano.ini");
+    std::vector<std::string> args;
+    for (const std::string& arg : refused.args) args.push_back(Expand(arg));
+    if (autostart) args.push_back("-autostart");
+    Start(args);
     ASSERT_TRUE(PumpUntilStartupWorkDone());
-    EXPECT_EQ(m_boxes, std::vector<std::string>{"The reports saved in the folder " + reports.string() +
-                                                " could have paths longer than Telvano can keep (259 characters), "
-                                                "and the report history could not name them. Choose a folder with a "
-                                                "shorter path.\nNo run is started."});
+    EXPECT_EQ(m_boxes, std::vector<std::string>{Expand(refused.said)});
     EXPECT_EQ(App().m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(App().m_pSequencerThread, nullptr) << "a run started";
     EXPECT_EQ(App().m_pSettings->m_nAutostartState, 0);
+    EXPECT_GT(App().m_SequenceNames.GetSize(), 2);  // the last session's sequence, for the operator
+    EXPECT_EQ(App().m_pSettings->m_nYieldPassed + App().m_pSettings->m_nYieldFailed, 0) << "a DUT was recorded";
+    const std::string settings = CloseAndReadSettings();
+    for (const char* key : {"Auto Save Path", "Last Sequence Directory", "Last Sequence Loaded"})
+        EXPECT_EQ(ValueIn(settings, key), ValueIn(ini, key)) << key;
     EXPECT_FALSE(HasReport(OtherFolder()));
     EXPECT_FALSE(HasReport(m_folder / "AUTOSAVE"));
-    EXPECT_FALSE(fs::exists(m_folder / "TestHistory.ini"));
+}
+
+const std::string kAutosaveKept = "\nThe Auto Save Path set before is kept; no run is started.";
+const std::string kNoRoom =
+    " names a folder whose reports could have paths longer than Telvano can keep (259 characters), and the report "
+    "history could not name them. Choose a folder with a shorter path.";
+
+const RefusedCase kRefused[] = {
+    // The last session's sequence is Demo.
+    {"SequenceSwitchTwice",
+     {"-o=Audio.SEQ", "-o=DemoLE.SEQ"},
+     "The switches -o=Audio.SEQ, -o=DemoLE.SEQ each name a sequence; Telvano loads one at its start.\nNone of them "
+     "is taken: the sequence loaded before is kept; no run is started."},
+    {"FolderSwitchEmpty", {"-p="}, "The switch -p= names no folder: no folder follows it." + kAutosaveKept},
+    {"FolderSwitchTwice",
+     {"-p={O}/a", "-p={O}/b"},
+     "The switches -p={O}/a, -p={O}/b each name the folder for automatic report saves; Telvano takes one.\nNone of "
+     "them is taken: the Auto Save Path set before is kept; no run is started."},
+    {"FolderWithoutRoom241", {"-p={L241}"}, "The switch -p={L241}" + kNoRoom + kAutosaveKept},
+    {"FolderWithoutRoom259", {"-p={L259}"}, "The switch -p={L259}" + kNoRoom + kAutosaveKept},
+    {"FolderTooLong260",
+     {"-p={L260}"},
+     "The switch -p={L260} names a folder whose path is longer than Telvano can keep (259 characters)." +
+         kAutosaveKept},
+};
+
+INSTANTIATE_TEST_SUITE_P(Switches, RefusedSwitchTest,
+                         ::testing::Combine(::testing::ValuesIn(kRefused), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<RefusedCase, bool>>& info) {
+                             return casenames::FromLabel(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "WithAutostart" : "Alone");
+                         });
+
+// A program a test runs as a process that stays open behind a box waits for
+// an operator no test has: the test ends it as soon as the box is up and
+// fails with the box's words, not at the bound of a hang.
+TEST_F(CommandLineWindowTest, AProgramRunThatStaysOpenBehindABoxIsEndedAndTheBoxNamed) {
+    ASSERT_TRUE(CopySampleFolder());
+    const ::testing::AssertionResult run = RunProgram("-p= -autostart");
+    EXPECT_FALSE(run);
+    EXPECT_EQ(std::string(run.message()),
+              "the program stayed open behind the box it showed:\n  box \"Telvano: The switch -p= names no folder: no "
+              "folder follows it.\\nThe Auto Save Path set before is kept; no run is started.\"");
 }
 
 }  // namespace

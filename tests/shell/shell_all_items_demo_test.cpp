@@ -213,6 +213,6 @@ TEST_F(AllItemsDemo, EveryPluginWithItsDefaultsRunsInTheSampleFolder) {
 // a fresh copy of the folder, and ends the program after its run, passed.
 TEST_F(AllItemsDemo, TheLowEnergyPluginsRunByThemselves) {
     ASSERT_TRUE(CopySampleFolder());
-    ASSERT_EQ(RunProgram("-o=DemoLE.SEQ -autostart"), 0);
+    ASSERT_TRUE(RunProgram("-o=DemoLE.SEQ -autostart"));
     ExpectOnePassedReport("Connection to LE-Device");
 }

@@ -274,7 +274,7 @@ TEST_F(RecentFilesTest, AFileOfRandomBytesNamedAtTheStartSaysSoAndIsNotListed) {
 // folder; its automatic report save lists the report, the list outlasts the
 // program, and the next start opens the report from it.
 TEST_F(RecentFilesTest, TheDemoRunsSavedReportIsListedAtTheNextStartAndOpens) {
-    ASSERT_EQ(RunDemoProgram(), 0);
+    ASSERT_TRUE(RunDemoProgram());
     const std::string report = P("AUTOSAVE/P_00000001.MRP");
     ASSERT_TRUE(fs::exists(report));
     EXPECT_EQ(Stored(), AsEntries({report}));

@@ -122,7 +122,7 @@ TEST_F(RestartTest, AfterAnExportElsewhereTheLanguageRestartRunsInTheStartUpFold
     ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
     // A copy of the sample start-up folder in which the demo sequence has
     // run, its report shown.
-    ASSERT_EQ(RunDemoProgram(), 0);
+    ASSERT_TRUE(RunDemoProgram());
     m_exportFolder = fs::temp_directory_path() / ("telvano-restart-export-" + std::to_string(::getpid()));
     fs::remove_all(m_exportFolder);
     fs::create_directories(m_exportFolder);

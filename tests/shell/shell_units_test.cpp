@@ -37,6 +37,11 @@ struct CommandLineCase {
     // reports after the first.
     std::vector<std::string> unknown = {};
     std::vector<std::string> others = {};
+    // A "p=" switch refused on its own, as given without its "-" or "/".
+    const char* refusedAutosave = "";
+    // The words of an "o=" or a "p=" switch given more than once.
+    std::vector<std::string> twiceSequence = {};
+    std::vector<std::string> twiceAutosave = {};
 };
 constexpr auto kNothingBefore = CTelvanoCommandLineInfo::NoSequenceName::NothingBeforeEnding;
 constexpr auto kNothingAfter = CTelvanoCommandLineInfo::NoSequenceName::NothingAfterSwitch;
@@ -102,6 +107,26 @@ TEST(CommandLine, SwitchTable) {
          .autostart = 0, .file = "", .unknown = {"-autostarter", "-o", "-p", "-", "--", "-RegServer.MRP"}},
         {{"--autostart"}, "", "", 1, ""},
         {{"-TelvanoRestart", "--telvanorestart"}, "", "", 0, ""},
+        // "p=" with nothing after it names no folder: refused, not read as
+        // the folder set before.
+        {.args = {"-p=", "-autostart"}, .sequence = "", .autosave = "", .autostart = 1, .file = "",
+         .refusedAutosave = "p="},
+        {.args = {"/P="}, .sequence = "", .autosave = "", .autostart = 0, .file = "", .refusedAutosave = "P="},
+        // A switch that takes a value given again: the start line does not
+        // say which it means, so none is taken, each is named as given, and
+        // one that is wrong on its own is named only among them.
+        {.args = {"-o=Audio.SEQ", "-o=Demo.SEQ", "-autostart"}, .sequence = "", .autosave = "", .autostart = 1,
+         .file = "", .twiceSequence = {"-o=Audio.SEQ", "-o=Demo.SEQ"}},
+        {.args = {"/o=Demo.SEQ", "-O=Demo.SEQ"}, .sequence = "", .autosave = "", .autostart = 0, .file = "",
+         .twiceSequence = {"/o=Demo.SEQ", "-O=Demo.SEQ"}},
+        {.args = {"-o=Audio.SEQ", "-o=", "-o=BoardX"}, .sequence = "", .autosave = "", .autostart = 0, .file = "",
+         .twiceSequence = {"-o=Audio.SEQ", "-o=", "-o=BoardX"}},
+        {.args = {"-p=/srv/a", "-o=Demo.SEQ", "-p=/srv/b"}, .sequence = "Demo", .autosave = "", .autostart = 0,
+         .file = "", .twiceAutosave = {"-p=/srv/a", "-p=/srv/b"}},
+        {.args = {"-p=/srv/a", "-p="}, .sequence = "", .autosave = "", .autostart = 0, .file = "",
+         .twiceAutosave = {"-p=/srv/a", "-p="}},
+        {.args = {"-p=/" + std::string(300, 'l'), "-p=/srv/b"}, .sequence = "", .autosave = "", .autostart = 0,
+         .file = "", .twiceAutosave = {"-p=/" + std::string(300, 'l'), "-p=/srv/b"}},
     };
     for (const CommandLineCase& c : cases) {
         CTelvanoCommandLineInfo info;
@@ -114,6 +139,12 @@ TEST(CommandLine, SwitchTable) {
         EXPECT_EQ(info.m_noSequenceName, c.why) << c.args[0];
         EXPECT_EQ(info.m_unknownSwitches, c.unknown) << c.args[0];
         EXPECT_EQ(info.m_otherReports, c.others) << c.args[0];
+        EXPECT_EQ(info.m_strRefusedAutoSaveSwitch.str(), c.refusedAutosave) << c.args[0];
+        if (*c.refusedAutosave) {
+            EXPECT_EQ(info.m_noAutoSaveFolder, CTelvanoCommandLineInfo::NoAutoSaveFolder::NothingAfterSwitch);
+        }
+        EXPECT_EQ(info.Repeated(cmdline::Switch::Sequence), c.twiceSequence) << c.args[0];
+        EXPECT_EQ(info.Repeated(cmdline::Switch::AutoSavePath), c.twiceAutosave) << c.args[0];
     }
     // The switches a word that is none is told of.
     EXPECT_EQ(cmdline::OperatorSwitches(), "-o=, -p=, -autostart");
@@ -218,6 +249,56 @@ TEST(CommandLine, AppliedToTheSettings) {
     info.ParseCommandLine({"/autostart"});
     info.Apply(s);
     EXPECT_EQ(s.m_nAutostartState, 1);
+}
+
+// A folder after "p=" that the settings keep, but whose reports the runs
+// would be refused for (the report history could not name every path), is
+// refused when the command line is applied: kept, it would refuse every run
+// of every later start. The folder set before stays. With the automatic save
+// off no run is refused for it, and the folder is taken.
+TEST(CommandLine, AnAutosaveFolderWhoseRunsWouldBeRefusedIsNotKept) {
+    const auto folderOf = [](size_t length) { return "/" + std::string(length - 1, 'r'); };
+    struct Case {
+        const char* what;
+        std::string folder;  // after "-p="
+        bool autosave;       // "Autosave File"
+        bool daily;          // a sub-folder of the day
+        bool taken;
+    };
+    // "/P_00000001-999.MRP" after the folder: 19 characters.
+    const Case cases[] = {
+        {"absolute 240", folderOf(240), true, false, true},
+        {"absolute 240 with its separator", folderOf(240) + "/", true, false, true},
+        {"absolute 241", folderOf(241), true, false, false},
+        {"absolute 259", folderOf(259), true, false, false},
+        {"absolute 259, automatic save off", folderOf(259), false, false, true},
+        {"absolute 231, daily folders", folderOf(231), true, true, true},
+        {"absolute 232, daily folders", folderOf(232), true, true, false},
+        // Below the start-up folder "/app": "/app/" before it.
+        {"relative 235", std::string(235, 'r'), true, false, true},
+        {"relative 236", std::string(236, 'r'), true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppSettings s{};
+        std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "/app");
+        std::snprintf(s.m_szAutoSavePath, sizeof s.m_szAutoSavePath, "AUTOSAVE");
+        std::snprintf(s.m_szAutosavePassedPrefix, sizeof s.m_szAutosavePassedPrefix, "P_");
+        std::snprintf(s.m_szAutosaveFailedPrefix, sizeof s.m_szAutosaveFailedPrefix, "F_");
+        s.m_dwReportSetting = c.autosave ? REPORT_AUTOSAVE : 0;
+        s.m_dwOptions = c.daily ? OPT_DAILY_AUTOSAVE_FOLDER : 0;
+        CTelvanoCommandLineInfo info;
+        info.ParseCommandLine({"-p=" + c.folder, "-autostart"});
+        info.Apply(s);
+        std::string kept = c.folder;
+        if (kept.back() == '/') kept.pop_back();
+        EXPECT_EQ(s.m_szAutoSavePath, c.taken ? kept : "AUTOSAVE");
+        EXPECT_EQ(info.m_strRefusedAutoSaveSwitch.str(), c.taken ? "" : "p=" + c.folder);
+        if (!c.taken) {
+            EXPECT_EQ(info.m_noAutoSaveFolder, CTelvanoCommandLineInfo::NoAutoSaveFolder::NoRoomForReports);
+            EXPECT_TRUE(info.m_strAutoSavePath.IsEmpty());
+        }
+    }
 }
 
 // One rule cuts a sequence's path into folder and name, for the command

@@ -356,7 +356,7 @@ TEST_F(WindowTest, TheDemoRunShowsItsProgressPassMarksAndChart) {
 // The program itself, in a copy of the sample start-up folder: the demo
 // sequence runs to its end and the program closes itself.
 TEST_F(WindowTest, AutostartRunsTheDemoSequenceAndEnds) {
-    EXPECT_EQ(RunDemoProgram(), 0);
+    EXPECT_TRUE(RunDemoProgram());
     EXPECT_NE(windowtest::ReadFile(m_folder / "Telvano.ini").find("Demo=1"), std::string::npos);
     EXPECT_TRUE(fs::exists(m_folder / "Telvano.cfg"));
 }
@@ -369,7 +369,7 @@ TEST_F(WindowTest, AutostartAloneRunsTheLastSequenceAndKeepsItsName) {
     ASSERT_NE(windowtest::ReadFile(m_folder / "Telvano.ini").find("Last Sequence Loaded=Demo\n"), std::string::npos);
     for (int start = 1; start <= 3; ++start) {
         SCOPED_TRACE(start);
-        ASSERT_EQ(RunProgram("-autostart"), 0);
+        ASSERT_TRUE(RunProgram("-autostart"));
         const std::string ini = windowtest::ReadFile(m_folder / "Telvano.ini");
         EXPECT_NE(ini.find("Last Sequence Loaded=Demo\n"), std::string::npos) << ini;
         EXPECT_NE(ini.find("Last Sequence Directory=\n"), std::string::npos) << ini;
@@ -408,7 +408,7 @@ TEST_F(WindowTest, ASequenceSavedIntoAnotherFolderIsRunAtTheNextStart) {
     // time-out ends the program.
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
-        ASSERT_EQ(RunProgram("-autostart"), 0);
+        ASSERT_TRUE(RunProgram("-autostart"));
         size_t reports = 0;
         for (const auto& entry : fs::recursive_directory_iterator(m_folder / "AUTOSAVE"))
             reports += entry.path().extension() == ".MRP";
@@ -516,7 +516,7 @@ TEST_F(WindowTest, ASequenceNamedAtTheStartThatDoesNotLoadIsNotRememberedAsTheLa
     EXPECT_NE(ini.find("Last Sequence Directory=\n"), std::string::npos) << ini;
 
     // A box now would hold the run back until the time-out ends the program.
-    EXPECT_EQ(RunProgram("-autostart"), 0);
+    EXPECT_TRUE(RunProgram("-autostart"));
     EXPECT_NE(windowtest::ReadFile(m_folder / "Telvano.ini").find("Last Sequence Loaded=Demo\n"), std::string::npos);
 }
 

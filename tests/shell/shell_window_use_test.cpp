@@ -155,7 +155,7 @@ protected:
     void SetUp() override {
         ProgramWindowTest::SetUp();
         ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
-        ASSERT_EQ(RunDemoProgram(), 0);
+        ASSERT_TRUE(RunDemoProgram());
         g_assertions.clear();
         wxSetAssertHandler(RecordAssertion);
         Start();

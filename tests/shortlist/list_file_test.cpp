@@ -57,10 +57,13 @@ TEST(ShortListFile, AKeyResolvesThroughTheProfileRulesAndUpdateStoresItsSequence
     EXPECT_EQ(shortlist::SequenceOf(path, 1, "C"), "");
     EXPECT_EQ(shortlist::SequenceOf(path, 2, "C"), "Z");
 
+    // A name is stored and read whole however long: cut, it would name
+    // another file (the dialog refuses one the settings cannot keep).
     ASSERT_TRUE(shortlist::StoreEntry(path, 1, "B", "NEW"));
     ASSERT_TRUE(shortlist::StoreEntry(path, 2, "LINE A", CString(std::string(300, 'S'))));
     EXPECT_EQ(dir.Read("Shortcut.ini"), "; stations list\r\n[PHONELIST1]\r\nA = X\r\nB=NEW\r\n[PHONELIST2]\r\nC=Z\r\nLINE A=" +
-                                            std::string(shortlist::kSequenceNameMax, 'S') + "\r\n");
+                                            std::string(300, 'S') + "\r\n");
+    EXPECT_EQ(shortlist::SequenceOf(path, 2, "line a").str(), std::string(300, 'S'));
 
     // A missing file is created.
     TempDir empty;

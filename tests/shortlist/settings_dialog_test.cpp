@@ -172,6 +172,40 @@ TEST_F(ShortListDialogTest, UpdateWritesAtOncePickedNamesAndRefusesNamesThatLeav
     EXPECT_NE(boxes[2].find("cannot be used as a sequence name"), std::string::npos) << boxes[2];
 }
 
+// A sequence name is kept whole: one of the most characters the settings
+// keep is written as it is; a longer one, typed or written into the file by
+// hand, is shown whole and refused on Update with a message that names it,
+// and the file stays as it was. Cut, it would name another file.
+TEST_F(ShortListDialogTest, ASequenceNameIsStoredWholeOrRefusedNeverCut) {
+    const std::string longest(259, 'n');
+    const std::string tooLong(260, 'n');
+    const std::string handWritten(300, 'h');
+    dir.Write("Shortcut.ini", "[PHONELIST1]\r\nHAND=" + handWritten + "\r\n");
+    const std::string before = dir.Read("Shortcut.ini");
+    ListBoxConfigDialog& dialog = Dialog();
+    host.QueueDialog([&](platform::Dialog& d) {
+        auto& c = d.Controls();
+        d.Select(IDC_SHORTCUT_NAMES, RowOf(d, IDC_SHORTCUT_NAMES, "HAND"));
+        EXPECT_EQ(c.GetText(IDC_SHORTCUT_SEQUENCE).str(), handWritten);
+        d.Click(IDC_SHORTCUT_UPDATE);
+        d.Type(IDC_SHORTCUT_NAME, "TYPED");
+        d.Type(IDC_SHORTCUT_SEQUENCE, tooLong.c_str());
+        d.Click(IDC_SHORTCUT_UPDATE);
+        EXPECT_EQ(dir.Read("Shortcut.ini"), before);
+        d.Type(IDC_SHORTCUT_NAME, "LONGEST");
+        d.Type(IDC_SHORTCUT_SEQUENCE, longest.c_str());
+        d.Click(IDC_SHORTCUT_UPDATE);
+        d.Click(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dir.Read("Shortcut.ini"), before + "LONGEST=" + longest + "\r\n");
+    const auto refused = [](const std::string& name) {
+        return "The sequence name " + name +
+               " is longer than Telvano can keep (259 characters). Choose a sequence with a shorter name.";
+    };
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{refused(handWritten), refused(tooLong)}));
+}
+
 TEST_F(ShortListDialogTest, DeleteRewritesWithBackupKeepsHandWrittenBlanksAndStaysAfterEscape) {
     ListBoxConfigDialog& dialog = Dialog();
     dialog.m_nSequenceListMode = 0;

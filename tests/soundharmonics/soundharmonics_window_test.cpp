@@ -95,7 +95,7 @@ TEST_F(SoundHarmonicsWindowTest, TheFrequencyTypedInTheDialogReachesTheLastConfi
 // the program closes itself.
 TEST_F(SoundHarmonicsWindowTest, AutostartRunsTheAudioSampleSequenceToItsEnd) {
     ASSERT_TRUE(CopySampleFolder());
-    ASSERT_EQ(RunProgram("-o=Audio.SEQ -autostart"), 0);
+    ASSERT_TRUE(RunProgram("-o=Audio.SEQ -autostart"));
     size_t reports = 0;
     for (const auto& entry : fs::recursive_directory_iterator(m_folder / "AUTOSAVE"))
         reports += entry.path().extension() == ".MRP";

@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -28,6 +30,7 @@
 
 #include "app/dialogs/common/DialogIds.h"
 #include "app/engine/run/RunStatus.h"
+#include "app/shell/run/FrameRunHost.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "kitbase/SubModuleLink.h"
 #include "platform/module.h"
@@ -144,6 +147,7 @@ void ProgramWindowTest::SetUp() {
     // killed at its time-out) may have left both folders.
     fs::remove_all(m_folder);
     fs::remove_all(m_folder.string() + "-other");
+    fs::remove(ProgramOutput());
     fs::create_directories(m_folder);
     m_previous = fs::current_path();
     fs::current_path(m_folder);
@@ -164,6 +168,7 @@ void ProgramWindowTest::TearDown() {
     fs::remove_all(m_folder);
     std::error_code ec;
     fs::remove_all(m_folder.string() + "-other", ec);
+    fs::remove(ProgramOutput(), ec);
 }
 
 fs::path ProgramWindowTest::OtherFolder() {
@@ -214,8 +219,8 @@ void ProgramWindowTest::InstallPluginsAndDemoSequence() {
     fs::copy_file(fs::path(bin) / "Demo.SEQ", m_folder / "Demo.SEQ");
 }
 
-int ProgramWindowTest::RunDemoProgram(const std::function<void()>& prepare) {
-    if (!CopySampleFolder()) return -1;
+::testing::AssertionResult ProgramWindowTest::RunDemoProgram(const std::function<void()>& prepare) {
+    if (!CopySampleFolder()) return ::testing::AssertionFailure() << "no sample start-up folder (TELVANO_BIN_DIR)";
     if (prepare) prepare();
     return RunProgram("-o=Demo.SEQ -autostart");
 }
@@ -231,11 +236,85 @@ bool ProgramWindowTest::CopySampleFolder() {
     return true;
 }
 
-int ProgramWindowTest::RunProgram(const std::string& arguments) {
-    const std::string command =
-        "cd '" + m_folder.string() + "' && ASAN_OPTIONS=detect_leaks=0 timeout 240 ./telvano " + arguments;
-    return std::system(command.c_str());
+namespace {
+
+// The boxes the program's debug output names (FrameRunHost.h), each as
+// "caption: text".
+std::vector<std::string> ShownBoxes(const std::string& output) {
+    std::vector<std::string> boxes;
+    const std::string text = "\n" + output;
+    const std::string note = std::string("\n") + kBoxShownNote;
+    for (size_t at = text.find(note); at != std::string::npos; at = text.find(note, at + 1)) {
+        const size_t from = at + note.size();
+        const size_t end = text.find('\n', from);
+        if (end == std::string::npos) break;  // the line is still being written
+        boxes.push_back(text.substr(from, end - from));
+    }
+    return boxes;
 }
+
+}  // namespace
+
+::testing::AssertionResult ProgramWindowTest::RunProgram(const std::string& arguments) {
+    const fs::path output = ProgramOutput();
+    // Everything the child needs is made before the fork: the child of a
+    // process with threads calls only what is safe there.
+    const std::string command = "cd '" + m_folder.string() +
+                                "' && ASAN_OPTIONS=detect_leaks=0 TELVANO_DEBUG_OUTPUT=1 exec ./telvano " + arguments +
+                                " 2>'" + output.string() + "'";
+    std::ofstream(output).close();
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child < 0) return ::testing::AssertionFailure() << "the program could not be started: " << std::strerror(errno);
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(126);
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // The program ends by itself, or waits behind a box for an operator who
+    // never comes; a hang without a box meets the bound.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kProgramMs);
+    int status = 0;
+    std::vector<std::string> boxes;
+    bool ended = false;
+    for (;;) {
+        const pid_t done = ::waitpid(child, &status, WNOHANG);
+        if (done == child) {
+            ended = true;
+            break;
+        }
+        if (done < 0 && errno != EINTR) break;
+        boxes = ShownBoxes(ReadFile(output));
+        if (!boxes.empty() || std::chrono::steady_clock::now() >= end) break;
+        ::usleep(20000);
+    }
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    // What the program wrote to its error output (a sanitizer's report
+    // among it) reaches the test's own.
+    const std::string written = ReadFile(output);
+    std::fputs(written.c_str(), stderr);
+    boxes = ShownBoxes(written);
+    std::string named;
+    for (const std::string& box : boxes) named += "\n  box \"" + box + "\"";
+    if (!ended)
+        return ::testing::AssertionFailure()
+               << (boxes.empty() ? "the program was still open after " + std::to_string(kProgramMs / 1000) +
+                                       " s and showed no box"
+                                 : "the program stayed open behind the box it showed:" + named);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "the program ended "
+           << (WIFEXITED(status) ? "with status " + std::to_string(WEXITSTATUS(status))
+                                 : "by signal " + std::to_string(WTERMSIG(status)))
+           << (boxes.empty() ? std::string() : " after the boxes:" + named);
+}
+
+fs::path ProgramWindowTest::ProgramOutput() const { return m_folder.string() + "-output.txt"; }
 
 // A test goes no further without its window: the exception ends it with
 // a failure that says so, where its next step would use a window not there.

@@ -29,6 +29,9 @@ namespace fs = std::filesystem;
 // keyboard, a run's end): long enough for any machine's pace, so that only
 // a fault, never a busy machine, ends such a wait.
 constexpr int kHungMs = 120000;
+// How long a program a test runs as a process (a whole demo run, at the
+// machine's pace) may stay open without a box before it counts as hung.
+constexpr int kProgramMs = 240000;
 
 std::string ReadFile(const fs::path& path);
 
@@ -78,15 +81,20 @@ protected:
     void InstallPluginsAndDemoSequence();
     // The folder made a copy of the sample start-up folder (build/bin), in
     // which the program itself runs the demo sequence by "autostart" and
-    // ends; gives its exit status. prepare, when given, changes the copied
-    // folder before the program starts (its settings, say).
-    int RunDemoProgram(const std::function<void()>& prepare = {});
+    // ends, as RunProgram. prepare, when given, changes the copied folder
+    // before the program starts (its settings, say).
+    ::testing::AssertionResult RunDemoProgram(const std::function<void()>& prepare = {});
     // The folder made a copy of the sample start-up folder, as it is
     // delivered: no Telvano.cfg, no report history; false without it.
     bool CopySampleFolder();
-    // The program itself in the folder with the arguments, at most 60 s;
-    // gives its exit status.
-    int RunProgram(const std::string& arguments);
+    // The program itself in the folder with the arguments (as a shell reads
+    // them), until it ends: a success when it ends with status 0. One that
+    // shows a box waits for an operator no test has: the wait ends as soon
+    // as its debug output names the box, the program is ended, and the
+    // failure names every box it showed. Only a program that stays open
+    // without a box waits out kProgramMs. Its error output reaches the
+    // test's once it has ended.
+    ::testing::AssertionResult RunProgram(const std::string& arguments);
     // A folder of the test's own beside the start-up folder (outside it),
     // made on first use and removed with the start-up folder.
     fs::path OtherFolder();
@@ -195,6 +203,9 @@ protected:
     std::vector<std::string> m_openedFiles;
 
 private:
+    // The program's error output while RunProgram runs it, beside the folder.
+    fs::path ProgramOutput() const;
+
     std::string m_folderPrefix;
     std::string m_waitingFor;  // what the stage of Work waits for
 };

@@ -10,6 +10,7 @@
 #include "app/dialogs/operator/ShortListStrings.h"
 #include "app/engine/files/SequenceFiles.h"
 #include "app/engine/files/ShortListFile.h"
+#include "app/engine/settings/PathField.h"
 #include "app/dialogs/operator/RunControlStrings.h"
 #include "platform/dlgtemplate.h"
 #include "platform/messages.h"
@@ -152,15 +153,20 @@ void ListBoxConfigDialog::UpdateEntry() {
         if (row < 0) return;
         key = c.GetRowText(IDC_SHORTCUT_NAMES, row);
     }
-    const CString name = c.GetText(IDC_SHORTCUT_SEQUENCE).Left(shortlist::kSequenceNameMax);
+    const CString name = c.GetText(IDC_SHORTCUT_SEQUENCE);
     // The key becomes a line of the file and the name a file of the
-    // sequence folder: neither may reach beyond its place.
+    // sequence folder: neither may reach beyond its place. The name is kept
+    // whole or refused, never cut to another file's.
     if (!shortlist::IsPlainIniKey(key)) {
         ShowMessage(runctlstr::IDS_NOT_A_SEQUENCE_KEY, key);
         return;
     }
     if (!name.IsEmpty() && !shortlist::IsPlainFileName(name)) {
         ShowMessage(runctlstr::IDS_NOT_A_SEQUENCE_NAME, name);
+        return;
+    }
+    if (!pathfield::Keeps(name.str())) {
+        pathfield::RefuseSequenceName(name.str());
         return;
     }
     if (!shortlist::StoreEntry(m_strShortcutIni, m_nActiveIniSection, key, name)) {

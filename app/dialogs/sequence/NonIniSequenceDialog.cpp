@@ -11,8 +11,6 @@ using namespace dlgids;
 using platform::ControlKind;
 using platform::kNoControlId;
 
-constexpr int kFolderChars = 259;
-
 const platform::DialogControl kNonIniSequence[] = {
     {kNoControlId, ControlKind::Picture, 7, 7, 40, 100, "137", nullptr, 0},
     {kNoControlId, ControlKind::Label, 54, 7, 180, 8, "Scanned Code", "Gescannter Code", 0},
@@ -34,7 +32,7 @@ TV_DIALOG_TEMPLATES(kDialogs);
 
 NonIniSequenceDialog::NonIniSequenceDialog(const char* folder)
     : platform::Dialog(platform::AppInstance(), IDD_NON_INI_SEQUENCE),
-      m_strFolder(CString(folder ? folder : "").Left(kFolderChars)) {}
+      m_strFolder(folder ? folder : "") {}
 
 bool NonIniSequenceDialog::OnInitDialog() {
     platform::Dialog::OnInitDialog();

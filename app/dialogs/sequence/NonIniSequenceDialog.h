@@ -8,7 +8,7 @@
 
 class NonIniSequenceDialog : public platform::Dialog {
 public:
-    // folder: whose "*.seq" files are offered (at most 259 characters kept).
+    // folder: whose "*.seq" files are offered, taken whole.
     explicit NonIniSequenceDialog(const char* folder);
 
     CString m_strScannedCode;   // set by the caller, shown

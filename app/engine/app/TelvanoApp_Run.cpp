@@ -68,15 +68,13 @@ void CTelvanoApp::StartRun(const char* dutAddress) {
     // A run whose report the history could not name does not begin: the
     // report shown and the connections stay as they are, and an unattended
     // start is over.
-    if (settings.m_dwReportSetting & REPORT_AUTOSAVE) {
-        const autosave::Naming naming = autosave::NamingOf(settings);
-        if (!autosave::ReportPathsFit(naming)) {
-            m_nRunStatus = RUN_IDLE;
-            settings.m_nAutostartState = 0;
-            platform::MessageBox(autosave::NoRoomText(naming) + "\n" + AppString(settingsstr::IDS_NO_RUN_STARTED).str(),
-                                 "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
-            return;
-        }
+    if (autosave::RunsRefused(settings, BoundedText(settings.m_szAutoSavePath).str())) {
+        m_nRunStatus = RUN_IDLE;
+        settings.m_nAutostartState = 0;
+        platform::MessageBox(autosave::NoRoomText(autosave::NamingOf(settings)) + "\n" +
+                                 AppString(settingsstr::IDS_NO_RUN_STARTED).str(),
+                             "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
+        return;
     }
 
     platform::SendToMainWindow(WM_TV_CLOSE_OPERATOR_MESSAGE);

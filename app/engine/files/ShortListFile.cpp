@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
@@ -62,14 +63,15 @@ std::vector<CString> ListKeys(const CString& path, int list) {
 }
 
 CString SequenceOf(const CString& path, int list, const CString& key) {
-    char value[kSequenceNameMax + 1] = {};
-    platform::GetPrivateProfileString(SectionName(list).c_str(), key.c_str(), "", value, sizeof value, path.c_str());
-    return value;
+    std::string value;
+    platform::ReadProfileFile(path.c_str(), [&](const platform::ProfileFile& file) {
+        value = file.GetString(SectionName(list).str(), key.str(), "");
+    });
+    return CString(std::move(value));
 }
 
 bool StoreEntry(const CString& path, int list, const CString& key, const CString& name) {
-    return platform::WritePrivateProfileString(SectionName(list).c_str(), key.c_str(),
-                                               name.Left(kSequenceNameMax).c_str(), path.c_str()) != 0;
+    return platform::WritePrivateProfileString(SectionName(list).c_str(), key.c_str(), name.c_str(), path.c_str()) != 0;
 }
 
 bool IsPlainFileName(const CString& name) {

@@ -13,9 +13,6 @@
 
 namespace shortlist {
 
-// Longest sequence name kept in a list entry.
-constexpr int kSequenceNameMax = 259;
-
 // "PHONELIST<n>".
 CString SectionName(int list);
 
@@ -24,12 +21,13 @@ CString SectionName(int list);
 // key are left out. A missing or unreadable file lists nothing.
 std::vector<CString> ListKeys(const CString& path, int list);
 
-// The sequence name of key in list n (key compared without regard to case,
-// at most kSequenceNameMax characters), empty when there is none.
+// The sequence name of key in list n (key compared without regard to case),
+// whole however long: empty when there is none.
 CString SequenceOf(const CString& path, int list, const CString& key);
 
-// Writes key = name into list n, creating the file or section when missing;
-// false when the file cannot be written (it then stays as it was).
+// Writes key = name into list n, the name whole, creating the file or
+// section when missing; false when the file cannot be written (it then
+// stays as it was).
 bool StoreEntry(const CString& path, int list, const CString& key, const CString& name);
 
 // A name that may be a file of the sequence folder: not empty, no "/", "\",

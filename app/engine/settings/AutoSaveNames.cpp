@@ -64,6 +64,13 @@ bool ReportPathsFit(const Naming& naming) {
     return !naming.reportPathKept || pathfield::KeepsLength(LongestReportPath(naming));
 }
 
+bool RunsRefused(const AppSettings& settings, std::string_view folder) {
+    if (!(settings.m_dwReportSetting & REPORT_AUTOSAVE)) return false;
+    Naming naming = NamingOf(settings);
+    naming.folder = folder;
+    return !ReportPathsFit(naming);
+}
+
 std::string NoRoomText(const Naming& naming) {
     std::string folder = Folder(naming);
     if (folder.size() > 1) folder.pop_back();

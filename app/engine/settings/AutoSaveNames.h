@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct AppSettings;
 
@@ -42,6 +43,11 @@ size_t LongestReportPath(const Naming& naming);
 
 // Whether every report path the output keeps fits a path field whole.
 bool ReportPathsFit(const Naming& naming);
+
+// Whether a run is refused for its reports' paths: the settings save
+// reports automatically, and with folder as their Auto Save Path not every
+// report path the output keeps would fit a path field.
+bool RunsRefused(const AppSettings& settings, std::string_view folder);
 
 // The message that refuses the folder, naming it whole.
 std::string NoRoomText(const Naming& naming);

@@ -10,6 +10,7 @@
 static_assert(sizeof AppSettings::m_szAutoSavePath == pathfield::kMaxChars + 1);
 static_assert(sizeof AppSettings::m_szSequenceDirectory == pathfield::kMaxChars + 1);
 static_assert(sizeof AppSettings::m_szLastSequenceDirectory == pathfield::kMaxChars + 1);
+static_assert(sizeof AppSettings::m_szLastSequenceLoaded == pathfield::kMaxChars + 1);
 static_assert(sizeof AppSettings::m_szHeaderBitmap == pathfield::kMaxChars + 1);
 static_assert(sizeof ReportHistoryEntry::m_szReportPath == pathfield::kMaxChars + 1);
 
@@ -33,8 +34,14 @@ std::string FolderTooLongText(std::string_view folder) { return Formatted(settin
 
 std::string FileTooLongText(std::string_view file) { return Formatted(settingsstr::IDS_FILE_TOO_LONG, file); }
 
+std::string SequenceNameTooLongText(std::string_view name) {
+    return Formatted(settingsstr::IDS_SEQUENCE_NAME_TOO_LONG, name);
+}
+
 void RefuseFolder(std::string_view folder) { Show(FolderTooLongText(folder)); }
 
 void RefuseFile(std::string_view file) { Show(FileTooLongText(file)); }
+
+void RefuseSequenceName(std::string_view name) { Show(SequenceNameTooLongText(name)); }
 
 }  // namespace pathfield

@@ -35,13 +35,16 @@ bool Take(char (&field)[N], std::string_view path) {
     return true;
 }
 
-// The message that refuses a folder or a file too long for the settings,
-// naming it and how long a path may be.
+// The message that refuses a folder, a file or a sequence's name (kept as
+// the last sequence's) too long for the settings, naming it and how long
+// it may be.
 std::string FolderTooLongText(std::string_view folder);
 std::string FileTooLongText(std::string_view file);
+std::string SequenceNameTooLongText(std::string_view name);
 // The same shown to the operator.
 void RefuseFolder(std::string_view folder);
 void RefuseFile(std::string_view file);
+void RefuseSequenceName(std::string_view name);
 
 namespace detail {
 

@@ -27,6 +27,9 @@ constexpr UINT IDS_SETTINGS_PATHS_TOO_LONG = 9862;
 // A folder or a file (%s) refused: its path is longer than a path field keeps.
 constexpr UINT IDS_FOLDER_TOO_LONG = 9860;
 constexpr UINT IDS_FILE_TOO_LONG = 9861;
+// A sequence's name (%s) refused: longer than the field of the last
+// sequence's name keeps.
+constexpr UINT IDS_SEQUENCE_NAME_TOO_LONG = 9842;
 // A folder of the Auto Save Path refused (%s the folder, whole): the paths
 // of the reports saved there could be longer than a path field keeps. At a
 // run's start the second text follows it.

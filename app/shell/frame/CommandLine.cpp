@@ -7,6 +7,7 @@
 
 #include "app/engine/files/SequenceFiles.h"
 #include "app/engine/settings/AppSettings.h"
+#include "app/engine/settings/AutoSaveNames.h"
 #include "app/engine/settings/PathField.h"
 #include "platform/paths.h"
 
@@ -87,8 +88,14 @@ void CTelvanoCommandLineInfo::ParseParam(const std::string& arg) {
         return;
     }
     switch (known->which) {
-        case cmdline::Switch::Sequence: TakeSequenceSwitch(std::string(*text)); break;
-        case cmdline::Switch::AutoSavePath: TakeAutoSaveSwitch(std::string(*text)); break;
+        case cmdline::Switch::Sequence:
+            m_sequenceWords.push_back(arg);
+            TakeSequenceSwitch(std::string(*text));
+            break;
+        case cmdline::Switch::AutoSavePath:
+            m_autoSaveWords.push_back(arg);
+            TakeAutoSaveSwitch(std::string(*text));
+            break;
         case cmdline::Switch::Autostart: m_bAutostart = 1; break;
         // The restart switch has done its work before the command line is
         // read (the new instance waited for the old one).
@@ -138,21 +145,47 @@ void CTelvanoCommandLineInfo::TakeSequenceSwitch(const std::string& text) {
         m_noSequenceName = NoSequenceName::NoEnding;
 }
 
-// A folder the settings cannot keep whole is refused: the one kept before
-// stays, and the switch is named to the operator.
+// No folder after the switch, or one the settings cannot keep whole, is
+// refused: the one kept before stays, and the switch is named to the
+// operator.
 void CTelvanoCommandLineInfo::TakeAutoSaveSwitch(const std::string& text) {
     const std::string path = text.substr(2);
-    if (pathfield::Keeps(KeptAutoSavePath(path))) {
-        m_strAutoSavePath = path.c_str();
-        m_strRefusedAutoSaveSwitch.Empty();
+    if (path.empty()) {
+        RefuseAutoSaveSwitch(text, NoAutoSaveFolder::NothingAfterSwitch);
+    } else if (!pathfield::Keeps(KeptAutoSavePath(path))) {
+        RefuseAutoSaveSwitch(text, NoAutoSaveFolder::PathTooLong);
     } else {
-        m_strAutoSavePath.Empty();
-        m_strRefusedAutoSaveSwitch = text;
+        m_strAutoSavePath = path.c_str();
+        m_autoSaveSwitch = text;
+        m_strRefusedAutoSaveSwitch.Empty();
     }
 }
 
+void CTelvanoCommandLineInfo::RefuseAutoSaveSwitch(const std::string& text, NoAutoSaveFolder why) {
+    m_strAutoSavePath.Empty();
+    m_strRefusedAutoSaveSwitch = text;
+    m_noAutoSaveFolder = why;
+}
+
+// A switch that takes a value given twice ("-o=Audio.SEQ -o=Demo.SEQ")
+// leaves it open which one the start script meant: neither is taken, nor
+// refused on its own, and the words are named together.
 void CTelvanoCommandLineInfo::ParseCommandLine(const std::vector<std::string>& args) {
     for (const std::string& arg : args) ParseParam(arg);
+    if (m_sequenceWords.size() > 1) {
+        m_strSequenceFile.Empty();
+        m_strNoSequenceSwitch.Empty();
+    }
+    if (m_autoSaveWords.size() > 1) {
+        m_strAutoSavePath.Empty();
+        m_strRefusedAutoSaveSwitch.Empty();
+    }
+}
+
+std::vector<std::string> CTelvanoCommandLineInfo::Repeated(cmdline::Switch which) const {
+    if (which == cmdline::Switch::Sequence && m_sequenceWords.size() > 1) return m_sequenceWords;
+    if (which == cmdline::Switch::AutoSavePath && m_autoSaveWords.size() > 1) return m_autoSaveWords;
+    return {};
 }
 
 void CTelvanoCommandLineInfo::Apply(AppSettings& settings) {
@@ -167,7 +200,15 @@ void CTelvanoCommandLineInfo::Apply(AppSettings& settings) {
         pathfield::Take(settings.m_szLastSequenceDirectory, file.folder);
         pathfield::Take(settings.m_szLastSequenceLoaded, file.name);
     }
-    if (!m_strAutoSavePath.IsEmpty()) pathfield::Take(settings.m_szAutoSavePath, KeptAutoSavePath(m_strAutoSavePath.str()));
+    if (!m_strAutoSavePath.IsEmpty()) {
+        // Kept, a folder whose reports the report history could not name
+        // would refuse every run of every later start.
+        const std::string folder = KeptAutoSavePath(m_strAutoSavePath.str());
+        if (autosave::RunsRefused(settings, folder))
+            RefuseAutoSaveSwitch(m_autoSaveSwitch, NoAutoSaveFolder::NoRoomForReports);
+        else
+            pathfield::Take(settings.m_szAutoSavePath, folder);
+    }
     if (m_bAutostart == 1) settings.m_nAutostartState = 1;
 }
 

@@ -2,8 +2,9 @@
 // when the switch's name follows it at once ("o=" a sequence, "p=" the
 // autosave folder, "autostart", the restart and COM registration switches),
 // and a file argument (a report to open at start), any other absolute path
-// too. A "-" word that is none of the switches, and a report after the
-// first, are kept to be named to the operator.
+// too. A "-" word that is none of the switches, a report after the first,
+// and a switch that takes a value given again, are kept to be named to the
+// operator.
 #pragma once
 
 #include <optional>
@@ -51,9 +52,13 @@ public:
     CString m_strNoSequenceSwitch;
     NoSequenceName m_noSequenceName = NoSequenceName::NoEnding;
     CString m_strAutoSavePath;   // p=
-    // A switch "p=" refused, as given without its "-" or "/": its folder is
-    // longer than the settings keep.
+    // A switch "p=" refused, as given without its "-" or "/", and why: no
+    // folder follows it, its folder is longer than the settings keep, or
+    // (found by Apply) the reports saved there could have paths longer than
+    // the report history names, so that every run would be refused.
+    enum class NoAutoSaveFolder { NothingAfterSwitch, PathTooLong, NoRoomForReports };
     CString m_strRefusedAutoSaveSwitch;
+    NoAutoSaveFolder m_noAutoSaveFolder = NoAutoSaveFolder::PathTooLong;
     BYTE m_bAutostart = 0;
     // The report file to open, and whether a COM registration switch
     // ("RegServer", "UnregServer") was given.
@@ -64,12 +69,19 @@ public:
     std::vector<std::string> m_unknownSwitches;
     std::vector<std::string> m_otherReports;
 
+    // The words of a switch that takes a value ("o=", "p=") given more than
+    // once, each as given, in their order; empty for one given once or not
+    // at all. The start line does not say which one it means: none is taken.
+    std::vector<std::string> Repeated(cmdline::Switch which) const;
+
     // One argument as given.
     void ParseParam(const std::string& arg);
     // Every argument after the program's name.
     void ParseCommandLine(const std::vector<std::string>& args);
     // The parsed values into the settings: o= replaces the last sequence
     // (directory and name), p= the autosave folder, autostart asks for a run.
+    // A p= folder whose reports the runs of these settings would be refused
+    // for is refused here, and the folder set before stays.
     void Apply(AppSettings& settings);
     // The sequence o= named did not load: the settings name the last
     // sequence as they did before (directory, name and dirty flag), so
@@ -81,6 +93,13 @@ private:
     // The text of an "o=" or "p=" switch, its name included; see the .cpp.
     void TakeSequenceSwitch(const std::string& text);
     void TakeAutoSaveSwitch(const std::string& text);
+    void RefuseAutoSaveSwitch(const std::string& text, NoAutoSaveFolder why);
+
+    // Every "o=" and "p=" word as given.
+    std::vector<std::string> m_sequenceWords;
+    std::vector<std::string> m_autoSaveWords;
+    // The "p=" switch taken, as given without its "-" or "/".
+    std::string m_autoSaveSwitch;
 
     // The last sequence as the settings named it before o= replaced it.
     struct LastSequence {

@@ -5,6 +5,8 @@
 #include <wx/event.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/files/LastSequence.h"
@@ -95,7 +97,8 @@ void NameRefusedSwitch(UINT text, const CString& refused) { Tell(wxString::Forma
 // and keeps its report where it was asked to: when the sequence did not load
 // (the operator has seen why), when the command line held a word the
 // program did not take (a switch that named no sequence file or no folder
-// the settings can keep, a word that is no switch, a second report), or
+// the settings can keep or runs may save in, a switch that takes a value
+// given twice, a word that is no switch, a second report), or
 // when the file the sequence came from (the one named, or Telvano.cfg)
 // gave only a part of its records or none, the DUT is not tested with
 // another or a shorter sequence, nor saved in another folder. The operator,
@@ -117,7 +120,21 @@ bool CMainFrame::StartupSequenceMayRun(RunAsked asked, const std::string& loaded
         refused = true;
     }
     if (!cmdInfo.m_strRefusedAutoSaveSwitch.IsEmpty()) {
-        NameRefusedSwitch(shellstr::IDS_AUTOSAVE_SWITCH_TOO_LONG, cmdInfo.m_strRefusedAutoSaveSwitch);
+        using Why = CTelvanoCommandLineInfo::NoAutoSaveFolder;
+        const Why why = cmdInfo.m_noAutoSaveFolder;
+        NameRefusedSwitch(why == Why::NothingAfterSwitch ? shellstr::IDS_NO_FOLDER_AFTER_SWITCH
+                          : why == Why::NoRoomForReports ? shellstr::IDS_AUTOSAVE_SWITCH_NO_ROOM
+                                                         : shellstr::IDS_AUTOSAVE_SWITCH_TOO_LONG,
+                          cmdInfo.m_strRefusedAutoSaveSwitch);
+        refused = true;
+    }
+    for (const auto& [which, text] : {std::pair{cmdline::Switch::Sequence, shellstr::IDS_SEQUENCE_SWITCH_REPEATED},
+                                      std::pair{cmdline::Switch::AutoSavePath, shellstr::IDS_AUTOSAVE_SWITCH_REPEATED}}) {
+        const std::vector<std::string> words = cmdInfo.Repeated(which);
+        if (words.empty()) continue;
+        std::string list;
+        for (const std::string& word : words) list += (list.empty() ? "" : ", ") + word;
+        Tell(wxString::Format(FromApp(text), Utf8(list)));
         refused = true;
     }
     for (const std::string& word : cmdInfo.m_unknownSwitches) {

@@ -9,6 +9,7 @@
 #include "app/shell/toolkit/MessageBoxWindow.h"
 #include "app/shell/toolkit/ShellStrings.h"
 #include "app/shell/toolkit/WxDialogHost.h"
+#include "platform/debugout.h"
 #include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/strtable.h"
@@ -92,6 +93,9 @@ int FrameRunHost::MessageBox(const std::string& text, const std::string& caption
 }
 
 int FrameRunHost::ShowBox(const std::string& text, const std::string& caption, UINT style) {
+    std::string note = kBoxShownNote + caption + ": ";
+    for (const char c : text) note += c == '\n' ? std::string("\\n") : std::string(1, c);
+    platform::OutputDebugString((note + "\n").c_str());
     if (m_presenter) return m_presenter(text, caption, style);
     wxString message = wxString::FromUTF8(text.c_str());
     if (message.empty() && !text.empty()) message = wxString(text.c_str(), wxConvISO8859_1);

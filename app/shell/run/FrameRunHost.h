@@ -12,6 +12,12 @@
 
 #include "platform/runhost.h"
 
+// Each box, as it goes up, is named on the debug output (platform/debugout.h)
+// in one line: this note, the caption, ": " and the text with its line
+// ends written "\n". Where nobody watches the screen (the program run
+// unattended, or by a test), it says what the program waits for.
+inline constexpr char kBoxShownNote[] = "box shown: ";
+
 class FrameRunHost : public platform::RunHost {
 public:
     using Handler = std::function<LRESULT(UINT, WPARAM, LPARAM)>;

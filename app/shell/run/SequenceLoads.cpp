@@ -4,6 +4,7 @@
 
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/app/TelvanoApp.h"
+#include "app/engine/settings/PathField.h"
 #include "app/dialogs/operator/RunControlStrings.h"
 #include "app/shell/run/SequenceNames.h"
 #include "platform/runhost.h"
@@ -26,8 +27,14 @@ bool CheckFileName(const CString& name) {
         ShowRefusal(runctlstr::IDS_NO_SEQUENCE_NAME, name);
         return false;
     }
-    if (seqnames::IsPlainFileName(name)) return true;
-    ShowRefusal(runctlstr::IDS_NOT_A_SEQUENCE_NAME, name);
+    if (!seqnames::IsPlainFileName(name)) {
+        ShowRefusal(runctlstr::IDS_NOT_A_SEQUENCE_NAME, name);
+        return false;
+    }
+    // A name the settings cannot keep as the last sequence's is named whole,
+    // never cut to one that may be another file's.
+    if (pathfield::Keeps(name.str())) return true;
+    pathfield::RefuseSequenceName(name.str());
     return false;
 }
 

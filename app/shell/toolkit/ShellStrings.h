@@ -54,6 +54,13 @@ constexpr UINT IDS_RUN_STOPPED_UNRECORDED = 9884;
 // settings keep.
 constexpr UINT IDS_SEQUENCE_SWITCH_TOO_LONG = 9863;
 constexpr UINT IDS_AUTOSAVE_SWITCH_TOO_LONG = 9864;
+// A switch "p=" (%s) that no folder follows, and one whose folder has no
+// room for the paths of the reports saved there.
+constexpr UINT IDS_NO_FOLDER_AFTER_SWITCH = 9846;
+constexpr UINT IDS_AUTOSAVE_SWITCH_NO_ROOM = 9847;
+// A switch "o=" or "p=" given more than once (%s the words as given).
+constexpr UINT IDS_SEQUENCE_SWITCH_REPEATED = 9848;
+constexpr UINT IDS_AUTOSAVE_SWITCH_REPEATED = 9849;
 // A sequence file loaded or saved (%s) whose folder the settings cannot
 // keep as the last sequence's.
 constexpr UINT IDS_LAST_SEQUENCE_NOT_KEPT = 9865;
