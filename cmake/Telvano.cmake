@@ -165,8 +165,8 @@ endfunction()
 # the library's file name and the list of the symbols it keeps for the
 # plug-ins built against it, exported-symbols.txt in the folder of its
 # sources (docs/kitbase-symbols.md). Written at the end of the top folder,
-# once every library is known; the target given, which writes the lists,
-# then builds every library and module of the start-up folder first.
+# once every library is known; the targets given, which write the lists,
+# then build every library and module of the start-up folder first.
 set(TELVANO_SYMBOL_LISTS_FILE ${CMAKE_BINARY_DIR}/tests/symbol_lists.txt)
 function(telvano_targets_under folder out)
   get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
@@ -177,7 +177,7 @@ function(telvano_targets_under folder out)
   endforeach()
   set(${out} ${targets} PARENT_SCOPE)
 endfunction()
-function(telvano_list_symbol_lists writer)
+function(telvano_list_symbol_lists)
   telvano_targets_under(${CMAKE_SOURCE_DIR} targets)
   set(content "")
   foreach(target IN LISTS targets)
@@ -189,7 +189,9 @@ function(telvano_list_symbol_lists writer)
     if(NOT "${folder}" STREQUAL "${TELVANO_BIN_DIR}")
       continue()
     endif()
-    add_dependencies(${writer} ${target})
+    foreach(writer IN LISTS ARGN)
+      add_dependencies(${writer} ${target})
+    endforeach()
     if(type STREQUAL "SHARED_LIBRARY")
       get_target_property(sources ${target} SOURCE_DIR)
       string(APPEND content "$<TARGET_FILE_NAME:${target}> ${sources}/exported-symbols.txt\n")

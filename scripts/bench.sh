@@ -30,13 +30,17 @@ for path in sys.argv[1:]:
         runs[b["name"]] = b
 
 def find(prefix):
-    return [b for name, b in runs.items() if name.startswith(prefix)]
+    return [b for name, b in runs.items() if name.startswith(prefix) and not b.get("error_occurred")]
 
 def line(text, value, goal, ok):
     print(f"  {text:<58} {value:>12}   goal {goal:<14} {'met' if ok else 'NOT MET'}")
 
 print()
 print(f"Goals (load average {os.getloadavg()[0]:.1f} on {os.cpu_count()} cores):")
+# A benchmark that ended with an error has no figures: what it named instead.
+for name, b in runs.items():
+    if b.get("error_occurred"):
+        print(f"  {name}: no figures: {b.get('error_message', '')}")
 for b in find("BM_HeldGpibRepliesSeen"):
     r = b["srq_to_driver_wait"]
     line("slow GPIB replies, service request to driver wait", f"{r:.4f}x", "<= 1.002x", r <= 1.002)
@@ -47,8 +51,8 @@ for b in find("BM_HeldGpibRepliesSeen"):
           f"{b['polls_seen_later_per_reply_ms']:.2f} ms with polls")
 for b in find("BM_CpuWhileAwaitingAReply"):
     c = b["cpu_percent_of_a_core"]
-    line("processor time while a GPIB reply takes 1 s", f"{c:.3f} %", "<= 0.2 %", c <= 0.2)
-    print(f"    polled: {b['polled_cpu_percent']:.3f} %, a bare thread waiting: {b['bare_wait_percent']:.3f} %")
+    line("processor time while a GPIB reply takes 1 s", f"{c:.4f} %", "<= 0.2 %", c <= 0.2)
+    print(f"    polled: {b['polled_cpu_percent']:.4f} %, a bare thread waiting: {b['bare_wait_percent']:.4f} %")
 for b in find("BM_StationShareOfTestTime"):
     s = b["station_share_percent"]
     # Below zero the instruments' time taken off exceeds the run: the figure proves nothing.

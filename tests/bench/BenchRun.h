@@ -1,6 +1,6 @@
 // What the run benchmarks share: an item of one-query steps, a host that
 // keeps nothing, a tester on the main serial port, closing the plug-ins,
-// and the process's processor time.
+// and the processor time of the process and of the run while it waits.
 #pragma once
 
 #include <stdlib.h>
@@ -25,6 +25,7 @@
 #include "platform/module.h"
 #include "platform/profile.h"
 #include "platform/runhost.h"
+#include "tests/bench/ThreadClocks.h"
 
 namespace benchrun {
 
@@ -185,51 +186,62 @@ inline double ProcessCpuSeconds() {
     return ts.tv_sec + ts.tv_nsec / 1e9;
 }
 
-// The ids of this process's threads.
-inline std::set<long> ThreadIds() {
-    std::set<long> ids;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task", ec))
-        ids.insert(std::stol(entry.path().filename().string()));
-    return ids;
+// The processor time of the calling thread, in nanoseconds.
+inline int64_t OwnThreadNanoseconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
 }
 
-// The processor time of one thread of this process (its clock, as the
-// kernel numbers per-thread clocks); 0 once it has ended.
-inline double ThreadCpuSeconds(long tid) {
-    const clockid_t clock = static_cast<clockid_t>((~tid) << 3) | 6;
-    timespec ts{};
-    if (clock_gettime(clock, &ts) != 0) return 0;
-    return ts.tv_sec + ts.tv_nsec / 1e9;
-}
+// The processor time of the run's threads while a reply is awaited.
+struct CpuWhileWaiting {
+    double percent = 0;  // of a core, over the span measured
+    std::string fault;   // why there is no figure, naming the thread or the wait; empty when there is one
+};
+
+// How long the wait is measured: the reply comes a second after its query.
+constexpr auto kWaitMeasured = std::chrono::milliseconds(900);
 
 // Starts a run whose step of that number waits about a second for its reply
-// and gives the processor time of the run's own threads (the simulated
-// instrument's are not counted) over 0.9 s of that wait, in percent of a
-// core.
-inline double CpuPercentWhileWaiting(CTelvanoApp& app, int step = 0) {
-    const std::set<long> before = ThreadIds();
+// and gives the processor time of the run's own threads (those new since
+// the start; the simulated instrument's are not counted) over 0.9 s of that
+// wait, from when the wait is seen, in percent of a core. Each thread is
+// read at both ends of the span (ThreadClocks); a thread that came or went
+// within it, a run that left the wait before its end, or one that never
+// reached it, is the fault of the reading, named, and gives no figure.
+inline CpuWhileWaiting CpuPercentWhileWaiting(CTelvanoApp& app, int step = 0) {
+    using Clock = std::chrono::steady_clock;
+    const std::string wait = "the wait for the reply of step " + std::to_string(step);
+    auto waiting = [&app, step] { return app.m_nEngineState == SEQ_POLL && app.m_pLink->m_nStep == step; };
+    const std::set<ThreadId> before = Threads();
     app.m_nRunStatus = RUN_RUNNING;
     app.StartRun();
-    WaitWhileTheRunMoves(
-        app,
-        [&app, step] {
-            return (app.m_nEngineState == SEQ_POLL && app.m_pLink->m_nStep == step) || app.m_nRunStatus == RUN_IDLE;
-        },
-        "the wait for the reply of step " + std::to_string(step));
-    std::set<long> run;
-    for (long tid : ThreadIds())
-        if (!before.count(tid)) run.insert(tid);
-    auto cpu = [&run] {
-        double sum = 0;
-        for (long tid : run) sum += ThreadCpuSeconds(tid);
-        return sum;
-    };
-    const double start = cpu();
-    std::this_thread::sleep_for(std::chrono::milliseconds(900));
-    const double used = cpu() - start;
+    WaitWhileTheRunMoves(app, [&app, &waiting] { return waiting() || app.m_nRunStatus == RUN_IDLE; }, wait);
+    CpuWhileWaiting result;
+    if (!waiting()) {
+        result.fault = "the run ended before " + wait;
+    } else {
+        const auto start = Clock::now();
+        ThreadClocks run(Without(Threads(), before));
+        // Looked at while the span lasts, so that a thread that came and
+        // went within it is seen unless it lasted less than a look.
+        while (waiting() && result.fault.empty() && Clock::now() - start < kWaitMeasured) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            run.NoteCame(Threads(), before);
+        }
+        const ThreadClocks::Reading used = run.Read();
+        const auto end = Clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(end - start).count();
+        if (!waiting())
+            result.fault = wait + " ended " + std::to_string(static_cast<int>(ms)) + " ms into the " +
+                           std::to_string(kWaitMeasured.count()) + " ms measured";
+        else if (!used.fault.empty())
+            result.fault = used.fault + " in " + wait;
+        else
+            result.percent = 100.0 * static_cast<double>(used.nanoseconds) / (1e6 * ms);
+    }
     JoinTheRun(app);
-    return 100.0 * used / 0.9;
+    return result;
 }
 
 }  // namespace benchrun

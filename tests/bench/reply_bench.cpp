@@ -88,7 +88,14 @@ void BM_CpuWhileAwaitingASerialReply(benchmark::State& state) {
     StepsItem item(1, "0;LATE?");
     LoadSequence(station.app, item);
     double percent = 0;
-    for (auto _ : state) percent += CpuPercentWhileWaiting(station.app);
+    for (auto _ : state) {
+        const CpuWhileWaiting reading = CpuPercentWhileWaiting(station.app);
+        if (!reading.fault.empty()) {
+            state.SkipWithError(("no figure: " + reading.fault).c_str());
+            return;
+        }
+        percent += reading.percent;
+    }
     state.counters["cpu_percent_of_a_core"] = percent / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CpuWhileAwaitingASerialReply)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -53,20 +55,25 @@ void BM_DemoStep(benchmark::State& state) {
 BENCHMARK(BM_DemoStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A thread that only waits: 0.9 s in one wait, or in waits at the pace of
-// the status polls. Its processor time in percent of a core.
+// the status polls. Its processor time in percent of a core, over the time
+// it waited.
 double CpuPercentOfBareWaits(bool atThePollPace) {
     double percent = 0;
     std::thread sleeper([&percent, atThePollPace] {
+        using Clock = std::chrono::steady_clock;
         platform::WakeEvent wake;
-        const double start = ThreadCpuSeconds(::gettid());
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(900);
+        const auto start = Clock::now();
+        const int64_t cpu = OwnThreadNanoseconds();
+        const auto until = start + kWaitMeasured;
         int64_t pace = BusExchange::kFirstPollPaceMs;
-        if (!atThePollPace) wake.Wait(900);
-        while (atThePollPace && std::chrono::steady_clock::now() < until) {
+        if (!atThePollPace) wake.Wait(kWaitMeasured.count());
+        while (atThePollPace && Clock::now() < until) {
             wake.Wait(pace);
             pace = std::min<int64_t>(2 * pace, BusExchange::kLastPollPaceMs);
         }
-        percent = 100.0 * (ThreadCpuSeconds(::gettid()) - start) / 0.9;
+        const int64_t used = OwnThreadNanoseconds() - cpu;
+        const auto waited = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - start);
+        percent = 100.0 * static_cast<double>(used) / static_cast<double>(waited.count());
     });
     sleeper.join();
     return percent;
@@ -107,11 +114,12 @@ public:
     }
 };
 
-double CpuPercentWhileAwaitingOnGpib(GpibWait wait) {
+// Empty when there is no simulated bus.
+std::optional<CpuWhileWaiting> CpuWhileAwaitingOnGpib(GpibWait wait) {
     QuietHost host;
     platform::ScopedRunHost scope(&host);
     CTelvanoApp app;
-    if (!UseSimulatedTesterOnGpib(app, wait)) return -1;
+    if (!UseSimulatedTesterOnGpib(app, wait)) return std::nullopt;
     QueryThenWaitItem item;
     LoadSequence(app, item);
     return CpuPercentWhileWaiting(app, 1);
@@ -121,18 +129,34 @@ double CpuPercentWhileAwaitingOnGpib(GpibWait wait) {
 // the run's own threads while the reply is awaited, waiting for the
 // tester's service request, and polling as with a driver that cannot
 // notify; beside a bare thread that waits in one wait, and one that wakes
-// at the poll pace.
+// at the poll pace. A reading that cannot be counted (a thread of the run
+// that came or went, a wait that ended early) ends the benchmark with its
+// name, and no figure.
 void BM_CpuWhileAwaitingAReply(benchmark::State& state) {
+    // The simulated driver starts its thread that notifies service requests
+    // when the first run of the process arms one, in the wait: a run before
+    // the measured ones has it there before they start.
+    if (!CpuWhileAwaitingOnGpib(GpibWait::ServiceRequest)) {
+        state.SkipWithError("no simulated GPIB bus");
+        return;
+    }
     double notified = 0, polled = 0, bare = 0, barePaced = 0;
     for (auto _ : state) {
-        const double n = CpuPercentWhileAwaitingOnGpib(GpibWait::ServiceRequest);
-        const double p = CpuPercentWhileAwaitingOnGpib(GpibWait::Polls);
-        if (n < 0 || p < 0) {
+        const auto n = CpuWhileAwaitingOnGpib(GpibWait::ServiceRequest);
+        const auto p = CpuWhileAwaitingOnGpib(GpibWait::Polls);
+        if (!n || !p) {
             state.SkipWithError("no simulated GPIB bus");
             return;
         }
-        notified += n;
-        polled += p;
+        const std::string fault = !n->fault.empty() ? "waiting for the service request: " + n->fault
+                                  : !p->fault.empty() ? "polling: " + p->fault
+                                                      : "";
+        if (!fault.empty()) {
+            state.SkipWithError(("no figure for the run " + fault).c_str());
+            return;
+        }
+        notified += n->percent;
+        polled += p->percent;
         bare += CpuPercentOfBareWaits(false);
         barePaced += CpuPercentOfBareWaits(true);
     }
