@@ -519,6 +519,22 @@ void ProgramWindowTest::Pump(int milliseconds) {
     }
 }
 
+::testing::AssertionResult ProgramWindowTest::PumpUntilOr(const std::string& awaited, const std::function<bool()>& done,
+                                                         const std::vector<Outcome>& otherwise) {
+    std::string seen;
+    const bool ended = PumpUntil(
+        [&] {
+            if (done()) return true;
+            for (const Outcome& outcome : otherwise)
+                if (seen = outcome(); !seen.empty()) return true;
+            return false;
+        },
+        kHungMs);
+    if (ended && seen.empty()) return ::testing::AssertionSuccess();
+    if (!seen.empty()) return ::testing::AssertionFailure() << "waiting for " << awaited << ", saw " << seen;
+    return ::testing::AssertionFailure() << awaited << " did not come within " << kHungMs / 1000 << " s";
+}
+
 bool ProgramWindowTest::PumpUntilStartupWorkDone() {
     return PumpUntil([this] { return App().m_bStartupPending == 0; }, 60000);
 }

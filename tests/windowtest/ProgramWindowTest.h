@@ -130,6 +130,14 @@ protected:
     // one whose position (entry and step) has not moved for kHungMs, which
     // the failure names.
     ::testing::AssertionResult PumpUntilRunEnds();
+    // Lets the window work until done() holds, or until one of the other
+    // outcomes shows (the run idle, a box shown, a write failed): each gives
+    // what it saw, in words, or nothing while it does not show. A wait fails
+    // at once on another outcome, naming it, and only a hang reaches its
+    // bound, kHungMs, which then names what was awaited.
+    using Outcome = std::function<std::string()>;
+    ::testing::AssertionResult PumpUntilOr(const std::string& awaited, const std::function<bool()>& done,
+                                           const std::vector<Outcome>& otherwise);
     // Lets the window work until window is the active window, which has the
     // keyboard, asking the window manager for it as the operator's click on
     // its task bar button does (a window manager may leave a new window

@@ -12,6 +12,7 @@
 #include <string>
 
 #include <wx/frame.h>
+#include <wx/modalhook.h>
 #include <wx/timer.h>
 
 #include "app/engine/output/EndOfRunOutput.h"
@@ -69,11 +70,13 @@ public:
     LRESULT OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam);
     // One run of the timer routine (also called once at creation).
     void OnTimerTick(DWORD time);
-    // Before a run begins: the start-up work (the last sequence loaded) is
-    // done now if the timer has not done it yet. False when the run may
-    // not begin: the start is not over, or what it loaded may not run (the
-    // operator has been told why).
-    bool FinishStartupWork();
+    // Before the window carries out a command, and before a run begins: the
+    // start-up work (the last sequence loaded) is done now if the timer has
+    // not done it yet. False when the command is not to be carried out: the
+    // start is not over or the work under way, or, for a run, what the
+    // start loaded may not run (the operator has been told why).
+    enum class StartupFor { Command, Run };
+    bool FinishStartupWork(StartupFor what);
     void RefreshSoftkey();
     void OnActionSoftkey();
     // Widens the frame, within the screen, until the toolbar fits whole.
@@ -175,6 +178,25 @@ private:
     bool m_bHelpOverBar = false;  // a prompt takes the whole status bar
     bool m_bRestartPending = false;
     bool m_bStartupWorking = false;  // the start-up work is under way
+    bool m_bAutostartDue = false;    // the start-up work is done and the autostart run is still to begin
+    // Whether a modal dialog is open (an autostart run waits for its end).
+    class ModalDialogs : public wxModalDialogHook {
+    public:
+        ModalDialogs() { Register(); }
+        ~ModalDialogs() override { Unregister(); }
+        bool Open() const { return m_open > 0; }
+
+    protected:
+        int Enter(wxDialog*) override {
+            ++m_open;
+            return wxID_NONE;
+        }
+        void Exit(wxDialog*) override { --m_open; }
+
+    private:
+        int m_open = 0;
+    };
+    ModalDialogs m_modalDialogs;
     std::optional<wxPoint> m_demoScriptPlace;  // where the hidden demo script list was
     CString m_loadedEntry;  // short-list mode: the entry the loaded sequence was chosen by
     std::unique_ptr<WxFileDialogHost> m_pFileDialogs;

@@ -51,6 +51,9 @@ void CMainFrame::NotAvailable() {
 
 void CMainFrame::OnCommand(wxCommandEvent& event) {
     const int id = CommandOf(event.GetId());
+    // Whatever the command, the start's sequence is loaded first; Start and
+    // Step have it done by the rules of a run.
+    if (id != ID_RUN_START && id != ID_RUN_STEP && !FinishStartupWork(StartupFor::Command)) return;
     if (m_pView->OnZoomCommand(id)) return;
     if (OnOutputCommand(id)) return;
     if (OnRecentFileCommand(id)) return;

@@ -44,7 +44,11 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             if (const auto* name = reinterpret_cast<const CString*>(wParam))
                 return seqloads::LoadSequenceFile(m_app, *name) == seqloads::Load::Failed ? 0 : 1;
             return 0;
-        case WM_TV_REFRESH_SEQUENCE_LIST: FillSequenceList(); return 0;
+        case WM_TV_REFRESH_SEQUENCE_LIST:
+            // The sequence box opened by the operator names the start's
+            // sequence once it is loaded.
+            if (FinishStartupWork(StartupFor::Command)) FillSequenceList();
+            return 0;
         case WM_COMMAND:
             if (wParam == ID_REPORT_REFRESH) m_pView->OnReportRefresh();
             return 0;
@@ -96,7 +100,9 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             if (s.m_dwOptions & OPT_ATTENUATION_SOURCE_A) return 1;
             if (s.m_dwOptions & OPT_ATTENUATION_SOURCE_B) return 2;
             return 0;
-        case WM_TV_SOFTKEY_PRESSED: OnActionSoftkey(); return 0;
+        case WM_TV_SOFTKEY_PRESSED:
+            if (FinishStartupWork(StartupFor::Command)) OnActionSoftkey();
+            return 0;
         case WM_TV_SOFTKEY_CHANGED: RefreshSoftkey(); return 0;
         case WM_TV_EXPORT_WRITE_ERROR:
             ExportWriteError(reinterpret_cast<const char*>(wParam), reinterpret_cast<const char*>(lParam));
@@ -109,6 +115,9 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         case WM_TV_LOAD_SHORTCUT_SEQUENCE:
+            // A line chosen in the sequence box before the start's load:
+            // that load first, so that it does not replace the choice.
+            if (!FinishStartupWork(StartupFor::Command)) return 0;
             if (const auto* entry = reinterpret_cast<const CString*>(wParam)) {
                 const seqloads::Load load = seqloads::LoadShortcutSequence(m_app, *entry);
                 // Declined or failed: the box names the sequence still loaded.

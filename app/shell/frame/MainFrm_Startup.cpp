@@ -32,29 +32,46 @@ void CMainFrame::OnTimerTick(DWORD time) {
     // The ticks of the start count once it is over: a box it shows (a report
     // named that does not open, after which the program ends) must not see
     // the last sequence loaded or an autostart run begin behind it.
-    if (!m_shell.Initialised()) return;
+    if (!m_shell.Initialised() || m_bStartupWorking) return;
+    const bool loadDue = m_app.m_bStartupPending == 1;
+    if (!loadDue && !m_bAutostartDue) return;
+    if (m_nStartupTicks < 10) ++m_nStartupTicks;
     // The work waits for a run under way (none begins before it): loading
     // over a run would change the steps under the sequencer.
-    if (m_app.m_bStartupPending != 1 || m_bStartupWorking) return;
-    if (m_nStartupTicks < 10) ++m_nStartupTicks;
-    if (m_nStartupTicks == 10 && m_app.m_nRunStatus == RUN_IDLE) {
-        const bool autostart = s.m_nAutostartState == 1;
-        if (DoStartupWork(autostart ? RunAsked::Autostart : RunAsked::None) && autostart) m_shell.OnRunStart();
-    }
+    if (m_nStartupTicks < 10 || m_app.m_nRunStatus != RUN_IDLE) return;
+    const bool autostart = s.m_nAutostartState == 1;
+    if (loadDue) m_bAutostartDue = DoStartupWork(autostart ? RunAsked::Autostart : RunAsked::None) && autostart;
+    // A command given before the tenth tick may still hold the window with
+    // a dialog of its own (the editor): the run begins once it is over, so
+    // that nothing the dialog hands back changes the steps under the
+    // sequencer.
+    if (!m_bAutostartDue || m_modalDialogs.Open()) return;
+    m_bAutostartDue = false;
+    m_shell.OnRunStart();
 }
 
-// Every run waits for the start-up work: one asked for before the tenth
-// tick (Start or Step pressed as soon as the window shows, the barcode's or
-// the short list's start) has it done first, so it never tests with the
-// sequence the start found before the one it loads.
-bool CMainFrame::FinishStartupWork() {
+// Every command of the window waits for the start-up work: one given before
+// the tenth tick has it done first, so that nothing reads, copies or
+// replaces the sequence the start found before the one it loads (the
+// editor would hand the older one back on OK, a save would write it, a run
+// would test with it). A run asked for so early (Start or Step, the
+// barcode's or the short list's start) tests with what was loaded by the
+// rules of a run asked for at the start.
+bool CMainFrame::FinishStartupWork(StartupFor what) {
+    const bool run = what == StartupFor::Run;
+    // The run asked for at the start is the one about to begin.
+    if (run) m_bAutostartDue = false;
     // Step on a paused run begins none.
     if (m_app.m_bStartupPending != 1 || m_app.m_nRunStatus != RUN_IDLE) return true;
     // Not behind a box of the start itself, nor while the work is under way
     // (its own boxes hold the window meanwhile).
     if (!m_shell.Initialised() || m_bStartupWorking) return false;
-    // With -autostart the run is the one the start asked for, by its rules.
-    return DoStartupWork(m_app.m_pSettings->m_nAutostartState == 1 ? RunAsked::Autostart : RunAsked::Operator);
+    // With -autostart the run is the one the start asked for, by its rules;
+    // after another command it still begins at the tenth tick.
+    const bool autostart = m_app.m_pSettings->m_nAutostartState == 1;
+    if (run) return DoStartupWork(autostart ? RunAsked::Autostart : RunAsked::Operator);
+    m_bAutostartDue = DoStartupWork(autostart ? RunAsked::Autostart : RunAsked::None) && autostart;
+    return true;
 }
 
 // The start-up work, done once: the last sequence loaded, unless it was

@@ -220,7 +220,9 @@ void CTelvanoWinApp::OnShowHelp() {
 
 // Start and Step wait for the frame's start-up work (the last sequence
 // loaded), whoever asks: the toolbar, the keys, the autostart, the restart.
-bool CTelvanoWinApp::StartupWorkDone() { return m_pMainFrame && m_pMainFrame->FinishStartupWork(); }
+bool CTelvanoWinApp::StartupWorkDone() {
+    return m_pMainFrame && m_pMainFrame->FinishStartupWork(CMainFrame::StartupFor::Run);
+}
 
 void CTelvanoWinApp::OnRunStart() {
     if (m_pRunControl && StartupWorkDone()) m_pRunControl->OnRunStart();
