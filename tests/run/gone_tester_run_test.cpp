@@ -83,9 +83,16 @@ protected:
     GoneTesterTest() : m_output(app) {
         char dirTemplate[] = "/tmp/telvano-gone-XXXXXX";
         m_folder = mkdtemp(dirTemplate);
+    }
+    // The end item is the plug-in itself: a test whose plug-in does not
+    // load ends here, by name, before anything uses it.
+    void SetUp() override {
         const char* bin = std::getenv("TELVANO_BIN_DIR");
-        EXPECT_NE(bin, nullptr);
-        EXPECT_TRUE(app.LoadTestItem((std::string(bin ? bin : "") + "/Wrapup.so").c_str(), nullptr));
+        ASSERT_NE(bin, nullptr) << "TELVANO_BIN_DIR is not set: the end item's plug-in cannot be found";
+        const std::string plugin = std::string(bin) + "/Wrapup.so";
+        ASSERT_TRUE(app.LoadTestItem(plugin.c_str(), nullptr)) << "the end item's plug-in " << plugin
+                                                               << " does not load";
+
 
         AppSettings& s = *app.m_pSettings;
         std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "%s", m_folder.c_str());
@@ -99,6 +106,7 @@ protected:
         Sequence({"Basic Initializing", "Output Power", "Test End"});
         // Test End's parameter block is the plug-in's own, with its defaults.
         TestItems* end = app.FindTestItem("Test End");
+        ASSERT_NE(end, nullptr) << plugin << " gives no item named \"Test End\"";
         void* block = std::realloc(app.m_SequenceParams[2], static_cast<size_t>(end->GetInitParamSize()));
         end->LoadDefaults(block);
         app.m_SequenceParams[2] = block;
