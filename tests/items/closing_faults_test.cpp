@@ -16,6 +16,17 @@ using itemharness::FaultKind;
 
 constexpr char kRefusedReading[] = "The Mestor answered \"ERR\" to \"0;READ?\"";
 
+// The fault at the nth reply on the channel from the step in which the item
+// names its closing step, or from its step fromStep.
+Fault At(FaultKind kind, Channel channel, int nth, int fromStep = Fault::kFromClosingStepNamed) {
+    Fault fault;
+    fault.kind = kind;
+    fault.channel = channel;
+    fault.nth = nth;
+    fault.fromStep = fromStep;
+    return fault;
+}
+
 struct Case {
     const char* what;
     Fault fault;
@@ -27,27 +38,27 @@ struct Case {
 TEST(HarnessFaults, AFaultAfterTheFirstChangeRunsTheClosingStepOnce) {
     const std::vector<std::string> testerAll{"0;LEVEL?", "0;READ?", "0;ABOR"};
     const Case cases[] = {
-        {"no fault", {FaultKind::Lost, Channel::Tester, 0, 3}, testerAll,
+        {"no fault", At(FaultKind::Lost, Channel::Tester, 3), testerAll,
          {"OUTP ON;*OPC?", "FREQ?", "OUTP OFF;*OPC?"}, "", "OFF", "OFF"},
-        {"the tester refuses its reading", {FaultKind::Refused, Channel::Tester, 0, 1}, testerAll,
+        {"the tester refuses its reading", At(FaultKind::Refused, Channel::Tester, 1), testerAll,
          {"OUTP ON;*OPC?", "OUTP OFF;*OPC?"}, kRefusedReading, "OFF", "OFF"},
-        {"the tester is silent at its reading", {FaultKind::Lost, Channel::Tester, 0, 1}, testerAll,
+        {"the tester is silent at its reading", At(FaultKind::Lost, Channel::Tester, 1), testerAll,
          {"OUTP ON;*OPC?", "OUTP OFF;*OPC?"}, "no reply to 0;READ?", "OFF", "OFF"},
         // The generator is switched off before the Mestor is spoken to:
         // only the Mestor's measurement is left as it was.
-        {"the tester's line closes at its reading", {FaultKind::ClosedLine, Channel::Tester, 0, 1},
+        {"the tester's line closes at its reading", At(FaultKind::ClosedLine, Channel::Tester, 1),
          {"0;LEVEL?", "0;READ?"}, {"OUTP ON;*OPC?", "OUTP OFF;*OPC?"}, "no reply to 0;READ?", "OFF", "RUN"},
-        {"the generator refuses", {FaultKind::Refused, Channel::Aux1, 0, 2}, testerAll,
+        {"the generator refuses", At(FaultKind::Refused, Channel::Aux1, 2), testerAll,
          {"OUTP ON;*OPC?", "FREQ?", "OUTP OFF;*OPC?"}, "The generator refused.", "OFF", "OFF"},
-        {"the generator is silent as it is switched on", {FaultKind::Lost, Channel::Aux1, 0, 1},
+        {"the generator is silent as it is switched on", At(FaultKind::Lost, Channel::Aux1, 1),
          {"0;LEVEL?", "0;ABOR"}, {"OUTP ON;*OPC?", "OUTP OFF;*OPC?"}, "no reply to OUTP ON;*OPC?", "OFF", "OFF"},
         // A closing step on a closed line loses its reply at once, which
         // ends the closing: nothing more goes out.
-        {"the generator's line closes as it is switched on", {FaultKind::ClosedLine, Channel::Aux1, 0, 1},
+        {"the generator's line closes as it is switched on", At(FaultKind::ClosedLine, Channel::Aux1, 1),
          {"0;LEVEL?"}, {"OUTP ON;*OPC?"}, "no reply to OUTP ON;*OPC?", "ON", "OFF"},
         // Counted from the item's first step, the fault meets the setting
         // read before any change: the item ends without a closing step.
-        {"the tester refuses before the first change", {FaultKind::Refused, Channel::Tester, 0, 1, 0}, {"0;LEVEL?"},
+        {"the tester refuses before the first change", At(FaultKind::Refused, Channel::Tester, 1, 0), {"0;LEVEL?"},
          {}, "The Mestor answered \"ERR\" to \"0;LEVEL?\"", "OFF", "OFF"},
     };
     for (const Case& c : cases) {
