@@ -114,6 +114,21 @@ protected:
         m_traffic = station::GpibTraffic().substr(mark);
     }
 
+    // The run against the simulated Mestor at the GPIB address given, its
+    // refreshes on the fly (which move a stepping host's clock).
+    void OnSimulatedMestor(int address) {
+        AppSettings& s = *app.m_pSettings;
+        s.m_bDemo = 0;
+        ASSERT_TRUE(station::BindSimulatedGpib(app, kInstruments));
+        s.m_bIeee488Active = 1;
+        s.m_bIeee488UsePolling = 1;
+        s.m_GpibDevice[0].m_nPrimaryAddress = static_cast<WORD>(address);
+        s.m_GpibDevice[0].m_nEotMode = 1;
+        s.m_GpibDevice[0].m_nTimeout = 3;
+        s.m_bOnTheFlyUpdate = 1;
+        s.m_bHighUpdateRate = 0;
+    }
+
     // Keeps only the sequence's entries named, in their order.
     void KeepOnly(const std::vector<std::string>& kept) {
         for (int at = app.m_SequenceNames.GetSize() - 1; at >= 0; --at) {
@@ -169,16 +184,7 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
 
 TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     ASSERT_EQ(SequenceNames(), kDemoLe);
-    AppSettings& s = *app.m_pSettings;
-    s.m_bDemo = 0;
-    ASSERT_TRUE(station::BindSimulatedGpib(app, kInstruments));
-    s.m_bIeee488Active = 1;
-    s.m_bIeee488UsePolling = 1;
-    s.m_GpibDevice[0].m_nPrimaryAddress = kMestorAddress;
-    s.m_GpibDevice[0].m_nEotMode = 1;
-    s.m_GpibDevice[0].m_nTimeout = 3;
-    s.m_bOnTheFlyUpdate = 1;
-    s.m_bHighUpdateRate = 0;
+    ASSERT_NO_FATAL_FAILURE(OnSimulatedMestor(kMestorAddress));
     SteppingClockHost steppingHost;
     RunOnSteppingClock(steppingHost);
 
@@ -242,22 +248,14 @@ TEST_F(LowEnergyRunTest, TheDutsPacketCountStandsInForTheTestersNan) {
     ASSERT_EQ(SequenceNames(), kept);
     ASSERT_EQ(SequenceNames()[1], "Bluetooth Low Energy Connection Setup");
     static_cast<LowLinkEstablishParam*>(app.m_SequenceParams[1])->bConnectionCheck = 0;
+    ASSERT_NO_FATAL_FAILURE(OnSimulatedMestor(kNanMestorAddress));
     AppSettings& s = *app.m_pSettings;
-    s.m_bDemo = 0;
-    ASSERT_TRUE(station::BindSimulatedGpib(app, kInstruments));
-    s.m_bIeee488Active = 1;
-    s.m_bIeee488UsePolling = 1;
-    s.m_GpibDevice[0].m_nPrimaryAddress = kNanMestorAddress;
-    s.m_GpibDevice[0].m_nEotMode = 1;
-    s.m_GpibDevice[0].m_nTimeout = 3;
     LEDeviceConfigs& le = s.m_LEConfig;
     le.m_nControlMode[0] = 3;
     const std::string tool = FAKE_TOOL;
     std::snprintf(le.m_szRxTestCommand[0], 256, "%s print rx <ch>", tool.c_str());
     std::snprintf(le.m_szTxTestCommand[0], 256, "%s print tx <ch>", tool.c_str());
     std::snprintf(le.m_szTestEndCommand[0], 256, "%s print le_test_end success num_packets: 1500", tool.c_str());
-    s.m_bOnTheFlyUpdate = 1;
-    s.m_bHighUpdateRate = 0;
     SteppingClockHost steppingHost;
     RunOnSteppingClock(steppingHost);
 
@@ -293,17 +291,8 @@ TEST_F(LowEnergyRunTest, AReportIntegrityWhoseRestoreTheTesterDoesNotTakeSaysSo)
                                            "Bluetooth Low Energy Report Integrity", "Test End"};
     KeepOnly(kept);
     ASSERT_EQ(SequenceNames(), kept);
-    AppSettings& s = *app.m_pSettings;
-    s.m_bDemo = 0;
-    s.m_bJumpToWrapup = 1;
-    ASSERT_TRUE(station::BindSimulatedGpib(app, kInstruments));
-    s.m_bIeee488Active = 1;
-    s.m_bIeee488UsePolling = 1;
-    s.m_GpibDevice[0].m_nPrimaryAddress = kNoRestoreMestorAddress;
-    s.m_GpibDevice[0].m_nEotMode = 1;
-    s.m_GpibDevice[0].m_nTimeout = 3;
-    s.m_bOnTheFlyUpdate = 1;
-    s.m_bHighUpdateRate = 0;
+    app.m_pSettings->m_bJumpToWrapup = 1;
+    ASSERT_NO_FATAL_FAILURE(OnSimulatedMestor(kNoRestoreMestorAddress));
     SteppingClockHost steppingHost;
     RunOnSteppingClock(steppingHost);
 
@@ -340,16 +329,8 @@ TEST_F(LowEnergyRunTest, LowEnergyItemsFollowACallReleasedWithTheTestersResource
                                             "Bluetooth Low Energy Power",
                                             "Test End"};
     AppSettings& s = *app.m_pSettings;
-    s.m_bDemo = 0;
     s.m_bJumpToWrapup = 1;
-    ASSERT_TRUE(station::BindSimulatedGpib(app, kInstruments));
-    s.m_bIeee488Active = 1;
-    s.m_bIeee488UsePolling = 1;
-    s.m_GpibDevice[0].m_nPrimaryAddress = kMestorAddress;
-    s.m_GpibDevice[0].m_nEotMode = 1;
-    s.m_GpibDevice[0].m_nTimeout = 3;
-    s.m_bOnTheFlyUpdate = 1;
-    s.m_bHighUpdateRate = 0;
+    ASSERT_NO_FATAL_FAILURE(OnSimulatedMestor(kMestorAddress));
     const struct {
         bool freeResources;
         std::vector<std::string> boxes;
