@@ -217,6 +217,10 @@ void PtyInstrument::Handle(const std::string& command) {
         case Fault::Garbage: m_outbox.push_back(std::string("\x7f#?garbage\x01\x02", 13)); return;
         case Fault::Overlong: m_outbox.push_back(std::string(m_overlongBytes, 'x') + "\r\n"); return;
         case Fault::DropLine: m_outbox.clear(); m_dropRequested = true; return;
+        case Fault::Xoff:
+            m_outbox.push_back("\x13");
+            m_instrument.Receive(command + "\n");
+            return;
     }
 }
 

@@ -5,7 +5,7 @@
 // text ("01030C00") and whose hexadecimal replies go back as bytes.
 // Faults can be injected for the next command, or for the n-th command of a
 // form: silence, garbage, a reply longer than any buffer, a dropped line,
-// replies whose numbers read "NAN".
+// replies whose numbers read "NAN", an XOFF that holds the line.
 #pragma once
 
 #include <atomic>
@@ -31,6 +31,9 @@ public:
         Overlong,  // a reply of overlongBytes characters (then the terminator)
         DropLine,  // the line hangs up
         Nan,       // the command is answered, every number of its replies reading "NAN"
+        // The command is answered behind an XOFF, and no XON follows: a line
+        // with XON/XOFF takes nothing more from the program.
+        Xoff,
     };
 
     PtyInstrument(Profile profile, Framing framing = Framing::Text);

@@ -52,6 +52,10 @@ struct ErrAnswer {
     // (a regular expression of the whole command).
     std::string query;
     ErrTaken taken = ErrTaken::AsWithoutFault;
+    // With ErrTaken::CourseWord: a reply the item's rule reads as it reads
+    // "ERR" (a state of its "any other reply"). The run with "ERR" must
+    // judge, count, send and leave what the run with this reply does.
+    std::string readAs{};
 };
 
 struct ClosingRow {
@@ -83,6 +87,11 @@ struct ClosingRow {
     std::map<itemharness::Channel, std::vector<std::string>> leftByPass{};
     // Every instrument the row sets up, with what its values are.
     std::vector<ValueRoles> values;
+    // The item's closing sends nothing in a run without a fault: its own
+    // course ended what it started (only a fault leaves a measurement to
+    // abort), so no write of that closing can fail. The table holds the
+    // row to it.
+    bool passClosingSendsNothing = false;
 };
 
 // The Mestor's own profile (sim/profiles/mestor.profile) with the lines

@@ -11,7 +11,12 @@
 // nothing more), the run has gone on to the end item, and the item has
 // failed once, with the first cause's failed line, its closing judging and
 // counting nothing; or, where the item takes the "ERR" as a word its rule
-// maps, it has not refused.
+// maps, it has not refused, and its run is the run with that word. Beside
+// each fault a write of the closing fails as well, and the closing of a run
+// without a fault loses a write of its own: the item fails once and no
+// reading goes, and the program says that the device may still hold what
+// the item changed, there and wherever else a closing did not reach its
+// device, and nowhere else.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,6 +88,7 @@ const char* ChannelName(Channel channel) {
 const char* KindName(FaultKind kind) {
     switch (kind) {
         case FaultKind::Refused: return "Refused";
+        case FaultKind::Answers: return "Answers";
         case FaultKind::Lost: return "Lost";
         case FaultKind::ClosedLine: return "ClosedLine";
     }
@@ -117,12 +123,12 @@ std::string WithoutState(const std::string& command) {
 
 // How the item takes "ERR" in place of the reply to command: nothing for a
 // refusal.
-std::optional<ErrTaken> ErrTakenFor(const ClosingRow& row, const std::string& command) {
+std::optional<ErrAnswer> ErrTakenFor(const ClosingRow& row, const std::string& command) {
     const std::string query = WithoutState(command);
     for (const ErrAnswer& answer : row.answers)
-        if (std::regex_match(query, std::regex(answer.query))) return answer.taken;
+        if (std::regex_match(query, std::regex(answer.query))) return answer;
     for (const ErrAnswer& answer : kTableAnswers)
-        if (std::regex_match(query, std::regex(answer.query))) return answer.taken;
+        if (std::regex_match(query, std::regex(answer.query))) return answer;
     return std::nullopt;
 }
 
@@ -139,7 +145,8 @@ itemharness::Fault FaultOf(const Case& c, int nth) {
     return fault;
 }
 
-// One run of the row's item and the end item on fresh instruments.
+// One run of the row's item and the end item on fresh instruments; with a
+// write of the item's closing to the channel given that fails.
 struct RowRun {
     Harness harness;
     int entry = 0;
@@ -147,7 +154,7 @@ struct RowRun {
     Harness::InstrumentValues before;
     RunResult result;
 
-    RowRun(const ClosingRow& row, itemharness::Fault fault) {
+    RowRun(const ClosingRow& row, itemharness::Fault fault, std::optional<Channel> closingWriteFails = std::nullopt) {
         row.instruments(harness);
         const LoadedItem& item = LoadedItem::Get(row.plugin);
         itemharness::Block block = item.Defaults();
@@ -156,6 +163,7 @@ struct RowRun {
         endEntry = harness.Add(LoadedItem::Get("Wrapup"));
         fault.entry = entry;
         harness.InjectFault(fault);
+        if (closingWriteFails) harness.FailClosingWrite(entry, *closingWriteFails);
         before = harness.Values();
         itemharness::RunOptions options = row.options;
         options.jumpToWrapup = true;
@@ -163,9 +171,39 @@ struct RowRun {
     }
 };
 
+// The devices the item's closing sent commands to in the run (those a write
+// can fail on: the tester and the generators on the GPIB bus).
+std::vector<Channel> ClosingDevices(const RowRun& run) {
+    std::vector<Channel> devices;
+    for (const StepRecord& step : run.result.steps)
+        if (step.item == run.entry && step.inClosing && !step.commands.empty() &&
+            (step.channel == Channel::Tester || step.channel == Channel::Aux1 || step.channel == Channel::Aux2) &&
+            std::find(devices.begin(), devices.end(), step.channel) == devices.end())
+            devices.push_back(step.channel);
+    return devices;
+}
+
+// The program says that a device may still hold what the item changed
+// exactly where a step of the item's closing did not reach it (its reply
+// lost, or its write failed), and names that step's device; nowhere else.
+void ExpectSettingsLeftWhereTheClosingFailed(const RowRun& run) {
+    std::vector<std::pair<Channel, int>> failed, said;
+    for (const StepRecord& step : run.result.steps)
+        if (step.item == run.entry && step.inClosing && (step.timedOut || step.writeFailed))
+            failed.push_back({step.channel, step.step});
+    for (const itemharness::SettingsLeftRecord& left : run.result.settingsLeft) {
+        EXPECT_EQ(left.entry, run.entry) << "an item that changed nothing was said to leave settings";
+        EXPECT_FALSE(left.paused);
+        said.push_back({left.channel, left.step});
+    }
+    EXPECT_EQ(said, failed) << "the devices said to hold what the item changed are not those its closing missed";
+}
+
 // The values of every instrument but the one left aside that are not
 // ignored stand as before, and those a pass leaves as it ends unless
-// afterFault is false. A value that differs is named with its role.
+// afterFault is false; a value a command created during the run counts as
+// one that was not there before. A value that differs is named with its
+// role.
 void ExpectPutBack(const ClosingRow& row, RowRun& run, std::optional<Channel> aside, bool afterFault) {
     const Harness::InstrumentValues after = run.harness.Values();
     for (const ValueRoles& roles : row.values) {
@@ -175,11 +213,16 @@ void ExpectPutBack(const ClosingRow& row, RowRun& run, std::optional<Channel> as
         const auto was = run.before.find(roles.channel);
         const auto is = after.find(roles.channel);
         ASSERT_TRUE(was != run.before.end() && is != after.end()) << "the row names an instrument it does not set up";
-        for (const auto& [name, value] : was->second) {
+        std::set<std::string> names;
+        for (const auto& [name, value] : was->second) names.insert(name);
+        for (const auto& [name, value] : is->second) names.insert(name);
+        for (const std::string& name : names) {
             if (Contains(roles.ignored, name)) continue;
             const bool left = leftByPass != row.leftByPass.end() && Contains(leftByPass->second, name);
             if (left && !afterFault) continue;
+            const auto then = was->second.find(name);
             const auto now = is->second.find(name);
+            const std::string value = then == was->second.end() ? "(none)" : then->second;
             const std::string shown = now == is->second.end() ? "(none)" : now->second;
             EXPECT_EQ(shown, value) << name
                                     << (Contains(roles.settings, name) ? ", a setting the item puts back,"
@@ -244,6 +287,7 @@ TEST_P(ClosingStepTable, WhateverEndsTheItemItsClosingStepPutsBackWhatItChanged)
         EXPECT_EQ(clean.result.end, RunEnd::Completed);
         EXPECT_EQ(clean.result.failed, 0);
         EXPECT_TRUE(clean.result.failureNotes.empty());
+        EXPECT_TRUE(clean.result.settingsLeft.empty()) << "a closing that reached its devices was said not to";
         ExpectPutBack(row, clean, std::nullopt, false);
         std::string changed;
         const StepRecord* first = FirstChange(row, clean, &changed);
@@ -268,7 +312,8 @@ TEST_P(ClosingStepTable, WhateverEndsTheItemItsClosingStepPutsBackWhatItChanged)
         EXPECT_EQ(r.end, RunEnd::Completed);
         EXPECT_TRUE(std::count(r.itemsEntered.begin(), r.itemsEntered.end(), run.endEntry) == 1)
             << "the run did not go on to the end item";
-        const std::optional<ErrTaken> taken =
+        ExpectSettingsLeftWhereTheClosingFailed(run);
+        const std::optional<ErrAnswer> taken =
             c.kind == FaultKind::Refused ? ErrTakenFor(row, where.command) : std::nullopt;
         if (!taken) {
             // The first cause is the one counted and noted; the closing after
@@ -285,12 +330,29 @@ TEST_P(ClosingStepTable, WhateverEndsTheItemItsClosingStepPutsBackWhatItChanged)
         } else {
             // A word the item's rule maps is an answer: no refusal.
             EXPECT_TRUE(r.failureNotes.empty()) << "the item refused \"ERR\", which its rule takes as an answer";
-            if (*taken == ErrTaken::AsWithoutFault) {
+            if (taken->taken == ErrTaken::AsWithoutFault) {
                 EXPECT_EQ(r.passed, clean.result.passed) << "the answer changed what the item judged";
                 EXPECT_EQ(r.failed, clean.result.failed) << "the answer changed what the item judged";
                 EXPECT_EQ(r.invalid, clean.result.invalid) << "the answer changed what the item judged";
             } else {
-                EXPECT_GE(r.passed + r.failed + r.invalid, where.passed + where.failed + where.invalid);
+                // The item's course with "ERR" is its course with the reply
+                // its rule reads it as: what it judges and counts, what it
+                // sends, and what it leaves on the instruments, also the
+                // values its commands created.
+                ASSERT_FALSE(taken->readAs.empty()) << "the row names no reply its rule reads \"ERR\" as";
+                itemharness::Fault answered = FaultOf(c, nth);
+                answered.kind = FaultKind::Answers;
+                answered.answer = taken->readAs;
+                RowRun as(row, answered);
+                ASSERT_TRUE(as.result.faultMet);
+                EXPECT_EQ(r.passed, as.result.passed) << "\"ERR\" is not judged as \"" << taken->readAs << "\" is";
+                EXPECT_EQ(r.failed, as.result.failed) << "\"ERR\" is not judged as \"" << taken->readAs << "\" is";
+                EXPECT_EQ(r.invalid, as.result.invalid) << "\"ERR\" is not judged as \"" << taken->readAs << "\" is";
+                EXPECT_TRUE(as.result.failureNotes.empty());
+                EXPECT_EQ(r.commands, as.result.commands);
+                EXPECT_EQ(r.aux1Commands, as.result.aux1Commands);
+                EXPECT_EQ(r.aux2Commands, as.result.aux2Commands);
+                EXPECT_EQ(run.harness.Values(), as.harness.Values());
             }
         }
         const bool closed = c.kind == FaultKind::ClosedLine;
@@ -302,7 +364,89 @@ TEST_P(ClosingStepTable, WhateverEndsTheItemItsClosingStepPutsBackWhatItChanged)
         }
         if (HasFailure()) return;
     }
+
+    // After the fault at the first reply, a write of the closing fails too,
+    // on each device the closing sends to: that ends the closing, the fault
+    // stays the one cause counted and noted, and the device is said to hold
+    // what the item changed.
+    RowRun first(row, FaultOf(c, replies.front()));
+    ASSERT_TRUE(first.result.faultMet);
+    if (c.kind == FaultKind::Refused && ErrTakenFor(row, first.result.faultMet->command)) return;
+    for (const Channel device : ClosingDevices(first)) {
+        SCOPED_TRACE(std::string("a write of the closing after the fault fails on the ") + ChannelName(device));
+        RowRun run(row, FaultOf(c, replies.front()), device);
+        const RunResult& r = run.result;
+        ASSERT_TRUE(r.faultMet && r.closingWriteFailed) << "the fault or the write did not fail as in the run before";
+        EXPECT_EQ(r.end, RunEnd::Completed);
+        EXPECT_TRUE(std::count(r.itemsEntered.begin(), r.itemsEntered.end(), run.endEntry) == 1)
+            << "the run did not go on to the end item";
+        EXPECT_EQ(r.failed, r.faultMet->failed + 1) << "the item did not fail once at its fault";
+        EXPECT_EQ(r.passed, r.faultMet->passed);
+        EXPECT_EQ(r.invalid, r.faultMet->invalid);
+        EXPECT_EQ(run.harness.ExportReport(run.entry), first.harness.ExportReport(first.entry))
+            << "the report is not the fault's alone";
+        ASSERT_EQ(r.failureNotes.size(), 1u) << "the item's failed line is not its first cause's alone";
+        ASSERT_EQ(r.settingsLeft.size(), 1u) << "the write that failed in the closing was not said to leave settings";
+        EXPECT_EQ(r.settingsLeft[0].channel, device);
+        ExpectSettingsLeftWhereTheClosingFailed(run);
+        if (HasFailure()) return;
+    }
 }
+
+// The closing of a run without a fault loses a write: on each device it
+// sends to, its first step's. The item fails once more than without it,
+// with the write's failed line, and nothing it measured goes (its closing
+// judges nothing); the run goes on to the end item, and the device is said
+// to hold what the item changed.
+struct RowCase {
+    ClosingRow row;
+    std::string name;
+};
+
+std::vector<RowCase> RowCases() {
+    std::vector<RowCase> cases;
+    for (auto family : {BrRows, BrReceiverRows, EdrRows, LowEnergyRows, LinkAudioCombinedRows, UtilityRows})
+        for (const ClosingRow& row : family()) cases.push_back({row, row.name});
+    return cases;
+}
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+
+class ClosingWriteTable : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(ClosingWriteTable, AWriteOfTheClosingThatFailsIsSaidAndTakesNoReading) {
+    const ClosingRow& row = GetParam().row;
+    Case none{row, Channel::Tester, FaultKind::Lost, row.name};
+    RowRun clean(row, FaultOf(none, 0));
+    ASSERT_EQ(clean.result.failed, 0);
+    const std::vector<Channel> devices = ClosingDevices(clean);
+    ASSERT_EQ(devices.empty(), row.passClosingSendsNothing)
+        << (devices.empty() ? "the item's closing sends nothing in a run without a fault"
+                            : "the item's closing sends commands in a run without a fault, though the row says not");
+    for (const Channel device : devices) {
+        SCOPED_TRACE(std::string("the closing's write fails on the ") + ChannelName(device));
+        RowRun run(row, FaultOf(none, 0), device);
+        const RunResult& r = run.result;
+        ASSERT_TRUE(r.closingWriteFailed) << "no write of the closing failed";
+        EXPECT_EQ(r.end, RunEnd::Completed);
+        EXPECT_TRUE(std::count(r.itemsEntered.begin(), r.itemsEntered.end(), run.endEntry) == 1)
+            << "the run did not go on to the end item";
+        EXPECT_EQ(r.passed, clean.result.passed) << "a reading went with the write";
+        EXPECT_EQ(r.invalid, clean.result.invalid) << "a reading went with the write";
+        EXPECT_EQ(run.harness.ExportReport(run.entry), clean.harness.ExportReport(clean.entry))
+            << "the report lost a row with the write";
+        EXPECT_EQ(r.failed, clean.result.failed + 1) << "the write that failed is not one failed result";
+        ASSERT_EQ(r.failureNotes.size(), 1u);
+        EXPECT_EQ(r.failureNotes[0].entry, run.entry);
+        EXPECT_NE(r.failureNotes[0].text.find("write failed: "), std::string::npos) << r.failureNotes[0].text;
+        ASSERT_EQ(r.settingsLeft.size(), 1u) << "the write that failed in the closing was not said to leave settings";
+        EXPECT_EQ(r.settingsLeft[0].channel, device);
+        ExpectSettingsLeftWhereTheClosingFailed(run);
+        if (HasFailure()) return;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ClosingWriteTable, ::testing::ValuesIn(RowCases()), casenames::ByName{});
 
 INSTANTIATE_TEST_SUITE_P(Rows, ClosingStepTable, ::testing::ValuesIn(Cases()), casenames::ByName{});
 

@@ -51,7 +51,7 @@ ClosingRow OutputLevel(const char* name, int32_t measurement) {
     row.options = InCall();
     row.values = {{Channel::Tester, {"LEV_MAX", "ENH", "MEAS_POW_TIME"}, OutputLevelDutState()}};
     // Any state but the limit awaited is a step more of the power walk.
-    row.answers = {{"PCON:STAT\\?", ErrTaken::CourseWord}};
+    row.answers = {{"PCON:STAT\\?", ErrTaken::CourseWord, "NONE"}};
     return row;
 }
 
@@ -82,10 +82,14 @@ ClosingRow Deviation(const char* name, const char* plugin, int32_t hopping, int3
     });
 }
 
-// The frequency range item's status answers follow its measurement.
+// The frequency range item's status answers follow its measurement, which
+// its own course ends: its closing aborts it only after a fault.
 ClosingRow BandEdges(const char* name, bool graphics) {
-    return Transmitter<BandEdgesParam>(name, "BandEdges", "MEAS_SPEC_FRAN", {"FRAN_SPECTRUM"},
-                                       [graphics](BandEdgesParam& p) { p.bGraphicsSelected = graphics ? 1 : 0; });
+    ClosingRow row =
+        Transmitter<BandEdgesParam>(name, "BandEdges", "MEAS_SPEC_FRAN", {"FRAN_SPECTRUM"},
+                                    [graphics](BandEdgesParam& p) { p.bGraphicsSelected = graphics ? 1 : 0; });
+    row.passClosingSendsNothing = true;
+    return row;
 }
 
 ClosingRow OccupiedWidth(const char* name, bool graphics, bool onlyFirstChannel) {

@@ -102,7 +102,7 @@ ClosingRow JammerResilience() {
     row.values = {{Channel::Tester, {"MEAS_RXQ_BER"}, kCallAndDut}, {Channel::Aux1, {"OUTP"}, kInterferer}};
     // A connection check answered other than "CONN" takes the call up again
     // and marks the frequency lost.
-    row.answers = {{"SIGN:STAT\\?", ErrTaken::CourseWord}};
+    row.answers = {{"SIGN:STAT\\?", ErrTaken::CourseWord, "IDLE"}};
     return row;
 }
 

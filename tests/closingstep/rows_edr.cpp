@@ -77,7 +77,7 @@ std::vector<ClosingRow> LevelRatioRows() {
         p.bMaxLevelControl = 1;
     });
     // Any state but the limit awaited is a step more of the power walk.
-    minimum.answers = {{"PCON:STAT\\?", ErrTaken::CourseWord}};
+    minimum.answers = {{"PCON:STAT\\?", ErrTaken::CourseWord, "NONE"}};
     return {plain, minimum};
 }
 
@@ -110,6 +110,7 @@ std::vector<ClosingRow> ThresholdRows() {
     // abort, as it always has; a fault still goes on at its closing step.
     ClosingRow hopping = Row("HighrateThreshold Hopping", "HighrateThreshold", {{Channel::Tester, {}, kCallState}});
     hopping.block = WithBlock<HighrateThresholdParam>([](HighrateThresholdParam& p) { p.nHoppingScheme = 0; });
+    hopping.passClosingSendsNothing = true;
     return {single, hopping};
 }
 

@@ -115,11 +115,20 @@ void SetUpSuite(SuiteSetup setup, uint8_t& graphics, uint8_t& scan, uint32_t& st
     stop = 2;
 }
 
+// The values a set's profile builds its traces' replies in (no setting):
+// each stretch repeated five, 25 and 125 times, or 50, 250 and 1250.
+std::vector<std::string> TraceScratch(const std::string& power, const std::string& modulation) {
+    return {power + "_50", power + "_250", power + "_1250", modulation + "_25", modulation + "_125",
+            modulation + "_625"};
+}
+
 // The basic-rate and the EDR test set, in a call: the measurements each
-// starts, by their values in its profile, the traces only with graphics.
+// starts, by their values in its profile, the traces only with graphics
+// (and the values their replies are built in, created as they are read).
 template <class Params>
 ClosingRow CallSuite(const char* name, const char* plugin, const char* options, std::vector<std::string> combined,
-                     const std::vector<std::string>& traces, SuiteSetup setup) {
+                     const std::vector<std::string>& traces, const std::vector<std::string>& scratch,
+                     SuiteSetup setup) {
     if (setup.graphics) combined.insert(combined.end(), traces.begin(), traces.end());
     return {.name = name,
             .plugin = plugin,
@@ -130,22 +139,26 @@ ClosingRow CallSuite(const char* name, const char* plugin, const char* options, 
                     SetUpSuite(setup, p.bIncludingGraphics, p.bChannelScan, p.dwStartChannel, p.dwStopChannel);
                 },
             .options = InCall(options),
-            .values = {{Channel::Tester, std::move(combined), {}}}};
+            .values = {{Channel::Tester, std::move(combined), scratch}},
+            // Without graphics the set's own course ends its measurements.
+            .passClosingSendsNothing = !setup.graphics};
 }
 
 ClosingRow Basicsuite(const char* name, SuiteSetup setup) {
     return CallSuite<BasicsuiteParams>(name, "Basicsuite", nullptr, {"MEAS_POW_MPR"}, {"MEAS_POW_TIME", "MEAS_MOD_DEV"},
-                                       setup);
+                                       TraceScratch("BR_POW", "BR_DEV"), setup);
 }
 
 ClosingRow Highrate(const char* name, SuiteSetup setup) {
-    return CallSuite<HighrateParams>(name, "Highrate", "J83", {"MEAS_POW_MPE"}, {"MEAS_POW_REL", "MEAS_MOD_DPSK"}, setup);
+    return CallSuite<HighrateParams>(name, "Highrate", "J83", {"MEAS_POW_MPE"}, {"MEAS_POW_REL", "MEAS_MOD_DPSK"},
+                                     TraceScratch("POW", "MOD"), setup);
 }
 
 // The LE state selected, the DUT on the Mestor's port: opening it puts the
 // tester's signalling into its test mode (XST), the DUT's state. The
 // modulation reply the set's statistics set-up chooses (DEV_REPLY) and the
-// channel the tester is tuned to are the test's set-up.
+// channel the tester is tuned to are the test's set-up; the values its
+// traces' replies are built in are no setting.
 ClosingRow Lowsuite(const char* name, SuiteSetup setup) {
     ClosingRow row;
     row.name = name;
@@ -166,7 +179,9 @@ ClosingRow Lowsuite(const char* name, SuiteSetup setup) {
     // The power measurement shows running only by its trace's fetch.
     std::vector<std::string> measurements{"MEAS_MOD_DEV"};
     if (setup.graphics) measurements.push_back("MEAS_POW_TIME");
-    row.values = {{Channel::Tester, measurements, {"XST", "DEV_REPLY", "EUTS_FREQ"}}};
+    std::vector<std::string> ignored{"XST", "DEV_REPLY", "EUTS_FREQ"};
+    for (const std::string& name : TraceScratch("LE_POW", "LE_DEV")) ignored.push_back(name);
+    row.values = {{Channel::Tester, measurements, ignored}};
     return row;
 }
 

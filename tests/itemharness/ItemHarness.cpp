@@ -135,6 +135,13 @@ Harness::InstrumentValues Harness::Values() {
 
 void Harness::InjectFault(const Fault& fault) { m_fault = FaultState{fault}; }
 
+void Harness::FailClosingWrite(int entry, Channel channel) {
+    // The program does not see a write the auxiliary serial port did not take.
+    if (channel != Channel::Tester && channel != Channel::Aux1 && channel != Channel::Aux2)
+        throw std::invalid_argument("a write fails only to the tester or an auxiliary GPIB device");
+    m_closingWrite = ClosingWrite{entry, channel};
+}
+
 void Harness::UseGpibTester(const std::string& adapter, int primaryAddress, int timeoutSeconds) {
     m_tester = std::make_unique<GpibTester>(BinDir() + "/" + adapter + ".so", primaryAddress, timeoutSeconds, m_clock);
     m_instrument = nullptr;
@@ -178,6 +185,7 @@ void Harness::RunStart(const RunOptions& options) {
     m_evaluation.emplace(m_link);
     m_goneChannel = Channel::None;
     if (m_fault) m_fault = FaultState{m_fault->fault};
+    if (m_closingWrite) m_closingWrite->met = false;
     // What the initialisation item and a call setup would have left.
     m_link.m_nInstrumentState = options.instrumentState;
     m_link.m_nSignallingState = options.signallingState;
@@ -248,12 +256,18 @@ public:
             m_record.walkSpent = link.m_strWalkSpent.str();
         }
         if (!course.itemFails) return;
+        const std::string command = m_record.commands.empty() ? std::string("the step") : m_record.commands.back();
         if (walkRanOut)
             Note("walk ran out: " + m_record.walkAwaited);
+        else if (m_record.writeFailed)
+            Note("write failed: " + m_record.commands.front());
         else
-            Note("no reply to " + (m_record.commands.empty() ? std::string("the step") : m_record.commands.back()));
+            Note("no reply to " + command);
     }
     void GiveUpDevice() override { m_harness.m_goneChannel = m_record.channel; }
+    void SettingsLeft(bool paused) override {
+        m_result.settingsLeft.push_back({m_harness.m_link.m_nItem, m_record.channel, m_record.step, paused});
+    }
 
 private:
     void Note(const std::string& text) {
@@ -374,6 +388,31 @@ void Harness::NoteChanges(const std::map<Channel, uint64_t>& marks, StepRecord& 
     }
 }
 
+FaultMet Harness::MetAt(const StepRecord& record) {
+    sim::Instrument* instrument = InstrumentOf(record.channel);
+    return FaultMet{record.item,
+                    record.step,
+                    record.commands.empty() ? std::string() : record.commands.back(),
+                    instrument ? instrument->Received().size() : 0,
+                    m_link.m_nPassedCount,
+                    m_link.m_nFailedCount,
+                    m_link.m_nInvalidCount,
+                    record.inClosing};
+}
+
+bool Harness::ClosingWriteFails(StepRecord& record, RunResult& result) {
+    if (!m_closingWrite || m_closingWrite->met || !record.inClosing || record.item != m_closingWrite->entry ||
+        record.channel != m_closingWrite->channel)
+        return false;
+    m_closingWrite->met = true;
+    record.writeFailed = true;
+    ChannelLists lists = ListsOf(record.channel);
+    if (lists.commands)
+        for (const CString& command : *lists.commands) record.commands.push_back(command.str());
+    result.closingWriteFailed = MetAt(record);
+    return true;
+}
+
 bool Harness::FaultMeets(StepRecord& record) {
     if (!m_fault || m_fault->met || !m_fault->counting || record.channel != m_fault->fault.channel) return false;
     record.faultReply = ++m_fault->replies;
@@ -385,23 +424,19 @@ bool Harness::FaultMeets(StepRecord& record) {
 // time-out; a closed line is seen at once.
 bool Harness::ReadFaulted(const RunOptions& options, Channel channel, StepRecord& record, RunResult& result) {
     m_fault->met = true;
-    sim::Instrument* instrument = InstrumentOf(channel);
-    result.faultMet = FaultMet{record.item,
-                               record.step,
-                               record.commands.empty() ? std::string() : record.commands.back(),
-                               instrument ? instrument->Received().size() : 0,
-                               m_link.m_nPassedCount,
-                               m_link.m_nFailedCount,
-                               m_link.m_nInvalidCount};
+    result.faultMet = MetAt(record);
     ChannelLists lists = ListsOf(channel);
     if (lists.tester) lists.tester->Read(options.replyTimeoutMs, options.exchangeMs);
     switch (m_fault->fault.kind) {
     case FaultKind::Refused:
-        lists.replies->Add(CString("ERR"));
+    case FaultKind::Answers: {
+        const std::string answer = m_fault->fault.kind == FaultKind::Refused ? "ERR" : m_fault->fault.answer;
+        lists.replies->Add(CString(answer));
         ++*lists.replyCount;
-        if (channel == Channel::Tester) m_link.m_nTesterReplyLength = 3;
-        record.reply = "ERR";
+        if (channel == Channel::Tester) m_link.m_nTesterReplyLength = static_cast<int>(answer.size());
+        record.reply = answer;
         return true;
+    }
     case FaultKind::Lost:
         m_clock.Advance(options.replyTimeoutMs + 1);
         return false;
@@ -461,6 +496,8 @@ RunResult Harness::Resume(const RunOptions& options) {
         kitbase::HoldRefusal(m_link);
         NoteFaultPoint();
         record.closingStep = m_link.m_nClosingStep;
+        record.inClosing =
+            m_link.m_bClosingAfterFault != 0 || (m_link.m_nClosingStep > 0 && record.step >= m_link.m_nClosingStep);
         const std::map<Channel, uint64_t> marks = ChangeMarks();
 
         record.channel = ChooseChannel();
@@ -487,8 +524,20 @@ RunResult Harness::Resume(const RunOptions& options) {
         const bool lineClosed = m_fault && m_fault->closed && record.channel == m_fault->fault.channel;
         const bool givenUp = m_goneChannel != Channel::None && record.channel == m_goneChannel;
         bool lost = false;
+        // A write that fails: the tester's reply is lost, an auxiliary
+        // device's step refuses the item.
+        bool sendRefused = false;
         switch (stepend::SendingOf(givenUp, lineClosed)) {
         case stepend::StepSending::Send:
+            if (ClosingWriteFails(record, result)) {
+                if (record.channel == Channel::Tester) {
+                    lost = true;
+                } else {
+                    kitbase::RefuseRun(m_link, ("write failed: " + record.commands.front()).c_str());
+                    sendRefused = true;
+                }
+                break;
+            }
             SendCommands(options, record.channel, record, &answerExpected);
             lost = lineClosed;
             break;
@@ -501,20 +550,24 @@ RunResult Harness::Resume(const RunOptions& options) {
                                          : record.channel == Channel::Aux2      ? &result.aux2Commands
                                          : record.channel == Channel::AuxSerial ? &result.auxSerialCommands
                                                                                 : nullptr;
-        if (sent) sent->insert(sent->end(), record.commands.begin(), record.commands.end());
+        if (sent && !record.writeFailed) sent->insert(sent->end(), record.commands.begin(), record.commands.end());
 
         // The reply or its loss, the evaluation and the step's end, by the
         // sequencer's own code.
         StepCalls calls(*this, entry, options, record, result);
+        if (sendRefused) calls.TakeFailureNote();
         stepend::Evaluation evaluation;
         const bool replied = !lost && (!answerExpected || options.demo ||
                                        (FaultMeets(record) ? ReadFaulted(options, record.channel, record, result)
                                                            : ReadReply(options, record.channel, record)));
         if (!replied) {
-            evaluation = m_evaluation->AfterLostReply(calls, rules);
+            // The fault may have closed the line at this step's reply.
+            const bool closed = m_fault && m_fault->closed && record.channel == m_fault->fault.channel;
+            evaluation = m_evaluation->AfterLostReply(calls, rules, closed);
         } else {
             if (record.reply && record.channel == Channel::Tester) result.replies.push_back(*record.reply);
-            evaluation = m_evaluation->AfterReply(calls, rules);
+            evaluation =
+                m_evaluation->AfterReply(calls, rules, sendRefused ? SendRefusal::WriteFailed : SendRefusal::None);
         }
         if (evaluation.next == stepend::Evaluated::SentAgain) {
             result.steps.push_back(record);

@@ -122,6 +122,9 @@ struct RunOptions {
 // one reply the run awaits on the device's channel.
 enum class FaultKind {
     Refused,     // the device answers "ERR"
+    // The device answers Fault::answer: a word the item's rule reads (a
+    // state it maps, or any other), for a run to hold one with "ERR" against.
+    Answers,
     Lost,        // the device stays silent: the reply times out
     // The line closes for good: that reply and everything after it on the
     // line are lost, and nothing more is sent on it (a step on it loses its
@@ -149,6 +152,8 @@ struct Fault {
     // With kFromFirstChange: values, by channel, whose change is no point of
     // the fault (the test's own set-up that every item sets as it needs).
     std::map<Channel, std::vector<std::string>> setUp{};
+    // What the device answers with FaultKind::Answers.
+    std::string answer{};
 };
 
 // Where an injected fault met its reply in a run.
@@ -163,6 +168,18 @@ struct FaultMet {
     int passed = 0;
     int failed = 0;
     int invalid = 0;
+    // The step was one of the item's closing (StepRecord::inClosing).
+    bool inClosing = false;
+};
+
+// An item's closing that did not reach the device of a step's channel, as
+// the program's rule finds it (stepend::StepRunner::SettingsLeft): the
+// device may still hold what the item changed.
+struct SettingsLeftRecord {
+    int entry = 0;
+    Channel channel = Channel::None;
+    int step = 0;
+    bool paused = false;
 };
 
 // A reason of the item's failed line, as the run took it: a refusal's
@@ -201,6 +218,12 @@ struct StepRecord {
     // The item's closing step as it stood when the step was sent (0: none
     // named yet).
     int closingStep = 0;
+    // The step is one of the item's closing: the closing step it named or
+    // a step after it, or any step after something ended it early.
+    bool inClosing = false;
+    // The write of the step's commands failed (Harness::FailClosingWrite):
+    // none reached the device.
+    bool writeFailed = false;
     // The values of the simulated instruments that the step's commands
     // changed, by the instruments' own record.
     std::map<Channel, std::vector<std::string>> changed;
@@ -224,6 +247,10 @@ struct RunResult {
     // Where the fault injected (InjectFault) met its reply; nothing when it
     // did not in this run.
     std::optional<FaultMet> faultMet;
+    // Where the write of the closing failed (FailClosingWrite), the same way.
+    std::optional<FaultMet> closingWriteFailed;
+    // The closings that did not reach their device, in the run's order.
+    std::vector<SettingsLeftRecord> settingsLeft;
     int timeouts = 0;
     int passed = 0;
     int failed = 0;
@@ -267,6 +294,14 @@ public:
     // opens its lines.
     void InjectFault(const Fault& fault);
     void ClearFault() { m_fault.reset(); }
+    // Beside that fault, in the runs that follow: the write of the first step
+    // of entry's closing on the channel fails, none of its commands reaching
+    // the device, as a device that does not take a write on its bus: the
+    // tester's step loses its reply (WriteFailed), an auxiliary GPIB
+    // device's step refuses the item, as the program does. Counts in every
+    // run afresh.
+    void FailClosingWrite(int entry, Channel channel);
+    void ClearClosingWriteFault() { m_closingWrite.reset(); }
     // The tester at a GPIB address, reached through a GPIB adapter module of
     // the start-up folder ("Busadapt1") and whatever driver it loads (the
     // simulated bus: see sim/README.md for its environment).
@@ -395,8 +430,21 @@ private:
     // The step's reply is the one the fault meets. Notes which reply of the
     // fault's count it is.
     bool FaultMeets(StepRecord& record);
-    // The channel's reply as the fault makes it: "ERR" (true), or none.
+    // The channel's reply as the fault makes it: "ERR" or its answer (true),
+    // or none.
     bool ReadFaulted(const RunOptions& options, Channel channel, StepRecord& record, RunResult& result);
+    // The write of the closing that fails, and whether it has in this run.
+    struct ClosingWrite {
+        int entry = 0;
+        Channel channel = Channel::None;
+        bool met = false;
+    };
+    std::optional<ClosingWrite> m_closingWrite;
+    // The step is the one whose write fails: its record notes it, and the
+    // run where.
+    bool ClosingWriteFails(StepRecord& record, RunResult& result);
+    // The run's counts and the device's commands now, at a step.
+    FaultMet MetAt(const StepRecord& record);
     // The failure note the run took from the link last, which the link
     // keeps after the run.
     std::string m_lastNote;

@@ -23,6 +23,7 @@
 #include "tests/connections/Station.h"
 #include "tests/run/DelayClock.h"
 #include "tests/run/RunFixture.h"
+#include "tests/run/ShownResults.h"
 
 using namespace runtest;
 
@@ -30,12 +31,17 @@ namespace {
 
 // Every test has a tester of its own on the bus, so a reply that one test
 // leaves unread never reaches another: the first ten at addresses 20 to 29,
-// the others from address 10 on. The last one answers LONG? with a reply
-// longer than the program's buffer, held until the next message comes.
+// the next ten from address 10 on, the last at 30. One answers LONG? with a
+// reply longer than the program's buffer, held until the next message
+// comes; the last three go after the run's first queries: one falls silent,
+// two take no write (the second a generator beside the first).
 constexpr int kFirstAddress = 20;
-constexpr int kTesters = 18;
-constexpr int kLongReplyTester = kTesters - 1;
-int TesterAddress(int tester) { return tester < 10 ? kFirstAddress + tester : tester; }
+constexpr int kTesters = 21;
+constexpr int kLongReplyTester = 17;
+constexpr int kSilentTester = 18;
+constexpr int kDeafTester = 19;
+constexpr int kDeafGenerator = 20;
+int TesterAddress(int tester) { return tester < 10 ? kFirstAddress + tester : tester < 20 ? tester : tester + 10; }
 
 std::string ProfileFile(const char* name) { return std::string(RUN_PROFILES) + "/" + name; }
 
@@ -103,7 +109,10 @@ protected:
             std::string text;
             for (int i = 0; i < kTesters; ++i)
                 text += (i ? ":" : "") + std::to_string(TesterAddress(i)) + "=" +
-                        (i == kLongReplyTester ? LongReplyProfile() : ProfileFile("run-mestor.profile"));
+                        (i == kLongReplyTester ? LongReplyProfile()
+                         : i == kSilentTester  ? ProfileFile("run-mestor-falls-silent.profile")
+                         : i >= kDeafTester    ? ProfileFile("run-mestor-takes-no-write.profile")
+                                               : ProfileFile("run-mestor.profile"));
             return text;
         }();
         ASSERT_TRUE(station::BindSimulatedGpib(app, bus));
@@ -499,6 +508,145 @@ TEST_F(BusRunTest, AWriteTheTesterDoesNotTakeIsALostReply) {
         EXPECT_EQ(judged(), 1);  // the initialisation's step alone
         EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
     }
+}
+
+// The tester goes on the GPIB bus after the run's first queries, at an
+// item's reading: it falls silent, or takes no write (a GPIB bus has no line
+// that closes). An item that has changed the tester cannot put it back
+// after either: its failed line and the box say that the Mestor may still
+// hold what it changed, after the first cause and what cut the closing
+// short. So does a write that fails at the item's own restore in a run
+// without another fault, its one failed result its failed line, on the
+// tester or on the item's generator (whose item is refused, as for any
+// generator the station cannot reach). An item that changed nothing leaves
+// nothing, and nothing says so. Every run ends as failed, with one failed
+// result, shown, and the trace has a line for every write that failed.
+TEST_F(BusRunTest, EveryClosingThatDoesNotReachTheTesterIsSaid) {
+    enum class Fault { Silence, WriteFailed, RestoreFailed, GeneratorRestoreFailed };
+    struct Case {
+        const char* name;
+        Fault fault;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"silence, an item with changes", Fault::Silence, true},
+        {"write failed, an item with changes", Fault::WriteFailed, true},
+        {"silence, an item without changes", Fault::Silence, false},
+        {"write failed, an item without changes", Fault::WriteFailed, false},
+        {"write failed at the item's own restore", Fault::RestoreFailed, true},
+        {"write failed at the item's own restore on its generator", Fault::GeneratorRestoreFailed, true},
+    };
+    AppSettings& s = *app.m_pSettings;
+    s.m_bJumpToWrapup = 1;
+    s.m_bDebug = 1;
+    s.m_GpibDevice[0].m_nTimeout = 1;
+    GpibDeviceConfig& generator = s.m_GpibDevice[1];
+    std::snprintf(generator.m_szName, sizeof generator.m_szName, "Dorvel");
+    generator.m_bEnable = 1;
+    generator.m_nPrimaryAddress = static_cast<WORD>(TesterAddress(kDeafGenerator));
+    generator.m_nEotMode = 1;
+    generator.m_nTimeout = 1;
+    Query(*Find("Basic Initializing"), {"%i;START?"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.Clear();
+        UseGpib(c.fault == Fault::Silence ? kSilentTester : kDeafTester);
+        app.m_LineSync[0] = LineSync();
+        const bool onGenerator = c.fault == Fault::GeneratorRestoreFailed;
+        // Test End asks the tester something it does not answer, or answers.
+        ReplaceStep("Test End", onGenerator ? "%i;POW?" : "%i;*IDN?");
+        // Step 0 asks for completion (with the item's change, which names
+        // its closing step 2), step 1 asks for a reading, step 2 puts the
+        // tester (or the generator) back.
+        const std::string reading = c.fault == Fault::WriteFailed ? "0;REFUSED?" : "0;POW?";
+        Find("Output Power")->execute = [&](SubModuleLink& link, int32_t*) {
+            link.m_bFinished = 0;
+            CStringArray& changed = onGenerator ? link.m_saAux1Commands : link.m_saTesterCommands;
+            if (onGenerator && link.m_nStep != 1) link.m_strAux1Device = "Dorvel";
+            switch (link.m_nStep) {
+                case 0:
+                    if (c.changes) link.m_nClosingStep = 2;
+                    changed.Add(c.changes ? "0;LEV:MAX 20.0;*OPC?" : "0;START?");
+                    break;
+                case 1:
+                    link.m_saTesterCommands.Add(reading.c_str());
+                    link.m_bFinished = c.changes ? 0 : 1;
+                    break;
+                default:
+                    changed.Add("0;LEV:MAX 5.0");
+                    link.m_bFinished = 1;
+                    break;
+            }
+        };
+        const std::string trace = std::string(s.m_szAppDirectory) + "/TvoDebug.txt";
+        std::filesystem::remove(trace);
+        RunToEnd();
+
+        const std::string device = onGenerator ? "Dorvel" : "Mestor";
+        const std::string refused = device + " at GPIB address " +
+                                    std::to_string(onGenerator ? generator.m_nPrimaryAddress : m_address) +
+                                    ": EABO, time-out: the device did not answer";
+        const std::string left = "the " + device + " may still hold the settings that \"Output Power\" changed and "
+                                 "must be reset before the next DUT";
+        std::string reason, box, refusal;
+        size_t failedWrites = 0;
+        switch (c.fault) {
+            case Fault::Silence:
+                // The closing's query that would bring the line back in
+                // step is not answered either, nor Test End's.
+                reason = "no reply from the Mestor within 1 s to \"0;POW?\"";
+                if (c.changes) reason += "; no reply from the Mestor within 1 s to \"0;*OPC?\"";
+                box = "Timeout on the GPIB interface of the device Mestor\nThe device did not answer, not even at "
+                      "the end of the test.";
+                break;
+            case Fault::WriteFailed:
+                reason = "writing \"0;REFUSED?\" to the Mestor failed: " + refused;
+                if (c.changes) reason += "; writing \"0;*OPC?\" to the Mestor failed: " + refused;
+                box = "Error while writing to the device Mestor\n" + refused;
+                failedWrites = c.changes ? 3 : 2;
+                break;
+            case Fault::RestoreFailed:
+                // The restore's own failed line, and Test End's query that
+                // would bring the line back in step failed too.
+                reason = "writing \"0;LEV:MAX 5.0\" to the Mestor failed: " + refused;
+                box = "Error while writing to the device Mestor\n" + refused;
+                failedWrites = 2;
+                break;
+            case Fault::GeneratorRestoreFailed:
+                // The item is refused with its box at once; the run's end
+                // says it again, with what the generator may still hold. The
+                // end item, scripted, does not record the DUT.
+                refusal = "Error while writing to the device Auxiliary 1\n" + refused;
+                reason = "Error while writing to the device Auxiliary 1 " + refused;
+                box = refusal;
+                failedWrites = 1;
+                break;
+        }
+        if (c.changes) {
+            reason += "; " + left;
+            box += "\nT" + left.substr(1) + ".";
+        }
+        EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+        EXPECT_TRUE(DutFailed(app));
+        EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
+        EXPECT_EQ(app.m_Document.FailureNote(1).str(), reason);
+        EXPECT_TRUE(app.m_Document.FailureNote(3).IsEmpty());
+        ExpectEveryCountedResultShown(app);
+        std::vector<std::string> boxes;
+        for (const auto& shown : host.Boxes()) boxes.push_back(shown.text);
+        if (onGenerator)
+            EXPECT_EQ(boxes, (std::vector<std::string>{refusal, box + "\nThe run was ended and the DUT not recorded."}));
+        else
+            EXPECT_EQ(boxes, std::vector<std::string>{box + "\nThe run was ended and the DUT recorded as failed."});
+        // The trace's line of each write that failed says why.
+        std::ifstream in(trace, std::ios::binary);
+        const std::string tag = onGenerator ? ") GPIB  - AUX1: >> " : ") GPIB  - Mestor:  >> ";
+        size_t traced = 0;
+        for (std::string line; std::getline(in, line);)
+            if (line.find(tag + "write failed: " + refused) != std::string::npos) ++traced;
+        EXPECT_EQ(traced, failedWrites);
+    }
+    generator.m_bEnable = 0;
 }
 
 // The tester requests service for its replies: once its first reply has

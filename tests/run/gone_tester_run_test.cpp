@@ -27,6 +27,7 @@
 #include "app/engine/output/EndOfRunOutput.h"
 #include "app/engine/output/ExportDispatch.h"
 #include "exporters/flatport/ExportFile.h"
+#include "kitbase/Refusal.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/gdiobjects.h"
@@ -83,9 +84,15 @@ protected:
     GoneTesterTest() : m_output(app) {
         char dirTemplate[] = "/tmp/telvano-gone-XXXXXX";
         m_folder = mkdtemp(dirTemplate);
+    }
+    // The end item is the plug-in itself: a test whose plug-in does not
+    // load ends here, by name, before anything uses it.
+    void SetUp() override {
         const char* bin = std::getenv("TELVANO_BIN_DIR");
-        EXPECT_NE(bin, nullptr);
-        EXPECT_TRUE(app.LoadTestItem((std::string(bin ? bin : "") + "/Wrapup.so").c_str(), nullptr));
+        ASSERT_NE(bin, nullptr) << "TELVANO_BIN_DIR is not set: the end item's plug-in cannot be found";
+        const std::string plugin = std::string(bin) + "/Wrapup.so";
+        ASSERT_TRUE(app.LoadTestItem(plugin.c_str(), nullptr)) << "the end item's plug-in " << plugin
+                                                               << " does not load";
 
         AppSettings& s = *app.m_pSettings;
         std::snprintf(s.m_szAppDirectory, sizeof s.m_szAppDirectory, "%s", m_folder.c_str());
@@ -99,6 +106,7 @@ protected:
         Sequence({"Basic Initializing", "Output Power", "Test End"});
         // Test End's parameter block is the plug-in's own, with its defaults.
         TestItems* end = app.FindTestItem("Test End");
+        ASSERT_NE(end, nullptr) << plugin << " gives no item named \"Test End\"";
         void* block = std::realloc(app.m_SequenceParams[2], static_cast<size_t>(end->GetInitParamSize()));
         end->LoadDefaults(block);
         app.m_SequenceParams[2] = block;
@@ -190,16 +198,20 @@ protected:
     }
 
     // The commands the last run wrote to the tester, or tried to, as its
-    // bus trace lists them (complete once the run has ended).
-    std::vector<std::string> Written() const {
+    // bus trace lists them (complete once the run has ended); with failed,
+    // the trace's lines of the writes that failed instead, each with why.
+    std::vector<std::string> Written(bool failed = false) const {
         std::ifstream in(m_folder + "/TvoDebug.txt", std::ios::binary);
         const std::string tag = ") RS232 - Mestor:  >> ";
+        const std::string prefix = "write failed: ";
         std::vector<std::string> written;
         for (std::string line; std::getline(in, line);) {
             const size_t at = line.find(tag);
             if (at == std::string::npos) continue;
-            const std::string command = line.substr(at + tag.size());
-            written.push_back(command.substr(0, command.find('\r')));
+            std::string command = line.substr(at + tag.size());
+            command = command.substr(0, command.find('\r'));
+            const bool failure = command.rfind(prefix, 0) == 0;
+            if (failure == failed) written.push_back(failure ? command.substr(prefix.size()) : command);
         }
         return written;
     }
@@ -419,9 +431,15 @@ TEST_F(GoneTesterTest, ATesterThatSendsXoffEndsTheRunAsFailed) {
     StartTester(mestor);
     Scripted("Basic Initializing").evaluate = [this](SubModuleLink&, int32_t*) { m_gone = true; };
     RunToEnd();
-    ExpectEndedAsFailed(std::string("Timeout on the serial interface of the device Mestor\n") + kSilentAtTheEnd, 1,
-                        "Output Power:", "no reply from the Mestor within 1 s to \"POW?\"");
+    // The line takes no write after it: the item's query is a write that
+    // failed, and so is Test End's query that would bring the line back in
+    // step; nothing more is sent.
+    const std::string notTaken = "the serial line (COM3, " + mestor.DevicePath() + ") did not take it within 1 s";
+    ExpectEndedAsFailed("Error while writing to the serial interface of device Mestor\nT" + notTaken.substr(1) + ".",
+                        1, "Output Power:", "writing \"POW?\" to the Mestor failed: " + notTaken);
     EXPECT_EQ(mestor.Received(), std::vector<std::string>{"*IDN?"});
+    EXPECT_EQ(Written(), (std::vector<std::string>{"*IDN?", "POW?", "0;*OPC?"}));
+    EXPECT_EQ(Written(true), (std::vector<std::string>{notTaken, notTaken}));
 }
 
 // Without "Jump To Wrapup" a reply that never comes, or a line that closes,
@@ -650,6 +668,141 @@ TEST_F(GoneTesterTest, AnItemThatNamedItsClosingStepClosesAfterALostReply) {
         EXPECT_TRUE(app.m_Document.FailureNote(2).IsEmpty());
         ExpectEveryCountedResultShown(app);
     }
+}
+
+// The tester goes at an item's query in each way a step can miss it on its
+// serial line: the line closes, the tester falls silent (and stays so), or
+// it holds the line with XOFF, so that the writes fail. An item that has
+// changed the tester cannot put it back after any of them: its failed line
+// and the box say that the Mestor may still hold what it changed, after
+// the first cause and what cut the closing short (where that is another).
+// An item that changed nothing leaves nothing, and nothing says so. Either
+// way the run ends as failed with the one failed result, shown, and the
+// trace has a line for every write that failed.
+TEST_F(GoneTesterTest, EveryClosingThatDoesNotReachTheTesterIsSaid) {
+    enum class Fault { LineClosed, Silence, WriteFailed };
+    struct Case {
+        const char* name;
+        Fault fault;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"line closed, an item with changes", Fault::LineClosed, true},
+        {"silence, an item with changes", Fault::Silence, true},
+        {"write failed, an item with changes", Fault::WriteFailed, true},
+        {"line closed, an item without changes", Fault::LineClosed, false},
+        {"silence, an item without changes", Fault::Silence, false},
+        {"write failed, an item without changes", Fault::WriteFailed, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto profile = sim::Profile::Parse(
+            "include run-mestor-serial.profile\nwhen (?:\\d+;)?SIGN:STAT\\?\n  reply IDLE\n"
+            "when (?:\\d+;)?LEV:MAX [-0-9.]+;\\*OPC\\?\n  reply 1\n",
+            "test", RUN_PROFILES, &error);
+        ASSERT_TRUE(profile) << error;
+        sim::PtyInstrument mestor(*profile);
+        StartTester(mestor);
+        FreshRun();
+        std::filesystem::remove_all(m_folder + "/AUTOSAVE");
+        app.m_pSettings->m_nCurrentAutoSaveFile = 0;
+        // Step 0 asks for completion (with the item's change, which names
+        // its closing step 2), step 1 asks for a reading, step 2 puts the
+        // tester back.
+        Scripted("Output Power").evaluate = nullptr;
+        Scripted("Output Power").execute = [&](SubModuleLink& link, int32_t*) {
+            link.m_bFinished = 0;
+            switch (link.m_nStep) {
+                case 0:
+                    if (c.changes) link.m_nClosingStep = 2;
+                    link.m_saTesterCommands.Add(c.changes ? "0;LEV:MAX 20.0;*OPC?" : "0;*OPC?");
+                    // The XOFF comes with the answer, ahead of the reading's write.
+                    if (c.fault == Fault::WriteFailed)
+                        mestor.InjectFaultAt("0;(LEV:MAX 20\\.0;)?\\*OPC\\?", 1, sim::PtyInstrument::Fault::Xoff);
+                    break;
+                case 1:
+                    if (c.fault == Fault::LineClosed) {
+                        app.m_pSettings->m_Remote.m_nTimeout = 30;
+                        mestor.InjectFaultAt("POW\\?", 1, sim::PtyInstrument::Fault::DropLine);
+                    } else if (c.fault == Fault::Silence) {
+                        mestor.GoSilent();
+                    }
+                    m_gone = c.fault != Fault::WriteFailed;
+                    link.m_saTesterCommands.Add("POW?");
+                    link.m_bFinished = c.changes ? 0 : 1;
+                    break;
+                default:
+                    link.m_saTesterCommands.Add("0;LEV:MAX 5.0");
+                    link.m_bFinished = 1;
+                    break;
+            }
+        };
+        RunToEnd();
+
+        const std::string port = "COM3, " + mestor.DevicePath();
+        const std::string notTaken = "the serial line (" + port + ") did not take it within 1 s";
+        const std::string left = "the Mestor may still hold the settings that \"Output Power\" changed and must be "
+                                 "reset before the next DUT";
+        std::string reason, cut, box;
+        std::vector<std::string> written{"*IDN?", c.changes ? "0;LEV:MAX 20.0;*OPC?" : "0;*OPC?", "POW?"};
+        std::vector<std::string> failedWrites;
+        switch (c.fault) {
+            case Fault::LineClosed:
+                // Nothing more is written to the closed line.
+                reason = "the serial line of the Mestor (" + port + ") was closed";
+                box = "The serial line of the Mestor (" + port + ") was closed.";
+                break;
+            case Fault::Silence:
+                // The closing's query that would bring the line back in
+                // step is not answered either, nor Test End's.
+                reason = "no reply from the Mestor within 1 s to \"POW?\"";
+                cut = "no reply from the Mestor within 1 s to \"0;*OPC?\"";
+                box = std::string("Timeout on the serial interface of the device Mestor\n") + kSilentAtTheEnd;
+                written.insert(written.end(), c.changes ? 2 : 1, "0;*OPC?");
+                break;
+            case Fault::WriteFailed:
+                reason = "writing \"POW?\" to the Mestor failed: " + notTaken;
+                cut = "writing \"0;*OPC?\" to the Mestor failed: " + notTaken;
+                box = "Error while writing to the serial interface of device Mestor\nT" + notTaken.substr(1) + ".";
+                written.insert(written.end(), c.changes ? 2 : 1, "0;*OPC?");
+                failedWrites.assign(c.changes ? 3 : 2, notTaken);
+                break;
+        }
+        if (c.changes) {
+            reason += (cut.empty() ? "" : "; " + cut) + "; " + left;
+            box += "\nT" + left.substr(1) + ".";
+        }
+        ExpectEndedAsFailed(box, 1, "Output Power:", reason);
+        EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
+        EXPECT_TRUE(app.m_Document.FailureNote(2).IsEmpty());
+        EXPECT_EQ(Written(), written);
+        EXPECT_EQ(Written(true), failedWrites);
+    }
+}
+
+// A first cause that ends as a sentence does (a refusal's message) is
+// followed on the failed line by what cut the closing short as a sentence
+// of its own, not after "; ".
+TEST_F(GoneTesterTest, AFirstCauseThatEndsAsASentenceIsJoinedAsOne) {
+    auto mestor = Tester();
+    StartTester(*mestor);
+    // The closed line is seen at once; its time-out only bounds a fault.
+    app.m_pSettings->m_Remote.m_nTimeout = 30;
+    ChangingOutputPower([] {}, [&] { EXPECT_TRUE(mestor->HangUp()); });
+    Scripted("Output Power").evaluate = [](SubModuleLink& link, int32_t*) {
+        if (link.m_nStep == 1) kitbase::RefuseRun(link, "The Mestor answered \"-3.5\" where a state was expected.");
+    };
+    RunToEnd();
+    const std::string closed = "he serial line of the Mestor (COM3, " + mestor->DevicePath() + ") was closed";
+    const std::string left = "he Mestor may still hold the settings that \"Output Power\" changed and must be reset "
+                             "before the next DUT";
+    EXPECT_EQ(app.m_Document.FailureNote(1).str(),
+              "The Mestor answered \"-3.5\" where a state was expected. T" + closed + "; t" + left);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"The Mestor answered \"-3.5\" where a state was expected.",
+                                                    "T" + closed + ".\nT" + left + ".\n" + kRunEnded}));
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
+    ExpectEveryCountedResultShown(app);
 }
 
 // An item that has changed the tester cannot put it back once the line is

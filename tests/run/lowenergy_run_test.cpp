@@ -13,6 +13,7 @@
 #include "tests/connections/Station.h"
 #include "tests/report/recording_exporter.h"
 #include "tests/run/RunFixture.h"
+#include "tests/run/ShownResults.h"
 
 using namespace runtest;
 
@@ -22,11 +23,14 @@ constexpr int kMestorAddress = 20;
 // A Mestor without a PER reading; the bus takes its instruments once per
 // test program, so every test names both.
 constexpr int kNanMestorAddress = 21;
+// A Mestor that does not take the write that switches report integrity off.
+constexpr int kNoRestoreMestorAddress = 22;
 // The C/I item's generator, at its address in the sample Telvano.ini.
 constexpr int kGeneratorAddress = 28;
-const std::string kInstruments = std::to_string(kMestorAddress) + "=" + MESTOR_PROFILE + ":" +
-                                 std::to_string(kNanMestorAddress) + "=" + RUN_PROFILES + "/run-mestor-per-nan.profile:" +
-                                 std::to_string(kGeneratorAddress) + "=" + GENERATOR_PROFILE;
+const std::string kInstruments =
+    std::to_string(kMestorAddress) + "=" + MESTOR_PROFILE + ":" + std::to_string(kNanMestorAddress) + "=" +
+    RUN_PROFILES + "/run-mestor-per-nan.profile:" + std::to_string(kNoRestoreMestorAddress) + "=" + RUN_PROFILES +
+    "/run-mestor-takes-no-restore.profile:" + std::to_string(kGeneratorAddress) + "=" + GENERATOR_PROFILE;
 
 // A host on whose screen the run's clock moves: every step the sequencer
 // begins refreshes the window (on-the-fly update) and takes kStepMs of the
@@ -110,6 +114,31 @@ protected:
         m_traffic = station::GpibTraffic().substr(mark);
     }
 
+    // The run against the simulated Mestor at the GPIB address given, its
+    // refreshes on the fly (which move a stepping host's clock).
+    void OnSimulatedMestor(int address) {
+        AppSettings& s = *app.m_pSettings;
+        s.m_bDemo = 0;
+        ASSERT_TRUE(station::BindSimulatedGpib(app, kInstruments));
+        s.m_bIeee488Active = 1;
+        s.m_bIeee488UsePolling = 1;
+        s.m_GpibDevice[0].m_nPrimaryAddress = static_cast<WORD>(address);
+        s.m_GpibDevice[0].m_nEotMode = 1;
+        s.m_GpibDevice[0].m_nTimeout = 3;
+        s.m_bOnTheFlyUpdate = 1;
+        s.m_bHighUpdateRate = 0;
+    }
+
+    // Keeps only the sequence's entries named, in their order.
+    void KeepOnly(const std::vector<std::string>& kept) {
+        for (int at = app.m_SequenceNames.GetSize() - 1; at >= 0; --at) {
+            if (std::find(kept.begin(), kept.end(), app.m_SequenceNames[at].str()) != kept.end()) continue;
+            std::free(app.m_SequenceParams[at]);
+            app.m_SequenceParams.RemoveAt(at);
+            app.m_SequenceNames.RemoveAt(at);
+        }
+    }
+
     std::string m_bin;
     std::string m_traffic;
 };
@@ -155,16 +184,7 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceInDemoMode) {
 
 TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
     ASSERT_EQ(SequenceNames(), kDemoLe);
-    AppSettings& s = *app.m_pSettings;
-    s.m_bDemo = 0;
-    ASSERT_TRUE(station::BindSimulatedGpib(app, kInstruments));
-    s.m_bIeee488Active = 1;
-    s.m_bIeee488UsePolling = 1;
-    s.m_GpibDevice[0].m_nPrimaryAddress = kMestorAddress;
-    s.m_GpibDevice[0].m_nEotMode = 1;
-    s.m_GpibDevice[0].m_nTimeout = 3;
-    s.m_bOnTheFlyUpdate = 1;
-    s.m_bHighUpdateRate = 0;
+    ASSERT_NO_FATAL_FAILURE(OnSimulatedMestor(kMestorAddress));
     SteppingClockHost steppingHost;
     RunOnSteppingClock(steppingHost);
 
@@ -224,31 +244,18 @@ TEST_F(LowEnergyRunTest, TheLeDemoSequenceAgainstTheSimulatedMestor) {
 TEST_F(LowEnergyRunTest, TheDutsPacketCountStandsInForTheTestersNan) {
     const std::vector<std::string> kept = {"Basic Initializing", "Bluetooth Low Energy Connection Setup",
                                            "Bluetooth Low Energy Receiver Sensitivity", "Test End"};
-    for (int at = app.m_SequenceNames.GetSize() - 1; at >= 0; --at) {
-        if (std::find(kept.begin(), kept.end(), app.m_SequenceNames[at].str()) != kept.end()) continue;
-        std::free(app.m_SequenceParams[at]);
-        app.m_SequenceParams.RemoveAt(at);
-        app.m_SequenceNames.RemoveAt(at);
-    }
+    KeepOnly(kept);
     ASSERT_EQ(SequenceNames(), kept);
     ASSERT_EQ(SequenceNames()[1], "Bluetooth Low Energy Connection Setup");
     static_cast<LowLinkEstablishParam*>(app.m_SequenceParams[1])->bConnectionCheck = 0;
+    ASSERT_NO_FATAL_FAILURE(OnSimulatedMestor(kNanMestorAddress));
     AppSettings& s = *app.m_pSettings;
-    s.m_bDemo = 0;
-    ASSERT_TRUE(station::BindSimulatedGpib(app, kInstruments));
-    s.m_bIeee488Active = 1;
-    s.m_bIeee488UsePolling = 1;
-    s.m_GpibDevice[0].m_nPrimaryAddress = kNanMestorAddress;
-    s.m_GpibDevice[0].m_nEotMode = 1;
-    s.m_GpibDevice[0].m_nTimeout = 3;
     LEDeviceConfigs& le = s.m_LEConfig;
     le.m_nControlMode[0] = 3;
     const std::string tool = FAKE_TOOL;
     std::snprintf(le.m_szRxTestCommand[0], 256, "%s print rx <ch>", tool.c_str());
     std::snprintf(le.m_szTxTestCommand[0], 256, "%s print tx <ch>", tool.c_str());
     std::snprintf(le.m_szTestEndCommand[0], 256, "%s print le_test_end success num_packets: 1500", tool.c_str());
-    s.m_bOnTheFlyUpdate = 1;
-    s.m_bHighUpdateRate = 0;
     SteppingClockHost steppingHost;
     RunOnSteppingClock(steppingHost);
 
@@ -272,6 +279,41 @@ TEST_F(LowEnergyRunTest, TheDutsPacketCountStandsInForTheTestersNan) {
               3);
 }
 
+// The report integrity's restore (report integrity off) is a write the
+// Mestor does not take, in a run without another fault: the PER reading it
+// judged stays in the report, passed, and the write is the item's one failed
+// result, its failed line saying that the Mestor may still hold what the
+// item changed (the next DUT's sensitivity would be measured with report
+// integrity on); the box at the run's end says so too. Every counted result
+// has its row.
+TEST_F(LowEnergyRunTest, AReportIntegrityWhoseRestoreTheTesterDoesNotTakeSaysSo) {
+    const std::vector<std::string> kept = {"Basic Initializing", "Bluetooth Low Energy Connection Setup",
+                                           "Bluetooth Low Energy Report Integrity", "Test End"};
+    KeepOnly(kept);
+    ASSERT_EQ(SequenceNames(), kept);
+    app.m_pSettings->m_bJumpToWrapup = 1;
+    ASSERT_NO_FATAL_FAILURE(OnSimulatedMestor(kNoRestoreMestorAddress));
+    SteppingClockHost steppingHost;
+    RunOnSteppingClock(steppingHost);
+
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    const std::string refused = "Mestor at GPIB address " + std::to_string(kNoRestoreMestorAddress) +
+                                ": EABO, time-out: the device did not answer";
+    const std::string left = "he Mestor may still hold the settings that \"Bluetooth Low Energy Report Integrity\" "
+                             "changed and must be reset before the next DUT";
+    EXPECT_EQ(app.m_Document.FailureNote(2).str(),
+              "writing \"3;CONF:RXQ:PER:RINT OFF\" to the Mestor failed: " + refused + "; t" + left);
+    std::vector<std::string> boxes;
+    for (const auto& box : steppingHost.Boxes()) boxes.push_back(box.text);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Error while writing to the device Mestor\n" + refused + "\nT" + left +
+                                               ".\nThe run was ended and the DUT recorded as failed."}));
+    // The connection setup's and the reading's, and the write's.
+    EXPECT_EQ(app.m_pLink->m_nPassedCount, 2);
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
+    EXPECT_TRUE(HasLine(Report(), "57.3d,%,1,1"));
+    ExpectEveryCountedResultShown(app);
+}
+
 // Basic-rate and low-energy items in one sequence against the simulated
 // Mestor: the call with a basic-rate measurement, its release, then the
 // low-energy setup and a low-energy measurement. A release that frees the
@@ -287,16 +329,8 @@ TEST_F(LowEnergyRunTest, LowEnergyItemsFollowACallReleasedWithTheTestersResource
                                             "Bluetooth Low Energy Power",
                                             "Test End"};
     AppSettings& s = *app.m_pSettings;
-    s.m_bDemo = 0;
     s.m_bJumpToWrapup = 1;
-    ASSERT_TRUE(station::BindSimulatedGpib(app, kInstruments));
-    s.m_bIeee488Active = 1;
-    s.m_bIeee488UsePolling = 1;
-    s.m_GpibDevice[0].m_nPrimaryAddress = kMestorAddress;
-    s.m_GpibDevice[0].m_nEotMode = 1;
-    s.m_GpibDevice[0].m_nTimeout = 3;
-    s.m_bOnTheFlyUpdate = 1;
-    s.m_bHighUpdateRate = 0;
+    ASSERT_NO_FATAL_FAILURE(OnSimulatedMestor(kMestorAddress));
     const struct {
         bool freeResources;
         std::vector<std::string> boxes;

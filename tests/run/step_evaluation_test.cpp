@@ -34,7 +34,9 @@ public:
 
 // The runner's calls in order: "item" (its evaluation), "note" (its failure
 // note taken), "lost" or "walk" (a reply lost, a walk that ran out, with
-// whether the item fails), "gone" (the end item's device given up).
+// whether the item fails), "gone" (the end item's device given up), "left"
+// (the item's closing did not reach its device, with whether the run
+// pauses there).
 class Runner final : public stepend::StepRunner {
 public:
     explicit Runner(SubModuleLink& link) : m_link(link) {}
@@ -52,6 +54,7 @@ public:
         Add(std::string(walkRanOut ? "walk" : "lost") + (course.itemFails ? "(fails)" : ""));
     }
     void GiveUpDevice() override { Add("gone"); }
+    void SettingsLeft(bool paused) override { Add(paused ? "left(paused)" : "left"); }
 
 private:
     void Add(const std::string& call) { calls += (calls.empty() ? "" : " ") + call; }
@@ -99,6 +102,8 @@ struct Case {
     bool stops;
     stepend::StepOutcome after;   // of the step's end, when the step was judged
     int failed, itemAfter, stepAfter;
+    // The reply was lost on a line closed for good.
+    bool lineClosed = false;
 };
 
 // One step of the case, from its evaluation (or its lost reply) to its end,
@@ -119,7 +124,7 @@ void ExpectStepEnd(const Case& c, int closingStep) {
     stepend::StepEvaluation evaluation(link);
     const stepend::StepRules rules{c.jumpToWrapup, c.stopOnFailure};
     const stepend::Evaluation e =
-        c.replyLost ? evaluation.AfterLostReply(runner, rules) : evaluation.AfterReply(runner, rules);
+        c.replyLost ? evaluation.AfterLostReply(runner, rules, c.lineClosed) : evaluation.AfterReply(runner, rules);
     EXPECT_EQ(runner.calls, c.calls);
     EXPECT_EQ(e.next, c.next);
     EXPECT_EQ(e.stops, c.stops);
@@ -285,6 +290,13 @@ TEST(StepEvaluation, WhateverEndsAnItemEarlyGoesOnAtTheClosingStepItNamed) {
          false, StepOutcome::Stop, 1, kItem + 1, 0},
         {"reply lost, without Jump To Wrapup", false, false, kItem, true, Judges, 0, "lost", Evaluated::SentAgain,
          false, StepOutcome::GoesOn, 0, kItem, kWalkStep},
+        // A line closed for the run: resuming only meets it again, and the
+        // tester keeps what the item changed.
+        {"line closed, without Jump To Wrapup", false, false, kItem, true, Judges, 0, "lost left(paused)",
+         Evaluated::SentAgain, false, StepOutcome::GoesOn, 0, kItem, kWalkStep, true},
+        // With it the closing step is still to come, and tries.
+        {"line closed", true, false, kItem, true, Judges, 0, "lost(fails)", Evaluated::Judged, false,
+         StepOutcome::GoesOn, 1, kItem, kClosingStep, true},
         // An end item names none that counts: it goes on without the device.
         {"reply lost in the end item", true, false, kEndItem, true, Judges, 0, "lost(fails) gone item note",
          Evaluated::Judged, false, StepOutcome::GoesOn, 1, kEndItem, kWalkStep + 1},
@@ -296,7 +308,10 @@ TEST(StepEvaluation, WhateverEndsAnItemEarlyGoesOnAtTheClosingStepItNamed) {
 // runs out ends the closing: on to the end item, with nothing counted and
 // no failed line of its own (the first cause stays the one reported), and
 // no way back into the closing. The closing of the item's own course ends
-// the same way, with the fault as its cause.
+// the same way, with the fault as its cause. Where that leaves the closing
+// short of its device (a reply lost, a walk run out, the step's sending
+// refused: not the item's own refusal of a reply the device gave), the
+// runner is told that the device may still hold what the item changed.
 TEST(StepEvaluation, AFaultInsideTheClosingEndsItAtTheEndItem) {
     struct InClosing {
         const char* what;
@@ -305,19 +320,28 @@ TEST(StepEvaluation, AFaultInsideTheClosingEndsItAtTheEndItem) {
         std::function<void(SubModuleLink&)> evaluation;
         std::string calls;
         int failed;
+        // The step's sending was refused: the item is not called.
+        SendRefusal sendRefused = SendRefusal::None;
     };
     // A refusal through Kitbase: in the closing after a fault it shows and
     // counts nothing.
     const auto refuses = [](SubModuleLink& link) { kitbase::RefuseRun(link, "refused in the closing"); };
     const InClosing cases[] = {
         {"refused after a fault", true, false, refuses, "item note", 1},
-        {"reply lost after a fault", true, true, Judges, "lost", 1},
-        {"walk ran out after a fault", true, false, RunsOut, "item note walk", 1},
+        {"reply lost after a fault", true, true, Judges, "lost left", 1},
+        {"walk ran out after a fault", true, false, RunsOut, "item note walk left", 1},
         {"walk ran out to the closing step after a fault", true, false,
-         [](SubModuleLink& l) { RunsOutToClose(l, false, ""); }, "item note walk", 1},
-        {"reply lost in the item's own closing", false, true, Judges, "lost(fails)", 1},
+         [](SubModuleLink& l) { RunsOutToClose(l, false, ""); }, "item note walk left", 1},
+        {"a write refused after a fault", true, false, nullptr, "left", 1, SendRefusal::WriteFailed},
+        // A device the station cannot reach at all took nothing, ever.
+        {"sending refused before any write, after a fault", true, false, nullptr, "", 1, SendRefusal::Unreachable},
+        {"refused in the item's own closing", false, false, refuses, "item note", 1},
+        {"reply lost in the item's own closing", false, true, Judges, "lost(fails) left", 1},
         {"walk ran out to the closing step in the item's own closing", false, false,
-         [](SubModuleLink& l) { RunsOutToClose(l, true, "100 readings"); }, "item note walk(fails)", 1},
+         [](SubModuleLink& l) { RunsOutToClose(l, true, "100 readings"); }, "item note walk(fails) left", 1},
+        {"a write refused in the item's own closing", false, false, nullptr, "left", 1, SendRefusal::WriteFailed},
+        {"sending refused before any write in the item's own closing", false, false, nullptr, "", 1,
+         SendRefusal::Unreachable},
     };
     for (const InClosing& c : cases) {
         SCOPED_TRACE(c.what);
@@ -343,8 +367,10 @@ TEST(StepEvaluation, AFaultInsideTheClosingEndsItAtTheEndItem) {
         link.m_bRefused = 0;
         link.m_saTesterCommands.Add("1;ABOR:POW:TIME;*OPC?");
         runner.item = c.evaluation;
-        const stepend::Evaluation e =
-            c.replyLost ? evaluation.AfterLostReply(runner, rules) : evaluation.AfterReply(runner, rules);
+        // As the exchange refuses the item (BusExchange::RefuseUnreachable).
+        if (c.sendRefused != SendRefusal::None) kitbase::RefuseRun(link, "the generator did not take the command");
+        const stepend::Evaluation e = c.replyLost ? evaluation.AfterLostReply(runner, rules)
+                                                  : evaluation.AfterReply(runner, rules, c.sendRefused);
         if (e.next == stepend::Evaluated::Judged) evaluation.EndStep(runner, rules);
         EXPECT_EQ(runner.calls, c.calls);
         EXPECT_EQ(link.m_nFailedCount, c.failed);
@@ -442,6 +468,8 @@ TEST(LostReplyCourse, ByTheSettingTheItemAndTheWalk) {
 // go on at the closing step, the item's closing is left undone (a device
 // whose line closed keeps what the item changed); an end item has none.
 TEST(LostReplyCourse, ByTheItemsClosingStep) {
+    // left: the device may still hold what the item changed (SettingsLeft),
+    // after any loss, and after one on a line closed for good.
     struct CourseCase {
         bool jumpToWrapup, inEndItem;
         WalkEnd walk;
@@ -449,19 +477,28 @@ TEST(LostReplyCourse, ByTheItemsClosingStep) {
         bool itemFails;
         AfterLostReply next;
         bool closingUndone;
+        bool left, leftOnClosedLine;
     };
     const CourseCase cases[] = {
-        {true, false, WalkEnd::None, ItemClosing::Named, true, AfterLostReply::ClosingStep, false},
-        {true, false, WalkEnd::ClosingStepOnly, ItemClosing::Named, true, AfterLostReply::ClosingStep, false},
-        {true, false, WalkEnd::None, ItemClosing::Closing, true, AfterLostReply::EndItem, true},
-        {true, false, WalkEnd::ClosingStep, ItemClosing::Closing, true, AfterLostReply::EndItem, true},
-        {true, false, WalkEnd::None, ItemClosing::ClosingAfterFault, false, AfterLostReply::EndItem, true},
-        {true, false, WalkEnd::ClosingStepOnly, ItemClosing::ClosingAfterFault, false, AfterLostReply::EndItem, true},
-        {false, false, WalkEnd::None, ItemClosing::Named, false, AfterLostReply::Pause, true},
-        {false, false, WalkEnd::None, ItemClosing::Closing, false, AfterLostReply::Pause, true},
-        {false, false, WalkEnd::ClosingStepOnly, ItemClosing::Named, true, AfterLostReply::PauseBeforeClosingStep,
+        {true, false, WalkEnd::None, ItemClosing::Named, true, AfterLostReply::ClosingStep, false, false, false},
+        {true, false, WalkEnd::ClosingStepOnly, ItemClosing::Named, true, AfterLostReply::ClosingStep, false, false,
          false},
-        {true, true, WalkEnd::None, ItemClosing::Named, true, AfterLostReply::EndItemWithoutDevice, false},
+        {true, false, WalkEnd::None, ItemClosing::Closing, true, AfterLostReply::EndItem, true, true, true},
+        {true, false, WalkEnd::ClosingStep, ItemClosing::Closing, true, AfterLostReply::EndItem, true, true, true},
+        {true, false, WalkEnd::None, ItemClosing::ClosingAfterFault, false, AfterLostReply::EndItem, true, true, true},
+        {true, false, WalkEnd::ClosingStepOnly, ItemClosing::ClosingAfterFault, false, AfterLostReply::EndItem, true,
+         true, true},
+        // A pause sends the step again, which may still reach the device;
+        // on a line closed for the run it cannot.
+        {false, false, WalkEnd::None, ItemClosing::Named, false, AfterLostReply::Pause, true, false, true},
+        {false, false, WalkEnd::None, ItemClosing::Closing, false, AfterLostReply::Pause, true, false, true},
+        {false, false, WalkEnd::ClosingStepOnly, ItemClosing::Named, true, AfterLostReply::PauseBeforeClosingStep,
+         false, false, false},
+        {true, true, WalkEnd::None, ItemClosing::Named, true, AfterLostReply::EndItemWithoutDevice, false, false,
+         false},
+        // An item that changed nothing has nothing to leave.
+        {true, false, WalkEnd::None, ItemClosing::None, true, AfterLostReply::EndItem, false, false, false},
+        {false, false, WalkEnd::None, ItemClosing::None, false, AfterLostReply::Pause, false, false, false},
     };
     for (const CourseCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.jumpToWrapup << c.inEndItem << static_cast<int>(c.walk)
@@ -470,6 +507,18 @@ TEST(LostReplyCourse, ByTheItemsClosingStep) {
         EXPECT_EQ(course.itemFails, c.itemFails);
         EXPECT_EQ(course.next, c.next);
         EXPECT_EQ(course.closingUndone, c.closingUndone);
+        EXPECT_EQ(SettingsLeft(course, false), c.left);
+        EXPECT_EQ(SettingsLeft(course, true), c.leftOnClosedLine);
+    }
+    // A step of the closing whose write was refused ends the closing short
+    // of its device, wherever the closing began; one whose device could not
+    // be reached at all leaves nothing there.
+    for (const ItemClosing closing :
+         {ItemClosing::None, ItemClosing::Named, ItemClosing::Closing, ItemClosing::ClosingAfterFault}) {
+        const bool inClosing = closing == ItemClosing::Closing || closing == ItemClosing::ClosingAfterFault;
+        EXPECT_EQ(SettingsLeftAtRefusal(closing, SendRefusal::WriteFailed), inClosing);
+        EXPECT_FALSE(SettingsLeftAtRefusal(closing, SendRefusal::Unreachable));
+        EXPECT_FALSE(SettingsLeftAtRefusal(closing, SendRefusal::None));
     }
 }
 

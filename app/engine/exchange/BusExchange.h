@@ -13,6 +13,7 @@
 
 #include "app/engine/bus/BusChannels.h"
 #include "app/engine/bus/ServiceRequestWait.h"
+#include "app/engine/exchange/LostReplyCourse.h"
 #include "app/engine/settings/AppSettings.h"
 #include "platform/mfc.h"
 #include "platform/serialport.h"
@@ -33,7 +34,7 @@ enum class ReplyLoss {
     WalkExpired, // the item's walk never got the answer it waits for
     LineClosed,  // the serial line has failed (closed, unplugged)
     ReadFailed,  // the read of the reply failed
-    WriteFailed, // the tester did not take the step's command (GPIB)
+    WriteFailed, // the tester did not take the step's command (GPIB, or its serial line in time)
 };
 
 // The reply of the step as the application object keeps it from run to
@@ -73,7 +74,12 @@ public:
     // commands are not sent, which then has no refusal of its sending.
     bool SendRefused() const { return m_bSendRefused; }
     void ClearSendRefused() { m_bSendRefused = false; }
-    // A write of the step to the tester over GPIB failed: its reply is lost.
+    // How it was refused (None: it was not), and its message (which the
+    // item's failed line holds only where the refusal is counted).
+    SendRefusal SendRefusalOfStep() const { return m_bSendRefused ? m_sendRefusal : SendRefusal::None; }
+    const CString& SendRefusalText() const { return m_strSendRefusal; }
+    // A write of the step to the tester failed (over GPIB, or a serial line
+    // that did not take it in its time-out): its reply is lost.
     bool WriteFailed() const { return m_bWriteFailed; }
 
     // ---- receiving (BusExchange_Receive.cpp) ----
@@ -193,9 +199,13 @@ private:
 
     // ---- sending ----
     bool m_bSendRefused = false;
+    SendRefusal m_sendRefusal = SendRefusal::None;
+    CString m_strSendRefusal;
     bool m_bWriteFailed = false;
     // The driver's error number of the last failed GPIB write.
     int32_t m_nWriteError = 0;
+    // The trace's line of a write that failed, with why.
+    void TraceWriteFailed(const CString& reason);
     bool AnswerExpected(const CString& lastCommand);
     // The GPIB senders give the last command sent or tried where it lies in
     // its list (null for an empty list); the serial ones copy it to last.
@@ -203,13 +213,18 @@ private:
     void SendMainSerial(CString* last);
     const CString* SendAuxGpib(int which);
     void SendAuxSerial(CString* last);
-    // Writes one command to a GPIB device; false when the write failed.
-    bool WriteGpib(int32_t device, const CString& command);
+    // Writes one command to the GPIB device of the settings' port (0 the
+    // Mestor); false when the write failed.
+    bool WriteGpib(int port, const CString& command);
     // The auxiliary GPIB port (1 to 10) whose name is the device name, in
     // any case; 0 when none is.
     int AuxGpibPort(const CString& deviceName) const;
     void PrepareSerialWrite(SerialPortConfig& port, int* bytesSent, bool purgeReceived = true);
-    void WriteNotified(SerialPortConfig& port, const std::string& bytes, int* bytesSent);
+    // False when the port did not take all the bytes in its time-out.
+    bool WriteNotified(SerialPortConfig& port, const std::string& bytes, int* bytesSent);
+    // One command to the Mestor's serial line; false when the write failed
+    // (a closed line, or the write failed: WriteFailed).
+    bool WriteMainSerial(const CString& command, bool purgeReceived, int* bytesSent);
     // A text command with its line end, as one write sends it. The text is
     // kept for the next command, so a step's line is put together in place
     // instead of in a new string every time.
@@ -221,8 +236,8 @@ private:
     // Stops the run with a message, which says that the DUT was not recorded.
     void StopRun(UINT id, const char* argument = nullptr);
     // An auxiliary instrument the station cannot reach: the step's item is
-    // refused with the text.
-    void RefuseUnreachable(const CString& text);
+    // refused with the text; how says whether a write to it failed.
+    void RefuseUnreachable(const CString& text, SendRefusal how = SendRefusal::Unreachable);
     // The message (id) with the device's name, and below it the port where
     // the device is known to be, when it is.
     void RefuseUnreachableDevice(UINT id, const CString& deviceName, const CString& port = CString());
@@ -313,6 +328,8 @@ private:
     CString DeviceName(int channel) const;
     // The serial port of the active channel (null on GPIB, or not open).
     platform::SerialPort* SerialPortOfStep() const;
+    // The device path of a serial port as the program opened it (or would).
+    CString PortPath(const SerialPortConfig& port) const;
     // "the serial line of the Mestor (COM5, /dev/ttyS4) was closed".
     CString LineClosedText(int channel) const;
     // The step's command that the reply belonged to.
@@ -321,6 +338,10 @@ private:
     const CStringArray* ChannelCommands() const;
     // The tester's command whose write failed.
     CString FailedWrite() const;
+    // Why a write failed: the driver's reason on GPIB, the time-out the
+    // Mestor's serial line did not take it in.
+    CString WriteFailure() const;
+    CString SerialWriteFailure() const;
     // The last reply the step read on its channel (empty: none).
     CString LastReplyRead() const;
     // The reason of a walk that ran out: what it waited for, what it got.

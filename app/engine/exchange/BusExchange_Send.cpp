@@ -95,7 +95,9 @@ void BusExchange::StopRun(UINT id, const char* argument) {
 // (without "Jump To Wrapup" it stops there, as after any refusal). Nothing
 // more of the step is sent, no reply is awaited and the item evaluates
 // nothing.
-void BusExchange::RefuseUnreachable(const CString& text) {
+void BusExchange::RefuseUnreachable(const CString& text, SendRefusal how) {
+    m_sendRefusal = how;
+    m_strSendRefusal = text;
     m_run.RefuseStep(text);
     m_bSendRefused = true;
 }
@@ -181,7 +183,7 @@ const CString* BusExchange::SendMainGpib() {
             continue;
         }
         // The step's reply is lost: the tester did not take its command.
-        if (!WriteGpib(s.m_GpibDevice[0].m_nDevice, command)) {
+        if (!WriteGpib(0, command)) {
             m_bWriteFailed = true;
             break;
         }
@@ -189,13 +191,18 @@ const CString* BusExchange::SendMainGpib() {
     return last;
 }
 
-bool BusExchange::WriteGpib(int32_t device, const CString& command) {
+bool BusExchange::WriteGpib(int port, const CString& command) {
     m_nWriteError = 0;
-    if (!g_Gpib.Usable()) return false;
+    const int32_t device = m_run.Settings().m_GpibDevice[port].m_nDevice;
+    if (!g_Gpib.Usable()) {
+        TraceWriteFailed(CString(m_run.GpibDeviceFailure(port, m_nWriteError)));
+        return false;
+    }
     g_Gpib.ibwrt(device, command.c_str(), command.GetLength());
     const int32_t status = g_Gpib.ThreadIbsta();
     if (status & GPIB_STATUS_ERROR) {
         m_nWriteError = g_Gpib.ThreadIberr();
+        TraceWriteFailed(CString(m_run.GpibDeviceFailure(port, m_nWriteError)));
         return false;
     }
     // Where the driver polls the devices itself, the write's status word
@@ -235,10 +242,11 @@ const CString* BusExchange::SendAuxGpib(int which) {
             SendDemoCommand(command);
             continue;
         }
-        if (!WriteGpib(s.m_GpibDevice[port].m_nDevice, command)) {
+        if (!WriteGpib(port, command)) {
             RefuseUnreachable(platform::LoadString(platform::AppInstance(),
                                                    which == 1 ? IDS_GPIB_WRITE_AUX1 : IDS_GPIB_WRITE_AUX2) +
-                              "\n" + CString(m_run.GpibDeviceFailure(port, m_nWriteError)));
+                                  "\n" + CString(m_run.GpibDeviceFailure(port, m_nWriteError)),
+                              SendRefusal::WriteFailed);
             break;
         }
     }
@@ -261,15 +269,38 @@ void BusExchange::PrepareSerialWrite(SerialPortConfig& port, int* bytesSent, boo
     m_nReceived = 0;
 }
 
-void BusExchange::WriteNotified(SerialPortConfig& port, const std::string& bytes, int* bytesSent) {
+bool BusExchange::WriteNotified(SerialPortConfig& port, const std::string& bytes, int* bytesSent) {
     platform::SerialPort* p = port.m_hPort;
-    if (!p) return;
+    if (!p) return true;
     // The reply notification counts from here: the event character, or a
     // receive queue filling up.
     p->SetEventMask(platform::EV_RXFLAG | platform::EV_RX80FULL);
     DWORD written = 0;
-    p->Write(bytes.data(), static_cast<DWORD>(bytes.size()), &written, static_cast<DWORD>(port.m_nTimeout) * 1000u);
+    const bool taken =
+        p->Write(bytes.data(), static_cast<DWORD>(bytes.size()), &written, static_cast<DWORD>(port.m_nTimeout) * 1000u);
     *bytesSent = static_cast<int>(written);
+    return taken;
+}
+
+// A line that failed under the write is a closed line, which the step's
+// sender finds gone; one that did not take the command within its time-out
+// (held by the device's XOFF) failed the write, as a GPIB device that did
+// not take it: the step's reply is lost. Either way the trace says so.
+bool BusExchange::WriteMainSerial(const CString& command, bool purgeReceived, int* bytesSent) {
+    AppSettings& s = m_run.Settings();
+    PrepareSerialWrite(s.m_Remote, bytesSent, purgeReceived);
+    if (WriteNotified(s.m_Remote, SerialLine(command, s.m_Remote.m_nTermination, false), bytesSent)) return true;
+    if (LineGone()) {
+        TraceWriteFailed(LineClosedText(CHANNEL_MAIN_RS232));
+        return false;
+    }
+    m_bWriteFailed = true;
+    TraceWriteFailed(SerialWriteFailure());
+    return false;
+}
+
+void BusExchange::TraceWriteFailed(const CString& reason) {
+    if (Traced()) TraceSend(reason, bustrace::WRITE_FAILED_PREFIX);
 }
 
 bool BusExchange::WritePlain(SerialPortConfig& port, const BYTE* bytes, size_t count, int* bytesSent) {
@@ -315,9 +346,9 @@ void BusExchange::SendMainSerial(CString* last) {
             continue;
         }
         // What is left of earlier steps goes before the first command; the
-        // replies to the step's own queries are kept, one for each.
-        PrepareSerialWrite(s.m_Remote, &link.m_nTesterBytesSent, i == 0);
-        WriteNotified(s.m_Remote, SerialLine(command, s.m_Remote.m_nTermination, false), &link.m_nTesterBytesSent);
+        // replies to the step's own queries are kept, one for each. Nothing
+        // more of the step goes out after a write that failed.
+        if (!WriteMainSerial(command, i == 0, &link.m_nTesterBytesSent)) break;
     }
     if (!commands.IsEmpty()) *last = commands[commands.GetSize() - 1];
 }

@@ -61,22 +61,22 @@ bool BusExchange::SendSyncQuery() {
     TraceSend(m_strSyncQuery, "");
     switch (channel) {
         case CHANNEL_MAIN_GPIB:
-            m_bWriteFailed = !WriteGpib(s.m_GpibDevice[0].m_nDevice, m_strSyncQuery);
+            m_bWriteFailed = !WriteGpib(0, m_strSyncQuery);
             break;
         case CHANNEL_MAIN_RS232: {
             // What came since the loss is not purged: it is owed, and read
             // and dropped before the answer.
             int sent = 0;
-            PrepareSerialWrite(s.m_Remote, &sent, false);
-            WriteNotified(s.m_Remote, SerialLine(m_strSyncQuery, s.m_Remote.m_nTermination, false), &sent);
+            WriteMainSerial(m_strSyncQuery, false, &sent);
             break;
         }
         default: {
             const int port = aux1 ? s.m_nAux1Device : s.m_nAux2Device;
-            if (!WriteGpib(s.m_GpibDevice[port].m_nDevice, m_strSyncQuery))
+            if (!WriteGpib(port, m_strSyncQuery))
                 RefuseUnreachable(platform::LoadString(platform::AppInstance(),
                                                        aux1 ? connstr::IDS_GPIB_WRITE_AUX1 : connstr::IDS_GPIB_WRITE_AUX2) +
-                                  "\n" + CString(m_run.GpibDeviceFailure(port, m_nWriteError)));
+                                      "\n" + CString(m_run.GpibDeviceFailure(port, m_nWriteError)),
+                                  SendRefusal::WriteFailed);
             break;
         }
     }
@@ -119,8 +119,9 @@ SyncReply BusExchange::TakeSyncReply() {
     }
     TraceReceive(reply, "");
     SendCommands();
-    if (m_bWriteFailed || LineGone()) {
-        LoseReply(m_bWriteFailed ? ReplyLoss::WriteFailed : ReplyLoss::LineClosed);
+    // A failed line is a closed line, whatever failed on it.
+    if (LineGone() || m_bWriteFailed) {
+        LoseReply(LineGone() ? ReplyLoss::LineClosed : ReplyLoss::WriteFailed);
         return SyncReply::Lost;
     }
     return SyncReply::StepSent;

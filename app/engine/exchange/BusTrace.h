@@ -1,5 +1,5 @@
-// The bus trace TvoDebug.txt: one line per command sent and per reply
-// logged, "<time stamp> - <item> (<step><tag><text>", CR LF line ends.
+// The bus trace TvoDebug.txt: one line per command sent (and one more for
+// a write that failed) and per reply logged, "<time stamp> - <item> (<step><tag><text>", CR LF line ends.
 #pragma once
 
 #include <string>
@@ -27,5 +27,8 @@ constexpr const char* BINARY_PREFIX = "binary transfer: ";
 // The prefix of a reply dropped while a line is brought back in step after
 // a lost reply: one owed by an earlier query, or sent unasked.
 constexpr const char* DROPPED_PREFIX = "dropped: ";
+// The prefix of the line after a command whose write failed (the device
+// did not take it, or its line had closed), with why.
+constexpr const char* WRITE_FAILED_PREFIX = "write failed: ";
 
 }  // namespace bustrace

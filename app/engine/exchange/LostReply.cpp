@@ -58,9 +58,9 @@ bool BusExchange::LookLineGone() {
     return port && !port->StillOpen();
 }
 
-// The item's closing step, or the run's pause before it, meets a line the
-// device has closed: a device keeps its settings over a dropped line, and
-// the next DUT would be measured with them.
+// The item's closing did not reach the device (its line closed, it fell
+// silent, it did not take a write): a device keeps its settings over all
+// of these, and the next DUT would be measured with them.
 CString BusExchange::SettingsLeftNote(const CString& item) const {
     const CString device = DeviceName(m_run.Channel());
     CString text;
@@ -76,10 +76,14 @@ CString BusExchange::DeviceName(int channel) const {
     return kitbase::StepDeviceName(m_run.Link(), DeviceOn(channel));
 }
 
+CString BusExchange::PortPath(const SerialPortConfig& port) const {
+    return port.m_hPort ? CString(port.m_hPort->Path()) : m_run.SerialDevicePath(port.m_nPort);
+}
+
 CString BusExchange::LineClosedText(int channel) const {
     const AppSettings& s = m_run.Settings();
     const SerialPortConfig& port = channel == CHANNEL_AUX_RS232 ? s.m_AuxSerial : s.m_Remote;
-    const CString path = port.m_hPort ? CString(port.m_hPort->Path()) : m_run.SerialDevicePath(port.m_nPort);
+    const CString path = PortPath(port);
     CString text;
     text.Format(AppText(lossstr::IDS_LINE_CLOSED), DeviceName(channel).c_str(), static_cast<unsigned>(port.m_nPort),
                 path.c_str());
@@ -171,9 +175,22 @@ CString BusExchange::LossNote(ReplyLoss loss) const {
         case ReplyLoss::ReadFailed: return LossMessage(loss, channel);
         case ReplyLoss::WriteFailed:
             text.Format(AppText(lossstr::IDS_NOTE_WRITE_FAILED), FailedWrite().c_str(), DeviceName(channel).c_str(),
-                        m_run.GpibDeviceFailure(0, m_nWriteError).c_str());
+                        WriteFailure().c_str());
             return text;
     }
+    return text;
+}
+
+CString BusExchange::WriteFailure() const {
+    if (m_run.Channel() == CHANNEL_MAIN_RS232) return SerialWriteFailure();
+    return CString(m_run.GpibDeviceFailure(0, m_nWriteError));
+}
+
+CString BusExchange::SerialWriteFailure() const {
+    const SerialPortConfig& port = m_run.Settings().m_Remote;
+    CString text;
+    text.Format(AppText(lossstr::IDS_SERIAL_WRITE_NOT_TAKEN), static_cast<unsigned>(port.m_nPort),
+                PortPath(port).c_str(), static_cast<unsigned>(port.m_nTimeout));
     return text;
 }
 
@@ -191,6 +208,8 @@ CString BusExchange::LossMessage(ReplyLoss loss, int channel) const {
         case ReplyLoss::WalkExpired: return Capitalised(WalkNote());
         case ReplyLoss::LineClosed: return Capitalised(LineClosedText(channel)) + ".";
         case ReplyLoss::WriteFailed:
+            if (channel == CHANNEL_MAIN_RS232)
+                return AppText(connstr::IDS_SERIAL_WRITE_MESTOR) + "\n" + Capitalised(SerialWriteFailure()) + ".";
             return AppText(connstr::IDS_GPIB_WRITE_MESTOR) + "\n" + CString(m_run.GpibDeviceFailure(0, m_nWriteError));
         case ReplyLoss::ReadFailed: break;
     }

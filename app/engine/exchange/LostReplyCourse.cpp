@@ -33,6 +33,16 @@ LostReplyCourse LostReplyCourseFor(bool jumpToWrapup, bool inEndItem, bool lostB
     return course;
 }
 
+bool SettingsLeft(const LostReplyCourse& course, bool lineClosed) {
+    if (!course.closingUndone) return false;
+    return course.next != AfterLostReply::Pause || lineClosed;
+}
+
+bool SettingsLeftAtRefusal(ItemClosing closing, SendRefusal refusal) {
+    return refusal == SendRefusal::WriteFailed &&
+           (closing == ItemClosing::Closing || closing == ItemClosing::ClosingAfterFault);
+}
+
 void TakeLostReply(SubModuleLink& link, const LostReplyCourse& course) {
     if (course.itemFails) ++link.m_nFailedCount;
     EmptyChannelCommands(link);

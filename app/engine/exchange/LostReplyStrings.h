@@ -28,9 +28,13 @@ constexpr UINT IDS_NOTE_WALK_EXPIRED_BARE = 9923;
 // item's words: "100 readings"), then as above.
 constexpr UINT IDS_NOTE_WALK_SPENT = 9985;
 constexpr UINT IDS_NOTE_WALK_SPENT_BARE = 9986;
-// The device (%s) may still hold what the item (%s) changed on it: its
-// line closed before the item's closing step put that back.
+// The device (%s) may still hold what the item (%s) changed on it: the
+// item's closing did not reach it.
 constexpr UINT IDS_NOTE_SETTINGS_LEFT = 9981;
+// Why a write to the Mestor's serial line failed: the line's COM number
+// (%u) and device path (%s), and the time-out in seconds (%u) in which it
+// did not take the command.
+constexpr UINT IDS_SERIAL_WRITE_NOT_TAKEN = 9937;
 // What a walk waited for when the item did not name it.
 constexpr UINT IDS_WALK_AWAITED_ANSWER = 9924;
 

@@ -3,7 +3,9 @@
 // the message of a pause that says where the run waits, and at the end of
 // a run whose device was given up, or whose item could not put back what it
 // changed, the message that says so.
+#include <cctype>
 #include <mutex>
+#include <string>
 
 #include "app/engine/exchange/LostReplyCourse.h"
 #include "app/engine/run/RunStrings.h"
@@ -16,6 +18,30 @@
 namespace {
 
 CString AppText(UINT id) { return platform::LoadString(platform::AppInstance(), id); }
+
+// A text as the report keeps a failed line: on one line, each control
+// character a blank (CTelvanoDoc::SetFailureNote).
+CString OneLine(const CString& text) {
+    std::string line = text.str();
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 32) c = ' ';
+    return CString(line);
+}
+
+// The next part of a failed line after the ones before: after "; ", or as a
+// sentence of its own after one that ends as a sentence does (a refusal's
+// message: "… was expected.", "… unexpected low !").
+CString JoinedReason(const CString& before, const CString& next) {
+    CString text = OneLine(before);
+    text.TrimRight();
+    if (text.IsEmpty()) return next;
+    const char last = text[text.GetLength() - 1];
+    if (last != '.' && last != '!' && last != '?') return text + "; " + next;
+    CString sentence = next;
+    if (!sentence.IsEmpty())
+        sentence.SetAt(0, static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0]))));
+    return text + " " + sentence;
+}
 
 }  // namespace
 
@@ -59,7 +85,7 @@ CString SequencerThread::WithPausedText(const CString& message, const CString& p
 // report, yield and history, and the operator is told why.
 void SequencerThread::HandleLostReply() {
     std::unique_lock<RunDataLock> lock(m_app.m_RunLock);
-    TakeEvaluation(m_evaluation.AfterLostReply(*this, Rules()), lock);
+    TakeEvaluation(m_evaluation.AfterLostReply(*this, Rules(), m_exchange.Loss() == ReplyLoss::LineClosed), lock);
 }
 
 // Made before the step's lists are emptied: they name its command and the
@@ -68,37 +94,40 @@ void SequencerThread::ReplyLost(const LostReplyCourse& course, bool walkRanOut) 
     if (walkRanOut) m_exchange.NoteWalkExpired();
     const ReplyLoss loss = m_exchange.Loss();
     m_lossMessage = m_exchange.LossMessage(loss, m_app.m_nActiveChannel);
-    if (course.itemFails) Doc().SetFailureNote(Link().m_nItem, m_exchange.LossNote(loss));
-    if (course.closingUndone && loss == ReplyLoss::LineClosed) NoteSettingsLeft(course);
+    m_lossNote = m_exchange.LossNote(loss);
+    if (course.itemFails) Doc().SetFailureNote(Link().m_nItem, m_lossNote);
     // Made before the lists are emptied too: they name what is owed.
     m_exchange.NoteLineOutOfStep();
 }
 
-// A device keeps its settings over a dropped line: the item that changed it
-// and cannot reach it to put them back leaves them for the next DUT. The
-// item's failed line says so after its reason (and that the line closed,
-// when the reason is another), but only where the item has one: a closing
-// that a Stop began counts nothing. The box of the pause says so, or the
-// box at the end of the run.
-void SequencerThread::NoteSettingsLeft(const LostReplyCourse& course) {
+// A device keeps its settings over a dropped line, a write it did not take,
+// a silence: the item that changed it and whose closing did not reach it
+// leaves them for the next DUT. The item's failed line says so after its
+// reason, and after what cut the closing short when that is another cause
+// (a lost reply, or the refusal of the step's sending), but only where the
+// item has one: a closing that a Stop began counts nothing. The box of the
+// pause says so, or the box at the end of the run.
+void SequencerThread::SettingsLeft(bool paused) {
     CTelvanoDoc& doc = Doc();
     const int item = Link().m_nItem;
     if (item < 0 || item >= doc.ItemNames().GetSize()) return;
     const CString name = doc.ItemNames()[item];
+    const bool refused = m_exchange.SendRefused();
+    const CString cause = refused ? m_exchange.SendRefusalText() : m_lossNote;
     const CString reason = doc.FailureNote(item);
     if (!reason.IsEmpty()) {
-        const CString closed = m_exchange.LossNote(ReplyLoss::LineClosed);
-        const CString note =
-            (reason == closed ? reason : reason + "; " + closed) + "; " + m_exchange.SettingsLeftNote(name);
+        CString note = reason;
+        if (OneLine(cause) != reason) note = JoinedReason(note, cause);
         // The note keeps its first cause: it is written afresh with it.
         doc.ClearFailureNote(item);
-        doc.SetFailureNote(item, note);
+        doc.SetFailureNote(item, JoinedReason(note, m_exchange.SettingsLeftNote(name)));
     }
-    if (course.next == AfterLostReply::Pause) {
+    const CString message = refused ? m_exchange.SendRefusalText() : m_lossMessage;
+    if (paused) {
         m_lossMessage += "\n" + m_exchange.SettingsLeftMessage(name);
         return;
     }
-    m_settingsLeftCause = m_lossMessage;
+    m_settingsLeftCause = message;
     m_settingsLeftMessage = m_exchange.SettingsLeftMessage(name);
 }
 

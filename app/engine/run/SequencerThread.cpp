@@ -161,16 +161,17 @@ void SequencerThread::BeginStep() {
             return;
         case stepend::StepSending::Send:
             m_exchange.SendCommands();
-            if (m_exchange.WriteFailed()) {
-                m_exchange.LoseReply(ReplyLoss::WriteFailed);
-                return;
-            }
             // A serial line that failed under the step's writes took none of
             // what followed: a step of settings alone, which awaits no reply,
             // would otherwise pass for done (a closing step that put nothing
-            // back).
+            // back). A failed line is a closed line, whatever failed on it.
             if (m_exchange.LineGone()) {
                 m_exchange.LoseReply(ReplyLoss::LineClosed);
+                return;
+            }
+            // The same for a write the device did not take.
+            if (m_exchange.WriteFailed()) {
+                m_exchange.LoseReply(ReplyLoss::WriteFailed);
                 return;
             }
             break;
@@ -250,7 +251,7 @@ void SequencerThread::PassEvaluate() {
     }
     std::unique_lock<RunDataLock> lock(m_app.m_RunLock);
     // A step refused while it was sent has nothing to evaluate.
-    TakeEvaluation(m_evaluation.AfterReply(*this, Rules(), !m_exchange.SendRefused()), lock);
+    TakeEvaluation(m_evaluation.AfterReply(*this, Rules(), m_exchange.SendRefusalOfStep()), lock);
 }
 
 void SequencerThread::TakeSyncReply() {

@@ -80,8 +80,10 @@ public:
     // device is given up (see the .cpp). Otherwise the run pauses with the
     // message of the loss, and resuming sends the step again.
     void HandleLostReply();
-    // The message of the last loss, for the box of a pause it brings.
+    // The message of the last loss, for the box of a pause it brings, and
+    // its reason as a failed line gives it.
     CString m_lossMessage;
+    CString m_lossNote;
     // The step is sent to the device of its channel.
     bool ChannelGone() const;
     // Where a run paused by a lost reply waits and what the run commands do
@@ -106,10 +108,9 @@ public:
     int m_nGoneChannel = 0;
     ReplyLoss m_goneLoss = ReplyLoss::TimedOut;
     CString m_goneMessage;
-    // An item's closing could not reach the device it changed, whose line
-    // had closed: the message of the loss and the sentence of what the
-    // device may still hold, for the end of the run.
-    void NoteSettingsLeft(const LostReplyCourse& course);
+    // An item's closing could not reach the device it changed: the message
+    // of what cut it short and the sentence of what the device may still
+    // hold, for the end of the run.
     CString m_settingsLeftCause;
     CString m_settingsLeftMessage;
     // The end item asked for the end-of-run output: the DUT is recorded.
@@ -149,6 +150,10 @@ private:
     // (RunAfterLostReply.cpp).
     void ReplyLost(const LostReplyCourse& course, bool walkRanOut) override;
     void GiveUpDevice() override;
+    // The item's closing did not reach its device: its failed line and the
+    // box of the pause or of the run's end say what the device may still
+    // hold (RunAfterLostReply.cpp).
+    void SettingsLeft(bool paused) override;
     // The item last looked up in this run, by its place in the sequence and
     // the document's count of changes of its names then: every step needs
     // its item twice, and a sweep is tens of thousands of steps of one item.

@@ -74,8 +74,9 @@ void StepEvaluation::ItemLeft() {
 // goes on at the end item from there anyway; so does a refusal in an item
 // that has named its closing step, and the stop at its first failed result.
 // Any other walk that ran out loses the step's reply, after the rule.
-Evaluation StepEvaluation::AfterReply(StepRunner& runner, const StepRules& rules, bool callItem) {
+Evaluation StepEvaluation::AfterReply(StepRunner& runner, const StepRules& rules, SendRefusal refusal) {
     Evaluation result;
+    bool callItem = refusal == SendRefusal::None;
     const int step = m_link.m_nStep;
     NoteClosingReached();
     for (;;) {
@@ -86,6 +87,7 @@ Evaluation StepEvaluation::AfterReply(StepRunner& runner, const StepRules& rules
         }
         const bool walkRanOut = m_link.m_bWalkExpired != 0;
         const ItemClosing closing = ClosingOf(runner);
+        if (!callItem && m_link.m_bRefused && SettingsLeftAtRefusal(closing, refusal)) runner.SettingsLeft(false);
         const LostReplyCourse course =
             LostReplyCourseFor(rules.jumpToWrapup, InEndItem(runner), m_replyLost, WalkEndOf(m_link), closing);
         if (walkRanOut && ToClosingStep(course)) {
@@ -123,23 +125,24 @@ Evaluation StepEvaluation::AfterReply(StepRunner& runner, const StepRules& rules
         // The walk's step is the one whose reply is lost, wherever the item
         // meant to go on.
         m_link.m_nStep = step;
-        if (!LoseReply(runner, course, true, result)) return result;
+        if (!LoseReply(runner, course, true, false, result)) return result;
         callItem = true;
     }
 }
 
-Evaluation StepEvaluation::AfterLostReply(StepRunner& runner, const StepRules& rules) {
+Evaluation StepEvaluation::AfterLostReply(StepRunner& runner, const StepRules& rules, bool lineClosed) {
     Evaluation result;
     NoteClosingReached();
     const LostReplyCourse course =
         LostReplyCourseFor(rules.jumpToWrapup, InEndItem(runner), m_replyLost, WalkEnd::None, ClosingOf(runner));
-    if (!LoseReply(runner, course, false, result)) return result;
+    if (!LoseReply(runner, course, false, lineClosed, result)) return result;
     return AfterReply(runner, rules);
 }
 
-bool StepEvaluation::LoseReply(StepRunner& runner, const LostReplyCourse& course, bool walkRanOut,
+bool StepEvaluation::LoseReply(StepRunner& runner, const LostReplyCourse& course, bool walkRanOut, bool lineClosed,
                                Evaluation& result) {
     runner.ReplyLost(course, walkRanOut);
+    if (SettingsLeft(course, lineClosed)) runner.SettingsLeft(course.next == AfterLostReply::Pause);
     TakeLostReply(m_link, course);
     switch (course.next) {
         case AfterLostReply::EndItem:

@@ -38,6 +38,13 @@ public:
     virtual void ReplyLost(const LostReplyCourse& course, bool walkRanOut) = 0;
     // The end item goes on without the device of the step's channel.
     virtual void GiveUpDevice() = 0;
+    // The item's closing did not reach the device of the step's channel
+    // (the rule: SettingsLeft and SettingsLeftAtRefusal, LostReplyCourse.h),
+    // which may still hold what the item changed: the runner says so on
+    // the item's failed line and to the operator, in the box of the pause
+    // (paused) or at the end of the run. Called after ReplyLost, or after
+    // the refusal of the step's sending.
+    virtual void SettingsLeft(bool paused) = 0;
 
 protected:
     ~StepRunner() = default;
@@ -78,12 +85,15 @@ class StepEvaluation {
 public:
     explicit StepEvaluation(SubModuleLink& link) : m_link(link) {}
 
-    // The step's reply is there, or none was awaited. callItem false: the
-    // item was refused while the step was sent, and nothing is evaluated.
-    Evaluation AfterReply(StepRunner& runner, const StepRules& rules, bool callItem = true);
+    // The step's reply is there, or none was awaited. refusal: the item was
+    // refused while the step was sent, and nothing is evaluated; in the
+    // item's closing a write that failed so ends the closing short of its
+    // device.
+    Evaluation AfterReply(StepRunner& runner, const StepRules& rules, SendRefusal refusal = SendRefusal::None);
     // The step's reply was lost in the exchange: it is not evaluated, unless
-    // the end item goes on without the device.
-    Evaluation AfterLostReply(StepRunner& runner, const StepRules& rules);
+    // the end item goes on without the device. lineClosed: the step's line
+    // has closed for good.
+    Evaluation AfterLostReply(StepRunner& runner, const StepRules& rules, bool lineClosed = false);
     // The end of a judged step, after the end-of-sequence output the item
     // may have asked for.
     StepOutcome EndStep(StepRunner& runner, const StepRules& rules);
@@ -119,7 +129,8 @@ private:
     void ItemLeft();
     // The course of a lost reply, from the failed line to the jump; true
     // when the end item goes on and judges the step without its device.
-    bool LoseReply(StepRunner& runner, const LostReplyCourse& course, bool walkRanOut, Evaluation& result);
+    bool LoseReply(StepRunner& runner, const LostReplyCourse& course, bool walkRanOut, bool lineClosed,
+                   Evaluation& result);
 
     SubModuleLink& m_link;
     bool m_replyLost = false;

@@ -147,8 +147,6 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
             link.m_dwStepDelay = kDemoDelayMs;
         }
         p.abFinishedRange[kThirdRunDone] = 1;
-    } else if (step == kEnd) {
-        Verdict(p);
     }
     return true;
 }

@@ -283,12 +283,6 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         if (p.bDo3rdRun)
             for (int j = 0; j < ThirdRunEntries(p); ++j) p.adwThirdRunList[j] = m.adwSpurious2nd[j];
         break;
-    // After a measurement that never got ready, or another fault, the run
-    // was cut short: the item has failed, and what the verdict would judge
-    // of the allowance is taken back (kitbase/ClosingAfterFault.h).
-    case kEnd:
-        Verdict(p);
-        break;
     case kReconnect: Reconnect(p); break;
     default: break;
     }

@@ -501,18 +501,21 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
         StepReading(p, m, channel, true);
         break;
     case Phase::UpState:
-        if (LastReplyIsWholeWord("RMAX")) JumpTo(StepOf(channel, Phase::EndOfChannel));
-        else RoomForReading(p, channel, false);
+        // The DUT at its maximum ends the channel: its maximum is taken
+        // here, with the state that says so. The step that ends the last
+        // channel is the item's closing step, which judges nothing: a write
+        // it loses must not take a reading with it.
+        if (LastReplyIsWholeWord("RMAX")) {
+            EndOfChannel(p, m, channel);
+            JumpTo(StepOf(channel, Phase::EndOfChannel));
+        } else {
+            RoomForReading(p, channel, false);
+        }
         break;
     case Phase::UpReading:
         StepReading(p, m, channel, false);
         break;
     case Phase::EndOfChannel:
-        // The last channel's end is the closing step too; after a walk that
-        // ran out, or anything else that ended the item early, what it
-        // judges there is taken back (kitbase/ClosingAfterFault.h).
-        EndOfChannel(p, m, channel);
-        break;
     case Phase::StepDown:
     case Phase::StepUp:
         break;
