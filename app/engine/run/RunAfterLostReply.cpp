@@ -91,8 +91,9 @@ void SequencerThread::NoteSettingsLeft(const LostReplyCourse& course) {
         const CString note =
             (reason == closed ? reason : reason + "; " + closed) + "; " + m_exchange.SettingsLeftNote(name);
         // The note keeps its first cause: it is written afresh with it.
+        const FailureNoteKind kind = doc.FailureNoteKindOf(item);
         doc.ClearFailureNote(item);
-        doc.SetFailureNote(item, note);
+        doc.SetFailureNote(item, note, kind);
     }
     if (course.next == AfterLostReply::Pause) {
         m_lossMessage += "\n" + m_exchange.SettingsLeftMessage(name);
