@@ -2,9 +2,9 @@
 // (Xvfb in CI): the softkey on the toolbar, the option buttons pressed while
 // their option is on, the demo script list clear of the toolbar and kept
 // where the operator put it, the prompts of menu entries and toolbar
-// buttons, the run pane between runs, the print preview and the chart's
-// pop-up on the screen. Each test runs in a process of its own (one application per
-// process).
+// buttons, the run pane between runs, the stop's sentence whole in the
+// message pane, the print preview and the chart's pop-up on the screen. Each test
+// runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -22,6 +22,7 @@
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/print.h>
+#include <wx/statusbr.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
@@ -37,6 +38,7 @@
 #include "kitbase/SubModuleLink.h"
 #include "platform/messages.h"
 #include "platform/runhost.h"
+#include "tests/casenames/CaseName.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
 #include "tests/windowtest/ProgramWindowTest.h"
@@ -389,5 +391,42 @@ TEST_F(FrameTest, ThePrintPreviewAndTheChartPopUpStayOnTheScreen) {
     GraphicsCopyDialog atCorner(corner.x, corner.y, m_frame->m_pView);
     EXPECT_TRUE(screen.Contains(atCorner.GetRect()));
 }
+
+// The sentence of a stop shows whole in the message pane at the program's
+// own width, in either language (the German one is the longer).
+struct StopSentence {
+    const char* name;
+    int language;  // [Application Settings] "Language"
+    const char* sentence;
+};
+
+const StopSentence kStopSentences[] = {
+    {"English", 1, "The run was stopped and the DUT not recorded."},
+    {"German", 2, "Der Lauf wurde angehalten und der Prüfling nicht erfasst."},
+};
+
+class StopSentenceTest : public FrameTest, public ::testing::WithParamInterface<StopSentence> {};
+
+TEST_P(StopSentenceTest, TheStopSentenceShowsWholeAtTheProgramsOwnWidth) {
+    const StopSentence& c = GetParam();
+    InstallPluginsAndDemoSequence();
+    StartManaged("[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=" +
+                 std::to_string(c.language) + "\nLast Sequence Loaded=Demo\n");
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    ASSERT_TRUE(RunStoppedAfterItsFirstStep());
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));
+    ASSERT_EQ(m_frame->PaneText(0).utf8_string(), c.sentence);
+    wxStatusBar& bar = *m_frame->GetStatusBar();
+    wxRect pane;
+    ASSERT_TRUE(bar.GetFieldRect(0, pane));
+    // The bar draws a pane's text two pixels in from either side, and cuts
+    // it where it is wider than the room that leaves.
+    EXPECT_LE(bar.GetTextExtent(m_frame->PaneText(0)).x, pane.width - 4)
+        << "the pane is " << pane.width << " pixels wide, the window " << m_frame->GetSize().x;
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StopSentenceTest, ::testing::ValuesIn(kStopSentences),
+                         casenames::ByName());
 
 }  // namespace

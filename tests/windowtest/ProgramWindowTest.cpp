@@ -30,6 +30,7 @@
 #include "app/engine/run/RunStatus.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "kitbase/SubModuleLink.h"
+#include "kitbase/TestItems.h"
 #include "platform/module.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
@@ -438,6 +439,31 @@ void ProgramWindowTest::Pump(int milliseconds) {
         }
         if (model.m_nRunStatus == RUN_IDLE) return ::testing::AssertionSuccess();
     }
+}
+
+::testing::AssertionResult ProgramWindowTest::RunStoppedAfterItsFirstStep() {
+    CTelvanoApp& model = App();
+    ChooseCommand(ID_RUN_STEP);
+    if (!PumpUntil([&] { return model.m_nRunStatus == RUN_PAUSED; }, kHungMs))
+        return ::testing::AssertionFailure() << "the run did not wait after its first step";
+    ChooseCommand(ID_RUN_STOP);
+    if (::testing::AssertionResult ended = PumpUntilRunEnds(); !ended) return ended;
+    model.WaitForRunEnd();
+    m_frame->OnTimerTick(0);
+    return ::testing::AssertionSuccess();
+}
+
+bool ProgramWindowTest::InsertBeforeLastItem(const char* item) {
+    CTelvanoApp& model = App();
+    TestItems* found = model.FindTestItem(item);
+    const int last = model.m_SequenceNames.GetSize() - 1;
+    if (!found || last < 0) return false;
+    void* block = std::calloc(1, static_cast<size_t>(found->GetInitParamSize()));
+    if (!block) return false;
+    found->LoadDefaults(block);
+    model.m_SequenceNames.InsertAt(last, CString(item));
+    model.m_SequenceParams.InsertAt(last, block);
+    return true;
 }
 
 bool ProgramWindowTest::PumpUntilStartupWorkDone() {

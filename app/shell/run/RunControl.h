@@ -41,9 +41,12 @@ public:
     bool StartChoosesSequence() const;
 
     // The last run was ended by the operator's Stop before its end item
-    // had recorded the DUT; the window says so while the station is idle,
-    // until the next run begins.
+    // had recorded the DUT; the window says so while the station is idle
+    // and shows that run's report, until the next run begins.
     bool StoppedUnrecorded() const;
+    // Another report takes the place of the last run's: what is said of
+    // that run goes with it.
+    void ShownReportReplaced() { m_bStoppedByOperator = false; }
 
 private:
     // Each returns false when the run is not to begin (prompt cancelled or
