@@ -48,6 +48,11 @@ public:
     // that run goes with it.
     void ShownReportReplaced() { m_bStoppedByOperator = false; }
 
+    // Whether the command (ID_RUN_STOP or ID_RUN_PAUSE) given now reaches a
+    // run: one is under way, past the prompts of its Start, and the command
+    // may be chosen in its status.
+    bool ReachesRun(UINT command) const;
+
 private:
     // Each returns false when the run is not to begin (prompt cancelled or
     // the code refused); the sequence is then left as it is.
@@ -65,4 +70,8 @@ private:
     CTelvanoApp& m_app;
     RunPrompts& m_prompts;
     bool m_bStoppedByOperator = false;  // the operator's Stop ended the last run
+    // Start or Step is still finding out what to run (its prompts, the
+    // question about the report shown): the status says running, but no
+    // run is under way yet.
+    bool m_bChoosing = false;
 };
