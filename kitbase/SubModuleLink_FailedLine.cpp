@@ -87,10 +87,6 @@ std::vector<std::string> ReasonRows(CDC& dc, const ReportDrawContext& d, const s
     return rows;
 }
 
-}  // namespace
-
-namespace {
-
 // No verdict: the value and verdict cells of a reason line stay empty.
 constexpr BYTE kNoVerdict = 2;
 
