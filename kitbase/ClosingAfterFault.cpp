@@ -15,6 +15,7 @@ ClosingAfterFaultHold::ClosingAfterFaultHold(SubModuleLink& link, const ItemBloc
     m_paramBefore.assign(blocks.param.begin(), blocks.param.end());
     m_resultsBefore.assign(blocks.results.begin(), blocks.results.end());
     m_note = link.m_strFailureNote;
+    m_noteOfFailedRow = link.m_bNoteOfFailedRow;
 }
 
 ClosingAfterFaultHold::~ClosingAfterFaultHold() {
@@ -23,6 +24,7 @@ ClosingAfterFaultHold::~ClosingAfterFaultHold() {
     m_link.m_nFailedCount = m_failed;
     m_link.m_nInvalidCount = m_invalid;
     m_link.m_strFailureNote = m_note;
+    m_link.m_bNoteOfFailedRow = m_noteOfFailedRow;
     std::copy(m_paramBefore.begin(), m_paramBefore.end(), m_blocks.param.begin());
     std::copy(m_resultsBefore.begin(), m_resultsBefore.end(), m_blocks.results.begin());
 }

@@ -42,6 +42,7 @@ private:
     std::vector<uint8_t> m_paramBefore, m_resultsBefore;
     int m_passed, m_failed, m_invalid;
     CString m_note;
+    BYTE m_noteOfFailedRow = 0;
 };
 
 }  // namespace kitbase

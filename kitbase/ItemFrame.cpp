@@ -135,6 +135,8 @@ void ItemFrameBase::Refuse(UINT messageId, RefusalWay way) {
 
 void ItemFrameBase::RefuseWithText(const CString& text) { RefuseRun(*m_pLink, text); }
 
+void ItemFrameBase::RefuseMarkedRow(const CString& text) { kitbase::RefuseMarkedRow(*m_pLink, text); }
+
 bool ItemFrameBase::CheckOption(const char* code, UINT messageId, RefusalWay way) {
     const char* options = m_pLink->m_pszInstrumentOptions;
     if (options && code && std::strstr(options, code)) return true;

@@ -103,6 +103,10 @@ protected:
     void Refuse(UINT messageId, RefusalWay way = RefusalWay::MainWindow);
     // The same with a message the item has composed.
     void RefuseWithText(const CString& text);
+    // A refusal for which the item has marked a row of its own report
+    // failed: the same course and count, and the message is that row's
+    // reason in the report, not a second failed line (kitbase::RefuseMarkedRow).
+    void RefuseMarkedRow(const CString& text);
     // The item has refused in this step: the rest of the step's judging
     // counts nothing and stores nothing.
     bool Refused() const { return m_pLink->m_bRefused != 0; }

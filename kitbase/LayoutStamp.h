@@ -55,7 +55,7 @@ struct FieldPlace {
     X(m_dwRunEndTick) X(m_bUseDefaults) X(m_saParamKeys) X(m_saParamValues) X(m_bDutAddressGiven)             \
     X(m_strDutAddress) X(m_dwTesterTimeout) X(m_bWalking) X(m_dwWalkStart) X(m_bWalkExpired)                  \
     X(m_strWalkAwaited) X(m_strWalkSpent) X(m_strFailureNote) X(m_bRefused) X(m_bRefusalEndsRun)           \
-    X(m_nClosingStep) X(m_bClosingAfterFault)
+    X(m_nClosingStep) X(m_bClosingAfterFault) X(m_bNoteOfFailedRow)
 
 // The fields of ReportDrawContext, in declaration order.
 #define TV_DRAW_FIELDS(X)                                                                                    \

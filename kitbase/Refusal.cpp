@@ -48,9 +48,19 @@ void EndUntested(SubModuleLink& link, const char* reason) {
     link.m_bFinished = 1;
     ++link.m_nFailedCount;
     link.m_strFailureNote = reason ? reason : "";
+    link.m_bNoteOfFailedRow = 0;
 }
 
-void NoteFailure(SubModuleLink& link, const char* reason) { link.m_strFailureNote = reason ? reason : ""; }
+void NoteFailure(SubModuleLink& link, const char* reason) {
+    link.m_strFailureNote = reason ? reason : "";
+    link.m_bNoteOfFailedRow = 1;
+}
+
+void RefuseMarkedRow(SubModuleLink& link, const char* text) {
+    if (!EndRefused(link, text)) return;
+    link.m_bNoteOfFailedRow = 1;
+    ShowRunEndingBox(link, text ? text : "");
+}
 
 void RefuseUnusableReply(SubModuleLink& link) {
     RefuseRun(link, platform::LoadString(TV_THIS_MODULE(), IDS_UNUSABLE_REPLY));

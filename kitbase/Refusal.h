@@ -40,9 +40,15 @@ void ShowRunEndingBox(const SubModuleLink& link, const CString& text);
 void EndUntested(SubModuleLink& link, const char* reason);
 
 // A failed result the item has counted whose own report line cannot say why
-// (a verdict without a value): the reason becomes the failed line that ends
-// the item's section. Counts nothing and changes nothing of the run's course.
+// (a verdict without a value): the reason ends the item's section, beside
+// that line, which holds the failure: no second failed line. Counts nothing
+// and changes nothing of the run's course.
 void NoteFailure(SubModuleLink& link, const char* reason);
+// A refusal of an item that has marked a row of its own report failed for
+// it (a call that never came up): the course, box and count of RefuseRun,
+// and the message stands beside that row as its reason, not as a second
+// failed line for the one failure.
+void RefuseMarkedRow(SubModuleLink& link, const char* text);
 
 // The host's part, around every call into an item. A step begins without a
 // refusal; after the item's call a refusal made in the step stands, whatever

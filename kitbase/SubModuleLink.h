@@ -179,6 +179,11 @@ public:
     // and goes on in further lines where it is longer; an export gets it
     // whole on one line.
     void ShowFailedLine(const char* caption, const char* reason);
+    // The reason of a row the item's own report shows failed: the failed
+    // line's caption and reason, in the same rows, without a verdict of its
+    // own (the row it explains holds the failure). An export gets it on one
+    // line whose verdict cell stays empty.
+    void ShowFailureReason(const char* caption, const char* reason);
     // Judges one reply value of an instrument and counts it in the run's counters.
     void ConvertToResult(const char* reply, double lower, double upper, double* value, BYTE* verdict, BYTE* state);
     void ConvertToResult(const char* reply, double lower, bool upper, double* value, BYTE* verdict, BYTE* state);
@@ -344,4 +349,11 @@ public:
     // the one reported, so a refusal then only ends the closing, with no
     // box, no failed count and no failure note of its own.
     BYTE m_bClosingAfterFault = 0;
+
+    // The failure note (m_strFailureNote) says why a row of the item's own
+    // report reads Failed (kitbase::NoteFailure, kitbase::RefuseMarkedRow):
+    // the report shows it beside that row as its reason, not as a second
+    // failed row for the one failure. Set with the note, taken by the host
+    // with it.
+    BYTE m_bNoteOfFailedRow = 0;
 };

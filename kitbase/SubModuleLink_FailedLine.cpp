@@ -4,7 +4,9 @@
 // it runs across the limit columns, which such a line has no use for, up to
 // the value column, and goes on in further lines under its start where it
 // is longer still. The verdict stands in the first line. An export gets the
-// caption and the whole reason on one line, as any result line.
+// caption and the whole reason on one line, as any result line. The reason
+// of a row the item shows failed itself takes the same rows without a
+// verdict: the failure is that row's.
 //
 // The line index advances by the rows drawn. The view's layout pass (an
 // export pass with no exporter, on the device it draws with) counts the
@@ -85,15 +87,25 @@ std::vector<std::string> ReasonRows(CDC& dc, const ReportDrawContext& d, const s
     return rows;
 }
 
-}  // namespace
+// No verdict: the value and verdict cells of a reason line stay empty.
+constexpr BYTE kNoVerdict = 2;
 
-void SubModuleLink::ShowFailedLine(const char* caption, const char* reason) {
-    if (m_dwReportOptions & RPT_ONLY_SUMMARY) return;
-    ReportDrawContext& d = m_Draw;
-    const bool layoutPass = d.m_bExportPass && !ActiveExporter(*this) && d.m_pDC;
+// The rows of a failed line, or of a reason without a verdict of its own.
+void ShowReasonRows(SubModuleLink& link, const char* caption, const char* reason, bool failed) {
+    if (link.m_dwReportOptions & RPT_ONLY_SUMMARY) return;
+    ReportDrawContext& d = link.m_Draw;
+    ExportData* exporter = ActiveExporter(link);
+    const bool layoutPass = d.m_bExportPass && !exporter && d.m_pDC;
     if ((d.m_bExportPass && !layoutPass) || !d.m_pDC) {
-        ShowTestName(caption, reason, nullptr);
-        ShowResult(false, false, false, "", BYTE{0}, BYTE{1});
+        link.ShowTestName(caption, reason, nullptr);
+        if (failed) {
+            link.ShowResult(false, false, false, "", BYTE{0}, BYTE{1});
+            return;
+        }
+        // Shown under "only failed" too: it belongs to a failed row.
+        if (d.m_bExportPass && exporter)
+            exporter->ShowResult(static_cast<uint32_t>(d.m_nLine), false, false, false, "", kNoVerdict, BYTE{1});
+        ++d.m_nLine;
         return;
     }
     CDC& dc = *d.m_pDC;
@@ -114,11 +126,13 @@ void SubModuleLink::ShowFailedLine(const char* caption, const char* reason) {
             dc.TextOut(i == 0 ? place.firstX : place.restX, y + i * d.m_nLineHeight, CString(rows[i].c_str()));
 
     // The verdict in the first row, as every failed line shows it.
-    dc.SelectObject(d.m_apFont[4]);
-    const COLORREF oldColour = dc.SetTextColor(kDarkRed);
-    if (auto picture = IndicatorPicture(Indication::Fail, d.m_strFailPicture)) DrawPicture(dc, d, *picture, y);
-    DrawCentred(dc, d.m_anColumnX[2], d.m_anColumnX[3], y, AppText(IDS_FAILED, kCellTextSize));
-    dc.SetTextColor(oldColour);
+    if (failed) {
+        dc.SelectObject(d.m_apFont[4]);
+        const COLORREF oldColour = dc.SetTextColor(kDarkRed);
+        if (auto picture = IndicatorPicture(Indication::Fail, d.m_strFailPicture)) DrawPicture(dc, d, *picture, y);
+        DrawCentred(dc, d.m_anColumnX[2], d.m_anColumnX[3], y, AppText(IDS_FAILED, kCellTextSize));
+        dc.SetTextColor(oldColour);
+    }
     dc.SelectObject(oldFont);
     d.m_nLine += count;
 
@@ -130,4 +144,14 @@ void SubModuleLink::ShowFailedLine(const char* caption, const char* reason) {
         dc.MoveTo(x, top);
         dc.LineTo(x, bottom);
     }
+}
+
+}  // namespace
+
+void SubModuleLink::ShowFailedLine(const char* caption, const char* reason) {
+    ShowReasonRows(*this, caption, reason, true);
+}
+
+void SubModuleLink::ShowFailureReason(const char* caption, const char* reason) {
+    ShowReasonRows(*this, caption, reason, false);
 }

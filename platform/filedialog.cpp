@@ -110,7 +110,12 @@ std::string SaveFilePath(const std::string& chosen, const std::string& extension
         const auto kept = std::find_if(otherExtensions.begin(), otherExtensions.end(), [&](const std::string& other) {
             return !other.empty() && EndsWith(path.substr(nameStart), "." + other);
         });
-        if (kept == otherExtensions.end()) return path + suffix;
+        if (kept == otherExtensions.end()) {
+            // A name typed with its dot and no ending ("n4.") gets the
+            // ending only, not a dot more.
+            if (path.size() > nameStart && path.back() == '.') return path + extension;
+            return path + suffix;
+        }
         suffix = "." + *kept;
     }
     while (path.size() - nameStart >= 2 * suffix.size() &&

@@ -92,9 +92,10 @@ bool AskFileName(const FileDialogRequest& request, std::string& path);
 // "." + extension, in any case, or in one of the other extensions of its
 // kind as typed. The extension is added to a name that ends in none of
 // them (also one with another extension: "Unit 1.2" is no report file),
-// and of several of the same at its end ("X.SEQ.SEQ", as a name typed
-// whole over a selected stem comes) one is kept. An empty extension leaves
-// the name as it is.
+// after the dot a name typed with one at its end already has ("n4." gives
+// "n4.MRP"), and of several of the same at its end ("X.SEQ.SEQ", as a name
+// typed whole over a selected stem comes) one is kept. An empty extension
+// leaves the name as it is.
 std::string SaveFilePath(const std::string& chosen, const std::string& extension,
                          const std::vector<std::string>& otherExtensions = {});
 // Asks the operator for a colour, starting from colour; false (colour

@@ -272,4 +272,39 @@ TEST_F(Replay, TheFailureNoteIsAFailedLineAfterTheItemsLines) {
     EXPECT_EQ(lines, 3);
 }
 
+// A note that is the reason of the item's own failed row follows the item's
+// lines without a verdict of its own: the failure reads Failed once, on the
+// item's row. Under "only failed tests" it stays beside that row. A step
+// whose own lines the filter leaves out shows no such row, so its note is
+// the failed line there.
+TEST_F(Replay, AReasonOfTheItemsFailedRowIsNoSecondFailedLine) {
+    const struct {
+        const char* what;
+        FailureNoteKind kind;
+        const char* filter;
+        DWORD options;
+        const char* verdict;   // of the note's line
+    } cases[] = {
+        {"a reason beside the item's lines", FailureNoteKind::ReasonOfFailedRow, "", 0, "2"},
+        {"a reason under only failed tests", FailureNoteKind::ReasonOfFailedRow, "", RPT_ONLY_FAILED, "2"},
+        {"a reason of a step filtered out", FailureNoteKind::ReasonOfFailedRow, "1", 0, "0"},
+        {"a failed line beside the item's lines", FailureNoteKind::FailedLine, "", 0, "0"},
+    };
+    AddStep(basicInit);
+    AddStep(alpha);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.m_Document.ClearFailureNote(1);
+        app.m_Document.SetFailureNote(1, "not connected", c.kind);
+        SetFilter(c.filter);
+        app.m_pLink->m_dwReportOptions = c.options;
+        const std::vector<std::string> calls = Exported();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].rfind("ShowTestName(", 0), 0u) << calls[0];
+        EXPECT_NE(calls[0].find(",Alpha:,not connected,(null))"), std::string::npos) << calls[0];
+        EXPECT_EQ(calls[1].rfind("ShowResult(", 0), 0u) << calls[1];
+        EXPECT_TRUE(calls[1].ends_with(std::string(",false,false,false,,") + c.verdict + ",1)")) << calls[1];
+    }
+}
+
 }  // namespace

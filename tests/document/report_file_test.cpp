@@ -749,15 +749,17 @@ TEST_F(ReportFile, AReportOpensUnderEverySpellingItWasSavedUnder) {
 // ---- failure notes ----
 
 // A note with what could end an XML element or a line reads back as it was
-// given, one line; in both forms, and recognised whatever the options say.
+// given, one line, with its kind (a failed line, or the reason of the
+// item's own failed row); in both forms, and recognised whatever the
+// options say.
 TEST_F(ReportFile, FailureNotesRoundTripInBothForms) {
     for (const bool xml : {false, true}) {
         SCOPED_TRACE(xml ? "XML" : "binary");
         Doc().DeleteContents();
         AddThreeSteps();
         Doc().SetFailureNote(1, "Power <5 & </x> lost\nat \"0;POW?\"");
-        Doc().SetFailureNote(1, "a second note is not the cause");
-        Doc().SetFailureNote(2, "the serial line was closed");
+        Doc().SetFailureNote(1, "a second note is not the cause", FailureNoteKind::ReasonOfFailedRow);
+        Doc().SetFailureNote(2, "the serial line was closed", FailureNoteKind::ReasonOfFailedRow);
         UseXml(xml);
         const std::string content = Saved("notes.mrp");
         UseXml(!xml);
@@ -766,6 +768,8 @@ TEST_F(ReportFile, FailureNotesRoundTripInBothForms) {
         EXPECT_TRUE(Doc().FailureNote(0).IsEmpty());
         EXPECT_EQ(Doc().FailureNote(1).str(), "Power <5 & </x> lost at \"0;POW?\"");
         EXPECT_EQ(Doc().FailureNote(2).str(), "the serial line was closed");
+        EXPECT_EQ(Doc().FailureNoteKindOf(1), FailureNoteKind::FailedLine);
+        EXPECT_EQ(Doc().FailureNoteKindOf(2), FailureNoteKind::ReasonOfFailedRow);
         EXPECT_TRUE(host.Boxes().empty());
         // Stored again, the same file.
         UseXml(xml);

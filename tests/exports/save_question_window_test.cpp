@@ -1,6 +1,6 @@
 // Saves over the files the demo run's autosave wrote, their names in upper
 // case, with a name typed in the window's file dialog in another case or
-// without its extension: each save asks before it replaces the file, and a
+// without its extension (or with its dot only): each save asks before it replaces the file, and a
 // Return keeps it. The same for a chart picture saved over one in upper case,
 // and for saves beside two files whose names differ in case only.
 // Each test runs in a process of its own (one application per process).
@@ -63,6 +63,8 @@ TEST_F(SaveQuestion, ASaveOverAnAutosavedFileAsksAndAReturnKeepsIt) {
     } cases[] = {
         {"report typed without its extension", ID_FILE_SAVE_AS, autosave / "P_00000001", autosave / "P_00000001.MRP"},
         {"report typed in lower case", ID_FILE_SAVE_AS, autosave / "p_00000001.mrp", autosave / "P_00000001.MRP"},
+        // Its dot typed: the ending follows it, no second dot.
+        {"report typed with its dot", ID_FILE_SAVE_AS, autosave / "P_00000001.", autosave / "P_00000001.MRP"},
         {"text export typed in lower case", ID_EXPORT_TEXT, autosave / "P_00000001.txt", autosave / "P_00000001.TXT"},
         {"sequence typed in lower case", ID_SEQUENCE_SAVE, m_folder / "demo", m_folder / "Demo.SEQ"},
     };

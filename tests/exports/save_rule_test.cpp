@@ -69,6 +69,10 @@ TEST(SaveFilePath, TheExtensionIsAddedOnce) {
         {"/r/Demo5.SEQ.seq", "SEQ", {}, "/r/Demo5.SEQ"},
         // A dot in a name is no extension of the file's kind.
         {"/r/Unit 1.2", "mrp", {}, "/r/Unit 1.2.mrp"},
+        // A name typed with its dot gets the ending after it, no dot more.
+        {"/r/n4.", "MRP", {}, "/r/n4.MRP"},
+        {"/r/n4..", "MRP", {}, "/r/n4..MRP"},
+        {"/r/page2.", "HTM", {"HTML"}, "/r/page2.HTM"},
         {"/r/chart1.bmp", "BMP", {}, "/r/chart1.bmp"},
         {"/r.SEQ/x", "SEQ", {}, "/r.SEQ/x.SEQ"},
         {"/r/report.txt", "", {}, "/r/report.txt"},

@@ -1,7 +1,9 @@
 // The five exports of stored reports, byte for byte: a report of the demo
-// sequence, one of every plug-in, and the demo's with two failure notes (a
+// sequence, one of every plug-in, the demo's with two failure notes (a
 // reply that never came, a refusal whose text needs escaping in XML and
-// HTML) (tests/exports/reports/*.MRP), opened in
+// HTML), and one written before the run noted why an item failed, of a call
+// that never came up, whose connection line reads Failed
+// (tests/exports/reports/*.MRP), opened in
 // the window of the sample start-up folder and exported by the five export
 // commands, give the files kept beside them. The text, XML and HTML files
 // are compared as they are; the workbook and the document by what a user's
@@ -46,7 +48,7 @@ const Export kExports[] = {
         {ID_EXPORT_EXCEL, "xlsx", "xlsx"}, {ID_EXPORT_WORD, "docx", "docx"},
 };
 
-const char* const kReports[] = {"demo", "all-items", "failure"};
+const char* const kReports[] = {"demo", "all-items", "failure", "failed-call"};
 
 // What the checker reads from an office file, without the line of an office
 // suite's own conversion, which only some machines have.

@@ -179,6 +179,7 @@ void Harness::RunStart(const RunOptions& options) {
     m_link.m_strWalkSpent.Empty();
     m_link.m_bRefused = 0;
     m_link.m_strFailureNote.Empty();
+    m_link.m_bNoteOfFailedRow = 0;
     m_lastNote.clear();
     m_link.m_nClosingStep = 0;
     m_link.m_bClosingAfterFault = 0;
@@ -243,9 +244,10 @@ public:
     void TakeFailureNote() override {
         SubModuleLink& link = m_harness.m_link;
         if (link.m_strFailureNote.IsEmpty()) return;
-        Note(link.m_strFailureNote.str());
+        Note(link.m_strFailureNote.str(), link.m_bNoteOfFailedRow != 0);
         m_harness.m_lastNote = link.m_strFailureNote.str();
         link.m_strFailureNote.Empty();
+        link.m_bNoteOfFailedRow = 0;
     }
     void ReplyLost(const LostReplyCourse& course, bool walkRanOut) override {
         SubModuleLink& link = m_harness.m_link;
@@ -270,8 +272,8 @@ public:
     }
 
 private:
-    void Note(const std::string& text) {
-        m_result.failureNotes.push_back({m_harness.m_link.m_nItem, text});
+    void Note(const std::string& text, bool ofFailedRow = false) {
+        m_result.failureNotes.push_back({m_harness.m_link.m_nItem, text, ofFailedRow});
     }
     Harness& m_harness;
     Entry& m_entry;

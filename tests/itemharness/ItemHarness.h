@@ -188,6 +188,9 @@ struct SettingsLeftRecord {
 struct FailureNote {
     int entry = 0;
     std::string text;
+    // The reason of a row the item's own report shows failed (NoteFailure,
+    // RefuseMarkedRow), not a failed line of its own.
+    bool ofFailedRow = false;
 };
 
 // One LE request as it was served.

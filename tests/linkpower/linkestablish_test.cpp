@@ -343,15 +343,18 @@ TEST_F(LinkEstablishTest, PagingPollsUntilThePageTimeoutInclusiveThenFailsQuietl
     EXPECT_EQ(Meas(entry).bCallExecuted, 1);
     EXPECT_TRUE(harness.Host().Boxes().empty());
     EXPECT_EQ(Count(run, "1;SINF:NAME?"), 0u);
-    // The device line names nothing of a DUT that was never read.
+    // The device line names nothing of a DUT that was never read; the
+    // connection line has failed.
     const std::vector<std::string> report = harness.ExportReport(entry);
     EXPECT_EQ(report[3], "ShowTestSetHeader(6,Name: , LMP Version: , Company ID: , Version: , BD Address: )");
+    EXPECT_EQ(report.back(), "ShowResult(8,false,false,false,,0,1)");
 }
 
-// A call that failed counts one failed result and marks one row failed: the
-// failed line the report gets with the item's reason (its refusal's
-// message, or the page that went unanswered), and no connection line that
-// reads Failed beside it. A call that came up has its connection line.
+// A call that failed counts one failed result and marks one row failed: its
+// connection line, as in reports written before the run noted why, with the
+// item's reason (its refusal's message, or the page that went unanswered)
+// noted as that line's reason, not as a failed line of its own. A call that
+// came up has its connection line passed.
 TEST_F(LinkEstablishTest, AFailedCallMarksOneRowFailedForItsOneFailure) {
     struct Case {
         const char* what;
@@ -384,9 +387,10 @@ TEST_F(LinkEstablishTest, AFailedCallMarksOneRowFailedForItsOneFailure) {
         };
         if (c.note) {
             EXPECT_EQ(run.failed, 1);
-            EXPECT_EQ(rows(",0,1)"), 0) << "a connection line reads Failed beside the failed line";
+            EXPECT_EQ(rows(",0,1)"), 1) << "the connection line";
             ASSERT_EQ(run.failureNotes.size(), 1u);
             EXPECT_EQ(run.failureNotes[0].text.rfind(c.note, 0), 0u) << run.failureNotes[0].text;
+            EXPECT_TRUE(run.failureNotes[0].ofFailedRow) << "the note is a second failed line";
         } else {
             EXPECT_EQ(run.passed, 1);
             EXPECT_EQ(rows(",1,1)"), 1) << "the connection line";

@@ -130,6 +130,64 @@ TEST_F(FailedLineTest, TheWholeReasonStandsBesideAndUnderTheCaptionAndNeverUnder
     }
 }
 
+// The reason of a row the item shows failed itself takes the failed line's
+// rows, places and rules, without a verdict: no "failed", no picture. An
+// export gets it on one line whose verdict cell stays empty, under "only
+// failed tests" too (it belongs to a failed row).
+TEST_F(FailedLineTest, AReasonOfTheItemsFailedRowIsTheFailedLineWithoutItsVerdict) {
+    const char* const caption = "Bluetooth Call Setup:";
+    const char* const reason =
+        "not connected within 5120 ms of paging; the Mestor last answered \"SBY\" to \"1;SIGN:XST?\"";
+    const auto drawn = [&](void (SubModuleLink::*show)(const char*, const char*)) {
+        m_dc.Clear();
+        m_link.m_Draw.m_nLine = 3;
+        (m_link.*show)(caption, reason);
+        return m_dc.Calls();
+    };
+    const std::vector<DrawCall> failedLine = drawn(&SubModuleLink::ShowFailedLine);
+    const int rows = m_link.m_Draw.m_nLine - 3;
+    ASSERT_GT(rows, 1);
+    const std::vector<DrawCall> reasonLine = drawn(&SubModuleLink::ShowFailureReason);
+    EXPECT_EQ(m_link.m_Draw.m_nLine, 3 + rows);
+    // The failed line's texts and rules, less its verdict and picture.
+    std::vector<std::string> expected, got;
+    for (const DrawCall& c : failedLine)
+        if ((c.op == "TextOut" && c.text != "failed") || c.op == "LineTo")
+            expected.push_back(c.op + " " + c.text + " " + ::testing::PrintToString(c.args));
+    for (const DrawCall& c : reasonLine) {
+        EXPECT_NE(c.text, "failed");
+        EXPECT_NE(c.op, "StretchBlt");
+        EXPECT_NE(c.op, "BitBlt");
+        if (c.op == "TextOut" || c.op == "LineTo")
+            got.push_back(c.op + " " + c.text + " " + ::testing::PrintToString(c.args));
+    }
+    EXPECT_EQ(got, expected);
+
+    m_dc.Clear();
+    m_link.m_Draw.m_bExportPass = 1;
+    m_link.m_Draw.m_nLine = 3;
+    m_link.ShowFailureReason(caption, reason);
+    EXPECT_EQ(m_link.m_Draw.m_nLine, 3 + rows) << "the layout pass";
+    EXPECT_TRUE(m_dc.CallsOf("TextOut").empty());
+
+    for (const DWORD options : {DWORD{0}, DWORD{RPT_ONLY_FAILED}}) {
+        SCOPED_TRACE(options);
+        PrepareExport();
+        m_link.m_dwReportOptions = options;
+        m_exporter.calls.clear();
+        m_link.m_Draw.m_nLine = 3;
+        m_link.ShowFailureReason(caption, reason);
+        EXPECT_EQ(m_link.m_Draw.m_nLine, 4);
+        EXPECT_EQ(m_exporter.calls, (std::vector<std::string>{
+                                        std::string("ShowTestName(3,") + caption + "," + reason + ",(null))",
+                                        "ShowResult(3,false,false,false,,2,1)"}));
+    }
+    m_link.m_dwReportOptions = RPT_ONLY_SUMMARY;
+    m_exporter.calls.clear();
+    m_link.ShowFailureReason(caption, reason);
+    EXPECT_TRUE(m_exporter.calls.empty());
+}
+
 // Only the summary: no line at all. Without a device the line is counted
 // as one, as every result line is.
 TEST_F(FailedLineTest, TheSummaryFormHasNoFailedLineAndAPassWithoutADeviceCountsOne) {

@@ -6,12 +6,14 @@
 // nothing filtered out (as a text export, which holds every row), and each
 // result row is taken by its verdict and execution state as the view draws
 // it: not performed, NAN (invalid), passed, failed, or a value without a
-// verdict. A step's failure note is a failed row like any other. The rows
-// an item shows without a count of their own are those of its entries in
-// UncountedRows.h; every other row is one counted result. A row that reads
-// Failed without a count of its own stands only beside the note or the
-// counted row that holds its failure, or within an allowance the item
-// counts once: any other fails the check.
+// verdict. A step's failure note shown as a failed line is a failed row like
+// any other; one shown as the reason of the item's own failed row has no
+// verdict and is no row: that row holds the failure. The rows an item shows
+// without a count of their own are those of its entries in UncountedRows.h;
+// every other row is one counted result. A row that reads Failed without a
+// count of its own stands only beside the counted row that holds its
+// failure, or within an allowance the item counts once: any other fails the
+// check.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -35,7 +37,7 @@ struct ResultCounts {
     int passed = 0;
     int failed = 0;
     int invalid = 0;
-    int notes = 0;   // of the failed rows, the steps' failure notes
+    int notes = 0;   // of the failed rows, the steps' failure notes shown as failed lines
 };
 
 inline std::ostream& operator<<(std::ostream& out, const ResultCounts& c) {
@@ -60,12 +62,16 @@ public:
     std::map<uint32_t, std::string> captions;
 };
 
-// The result rows of each step, without the failure note, and whether the
-// step has one (it is the step's last row).
+// How a step's failure note is shown: not at all, as a failed line of its
+// own, or as the reason of a row the item shows failed (no verdict).
+enum class NoteShown { None, FailedLine, Reason };
+
+// The result rows of each step, without the failure note, and how the note
+// was shown (it is the step's last line).
 struct StepRows {
     std::string item;
     std::vector<ShownRow> rows;
-    bool note = false;
+    NoteShown note = NoteShown::None;
 };
 
 inline std::vector<StepRows> ReportRows(CTelvanoApp& app) {
@@ -81,7 +87,10 @@ inline std::vector<StepRows> ReportRows(CTelvanoApp& app) {
 
     std::vector<StepRows> steps;
     for (int step = 0; step < app.m_Document.GetStepCount(); ++step) {
-        StepRows shown{app.m_Document.ItemNames()[step].str(), {}, false};
+        StepRows shown{app.m_Document.ItemNames()[step].str(), {}, NoteShown::None};
+        // The note's line: the item's name and the note as its caption.
+        const CString& note = app.m_Document.FailureNote(step);
+        const std::string noteCaption = shown.item + ": " + note.str();
         RowExporter exporter;
         link.m_pExporter = &exporter;
         d.m_bExportPass = 1;
@@ -101,20 +110,22 @@ inline std::vector<StepRows> ReportRows(CTelvanoApp& app) {
                 const size_t before = call.rfind(',', comma - 1);
                 const int state = std::stoi(call.substr(comma + 1));
                 const int verdict = std::stoi(call.substr(before + 1, comma - before - 1));
+                const bool noteLine = !note.IsEmpty() && exporter.captions[line] == noteCaption;
                 RowKind kind;
                 if (state == 0) continue;
                 if (state == 0xFF) kind = kInvalidRow;
                 else if (verdict == 1) kind = kPassedRow;
                 else if (verdict == 0) kind = kFailedRow;
-                else continue;
+                else {
+                    if (noteLine) shown.note = NoteShown::Reason;
+                    continue;
+                }
+                if (noteLine && kind == kFailedRow) {
+                    shown.note = NoteShown::FailedLine;
+                    continue;
+                }
                 shown.rows.push_back({section, exporter.captions[line], kind, call});
             }
-        }
-        // The note is shown after the item's last section, as its last row.
-        if (!app.m_Document.FailureNote(step).IsEmpty() && !shown.rows.empty() &&
-            shown.rows.back().kind == kFailedRow) {
-            shown.rows.pop_back();
-            shown.note = true;
         }
         steps.push_back(std::move(shown));
     }
@@ -176,8 +187,6 @@ inline ResultCounts ShownResults(CTelvanoApp& app, std::string* rows = nullptr,
                 mark = "  (repeats the counted row beside it)";
             } else if (entry && entry->how == Uncounted::InAllowance) {
                 mark = "  (within the allowance its verdict row counts)";
-            } else if (entry && entry->how == Uncounted::BesideFailureNote && step.note) {
-                mark = "  (the note's failure)";
             } else if (entry && entry->how == Uncounted::OnceWhenAllPassed) {
                 groups.emplace(std::make_pair(entry, row.section), true);
                 mark = "  (one for the group)";
@@ -197,13 +206,14 @@ inline ResultCounts ShownResults(CTelvanoApp& app, std::string* rows = nullptr,
         }
         for (const auto& [group, allPassed] : groups)
             if (allPassed) add(kPassedRow, 1);
-        if (step.note) {
+        if (step.note == NoteShown::FailedLine) {
             ++shown.failed;
             ++shown.notes;
-            if (rows)
-                *rows += std::to_string(index) + " " + step.item + ", failure note: " +
-                         app.m_Document.FailureNote(static_cast<int>(index)).str() + "\n";
         }
+        if (rows && step.note != NoteShown::None)
+            *rows += std::to_string(index) + " " + step.item +
+                     (step.note == NoteShown::FailedLine ? ", failure note: " : ", reason of a failed row: ") +
+                     app.m_Document.FailureNote(static_cast<int>(index)).str() + "\n";
     }
     return shown;
 }

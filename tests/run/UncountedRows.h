@@ -9,12 +9,13 @@
 // stand beside them.
 //
 // A row that reads Failed fails the DUT: it counts, or it is the failure a
-// count stands for elsewhere in the same step. So only three kinds of
-// uncounted row may read Failed: the row beside the step's failure note
-// (one failure), a row that repeats the verdict of a counted row beside it,
-// and a row of an allowance the item judges as a whole and counts once on
-// its verdict row (a spurious response of a blocking run, an exception of a
-// C/I sweep). An entry of the other kinds never takes a failed row.
+// count stands for elsewhere in the same step. So only two kinds of
+// uncounted row may read Failed: a row that repeats the verdict of a counted
+// row beside it, and a row of an allowance the item judges as a whole and
+// counts once on its verdict row (a spurious response of a blocking run, an
+// exception of a C/I sweep). An entry of the other kinds never takes a
+// failed row. (The item's own failed row whose reason the step's failure
+// note gives counts: the note beside it is no row.)
 //
 // A row an item shows uncounted that this table does not know makes the
 // check fail with the report's rows, never pass: the table grows with it.
@@ -34,10 +35,6 @@ constexpr unsigned kAnyRow = kPassedRow | kFailedRow | kInvalidRow;
 enum class Uncounted {
     // Rows of the kinds given count nothing; never a failed row.
     Always,
-    // A failed row of a step that has a failure note: the note and the row
-    // are one failure, counted once (the item's verdict with a note that
-    // says why, or a refusal that marks the item's row failed).
-    BesideFailureNote,
     // The passed rows of the caption in one report section count one
     // passed result together when every row of the caption there passed,
     // and none otherwise; rows of the other kinds count one each.
@@ -97,18 +94,6 @@ inline bool MeasuredAgainBySecondShot(const std::vector<ShownRow>& step, const S
 
 inline const std::vector<UncountedRow>& UncountedRows() {
     static const std::vector<UncountedRow> rows = {
-        // The release's line is failed beside the note that says why, when
-        // the DUT is not released in time. (A call that failed shows its
-        // note alone.)
-        {"Bluetooth Call Release", "Detach device:", kFailedRow, Uncounted::BesideFailureNote},
-        // The low-energy connection check failed: its line, and the note with
-        // what the tester answered and how long the check waited.
-        {"Bluetooth Low Energy Connection Setup", "Connection to LE-Device:.*", kFailedRow,
-         Uncounted::BesideFailureNote},
-        // The sub mode refuses when it cannot be entered or left, and marks
-        // its line failed.
-        {"Bluetooth SubMode", "Submode: .*", kFailedRow, Uncounted::BesideFailureNote},
-
         // Each channel's reference reading and its last one, both at the
         // DUT's maximum, are shown as passed without limits (the power at
         // the minimum is judged and counted as a step is).

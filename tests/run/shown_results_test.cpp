@@ -1,9 +1,9 @@
 // The check that a run's report shows every counted result, on reports of
 // scripted items whose rows and counts the test sets: it holds where the
 // rows and the counts agree, by the items' table of uncounted rows, and
-// fails where a counted row is missing, a row stands for no count, or a
-// failed row has no note beside it, however many uncounted rows stand
-// beside them.
+// fails where a counted row is missing, a row stands for no count, or one
+// failure reads Failed twice (the item's row and a failed line beside it),
+// however many uncounted rows stand beside them.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -24,6 +24,10 @@ struct Row {
     int section = 0;
 };
 
+// A failure note that is the reason of the item's own failed row.
+constexpr FailureNoteKind kReason = FailureNoteKind::ReasonOfFailedRow;
+constexpr FailureNoteKind kFailedLine = FailureNoteKind::FailedLine;
+
 struct Case {
     const char* name;
     const char* item;
@@ -31,6 +35,7 @@ struct Case {
     ResultCounts counted;
     const char* note = "";   // the step's failure note
     bool agree = true;       // the check holds
+    FailureNoteKind kind = kFailedLine;
 };
 
 constexpr RowKind P = kPassedRow;
@@ -82,20 +87,21 @@ const Case kCases[] = {
     {"a failed row of a caption that counts nothing when passed", "Bluetooth Power", {{"Power at Maximum", F}},
      {0, 0, 0}, "", false},
     {"the same failed row counted", "Bluetooth Power", {{"Power at Maximum", F}}, {0, 1, 0}},
-    // A failure note is a failed row; the item's own failed row beside it
-    // is the same failure, where the table says so.
+    // A failure note shown as a failed line is a failed row; one that is
+    // the reason of the item's own failed row is none: the row holds the
+    // failure, and reads Failed once.
     {"a note for its failure", "Bluetooth Power", {{"Power Step Down", P}}, {1, 1, 0}, "the line was closed"},
-    {"a failed row beside its note", "Bluetooth Call Release", {{"Detach device:", F}}, {0, 1, 0},
-     "not released within 5.0 s"},
-    {"a failed row beside its note counted twice", "Bluetooth Call Release", {{"Detach device:", F}}, {0, 2, 0},
-     "not released within 5.0 s", false},
+    {"a failed row with its reason", "Bluetooth Call Release", {{"Detach device:", F}}, {0, 1, 0},
+     "not released within 5.0 s", true, kReason},
+    {"a failed row with its reason counted twice", "Bluetooth Call Release", {{"Detach device:", F}}, {0, 2, 0},
+     "not released within 5.0 s", false, kReason},
     {"a failed row without a note", "Bluetooth Call Release", {{"Detach device:", F}}, {0, 1, 0}},
-    {"a failed row of another caption beside the note", "Bluetooth Call Release", {{"Detach device", F}},
+    {"a failed row beside a failed line for the one failure", "Bluetooth Call Release", {{"Detach device:", F}},
      {0, 1, 0}, "not released within 5.0 s", false},
-    // A failed call shows its note alone: a connection line beside it would
-    // be a second failed row for the one failure.
-    {"a failed call's line beside its note", "Bluetooth Call Setup", {{"Connection to Device:", F}}, {0, 1, 0},
-     "not connected within 5120 ms", false},
+    {"a reason without the failed row it explains", "Bluetooth Call Release", {{"Detach device:", P}}, {1, 1, 0},
+     "not released within 5.0 s", false, kReason},
+    {"a failed call's line with its reason", "Bluetooth Call Setup", {{"Connection to Device:", F}}, {0, 1, 0},
+     "not connected within 5120 ms", true, kReason},
     // Three rows without a limit count one passed result together.
     {"three rows counted as one", "Bluetooth Low Energy In-Band Emissions", kInBand, {3, 0, 0}},
     {"three rows counted as three", "Bluetooth Low Energy In-Band Emissions", kInBand, {5, 0, 0}, "", false},
@@ -146,7 +152,7 @@ TEST_F(ShownResultsTest, TheRowsAndTheCountsMustAgreeExactly) {
         app.FreeSequence();
         Sequence({c.item});
         LoadDocument();
-        app.m_Document.SetFailureNote(0, c.note);
+        app.m_Document.SetFailureNote(0, c.note, c.kind);
         SubModuleLink& link = *app.m_pLink;
         link.m_nPassedCount = c.counted.passed;
         link.m_nFailedCount = c.counted.failed;
@@ -162,15 +168,14 @@ TEST_F(ShownResultsTest, TheRowsAndTheCountsMustAgreeExactly) {
 }  // namespace
 
 // A row that reads Failed fails the DUT: the table lets one stand without a
-// count of its own only beside the note or the counted row that holds its
-// failure, or within an allowance the item counts once. An entry that says
+// count of its own only beside the counted row that holds its failure, or
+// within an allowance the item counts once. An entry that says
 // a row counts nothing takes no failed row, whatever kinds it names.
 TEST_F(ShownResultsTest, NoFailedRowStandsUncountedButWhereItsFailureIsCounted) {
     for (const UncountedRow& entry : UncountedRows()) {
         SCOPED_TRACE(std::string(entry.item) + ": " + entry.caption);
         if (entry.kinds & kFailedRow) {
-            EXPECT_TRUE(entry.how == Uncounted::BesideFailureNote || entry.how == Uncounted::Repeats ||
-                        entry.how == Uncounted::InAllowance);
+            EXPECT_TRUE(entry.how == Uncounted::Repeats || entry.how == Uncounted::InAllowance);
         }
         if (entry.how == Uncounted::Repeats) {
             EXPECT_NE(entry.repeats, nullptr);

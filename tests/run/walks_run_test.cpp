@@ -128,6 +128,9 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
         std::string note;            // the item's failed line's reason
         int mostStateQueries = 0;    // the release's state queries, paced (0: not counted)
         bool nextItem = false;       // the run goes on with the next item, not at Test End
+        // The note says why the item's own line reads Failed: it stands
+        // beside that line without a verdict of its own.
+        bool besideFailedRow = false;
     };
     const Answers neverAtMinimum = PowerControlWalk(3.0, -4.0, {"NONE"});
     const Answers neverAtMaximum = PowerControlWalk(-390.0, 4.0, {"RMIN", "NONE"});
@@ -178,7 +181,8 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
          "\"1;SIGN:XST?;:FETC:SIGN:PTAR?\""},
         {"call setup, the page never answered", "when (?:\\d+;)?SIGN:XST\\?\n  reply PAGE\n", "", nullptr,
          [](char& b) { reinterpret_cast<LinkEstablishParam&>(b).nAddressSource = ADDRESS_FIXED; },
-         "not connected within 5120 ms of paging (the page time-out); the Mestor last reported \"PAGE\"", 0, true},
+         "not connected within 5120 ms of paging (the page time-out); the Mestor last reported \"PAGE\"", 0, true,
+         true},
         {"echo test, the sub mode never entered", "when (?:\\d+;)?PROC:SIGN:ACT AUD;\\*OPC\\?\n  reply 1\n", "",
          "Bluetooth Echo Test", nullptr, "The choosen submode could not be entered!"},
         // Released at once or asked every 100 ms: at 0 to 1000 ms of the
@@ -186,7 +190,7 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
         // Test End asks the state once more.
         {"call release, the call kept", "when (?:\\d+;)?PROC:SIGN:ACT DET\n  set SIGN_STATE CONN\n", "",
          "Bluetooth Call Release", nullptr,
-         "not released within 1.0 s; the Mestor last reported \"CONN\" (released: \"SBY\")", 13, true},
+         "not released within 1.0 s; the Mestor last reported \"CONN\" (released: \"SBY\")", 13, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,10 +226,19 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
         std::filesystem::path text = m_output.saved[0];
         text.replace_extension(".TXT");
         std::istringstream lines(ReadFile(text));
-        bool failedLine = false;
-        for (std::string line; std::getline(lines, line);)
-            failedLine = failedLine || (line.find(note) != std::string::npos && line.ends_with("\tFailed"));
-        EXPECT_TRUE(failedLine) << note;
+        // The note's line reads Failed, or, beside the item's own failed
+        // line, holds no verdict; one line of the item reads Failed.
+        int noteLines = 0;
+        int failedLines = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(note) != std::string::npos)
+                noteLines += line.ends_with(c.besideFailedRow ? "\t" : "\tFailed") ? 1 : 100;
+            if (line.ends_with("\tFailed")) ++failedLines;
+        }
+        EXPECT_EQ(noteLines, 1) << note;
+        EXPECT_EQ(failedLines, 1) << note;
+        EXPECT_EQ(app.m_Document.FailureNoteKindOf(item),
+                  c.besideFailedRow ? FailureNoteKind::ReasonOfFailedRow : FailureNoteKind::FailedLine);
         ASSERT_TRUE(app.m_Document.OnOpenDocument(m_output.saved[0].c_str()));
         EXPECT_EQ(app.m_Document.FailureNote(item).str(), note);
         if (c.mostStateQueries > 0) {

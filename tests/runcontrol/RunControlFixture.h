@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,9 +37,11 @@ public:
     std::vector<std::vector<std::string>> shortCutEntries;   // the entries the short list offered
     const RunStatusCell* runStatus = nullptr;
     std::vector<int> statusSeen;                             // the run status while each prompt was open
+    std::function<void()> whileOpen;                         // what goes on while a prompt is open
 
     int ScannerInput(ScannerInputRequest& request) override {
         if (runStatus) statusSeen.push_back(*runStatus);
+        if (whileOpen) whileOpen();
         scanned.push_back(request);
         if (!scannerAnswer) return IDCANCEL;
         request.m_strText = scannerAnswer->c_str();
@@ -46,6 +49,7 @@ public:
     }
     int NonIniSequence(NonIniSequenceRequest& request) override {
         if (runStatus) statusSeen.push_back(*runStatus);
+        if (whileOpen) whileOpen();
         nonIni.push_back(request);
         if (!nonIniAnswer) return IDCANCEL;
         request.m_strSequence = nonIniAnswer->c_str();
@@ -53,6 +57,7 @@ public:
     }
     int ShortCutInput(ShortCutInputRequest& request) override {
         if (runStatus) statusSeen.push_back(*runStatus);
+        if (whileOpen) whileOpen();
         std::vector<std::string> entries;
         for (int i = 0; request.m_pEntries && i < request.m_pEntries->GetSize(); ++i)
             entries.push_back((*request.m_pEntries)[i].str());

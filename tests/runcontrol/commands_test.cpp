@@ -146,6 +146,44 @@ TEST_F(RunControlTest, AStopShortOfTheEndIsToldUntilTheNextRun) {
     EXPECT_FALSE(control.StoppedUnrecorded()) << "after a Stop on an idle station";
 }
 
+// A Stop or Pause given where the window cannot take it (a key in a
+// question) reaches a run only once one is under way, and only where the
+// command may be chosen: never while Start still asks what to run, though
+// the status says running then.
+TEST_F(RunControlTest, StopAndPauseReachOnlyARunUnderWay) {
+    Sequence({"Basic Initializing", "Alpha", "Beta"});
+    app.m_pSettings->m_dwBarcodeOptions = BARCODE_WAIT | BARCODE_SEQUENCE_NAME;
+    std::vector<bool> reached;
+    prompts.whileOpen = [&] {
+        reached.push_back(control.ReachesRun(ID_RUN_STOP));
+        reached.push_back(control.ReachesRun(ID_RUN_PAUSE));
+    };
+    StartAndWait();  // the prompt cancelled
+    EXPECT_EQ(reached, (std::vector<bool>{false, false})) << "in Start's prompt";
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    app.m_pSettings->m_dwBarcodeOptions = 0;
+
+    const struct {
+        int status;
+        bool stop, pause;
+    } rows[] = {
+        {RUN_IDLE, false, false},
+        {RUN_RUNNING, true, true},
+        {RUN_PAUSED, true, true},
+        {RUN_STOP_REQUEST, false, false},
+        {RUN_CLOSING_BEFORE_STOP, true, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.status);
+        app.m_nRunStatus = r.status;
+        EXPECT_EQ(control.ReachesRun(ID_RUN_STOP), r.stop);
+        EXPECT_EQ(control.ReachesRun(ID_RUN_PAUSE), r.pause);
+        EXPECT_FALSE(control.ReachesRun(ID_RUN_START));
+        EXPECT_FALSE(control.ReachesRun(ID_RUN_STEP));
+    }
+    app.m_nRunStatus = RUN_IDLE;
+}
+
 TEST_F(RunControlTest, StartWithoutPromptsRunsTheLoadedSequence) {
     Sequence({"Basic Initializing", "Alpha"});
     std::snprintf(app.m_pSettings->m_szBarcodeText, sizeof app.m_pSettings->m_szBarcodeText, "old");

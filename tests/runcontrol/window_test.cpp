@@ -194,14 +194,8 @@ TEST_F(RunControlWindowTest, TheRunsItemDialogsWaitForTheOperatorInTheWindow) {
     CTelvanoApp& model = m_app->m_model;
     ChooseLine("DEMO");
     // A remark asked of the operator just before Test End.
-    TestItems* remark = model.FindTestItem("Remark");
-    ASSERT_NE(remark, nullptr);
-    void* block = std::calloc(1, static_cast<size_t>(remark->GetInitParamSize()));
-    ASSERT_NE(block, nullptr);
-    remark->LoadDefaults(block);
-    const int last = model.m_SequenceNames.GetSize() - 1;
-    model.m_SequenceNames.InsertAt(last, CString("Remark"));
-    model.m_SequenceParams.InsertAt(last, block);
+    ASSERT_TRUE(InsertBeforeLastItem("Remark"));
+    const int last = model.m_SequenceNames.GetSize() - 2;
     const int steps = model.m_SequenceNames.GetSize();
 
     const char* const typed = "scratch on the housing";
@@ -249,6 +243,17 @@ TEST_F(RunControlWindowTest, AStopSaysTheDutWasNotRecordedUntilTheNextRun) {
     ASSERT_TRUE(PumpUntilRunEnds());
     model.WaitForRunEnd();
     EXPECT_EQ(model.m_pLink->m_nItem, model.m_pLink->m_nItemCount);
+    m_frame->OnTimerTick(0);
+    EXPECT_EQ(m_frame->PaneText(0).utf8_string(), "Ready");
+
+    // The sentence is the stopped run's: another report opened after the
+    // Stop (here the stopped run's own, saved and opened as a file) takes
+    // it away.
+    ASSERT_TRUE(RunStoppedAfterItsFirstStep());
+    EXPECT_EQ(m_frame->PaneText(0).utf8_string(), stopped);
+    const fs::path report = m_folder / "stopped.MRP";
+    ASSERT_TRUE(model.m_Document.OnSaveDocument(report.string().c_str()));
+    ASSERT_TRUE(m_frame->OpenReport(report.string().c_str()));
     m_frame->OnTimerTick(0);
     EXPECT_EQ(m_frame->PaneText(0).utf8_string(), "Ready");
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);

@@ -2,9 +2,10 @@
 // (Xvfb in CI): the softkey on the toolbar, the option buttons pressed while
 // their option is on, the demo script list clear of the toolbar and kept
 // where the operator put it, the prompts of menu entries and toolbar
-// buttons, the run pane between runs, the print preview and the chart's
-// pop-up on the screen. Each test runs in a process of its own (one application per
-// process).
+// buttons, the run pane between runs, the stop's sentence whole in the
+// message pane, Stop and Pause behind a run's question and their keys in
+// it, the print preview and the chart's pop-up on the screen. Each test
+// runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -22,6 +23,7 @@
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/print.h>
+#include <wx/statusbr.h>
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
@@ -37,9 +39,11 @@
 #include "kitbase/SubModuleLink.h"
 #include "platform/messages.h"
 #include "platform/runhost.h"
+#include "tests/casenames/CaseName.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
 #include "tests/windowtest/ProgramWindowTest.h"
+#include "tests/windowtest/Settled.h"
 
 namespace {
 
@@ -79,6 +83,10 @@ protected:
     }
 
     bool ToolPressed(int command) { return m_frame->GetToolBar()->GetToolState(MenuId(command)); }
+    bool ToolEnabled(int command) {
+        m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        return m_frame->GetToolBar()->GetToolEnabled(MenuId(command));
+    }
 
     // Demo mode switched on from the menu: the demo script list it shows
     // (the frame's one window of its own on the screen), settled there, or
@@ -389,5 +397,134 @@ TEST_F(FrameTest, ThePrintPreviewAndTheChartPopUpStayOnTheScreen) {
     GraphicsCopyDialog atCorner(corner.x, corner.y, m_frame->m_pView);
     EXPECT_TRUE(screen.Contains(atCorner.GetRect()));
 }
+
+// A question holds the run (the Remark's prompt, just before Test End). The
+// window behind it cannot be reached, so Stop and Pause are drawn disabled
+// while it stands; their keys pressed while it stands (where a key pressed
+// just before it opened lands) are the run's: Ctrl+F3 pauses the run once
+// the question is answered, Ctrl+F2 stops it, its DUT not recorded.
+TEST_F(FrameTest, TheRunsKeysInAQuestionAreTakenAndStopAndPauseAreDrawnAsTheyAre) {
+    InstallPluginsAndDemoSequence();
+    StartManaged("[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n"
+                 "Last Sequence Loaded=Demo\n");
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    CTelvanoApp& model = App();
+    ASSERT_TRUE(InsertBeforeLastItem("Remark"));
+
+    struct Case {
+        const char* what;
+        int key;                // pressed with Ctrl in the question
+        int statusAfterKey;     // the run's status then
+        int statusAfterAnswer;  // the run's status it comes to after the answer
+    };
+    const Case cases[] = {
+        {"Ctrl+F3 pauses the run", WXK_F3, RUN_PAUSE_REQUEST, RUN_PAUSED},
+        {"Ctrl+F2 stops the run", WXK_F2, RUN_STOP_REQUEST, RUN_IDLE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const AppSettings& s = *model.m_pSettings;
+        const int counted = s.m_nYieldPassed + s.m_nYieldFailed;
+        // The operator at the question: once it has the keyboard, looks at
+        // the toolbar, presses the key, and once it has come through
+        // answers OK.
+        operatorhand::KeysWatch keys;
+        int stage = 0;
+        bool stopDrawn = true, pauseDrawn = true;
+        int statusAfterKey = -1;
+        std::string waited;
+        // The question waits in a modal loop of its own, where only the
+        // eye's timer ticks: the eye bounds its own wait.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
+        wxTimer eye;
+        eye.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wxDialog* open = operatorhand::OpenModalDialog();
+            if (!open) return;
+            // Test End's information, in a run that went on to its end.
+            if (open->GetTitle() != "User Input") {
+                if (open->IsShownOnScreen()) operatorhand::ClickButton(*open, IDOK);
+                return;
+            }
+            if (stage < 2 && std::chrono::steady_clock::now() > deadline) {
+                waited = stage == 0 ? "the question to have the keyboard: " + windowtest::Unsettled(*open)
+                                    : std::string("the key to come through");
+                operatorhand::ClickButton(*open, IDOK);
+                stage = 2;
+                return;
+            }
+            if (stage == 0 && open->IsActive() && windowtest::Settled(*open)) {
+                stopDrawn = ToolEnabled(ID_RUN_STOP);
+                pauseDrawn = ToolEnabled(ID_RUN_PAUSE);
+                keys.Press(c.key, wxMOD_CONTROL);
+                stage = 1;
+            } else if (stage == 1 && keys.Taken()) {
+                statusAfterKey = model.m_nRunStatus;
+                operatorhand::ClickButton(*open, IDOK);
+                stage = 2;
+            }
+        });
+        eye.Start(50);
+        ChooseCommand(ID_RUN_START);
+        const bool reached =
+            PumpUntil([&] { return stage == 2 && model.m_nRunStatus == c.statusAfterAnswer; }, windowtest::kHungMs);
+        eye.Stop();
+        ASSERT_TRUE(waited.empty()) << "waited in vain for " << waited;
+        EXPECT_FALSE(stopDrawn) << "Stop drawn enabled behind the question";
+        EXPECT_FALSE(pauseDrawn) << "Pause drawn enabled behind the question";
+        EXPECT_EQ(statusAfterKey, c.statusAfterKey) << "the key was lost";
+        ASSERT_TRUE(reached) << "at stage " << stage << ", the run's status " << model.m_nRunStatus.load();
+        // The question gone, the run's commands are drawn as they work.
+        if (c.statusAfterAnswer == RUN_PAUSED) {
+            EXPECT_TRUE(ToolEnabled(ID_RUN_STOP));
+            EXPECT_TRUE(ToolEnabled(ID_RUN_PAUSE));
+            ChooseCommand(ID_RUN_STOP);
+        }
+        ASSERT_TRUE(PumpUntilRunEnds());
+        model.WaitForRunEnd();
+        EXPECT_LT(model.m_pLink->m_nItem, model.m_pLink->m_nItemCount) << "the run went on to its end";
+        EXPECT_EQ(s.m_nYieldPassed + s.m_nYieldFailed, counted) << "the DUT was recorded";
+        m_frame->OnTimerTick(0);
+        EXPECT_EQ(m_frame->PaneText(0).utf8_string(), "The run was stopped and the DUT not recorded.");
+        EXPECT_FALSE(ToolEnabled(ID_RUN_STOP));
+    }
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
+
+// The sentence of a stop shows whole in the message pane at the program's
+// own width, in either language (the German one is the longer).
+struct StopSentence {
+    const char* name;
+    int language;  // [Application Settings] "Language"
+    const char* sentence;
+};
+
+const StopSentence kStopSentences[] = {
+    {"English", 1, "The run was stopped and the DUT not recorded."},
+    {"German", 2, "Der Lauf wurde angehalten und der Prüfling nicht erfasst."},
+};
+
+class StopSentenceTest : public FrameTest, public ::testing::WithParamInterface<StopSentence> {};
+
+TEST_P(StopSentenceTest, TheStopSentenceShowsWholeAtTheProgramsOwnWidth) {
+    const StopSentence& c = GetParam();
+    InstallPluginsAndDemoSequence();
+    StartManaged("[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=" +
+                 std::to_string(c.language) + "\nLast Sequence Loaded=Demo\n");
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    ASSERT_TRUE(RunStoppedAfterItsFirstStep());
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));
+    ASSERT_EQ(m_frame->PaneText(0).utf8_string(), c.sentence);
+    wxStatusBar& bar = *m_frame->GetStatusBar();
+    wxRect pane;
+    ASSERT_TRUE(bar.GetFieldRect(0, pane));
+    // The bar draws a pane's text two pixels in from either side, and cuts
+    // it where it is wider than the room that leaves.
+    EXPECT_LE(bar.GetTextExtent(m_frame->PaneText(0)).x, pane.width - 4)
+        << "the pane is " << pane.width << " pixels wide, the window " << m_frame->GetSize().x;
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StopSentenceTest, ::testing::ValuesIn(kStopSentences),
+                         casenames::ByName());
 
 }  // namespace

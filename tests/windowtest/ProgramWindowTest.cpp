@@ -33,6 +33,7 @@
 #include "app/shell/run/FrameRunHost.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "kitbase/SubModuleLink.h"
+#include "kitbase/TestItems.h"
 #include "platform/module.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/windowtest/ManagedWindows.h"
@@ -533,6 +534,31 @@ void ProgramWindowTest::Pump(int milliseconds) {
     if (ended && seen.empty()) return ::testing::AssertionSuccess();
     if (!seen.empty()) return ::testing::AssertionFailure() << "waiting for " << awaited << ", saw " << seen;
     return ::testing::AssertionFailure() << awaited << " did not come within " << kHungMs / 1000 << " s";
+}
+
+::testing::AssertionResult ProgramWindowTest::RunStoppedAfterItsFirstStep() {
+    CTelvanoApp& model = App();
+    ChooseCommand(ID_RUN_STEP);
+    if (!PumpUntil([&] { return model.m_nRunStatus == RUN_PAUSED; }, kHungMs))
+        return ::testing::AssertionFailure() << "the run did not wait after its first step";
+    ChooseCommand(ID_RUN_STOP);
+    if (::testing::AssertionResult ended = PumpUntilRunEnds(); !ended) return ended;
+    model.WaitForRunEnd();
+    m_frame->OnTimerTick(0);
+    return ::testing::AssertionSuccess();
+}
+
+bool ProgramWindowTest::InsertBeforeLastItem(const char* item) {
+    CTelvanoApp& model = App();
+    TestItems* found = model.FindTestItem(item);
+    const int last = model.m_SequenceNames.GetSize() - 1;
+    if (!found || last < 0) return false;
+    void* block = std::calloc(1, static_cast<size_t>(found->GetInitParamSize()));
+    if (!block) return false;
+    found->LoadDefaults(block);
+    model.m_SequenceNames.InsertAt(last, CString(item));
+    model.m_SequenceParams.InsertAt(last, block);
+    return true;
 }
 
 bool ProgramWindowTest::PumpUntilStartupWorkDone() {

@@ -138,6 +138,14 @@ protected:
     using Outcome = std::function<std::string()>;
     ::testing::AssertionResult PumpUntilOr(const std::string& awaited, const std::function<bool()>& done,
                                            const std::vector<Outcome>& otherwise);
+    // A run begun with Step, stopped by the operator's Stop while it waits
+    // after its first step, and ended; the panes then as the timer's next
+    // run shows them.
+    ::testing::AssertionResult RunStoppedAfterItsFirstStep();
+    // The loaded sequence with the item named put in before its last item
+    // (the end item), its parameters the item's defaults; false when no
+    // plug-in gives the item.
+    bool InsertBeforeLastItem(const char* item);
     // Lets the window work until window is the active window, which has the
     // keyboard, asking the window manager for it as the operator's click on
     // its task bar button does (a window manager may leave a new window

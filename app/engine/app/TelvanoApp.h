@@ -240,9 +240,11 @@ public:
     // in the annex); lines receives the number of report lines it produced.
     // True when the step has no further section.
     bool DisplayItemResult(int step, int section, int& lines);
-    // After a step's last section: the failed line of its failure note
-    // (CTelvanoDoc::FailureNote), if it has one.
-    void ShowFailureNote(int step, const char* itemName);
+    // After a step's last section: its failure note
+    // (CTelvanoDoc::FailureNote), if it has one, as a failed line, or as
+    // the reason of the item's own failed row where the item's lines were
+    // shown (itemShown) and the note is of that kind.
+    void ShowFailureNote(int step, const char* itemName, bool itemShown);
     bool DisplayItemGraphic(int step, int section, int& lines);
     // Whether step `step` (from 0) passes the report's step filter.
     bool IsItemShown(int step);

@@ -95,27 +95,36 @@ bool CTelvanoApp::DisplayItemResult(int step, int section, int& lines) {
                        IsItemShown(step);
     const int firstLine = m_pLink->m_Draw.m_nLine;
     bool last = true;
+    bool replayed = false;
     if (shown) {
         // An XML export holds one initialisation step: the first.
         const CString initMark = platform::LoadString(platform::AppInstance(), runstr::IDS_INIT_MARK);
-        if (initMark.IsEmpty() || std::strstr(name, initMark) == nullptr || step == 0 || m_pLink->m_bExportXml != 1)
+        replayed =
+            initMark.IsEmpty() || std::strstr(name, initMark) == nullptr || step == 0 || m_pLink->m_bExportXml != 1;
+        if (replayed)
             last = item->DisplayResult(m_pLink, m_Document.m_ItemParams[step], m_Document.m_ItemMeasData[step],
                                        section);
     }
     // The failure note even of a step whose lines are not shown: a failure
     // never leaves the report without a word.
-    if (last) ShowFailureNote(step, name);
+    if (last) ShowFailureNote(step, name, replayed);
     lines = m_pLink->m_Draw.m_nLine - firstLine;
     return last;
 }
 
-// One failed line: the item's name and why it failed, the reason readable
-// whole on the screen and on paper.
-void CTelvanoApp::ShowFailureNote(int step, const char* itemName) {
+// The item's name and why it failed, the reason readable whole on the
+// screen and on paper: a failed line of its own, or, beside the item's row
+// that reads Failed for it, that row's reason without a second verdict. A
+// step whose own lines are filtered out shows no such row: its note is
+// the failed line.
+void CTelvanoApp::ShowFailureNote(int step, const char* itemName, bool itemShown) {
     const CString& note = m_Document.FailureNote(step);
     if (note.IsEmpty()) return;
     const CString caption = CString(itemName) + ":";
-    m_pLink->ShowFailedLine(caption, note);
+    if (itemShown && m_Document.FailureNoteKindOf(step) == FailureNoteKind::ReasonOfFailedRow)
+        m_pLink->ShowFailureReason(caption, note);
+    else
+        m_pLink->ShowFailedLine(caption, note);
 }
 
 bool CTelvanoApp::DisplayItemGraphic(int step, int section, int& lines) {

@@ -120,6 +120,7 @@ void CTelvanoApp::StartRun(const char* dutAddress) {
         link.m_strWalkSpent.Empty();
         link.m_bRefused = 0;
         link.m_strFailureNote.Empty();
+        link.m_bNoteOfFailedRow = 0;
         // A run stopped during a closing leaves none for the next.
         link.m_nClosingStep = 0;
         link.m_bClosingAfterFault = 0;

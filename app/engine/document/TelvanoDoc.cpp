@@ -74,6 +74,16 @@ private:
 // step's measured values. Its text is escaped, so a note's "<" or "&" cannot
 // end the element or the line.
 constexpr char kFailureNoteTag[] = "failure_note";
+// The same for a note that is the reason of a row the item shows failed.
+// A reader that does not know it passes over it, and the item's own row
+// still shows the failure.
+constexpr char kFailureReasonTag[] = "failure_reason";
+
+// In the binary record of the notes, the step number of a note that is the
+// reason of a row the item shows failed carries this bit. A reader that
+// does not know it finds no step of that number and leaves the note out;
+// the item's own row still shows the failure.
+constexpr uint32_t kReasonOfFailedRowBit = 0x80000000u;
 
 }  // namespace
 
@@ -105,15 +115,20 @@ void CTelvanoDoc::ClearUnwritten() {
 const CString& CTelvanoDoc::FailureNote(int step) const {
     static const CString kNone;
     const auto found = m_failureNotes.find(step);
-    return found == m_failureNotes.end() ? kNone : found->second;
+    return found == m_failureNotes.end() ? kNone : found->second.text;
 }
 
-void CTelvanoDoc::SetFailureNote(int step, const CString& note) {
+FailureNoteKind CTelvanoDoc::FailureNoteKindOf(int step) const {
+    const auto found = m_failureNotes.find(step);
+    return found == m_failureNotes.end() ? FailureNoteKind::FailedLine : found->second.kind;
+}
+
+void CTelvanoDoc::SetFailureNote(int step, const CString& note, FailureNoteKind kind) {
     if (step < 0 || note.IsEmpty() || m_failureNotes.count(step)) return;
     std::string line = note.str();
     for (char& c : line)
         if (static_cast<unsigned char>(c) < 32) c = ' ';
-    m_failureNotes.emplace(step, CString(line));
+    m_failureNotes.emplace(step, Note{CString(line), kind});
 }
 
 BOOL CTelvanoDoc::OnNewDocument() {
@@ -314,8 +329,9 @@ void CTelvanoDoc::StoreFailureNotes(CArchive& ar) const {
     CArchive notes(CArchive::store, CString());
     for (const auto& [step, note] : m_failureNotes) {
         if (step >= GetStepCount()) continue;
-        notes.WriteInt32(static_cast<uint32_t>(step));
-        notes.WriteString(note);
+        const uint32_t mark = note.kind == FailureNoteKind::ReasonOfFailedRow ? kReasonOfFailedRowBit : 0;
+        notes.WriteInt32(static_cast<uint32_t>(step) | mark);
+        notes.WriteString(note.text);
     }
     if (notes.Content().empty()) return;
     const CString name(kFailureNotesRecord);
@@ -330,8 +346,12 @@ void CTelvanoDoc::LoadFailureNotes(const void* block, size_t size, const std::ve
     CArchive notes(CArchive::load, CString(), std::string(static_cast<const char*>(block), size));
     uint32_t step = 0;
     CString note;
-    while (notes.Remaining() > 0 && notes.ReadInt32(step) && notes.ReadString(note))
-        if (step < loaded.size() && loaded[step] >= 0) SetFailureNote(loaded[step], note);
+    while (notes.Remaining() > 0 && notes.ReadInt32(step) && notes.ReadString(note)) {
+        const FailureNoteKind kind =
+            (step & kReasonOfFailedRowBit) ? FailureNoteKind::ReasonOfFailedRow : FailureNoteKind::FailedLine;
+        step &= ~kReasonOfFailedRowBit;
+        if (step < loaded.size() && loaded[step] >= 0) SetFailureNote(loaded[step], note, kind);
+    }
 }
 
 void CTelvanoDoc::StoreXml(CArchive& ar) {
@@ -366,7 +386,10 @@ void CTelvanoDoc::StoreXml(CArchive& ar) {
         writeStore();
         xml.Line("</measvalues>");
         const CString& note = FailureNote(i);
-        if (!note.IsEmpty()) xml.TextElement(kFailureNoteTag, note.str());
+        if (!note.IsEmpty())
+            xml.TextElement(FailureNoteKindOf(i) == FailureNoteKind::ReasonOfFailedRow ? kFailureReasonTag
+                                                                                     : kFailureNoteTag,
+                            note.str());
         xml.Line("</test_item>");
     }
     xml.Line("</data>");
@@ -596,6 +619,8 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
             emptyStore();
         } else if (open.size() == 3 && open[2] == "test_item" && tag == kFailureNoteTag && currentStep >= 0) {
             SetFailureNote(currentStep, XmlText(value));
+        } else if (open.size() == 3 && open[2] == "test_item" && tag == kFailureReasonTag && currentStep >= 0) {
+            SetFailureNote(currentStep, XmlText(value), FailureNoteKind::ReasonOfFailedRow);
         } else if (open.size() == 4 && (open[3] == "parameter" || open[3] == "measvalues") && accepted &&
                    !value.IsEmpty()) {
             link->m_saParamKeys.Add(XmlStoreTag(tag));

@@ -32,6 +32,12 @@ inline constexpr char kReportFileHeader[] = "HVT Varex Meas___Report File";
 // it cannot find after the last step, and every step before it is read.
 inline constexpr char kFailureNotesRecord[] = "Telvano Failure Notes";
 
+// What a failure note is to the report: a failed line of its own (a
+// refusal, a reply lost: the item's lines do not hold the failure), or the
+// reason of a row the item's own lines show failed, which holds the failure
+// (a verdict without a value, a call that never came up).
+enum class FailureNoteKind { FailedLine, ReasonOfFailedRow };
+
 class CTelvanoDoc {
 public:
     explicit CTelvanoDoc(DocumentHost& host) : m_host(host) {}
@@ -99,14 +105,17 @@ public:
     size_t ParamBlockSize(int index) const { return m_ItemParamSizes.GetAt(index); }
     size_t MeasBlockSize(int index) const { return m_ItemMeasSizes.GetAt(index); }
 
-    // The failure note of a step: why the program failed it where the item
-    // could not say so itself (its refusal's message, a reply that never
-    // came). The report shows it as a failed line after the item's own
-    // lines, and the report file keeps it. Empty for a step without one.
+    // The failure note of a step: why the step failed where the item's own
+    // lines cannot say so (its refusal's message, a reply that never came,
+    // the reason of a verdict without a value). The report shows it after
+    // the item's own lines, by its kind, and the report file keeps both.
+    // Empty for a step without one.
     const CString& FailureNote(int step) const;
-    // A step keeps the first note it is given (the cause); line ends and
-    // other control characters become blanks, so the note is one line.
-    void SetFailureNote(int step, const CString& note);
+    FailureNoteKind FailureNoteKindOf(int step) const;
+    // A step keeps the first note it is given (the cause) with its kind;
+    // line ends and other control characters become blanks, so the note is
+    // one line.
+    void SetFailureNote(int step, const CString& note, FailureNoteKind kind = FailureNoteKind::FailedLine);
     void ClearFailureNote(int step) { m_failureNotes.erase(step); }
 
     CPtrArray m_ItemParams;     // parameter block of each step
@@ -138,7 +147,11 @@ private:
     CDWordArray m_ItemParamSizes;
     CDWordArray m_ItemMeasSizes;
     CString m_strTitle;
-    std::map<int, CString> m_failureNotes;
+    struct Note {
+        CString text;
+        FailureNoteKind kind;
+    };
+    std::map<int, Note> m_failureNotes;
     LoadOutcome m_loadOutcome = LoadOutcome::NotAReport;
     bool m_bUnwritten = false;
     CString m_strUnwrittenFile;

@@ -167,6 +167,8 @@ void SequencerThread::TakeEvaluation(const stepend::Evaluation& evaluation, std:
 void SequencerThread::TakeFailureNote() {
     SubModuleLink& link = Link();
     if (link.m_strFailureNote.IsEmpty()) return;
-    Doc().SetFailureNote(link.m_nItem, link.m_strFailureNote);
+    Doc().SetFailureNote(link.m_nItem, link.m_strFailureNote,
+                         link.m_bNoteOfFailedRow ? FailureNoteKind::ReasonOfFailedRow : FailureNoteKind::FailedLine);
     link.m_strFailureNote.Empty();
+    link.m_bNoteOfFailedRow = 0;
 }

@@ -151,9 +151,14 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
                 event.SetText(wxString::FromUTF8(pressed ? s.m_szSoftkeyPressedText : s.m_szSoftkeyReleasedText));
             }
             return;
-        case ID_RUN_START:
         case ID_RUN_STOP:
         case ID_RUN_PAUSE:
+            // Behind a modal question neither can be chosen here (its keys
+            // in the question reach the run, RunQuestions.h).
+            event.Enable(RunControl::IsEnabled(id, m_app.m_nRunStatus) &&
+                         !(m_shell.m_pRunQuestions && m_shell.m_pRunQuestions->Standing()));
+            return;
+        case ID_RUN_START:
         case ID_RUN_STEP:
             event.Enable(RunControl::IsEnabled(id, m_app.m_nRunStatus));
             return;

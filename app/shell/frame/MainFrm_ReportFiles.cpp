@@ -10,6 +10,8 @@
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/MainFrm.h"
+#include "app/shell/frame/Telvano.h"
+#include "app/shell/run/RunControl.h"
 #include "app/shell/run/RecentFileList.h"
 #include "app/shell/report/TelvanoView.h"
 #include "app/shell/frame/FrameTexts.h"
@@ -40,6 +42,9 @@ bool CMainFrame::OpenReport(const char* path) {
         return false;
     }
     AddToRecentFiles(path);
+    // The window no longer shows the last run's report: what it said of
+    // that run (its stop) goes too.
+    if (m_shell.m_pRunControl) m_shell.m_pRunControl->ShownReportReplaced();
     m_app.m_pSettings->m_bViewResetPending = 1;
     m_pView->OnReportRefresh();
     return true;

@@ -145,11 +145,31 @@ void CMainFrame::RefreshPanes(DWORD time) {
     }
     if (m_pRunProgress->GetValue() != progress) m_pRunProgress->SetValue(progress);
 
+    // The message pane is never left blank: the toolkit may leave it empty
+    // after a menu closes (it reports the closing before the last entry is
+    // left), and an entry without a prompt empties it too. Its idle text
+    // says when the operator's Stop left the last DUT unrecorded; a prompt
+    // shown over it stays until it goes.
+    const wxString ready = FromApp(shellstr::IDS_READY);
+    const wxString stopped = FromApp(shellstr::IDS_RUN_STOPPED_UNRECORDED);
+    const wxString idle = m_shell.m_pRunControl && m_shell.m_pRunControl->StoppedUnrecorded() ? stopped : ready;
+
     if (running) {
         SetPane(2, wxString::Format(FromApp(shellstr::IDS_RUN_COUNTS), link.m_nPassedCount, link.m_nFailedCount));
     } else {
+        // Between runs the counts pane keeps the room of its counts, empty,
+        // so the bar stands still as a run begins; an idle text longer than
+        // the message pane (the German sentence of a stop) takes what it
+        // lacks from that empty room.
         const wxString sample = wxString::Format(FromApp(shellstr::IDS_RUN_COUNTS), 1, 1);
-        const int width = m_wndStatusBar->GetTextExtent(sample).x + 12;
+        const int room = m_wndStatusBar->GetTextExtent(sample).x + 12;
+        wxRect message;
+        int width = room;
+        if (m_wndStatusBar->GetFieldRect(0, message)) {
+            const int messageWithRoom = message.width + m_wndStatusBar->GetStatusWidth(2) - room;
+            const int lacking = m_wndStatusBar->GetTextExtent(idle).x + 12 - messageWithRoom;
+            width = room - std::clamp(lacking, 0, room);
+        }
         if (m_wndStatusBar->GetStatusWidth(2) != width) {
             int widths[5];
             for (int i = 0; i < 5; ++i) widths[i] = i == 0 ? -1 : m_wndStatusBar->GetStatusWidth(i);
@@ -159,14 +179,6 @@ void CMainFrame::RefreshPanes(DWORD time) {
         if (!m_wndStatusBar->GetStatusText(2).empty()) m_wndStatusBar->SetStatusText("", 2);
     }
 
-    // The message pane is never left blank: the toolkit may leave it empty
-    // after a menu closes (it reports the closing before the last entry is
-    // left), and an entry without a prompt empties it too. Its idle text
-    // says when the operator's Stop left the last DUT unrecorded; a prompt
-    // shown over it stays until it goes.
-    const wxString ready = FromApp(shellstr::IDS_READY);
-    const wxString stopped = FromApp(shellstr::IDS_RUN_STOPPED_UNRECORDED);
-    const wxString idle = m_shell.m_pRunControl && m_shell.m_pRunControl->StoppedUnrecorded() ? stopped : ready;
     const wxString shown = m_wndStatusBar->GetStatusText(0);
     if (shown != idle && (shown.empty() || shown == ready || shown == stopped))
         m_wndStatusBar->SetStatusText(idle, 0);

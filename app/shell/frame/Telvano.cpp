@@ -131,6 +131,10 @@ BOOL CTelvanoWinApp::InitInstance() {
     SetTopWindow(m_pMainFrame);
     m_pRunPrompts = std::make_unique<WindowRunPrompts>(m_pMainFrame);
     m_pRunControl = std::make_unique<RunControl>(m_model, *m_pRunPrompts);
+    // Stop and Pause are drawn afresh as soon as a question comes or goes.
+    m_pRunQuestions = std::make_unique<RunQuestions>(*m_pRunControl, [this] {
+        if (m_pMainFrame) m_pMainFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    });
     // A report named on the command line opens as every other way opens
     // one; one that opens nothing ends the program.
     if (!m_cmdInfo.m_strFileName.IsEmpty() && !m_pMainFrame->OpenReport(m_cmdInfo.m_strFileName.c_str())) {
@@ -145,6 +149,7 @@ BOOL CTelvanoWinApp::InitInstance() {
 }
 
 int CTelvanoWinApp::ExitInstance() {
+    m_pRunQuestions.reset();
     if (m_pHost) m_pHost->Shutdown();
     m_model.WaitForRunEnd();
     if (m_bInitialised) {

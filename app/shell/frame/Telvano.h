@@ -16,6 +16,7 @@
 #include "app/shell/run/FrameRunHost.h"
 #include "app/shell/run/RunControl.h"
 #include "app/shell/run/RunPromptDialogs.h"
+#include "app/shell/run/RunQuestions.h"
 
 class CMainFrame;
 class wxHtmlHelpController;
@@ -57,6 +58,8 @@ public:
     std::unique_ptr<FrameRunHost> m_pHost;
     std::unique_ptr<WindowRunPrompts> m_pRunPrompts;
     std::unique_ptr<RunControl> m_pRunControl;
+    // The modal questions standing over the window, and the run's keys in them.
+    std::unique_ptr<RunQuestions> m_pRunQuestions;
     // The sequence loader asks about items that no longer fit in this dialog.
     FailedLoadingDialogPrompt m_failedLoadingPrompt;
     // How the run host shows message boxes; none: modal message boxes.

@@ -22,6 +22,18 @@ namespace {
 
 constexpr int kBarcodeTextMax = 255;
 
+// Marks the time Start or Step spends finding out what to run.
+class Choosing {
+public:
+    explicit Choosing(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~Choosing() { m_flag = false; }
+    Choosing(const Choosing&) = delete;
+    Choosing& operator=(const Choosing&) = delete;
+
+private:
+    bool& m_flag;
+};
+
 }  // namespace
 
 bool RunControl::IsEnabled(UINT command, int runStatus) {
@@ -46,6 +58,11 @@ void RunControl::OnRunStop() {
     }
     // A run that was ending by itself says itself how it ended.
     if (status != RUN_IDLE && status != RUN_STOP_REQUEST) m_bStoppedByOperator = true;
+}
+
+bool RunControl::ReachesRun(UINT command) const {
+    if (command != ID_RUN_STOP && command != ID_RUN_PAUSE) return false;
+    return !m_bChoosing && IsEnabled(command, m_app.m_nRunStatus);
 }
 
 bool RunControl::StoppedUnrecorded() const {
@@ -83,7 +100,12 @@ void RunControl::OnRunStep() {
     // sequencer makes the single step a pause after one step. Its report
     // takes the place of the one shown.
     if (status != RUN_IDLE) return;
-    if (!MayDropShownReport(m_app.m_Document, ReportGoesFor::NextRun)) {
+    bool drop;
+    {
+        const Choosing choosing(m_bChoosing);
+        drop = MayDropShownReport(m_app.m_Document, ReportGoesFor::NextRun);
+    }
+    if (!drop) {
         m_app.m_nRunStatus = RUN_IDLE;
         return;
     }
@@ -93,6 +115,7 @@ void RunControl::OnRunStep() {
 void RunControl::OnRunStart() {
     int idle = RUN_IDLE;
     if (!m_app.m_nRunStatus.compare_exchange_strong(idle, RUN_RUNNING)) return;  // a run goes on
+    const Choosing choosing(m_bChoosing);
     // The run's report takes the place of the one shown: one never written
     // goes only when the operator gives it up, before any prompt.
     if (!MayDropShownReport(m_app.m_Document, ReportGoesFor::NextRun)) {

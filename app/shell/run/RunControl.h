@@ -41,9 +41,17 @@ public:
     bool StartChoosesSequence() const;
 
     // The last run was ended by the operator's Stop before its end item
-    // had recorded the DUT; the window says so while the station is idle,
-    // until the next run begins.
+    // had recorded the DUT; the window says so while the station is idle
+    // and shows that run's report, until the next run begins.
     bool StoppedUnrecorded() const;
+    // Another report takes the place of the last run's: what is said of
+    // that run goes with it.
+    void ShownReportReplaced() { m_bStoppedByOperator = false; }
+
+    // Whether the command (ID_RUN_STOP or ID_RUN_PAUSE) given now reaches a
+    // run: one is under way, past the prompts of its Start, and the command
+    // may be chosen in its status.
+    bool ReachesRun(UINT command) const;
 
 private:
     // Each returns false when the run is not to begin (prompt cancelled or
@@ -62,4 +70,8 @@ private:
     CTelvanoApp& m_app;
     RunPrompts& m_prompts;
     bool m_bStoppedByOperator = false;  // the operator's Stop ended the last run
+    // Start or Step is still finding out what to run (its prompts, the
+    // question about the report shown): the status says running, but no
+    // run is under way yet.
+    bool m_bChoosing = false;
 };

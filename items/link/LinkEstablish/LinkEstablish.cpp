@@ -297,10 +297,10 @@ void myTestItem::Judge(Param& p, Meas& m, bool passed) {
 }
 
 // The call has failed, and the item refuses: the refusal is its one failed
-// result.
+// result, which the connection line shows; the message says why.
 void myTestItem::RefuseFailedCall(Param& p, Meas& m, UINT messageId) {
     SetCallVerdict(p, m, false);
-    Refuse(messageId);
+    RefuseMarkedRow(String(messageId));
 }
 
 // The number of devices an inquiry has found so far ("NAN" as none); none

@@ -1,6 +1,6 @@
 // The call setup item's report: the tester settings and the paging address
 // as header lines, then the DUT's information and the connection verdict
-// (of a failed call, the failed line the program adds after the item's).
+// (of a failed call, with the reason the program adds after it).
 // What was not read from the DUT in the run stays empty: a call that never
 // came up names no version and no maker.
 #include "items/link/LinkEstablish/LinkEstablish.h"
@@ -84,15 +84,13 @@ bool myTestItem::DisplayResult(void* pLink, void* pParam, void* pMeas, int secti
             link.ShowTestSetHeader(line, true);
         }
         link.ShowSingleLine();
-        // A call that failed has its one failed line in the report already:
-        // the item's failure note (its refusal's message, or the page that
-        // went unanswered) says Failed and why. A connection line beside it
-        // would mark a second row failed for the one failure counted.
-        if (!m.bCallExecuted || m.bCallPassed) {
-            link.ShowTestName(m_hInstance, IDS_CONNECTION_LABEL, nullptr, nullptr);
-            link.ShowResult(false, false, false, "", m.bCallPassed, m.bCallExecuted);
-            link.ShowSingleLine();
-        }
+        // A call that failed reads Failed here, in reports of every age; the
+        // reason the run noted (its refusal's message, or the page that went
+        // unanswered) follows as this line's reason, not as a second failed
+        // line.
+        link.ShowTestName(m_hInstance, IDS_CONNECTION_LABEL, nullptr, nullptr);
+        link.ShowResult(false, false, false, "", m.bCallPassed, m.bCallExecuted);
+        link.ShowSingleLine();
         return true;
     }
     return false;

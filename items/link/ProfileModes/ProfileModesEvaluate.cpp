@@ -19,11 +19,11 @@ void myTestItem::Verdict(Meas& m, bool passed) {
 }
 
 // The sub mode failed and the item refuses: the refusal is its one failed
-// result.
+// result, which its line shows; the message says why.
 void myTestItem::RefuseFailed(Meas& m, UINT messageId) {
     m.bPassed = 0;
     m.bExecuted = 1;
-    RefuseInLinkLanguage(messageId);
+    RefuseMarkedRow(m_pLink->LoadStringLang(m_hInstance, messageId, m_pLink->m_strLanguage));
 }
 
 void myTestItem::Poll() {
