@@ -583,6 +583,10 @@ TEST_F(BusRunTest, ALateReplyOnTheSerialPortAnswersNoOtherQuery) {
         PauseAndResumeWithLateReply(
             late, [&] { clock.alsoWhileAwaiting = false; },
             [&] {
+                // The time-out on the run's clock may pause the run before
+                // the tester has taken the held query off its line: a
+                // release before it would let nothing go.
+                ASSERT_TRUE(mestor.WaitForCommands(2, station::kHungMs)) << "the tester never got the held query";
                 mestor.Release();
                 // Before: on the program's line when the run goes on.
                 if (late == Late::Before) {
