@@ -27,8 +27,12 @@ struct HoldLayout {
     static constexpr kitbase::BlockField kMeasFields[] = {TV_FIELD(HoldMeas, reserved, "Reserved")};
 };
 
-// The pause between two rounds of the hold.
-constexpr DWORD kRoundMs = 20;
+// The pause between two rounds of the hold, as long as the program's own
+// items wait between two polls: every round is a step, which the window
+// follows with a refresh of the report, and a busy machine that ran them
+// back to back would leave the window never idle (nor a test's look at it
+// settled).
+constexpr DWORD kRoundMs = 250;
 
 runhold::HoldState g_state;
 
