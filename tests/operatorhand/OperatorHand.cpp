@@ -421,6 +421,19 @@ void PressKey(int keyCode, int modifiers) {
     keyboard.Char(keyCode, modifiers);
 }
 
+bool FocusIn(wxWindow& part) {
+    // Asked of the toolkit the program runs on (its functions are in the
+    // process already): the program knows only its own windows' focus.
+    using GetFocus = void* (*)(void*);
+    using IsAncestor = int (*)(void*, void*);
+    static const auto getFocus = reinterpret_cast<GetFocus>(::dlsym(RTLD_DEFAULT, "gtk_window_get_focus"));
+    static const auto isAncestor = reinterpret_cast<IsAncestor>(::dlsym(RTLD_DEFAULT, "gtk_widget_is_ancestor"));
+    wxWindow* top = wxGetTopLevelParent(&part);
+    if (!getFocus || !isAncestor || !top || !top->GetHandle() || !part.GetHandle()) return false;
+    void* focus = getFocus(top->GetHandle());
+    return focus && (focus == part.GetHandle() || isAncestor(focus, part.GetHandle()));
+}
+
 bool PointerTaken(const wxPoint& at) {
     const wxMouseState now = wxGetMouseState();
     return now.GetPosition() == at && !now.LeftIsDown() && !now.RightIsDown() && ToolkitIdle();

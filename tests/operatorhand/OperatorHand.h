@@ -21,6 +21,7 @@
 class wxDialog;
 class wxFileDialog;
 class wxUIActionSimulator;
+class wxWindow;
 
 namespace operatorhand {
 
@@ -175,6 +176,11 @@ void PressKey(int keyCode, int modifiers = 0);
 
 // The toolkit has handled every event it had.
 bool ToolkitIdle();
+
+// Whether the keyboard focus of the part's top-level window lies in the
+// part: on it, or on a control of the toolkit's inside it that is no window
+// of the program's (a toolbar's button).
+bool FocusIn(wxWindow& part);
 
 // Whether the pointer's input has come through: the display has the pointer
 // at the point, with no button held, and the toolkit has handled every

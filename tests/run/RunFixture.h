@@ -26,6 +26,7 @@
 #include "platform/module.h"
 #include "platform/runhost.h"
 #include "platform/strtable.h"
+#include "tests/run/RunStateNames.h"
 
 namespace runtest {
 
@@ -186,13 +187,16 @@ protected:
     }
     // Waits while the run goes on until done() holds; false, with a failure
     // of the test that names what it waited for and where the run stood,
-    // when the run stands still or goes round for ever first: the run is
-    // then stopped (StopRun), so that nothing after waits on it, such as
-    // the start of the next case's run. A run stands still (paused, or
-    // waiting for what never comes) once nothing of it has moved for half a
-    // minute of real time: not its status, its engine's state, its entry or
-    // step, the calls of its items, nor the run's clock during a step
-    // delay. On a machine
+    // when the run comes to rest elsewhere, stands still or goes round for
+    // ever first: the run is then stopped (StopRun), so that nothing after
+    // waits on it, such as the start of the next case's run. A run comes to
+    // rest at its end or in a pause, which it leaves only when the test
+    // moves it on (the boxes of either come before it): the wait ends there
+    // at once, naming it, where the run stands and what the last box said.
+    // A run stands still (waiting for what never comes) once nothing of it
+    // has moved for half a minute of real time: not its status, its engine's
+    // state, its entry or step, the calls of its items, nor the run's clock
+    // during a step delay. On a machine
     // loaded two and a half times over, the longest standstill of a run
     // here was a reply time-out of one second that the test means on the
     // system's clock (the fixture's own reply time-outs are five seconds),
@@ -209,9 +213,11 @@ protected:
         StopRun();
         return false;
     }
-    // WatchRun's wait, which leaves the run as it is.
+    // WatchRun's wait, which leaves the run as it is. elsewhere: where the
+    // run's rest is not what the wait waits for (a wait for the end of a
+    // thread goes on past the run's end, which comes first).
     bool Watch(const std::function<bool()>& done, const std::string& awaited,
-               const std::function<void()>& meanwhile = nullptr) {
+               const std::function<void()>& meanwhile = nullptr, unsigned elsewhere = kEnded | kPaused) {
         constexpr DWORD kRunClockBoundMs = 2 * 60 * 60 * 1000;
         constexpr auto kStandsStill = std::chrono::seconds(30);
         constexpr auto kRunsOn = std::chrono::minutes(5);
@@ -222,6 +228,10 @@ protected:
         RunPosition at = Position({});
         auto moved = start;
         while (!done()) {
+            if (const std::string rest = RestingElsewhere(elsewhere); !rest.empty() && !done()) {
+                ADD_FAILURE() << "the run did not reach " << awaited << ": " << rest;
+                return false;
+            }
             const auto now = std::chrono::steady_clock::now();
             if (const RunPosition here = Position(at); here != at) {
                 at = here;
@@ -234,8 +244,8 @@ protected:
                 const std::string stood = still ? ", standing still for " + std::to_string(kStandsStill.count()) + " s" : "";
                 ADD_FAILURE() << "the run did not reach " << awaited << ": given up after " << ran / 1000
                               << " s on its clock and " << calls << " calls of its items" << stood
-                              << " with run status " << at.status << ", engine state " << at.engineState
-                              << ", at entry " << at.entry << ", step " << at.step;
+                              << " with run status " << StatusName(at.status) << ", engine state "
+                              << EngineStateName(at.engineState) << ", at entry " << at.entry << ", step " << at.step;
                 return false;
             }
             if (meanwhile)
@@ -249,10 +259,10 @@ protected:
     // WaitForStatus). One still going then (paused, waiting for a reply or
     // the operator) is stopped and joined, and false says so: the test fails
     // by name where joining would have waited for ever.
-    bool RunEnded() {
-        if (!WaitForStatus(RUN_IDLE)) return false;
-        app.WaitForRunEnd();
-        return true;
+    ::testing::AssertionResult RunEnded() {
+        auto ended = WaitForStatus(RUN_IDLE);
+        if (ended) app.WaitForRunEnd();
+        return ended;
     }
     // Stops a run still going, as the Stop command does, and joins its
     // thread (the join waits on a thread of its own, so that the wait has a
@@ -266,35 +276,44 @@ protected:
         if (SequencerThread* thread = app.m_pSequencerThread.get()) {
             std::future<void> joined = std::async(std::launch::async, [thread] { thread->Join(); });
             const auto ended = [&] { return joined.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
-            if (!Watch(ended, "its end after a Stop")) {
+            if (!Watch(ended, "its end after a Stop", nullptr, kPaused)) {
                 std::fflush(nullptr);
                 std::_Exit(EXIT_FAILURE);
             }
         }
         app.WaitForRunEnd();
     }
-    // Waits until met() holds (a few seconds at most).
-    static bool WaitUntil(const std::function<bool()>& met) {
+    // Waits until met() holds, a state of the run (a few seconds at most);
+    // ends at once, saying so, when the run has come to rest elsewhere (see
+    // WatchRun): ended or paused where met() does not hold. The failure
+    // names what the wait waited for, where the run stood and what the
+    // last box said.
+    ::testing::AssertionResult WaitUntil(const std::function<bool()>& met, const std::string& awaited = "the state awaited") {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!met()) {
-            if (std::chrono::steady_clock::now() > until) return false;
+            if (const std::string rest = RestingElsewhere(kEnded | kPaused); !rest.empty() && !met())
+                return ::testing::AssertionFailure() << "the run did not reach " << awaited << ": " << rest;
+            if (std::chrono::steady_clock::now() > until)
+                return ::testing::AssertionFailure() << "the run did not reach " << awaited << " within 10 s: "
+                                                     << Standing();
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
-        return true;
+        return ::testing::AssertionSuccess();
     }
-    // Waits until the sequencer's engine is in the state given. A run that
-    // does not get there is stopped (StopRun), so that nothing after waits
-    // on it, such as the start of the next case's run.
-    bool WaitForEngineState(int state) {
-        if (WaitUntil([&] { return app.m_nEngineState == state; })) return true;
-        StopRun();
-        return false;
+    // Waits until the sequencer's engine is in the state given (as
+    // WaitUntil). A run that does not get there is stopped (StopRun), so
+    // that nothing after waits on it, such as the start of the next case's
+    // run.
+    ::testing::AssertionResult WaitForEngineState(int state) {
+        auto reached = WaitUntil([&] { return app.m_nEngineState == state; }, "engine state " + EngineStateName(state));
+        if (!reached) StopRun();
+        return reached;
     }
     // Waits until the run status is the one given; the same.
-    bool WaitForStatus(int status) {
-        if (WaitUntil([&] { return app.m_nRunStatus == status; })) return true;
-        StopRun();
-        return false;
+    ::testing::AssertionResult WaitForStatus(int status) {
+        auto reached = WaitUntil([&] { return app.m_nRunStatus == status; }, "run status " + StatusName(status));
+        if (!reached) StopRun();
+        return reached;
     }
     // The document as run start leaves it, without starting a run.
     void LoadDocument() {
@@ -339,7 +358,31 @@ protected:
     CTelvanoApp app;
     CallLog log;
 
+    // Where a run comes to rest, which it leaves only when the test moves
+    // it on: what a wait for anything else ends at (RestingElsewhere).
+    enum Rest : unsigned { kEnded = 1u, kPaused = 2u };
+
 private:
+    // The rest of the run among those given, in words with where it stands;
+    // empty while it is at none of them.
+    std::string RestingElsewhere(unsigned rests) {
+        const int status = app.m_nRunStatus;
+        const char* rest = (rests & kEnded) && status == RUN_IDLE     ? "it ended"
+                           : (rests & kPaused) && status == RUN_PAUSED ? "it paused"
+                                                                       : nullptr;
+        return rest ? std::string(rest) + ": " + Standing() : std::string();
+    }
+    // Where the run stands, and what the last box said (the boxes of a pause
+    // or an end come before it).
+    std::string Standing() {
+        const RunPosition at = Position({});
+        const std::string text = "run status " + StatusName(at.status) + ", engine state " +
+                                 EngineStateName(at.engineState) + ", at entry " + std::to_string(at.entry) +
+                                 ", step " + std::to_string(at.step);
+        const std::vector<platform::RecordingRunHost::Box> boxes = host.Boxes();
+        return boxes.empty() ? text + "; no box was shown" : text + "; the last box said \"" + boxes.back().text + "\"";
+    }
+
     // Where a run stands: what RunToEnd watches for a run that stands still.
     struct RunPosition {
         int status = RUN_IDLE, engineState = 0, entry = -1, step = -1;

@@ -176,10 +176,14 @@ protected:
     }
 
     // Waits until the run waits for the reply of Output Power (the second
-    // entry); false when it did not within a few seconds.
-    bool WaitForOutputPowersReply() {
-        return WaitUntil([this] { return app.m_nEngineState == SEQ_POLL && app.m_pLink->m_nItem == 1; });
+    // entry); fails, naming what it saw, when the run did not within a few
+    // seconds or came to rest first (WaitUntil).
+    ::testing::AssertionResult WaitForOutputPowersReply() {
+        return WaitUntil([this] { return app.m_nEngineState == SEQ_POLL && app.m_pLink->m_nItem == 1; },
+                         "its wait for Output Power's reply");
     }
+    // Lets the held reply of the GPIB tester go (HOLD?).
+    void ReleaseHeldReply() { g_Gpib.ibwrt(app.m_pSettings->m_GpibDevice[0].m_nDevice, "RELEASE", 7); }
 
     // When the late reply of Output Power's first query comes: on the line
     // before the run goes on after its time-out, as the first query of the
@@ -216,7 +220,7 @@ protected:
         if (late == Late::Before) release();
         app.m_nRunStatus = RUN_RUNNING;
         if (late == Late::After) {
-            ASSERT_TRUE(Eventually(resumedQueryIn));
+            ASSERT_TRUE(WatchRun(resumedQueryIn, "the tester's first query of the resumed run"));
             release();
         }
         ASSERT_TRUE(WatchRun([this] { return app.m_nRunStatus == RUN_IDLE; }, "the end of the resumed run"));
@@ -334,24 +338,29 @@ TEST_F(BusRunTest, EveryQuickReplyOnTheSerialPortIsSeen) {
     EXPECT_EQ(replies, kSteps);
 }
 
+// The pause and the stop land while Output Power's reply is held in the
+// tester (until the test lets it go), whatever the machine's pace.
 TEST_F(BusRunTest, PauseDuringAReplyWaitLetsTheStepFinish) {
     UseGpib(2);
-    ReplaceStep("Output Power", "%i;SLOW?");
+    app.m_pSettings->m_GpibDevice[0].m_nTimeout = 60;
+    ReplaceStep("Output Power", "%i;HOLD?");
     app.m_nRunStatus = RUN_RUNNING;
     app.StartRun();
     ASSERT_TRUE(WaitForOutputPowersReply()) << "the run never waited for Output Power's reply";
     app.m_nRunStatus = RUN_PAUSE_REQUEST;
+    ReleaseHeldReply();
     ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
     EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0");
     EXPECT_EQ(log.Count("evaluate"), 2);
-    EXPECT_EQ(Meas(1, 0), 70);
+    EXPECT_EQ(Meas(1, 0), 80);
     StopRun();
     EXPECT_EQ(log.ExecutedSince(0), "Basic Initializing0 Output Power0");
 }
 
 TEST_F(BusRunTest, StopDuringAReplyWaitSkipsTheEvaluation) {
     UseGpib(3);
-    ReplaceStep("Output Power", "%i;SLOW?");
+    app.m_pSettings->m_GpibDevice[0].m_nTimeout = 60;
+    ReplaceStep("Output Power", "%i;HOLD?");
     app.m_nRunStatus = RUN_RUNNING;
     app.StartRun();
     ASSERT_TRUE(WaitForOutputPowersReply()) << "the run never waited for Output Power's reply";
@@ -722,6 +731,10 @@ TEST_F(BusRunTest, ALateReplyOnTheSerialPortAnswersNoOtherQuery) {
         PauseAndResumeWithLateReply(
             late, [&] { clock.alsoWhileAwaiting = false; },
             [&] {
+                // The time-out on the run's clock may pause the run before
+                // the tester has taken the held query off its line: a
+                // release before it would let nothing go.
+                ASSERT_TRUE(mestor.WaitForCommands(2, station::kHungMs)) << "the tester never got the held query";
                 mestor.Release();
                 // Before: on the program's line when the run goes on.
                 if (late == Late::Before) {
@@ -751,7 +764,7 @@ TEST_F(BusRunTest, ALateReplyOnTheGpibBusAnswersNoOtherQuery) {
         const size_t mark = station::GpibTraffic().size();
         PauseAndResumeWithLateReply(
             late, [&] { s.m_GpibDevice[0].m_nTimeout = 60; },
-            [&] { g_Gpib.ibwrt(s.m_GpibDevice[0].m_nDevice, "RELEASE", 7); },
+            [&] { ReleaseHeldReply(); },
             [&] { return GpibCommandsSince(mark).size() > 2; });
         const std::string held = late == Late::During ? "0;CROSS?" : "0;HOLD?";
         std::vector<std::string> commands = {"*IDN?", held, "0;*OPC?", "0;POW?", "0;POW?"};

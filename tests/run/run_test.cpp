@@ -1,5 +1,8 @@
 // A whole run on the sequencer thread, in demo mode: the order of the steps,
 // the run-control commands, the end of a run.
+#include <atomic>
+
+#include "tests/run/DelayClock.h"
 #include "tests/run/RunFixture.h"
 
 using namespace runtest;
@@ -114,18 +117,28 @@ TEST_F(RunTest, StopWhilePausedEndsTheRun) {
     EXPECT_EQ(log.Executed(), "Basic Initializing0");
 }
 
+// A Stop during a step delay does not cut it short: the run ends once the
+// delay has passed on the run's clock. The Stop comes as the step asks for
+// its delay, so that it lands in the delay whatever the machine's pace.
 TEST_F(RunTest, AStopDuringADelayWaitsItOutAndThenEndsTheRun) {
-    Item("Basic Initializing").evaluate = [](SubModuleLink& link, int32_t*) { link.m_dwStepDelay = 300; };
+    DelayClock clock(app);
+    DWORD delayFrom = 0;
+    Item("Basic Initializing").evaluate = [&](SubModuleLink& link, int32_t*) {
+        link.m_dwStepDelay = 300;
+        delayFrom = platform::GetTickCount();
+        app.m_nRunStatus = RUN_STOP_REQUEST;
+    };
     Item("Output Power");
     Sequence({"Basic Initializing", "Output Power"});
+    std::atomic<DWORD> endedAt{0};  // the run's clock as its end closes the operator's message
+    host.onSend = [&](UINT msg, WPARAM, LPARAM) -> LRESULT {
+        if (msg == WM_TV_CLOSE_OPERATOR_MESSAGE) endedAt = platform::GetTickCount();
+        return 0;
+    };
     app.m_nRunStatus = RUN_RUNNING;
-    const auto begin = std::chrono::steady_clock::now();
     app.StartRun();
-    ASSERT_TRUE(WaitForStatus(RUN_RUNNING));
-    ASSERT_TRUE(WaitForEngineState(SEQ_DELAY)) << "the step's delay was not waited out";
-    app.m_nRunStatus = RUN_STOP_REQUEST;
     ASSERT_TRUE(RunEnded());
-    EXPECT_GE(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(290));
+    EXPECT_GE(endedAt - delayFrom, 300u);
     EXPECT_EQ(log.Executed(), "Basic Initializing0");
     EXPECT_EQ(app.m_pLink->m_dwStepDelay, 0u);
 }

@@ -304,25 +304,37 @@ TEST_F(WindowTest, TheDemoRunShowsItsProgressPassMarksAndChart) {
     Start({"-o=" + (m_folder / "Demo.SEQ").string(), "-autostart"});
     CTelvanoApp& model = m_app->m_model;
     m_frame->SetSize(900, 700);
-    // Without automatic output, Test End's information dialog waits for "Proceed".
-    operatorhand::OperatorHand hand(IDOK);
-    bool started = false;
-    std::set<std::string> runPane;   // what the run pane showed during the run
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(240);
-    while (!(started && model.m_nRunStatus == RUN_IDLE) && std::chrono::steady_clock::now() < until) {
-        started = started || model.m_nRunStatus != RUN_IDLE;
-        if (started) runPane.insert(m_frame->PaneText(ID_INDICATOR_RUN).utf8_string());
-        Pump(20);
-    }
-    ASSERT_TRUE(started) << "the demo run did not start within 240 s";
-    ASSERT_EQ(model.m_nRunStatus, RUN_IDLE) << "the demo run did not end within 240 s";
+    // Without automatic output, Test End's information dialog waits for
+    // "Proceed": the run waits at its last item meanwhile, whatever the
+    // machine's pace, and the run pane counts the items by the frame's
+    // timer. The operator answers once the pane shows the count (or, should
+    // it never, after the window tests' bound: the test then fails on it).
+    const std::regex itemOfN("Item [1-7] of 7 \\(Step [0-9]+\\)");
+    std::string counted = "(no dialog)";  // what the run pane showed at Test End
+    bool proceeded = false;
+    std::chrono::steady_clock::time_point shownSince;
+    wxTimer hand;
+    hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        wxDialog* open = operatorhand::OpenModalDialog();
+        if (!open || !open->IsShownOnScreen()) return;
+        if (!proceeded) {
+            if (shownSince == std::chrono::steady_clock::time_point()) shownSince = std::chrono::steady_clock::now();
+            counted = m_frame->PaneText(ID_INDICATOR_RUN).utf8_string();
+            if (!std::regex_match(counted, itemOfN) &&
+                std::chrono::steady_clock::now() - shownSince < std::chrono::milliseconds(windowtest::kHungMs))
+                return;
+        }
+        proceeded = operatorhand::ClickButton(*open, IDOK) || proceeded;
+    });
+    hand.Start(50);
+    ASSERT_TRUE(PumpUntilStartupWorkDone());  // which begins the run
+    ASSERT_TRUE(PumpUntilRunEnds());
+    hand.Stop();
     model.WaitForRunEnd();
+    ASSERT_TRUE(proceeded) << "the demo run never came to Test End";
     EXPECT_GT(model.m_pLink->m_nPassedCount, 0);
     EXPECT_EQ(model.m_pLink->m_nFailedCount, 0);
-    const std::regex itemOfN("Item [1-7] of 7 \\(Step [0-9]+\\)");
-    EXPECT_TRUE(std::any_of(runPane.begin(), runPane.end(),
-                            [&](const std::string& text) { return std::regex_match(text, itemOfN); }))
-        << "the run pane never counted the items";
+    EXPECT_TRUE(std::regex_match(counted, itemOfN)) << "the run pane showed \"" << counted << "\" at Test End";
     ASSERT_TRUE(PumpUntil([&] { return m_frame->PaneText(ID_INDICATOR_RUN) == "IDLE"; }, windowtest::kHungMs))
         << "the run pane shows \"" << m_frame->PaneText(ID_INDICATOR_RUN) << "\"";
     // The program stays open; the view has painted the finished report.
@@ -445,8 +457,11 @@ TEST_F(WindowTest, ASequenceFromAFolderTooLongForTheSettingsIsNamedWhileItRuns) 
     }});
     EXPECT_EQ(inEditor, file.string());
 
-    operatorhand::OperatorHand hand(IDOK);  // the run's end dialogs
+    // The run's end dialogs; the run waits for them meanwhile, so the list
+    // is looked at there too, whatever the machine's pace.
     std::set<std::string> namedWhileRunning;
+    operatorhand::OperatorHand hand(
+        IDOK, [&](wxDialog&) { namedWhileRunning.insert(m_frame->m_comboBox->GetValue().utf8_string()); });
     wxTimer watch;
     watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         if (App().m_nRunStatus != RUN_IDLE) namedWhileRunning.insert(m_frame->m_comboBox->GetValue().utf8_string());

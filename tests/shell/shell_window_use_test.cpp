@@ -34,6 +34,8 @@
 #include "kitbase/SubModuleLink.h"
 #include "tests/casenames/CaseName.h"
 #include "tests/operatorhand/OperatorHand.h"
+#include "tests/run/RunStateNames.h"
+#include "tests/runhold/RunHold.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 #include "tests/windowtest/Settled.h"
 
@@ -45,14 +47,51 @@ namespace {
 class RunKeysTest : public windowtest::ProgramWindowTest, public ::testing::WithParamInterface<int> {
 protected:
     RunKeysTest() : ProgramWindowTest("telvano-keys") {}
+
+    // Tabs, each once it has come through, until the keyboard focus lies on
+    // a button of the main toolbar (a control of the toolkit's, none of the
+    // program's windows); fails after a round of the frame's controls.
+    ::testing::AssertionResult FocusOnAToolbarButton() {
+        wxToolBar& bar = *m_frame->GetToolBar();
+        auto onButton = [&] {
+            if (!operatorhand::FocusIn(bar)) return false;
+            for (wxWindow* control : bar.GetChildren())
+                if (operatorhand::FocusIn(*control)) return false;  // the sequence list or the softkey
+            return true;
+        };
+        operatorhand::KeysWatch keys;
+        for (int tabs = 0; tabs < 40; ++tabs) {
+            if (onButton()) return ::testing::AssertionSuccess();
+            keys.Press(WXK_TAB);
+            if (!PumpUntil([&] { return keys.Taken(); }, windowtest::kHungMs))
+                return ::testing::AssertionFailure() << "a Tab did not come through";
+        }
+        return ::testing::AssertionFailure() << "40 Tabs never brought the focus to a toolbar button";
+    }
+
+    // Lets the window work until the run shows the status, or has ended
+    // without it; false, naming what it saw, when the run did not get there.
+    ::testing::AssertionResult PumpUntilRunStatus(int status) {
+        CTelvanoApp& model = App();
+        PumpUntil([&] { return model.m_nRunStatus == status || model.m_nRunStatus == RUN_IDLE; }, windowtest::kHungMs);
+        if (model.m_nRunStatus == status) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the run status is " << runtest::StatusName(model.m_nRunStatus)
+                                             << " at entry " << model.m_pLink->m_nItem << ", not "
+                                             << runtest::StatusName(status);
+    }
 };
 
-// Start, Pause and Stop from the keyboard, the same keys in either language;
-// the demo script list that a demo run shows leaves the keyboard to the
-// main window; the bare F1 key is the help only; a menu entry's prompt.
+// Start, Pause, Step and Stop from the keyboard, the same keys in either
+// language, wherever the keyboard focus is: on the report, or on a toolbar
+// button, whose toolkit would keep Ctrl+F1 for its tool tip. Each key lands
+// on a run held where it must land (the hold item after the
+// initialisation). The demo script list that a demo run shows leaves the
+// keyboard to the main window; the bare F1 key is the help only; a menu
+// entry's prompt.
 TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
     ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
     InstallPluginsAndDemoSequence();
+    runhold::InstallInto(m_folder);
     fs::copy_file(m_folder / "Demo.SEQ", m_folder / "Telvano.cfg");
     WriteFile("Telvano.ini", "[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Measurement Report]\nSetting=0\n"
                              "[Application Settings]\nLanguage=" + std::to_string(GetParam()) + "\n");
@@ -70,8 +109,6 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
     ASSERT_TRUE(PumpUntilStartupWorkDone());  // the start-up work of the frame's timer
     ASSERT_TRUE(PumpUntilSettled(*m_frame));  // the menu bar is aimed at where it shows
     CTelvanoApp& model = App();
-    // Test End's information dialog waits for "Proceed".
-    operatorhand::OperatorHand hand(IDOK);
 
     // The run menu (second in the bar): its entry's prompt in the message
     // pane, and "Ready" back when the menu is closed.
@@ -93,24 +130,55 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
     EXPECT_TRUE(PumpUntil([&] { return !m_boxes.empty(); }, windowtest::kHungMs)) << "F1 did not ask for the help";
     EXPECT_EQ(model.m_nRunStatus, RUN_IDLE);
 
-    operatorhand::PressKey(WXK_F1, wxMOD_CONTROL);
-    ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus != RUN_IDLE; }, windowtest::kHungMs)) << "Ctrl+F1 started no run";
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, windowtest::kHungMs));
-    // Once the list stands on the screen, the window manager has given the
-    // keyboard where it goes.
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* list = dynamic_cast<wxTopLevelWindow*>(window);
-            list && list != m_frame && list->IsShown() && list->GetParent() == m_frame) {
-            ASSERT_TRUE(PumpUntilSettled(*list));
-        }
-    ASSERT_TRUE(PumpUntilSettled(*m_frame));
-    EXPECT_TRUE(m_frame->IsActive()) << "the demo script list took the keyboard";
+    constexpr int kHold = 1;  // the hold's entry
+    ASSERT_TRUE(runhold::InsertInto(model, kHold));
+    for (const bool onToolbar : {false, true}) {
+        SCOPED_TRACE(onToolbar ? "the focus on a toolbar button" : "the focus on the report");
+        // The focus where the case puts it (on the report, as the
+        // operator's click there puts it), then the key.
+        auto press = [&](int key) -> ::testing::AssertionResult {
+            if (onToolbar) {
+                if (auto focused = FocusOnAToolbarButton(); !focused) return focused;
+            } else {
+                m_frame->m_pView->SetFocus();
+                if (!PumpUntil([&] { return operatorhand::FocusIn(*m_frame->m_pView); }, windowtest::kHungMs))
+                    return ::testing::AssertionFailure() << "the report never took the focus";
+            }
+            operatorhand::PressKey(key, wxMOD_CONTROL);
+            return ::testing::AssertionSuccess();
+        };
+        ASSERT_EQ(model.m_nRunStatus, RUN_IDLE);
+        ASSERT_TRUE(press(WXK_F1));
+        ASSERT_TRUE(PumpUntil([&] { return runhold::Held(model); }, windowtest::kHungMs))
+            << "Ctrl+F1 brought no run to the hold: the run status is " << runtest::StatusName(model.m_nRunStatus);
+        ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, windowtest::kHungMs));
+        // Once the list stands on the screen, the window manager has given the
+        // keyboard where it goes.
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* list = dynamic_cast<wxTopLevelWindow*>(window);
+                list && list != m_frame && list->IsShown() && list->GetParent() == m_frame) {
+                ASSERT_TRUE(PumpUntilSettled(*list));
+            }
+        ASSERT_TRUE(PumpUntilSettled(*m_frame));
+        EXPECT_TRUE(m_frame->IsActive()) << "the demo script list took the keyboard";
 
-    operatorhand::PressKey(WXK_F3, wxMOD_CONTROL);
-    EXPECT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_PAUSED; }, windowtest::kHungMs)) << "Ctrl+F3 did not pause";
-    operatorhand::PressKey(WXK_F2, wxMOD_CONTROL);
-    ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE; }, windowtest::kHungMs)) << "Ctrl+F2 did not stop";
-    model.WaitForRunEnd();
+        ASSERT_EQ(model.m_nRunStatus, RUN_RUNNING);
+        ASSERT_TRUE(press(WXK_F3));
+        ASSERT_TRUE(PumpUntilRunStatus(RUN_PAUSED)) << "Ctrl+F3 did not pause";
+        EXPECT_EQ(model.m_pLink->m_nItem, kHold);
+        // Let go, the hold ends at the next step: one step, and the run waits
+        // at the next entry.
+        runhold::Release(model);
+        ASSERT_TRUE(press(WXK_F4));
+        ASSERT_TRUE(PumpUntil([&] { return model.m_pLink->m_nItem == kHold + 1 && model.m_nRunStatus == RUN_PAUSED; },
+                              windowtest::kHungMs))
+            << "Ctrl+F4 did not step past the hold: the run status is " << runtest::StatusName(model.m_nRunStatus)
+            << " at entry " << model.m_pLink->m_nItem;
+        ASSERT_TRUE(press(WXK_F2));
+        ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE; }, windowtest::kHungMs))
+            << "Ctrl+F2 did not stop";
+        model.WaitForRunEnd();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RunKeysTest, ::testing::Values(1, 2), casenames::LanguageName);

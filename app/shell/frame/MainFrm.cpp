@@ -18,6 +18,7 @@
 #include "app/shell/config/ConfigCommands.h"
 #include "app/shell/config/WindowConfigDialogs.h"
 #include "app/shell/toolkit/BuiltinPictures.h"
+#include "app/shell/toolkit/KeysFirst.h"
 #include "app/shell/toolkit/NonModalMessage.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "app/shell/toolkit/WxClipboard.h"

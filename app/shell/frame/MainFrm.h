@@ -21,6 +21,7 @@
 class BMPHintDialog;
 class ConfigCommands;
 class DialogPasswordPrompt;
+class KeysFirst;
 class WindowConfigDialogs;
 class WxClipboard;
 class WxFileDialogHost;
@@ -115,7 +116,8 @@ public:
 
 private:
     void BuildMenus();
-    // The menus' keys as the frame's own (after BuildMenus).
+    // The menus' keys as the frame's own, and the run keys ahead of the
+    // focused control (after BuildMenus).
     void InstallMenuKeys();
     void BuildToolBars();
     void BuildStatusBar();
@@ -204,4 +206,6 @@ private:
     std::unique_ptr<WindowConfigDialogs> m_pConfigDialogs;
     std::unique_ptr<ConfigCommands> m_pConfigCommands;
     std::unique_ptr<DialogPasswordPrompt> m_pPasswordPrompt;
+    // The run keys, taken ahead of whatever holds the keyboard focus.
+    std::unique_ptr<KeysFirst> m_pRunKeys;
 };

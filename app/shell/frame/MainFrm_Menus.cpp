@@ -11,6 +11,7 @@
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/MainFrm.h"
 #include "app/shell/report/ReportLayout.h"
+#include "app/shell/toolkit/KeysFirst.h"
 #include "app/shell/toolkit/ResourceIds.h"
 
 namespace {
@@ -168,4 +169,12 @@ void CMainFrame::InstallMenuKeys() {
     std::vector<wxAcceleratorEntry> keys{{wxACCEL_NORMAL, WXK_F1, MenuId(ID_HELP)}};
     for (size_t i = 0; i < GetMenuBar()->GetMenuCount(); ++i) CollectMenuKeys(*GetMenuBar()->GetMenu(i), keys);
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
+    // The run keys start, stop, pause and step whatever holds the keyboard
+    // focus: a focused toolbar button would keep Ctrl+F1 for its tool tip.
+    std::vector<wxAcceleratorEntry> runKeys;
+    for (const wxAcceleratorEntry& key : keys)
+        if (const int command = CommandOf(key.GetCommand());
+            command == ID_RUN_START || command == ID_RUN_STOP || command == ID_RUN_PAUSE || command == ID_RUN_STEP)
+            runKeys.push_back(key);
+    m_pRunKeys = std::make_unique<KeysFirst>(*this, std::move(runKeys));
 }
