@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/engine/run/TelvanoApp.h"
+#include "app/engine/app/TelvanoApp.h"
 #include "kitbase/TestItems.h"
 #include "platform/module.h"
 #include "tests/runhold/HoldState.h"
