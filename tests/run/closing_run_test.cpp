@@ -18,6 +18,10 @@ constexpr int kClosing = 3;
 constexpr DWORD kStopOnFailure = 0x8;   // bit of the report setting
 constexpr char kRefused[] = "The tester refused the measurement.";
 constexpr char kRefusedInClosing[] = "The tester refused the abort.";
+// The box of a run stopped before "Output Power" had put the tester back.
+const std::string kLeftByStop =
+    "The Mestor may still hold the settings that \"Output Power\" changed and must be reset before the next DUT.\n" +
+    kitbase::RunEndedUnrecordedText().str();
 
 // "Output Power" names its closing step 3 with its first change (step 0),
 // measures at steps 1 and 2 and closes at 3 (and, with a second closing
@@ -44,6 +48,12 @@ protected:
         // The end item asks for the end-of-run output: the DUT is recorded.
         Item("Test End").evaluate = [](SubModuleLink& link, int32_t*) { link.m_bUpdateRequest = 1; };
         Sequence({"Basic Initializing", "Output Power", "Carrier Drift", "Test End"});
+    }
+
+    std::vector<std::string> BoxTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& box : host.Boxes()) texts.push_back(box.text);
+        return texts;
     }
 
     std::function<void(SubModuleLink&, int step)> onEvaluate;
@@ -166,7 +176,12 @@ TEST_F(ClosingRunTest, AStopRunsTheClosingStepFirstWithJumpToWrapup) {
         const bool closed = c.executed.find("Output Power3") != std::string::npos;
         EXPECT_EQ(m_statusInClosing, closed ? std::vector<int>{RUN_CLOSING_BEFORE_STOP} : std::vector<int>{});
         EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
-        EXPECT_TRUE(host.Boxes().empty());
+        // An item stopped short of its closing leaves the tester changed,
+        // and the end of the run says so; one that closed, or none begun,
+        // leaves nothing to say.
+        const bool leftChanged = !closed && c.stopAt >= 0;
+        EXPECT_EQ(BoxTexts(), leftChanged ? std::vector<std::string>{kLeftByStop} : std::vector<std::string>{});
+        EXPECT_TRUE(app.m_Document.FailureNote(1).IsEmpty());
         const std::vector<UINT> messages = MessageNumbers();
         EXPECT_EQ(std::count(messages.begin(), messages.end(), static_cast<UINT>(WM_TV_AUTO_SAVE_REPORT)), 0);
     }
@@ -185,6 +200,10 @@ TEST_F(ClosingRunTest, ASecondStopDuringTheClosingEndsTheRunAtOnce) {
     ASSERT_TRUE(RunEnded());
     EXPECT_EQ(log.Executed(), "Basic Initializing0 Output Power0 Output Power1 Output Power3");
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    // The closing did not end: the tester may still hold what the item
+    // changed, and the end of the run says so, once.
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kLeftByStop});
+    EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
 }
 
 // A closing of two steps runs whole after a refusal, and the run goes on at

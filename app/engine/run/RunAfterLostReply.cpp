@@ -132,6 +132,24 @@ void SequencerThread::SettingsLeft(bool paused) {
     m_settingsLeftMessage = m_exchange.SettingsLeftMessage(name);
 }
 
+// Without "Jump To Wrapup", or at a second Stop during the closing the first
+// one began, the item under way ends with its closing undone. A Stop counts
+// nothing, so the item gets no failed line for it; the box at the end of the
+// run names the device and the item. A device named so before keeps that
+// first saying.
+void SequencerThread::SettingsLeftAtStop() {
+    if (m_bStoppedByItself || !m_settingsLeftMessage.IsEmpty()) return;
+    CTelvanoDoc& doc = Doc();
+    const int item = Link().m_nItem;
+    if (item < 0 || item >= doc.ItemNames().GetSize()) return;
+    {
+        std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
+        if (!m_evaluation.LeavesItsChanges(*this)) return;
+    }
+    m_settingsLeftCause.Empty();
+    m_settingsLeftMessage = m_exchange.SettingsLeftMessage(doc.ItemNames()[item]);
+}
+
 void SequencerThread::GiveUpDevice() {
     m_nGoneChannel = m_app.m_nActiveChannel;
     m_goneLoss = m_exchange.Loss();
@@ -156,7 +174,7 @@ void SequencerThread::ShowDeviceGoneMessage() {
     auto add = [&](const CString& line) { text = text.IsEmpty() ? line : text + "\n" + line; };
     if (gone && m_goneLoss == ReplyLoss::TimedOut) add(AppText(runstr::IDS_DEVICE_SILENT_AT_END));
     if (left) {
-        if (!gone || m_settingsLeftCause != m_goneMessage) add(m_settingsLeftCause);
+        if (!m_settingsLeftCause.IsEmpty() && (!gone || m_settingsLeftCause != m_goneMessage)) add(m_settingsLeftCause);
         add(m_settingsLeftMessage);
     }
     if (!gone && !m_bRecorded) {

@@ -89,6 +89,7 @@ void SequencerThread::PassPrepareSend() {
             return;
         case RUN_STOP_REQUEST:
             if (CloseBeforeStop(status)) return;
+            SettingsLeftAtStop();
             EndOfRun();
             return;
         case RUN_CLOSING_BEFORE_STOP:

@@ -174,6 +174,9 @@ private:
     // A stop seen between two steps (status RUN_STOP_REQUEST): true when the
     // current item goes on at its closing step first (StepEvaluation.h).
     bool CloseBeforeStop(int status);
+    // The operator's Stop ends the run before the item under way has put
+    // back what it changed: the end of the run says so.
+    void SettingsLeftAtStop();
     // The run ends itself (an item's course without "Jump To Wrapup", a
     // failure of the exchange or of the LE device, no item left): no closing
     // step runs before it, as one does before the operator's Stop.

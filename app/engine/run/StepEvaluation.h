@@ -110,6 +110,9 @@ public:
     bool CloseBeforeStop(StepRunner& runner);
     // The item that closed before a stop has ended.
     bool ClosedBeforeStop() const { return m_stopAfter == kClosedForStop; }
+    // The current item has named its closing step and not ended: a run that
+    // ends now leaves what it changed on the device.
+    bool LeavesItsChanges(StepRunner& runner) const { return ClosingOf(runner) != ItemClosing::None; }
 
 private:
     // The item's evaluation; in a closing after a fault it judges and
