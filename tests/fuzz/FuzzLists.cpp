@@ -47,7 +47,6 @@ void FuzzFeed(const uint8_t* data, size_t size) {
         FuzzCheck(!entries[i].IsEmpty(), "an empty entry");
         const CString name = seqnames::ShortcutSequenceName(s, entries[i]);
         FuzzCheck(name.GetLength() <= 259, "a sequence name past its buffer");
-        FuzzCheck(seqnames::LookUpSequence(s, entries[i]).GetLength() <= 79, "a learned name past its buffer");
         names.push_back(name);
         companions[i] = name.Left(8);
     }
@@ -62,7 +61,7 @@ void FuzzFeed(const uint8_t* data, size_t size) {
     LearnedNames learned;
     for (int i = 0; i < static_cast<int>(names.size()) && i < 8; ++i) {
         const CString key = entries[i];
-        const CString name = names[i].Left(79);
+        const CString name = names[i];
         if (!seqnames::IsPlainIniKey(key) || !seqnames::IsPlainFileName(name)) continue;
         FuzzCheck(seqnames::LearnSequence(s, key, name), "learning failed");
         learned.Learn(key, name);

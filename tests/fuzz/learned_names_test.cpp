@@ -23,6 +23,10 @@ AppSettings ListSettings() {
     return s;
 }
 
+// A name as long as the settings keep a sequence's: read back whole, never
+// cut to a shorter one that may be another file's.
+const std::string kLongName = std::string(200, 'n') + ".SEQ";
+
 struct LearningCase {
     const char* what;
     std::string file;                                     // Sequence.ini before
@@ -43,6 +47,7 @@ const LearningCase kLearningCases[] = {
      {{"q", "\"quoted\""}, {"b", " blanks "}, {"s", "'"}}, {"\"quoted\"", " blanks ", "'"}},
     {"a section of the same name in another case further down", "[phonelist1]\r\nk=old\r\n[PHONELIST1]\r\n",
      {{"K", "new"}, {"j", "added"}}, {"new", "added"}},
+    {"a long name", "[PHONELIST1]\n", {{"long", kLongName.c_str()}}, {kLongName.c_str()}},
 };
 
 }  // namespace

@@ -285,8 +285,8 @@ TEST(CommandLine, AnAutosaveFolderWhoseRunsWouldBeRefusedIsNotKept) {
         std::snprintf(s.m_szAutoSavePath, sizeof s.m_szAutoSavePath, "AUTOSAVE");
         std::snprintf(s.m_szAutosavePassedPrefix, sizeof s.m_szAutosavePassedPrefix, "P_");
         std::snprintf(s.m_szAutosaveFailedPrefix, sizeof s.m_szAutosaveFailedPrefix, "F_");
-        s.m_dwReportSetting = c.autosave ? REPORT_AUTOSAVE : 0;
-        s.m_dwOptions = c.daily ? OPT_DAILY_AUTOSAVE_FOLDER : 0;
+        s.m_dwReportSetting = c.autosave ? static_cast<DWORD>(REPORT_AUTOSAVE) : DWORD{0};
+        s.m_dwOptions = c.daily ? static_cast<DWORD>(OPT_DAILY_AUTOSAVE_FOLDER) : DWORD{0};
         CTelvanoCommandLineInfo info;
         info.ParseCommandLine({"-p=" + c.folder, "-autostart"});
         info.Apply(s);

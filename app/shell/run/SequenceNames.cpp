@@ -45,11 +45,14 @@ CString SequenceIniPath(const AppSettings& settings) { return InSequenceFolder(s
 
 CString ShortcutIniPath(const AppSettings& settings) { return InSequenceFolder(settings, "Shortcut.ini"); }
 
+// Read whole: a name cut short may be another sequence's file.
 CString LookUpSequence(const AppSettings& settings, const CString& key) {
-    char value[80] = {};
-    platform::GetPrivateProfileString(ListSection(settings).c_str(), key.c_str(), "", value, sizeof value,
-                                      SequenceIniPath(settings).c_str());
-    return value;
+    std::string value;
+    const CString section = ListSection(settings);
+    platform::ReadProfileFile(SequenceIniPath(settings).c_str(), [&](const platform::ProfileFile& profile) {
+        value = profile.GetString(std::string_view(section.str()), std::string_view(key.str()), std::string_view());
+    });
+    return CString(std::move(value));
 }
 
 bool LearnSequence(const AppSettings& settings, const CString& key, const CString& name) {

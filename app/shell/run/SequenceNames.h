@@ -31,7 +31,7 @@ CString SequenceIniPath(const AppSettings& settings);
 CString ShortcutIniPath(const AppSettings& settings);
 
 // The sequence name that Sequence.ini gives for key in the active list
-// section (at most 79 characters), empty when there is none.
+// section, whole, empty when there is none.
 CString LookUpSequence(const AppSettings& settings, const CString& key);
 // Stores key = name in the active list section of Sequence.ini; false when
 // the file cannot be written.
