@@ -16,6 +16,7 @@
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/vlbox.h>
@@ -452,6 +453,12 @@ void KeysWatch::Press(int keyCode, int modifiers) {
 int KeysWatch::FilterEvent(wxEvent& event) {
     if (event.GetEventType() == wxEVT_KEY_UP &&
         std::find(m_codes.begin(), m_codes.end(), static_cast<wxKeyEvent&>(event).GetKeyCode()) != m_codes.end())
+        ++m_released;
+    // A key the main window takes ahead of its focused control (its run
+    // keys) reaches it as its command, handed to the window itself, and its
+    // release then reaches no window at all.
+    if (event.GetEventType() == wxEVT_MENU && m_released < m_pressed &&
+        dynamic_cast<wxTopLevelWindow*>(event.GetEventObject()))
         ++m_released;
     return Event_Skip;
 }

@@ -188,8 +188,9 @@ bool FocusIn(wxWindow& part);
 bool PointerTaken(const wxPoint& at);
 
 // The keys the operator presses through the watch, and whether they have
-// come through: each one's release has reached a window of the program, and
-// the toolkit has handled every event it had. (A key that the toolkit's own
+// come through: each one's release has reached a window of the program (or,
+// for a key the main window takes ahead of its focused control, its command
+// has reached the window), and the toolkit has handled every event it had. (A key that the toolkit's own
 // file chooser takes reaches no window of the program's: it is pressed
 // with PressKey.)
 class KeysWatch : public wxEventFilter {
