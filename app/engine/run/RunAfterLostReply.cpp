@@ -124,6 +124,7 @@ void SequencerThread::SettingsLeft(bool paused) {
         doc.SetFailureNote(item, JoinedReason(note, m_exchange.SettingsLeftNote(name)), kind);
     }
     const CString message = refused ? m_exchange.SendRefusalText() : m_lossMessage;
+    m_nSettingsLeftSaidFor = item;
     if (paused) {
         m_lossMessage += "\n" + m_exchange.SettingsLeftMessage(name);
         return;
@@ -135,13 +136,13 @@ void SequencerThread::SettingsLeft(bool paused) {
 // Without "Jump To Wrapup", or at a second Stop during the closing the first
 // one began, the item under way ends with its closing undone. A Stop counts
 // nothing, so the item gets no failed line for it; the box at the end of the
-// run names the device and the item. A device named so before keeps that
-// first saying.
+// run names the device and the item, unless a pause's box has said so of
+// the item already.
 void SequencerThread::SettingsLeftAtStop() {
-    if (m_bStoppedByItself || !m_settingsLeftMessage.IsEmpty()) return;
+    if (m_bStoppedByItself) return;
     CTelvanoDoc& doc = Doc();
     const int item = Link().m_nItem;
-    if (item < 0 || item >= doc.ItemNames().GetSize()) return;
+    if (item < 0 || item >= doc.ItemNames().GetSize() || item == m_nSettingsLeftSaidFor) return;
     {
         std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
         if (!m_evaluation.LeavesItsChanges(*this)) return;

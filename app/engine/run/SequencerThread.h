@@ -113,6 +113,9 @@ public:
     // hold, for the end of the run.
     CString m_settingsLeftCause;
     CString m_settingsLeftMessage;
+    // The item whose sentence has been said, in a pause's box or for the
+    // run's end (-1: none).
+    int m_nSettingsLeftSaidFor = -1;
     // The end item asked for the end-of-run output: the DUT is recorded.
     bool m_bRecorded = false;
 
