@@ -40,14 +40,18 @@ void ShowRunEndingBox(const SubModuleLink& link, const CString& text);
 void EndUntested(SubModuleLink& link, const char* reason);
 
 // A failed result the item has counted whose own report line cannot say why
-// (a verdict without a value): the reason ends the item's section, beside
-// that line, which holds the failure: no second failed line. Counts nothing
-// and changes nothing of the run's course.
+// (a verdict without a value): the reason ends the item's section, right
+// under that line, which holds the failure: no second failed line. Counts
+// nothing and changes nothing of the run's course.
+//
+// The report tells such a reason from a failed line of its own by the row
+// it stands under: the item's section must end with that row, drawn as a
+// verdict alone (ShowResult with three bools).
 void NoteFailure(SubModuleLink& link, const char* reason);
 // A refusal of an item that has marked a row of its own report failed for
 // it (a call that never came up): the course, box and count of RefuseRun,
-// and the message stands beside that row as its reason, not as a second
-// failed line for the one failure.
+// and the message stands under that row as its reason, not as a second
+// failed line for the one failure (the row as NoteFailure's).
 void RefuseMarkedRow(SubModuleLink& link, const char* text);
 
 // The host's part, around every call into an item. A step begins without a

@@ -351,9 +351,11 @@ public:
     BYTE m_bClosingAfterFault = 0;
 
     // The failure note (m_strFailureNote) says why a row of the item's own
-    // report reads Failed (kitbase::NoteFailure, kitbase::RefuseMarkedRow):
-    // the report shows it beside that row as its reason, not as a second
-    // failed row for the one failure. Set with the note, taken by the host
-    // with it.
+    // report reads Failed (kitbase::NoteFailure, kitbase::RefuseMarkedRow).
+    // Set with the note, cleared by the host as it takes the note. The
+    // report file keeps the note alone, as it always did: the report shows
+    // the note as that row's reason, not as a second failed row for the one
+    // failure, because the item's lines end with that row, which reads
+    // Failed on its verdict alone (worked out whenever the report is drawn).
     BYTE m_bNoteOfFailedRow = 0;
 };

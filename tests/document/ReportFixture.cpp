@@ -50,7 +50,10 @@ void RecordItem::CommonSettings(void*, void* pCommon) {
 
 bool RecordItem::DisplayResult(void* pLink, void*, void*, int section) {
     ++m_resultCalls;
-    static_cast<SubModuleLink*>(pLink)->m_Draw.m_nLine += section + 1;
+    if (m_resultLines)
+        m_resultLines(*static_cast<SubModuleLink*>(pLink), section);
+    else
+        static_cast<SubModuleLink*>(pLink)->m_Draw.m_nLine += section + 1;
     return section + 1 >= m_sections;
 }
 

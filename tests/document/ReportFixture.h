@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/engine/settings/AppSettings.h"
@@ -52,6 +53,8 @@ public:
     std::string m_gainKey = "Gain";
     int m_sections;
     int m_graphicLines;
+    // When set, draws section k's lines in place of its k + 1 blank ones.
+    std::function<void(SubModuleLink& link, int section)> m_resultLines;
     LONG m_extraParamBytes = 0;
     // An item whose code fails while a report is read: GetMeasDataSize
     // throws a standard exception, or something else.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <set>
@@ -272,39 +274,73 @@ TEST_F(Replay, TheFailureNoteIsAFailedLineAfterTheItemsLines) {
     EXPECT_EQ(lines, 3);
 }
 
-// A note that is the reason of the item's own failed row follows the item's
-// lines without a verdict of its own: the failure reads Failed once, on the
-// item's row. Under "only failed tests" it stays beside that row. A step
-// whose own lines the filter leaves out shows no such row, so its note is
-// the failed line there.
-TEST_F(Replay, AReasonOfTheItemsFailedRowIsNoSecondFailedLine) {
+// A note right under a row of the item's that reads Failed on its verdict
+// alone (a call that never came up) is that row's reason: it follows the
+// item's lines without a verdict of its own, and the failure reads Failed
+// once, on the row. Under any other last line (a row with a value, a
+// verdict that passed or was not performed, a line after the failed row)
+// the note is a failure of its own: a failed line. The report works this
+// out from the item's lines, in every pass and under every option, and the
+// pass goes on where the item's lines ended. A step whose own lines the
+// filter leaves out shows no such row, so its note is the failed line there.
+TEST_F(Replay, ANoteUnderTheItemsBareFailedRowIsItsReason) {
+    using Lines = std::function<void(SubModuleLink&)>;
+    const Lines nothing = [](SubModuleLink&) {};
+    const Lines header = [](SubModuleLink& link) { link.ShowTestSetHeader("Hopping Europe/USA", true); };
+    const auto bare = [](BYTE verdict, BYTE state) {
+        return Lines([verdict, state](SubModuleLink& link) {
+            link.ShowTestName("Connection to Device:", nullptr, nullptr);
+            link.ShowResult(false, false, false, "", verdict, state);
+            link.ShowSingleLine();
+        });
+    };
+    const Lines failedValue = [](SubModuleLink& link) {
+        link.ShowTestName("Power:", nullptr, nullptr);
+        link.ShowResult(false, false, 6.0, "dBm", BYTE{0}, BYTE{1});
+    };
+    const Lines failedText = [](SubModuleLink& link) {
+        link.ShowTestName("Mode:", nullptr, nullptr);
+        link.ShowResult("Sniff", BYTE{0}, BYTE{1});
+    };
     const struct {
         const char* what;
-        FailureNoteKind kind;
+        Lines first, last;     // Alpha's two sections
         const char* filter;
         DWORD options;
-        const char* verdict;   // of the note's line
+        const char* verdict;   // of the note's line: 2 none, 0 Failed
     } cases[] = {
-        {"a reason beside the item's lines", FailureNoteKind::ReasonOfFailedRow, "", 0, "2"},
-        {"a reason under only failed tests", FailureNoteKind::ReasonOfFailedRow, "", RPT_ONLY_FAILED, "2"},
-        {"a reason of a step filtered out", FailureNoteKind::ReasonOfFailedRow, "1", 0, "0"},
-        {"a failed line beside the item's lines", FailureNoteKind::FailedLine, "", 0, "0"},
+        {"under a verdict alone that failed", header, bare(0, 1), "", 0, "2"},
+        {"the same under only failed tests", header, bare(0, 1), "", RPT_ONLY_FAILED, "2"},
+        {"the same, values shown as pass or fail only", header, bare(0, 1), "", RPT_ONLY_PF, "2"},
+        {"the failed row in the first section, none after it", bare(0, 1), nothing, "", 0, "2"},
+        {"the same with the step filtered out", header, bare(0, 1), "1", 0, "0"},
+        {"under a failed row with a value", header, failedValue, "", 0, "0"},
+        {"under a failed row with a text", header, failedText, "", 0, "0"},
+        {"under a verdict alone that passed", header, bare(1, 1), "", 0, "0"},
+        {"under a verdict alone not performed", header, bare(0, 0), "", 0, "0"},
+        {"under a verdict alone of NAN", header, bare(0, 0xFF), "", 0, "0"},
+        {"a line after the failed row", bare(0, 1), header, "", 0, "0"},
     };
     AddStep(basicInit);
     AddStep(alpha);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        app.m_Document.ClearFailureNote(1);
-        app.m_Document.SetFailureNote(1, "not connected", c.kind);
+        alpha.m_resultLines = [&c](SubModuleLink& link, int section) { (section == 0 ? c.first : c.last)(link); };
         SetFilter(c.filter);
         app.m_pLink->m_dwReportOptions = c.options;
+        app.m_Document.ClearFailureNote(1);
+        const std::vector<std::string> without = Exported();
+        const int end = app.m_pLink->m_Draw.m_nLine;
+        app.m_Document.SetFailureNote(1, "not connected");
         const std::vector<std::string> calls = Exported();
-        ASSERT_EQ(calls.size(), 2u);
-        EXPECT_EQ(calls[0].rfind("ShowTestName(", 0), 0u) << calls[0];
-        EXPECT_NE(calls[0].find(",Alpha:,not connected,(null))"), std::string::npos) << calls[0];
-        EXPECT_EQ(calls[1].rfind("ShowResult(", 0), 0u) << calls[1];
-        EXPECT_TRUE(calls[1].ends_with(std::string(",false,false,false,,") + c.verdict + ",1)")) << calls[1];
+        EXPECT_EQ(app.m_pLink->m_dwReportOptions, c.options);
+        ASSERT_EQ(calls.size(), without.size() + 2);
+        EXPECT_TRUE(std::equal(without.begin(), without.end(), calls.begin()));
+        const std::string line = std::to_string(end);
+        EXPECT_EQ(calls[without.size()], "ShowTestName(" + line + ",Alpha:,not connected,(null))");
+        EXPECT_EQ(calls[without.size() + 1], "ShowResult(" + line + ",false,false,false,," + c.verdict + ",1)");
     }
+    alpha.m_resultLines = nullptr;
 }
 
 }  // namespace

@@ -749,17 +749,15 @@ TEST_F(ReportFile, AReportOpensUnderEverySpellingItWasSavedUnder) {
 // ---- failure notes ----
 
 // A note with what could end an XML element or a line reads back as it was
-// given, one line, with its kind (a failed line, or the reason of the
-// item's own failed row); in both forms, and recognised whatever the
-// options say.
+// given, one line; in both forms, and recognised whatever the options say.
 TEST_F(ReportFile, FailureNotesRoundTripInBothForms) {
     for (const bool xml : {false, true}) {
         SCOPED_TRACE(xml ? "XML" : "binary");
         Doc().DeleteContents();
         AddThreeSteps();
         Doc().SetFailureNote(1, "Power <5 & </x> lost\nat \"0;POW?\"");
-        Doc().SetFailureNote(1, "a second note is not the cause", FailureNoteKind::ReasonOfFailedRow);
-        Doc().SetFailureNote(2, "the serial line was closed", FailureNoteKind::ReasonOfFailedRow);
+        Doc().SetFailureNote(1, "a second note is not the cause");
+        Doc().SetFailureNote(2, "the serial line was closed");
         UseXml(xml);
         const std::string content = Saved("notes.mrp");
         UseXml(!xml);
@@ -768,8 +766,6 @@ TEST_F(ReportFile, FailureNotesRoundTripInBothForms) {
         EXPECT_TRUE(Doc().FailureNote(0).IsEmpty());
         EXPECT_EQ(Doc().FailureNote(1).str(), "Power <5 & </x> lost at \"0;POW?\"");
         EXPECT_EQ(Doc().FailureNote(2).str(), "the serial line was closed");
-        EXPECT_EQ(Doc().FailureNoteKindOf(1), FailureNoteKind::FailedLine);
-        EXPECT_EQ(Doc().FailureNoteKindOf(2), FailureNoteKind::ReasonOfFailedRow);
         EXPECT_TRUE(host.Boxes().empty());
         // Stored again, the same file.
         UseXml(xml);
@@ -797,6 +793,44 @@ TEST_F(ReportFile, FailureNotesFollowTheUnchangedSteps) {
     const std::string notedXml = Saved("noted.xml.mrp");
     const std::string element = "</measvalues>\n<failure_note>no reply</failure_note>\n</test_item>\n</data>";
     EXPECT_NE(notedXml.find(element), std::string::npos) << notedXml;
+}
+
+// Reports of one earlier build marked some notes: the top bit of the
+// step's number in the binary record, the element failure_reason in XML.
+// Those read as notes of their steps, and are stored again as every note
+// is, in the forms every release reads.
+TEST_F(ReportFile, NotesMarkedByAnEarlierBuildReadOnTheirSteps) {
+    AddThreeSteps();
+    Doc().SetFailureNote(1, "alpha note");
+    Doc().SetFailureNote(2, "beta note");
+    const std::string binary = Saved("notes.mrp");
+    UseXml(true);
+    const std::string xml = Saved("notes.xml.mrp");
+
+    // Beta's note marked: its step number (little-endian, after alpha's
+    // note) with the top bit, its element renamed.
+    std::string markedBinary = binary;
+    const std::string alphaNote = "alpha note";
+    const size_t betaStep = markedBinary.find(alphaNote, markedBinary.find(kFailureNotesRecord)) + alphaNote.size();
+    ASSERT_EQ(markedBinary.substr(betaStep, 4), std::string("\x02\0\0\0", 4));
+    markedBinary[betaStep + 3] = '\x80';
+    std::string markedXml = xml;
+    const std::string element = "<failure_note>beta note</failure_note>";
+    const size_t at = markedXml.find(element);
+    ASSERT_NE(at, std::string::npos);
+    markedXml.replace(at, element.size(), "<failure_reason>beta note</failure_reason>");
+
+    for (const bool inXml : {false, true}) {
+        SCOPED_TRACE(inXml ? "XML" : "binary");
+        OpenContent(inXml ? markedXml : markedBinary);
+        ASSERT_EQ(Doc().GetStepCount(), 3);
+        EXPECT_TRUE(Doc().FailureNote(0).IsEmpty());
+        EXPECT_EQ(Doc().FailureNote(1).str(), "alpha note");
+        EXPECT_EQ(Doc().FailureNote(2).str(), "beta note");
+        EXPECT_TRUE(host.Boxes().empty());
+        UseXml(inXml);
+        EXPECT_EQ(Saved("again.mrp"), inXml ? xml : binary);
+    }
 }
 
 // A step the loading leaves out (its stored block is longer than its item's)

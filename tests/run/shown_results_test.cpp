@@ -22,11 +22,8 @@ struct Row {
     const char* caption;
     RowKind kind;
     int section = 0;
+    bool bare = false;   // drawn as a verdict alone, without a value
 };
-
-// A failure note that is the reason of the item's own failed row.
-constexpr FailureNoteKind kReason = FailureNoteKind::ReasonOfFailedRow;
-constexpr FailureNoteKind kFailedLine = FailureNoteKind::FailedLine;
 
 struct Case {
     const char* name;
@@ -35,7 +32,6 @@ struct Case {
     ResultCounts counted;
     const char* note = "";   // the step's failure note
     bool agree = true;       // the check holds
-    FailureNoteKind kind = kFailedLine;
 };
 
 constexpr RowKind P = kPassedRow;
@@ -87,21 +83,22 @@ const Case kCases[] = {
     {"a failed row of a caption that counts nothing when passed", "Bluetooth Power", {{"Power at Maximum", F}},
      {0, 0, 0}, "", false},
     {"the same failed row counted", "Bluetooth Power", {{"Power at Maximum", F}}, {0, 1, 0}},
-    // A failure note shown as a failed line is a failed row; one that is
-    // the reason of the item's own failed row is none: the row holds the
-    // failure, and reads Failed once.
+    // A failure note shown as a failed line is a failed row; one right
+    // under the item's row that reads Failed on its verdict alone is that
+    // row's reason and none: the row holds the failure, and reads Failed
+    // once.
     {"a note for its failure", "Bluetooth Power", {{"Power Step Down", P}}, {1, 1, 0}, "the line was closed"},
-    {"a failed row with its reason", "Bluetooth Call Release", {{"Detach device:", F}}, {0, 1, 0},
-     "not released within 5.0 s", true, kReason},
-    {"a failed row with its reason counted twice", "Bluetooth Call Release", {{"Detach device:", F}}, {0, 2, 0},
-     "not released within 5.0 s", false, kReason},
-    {"a failed row without a note", "Bluetooth Call Release", {{"Detach device:", F}}, {0, 1, 0}},
-    {"a failed row beside a failed line for the one failure", "Bluetooth Call Release", {{"Detach device:", F}},
-     {0, 1, 0}, "not released within 5.0 s", false},
-    {"a reason without the failed row it explains", "Bluetooth Call Release", {{"Detach device:", P}}, {1, 1, 0},
-     "not released within 5.0 s", false, kReason},
-    {"a failed call's line with its reason", "Bluetooth Call Setup", {{"Connection to Device:", F}}, {0, 1, 0},
-     "not connected within 5120 ms", true, kReason},
+    {"a failed row with its reason", "Bluetooth Call Release", {{"Detach device:", F, 0, true}}, {0, 1, 0},
+     "not released within 5.0 s"},
+    {"a failed row with its reason counted twice", "Bluetooth Call Release", {{"Detach device:", F, 0, true}},
+     {0, 2, 0}, "not released within 5.0 s", false},
+    {"a failed row without a note", "Bluetooth Call Release", {{"Detach device:", F, 0, true}}, {0, 1, 0}},
+    {"a failed row with a value beside a failed line for the one failure", "Bluetooth Power",
+     {{"Power Step Down", F}}, {0, 1, 0}, "the line was closed", false},
+    {"a note under a passed row, a failure of its own", "Bluetooth Call Release", {{"Detach device:", P, 0, true}},
+     {1, 1, 0}, "the line was closed"},
+    {"a failed call's line with its reason", "Bluetooth Call Setup", {{"Connection to Device:", F, 0, true}},
+     {0, 1, 0}, "not connected within 5120 ms"},
     // Three rows without a limit count one passed result together.
     {"three rows counted as one", "Bluetooth Low Energy In-Band Emissions", kInBand, {3, 0, 0}},
     {"three rows counted as three", "Bluetooth Low Energy In-Band Emissions", kInBand, {5, 0, 0}, "", false},
@@ -144,15 +141,19 @@ TEST_F(ShownResultsTest, TheRowsAndTheCountsMustAgreeExactly) {
             for (const Row& row : c.rows) {
                 if (row.section != section) continue;
                 link.ShowTestName(row.caption, nullptr, nullptr);
-                link.ShowResult(false, false, 1.0, "dB", static_cast<BYTE>(row.kind == P ? 1 : 0),
-                                static_cast<BYTE>(row.kind == N ? 0xFF : 1));
+                const BYTE verdict = row.kind == P ? 1 : 0;
+                const BYTE state = row.kind == N ? 0xFF : 1;
+                if (row.bare)
+                    link.ShowResult(false, false, false, "", verdict, state);
+                else
+                    link.ShowResult(false, false, 1.0, "dB", verdict, state);
             }
             return section >= last;
         };
         app.FreeSequence();
         Sequence({c.item});
         LoadDocument();
-        app.m_Document.SetFailureNote(0, c.note, c.kind);
+        app.m_Document.SetFailureNote(0, c.note);
         SubModuleLink& link = *app.m_pLink;
         link.m_nPassedCount = c.counted.passed;
         link.m_nFailedCount = c.counted.failed;

@@ -237,10 +237,10 @@ TEST_F(WalksRun, AWalkThatNeverEndsEndsTheRunWithTheDutFailed) {
         }
         EXPECT_EQ(noteLines, 1) << note;
         EXPECT_EQ(failedLines, 1) << note;
-        EXPECT_EQ(app.m_Document.FailureNoteKindOf(item),
-                  c.besideFailedRow ? FailureNoteKind::ReasonOfFailedRow : FailureNoteKind::FailedLine);
+        // The report file read again shows the same.
         ASSERT_TRUE(app.m_Document.OnOpenDocument(m_output.saved[0].c_str()));
         EXPECT_EQ(app.m_Document.FailureNote(item).str(), note);
+        ExpectEveryCountedResultShown(app);
         if (c.mostStateQueries > 0) {
             // The state asked from the detach on until the release was given up.
             const std::vector<std::string> received = m_tester->Received();

@@ -243,8 +243,9 @@ public:
     // After a step's last section: its failure note
     // (CTelvanoDoc::FailureNote), if it has one, as a failed line, or as
     // the reason of the item's own failed row where the item's lines were
-    // shown (itemShown) and the note is of that kind.
-    void ShowFailureNote(int step, const char* itemName, bool itemShown);
+    // shown (itemShown) and end with a row that reads Failed on its verdict
+    // alone (FailedRowAtEnd.h).
+    void ShowFailureNote(int step, TestItems& item, const char* itemName, bool itemShown);
     bool DisplayItemGraphic(int step, int section, int& lines);
     // Whether step `step` (from 0) passes the report's step filter.
     bool IsItemShown(int step);

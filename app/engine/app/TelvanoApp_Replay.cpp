@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/engine/run/RunStrings.h"
+#include "app/engine/app/FailedRowAtEnd.h"
 #include "app/engine/app/TelvanoApp.h"
 #include "app/engine/document/TelvanoDoc.h"
 #include "kitbase/SubModuleLink.h"
@@ -107,21 +108,22 @@ bool CTelvanoApp::DisplayItemResult(int step, int section, int& lines) {
     }
     // The failure note even of a step whose lines are not shown: a failure
     // never leaves the report without a word.
-    if (last) ShowFailureNote(step, name, replayed);
+    if (last) ShowFailureNote(step, *item, name, replayed);
     lines = m_pLink->m_Draw.m_nLine - firstLine;
     return last;
 }
 
 // The item's name and why it failed, the reason readable whole on the
-// screen and on paper: a failed line of its own, or, beside the item's row
-// that reads Failed for it, that row's reason without a second verdict. A
-// step whose own lines are filtered out shows no such row: its note is
-// the failed line.
-void CTelvanoApp::ShowFailureNote(int step, const char* itemName, bool itemShown) {
+// screen and on paper: a failed line of its own, or, right under the
+// item's row that reads Failed on its verdict alone, that row's reason
+// without a second verdict (FailedRowAtEnd.h). A step whose own lines are
+// filtered out shows no such row: its note is the failed line.
+void CTelvanoApp::ShowFailureNote(int step, TestItems& item, const char* itemName, bool itemShown) {
     const CString& note = m_Document.FailureNote(step);
     if (note.IsEmpty()) return;
     const CString caption = CString(itemName) + ":";
-    if (itemShown && m_Document.FailureNoteKindOf(step) == FailureNoteKind::ReasonOfFailedRow)
+    if (itemShown &&
+        EndsWithBareFailedRow(*m_pLink, item, m_Document.m_ItemParams[step], m_Document.m_ItemMeasData[step]))
         m_pLink->ShowFailureReason(caption, note);
     else
         m_pLink->ShowFailedLine(caption, note);

@@ -74,16 +74,17 @@ private:
 // step's measured values. Its text is escaped, so a note's "<" or "&" cannot
 // end the element or the line.
 constexpr char kFailureNoteTag[] = "failure_note";
-// The same for a note that is the reason of a row the item shows failed.
-// A reader that does not know it passes over it, and the item's own row
-// still shows the failure.
+// Reports of one build held some notes in this element instead; they are
+// notes like any other. Every note is written as failure_note, the one
+// element earlier releases read (they pass over an element they do not
+// know, and would show the report without the note).
 constexpr char kFailureReasonTag[] = "failure_reason";
 
-// In the binary record of the notes, the step number of a note that is the
-// reason of a row the item shows failed carries this bit. A reader that
-// does not know it finds no step of that number and leaves the note out;
-// the item's own row still shows the failure.
-constexpr uint32_t kReasonOfFailedRowBit = 0x80000000u;
+// Reports of that build also set this bit in the step number of the same
+// notes in the binary record; the number is the step's without it. The
+// record is written as it always was, with the step's number alone:
+// earlier releases leave out a note whose number names no step.
+constexpr uint32_t kFlaggedStepBit = 0x80000000u;
 
 }  // namespace
 
@@ -115,20 +116,15 @@ void CTelvanoDoc::ClearUnwritten() {
 const CString& CTelvanoDoc::FailureNote(int step) const {
     static const CString kNone;
     const auto found = m_failureNotes.find(step);
-    return found == m_failureNotes.end() ? kNone : found->second.text;
+    return found == m_failureNotes.end() ? kNone : found->second;
 }
 
-FailureNoteKind CTelvanoDoc::FailureNoteKindOf(int step) const {
-    const auto found = m_failureNotes.find(step);
-    return found == m_failureNotes.end() ? FailureNoteKind::FailedLine : found->second.kind;
-}
-
-void CTelvanoDoc::SetFailureNote(int step, const CString& note, FailureNoteKind kind) {
+void CTelvanoDoc::SetFailureNote(int step, const CString& note) {
     if (step < 0 || note.IsEmpty() || m_failureNotes.count(step)) return;
     std::string line = note.str();
     for (char& c : line)
         if (static_cast<unsigned char>(c) < 32) c = ' ';
-    m_failureNotes.emplace(step, Note{CString(line), kind});
+    m_failureNotes.emplace(step, CString(line));
 }
 
 BOOL CTelvanoDoc::OnNewDocument() {
@@ -329,9 +325,8 @@ void CTelvanoDoc::StoreFailureNotes(CArchive& ar) const {
     CArchive notes(CArchive::store, CString());
     for (const auto& [step, note] : m_failureNotes) {
         if (step >= GetStepCount()) continue;
-        const uint32_t mark = note.kind == FailureNoteKind::ReasonOfFailedRow ? kReasonOfFailedRowBit : 0;
-        notes.WriteInt32(static_cast<uint32_t>(step) | mark);
-        notes.WriteString(note.text);
+        notes.WriteInt32(static_cast<uint32_t>(step));
+        notes.WriteString(note);
     }
     if (notes.Content().empty()) return;
     const CString name(kFailureNotesRecord);
@@ -347,10 +342,8 @@ void CTelvanoDoc::LoadFailureNotes(const void* block, size_t size, const std::ve
     uint32_t step = 0;
     CString note;
     while (notes.Remaining() > 0 && notes.ReadInt32(step) && notes.ReadString(note)) {
-        const FailureNoteKind kind =
-            (step & kReasonOfFailedRowBit) ? FailureNoteKind::ReasonOfFailedRow : FailureNoteKind::FailedLine;
-        step &= ~kReasonOfFailedRowBit;
-        if (step < loaded.size() && loaded[step] >= 0) SetFailureNote(loaded[step], note, kind);
+        step &= ~kFlaggedStepBit;
+        if (step < loaded.size() && loaded[step] >= 0) SetFailureNote(loaded[step], note);
     }
 }
 
@@ -386,10 +379,7 @@ void CTelvanoDoc::StoreXml(CArchive& ar) {
         writeStore();
         xml.Line("</measvalues>");
         const CString& note = FailureNote(i);
-        if (!note.IsEmpty())
-            xml.TextElement(FailureNoteKindOf(i) == FailureNoteKind::ReasonOfFailedRow ? kFailureReasonTag
-                                                                                     : kFailureNoteTag,
-                            note.str());
+        if (!note.IsEmpty()) xml.TextElement(kFailureNoteTag, note.str());
         xml.Line("</test_item>");
     }
     xml.Line("</data>");
@@ -617,10 +607,9 @@ void CTelvanoDoc::LoadXml(CArchive& ar) {
             pending.item = item;
             pending.paramSize = static_cast<size_t>(size);
             emptyStore();
-        } else if (open.size() == 3 && open[2] == "test_item" && tag == kFailureNoteTag && currentStep >= 0) {
+        } else if (open.size() == 3 && open[2] == "test_item" && (tag == kFailureNoteTag || tag == kFailureReasonTag) &&
+                   currentStep >= 0) {
             SetFailureNote(currentStep, XmlText(value));
-        } else if (open.size() == 3 && open[2] == "test_item" && tag == kFailureReasonTag && currentStep >= 0) {
-            SetFailureNote(currentStep, XmlText(value), FailureNoteKind::ReasonOfFailedRow);
         } else if (open.size() == 4 && (open[3] == "parameter" || open[3] == "measvalues") && accepted &&
                    !value.IsEmpty()) {
             link->m_saParamKeys.Add(XmlStoreTag(tag));

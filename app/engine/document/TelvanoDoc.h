@@ -32,12 +32,6 @@ inline constexpr char kReportFileHeader[] = "HVT Varex Meas___Report File";
 // it cannot find after the last step, and every step before it is read.
 inline constexpr char kFailureNotesRecord[] = "Telvano Failure Notes";
 
-// What a failure note is to the report: a failed line of its own (a
-// refusal, a reply lost: the item's lines do not hold the failure), or the
-// reason of a row the item's own lines show failed, which holds the failure
-// (a verdict without a value, a call that never came up).
-enum class FailureNoteKind { FailedLine, ReasonOfFailedRow };
-
 class CTelvanoDoc {
 public:
     explicit CTelvanoDoc(DocumentHost& host) : m_host(host) {}
@@ -108,14 +102,13 @@ public:
     // The failure note of a step: why the step failed where the item's own
     // lines cannot say so (its refusal's message, a reply that never came,
     // the reason of a verdict without a value). The report shows it after
-    // the item's own lines, by its kind, and the report file keeps both.
-    // Empty for a step without one.
+    // the item's own lines (as a failed line, or as the reason of the row
+    // it stands under: CTelvanoApp::ShowFailureNote), and the report file
+    // keeps it. Empty for a step without one.
     const CString& FailureNote(int step) const;
-    FailureNoteKind FailureNoteKindOf(int step) const;
-    // A step keeps the first note it is given (the cause) with its kind;
-    // line ends and other control characters become blanks, so the note is
-    // one line.
-    void SetFailureNote(int step, const CString& note, FailureNoteKind kind = FailureNoteKind::FailedLine);
+    // A step keeps the first note it is given (the cause); line ends and
+    // other control characters become blanks, so the note is one line.
+    void SetFailureNote(int step, const CString& note);
     void ClearFailureNote(int step) { m_failureNotes.erase(step); }
 
     CPtrArray m_ItemParams;     // parameter block of each step
@@ -147,11 +140,7 @@ private:
     CDWordArray m_ItemParamSizes;
     CDWordArray m_ItemMeasSizes;
     CString m_strTitle;
-    struct Note {
-        CString text;
-        FailureNoteKind kind;
-    };
-    std::map<int, Note> m_failureNotes;
+    std::map<int, CString> m_failureNotes;
     LoadOutcome m_loadOutcome = LoadOutcome::NotAReport;
     bool m_bUnwritten = false;
     CString m_strUnwrittenFile;

@@ -119,9 +119,8 @@ void SequencerThread::SettingsLeft(bool paused) {
         CString note = reason;
         if (OneLine(cause) != reason) note = JoinedReason(note, cause);
         // The note keeps its first cause: it is written afresh with it.
-        const FailureNoteKind kind = doc.FailureNoteKindOf(item);
         doc.ClearFailureNote(item);
-        doc.SetFailureNote(item, JoinedReason(note, m_exchange.SettingsLeftNote(name)), kind);
+        doc.SetFailureNote(item, JoinedReason(note, m_exchange.SettingsLeftNote(name)));
     }
     const CString message = refused ? m_exchange.SendRefusalText() : m_lossMessage;
     m_nSettingsLeftSaidFor = item;

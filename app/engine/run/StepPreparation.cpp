@@ -167,8 +167,9 @@ void SequencerThread::TakeEvaluation(const stepend::Evaluation& evaluation, std:
 void SequencerThread::TakeFailureNote() {
     SubModuleLink& link = Link();
     if (link.m_strFailureNote.IsEmpty()) return;
-    Doc().SetFailureNote(link.m_nItem, link.m_strFailureNote,
-                         link.m_bNoteOfFailedRow ? FailureNoteKind::ReasonOfFailedRow : FailureNoteKind::FailedLine);
+    // The report works out from the item's lines whether the note is the
+    // reason of a row of them: the file keeps the note alone.
+    Doc().SetFailureNote(link.m_nItem, link.m_strFailureNote);
     link.m_strFailureNote.Empty();
     link.m_bNoteOfFailedRow = 0;
 }
