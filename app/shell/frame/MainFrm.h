@@ -162,6 +162,9 @@ private:
     void FillSequenceList();
     // The sequence box names the loaded sequence, marked when it was changed.
     void NameLoadedSequence();
+    // Whether a sequence may be loaded now: never while a run goes, but by
+    // the Start that finds its plan.
+    bool SequenceMayChange() const;
     // Who waits for the start-up work to begin a run: nobody, -autostart,
     // or the operator's Start or Step chosen before it was done.
     enum class RunAsked { None, Autostart, Operator };
