@@ -114,10 +114,16 @@ public:
     void SaveReportAs();
     std::unique_ptr<RecentFileList> m_pRecentFiles;
 
+    // A command handed to the window as its menu hands it (a run key's).
+    void GiveCommand(UINT command);
+    // The message pane says at once what a run key taken behind a question
+    // does once the question is answered.
+    void SayHeldKey();
+
 private:
     void BuildMenus();
-    // The menus' keys as the frame's own, and the run keys ahead of the
-    // focused control (after BuildMenus).
+    // The menus' keys as the frame's own, and the run keys ahead of every
+    // window of the program (after BuildMenus).
     void InstallMenuKeys();
     void BuildToolBars();
     void BuildStatusBar();
@@ -210,5 +216,5 @@ private:
     std::unique_ptr<ConfigCommands> m_pConfigCommands;
     std::unique_ptr<DialogPasswordPrompt> m_pPasswordPrompt;
     // The run keys, taken ahead of whatever holds the keyboard focus.
-    std::unique_ptr<KeysFirst> m_pRunKeys;
+    std::unique_ptr<KeysFirst> m_pKeysFirst;
 };
