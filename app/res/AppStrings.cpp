@@ -438,6 +438,12 @@ const platform::StringEntry kAppStrings[] = {
      "Telvano öffnet beim Start einen Bericht, %s; %s wird nicht geöffnet.\nEs wird kein Lauf gestartet."},
     {shellstr::IDS_RUN_STOPPED_UNRECORDED, "The run was stopped and the DUT not recorded.",
      "Der Lauf wurde angehalten und der Prüfling nicht erfasst."},
+    {shellstr::IDS_KEY_STOPS_AFTER_QUESTION, "The run stops once the question is answered.",
+     "Der Lauf wird angehalten, sobald die Frage beantwortet ist."},
+    {shellstr::IDS_KEY_PAUSES_AFTER_QUESTION, "The run pauses once the question is answered.",
+     "Der Lauf pausiert, sobald die Frage beantwortet ist."},
+    {shellstr::IDS_KEY_GOES_ON_AFTER_QUESTION, "The run goes on once the question is answered.",
+     "Der Lauf geht weiter, sobald die Frage beantwortet ist."},
     {shellstr::IDS_NO_SEQUENCE_SWITCH,
      "The switch -%s names no sequence file: its name must end in \".SEQ\".\nThe sequence loaded before is kept; no "
      "run is started.",

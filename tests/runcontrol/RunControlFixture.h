@@ -95,18 +95,13 @@ protected:
             switch (msg) {
                 case WM_TV_LOAD_SEQUENCE_FILE:
                     loadRequests.push_back(reinterpret_cast<const CString*>(wParam)->str());
-                    return seqloads::LoadSequenceFile(app, *reinterpret_cast<const CString*>(wParam)) ==
-                                   seqloads::Load::Failed
-                               ? 0
-                               : 1;
+                    return seqloads::Answer(seqloads::LoadSequenceFile(app, *reinterpret_cast<const CString*>(wParam)));
                 case WM_TV_SELECT_SEQUENCE_ENTRY:
                     selectRequests.push_back(reinterpret_cast<const CString*>(wParam)->str());
                     return 0;
                 case WM_TV_LOAD_SHORTCUT_SEQUENCE:
-                    return seqloads::LoadShortcutSequence(app, *reinterpret_cast<const CString*>(wParam)) ==
-                                   seqloads::Load::Failed
-                               ? 0
-                               : 1;
+                    return seqloads::Answer(
+                        seqloads::LoadShortcutSequence(app, *reinterpret_cast<const CString*>(wParam)));
                 case WM_TV_GET_SEQUENCE_SELECTION: {
                     auto& entries = *reinterpret_cast<CStringArray*>(wParam);
                     auto& companions = *reinterpret_cast<CStringArray*>(lParam);

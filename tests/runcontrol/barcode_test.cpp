@@ -214,10 +214,113 @@ TEST_F(RunControlTest, ACodeNamingAFileWithoutASequenceStartsNoRun) {
     // The toolbar's list offers the file by the name "JUNK".
     host.Clear();
     s.m_nSequenceListMode = 0;
-    EXPECT_EQ(seqloads::LoadShortcutSequence(app, "JUNK"), seqloads::Load::Failed);
+    EXPECT_EQ(seqloads::LoadShortcutSequence(app, "JUNK"), seqloads::Load::Refused);
     EXPECT_EQ(LoadedSequence(), "Basic Initializing Alpha");
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].text.rfind("The sequence file " + folder + "/Junk.SEQ ", 0), 0u) << host.Boxes()[0].text;
+}
+
+// Every way a Start finds its plan gives a plan or a refusal, nothing in
+// between: whatever refuses on the way (a name the settings cannot keep, a
+// name no file has, the question about the changed sequence declined, a
+// file that gives no step) ends the Start with its one box, and no run
+// begins: least of all one of the sequence loaded before. A name of 259
+// characters is one the settings keep, but no file has it with its ending.
+TEST_F(RunControlTest, EveryRefusalOnTheWayToThePlanStartsNoRun) {
+    WriteSequence("Good.SEQ", {"Basic Initializing", "Beta"});
+    WriteFile("Empty.SEQ", std::string("HVT Varex Configuration File", 29));
+    AppSettings& s = *app.m_pSettings;
+    const std::string kept(259, 'k');
+    const std::string tooLong(300, 'n');
+
+    struct Way {
+        const char* name;
+        std::function<void(const std::string& sequence)> give;  // the sequence this way names
+    };
+    const Way ways[] = {
+        {"a code names it", [&](const std::string& sequence) { Barcode(BARCODE_WAIT | BARCODE_SEQUENCE_NAME, sequence.c_str()); }},
+        {"Sequence.ini lists it for the code",
+         [&](const std::string& sequence) {
+             WriteFile("Sequence.ini", "[PHONELIST1]\nC259=" + sequence + "\n");
+             Barcode(BARCODE_WAIT | BARCODE_SEQUENCE_INI | BARCODE_SEQUENCE_NAME, "C259");
+         }},
+        {"No Sequence found assigns it to the code",
+         [&](const std::string& sequence) {
+             Barcode(BARCODE_WAIT | BARCODE_SEQUENCE_INI | BARCODE_SEQUENCE_NAME, "UNLISTED");
+             prompts.nonIniAnswer = sequence;
+         }},
+        {"a shortcut code names it",
+         [&](const std::string& sequence) {
+             WriteFile("Shortcut.ini", "[PHONELIST1]\nHeadset=" + sequence + "\n");
+             s.m_nSequenceListMode = 1;
+             Barcode(BARCODE_WAIT | BARCODE_SHORTCUT, "Headset");
+         }},
+        {"the short list names it",
+         [&](const std::string& sequence) {
+             WriteFile("Shortcut.ini", "[PHONELIST1]\nHeadset=" + sequence + "\n");
+             s.m_nSequenceListMode = 1;
+             s.m_dwOptions = OPT_WAIT_USER_INPUT;
+             prompts.shortCutAnswer = "Headset";
+         }},
+    };
+    struct Refusal {
+        const char* name;
+        std::string sequence;
+        bool changed;      // the loaded sequence holds changes, and the question is answered No
+        std::string box;   // what the one box says
+    };
+    const Refusal refusals[] = {
+        {"a name longer than the settings keep", tooLong, false, "is longer than Telvano can keep (259 characters)"},
+        {"a name of 259 characters", kept, false, "does not exist"},
+        {"a file missing", "Missing", false, "/Missing.SEQ does not exist"},
+        {"the changed sequence kept", "Good", true, "Proceed without saving the previously changed sequence?"},
+        {"a file without a step", "Empty", false, "/Empty.SEQ could not be loaded: it holds no test item"},
+    };
+    Sequence({"Basic Initializing", "Alpha"});
+    for (const Way& way : ways) {
+        for (const Refusal& refusal : refusals) {
+            SCOPED_TRACE(std::string(way.name) + ", " + refusal.name);
+            std::filesystem::remove(folder + "/Sequence.ini");
+            std::filesystem::remove(folder + "/Shortcut.ini");
+            s.m_dwBarcodeOptions = 0;
+            s.m_dwOptions = 0;
+            s.m_nSequenceListMode = 0;
+            std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "OLD");
+            s.m_bLastSequenceDirty = refusal.changed ? 1 : 0;
+            prompts.nonIniAnswer.reset();
+            prompts.shortCutAnswer.reset();
+            way.give(refusal.sequence);
+            host.Clear();
+            const size_t first = log.Size();
+            StartAndWait();
+            EXPECT_EQ(log.ExecutedSince(first), "") << "a run began";
+            EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+            EXPECT_EQ(LoadedSequence(), "Basic Initializing Alpha");
+            // A code is kept to 255 characters: its 300 name a file no
+            // folder has.
+            const bool cut = refusal.sequence == tooLong && std::string(way.name) == "a code names it";
+            std::string boxes;
+            for (const auto& box : host.Boxes()) boxes += "[" + box.text + "] ";
+            ASSERT_EQ(host.Boxes().size(), 1u) << boxes;
+            EXPECT_NE(host.Boxes()[0].text.find(cut ? "does not exist" : refusal.box), std::string::npos)
+                << host.Boxes()[0].text;
+        }
+    }
+
+    // A name the refusals leave alone runs by every way.
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        s.m_dwBarcodeOptions = 0;
+        s.m_dwOptions = 0;
+        s.m_bLastSequenceDirty = 0;
+        std::filesystem::remove(folder + "/Sequence.ini");
+        way.give("Good");
+        app.FreeSequence();
+        Sequence({"Basic Initializing", "Alpha"});
+        const size_t first = log.Size();
+        StartAndWait();
+        EXPECT_EQ(log.ExecutedSince(first), "Basic Initializing0 Beta0");
+    }
 }
 
 TEST_F(RunControlTest, ReplacingAChangedSequenceAsksFirst) {
@@ -227,13 +330,16 @@ TEST_F(RunControlTest, ReplacingAChangedSequenceAsksFirst) {
     app.m_pSettings->m_bLastSequenceDirty = 1;
     Barcode(BARCODE_WAIT | BARCODE_SEQUENCE_NAME, "Line1");
 
-    // Return (No): the changed sequence stays and runs.
+    // Return (No): the changed sequence stays, and the Start runs nothing:
+    // the DUT is tested by the sequence its code names or by none.
     StartAndWait();
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].text, "Proceed without saving the previously changed sequence?");
     EXPECT_EQ(host.Boxes()[0].style & platform::MB_TYPEMASK, platform::MB_YESNO);
     EXPECT_EQ(host.Boxes()[0].style & platform::MB_DEFMASK, platform::MB_DEFBUTTON2);
-    EXPECT_EQ(log.Executed(), "Basic Initializing0 Alpha0");
+    EXPECT_TRUE(log.Calls().empty());
+    EXPECT_EQ(LoadedSequence(), "Basic Initializing Alpha");
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
 
     // Yes: the scanned one is loaded.
     host.Clear();

@@ -325,3 +325,16 @@ TEST(Softkey, EachFunctionTogglesItsSettingAndShowsItsState) {
     EXPECT_TRUE(softkey::CaptionFits("12345678901"));
     EXPECT_FALSE(softkey::CaptionFits("123456789012"));
 }
+
+// While a run goes the list switch waits for its end (the lists name the
+// sequence running); every other function stays at hand.
+TEST(Softkey, OnlyTheListSwitchWaitsForTheRunsEnd) {
+    AppSettings s;
+    for (int option = softkey::SOFTKEY_NONE; option <= softkey::SOFTKEY_LIST_SECTION; ++option) {
+        SCOPED_TRACE(option);
+        s.m_nSoftkeyOption = option;
+        EXPECT_EQ(softkey::MayPress(s, false), option != softkey::SOFTKEY_NONE);
+        EXPECT_EQ(softkey::MayPress(s, true),
+                  option != softkey::SOFTKEY_NONE && option != softkey::SOFTKEY_LIST_SECTION);
+    }
+}

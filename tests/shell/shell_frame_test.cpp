@@ -4,7 +4,7 @@
 // where the operator put it, the prompts of menu entries and toolbar
 // buttons, the run pane between runs, the stop's sentence whole in the
 // message pane, Stop and Pause behind a run's question and their keys in
-// it, the print preview and the chart's pop-up on the screen. Each test
+// it (said at once in either language), the print preview and the chart's pop-up on the screen. Each test
 // runs in a process of its own (one application per process).
 #include <gtest/gtest.h>
 
@@ -398,28 +398,39 @@ TEST_F(FrameTest, ThePrintPreviewAndTheChartPopUpStayOnTheScreen) {
     EXPECT_TRUE(screen.Contains(atCorner.GetRect()));
 }
 
+// The user-interface language (the "Language" setting: 1 English, 2 German).
+class QuestionKeysTest : public FrameTest, public ::testing::WithParamInterface<int> {};
+
 // A question holds the run (the Remark's prompt, just before Test End). The
 // window behind it cannot be reached, so Stop and Pause are drawn disabled
 // while it stands; their keys pressed while it stands (where a key pressed
 // just before it opened lands) are the run's: Ctrl+F3 pauses the run once
-// the question is answered, Ctrl+F2 stops it, its DUT not recorded.
-TEST_F(FrameTest, TheRunsKeysInAQuestionAreTakenAndStopAndPauseAreDrawnAsTheyAre) {
+// the question is answered, Ctrl+F2 stops it, its DUT not recorded. The
+// message pane says so at once, in the program's language, and no more once
+// the question is answered.
+TEST_P(QuestionKeysTest, TheRunsKeysInAQuestionAreTakenSaidAtOnceAndStopAndPauseAreDrawnAsTheyAre) {
+    const bool german = GetParam() == 2;
     InstallPluginsAndDemoSequence();
-    StartManaged("[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=1\n"
-                 "Last Sequence Loaded=Demo\n");
+    StartManaged("[Remote]\nDemo=1\nInstalled GPIB Card=0\n[Application Settings]\nLanguage=" +
+                 std::to_string(GetParam()) + "\nLast Sequence Loaded=Demo\n");
     ASSERT_TRUE(PumpUntilStartupWorkDone());
     CTelvanoApp& model = App();
     ASSERT_TRUE(InsertBeforeLastItem("Remark"));
+    const int remark = model.m_SequenceNames.GetSize() - 2;
 
     struct Case {
         const char* what;
         int key;                // pressed with Ctrl in the question
         int statusAfterKey;     // the run's status then
         int statusAfterAnswer;  // the run's status it comes to after the answer
+        const char* said;       // the message pane meanwhile, in English and German
+        const char* gesagt;
     };
     const Case cases[] = {
-        {"Ctrl+F3 pauses the run", WXK_F3, RUN_PAUSE_REQUEST, RUN_PAUSED},
-        {"Ctrl+F2 stops the run", WXK_F2, RUN_STOP_REQUEST, RUN_IDLE},
+        {"Ctrl+F3 pauses the run", WXK_F3, RUN_PAUSE_REQUEST, RUN_PAUSED, "The run pauses once the question is answered.",
+         "Der Lauf pausiert, sobald die Frage beantwortet ist."},
+        {"Ctrl+F2 stops the run", WXK_F2, RUN_STOP_REQUEST, RUN_IDLE, "The run stops once the question is answered.",
+         "Der Lauf wird angehalten, sobald die Frage beantwortet ist."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -432,6 +443,7 @@ TEST_F(FrameTest, TheRunsKeysInAQuestionAreTakenAndStopAndPauseAreDrawnAsTheyAre
         int stage = 0;
         bool stopDrawn = true, pauseDrawn = true;
         int statusAfterKey = -1;
+        std::string said;
         std::string waited;
         // The question waits in a modal loop of its own, where only the
         // eye's timer ticks: the eye bounds its own wait.
@@ -441,7 +453,7 @@ TEST_F(FrameTest, TheRunsKeysInAQuestionAreTakenAndStopAndPauseAreDrawnAsTheyAre
             wxDialog* open = operatorhand::OpenModalDialog();
             if (!open) return;
             // Test End's information, in a run that went on to its end.
-            if (open->GetTitle() != "User Input") {
+            if (model.m_pLink->m_nItem != remark) {
                 if (open->IsShownOnScreen()) operatorhand::ClickButton(*open, IDOK);
                 return;
             }
@@ -459,6 +471,7 @@ TEST_F(FrameTest, TheRunsKeysInAQuestionAreTakenAndStopAndPauseAreDrawnAsTheyAre
                 stage = 1;
             } else if (stage == 1 && keys.Taken()) {
                 statusAfterKey = model.m_nRunStatus;
+                said = m_frame->PaneText(0).utf8_string();
                 operatorhand::ClickButton(*open, IDOK);
                 stage = 2;
             }
@@ -472,8 +485,11 @@ TEST_F(FrameTest, TheRunsKeysInAQuestionAreTakenAndStopAndPauseAreDrawnAsTheyAre
         EXPECT_FALSE(stopDrawn) << "Stop drawn enabled behind the question";
         EXPECT_FALSE(pauseDrawn) << "Pause drawn enabled behind the question";
         EXPECT_EQ(statusAfterKey, c.statusAfterKey) << "the key was lost";
+        EXPECT_EQ(said, german ? c.gesagt : c.said);
         ASSERT_TRUE(reached) << "at stage " << stage << ", the run's status " << model.m_nRunStatus.load();
         // The question gone, the run's commands are drawn as they work.
+        m_frame->OnTimerTick(0);
+        EXPECT_NE(m_frame->PaneText(0).utf8_string(), said) << "the pane still says it after the answer";
         if (c.statusAfterAnswer == RUN_PAUSED) {
             EXPECT_TRUE(ToolEnabled(ID_RUN_STOP));
             EXPECT_TRUE(ToolEnabled(ID_RUN_PAUSE));
@@ -484,11 +500,14 @@ TEST_F(FrameTest, TheRunsKeysInAQuestionAreTakenAndStopAndPauseAreDrawnAsTheyAre
         EXPECT_LT(model.m_pLink->m_nItem, model.m_pLink->m_nItemCount) << "the run went on to its end";
         EXPECT_EQ(s.m_nYieldPassed + s.m_nYieldFailed, counted) << "the DUT was recorded";
         m_frame->OnTimerTick(0);
-        EXPECT_EQ(m_frame->PaneText(0).utf8_string(), "The run was stopped and the DUT not recorded.");
+        EXPECT_EQ(m_frame->PaneText(0).utf8_string(), german ? "Der Lauf wurde angehalten und der Prüfling nicht erfasst."
+                                                              : "The run was stopped and the DUT not recorded.");
         EXPECT_FALSE(ToolEnabled(ID_RUN_STOP));
     }
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, QuestionKeysTest, ::testing::Values(1, 2), casenames::LanguageName);
 
 // The sentence of a stop shows whole in the message pane at the program's
 // own width, in either language (the German one is the longer).

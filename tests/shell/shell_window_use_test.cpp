@@ -69,6 +69,15 @@ protected:
         return ::testing::AssertionFailure() << "40 Tabs never brought the focus to a toolbar button";
     }
 
+    // The demo script list on the screen, or null.
+    wxTopLevelWindow* DemoScriptList() {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* list = dynamic_cast<wxTopLevelWindow*>(window);
+                list && list != m_frame && list->IsShown() && list->GetParent() == m_frame)
+                return list;
+        return nullptr;
+    }
+
     // Lets the window work until the run shows the status, or has ended
     // without it; false, naming what it saw, when the run did not get there.
     ::testing::AssertionResult PumpUntilRunStatus(int status) {
@@ -82,12 +91,12 @@ protected:
 };
 
 // Start, Pause, Step and Stop from the keyboard, the same keys in either
-// language, wherever the keyboard focus is: on the report, or on a toolbar
-// button, whose toolkit would keep Ctrl+F1 for its tool tip. Each key lands
-// on a run held where it must land (the hold item after the
-// initialisation). The demo script list that a demo run shows leaves the
-// keyboard to the main window; the bare F1 key is the help only; a menu
-// entry's prompt.
+// language, wherever the keyboard focus is: on the report, on a toolbar
+// button, whose toolkit would keep Ctrl+F1 for its tool tip, or in the demo
+// script list, a window of its own. Each key lands on a run held where it
+// must land (the hold item after the initialisation). The demo script list
+// that a demo run shows leaves the keyboard to the main window; the bare F1
+// key is the help only; a menu entry's prompt.
 TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
     ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
     InstallPluginsAndDemoSequence();
@@ -132,13 +141,22 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
 
     constexpr int kHold = 1;  // the hold's entry
     ASSERT_TRUE(runhold::InsertInto(model, kHold));
-    for (const bool onToolbar : {false, true}) {
-        SCOPED_TRACE(onToolbar ? "the focus on a toolbar button" : "the focus on the report");
+    enum class Focus { Report, ToolbarButton, DemoScriptList };
+    for (const Focus focus : {Focus::Report, Focus::ToolbarButton, Focus::DemoScriptList}) {
+        const bool onToolbar = focus == Focus::ToolbarButton;
+        SCOPED_TRACE(onToolbar                           ? "the focus on a toolbar button"
+                     : focus == Focus::DemoScriptList ? "the focus in the demo script list"
+                                                      : "the focus on the report");
         // The focus where the case puts it (on the report, as the
-        // operator's click there puts it), then the key.
+        // operator's click there puts it; the list, shown by the runs
+        // before, as the operator's click activates it), then the key.
         auto press = [&](int key) -> ::testing::AssertionResult {
             if (onToolbar) {
                 if (auto focused = FocusOnAToolbarButton(); !focused) return focused;
+            } else if (focus == Focus::DemoScriptList) {
+                wxTopLevelWindow* list = DemoScriptList();
+                if (!list || !PumpUntilActive(*list))
+                    return ::testing::AssertionFailure() << "the demo script list never had the keyboard";
             } else {
                 m_frame->m_pView->SetFocus();
                 if (!PumpUntil([&] { return operatorhand::FocusIn(*m_frame->m_pView); }, windowtest::kHungMs))
@@ -154,13 +172,9 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
         ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, windowtest::kHungMs));
         // Once the list stands on the screen, the window manager has given the
         // keyboard where it goes.
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* list = dynamic_cast<wxTopLevelWindow*>(window);
-                list && list != m_frame && list->IsShown() && list->GetParent() == m_frame) {
-                ASSERT_TRUE(PumpUntilSettled(*list));
-            }
+        if (wxTopLevelWindow* list = DemoScriptList()) ASSERT_TRUE(PumpUntilSettled(*list));
         ASSERT_TRUE(PumpUntilSettled(*m_frame));
-        EXPECT_TRUE(m_frame->IsActive()) << "the demo script list took the keyboard";
+        if (focus != Focus::DemoScriptList) EXPECT_TRUE(m_frame->IsActive()) << "the demo script list took the keyboard";
 
         ASSERT_EQ(model.m_nRunStatus, RUN_RUNNING);
         ASSERT_TRUE(press(WXK_F3));

@@ -24,6 +24,11 @@ bool IsPressed(const AppSettings& settings) {
     }
 }
 
+bool MayPress(const AppSettings& settings, bool runGoes) {
+    if (settings.m_nSoftkeyOption == SOFTKEY_NONE) return false;
+    return !runGoes || settings.m_nSoftkeyOption != SOFTKEY_LIST_SECTION;
+}
+
 bool Press(AppSettings& settings) {
     switch (settings.m_nSoftkeyOption) {
         case SOFTKEY_AUTOSAVE: settings.m_dwReportSetting ^= REPORT_AUTOSAVE; return false;

@@ -24,6 +24,10 @@ constexpr int kCaptionMax = 11;
 
 // Whether the button shows its pressed state.
 bool IsPressed(const AppSettings& settings);
+// Whether a press is taken now. While a run goes, the list switch waits
+// for its end: the lists name the sequence running, and the plan is fixed.
+// Every other function is at hand during a run too.
+bool MayPress(const AppSettings& settings, bool runGoes);
 // Toggles what the function says; true when the sequence combo box is to be
 // filled anew (the list section changed).
 bool Press(AppSettings& settings);

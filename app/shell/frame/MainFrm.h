@@ -114,10 +114,16 @@ public:
     void SaveReportAs();
     std::unique_ptr<RecentFileList> m_pRecentFiles;
 
+    // A command handed to the window as its menu hands it (a run key's).
+    void GiveCommand(UINT command);
+    // The message pane says at once what a run key taken behind a question
+    // does once the question is answered.
+    void SayHeldKey();
+
 private:
     void BuildMenus();
-    // The menus' keys as the frame's own, and the run keys ahead of the
-    // focused control (after BuildMenus).
+    // The menus' keys as the frame's own, and the run keys ahead of every
+    // window of the program (after BuildMenus).
     void InstallMenuKeys();
     void BuildToolBars();
     void BuildStatusBar();
@@ -162,6 +168,9 @@ private:
     void FillSequenceList();
     // The sequence box names the loaded sequence, marked when it was changed.
     void NameLoadedSequence();
+    // Whether a sequence may be loaded now: never while a run goes, but by
+    // the Start that finds its plan.
+    bool SequenceMayChange() const;
     // Who waits for the start-up work to begin a run: nobody, -autostart,
     // or the operator's Start or Step chosen before it was done.
     enum class RunAsked { None, Autostart, Operator };
@@ -207,5 +216,5 @@ private:
     std::unique_ptr<ConfigCommands> m_pConfigCommands;
     std::unique_ptr<DialogPasswordPrompt> m_pPasswordPrompt;
     // The run keys, taken ahead of whatever holds the keyboard focus.
-    std::unique_ptr<KeysFirst> m_pRunKeys;
+    std::unique_ptr<KeysFirst> m_pKeysFirst;
 };

@@ -18,6 +18,7 @@
 #include "app/shell/report/ReportLayout.h"
 #include "app/shell/report/TelvanoView.h"
 #include "app/shell/run/RunControl.h"
+#include "app/shell/run/SEQComboBox.h"
 #include "app/shell/toolkit/ResourceIds.h"
 #include "platform/messages.h"
 
@@ -145,16 +146,23 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
                 event.Check(false);
                 event.SetText(FromApp(shellstr::IDS_INACTIVE_SOFTKEY));
             } else {
-                event.Enable(true);
+                event.Enable(softkey::MayPress(s, !idle));
                 const bool pressed = softkey::IsPressed(s);
                 event.Check(pressed);
                 event.SetText(wxString::FromUTF8(pressed ? s.m_szSoftkeyPressedText : s.m_szSoftkeyReleasedText));
             }
             return;
+        case ID_SOFTKEY_BUTTON: event.Enable(softkey::MayPress(s, !idle)); return;
+        case ID_SEQUENCE_COMBO:
+            // The plan is fixed while a run goes: the box names the sequence
+            // running and offers no other; a list left open closes.
+            event.Enable(idle);
+            if (!idle) m_comboBox->Dismiss();
+            return;
         case ID_RUN_STOP:
         case ID_RUN_PAUSE:
             // Behind a modal question neither can be chosen here (its keys
-            // in the question reach the run, RunQuestions.h).
+            // in the question reach the run, RunKeys.h).
             event.Enable(RunControl::IsEnabled(id, m_app.m_nRunStatus) &&
                          !(m_shell.m_pRunQuestions && m_shell.m_pRunQuestions->Standing()));
             return;

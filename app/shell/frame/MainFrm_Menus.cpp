@@ -10,7 +10,9 @@
 #include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/MainFrm.h"
+#include "app/shell/frame/Telvano.h"
 #include "app/shell/report/ReportLayout.h"
+#include "app/shell/run/RunKeys.h"
 #include "app/shell/toolkit/KeysFirst.h"
 #include "app/shell/toolkit/ResourceIds.h"
 
@@ -170,11 +172,14 @@ void CMainFrame::InstallMenuKeys() {
     for (size_t i = 0; i < GetMenuBar()->GetMenuCount(); ++i) CollectMenuKeys(*GetMenuBar()->GetMenu(i), keys);
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
     // The run keys start, stop, pause and step whatever holds the keyboard
-    // focus: a focused toolbar button would keep Ctrl+F1 for its tool tip.
-    std::vector<wxAcceleratorEntry> runKeys;
-    for (const wxAcceleratorEntry& key : keys)
-        if (const int command = CommandOf(key.GetCommand());
-            command == ID_RUN_START || command == ID_RUN_STOP || command == ID_RUN_PAUSE || command == ID_RUN_STEP)
-            runKeys.push_back(key);
-    m_pRunKeys = std::make_unique<KeysFirst>(*this, std::move(runKeys));
+    // focus, by their one rule (RunKeys.h).
+    m_pKeysFirst = std::make_unique<KeysFirst>([this](int keyCode, int modifiers) {
+        return m_shell.m_pRunKeys && m_shell.m_pRunKeys->Press(keyCode, modifiers);
+    });
+}
+
+void CMainFrame::GiveCommand(UINT command) {
+    wxCommandEvent event(wxEVT_MENU, MenuId(static_cast<int>(command)));
+    event.SetEventObject(this);
+    HandleWindowEvent(event);
 }

@@ -39,11 +39,12 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             ShowHintPicture(reinterpret_cast<const char*>(wParam), lParam);
             return 0;
         case WM_TV_LOAD_SEQUENCE_FILE:
-            // 0 when the file held no sequence: a run must not start with the
-            // one loaded before.
-            if (const auto* name = reinterpret_cast<const CString*>(wParam))
-                return seqloads::LoadSequenceFile(m_app, *name) == seqloads::Load::Failed ? 0 : 1;
-            return 0;
+            // Refused (0), the Start runs nothing: never the sequence loaded
+            // before in place of the one named. While a run goes, its plan
+            // stays.
+            if (const auto* name = reinterpret_cast<const CString*>(wParam); name && SequenceMayChange())
+                return seqloads::Answer(seqloads::LoadSequenceFile(m_app, *name));
+            return seqloads::Answer(seqloads::Load::Refused);
         case WM_TV_REFRESH_SEQUENCE_LIST:
             // The sequence box opened by the operator names the start's
             // sequence once it is loaded.
@@ -114,17 +115,18 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
             if (auto* index = reinterpret_cast<int32_t*>(lParam)) *index = m_comboBox->GetSelection();
             return 0;
         }
-        case WM_TV_LOAD_SHORTCUT_SEQUENCE:
+        case WM_TV_LOAD_SHORTCUT_SEQUENCE: {
             // A line chosen in the sequence box before the start's load:
-            // that load first, so that it does not replace the choice.
-            if (!FinishStartupWork(StartupFor::Command)) return 0;
-            if (const auto* entry = reinterpret_cast<const CString*>(wParam)) {
-                const seqloads::Load load = seqloads::LoadShortcutSequence(m_app, *entry);
-                // Declined or failed: the box names the sequence still loaded.
-                if (load != seqloads::Load::Done) NameLoadedSequence();
-                return load == seqloads::Load::Failed ? 0 : 1;
-            }
-            return 0;
+            // that load first, so that it does not replace the choice. While
+            // a run goes, its plan stays.
+            const auto* entry = reinterpret_cast<const CString*>(wParam);
+            if (!entry || !FinishStartupWork(StartupFor::Command)) return seqloads::Answer(seqloads::Load::Refused);
+            const seqloads::Load load =
+                SequenceMayChange() ? seqloads::LoadShortcutSequence(m_app, *entry) : seqloads::Load::Refused;
+            // Refused: the box names the sequence still loaded.
+            if (load != seqloads::Load::Done) NameLoadedSequence();
+            return seqloads::Answer(load);
+        }
         case WM_TV_GET_SEQUENCE_SELECTION: {
             CStringArray entries;
             CStringArray companions;

@@ -6,6 +6,8 @@
 #include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/FrameTexts.h"
 #include "app/shell/frame/MainFrm.h"
+#include "app/shell/frame/Telvano.h"
+#include "app/shell/run/RunControl.h"
 #include "app/shell/run/SEQComboBox.h"
 #include "app/shell/run/SequenceList.h"
 #include "platform/messages.h"
@@ -72,4 +74,8 @@ void CMainFrame::SequenceFileChanged(const char* path, LPARAM select) {
         s.m_nYieldPassed = 0;
         s.m_nYieldFailed = 0;
     }
+}
+
+bool CMainFrame::SequenceMayChange() const {
+    return m_shell.m_pRunControl ? m_shell.m_pRunControl->SequenceMayChange() : m_app.m_nRunStatus == RUN_IDLE;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <iterator>
 
 #include <wx/gauge.h>
 #include <wx/statusbr.h>
@@ -149,10 +150,18 @@ void CMainFrame::RefreshPanes(DWORD time) {
     // after a menu closes (it reports the closing before the last entry is
     // left), and an entry without a prompt empties it too. Its idle text
     // says when the operator's Stop left the last DUT unrecorded; a prompt
-    // shown over it stays until it goes.
+    // shown over it stays until it goes. While a Stop or Pause key taken in
+    // a question waits for its answer, the pane says what the run does then.
     const wxString ready = FromApp(shellstr::IDS_READY);
     const wxString stopped = FromApp(shellstr::IDS_RUN_STOPPED_UNRECORDED);
-    const wxString idle = m_shell.m_pRunControl && m_shell.m_pRunControl->StoppedUnrecorded() ? stopped : ready;
+    const UINT heldNotes[] = {shellstr::IDS_KEY_STOPS_AFTER_QUESTION, shellstr::IDS_KEY_PAUSES_AFTER_QUESTION,
+                              shellstr::IDS_KEY_GOES_ON_AFTER_QUESTION};
+    const UINT held = m_shell.m_pRunQuestions ? m_shell.m_pRunQuestions->Held() : 0;
+    wxString idle = ready;
+    if (held)
+        idle = FromApp(held);
+    else if (m_shell.m_pRunControl && m_shell.m_pRunControl->StoppedUnrecorded())
+        idle = stopped;
 
     if (running) {
         SetPane(2, wxString::Format(FromApp(shellstr::IDS_RUN_COUNTS), link.m_nPassedCount, link.m_nFailedCount));
@@ -180,6 +189,12 @@ void CMainFrame::RefreshPanes(DWORD time) {
     }
 
     const wxString shown = m_wndStatusBar->GetStatusText(0);
-    if (shown != idle && (shown.empty() || shown == ready || shown == stopped))
+    const bool heldShown = std::any_of(std::begin(heldNotes), std::end(heldNotes),
+                                       [&](UINT note) { return shown == FromApp(note); });
+    if (shown != idle && (shown.empty() || shown == ready || shown == stopped || heldShown))
         m_wndStatusBar->SetStatusText(idle, 0);
+}
+
+void CMainFrame::SayHeldKey() {
+    if (m_wndStatusBar) RefreshPanes(TickCount());
 }

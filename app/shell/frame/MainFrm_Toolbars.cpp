@@ -92,6 +92,7 @@ void CMainFrame::BuildToolBars() {
 }
 
 void CMainFrame::OnActionSoftkey() {
+    if (!softkey::MayPress(*m_app.m_pSettings, m_app.m_nRunStatus != RUN_IDLE)) return;
     softkey::Press(*m_app.m_pSettings);
     RefreshSoftkey();
 }

@@ -132,9 +132,17 @@ BOOL CTelvanoWinApp::InitInstance() {
     m_pRunPrompts = std::make_unique<WindowRunPrompts>(m_pMainFrame);
     m_pRunControl = std::make_unique<RunControl>(m_model, *m_pRunPrompts);
     // Stop and Pause are drawn afresh as soon as a question comes or goes.
-    m_pRunQuestions = std::make_unique<RunQuestions>(*m_pRunControl, [this] {
+    m_pRunQuestions = std::make_unique<RunQuestions>([this] {
         if (m_pMainFrame) m_pMainFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     });
+    m_pRunKeys = std::make_unique<RunKeys>(
+        *m_pRunControl, *m_pRunQuestions, m_model.m_nRunStatus,
+        [this](UINT command) {
+            if (m_pMainFrame) m_pMainFrame->GiveCommand(command);
+        },
+        [this] {
+            if (m_pMainFrame) m_pMainFrame->SayHeldKey();
+        });
     // A report named on the command line opens as every other way opens
     // one; one that opens nothing ends the program.
     if (!m_cmdInfo.m_strFileName.IsEmpty() && !m_pMainFrame->OpenReport(m_cmdInfo.m_strFileName.c_str())) {
@@ -149,6 +157,7 @@ BOOL CTelvanoWinApp::InitInstance() {
 }
 
 int CTelvanoWinApp::ExitInstance() {
+    m_pRunKeys.reset();
     m_pRunQuestions.reset();
     if (m_pHost) m_pHost->Shutdown();
     m_model.WaitForRunEnd();

@@ -15,6 +15,7 @@
 #include "app/shell/frame/CommandLine.h"
 #include "app/shell/run/FrameRunHost.h"
 #include "app/shell/run/RunControl.h"
+#include "app/shell/run/RunKeys.h"
 #include "app/shell/run/RunPromptDialogs.h"
 #include "app/shell/run/RunQuestions.h"
 
@@ -58,8 +59,10 @@ public:
     std::unique_ptr<FrameRunHost> m_pHost;
     std::unique_ptr<WindowRunPrompts> m_pRunPrompts;
     std::unique_ptr<RunControl> m_pRunControl;
-    // The modal questions standing over the window, and the run's keys in them.
+    // The modal questions standing over the window.
     std::unique_ptr<RunQuestions> m_pRunQuestions;
+    // What the run keys do, wherever they are pressed.
+    std::unique_ptr<RunKeys> m_pRunKeys;
     // The sequence loader asks about items that no longer fit in this dialog.
     FailedLoadingDialogPrompt m_failedLoadingPrompt;
     // How the run host shows message boxes; none: modal message boxes.

@@ -122,40 +122,41 @@ void RunControl::OnRunStart() {
         m_app.m_nRunStatus = RUN_IDLE;
         return;
     }
-    AppSettings& settings = *m_app.m_pSettings;
-    settings.m_szBarcodeText[0] = '\0';
-
-    bool begin = true;
-    CString dutAddress;
-    bool addressGiven = false;
-    if (settings.m_dwBarcodeOptions & BARCODE_WAIT)
-        begin = StartWithBarcode(dutAddress, addressGiven);
-    else if (settings.m_dwOptions & OPT_WAIT_USER_INPUT)
-        begin = StartWithShortList();
-    if (!begin) {
+    m_app.m_pSettings->m_szBarcodeText[0] = '\0';
+    const StartPlan plan = FindPlan();
+    if (!plan.Found()) {
         m_app.m_nRunStatus = RUN_IDLE;
         return;
     }
     // The address is handed over by run start, so it is in place before the
     // sequencer thread runs.
-    BeginRun(addressGiven ? dutAddress.c_str() : nullptr);
+    BeginRun(plan.DutAddress());
 }
+
+bool RunControl::SequenceMayChange() const { return m_bChoosing || m_app.m_nRunStatus == RUN_IDLE; }
 
 bool RunControl::StartChoosesSequence() const {
     const AppSettings& settings = *m_app.m_pSettings;
     const DWORD barcode = settings.m_dwBarcodeOptions;
-    // The order StartWithBarcode reads the options in.
+    // The order FindPlan reads the options in.
     if (barcode & BARCODE_WAIT) return (barcode & BARCODE_SHORTCUT) || !(barcode & BARCODE_ADDRESS);
     return (settings.m_dwOptions & OPT_WAIT_USER_INPUT) != 0;
 }
 
-bool RunControl::StartWithBarcode(CString& dutAddress, bool& addressGiven) {
+StartPlan RunControl::FindPlan() {
+    const AppSettings& settings = *m_app.m_pSettings;
+    if (settings.m_dwBarcodeOptions & BARCODE_WAIT) return PlanOfBarcode();
+    if (settings.m_dwOptions & OPT_WAIT_USER_INPUT) return PlanOfShortList();
+    return StartPlan::Loaded();
+}
+
+StartPlan RunControl::PlanOfBarcode() {
     AppSettings& settings = *m_app.m_pSettings;
     const DWORD options = settings.m_dwBarcodeOptions;
 
     ScannerInputRequest scan;
     scan.m_strTitle = settings.m_szBarcodeDialogTitle;
-    if (m_prompts.ScannerInput(scan) != IDOK) return false;
+    if (m_prompts.ScannerInput(scan) != IDOK) return StartPlan::Refused();
     const CString code = scan.m_strText.Left(kBarcodeTextMax);
     std::snprintf(settings.m_szBarcodeText, sizeof settings.m_szBarcodeText, "%s", code.c_str());
     const CString part = seqnames::CodePart(code, settings.m_nBarcodeSeqStart, settings.m_nBarcodeSeqLength);
@@ -165,28 +166,32 @@ bool RunControl::StartWithBarcode(CString& dutAddress, bool& addressGiven) {
     if (options & BARCODE_ADDRESS) {
         // The loaded sequence runs for the device the code names.
         const DWORD anyPart = BARCODE_PART_ADDRESS | BARCODE_PART_SEQUENCE | BARCODE_PART_SHORTCUT;
-        dutAddress = (options & anyPart) ? part : code;
-        addressGiven = true;
-        return true;
+        return StartPlan::ForDevice((options & anyPart) ? part : code);
     }
-
-    CString name;
-    if (!SequenceOfBarcode((options & BARCODE_PART_SEQUENCE) ? part : code, name)) return false;
-    const CString fileName = seqfiles::SequenceFileName(name.str()).c_str();
-    // A file that gives no sequence must not start a run with the one loaded
-    // before: the DUT would be tested by another sequence than its code says.
-    return platform::SendToMainWindow(WM_TV_LOAD_SEQUENCE_FILE, reinterpret_cast<WPARAM>(&fileName), 0) != 0;
+    return PlanOfCode((options & BARCODE_PART_SEQUENCE) ? part : code);
 }
 
-bool RunControl::SequenceOfBarcode(const CString& code, CString& name) {
+StartPlan RunControl::PlanOfCode(const CString& code) {
+    const std::optional<CString> name = SequenceOfCode(code);
+    if (!name) return StartPlan::Refused();
+    const CString fileName = seqfiles::SequenceFileName(name->str()).c_str();
+    // The DUT is tested by the sequence its code names, or by none.
+    return StartPlan::Of(seqloads::Answered(
+        platform::SendToMainWindow(WM_TV_LOAD_SEQUENCE_FILE, reinterpret_cast<WPARAM>(&fileName), 0)));
+}
+
+std::optional<CString> RunControl::SequenceOfCode(const CString& code) {
     const AppSettings& settings = *m_app.m_pSettings;
     if (!(settings.m_dwBarcodeOptions & BARCODE_SEQUENCE_INI)) {
-        name = code;
-        return seqloads::CheckFileName(name);
+        if (!seqloads::CheckFileName(code)) return std::nullopt;
+        return code;
     }
-    if (!seqloads::CheckIniKey(code)) return false;
-    name = seqnames::LookUpSequence(settings, code);
-    if (!name.IsEmpty()) return seqloads::CheckFileName(name);
+    if (!seqloads::CheckIniKey(code)) return std::nullopt;
+    const CString listed = seqnames::LookUpSequence(settings, code);
+    if (!listed.IsEmpty()) {
+        if (!seqloads::CheckFileName(listed)) return std::nullopt;
+        return listed;
+    }
 
     // A code that the list does not know yet: the operator assigns a
     // sequence, which the list keeps for the next scan of the same code.
@@ -194,16 +199,15 @@ bool RunControl::SequenceOfBarcode(const CString& code, CString& name) {
     choice.m_strFolder = seqnames::SequenceFolder(settings);
     choice.m_strScannedCode = code;
     choice.m_nSection = settings.m_nActiveIniSection;
-    if (m_prompts.NonIniSequence(choice) != IDOK) return false;
-    name = choice.m_strSequence;
-    if (!seqloads::CheckFileName(name)) return false;
-    if (!seqnames::LearnSequence(settings, code, name))
+    if (m_prompts.NonIniSequence(choice) != IDOK) return std::nullopt;
+    if (!seqloads::CheckFileName(choice.m_strSequence)) return std::nullopt;
+    if (!seqnames::LearnSequence(settings, code, choice.m_strSequence))
         platform::MessageBox(platform::LoadString(platform::AppInstance(), runctlstr::IDS_SEQUENCE_INI_WRITE_ERROR).str(),
                              "Telvano", platform::MB_OK | platform::MB_ICONEXCLAMATION);
-    return true;
+    return choice.m_strSequence;
 }
 
-bool RunControl::StartWithShortList() {
+StartPlan RunControl::PlanOfShortList() {
     const AppSettings& settings = *m_app.m_pSettings;
     CStringArray entries;
     CStringArray companions;
@@ -219,18 +223,19 @@ bool RunControl::StartWithShortList() {
     choice.m_nFontSize = keypad::FontHeight(settings.m_nUserDialogFontSize);
     choice.m_nSequenceListMode = settings.m_nSequenceListMode;
     for (int level = 0; level < 3; ++level) choice.m_strLevelTitle[level] = settings.m_szShortcutLevelTitle[level];
-    if (m_prompts.ShortCutInput(choice) != IDOK) return false;
+    if (m_prompts.ShortCutInput(choice) != IDOK) return StartPlan::Refused();
     return LoadShortcut(choice.m_strEntry, choice.m_strCompanion);
 }
 
-bool RunControl::LoadShortcut(const CString& entry, const CString& companion) {
+StartPlan RunControl::LoadShortcut(const CString& entry, const CString& companion) {
     const AppSettings& settings = *m_app.m_pSettings;
     // In short-list mode the entry is a key of Shortcut.ini, else the name of
     // a sequence file; either way the name it gives must be a plain one.
-    if (settings.m_nSequenceListMode == 1 ? !seqloads::CheckIniKey(entry) : !seqloads::CheckFileName(entry)) return false;
-    if (!seqloads::CheckFileName(seqnames::ShortcutSequenceName(settings, entry))) return false;
+    if (settings.m_nSequenceListMode == 1 ? !seqloads::CheckIniKey(entry) : !seqloads::CheckFileName(entry))
+        return StartPlan::Refused();
+    if (!seqloads::CheckFileName(seqnames::ShortcutSequenceName(settings, entry))) return StartPlan::Refused();
     platform::SendToMainWindow(WM_TV_SELECT_SEQUENCE_ENTRY, reinterpret_cast<WPARAM>(&entry),
                                reinterpret_cast<LPARAM>(&companion));
-    return platform::SendToMainWindow(WM_TV_LOAD_SHORTCUT_SEQUENCE, reinterpret_cast<WPARAM>(&entry),
-                                      reinterpret_cast<LPARAM>(&companion)) != 0;
+    return StartPlan::Of(seqloads::Answered(platform::SendToMainWindow(
+        WM_TV_LOAD_SHORTCUT_SEQUENCE, reinterpret_cast<WPARAM>(&entry), reinterpret_cast<LPARAM>(&companion))));
 }

@@ -7,6 +7,9 @@
 // Runs on the user-interface thread; the prompts come from the window.
 #pragma once
 
+#include <optional>
+
+#include "app/shell/run/StartPlan.h"
 #include "platform/mfc.h"
 
 class CTelvanoApp;
@@ -53,16 +56,22 @@ public:
     // may be chosen in its status.
     bool ReachesRun(UINT command) const;
 
+    // Whether a sequence may be loaded now: while no run goes, or by the
+    // Start that is finding its plan. While a run goes the plan is fixed.
+    bool SequenceMayChange() const;
+
 private:
-    // Each returns false when the run is not to begin (prompt cancelled or
-    // the code refused); the sequence is then left as it is.
-    bool StartWithBarcode(CString& dutAddress, bool& addressGiven);
-    bool StartWithShortList();
-    // The sequence a scanned code names: the code itself, or the sequence
-    // the barcode list gives it (for a code the list does not know yet, the
-    // one the operator assigns, which the list learns).
-    bool SequenceOfBarcode(const CString& code, CString& name);
-    bool LoadShortcut(const CString& entry, const CString& companion);
+    // The plan of this Start: by its prompts, or the sequence loaded.
+    StartPlan FindPlan();
+    StartPlan PlanOfBarcode();
+    StartPlan PlanOfShortList();
+    // The plan a scanned code names: the sequence of the code itself, or the
+    // one the barcode list gives it (for a code the list does not know yet,
+    // the one the operator assigns, which the list learns).
+    StartPlan PlanOfCode(const CString& code);
+    // The name of the sequence the code gives, or none after a refusal.
+    std::optional<CString> SequenceOfCode(const CString& code);
+    StartPlan LoadShortcut(const CString& entry, const CString& companion);
 
     // A run begins: what is said of the last one no longer holds.
     void BeginRun(const char* dutAddress);

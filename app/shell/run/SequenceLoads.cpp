@@ -4,6 +4,7 @@
 
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/app/TelvanoApp.h"
+#include "app/engine/files/SequenceFiles.h"
 #include "app/engine/settings/PathField.h"
 #include "app/dialogs/operator/RunControlStrings.h"
 #include "app/shell/run/SequenceNames.h"
@@ -57,20 +58,23 @@ bool MayReplaceSequence(const AppSettings& settings) {
 
 Load LoadSequenceFile(CTelvanoApp& app, const CString& fileName) {
     const AppSettings& settings = *app.m_pSettings;
-    if (!CheckFileName(fileName) || !MayReplaceSequence(settings)) return Load::Declined;
+    // The name is checked as every other way checks it, without the ending:
+    // a name the settings keep is not refused for the ".SEQ" behind it.
+    const CString name = seqfiles::SequenceNameOfFile(fileName.str()).c_str();
+    if (!CheckFileName(name) || !MayReplaceSequence(settings)) return Load::Refused;
     // A mis-scanned code may name a file that is not there: the load says
     // which, and keeps the sequence loaded before.
     const CString path = seqnames::SequenceFolder(settings) + "\\" + fileName;
-    return app.LoadSequence(path.c_str(), 0) ? Load::Done : Load::Failed;
+    return app.LoadSequence(path.c_str(), 0) ? Load::Done : Load::Refused;
 }
 
 Load LoadShortcutSequence(CTelvanoApp& app, const CString& entry) {
     const AppSettings& settings = *app.m_pSettings;
-    if (!MayReplaceSequence(settings)) return Load::Declined;
-    if (settings.m_nSequenceListMode == 1 && !CheckIniKey(entry)) return Load::Declined;
+    if (!MayReplaceSequence(settings)) return Load::Refused;
+    if (settings.m_nSequenceListMode == 1 && !CheckIniKey(entry)) return Load::Refused;
     const CString name = seqnames::ShortcutSequenceName(settings, entry);
-    if (!CheckFileName(name)) return Load::Declined;
-    return app.LoadSequence(seqnames::SequencePath(settings, name).c_str(), 1) ? Load::Done : Load::Failed;
+    if (!CheckFileName(name)) return Load::Refused;
+    return app.LoadSequence(seqnames::SequencePath(settings, name).c_str(), 1) ? Load::Done : Load::Refused;
 }
 
 }  // namespace seqloads

@@ -72,5 +72,10 @@ constexpr UINT IDS_PREVIEW_PAGE = 9970;
 // A start-up folder whose path (%s) does not fit the settings.
 constexpr UINT IDS_STARTUP_FOLDER_TOO_LONG = 9971;
 // 9972: the question before a save replaces a file, platform::IDS_REPLACE_FILE.
+// The message pane while a Stop or Pause key taken in a question waits for
+// its answer: what the run does then.
+constexpr UINT IDS_KEY_STOPS_AFTER_QUESTION = 9855;
+constexpr UINT IDS_KEY_PAUSES_AFTER_QUESTION = 9856;
+constexpr UINT IDS_KEY_GOES_ON_AFTER_QUESTION = 9857;
 
 }  // namespace shellstr
