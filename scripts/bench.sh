@@ -53,6 +53,7 @@ for b in find("BM_CpuWhileAwaitingAReply"):
     c = b["cpu_percent_of_a_core"]
     line("processor time while a GPIB reply takes 1 s", f"{c:.4f} %", "<= 0.2 %", c <= 0.2)
     print(f"    polled: {b['polled_cpu_percent']:.4f} %, a bare thread waiting: {b['bare_wait_percent']:.4f} %")
+    print(f"    the run's threads measured: {b.get('label', '')}")
 for b in find("BM_StationShareOfTestTime"):
     s = b["station_share_percent"]
     # Below zero the instruments' time taken off exceeds the run: the figure proves nothing.

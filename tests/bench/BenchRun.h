@@ -5,8 +5,10 @@
 
 #include <stdlib.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,7 @@ namespace benchrun {
 constexpr int kStandsStillS = 30;
 
 // An initialisation item with the number of steps given, one query each.
+// It notes the thread that calls it: the run's.
 class StepsItem : public TestItems {
 public:
     explicit StepsItem(int steps, const char* command = "0;POW?") : m_steps(steps), m_command(command) {}
@@ -40,6 +43,7 @@ public:
     LONG GetInitParamSize() override { return 4; }
     void GetName(char* buffer, int length) override { std::strncpy(buffer, "Basic Initializing", length); }
     bool ExecuteTest(void* pLink, void*) override {
+        NoteRunThread();
         auto& link = *static_cast<SubModuleLink*>(pLink);
         link.m_saTesterCommands.Add(m_command);
         link.m_bFinished = link.m_nStep + 1 >= m_steps;
@@ -49,10 +53,17 @@ public:
         static_cast<int32_t*>(meas)[static_cast<SubModuleLink*>(pLink)->m_nStep % 16] += 1;
         return true;
     }
+    // The id of the thread that last prepared a step (0 before the first).
+    long RunThread() const { return m_runThread; }
+
+protected:
+    // For every ExecuteTest of a class derived.
+    void NoteRunThread() { m_runThread = static_cast<long>(::gettid()); }
 
 private:
     int m_steps;
     const char* m_command;
+    std::atomic<long> m_runThread{0};
 };
 
 // A benchmark fails by nothing but a crash: a wait that does not end is one,
@@ -195,8 +206,9 @@ inline int64_t OwnThreadNanoseconds() {
 
 // The processor time of the run's threads while a reply is awaited.
 struct CpuWhileWaiting {
-    double percent = 0;  // of a core, over the span measured
-    std::string fault;   // why there is no figure, naming the thread or the wait; empty when there is one
+    double percent = 0;    // of a core, over the span measured
+    std::string fault;     // why there is no figure, naming the thread or the wait; empty when there is one
+    std::string measured;  // the run's thread, named, among those the figure is of
 };
 
 // How long the wait is measured: the reply comes a second after its query.
@@ -208,8 +220,12 @@ constexpr auto kWaitMeasured = std::chrono::milliseconds(900);
 // wait, from when the wait is seen, in percent of a core. Each thread is
 // read at both ends of the span (ThreadClocks); a thread that came or went
 // within it, a run that left the wait before its end, or one that never
-// reached it, is the fault of the reading, named, and gives no figure.
-inline CpuWhileWaiting CpuPercentWhileWaiting(CTelvanoApp& app, int step = 0) {
+// reached it, is the fault of the reading, named, and gives no figure. So is
+// a reading that does not hold the run's own thread (the one that called
+// `item`, the item of the run's sequence, for the step): a sum of no thread
+// reads 0 as one of a thread that slept does. The run's thread is named
+// with the figure.
+inline CpuWhileWaiting CpuPercentWhileWaiting(CTelvanoApp& app, const StepsItem& item, int step = 0) {
     using Clock = std::chrono::steady_clock;
     const std::string wait = "the wait for the reply of step " + std::to_string(step);
     auto waiting = [&app, step] { return app.m_nEngineState == SEQ_POLL && app.m_pLink->m_nStep == step; };
@@ -221,8 +237,13 @@ inline CpuWhileWaiting CpuPercentWhileWaiting(CTelvanoApp& app, int step = 0) {
     if (!waiting()) {
         result.fault = "the run ended before " + wait;
     } else {
+        const long tid = item.RunThread();
+        const ThreadId runThread{tid, tid ? ThreadStart(tid) : 0};
+        result.measured = Named(runThread);
+        const std::set<ThreadId> measured = Without(Threads(), before);
+        if (!measured.count(runThread)) result.fault = "the run's " + result.measured + " is not among the threads read";
         const auto start = Clock::now();
-        ThreadClocks run(Without(Threads(), before));
+        ThreadClocks run(measured);
         // Looked at while the span lasts, so that a thread that came and
         // went within it is seen unless it lasted less than a look.
         while (waiting() && result.fault.empty() && Clock::now() - start < kWaitMeasured) {
@@ -232,11 +253,15 @@ inline CpuWhileWaiting CpuPercentWhileWaiting(CTelvanoApp& app, int step = 0) {
         const ThreadClocks::Reading used = run.Read();
         const auto end = Clock::now();
         const double ms = std::chrono::duration<double, std::milli>(end - start).count();
-        if (!waiting())
+        if (!result.fault.empty())
+            result.fault += " in " + wait;
+        else if (!waiting())
             result.fault = wait + " ended " + std::to_string(static_cast<int>(ms)) + " ms into the " +
                            std::to_string(kWaitMeasured.count()) + " ms measured";
         else if (!used.fault.empty())
             result.fault = used.fault + " in " + wait;
+        else if (!used.read.count(runThread))
+            result.fault = "the run's " + result.measured + " was not read at both ends of " + wait;
         else
             result.percent = 100.0 * static_cast<double>(used.nanoseconds) / (1e6 * ms);
     }

@@ -80,6 +80,7 @@ public:
     struct Reading {
         int64_t nanoseconds = 0;  // the threads' time on a processor since the first reading
         std::string fault;        // a thread that came or went, named; empty when none did
+        std::set<ThreadId> read;  // the threads read at both ends: those the time is of
     };
 
     explicit ThreadClocks(const std::set<ThreadId>& threads) {
@@ -117,6 +118,7 @@ public:
                 continue;
             }
             reading.nanoseconds += now - clock.first;
+            reading.read.insert(thread);
         }
         reading.fault = m_fault;
         return reading;

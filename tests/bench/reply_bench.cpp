@@ -89,11 +89,12 @@ void BM_CpuWhileAwaitingASerialReply(benchmark::State& state) {
     LoadSequence(station.app, item);
     double percent = 0;
     for (auto _ : state) {
-        const CpuWhileWaiting reading = CpuPercentWhileWaiting(station.app);
+        const CpuWhileWaiting reading = CpuPercentWhileWaiting(station.app, item);
         if (!reading.fault.empty()) {
             state.SkipWithError(("no figure: " + reading.fault).c_str());
             return;
         }
+        state.SetLabel("the run's " + reading.measured);
         percent += reading.percent;
     }
     state.counters["cpu_percent_of_a_core"] = percent / static_cast<double>(state.iterations());

@@ -107,6 +107,7 @@ class QueryThenWaitItem : public StepsItem {
 public:
     QueryThenWaitItem() : StepsItem(2) {}
     bool ExecuteTest(void* pLink, void*) override {
+        NoteRunThread();
         auto& link = *static_cast<SubModuleLink*>(pLink);
         link.m_saTesterCommands.Add(link.m_nStep == 0 ? "0;POW?" : "0;LATE?");
         link.m_bFinished = link.m_nStep >= 1;
@@ -122,7 +123,7 @@ std::optional<CpuWhileWaiting> CpuWhileAwaitingOnGpib(GpibWait wait) {
     if (!UseSimulatedTesterOnGpib(app, wait)) return std::nullopt;
     QueryThenWaitItem item;
     LoadSequence(app, item);
-    return CpuPercentWhileWaiting(app, 1);
+    return CpuPercentWhileWaiting(app, item, 1);
 }
 
 // The second step's reply takes a second on the simulated GPIB bus. Counted:
@@ -130,8 +131,9 @@ std::optional<CpuWhileWaiting> CpuWhileAwaitingOnGpib(GpibWait wait) {
 // tester's service request, and polling as with a driver that cannot
 // notify; beside a bare thread that waits in one wait, and one that wakes
 // at the poll pace. A reading that cannot be counted (a thread of the run
-// that came or went, a wait that ended early) ends the benchmark with its
-// name, and no figure.
+// that came or went, a wait that ended early, the run's own thread not read)
+// ends the benchmark with its name, and no figure; the label names the
+// run's threads measured.
 void BM_CpuWhileAwaitingAReply(benchmark::State& state) {
     // The simulated driver starts its thread that notifies service requests
     // when the first run of the process arms one, in the wait: a run before
@@ -155,6 +157,8 @@ void BM_CpuWhileAwaitingAReply(benchmark::State& state) {
             state.SkipWithError(("no figure for the run " + fault).c_str());
             return;
         }
+        // The run's threads the figures are of.
+        state.SetLabel("waiting for the service request: " + n->measured + "; polling: " + p->measured);
         notified += n->percent;
         polled += p->percent;
         bare += CpuPercentOfBareWaits(false);

@@ -10,6 +10,7 @@
 #include "app/engine/bus/BusChannels.h"
 #include "app/engine/bus/Queries.h"
 #include "app/engine/exchange/ChannelLists.h"
+#include "app/engine/run/RunLinkReset.h"
 #include "app/engine/run/StepEvaluation.h"
 #include "app/engine/run/StepSending.h"
 #include "kitbase/PluginExports.h"
@@ -154,35 +155,11 @@ int Harness::Add(const LoadedItem& item, std::optional<Block> param) {
 }
 
 void Harness::RunStart(const RunOptions& options) {
-    EmptyChannelCommands(m_link);
-    EmptyChannelReplies(m_link);
-    m_link.m_strAux1Device.Empty();
-    m_link.m_strAux2Device.Empty();
-    m_link.m_saLeReplies.RemoveAll();
-    m_link.m_nLeReplyCount = 0;
-    m_link.m_bLeRequestPending = 0;
-    m_link.m_dwStepDelay = 0;
-    m_link.m_nItem = m_link.m_nStep = m_link.m_nItemCount = 0;
-    m_link.m_bFinished = 0;
-    m_link.m_nPassedCount = m_link.m_nFailedCount = m_link.m_nInvalidCount = 0;
-    m_link.m_nInstrumentState = 0;
-    m_link.m_nAudioState = m_link.m_nSignallingState = m_link.m_nLeState = -1;
-    m_link.m_bUpdateRequest = 0;
-    m_link.m_strDutName.Empty();
-    m_link.m_strDutSerial.Empty();
-    m_link.m_dwRunStartTick = platform::GetTickCount();
-    m_link.m_bDutAddressGiven = 0;
-    m_link.m_strDutAddress.Empty();
+    stepend::ResetLinkForRun(m_link);
+    // The tester port's time-out, which the program reads from its settings
+    // at every step.
     m_link.m_dwTesterTimeout = options.replyTimeoutMs;
-    m_link.m_bWalking = m_link.m_bWalkExpired = 0;
-    m_link.m_strWalkAwaited.Empty();   // after a run: what its last expired walk waited for
-    m_link.m_strWalkSpent.Empty();
-    m_link.m_bRefused = 0;
-    m_link.m_strFailureNote.Empty();
-    m_link.m_bNoteOfFailedRow = 0;
     m_lastNote.clear();
-    m_link.m_nClosingStep = 0;
-    m_link.m_bClosingAfterFault = 0;
     m_evaluation.emplace(m_link);
     m_goneChannel = Channel::None;
     if (m_fault) m_fault = FaultState{m_fault->fault};

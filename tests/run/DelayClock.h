@@ -28,9 +28,10 @@ public:
     DelayClock(const DelayClock&) = delete;
     DelayClock& operator=(const DelayClock&) = delete;
 
-    // Only for a tester that answers no more (silent, hung up): the tester's
-    // replies take real time, and a clock that moves while one is on its way
-    // runs a busy machine's reply past its time-out.
+    // Only for a tester that answers no more (silent, hung up, holding the
+    // line with its XOFF): the tester's replies take real time, and a clock
+    // that moves while one is on its way runs a busy machine's reply past
+    // its time-out.
     std::atomic<bool> alsoWhileAwaiting{false};
 
     // Moves the run's clock by hand, without waking the run: a wait under

@@ -267,16 +267,23 @@ protected:
     // Stops a run still going, as the Stop command does, and joins its
     // thread (the join waits on a thread of its own, so that the wait has a
     // bound). A run that does not end on the Stop (by the bounds of
-    // WatchRun) fails the test by name and ends the test program: its
-    // thread can neither be joined nor outlive the application it runs in.
+    // WatchRun: an item closing before the Stop whose wait stands still)
+    // fails the test by name and gets the operator's second Stop, which
+    // ends it at once. One that does not end on that either ends the test
+    // program: its thread can neither be joined nor outlive the
+    // application it runs in.
     void StopRun() {
-        for (int running = app.m_nRunStatus;
-             running != RUN_IDLE && !app.m_nRunStatus.compare_exchange_weak(running, RUN_STOP_REQUEST);) {
-        }
+        const auto stop = [this] {
+            for (int running = app.m_nRunStatus;
+                 running != RUN_IDLE && !app.m_nRunStatus.compare_exchange_weak(running, RUN_STOP_REQUEST);) {
+            }
+        };
+        stop();
         if (SequencerThread* thread = app.m_pSequencerThread.get()) {
             std::future<void> joined = std::async(std::launch::async, [thread] { thread->Join(); });
             const auto ended = [&] { return joined.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
-            if (!Watch(ended, "its end after a Stop", nullptr, kPaused)) {
+            if (!Watch(ended, "its end after a Stop", nullptr, kPaused) &&
+                (stop(), !Watch(ended, "its end after a second Stop", nullptr, kPaused))) {
                 std::fflush(nullptr);
                 std::_Exit(EXIT_FAILURE);
             }

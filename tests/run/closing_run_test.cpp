@@ -219,3 +219,53 @@ TEST_F(ClosingRunTest, AClosingOfSeveralStepsRunsWhole) {
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
     EXPECT_EQ(DemoCommands(), (std::vector<std::string>{"STEP0", "STEP1", "STEP2", "STEP3", "STEP4"}));
 }
+
+// A closing that runs after a fault judges and counts nothing, whatever its
+// evaluation does: the counts, the item's blocks (the run's copy of its
+// parameter block and its measurement block) and its failure note stand as
+// the fault left them, for each way of coming to the closing after a fault.
+// The same closing in the item's own course is judged as any other step.
+TEST_F(ClosingRunTest, AClosingAfterAFaultJudgesAndCountsNothing) {
+    constexpr char kClosingNote[] = "The closing's reading failed.";
+    constexpr int32_t kClosingReading = 7, kChangedParam = 99;
+    struct Case {
+        const char* name;
+        bool stopOnFailure;
+        std::function<void(SubModuleLink&)> fault;  // at step 1
+        int passed, failed, invalid;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"after a refusal", false, [](SubModuleLink& link) { kitbase::RefuseRun(link, kRefused); }, 0, 1, 0,
+         kRefused},
+        {"after the stop at the first failed result", true, [](SubModuleLink& link) { ++link.m_nFailedCount; }, 0,
+         1, 0, ""},
+        {"after a Stop", false, [this](SubModuleLink&) { app.m_nRunStatus = RUN_STOP_REQUEST; }, 0, 0, 0, ""},
+        {"in the item's own course", false, nullptr, 1, 1, 1, kClosingNote},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t first = log.Size();
+        host.Clear();
+        app.m_pSettings->m_dwReportSetting = c.stopOnFailure ? kStopOnFailure : 0;
+        onEvaluate = [this, &c, kClosingNote](SubModuleLink& link, int step) {
+            if (step == 1 && c.fault) c.fault(link);
+            if (step != kClosing) return;
+            ++link.m_nPassedCount;
+            ++link.m_nFailedCount;
+            ++link.m_nInvalidCount;
+            static_cast<int32_t*>(app.m_Document.m_ItemMeasData[1])[kClosing] = kClosingReading;
+            *static_cast<int32_t*>(app.m_Document.m_ItemParams[1]) = kChangedParam;
+            kitbase::NoteFailure(link, kClosingNote);
+        };
+        RunToEnd();
+        EXPECT_NE(log.ExecutedSince(first).find("Output Power3"), std::string::npos) << "the closing did not run";
+        EXPECT_EQ(app.m_pLink->m_nPassedCount, c.passed);
+        EXPECT_EQ(app.m_pLink->m_nFailedCount, c.failed);
+        EXPECT_EQ(app.m_pLink->m_nInvalidCount, c.invalid);
+        EXPECT_EQ(app.m_Document.FailureNote(1).str(), c.note);
+        const bool judged = c.fault == nullptr;
+        EXPECT_EQ(Meas(1, kClosing), judged ? kClosingReading : 0);
+        EXPECT_EQ(*static_cast<int32_t*>(app.m_Document.m_ItemParams[1]), judged ? kChangedParam : 1);
+    }
+}

@@ -728,7 +728,12 @@ TEST_F(GoneTesterTest, EveryClosingThatDoesNotReachTheTesterIsSaid) {
                     } else if (c.fault == Fault::Silence) {
                         mestor.GoSilent();
                     }
-                    m_gone = c.fault != Fault::WriteFailed;
+                    // The tester answers no more: after its XOFF it takes
+                    // nothing. Its reply time-out runs on the run's clock, so
+                    // that a write it held back, were it taken as written,
+                    // loses its reply within a second instead of holding the
+                    // run.
+                    m_gone = true;
                     link.m_saTesterCommands.Add("POW?");
                     link.m_bFinished = c.changes ? 0 : 1;
                     break;

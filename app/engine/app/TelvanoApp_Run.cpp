@@ -10,12 +10,11 @@
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/settings/AutoSaveNames.h"
 #include "app/engine/settings/SettingsStrings.h"
-#include "app/engine/exchange/ChannelLists.h"
+#include "app/engine/run/RunLinkReset.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/app/TelvanoApp.h"
 #include "kitbase/SubModuleLink.h"
 #include "kitbase/TestItems.h"
-#include "platform/clock.h"
 #include "platform/messagebox.h"
 #include "platform/messages.h"
 #include "platform/runhost.h"
@@ -83,47 +82,13 @@ void CTelvanoApp::StartRun(const char* dutAddress) {
 
     {
         std::lock_guard<RunDataLock> lock(m_RunLock);
-        link.m_nItem = 0;
-        link.m_nItemCount = 0;
-        link.m_nStep = 0;
-        EmptyChannelReplies(link);
-        EmptyChannelCommands(link);
-        link.m_nInstrumentState = 0;
-        link.m_saLeReplies.RemoveAll();
-        link.m_nLeReplyCount = 0;
-        link.m_bLeRequestPending = 0;
-        link.m_bFinished = 0;
-        link.m_nFailedCount = 0;
-        link.m_nPassedCount = 0;
-        link.m_nInvalidCount = 0;
+        stepend::ResetLinkForRun(link);
         CopyText(link.m_szOperator, settings.m_szOperator);
         CopyText(link.m_szComment, settings.m_szComment);
         CopyText(link.m_szHeaderBitmap, settings.m_szHeaderBitmap);
-        link.m_bExportWord = 0;
-        link.m_bExportExcel = 0;
-        link.m_nAudioState = -1;
-        link.m_nSignallingState = -1;
-        link.m_nLeState = -1;
         link.m_bLeEnabled = settings.m_bLEEnable;
         const PathLossRecord attenuation = BuildAttenuationTable();
         std::memcpy(link.m_Attenuation, &attenuation, sizeof link.m_Attenuation);
-        link.m_dwStepDelay = 0;
-        link.m_bUpdateRequest = 0;
-        link.m_strDutName.Empty();
-        link.m_strDutSerial.Empty();
-        link.m_dwRunStartTick = platform::GetTickCount();
-        link.m_bDutAddressGiven = 0;
-        link.m_strDutAddress.Empty();
-        link.m_bWalking = 0;
-        link.m_bWalkExpired = 0;
-        link.m_strWalkAwaited.Empty();
-        link.m_strWalkSpent.Empty();
-        link.m_bRefused = 0;
-        link.m_strFailureNote.Empty();
-        link.m_bNoteOfFailedRow = 0;
-        // A run stopped during a closing leaves none for the next.
-        link.m_nClosingStep = 0;
-        link.m_bClosingAfterFault = 0;
     }
 
     if (settings.m_bDemo) platform::SendToMainWindow(WM_TV_SHOW_DEMO_SCRIPT);

@@ -106,9 +106,12 @@ constexpr DWORD kDemoDelayMs = 500;
 }  // namespace
 
 bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
-    SubModuleLink& link = UseLink(pLink);
-    Param& p = ParamOf(pParam);
-    Meas& m = MeasOf(pMeas);
+    DemoStep(UseLink(pLink), ParamOf(pParam), MeasOf(pMeas));
+    VerdictAtTheRunsEnd(ParamOf(pParam));
+    return true;
+}
+
+void myTestItem::DemoStep(SubModuleLink& link, Param& p, Meas& m) {
     const int step = link.m_nStep;
     // The demo's values stand for every reading: no measurement is left to abort.
     m_bMeasurementRunning = false;
@@ -116,7 +119,7 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
     if (IsFirstRunStep(step) && FirstRunPhase(step) == Phase::Fetch) {
         const int r = RangeOf(step);
         const JammerRange& range = p.aRange[r];
-        if (!range.bEnabled) return true;
+        if (!range.bEnabled) return;
         p.anSpuriousCounter[r] = kDemoSpurious[r];
         const int first = FirstRunEntries(p);
         p.anSpuriousCounter[kFirstRunTotal] += kDemoSpurious[r];
@@ -148,7 +151,6 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
         }
         p.abFinishedRange[kThirdRunDone] = 1;
     }
-    return true;
 }
 
 TV_TEST_ITEM_EXPORTS(myTestItem)

@@ -40,6 +40,11 @@ private:
     void Reconnect(Param& p);
     void EarlyExit(Param& p, bool third);
     void Verdict(const Param& p);
+    // The step's evaluation (its demo values in demo mode), then the
+    // verdict once it ends the runs.
+    void EvaluateStep(SubModuleLink& link, Param& p, Meas& m);
+    void DemoStep(SubModuleLink& link, Param& p, Meas& m);
+    void VerdictAtTheRunsEnd(Param& p);
     // The status poll of a BER measurement. One that never gets ready cuts
     // the run short: the item goes on at its end, which switches the
     // generator off.

@@ -237,34 +237,53 @@ void myTestItem::Verdict(const Param& p) {
         ++(p.nExceptions2nd < p.anSpuriousCounter[kSecondRunFailures] ? link.m_nFailedCount : link.m_nPassedCount);
 }
 
+// The runs are over in the item's own course once the evaluation sends it
+// on to its end step: the verdict is taken then, with the reading (or the
+// early exit, or the failed reconnection) that ended them. Not at the end
+// step itself, which is also the item's closing step: a write of the
+// closing that fails takes no result with it, and a closing step sent again
+// after a pause judges nothing twice. A run that something cut short (a
+// refusal, a walk that ran out: the host sends the item to its closing step
+// after the fault) stays unfinished in the report, its fault its verdict.
+void myTestItem::VerdictAtTheRunsEnd(Param& p) {
+    const SubModuleLink& link = *m_pLink;
+    const bool toEnd = link.m_nStep == kEnd - 1 && link.m_nStepAction == STEP_CONTINUE && !link.m_bFinished;
+    if (!toEnd || link.m_bRefused || link.m_bWalkExpired || p.bFinishedAll) return;
+    p.bFinishedAll = 1;
+    Verdict(p);
+}
+
 bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
-    SubModuleLink& link = UseLink(pLink);
-    Param& p = ParamOf(pParam);
-    Meas& m = MeasOf(pMeas);
+    EvaluateStep(UseLink(pLink), ParamOf(pParam), MeasOf(pMeas));
+    VerdictAtTheRunsEnd(ParamOf(pParam));
+    return true;
+}
+
+void myTestItem::EvaluateStep(SubModuleLink& link, Param& p, Meas& m) {
     const int step = link.m_nStep;
 
     if (IsFirstRunStep(step)) {
         const int r = RangeOf(step);
-        if (!p.aRange[r].bEnabled) return true;
+        if (!p.aRange[r].bEnabled) return;
         switch (FirstRunPhase(step)) {
         case Phase::ConnectionCheck: ConnectionCheck(p, m, kFirstRun, r); break;
         case Phase::Poll: PollMeasurement(); break;
         case Phase::Fetch: FirstRunReading(p, m, r); break;
         default: break;
         }
-        return true;
+        return;
     }
     for (const bool third : {false, true}) {
         const int setup = third ? kThirdRunSetup : kSecondRunSetup;
         if (step <= setup || step > setup + kStepsPerFrequency) continue;
-        if (!(third ? p.bDo3rdRun : p.bDo2ndRun)) return true;
+        if (!(third ? p.bDo3rdRun : p.bDo2ndRun)) return;
         switch (RunPhase(step, setup)) {
         case Phase::ConnectionCheck: ConnectionCheck(p, m, third ? kThirdRun : kSecondRun, 0); break;
         case Phase::Poll: PollMeasurement(); break;
         case Phase::Fetch: LaterRunReading(p, m, third); break;
         default: break;
         }
-        return true;
+        return;
     }
 
     switch (step) {
@@ -286,5 +305,4 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     case kReconnect: Reconnect(p); break;
     default: break;
     }
-    return true;
 }

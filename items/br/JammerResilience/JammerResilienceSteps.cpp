@@ -179,18 +179,11 @@ bool myTestItem::ExecuteTest(void* pLink, void* pParam) {
     }
     case kEnd:
         // Also the closing step after a fault (or a stop): the generator
-        // off first; the measurement left running is aborted next.
+        // off first; the measurement left running is aborted next. The
+        // verdict was taken by the evaluation that ended the runs
+        // (VerdictAtTheRunsEnd): a write of this step that fails takes no
+        // result with it.
         QueueGenerator(p, "OUTP:STAT OFF");
-        // The runs are over in the item's own course: the verdict is taken
-        // as it comes here, before the closing's commands go out, so that a
-        // write of theirs that fails takes no result with it (and a step
-        // sent again after a pause judges nothing twice). A run that
-        // something cut short (a measurement that never got ready too)
-        // stays unfinished in the report, its fault its verdict.
-        if (!ClosingAfterFault() && !p.bFinishedAll) {
-            p.bFinishedAll = 1;
-            Verdict(p);
-        }
         link.m_bFinished = m_bMeasurementRunning ? 0 : 1;
         break;
     case kAbortMeasurement:

@@ -3,9 +3,10 @@
 // ranges takes five steps of the first run (generator to the frequency,
 // connection check, start, poll, fetch); the second and third runs take six
 // steps each (packet count, then the five per frequency); step 38 switches
-// the generator off and judges. Steps 100 and 101 re-activate the test mode
-// after a lost link and wait for it. Step 38 is also the item's closing
-// step; after a fault that left a measurement running, step 39 aborts it.
+// the generator off (the evaluation that sends the item there has judged).
+// Steps 100 and 101 re-activate the test mode after a lost link and wait for
+// it. Step 38 is also the item's closing step; after a fault that left a
+// measurement running, step 39 aborts it.
 #pragma once
 
 namespace jammerresilience::steps {
