@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/engine/settings/AppSettings.h"
-#include "app/engine/files/LastSequence.h"
 #include "app/engine/files/SequenceFileStrings.h"
 #include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/FrameTexts.h"
@@ -74,25 +73,20 @@ bool CMainFrame::FinishStartupWork(StartupFor what) {
     return true;
 }
 
-// The start-up work, done once: the last sequence loaded, unless it was
-// changed (Telvano.cfg holds it then) or none is named, and named in the
-// toolbar. Gives whether a run asked for may test with what was loaded.
+// The start-up work, done once: the sequence named at the start loaded, or
+// the last one unless it was changed (Telvano.cfg holds it then) or none is
+// named, and named in the toolbar. Gives whether a run asked for may test
+// with what was loaded.
 bool CMainFrame::DoStartupWork(RunAsked asked) {
     AppSettings& s = *m_app.m_pSettings;
     m_bStartupWorking = true;
-    const bool load = lastseq::StartupLoadsFile(s);
-    const CString path = load ? lastseq::Path(s) : CString();
-    // A file that holds no sequence leaves the one loaded before, and the
-    // settings keep naming that one.
-    const bool loaded = !load || m_app.LoadSequence(path.c_str(), 0);
-    if (!loaded) m_shell.m_cmdInfo.KeepReplacedSequence(s);
-    m_app.m_bStartupPending = 0;
+    const CTelvanoApp::StartupLoad load = m_app.LoadStartupSequence();
     m_bStartupWorking = false;
     // A sequence kept because it was changed, or because the one named did
     // not load, is named too: the station never shows no sequence while one
     // is loaded.
     NameLoadedSequence();
-    const bool mayRun = StartupSequenceMayRun(asked, load ? std::string(path.str()) : std::string(), loaded);
+    const bool mayRun = StartupSequenceMayRun(asked, load.file, load.loaded);
     if (!mayRun) s.m_nAutostartState = 0;
     return mayRun;
 }
