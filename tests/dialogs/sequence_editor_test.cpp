@@ -96,11 +96,11 @@ protected:
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         dir = pattern;
         std::snprintf(app.m_pSettings->m_szAppDirectory, sizeof app.m_pSettings->m_szAppDirectory, "%s", dir.c_str());
-        // The main frame's part: the last sequence's name and modified mark.
-        host.onSend = [this](UINT msg, WPARAM wParam, LPARAM) -> LRESULT {
+        // The main frame's part: the modified mark (the model records a
+        // file loaded or saved as the last sequence itself).
+        host.onSend = [this](UINT msg, WPARAM, LPARAM) -> LRESULT {
             AppSettings& s = *app.m_pSettings;
             if (msg == WM_TV_SEQUENCE_MODIFIED && s.m_szLastSequenceLoaded[0]) s.m_bLastSequenceDirty = 1;
-            if (msg == WM_TV_SEQUENCE_FILE_CHANGED) lastseq::Record(s, reinterpret_cast<const char*>(wParam));
             return 0;
         };
         Add("Basic Initializing", MakeBlock(1, "init", "GSM"));

@@ -12,6 +12,8 @@
 #include "kitbase/TestItems.h"
 #include "platform/filedialog.h"
 #include "platform/messages.h"
+#include "platform/profile.h"
+#include "tests/casenames/CaseName.h"
 #include "tests/registry/fixture.h"
 
 namespace {
@@ -1217,5 +1219,110 @@ TEST_F(SequenceFiles, ANamedSequenceIsTheFileOfExactlyThatName) {
     ASSERT_EQ(m_sent.size(), 2u);
     EXPECT_EQ(m_sent[1].path, File("demo.seq"));
 }
+
+// A key of [Application Settings] in the settings file; "(none)" without it.
+std::string SettingIn(const std::string& file, const char* key) {
+    char value[300] = {};
+    platform::GetPrivateProfileString("Application Settings", key, "(none)", value, sizeof value, file.c_str());
+    return value;
+}
+
+// What the other file holds, which the start names.
+enum class Named { Steps, Garbage, Missing };
+
+struct SessionCase {
+    const char* name;
+    const char* named;       // after -o= (without ".SEQ"); empty for none
+    Named file;              // what Other.SEQ is
+    int dirtyFound;          // the changed flag the last session left
+    bool startupLoadRuns;    // the session comes as far as its start-up load
+    const char* loads;       // the file that load reads; empty for none
+    bool loaded;             // and whether it gives steps
+    const char* lastLoaded;  // "Last Sequence Loaded" the session leaves
+    int dirtyLeft;           // and its changed flag
+    const char* config;      // whose sequence Telvano.cfg holds then: "found" or "Other"
+};
+
+// What a session leaves of its sequence for the next one: the last sequence
+// Telvano.ini names (its folder, its name, its changed flag) and Telvano.cfg
+// change together, and only from a load that gave steps. A sequence named at
+// the start (-o=) is the settings' only once the start-up load has loaded
+// it; a session that ends before that load, or whose named file gives no
+// step, leaves both as it found them.
+class SessionSequence : public SequenceFiles, public ::testing::WithParamInterface<SessionCase> {
+protected:
+    // A sequence file of the items with their defaults, as the program writes one.
+    void WriteSequence(const char* file, const std::vector<const char*>& items) {
+        m_app.FreeSequence();
+        for (const char* name : items) AddStep(name);
+        ASSERT_TRUE(m_app.SaveSequence(File(file).c_str(), nullptr));
+        m_app.FreeSequence();
+    }
+};
+
+// A session from its start (the settings and Telvano.cfg read, the command
+// line's sequence taken) to its end (what it leaves written).
+TEST_P(SessionSequence, LeavesTheSettingsNamingWhatTelvanoCfgHolds) {
+    const SessionCase& c = GetParam();
+    // The last session ran Last.SEQ; with its changed flag set, Telvano.cfg
+    // holds the changes (a step more).
+    ASSERT_NO_FATAL_FAILURE(WriteSequence("Last.SEQ", {"Basic Initializing", "Test Alpha"}));
+    ASSERT_NO_FATAL_FAILURE(
+        WriteSequence("Telvano.cfg", c.dirtyFound ? std::vector<const char*>{"Basic Initializing", "Test Alpha",
+                                                                             "Test Alpha"}
+                                                  : std::vector<const char*>{"Basic Initializing", "Test Alpha"}));
+    if (c.file == Named::Steps) {
+        ASSERT_NO_FATAL_FAILURE(WriteSequence("Other.SEQ", {"Basic Initializing", "Test Beta"}));
+    }
+    if (c.file == Named::Garbage) WriteFileBytes(File("Other.SEQ"), std::string(300, '#'));
+    const std::string config = ReadFileBytes(File("Telvano.cfg"));
+    WriteFileBytes(File("Telvano.ini"), "[Application Settings]\nLast Sequence Loaded=Last\nLast Sequence Directory=\n"
+                                        "Last Sequence Dirty Flag=" +
+                                            std::to_string(c.dirtyFound) + "\n");
+
+    m_app.LoadSettings();
+    m_app.m_strStartupSequence = c.named;
+    m_app.LoadConfiguration(!m_app.StartupLoadsFile());
+    if (c.startupLoadRuns) {
+        const CTelvanoApp::StartupLoad load = m_app.LoadStartupSequence();
+        EXPECT_EQ(load.file, *c.loads ? File(c.loads) : "");
+        EXPECT_EQ(load.loaded, c.loaded);
+        EXPECT_EQ(m_app.m_bStartupPending, 0);
+    }
+    m_app.SaveSession();
+
+    const std::string ini = File("Telvano.ini");
+    EXPECT_EQ(SettingIn(ini, "Last Sequence Loaded"), c.lastLoaded);
+    EXPECT_EQ(SettingIn(ini, "Last Sequence Directory"), "");
+    EXPECT_EQ(SettingIn(ini, "Last Sequence Dirty Flag"), std::to_string(c.dirtyLeft));
+    const std::string left = ReadFileBytes(File("Telvano.cfg"));
+    if (std::string(c.config) == "found") {
+        EXPECT_TRUE(left == config) << "Telvano.cfg is not as the session found it";
+    } else {
+        EXPECT_TRUE(left == ReadFileBytes(File("Other.SEQ"))) << "Telvano.cfg does not hold Other.SEQ's sequence";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, SessionSequence,
+    ::testing::Values(
+        // Closed at once after -o=, with the last sequence as it was or changed.
+        SessionCase{"EndedBeforeTheLoadOfTheNamedFile", "Other", Named::Steps, 0, false, "", true, "Last", 0, "found"},
+        SessionCase{"EndedBeforeTheLoadOfTheNamedFileAfterAChange", "Other", Named::Steps, 1, false, "", true, "Last",
+                    1, "found"},
+        // The file named gives steps: it is the last sequence, unchanged.
+        SessionCase{"NamedFileLoaded", "Other", Named::Steps, 0, true, "Other.SEQ", true, "Other", 0, "Other"},
+        SessionCase{"NamedFileLoadedAfterAChange", "Other", Named::Steps, 1, true, "Other.SEQ", true, "Other", 0,
+                    "Other"},
+        // The file named gives none: what the last session left stays.
+        SessionCase{"NamedFileOfGarbage", "Other", Named::Garbage, 0, true, "Other.SEQ", false, "Last", 0, "found"},
+        SessionCase{"NamedFileOfGarbageAfterAChange", "Other", Named::Garbage, 1, true, "Other.SEQ", false, "Last", 1,
+                    "found"},
+        SessionCase{"NamedFileMissing", "Other", Named::Missing, 1, true, "Other.SEQ", false, "Last", 1, "found"},
+        // Nothing named: the last sequence file is loaded again, unless it
+        // was changed (Telvano.cfg keeps the changes).
+        SessionCase{"LastSequenceLoadedAgain", "", Named::Missing, 0, true, "Last.SEQ", true, "Last", 0, "found"},
+        SessionCase{"ChangedLastSequenceKept", "", Named::Missing, 1, true, "", true, "Last", 1, "found"}),
+    casenames::ByName());
 
 }  // namespace

@@ -353,6 +353,45 @@ INSTANTIATE_TEST_SUITE_P(Switches, RefusedSwitchTest,
                                     (std::get<1>(info.param) ? "WithAutostart" : "Alone");
                          });
 
+// ---- a session closed before its start-up load ----
+
+class ClosedAtOnceTest : public CommandLineWindowTest,
+                         public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
+
+// In a folder whose last session ran Demo (changed there or not), the
+// window closed at once after -o=Audio.SEQ, with or without -autostart,
+// before the start-up load: the settings still name Demo with its changed
+// flag, and Telvano.cfg still holds what it held, so that a later start
+// runs nothing under a name that is not its sequence's.
+TEST_P(ClosedAtOnceTest, LeavesTheLastSequenceAndTelvanoCfgAsFound) {
+    const auto& [autostart, changed] = GetParam();
+    ASSERT_TRUE(CopySampleFolder());
+    fs::copy_file(m_folder / (changed ? "Audio.SEQ" : "Demo.SEQ"), m_folder / "Telvano.cfg");
+    std::string ini = windowtest::ReadFile(m_folder / "Telvano.ini");
+    const std::string section = "[Application Settings]\n";
+    if (changed) ini.insert(ini.find(section) + section.size(), "Last Sequence Dirty Flag=1\n");
+    WriteFile("Telvano.ini", ini);
+    const std::string config = windowtest::ReadFile(m_folder / "Telvano.cfg");
+    std::vector<std::string> args{"-o=Audio.SEQ"};
+    if (autostart) args.push_back("-autostart");
+    Start(args);
+    ASSERT_EQ(App().m_bStartupPending, 1);
+    const std::string settings = CloseAndReadSettings();
+    EXPECT_NE(settings.find("Last Sequence Loaded=Demo\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("Last Sequence Directory=\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find(std::string("Last Sequence Dirty Flag=") + (changed ? "1" : "0") + "\n"),
+              std::string::npos)
+        << settings;
+    EXPECT_TRUE(windowtest::ReadFile(m_folder / "Telvano.cfg") == config) << "Telvano.cfg changed";
+    EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sessions, ClosedAtOnceTest, ::testing::Combine(::testing::Bool(), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<bool, bool>>& info) {
+                             return std::string(std::get<0>(info.param) ? "WithAutostart" : "Alone") +
+                                    (std::get<1>(info.param) ? "AfterAChange" : "");
+                         });
+
 // A program a test runs as a process that stays open behind a box waits for
 // an operator no test has: the test ends it as soon as the box is up and
 // fails with the box's words, not at the bound of a hang.

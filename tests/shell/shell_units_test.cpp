@@ -167,7 +167,8 @@ TEST(CommandLine, RegistrationSwitchesAreRecognised) {
 
 // The settings keep a folder, and a sequence's name, in at most 259
 // characters: a longer one after "o=" or "p=" is refused whole, never cut,
-// and the settings keep what they held.
+// and the settings keep what they held. (A sequence taken is the start-up
+// load's; the settings name it only once loaded.)
 TEST(CommandLine, APathLongerThanTheSettingsKeepIsRefused) {
     const auto folderOf = [](size_t length) {
         std::string folder(length, 'f');
@@ -203,9 +204,9 @@ TEST(CommandLine, APathLongerThanTheSettingsKeepIsRefused) {
         info.Apply(s);
         const std::string given = c.arg.substr(3);
         if (sequence) {
-            const platform::FolderAndName file = platform::SplitPath(given.substr(0, given.size() - 4));
-            EXPECT_EQ(s.m_szLastSequenceDirectory, c.taken ? file.folder : "old");
-            EXPECT_EQ(s.m_szLastSequenceLoaded, c.taken ? file.name : "last");
+            EXPECT_EQ(info.m_strSequenceFile.str(), c.taken ? given.substr(0, given.size() - 4) : "");
+            EXPECT_STREQ(s.m_szLastSequenceDirectory, "old");
+            EXPECT_STREQ(s.m_szLastSequenceLoaded, "last");
             EXPECT_EQ(info.m_strNoSequenceSwitch.str(), c.taken ? "" : c.arg.substr(1));
             if (!c.taken) {
                 EXPECT_EQ(info.m_noSequenceName, CTelvanoCommandLineInfo::NoSequenceName::PathTooLong);
@@ -217,18 +218,19 @@ TEST(CommandLine, APathLongerThanTheSettingsKeepIsRefused) {
     }
 }
 
+// The autosave folder and the autostart are the settings' at once; a
+// sequence named is not (the start-up load records it once it gave steps):
+// the last sequence they name stays, changed flag and all.
 TEST(CommandLine, AppliedToTheSettings) {
     struct Case {
         std::vector<std::string> args;
-        const char* directory;
-        const char* name;
         const char* autosave;
     };
     const Case cases[] = {
-        {{"/o=C:\\Seq\\Board.SEQ"}, "C:\\Seq", "Board", "AUTOSAVE"},
-        {{"-o=board.seq"}, "", "board", "AUTOSAVE"},
-        {{"/p=D:\\Reports\\"}, "old", "last", "D:\\Reports"},
-        {{"/p=D:\\Reports\\\\"}, "old", "last", "D:\\Reports\\"},
+        {{"/o=C:\\Seq\\Board.SEQ"}, "AUTOSAVE"},
+        {{"-o=board.seq"}, "AUTOSAVE"},
+        {{"/p=D:\\Reports\\"}, "D:\\Reports"},
+        {{"/p=D:\\Reports\\\\"}, "D:\\Reports\\"},
     };
     for (const Case& c : cases) {
         AppSettings s{};
@@ -239,8 +241,9 @@ TEST(CommandLine, AppliedToTheSettings) {
         CTelvanoCommandLineInfo info;
         info.ParseCommandLine(c.args);
         info.Apply(s);
-        EXPECT_STREQ(s.m_szLastSequenceDirectory, c.directory) << c.args[0];
-        EXPECT_STREQ(s.m_szLastSequenceLoaded, c.name) << c.args[0];
+        EXPECT_STREQ(s.m_szLastSequenceDirectory, "old") << c.args[0];
+        EXPECT_STREQ(s.m_szLastSequenceLoaded, "last") << c.args[0];
+        EXPECT_EQ(s.m_bLastSequenceDirty, 1) << c.args[0];
         EXPECT_STREQ(s.m_szAutoSavePath, c.autosave) << c.args[0];
         EXPECT_EQ(s.m_nAutostartState, 0);
     }
@@ -331,10 +334,7 @@ TEST(CommandLine, ASequencePathNamesItsFileFromAnyFolder) {
         std::snprintf(s.m_szLastSequenceLoaded, sizeof s.m_szLastSequenceLoaded, "BOARD");
         CTelvanoCommandLineInfo info;
         info.ParseCommandLine({std::string("-o=") + c.given});
-        info.Apply(s);
-        EXPECT_STREQ(s.m_szLastSequenceDirectory, c.folder);
-        EXPECT_STREQ(s.m_szLastSequenceLoaded, "X");
-        EXPECT_EQ(platform::NativePath(lastseq::Path(s).str()), c.file);
+        EXPECT_EQ(platform::NativePath(lastseq::PathNamed(s, info.m_strSequenceFile.str()).str()), c.file);
 
         // Recorded once loaded, the next start names the same file.
         lastseq::Record(s, c.file);

@@ -257,16 +257,19 @@ TEST_F(WindowTest, ZoomCommandsChangeTheView) {
     EXPECT_FALSE(view.OnZoomCommand(ID_RUN_START));
 }
 
+// The settings and the configuration are written whole at exit; a sequence
+// named at the start that gave no steps (a file not there) is not named in
+// them.
 TEST_F(WindowTest, ExitWritesSettingsAndConfigurationWhole) {
     Start({"-o=/data/Line1.SEQ", "/p=/reports/"});
-    Pump(200);
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
     m_frame->Close();
     Pump(100);
     m_app->m_pMainFrame = nullptr;
     m_app->ExitInstance();
     const std::string text = windowtest::ReadFile(m_folder / "Telvano.ini");
-    EXPECT_NE(text.find("Last Sequence Loaded=Line1"), std::string::npos);
-    EXPECT_NE(text.find("Last Sequence Directory=/data"), std::string::npos);
+    EXPECT_NE(text.find("Last Sequence Loaded=\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Last Sequence Directory=/data"), std::string::npos) << text;
     EXPECT_NE(text.find("Auto Save Path=/reports"), std::string::npos);
     EXPECT_TRUE(fs::exists(m_folder / "Telvano.cfg"));
     // Nothing half-written is left beside them.

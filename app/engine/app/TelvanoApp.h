@@ -254,8 +254,33 @@ public:
     // Hands the two attenuations to the item of the document's step.
     void ApplyCommonSettings(int step, double inputAttenuation, double outputAttenuation);
 
-    // ---- the window ----
-    BYTE m_bStartupPending = 1;         // the main frame's timer has its start-up work still to do
+    // ---- the session: its start-up load and what it leaves ----
+    BYTE m_bStartupPending = 1;         // the start-up load (the main frame's timer's work) is still to come
+    // The sequence file named at the start (-o=: its path without ".SEQ",
+    // as given), which the start-up load loads in place of the last one.
+    // The settings name it only once it has given steps.
+    std::string m_strStartupSequence;
+
+    // Whether the start-up load reads a sequence file: the one named at
+    // the start, or the last one the settings name unless it was changed
+    // since (Telvano.cfg holds the changes then, and the start keeps them).
+    bool StartupLoadsFile() const;
+    // The start-up load, done once: the file it reads (empty: none, the
+    // sequence of Telvano.cfg stays) and whether it gave steps. A file that
+    // gives none leaves the sequence loaded before, and the settings keep
+    // naming it, with its changed flag, as they did.
+    struct StartupLoad {
+        std::string file;
+        bool loaded = true;
+    };
+    StartupLoad LoadStartupSequence();
+    // What the session leaves for the next one: Telvano.ini with the report
+    // history, and the loaded sequence as Telvano.cfg. The last sequence
+    // the settings name, its changed flag and the sequence loaded change
+    // together, only from a load that gave steps (or a change of the
+    // sequence): a session that ends before its start-up load leaves the
+    // settings naming what Telvano.cfg held, and the file holding it.
+    void SaveSession();
 
     // ---- exports and end-of-run output ----
     CString m_strExportFile;            // target of the next automatic export; the export dispatch empties it

@@ -16,6 +16,7 @@
 #include "app/engine/files/SequenceFileStrings.h"
 #include "app/engine/files/SequenceFiles.h"
 #include "app/engine/files/FailedLoadingPrompt.h"
+#include "app/engine/files/LastSequence.h"
 #include "app/engine/app/TelvanoApp.h"
 #include "app/engine/files/XmlLines.h"
 #include "kitbase/SubModuleLink.h"
@@ -270,9 +271,13 @@ bool CTelvanoApp::ReadSequenceFile(const char* path, BYTE select, bool tell) {
         m_strLastReadFile = opened;
     }
 
-    // The main window records the file that was read, by the name it has.
-    if (path && !m_bOwnListFile)
+    // The file that gave steps is the last sequence now, by the name it
+    // has: the settings name it as the sequence Telvano.cfg keeps at exit,
+    // and the main window follows.
+    if (path && !m_bOwnListFile) {
+        lastseq::Record(*m_pSettings, opened);
         platform::SendToMainWindow(WM_TV_SEQUENCE_FILE_CHANGED, reinterpret_cast<WPARAM>(opened.c_str()), select);
+    }
     in.close();
 
     if (answer == IDYES) SaveSequence(path ? opened.c_str() : nullptr, nullptr);
@@ -661,9 +666,11 @@ bool CTelvanoApp::FinishSave(const char* path, const CString& refused, const std
     }
     if (path) {
         platform::SendToMainWindow(WM_TV_REFRESH_SEQUENCE_LIST, 0, 0);
-        if (written && !m_bOwnListFile)
+        if (written && !m_bOwnListFile) {
+            lastseq::Record(*m_pSettings, out.Target());
             platform::SendToMainWindow(WM_TV_SEQUENCE_FILE_CHANGED, reinterpret_cast<WPARAM>(out.Target().c_str()),
                                        SEQUENCE_FILE_SAVED);
+        }
     }
     return written;
 }

@@ -17,6 +17,11 @@ std::string Resolved(std::string_view folder) {
     return path;
 }
 
+// The sequence file of a folder (as the settings keep one) and a name.
+CString PathOf(const AppSettings& settings, std::string_view folder, std::string_view name) {
+    return platform::JoinPath(WholeFolder(settings, folder), seqfiles::SequenceFileName(name)).c_str();
+}
+
 }  // namespace
 
 std::string WholeFolder(const AppSettings& settings, std::string_view folder) {
@@ -30,9 +35,12 @@ bool StartupLoadsFile(const AppSettings& settings) {
 }
 
 CString Path(const AppSettings& settings) {
-    return platform::JoinPath(WholeFolder(settings, settings.m_szLastSequenceDirectory),
-                              seqfiles::SequenceFileName(settings.m_szLastSequenceLoaded))
-        .c_str();
+    return PathOf(settings, settings.m_szLastSequenceDirectory, settings.m_szLastSequenceLoaded);
+}
+
+CString PathNamed(const AppSettings& settings, std::string_view given) {
+    const platform::FolderAndName file = platform::SplitPath(given);
+    return PathOf(settings, file.folder, file.name);
 }
 
 bool Record(AppSettings& settings, std::string_view path) {

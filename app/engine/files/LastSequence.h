@@ -17,8 +17,7 @@ std::string WholeFolder(const AppSettings& settings, std::string_view folder);
 
 // Whether a start loads the last sequence file: the settings name one, and
 // do not say the sequence was changed after it was loaded or saved (the
-// changes are then in Telvano.cfg, whose sequence the start keeps). The
-// switch -o= names one, unchanged.
+// changes are then in Telvano.cfg, whose sequence the start keeps).
 bool StartupLoadsFile(const AppSettings& settings);
 
 // Last Sequence Directory, "/", Last Sequence Loaded and ".SEQ"; a
@@ -26,6 +25,12 @@ bool StartupLoadsFile(const AppSettings& settings);
 // an empty one is the start-up folder. Stored names and directories with
 // "\" read as well.
 CString Path(const AppSettings& settings);
+
+// The file a sequence path names as the switch -o= gives it (without
+// ".SEQ"): cut into folder and name by the one rule of platform/paths.h,
+// the folder taken as Last Sequence Directory is. Recorded once loaded,
+// Path names the same file.
+CString PathNamed(const AppSettings& settings, std::string_view given);
 
 // Records the sequence file at path (one just loaded or saved) as the last
 // sequence, not changed: its folder (empty for the start-up folder, the

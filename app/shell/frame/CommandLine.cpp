@@ -189,17 +189,8 @@ std::vector<std::string> CTelvanoCommandLineInfo::Repeated(cmdline::Switch which
 }
 
 void CTelvanoCommandLineInfo::Apply(AppSettings& settings) {
-    // The parse took only paths the fields keep whole.
-    if (!m_strSequenceFile.IsEmpty()) {
-        m_replaced = LastSequence{settings.m_szLastSequenceDirectory, settings.m_szLastSequenceLoaded,
-                                  settings.m_bLastSequenceDirty};
-        settings.m_bLastSequenceDirty = 0;
-        // "/BOARD" lies in the root folder: an empty folder would be the
-        // start-up folder, and another file of that name there would run.
-        const platform::FolderAndName file = platform::SplitPath(m_strSequenceFile.str());
-        pathfield::Take(settings.m_szLastSequenceDirectory, file.folder);
-        pathfield::Take(settings.m_szLastSequenceLoaded, file.name);
-    }
+    // The sequence named (o=) is the start-up load's to take: the settings
+    // name it once it has given steps (CTelvanoApp::m_strStartupSequence).
     if (!m_strAutoSavePath.IsEmpty()) {
         // Kept, a folder whose reports the report history could not name
         // would refuse every run of every later start.
@@ -210,11 +201,4 @@ void CTelvanoCommandLineInfo::Apply(AppSettings& settings) {
             pathfield::Take(settings.m_szAutoSavePath, folder);
     }
     if (m_bAutostart == 1) settings.m_nAutostartState = 1;
-}
-
-void CTelvanoCommandLineInfo::KeepReplacedSequence(AppSettings& settings) const {
-    if (!m_replaced) return;
-    pathfield::Take(settings.m_szLastSequenceDirectory, m_replaced->directory);
-    pathfield::Take(settings.m_szLastSequenceLoaded, m_replaced->name);
-    settings.m_bLastSequenceDirty = m_replaced->dirty;
 }

@@ -7,7 +7,6 @@
 // operator.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,15 +77,14 @@ public:
     void ParseParam(const std::string& arg);
     // Every argument after the program's name.
     void ParseCommandLine(const std::vector<std::string>& args);
-    // The parsed values into the settings: o= replaces the last sequence
-    // (directory and name), p= the autosave folder, autostart asks for a run.
-    // A p= folder whose reports the runs of these settings would be refused
-    // for is refused here, and the folder set before stays.
+    // The parsed values into the settings: p= the autosave folder,
+    // autostart asks for a run. A p= folder whose reports the runs of these
+    // settings would be refused for is refused here, and the folder set
+    // before stays. The sequence o= names is not the settings' until the
+    // start-up load has taken it (CTelvanoApp::LoadStartupSequence): a
+    // file that gives no steps, or a session that ends before that load,
+    // leaves the last sequence they name as it was.
     void Apply(AppSettings& settings);
-    // The sequence o= named did not load: the settings name the last
-    // sequence as they did before (directory, name and dirty flag), so
-    // that later starts do not try the file again.
-    void KeepReplacedSequence(AppSettings& settings) const;
 
 private:
     void TakeFile(const std::string& arg);
@@ -100,12 +98,4 @@ private:
     std::vector<std::string> m_autoSaveWords;
     // The "p=" switch taken, as given without its "-" or "/".
     std::string m_autoSaveSwitch;
-
-    // The last sequence as the settings named it before o= replaced it.
-    struct LastSequence {
-        std::string directory;
-        std::string name;
-        BYTE dirty = 0;
-    };
-    std::optional<LastSequence> m_replaced;
 };

@@ -165,6 +165,10 @@ private:
     bool OnUpdateRecentFileCommand(wxUpdateUIEvent& event, int id);
     void RefreshReport();
     void RestartWhenIdle();
+    // The end of an autostarted session (WM_CLOSE from the sequencer), and
+    // the window's close once no dialog stands over it.
+    void EndAutostartSession();
+    void CloseWhenFree();
     void FillSequenceList();
     // The sequence box names the loaded sequence, marked when it was changed.
     void NameLoadedSequence();
@@ -190,7 +194,9 @@ private:
     bool m_bRestartPending = false;
     bool m_bStartupWorking = false;  // the start-up work is under way
     bool m_bAutostartDue = false;    // the start-up work is done and the autostart run is still to begin
-    // Whether a modal dialog is open (an autostart run waits for its end).
+    bool m_bSessionEndDue = false;   // the autostarted session has ended: the window closes once it is free
+    // Whether a modal dialog is open (an autostart run waits for its end,
+    // and so does the close at the end of its session).
     class ModalDialogs : public wxModalDialogHook {
     public:
         ModalDialogs() { Register(); }

@@ -145,7 +145,8 @@ LRESULT CMainFrame::OnFrameMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         case WM_TV_GET_INSTRUMENT_ADDRESS: return s.m_GpibDevice[0].m_nPrimaryAddress;
         case WM_TV_REOPEN_INSTRUMENT_AT: return m_app.ReopenInstrument(static_cast<int>(wParam)) ? 1 : 0;
         case WM_TV_CHECK_REPORT_HISTORY: CheckReportHistory(); return 0;
-        case WM_CLOSE: Close(); return 0;
+        // Posted by the sequencer once the autostarted run has ended.
+        case WM_CLOSE: EndAutostartSession(); return 0;
         default: return 0;
     }
 }

@@ -53,9 +53,10 @@ void CMainFrame::NameLoadedSequence() {
 
 void CMainFrame::SequenceFileChanged(const char* path, LPARAM select) {
     AppSettings& s = *m_app.m_pSettings;
-    // The operator hears that the next start will not load this file: the
-    // settings cannot keep its folder.
-    if (!lastseq::Record(s, path ? path : ""))
+    // The model has recorded the file as the last sequence. The operator
+    // hears that the next start will not load it: the settings cannot keep
+    // its folder.
+    if (!s.m_strUnkeptSequenceFile.empty())
         platform::MessageBox(
             wxString::Format(FromApp(shellstr::IDS_LAST_SEQUENCE_NOT_KEPT), wxString::FromUTF8(path ? path : ""))
                 .utf8_string(),

@@ -1,15 +1,16 @@
 // The main frame's timer work beside its panes: the start-up load of the
 // last sequence and the autostart rule (a run asked for at the start tests
-// only with the sequence named for it, whole), and a restart of the run
-// once it is idle.
+// only with the sequence named for it, whole), a restart of the run once it
+// is idle, and the end of an autostarted session.
+#include <wx/app.h>
 #include <wx/event.h>
+#include <wx/evtloop.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/engine/settings/AppSettings.h"
-#include "app/engine/files/LastSequence.h"
 #include "app/engine/files/SequenceFileStrings.h"
 #include "app/engine/app/TelvanoApp.h"
 #include "app/shell/frame/FrameTexts.h"
@@ -28,6 +29,7 @@ void CMainFrame::OnTimerTick(DWORD time) {
     if (!m_bHelpOverBar) RefreshPanes(time);
 
     if (m_bRestartPending) RestartWhenIdle();
+    if (m_bSessionEndDue) CloseWhenFree();
 
     // The ticks of the start count once it is over: a box it shows (a report
     // named that does not open, after which the program ends) must not see
@@ -74,25 +76,20 @@ bool CMainFrame::FinishStartupWork(StartupFor what) {
     return true;
 }
 
-// The start-up work, done once: the last sequence loaded, unless it was
-// changed (Telvano.cfg holds it then) or none is named, and named in the
-// toolbar. Gives whether a run asked for may test with what was loaded.
+// The start-up work, done once: the sequence named at the start loaded, or
+// the last one unless it was changed (Telvano.cfg holds it then) or none is
+// named, and named in the toolbar. Gives whether a run asked for may test
+// with what was loaded.
 bool CMainFrame::DoStartupWork(RunAsked asked) {
     AppSettings& s = *m_app.m_pSettings;
     m_bStartupWorking = true;
-    const bool load = lastseq::StartupLoadsFile(s);
-    const CString path = load ? lastseq::Path(s) : CString();
-    // A file that holds no sequence leaves the one loaded before, and the
-    // settings keep naming that one.
-    const bool loaded = !load || m_app.LoadSequence(path.c_str(), 0);
-    if (!loaded) m_shell.m_cmdInfo.KeepReplacedSequence(s);
-    m_app.m_bStartupPending = 0;
+    const CTelvanoApp::StartupLoad load = m_app.LoadStartupSequence();
     m_bStartupWorking = false;
     // A sequence kept because it was changed, or because the one named did
     // not load, is named too: the station never shows no sequence while one
     // is loaded.
     NameLoadedSequence();
-    const bool mayRun = StartupSequenceMayRun(asked, load ? std::string(path.str()) : std::string(), loaded);
+    const bool mayRun = StartupSequenceMayRun(asked, load.file, load.loaded);
     if (!mayRun) s.m_nAutostartState = 0;
     return mayRun;
 }
@@ -187,6 +184,35 @@ bool CMainFrame::StartupSequenceMayRun(RunAsked asked, const std::string& loaded
 void CMainFrame::RestartWhenIdle() {
     if (!m_bRestartPending || m_app.m_nRunStatus != RUN_IDLE) return;
     m_bRestartPending = false;
+    // The autostarted session tests one DUT: once its output is done no
+    // prompt asks for the next one, which would stand under the window's
+    // close.
+    if (m_app.m_pSettings->m_nAutostartState == 2) return;
     wxCommandEvent start(wxEVT_MENU, MenuId(ID_RUN_START));
     wxPostEvent(this, start);
+}
+
+// The autostarted run has ended with its output done: the session ends.
+// What it leaves (the report history, Telvano.ini, Telvano.cfg) is written
+// at once, so that nothing that happens until the program has ended can
+// lose it; the window closes once nothing stands over it.
+void CMainFrame::EndAutostartSession() {
+    m_bRestartPending = false;
+    m_app.SaveSession();
+    m_bSessionEndDue = true;
+    CloseWhenFree();
+}
+
+// A dialog over the window (the operator's About box, file chooser or
+// settings) lives inside it, some on the stack of the command that shows
+// it: the window is never closed under one, nor from an event loop nested
+// in the main one, where the end of the program would end that loop in
+// place of the main one and leave the program running without a window.
+// The timer looks again.
+void CMainFrame::CloseWhenFree() {
+    const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    const bool nested = loop && (loop->IsYielding() || (wxTheApp && wxTheApp->GetMainLoop() && !loop->IsMain()));
+    if (m_modalDialogs.Open() || nested) return;
+    m_bSessionEndDue = false;
+    Close();
 }

@@ -12,7 +12,6 @@
 #include "app/shell/frame/AboutDlg.h"
 #include "app/shell/frame/FileVersion.h"
 #include "app/shell/frame/MainFrm.h"
-#include "app/engine/files/LastSequence.h"
 #include "app/engine/files/PictureFile.h"
 #include "app/engine/output/UnsavedReport.h"
 #include "app/shell/frame/Restart.h"
@@ -122,10 +121,11 @@ BOOL CTelvanoWinApp::InitInstance() {
     m_model.m_pFailedLoadingPrompt = &m_failedLoadingPrompt;
     s.m_nAutostartState = 0;
     m_cmdInfo.Apply(s);
+    m_model.m_strStartupSequence = m_cmdInfo.m_strSequenceFile.str();
     // What is wrong with Telvano.cfg matters only where its sequence is the
     // one the start keeps: a box about a file nothing uses would hold an
     // unattended run of the sequence named by -o=.
-    m_model.LoadConfiguration(!lastseq::StartupLoadsFile(s));
+    m_model.LoadConfiguration(!m_model.StartupLoadsFile());
 
     m_pMainFrame = new CMainFrame(*this, m_model);
     SetTopWindow(m_pMainFrame);
@@ -162,8 +162,7 @@ int CTelvanoWinApp::ExitInstance() {
     if (m_pHost) m_pHost->Shutdown();
     m_model.WaitForRunEnd();
     if (m_bInitialised) {
-        m_model.SaveSettings();
-        m_model.SaveSequence(nullptr, nullptr);
+        m_model.SaveSession();
         m_model.FreeSequence();
     }
     // A new instance waiting for this one may read the settings now.
