@@ -553,7 +553,7 @@ std::string ProgramWindowTest::Standing() {
     words += "; windows shown:";
     for (const std::string& title : at.windows) words += " \"" + title + "\"";
     if (at.windows.empty()) words += " none";
-    return words + "; " + std::to_string(at.boxes) + " boxes shown" +
+    return words + "; boxes shown: " + std::to_string(at.boxes) +
            (m_boxes.empty() ? std::string() : ", the last said \"" + m_boxes.back() + "\"");
 }
 
