@@ -28,6 +28,8 @@
 #include "platform/profile.h"
 #include "platform/runhost.h"
 #include "tests/bench/ThreadClocks.h"
+#include "tests/windowtest/LastProgress.h"
+#include "tests/windowtest/RunPlace.h"
 
 namespace benchrun {
 
@@ -67,37 +69,25 @@ private:
 };
 
 // A benchmark fails by nothing but a crash: a wait that does not end is one,
-// with what it waited for, where waiting on would hold the benchmark until
-// its CTest time-out.
-[[noreturn]] inline void Hung(const std::string& awaited) {
-    std::fprintf(stderr, "the run did not reach %s: it stood still for %d s\n", awaited.c_str(), kStandsStillS);
+// with what it waited for and where the run stood, where waiting on would
+// hold the benchmark until its CTest time-out.
+[[noreturn]] inline void Hung(const std::string& awaited, const std::string& where) {
+    std::fprintf(stderr, "the run did not reach %s: it stood still for %d s with %s\n", awaited.c_str(),
+                 kStandsStillS, where.c_str());
     std::fflush(nullptr);
     std::abort();
 }
 
 // Waits until done() holds while the run goes on. A run that stands still
-// first (its status, engine state, entry and step unmoved for half a minute,
-// where its longest wait is a reply time-out of some seconds) ends the
-// program (Hung).
+// first (its status, engine state, entry and step unmoved for half a minute
+// since they last moved, where its longest wait is a reply time-out of some
+// seconds) ends the program (Hung).
 inline void WaitWhileTheRunMoves(CTelvanoApp& app, const std::function<bool()>& done, const std::string& awaited) {
-    using Clock = std::chrono::steady_clock;
-    auto where = [&app] {
-        int entry = -1, step = -1;
-        if (std::unique_lock<RunDataLock> lock(app.m_RunLock, std::try_to_lock); lock.owns_lock()) {
-            entry = app.m_pLink->m_nItem;
-            step = app.m_pLink->m_nStep;
-        }
-        return std::array<int, 4>{app.m_nRunStatus, app.m_nEngineState, entry, step};
-    };
-    auto at = where();
-    auto moved = Clock::now();
+    windowtest::LastProgress<windowtest::RunPlace> progress(windowtest::PlaceOf(app, {}, true));
     while (!done()) {
-        if (const auto here = where(); here != at) {
-            at = here;
-            moved = Clock::now();
-        } else if (Clock::now() - moved > std::chrono::seconds(kStandsStillS)) {
-            Hung(awaited);
-        }
+        progress.Look(windowtest::PlaceOf(app, progress.Last(), true));
+        if (progress.StillFor(std::chrono::seconds(kStandsStillS)))
+            Hung(awaited, windowtest::InWords(progress.Last(), app));
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }

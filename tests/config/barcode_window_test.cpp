@@ -48,7 +48,7 @@ protected:
     // worked are kept in m_seen.
     void WithHand(std::vector<Step> steps, const std::function<void()>& act, const std::function<bool()>& done) {
         size_t next = 0;
-        auto since = std::chrono::steady_clock::now();
+        Moved();
         wxTimer hand;
         hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             wxDialog* open = OpenModalDialog();
@@ -57,17 +57,19 @@ protected:
             if (steps[next](*open)) {
                 m_seen.push_back(caption);
                 ++next;
-                since = std::chrono::steady_clock::now();
-            } else if (std::chrono::steady_clock::now() - since > std::chrono::milliseconds(windowtest::kHungMs)) {
+                Moved();
+            } else if (StandsStill()) {
                 // A step that cannot be done fails the test rather than hang it.
-                ADD_FAILURE() << "step " << next << " not done on " << caption;
+                ADD_FAILURE() << "step " << next << " not done on " << caption << "; " << Standing();
                 open->EndModal(IDCANCEL);
                 next = steps.size();
             }
         });
         hand.Start(80);
         act();
-        EXPECT_TRUE(PumpUntil([&] { return next == steps.size() && done(); })) << ::testing::PrintToString(m_seen);
+        EXPECT_TRUE(Await("the operator's steps and the end of what they began",
+                          [&] { return next == steps.size() && done(); }))
+            << ::testing::PrintToString(m_seen);
         hand.Stop();
     }
 
@@ -198,13 +200,14 @@ TEST_F(BarcodeWindowTest, EnterAfterTheScannedTextConfirmsTheBarcodePrompt) {
     // Should Enter not confirm, the prompt is cancelled and the test fails
     // rather than waits for good.
     wxTimer watchdog;
-    watchdog.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-        if (wxDialog* open = OpenModalDialog()) {
-            ADD_FAILURE() << "still open: " << open->GetTitle();
+    watchdog.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        wxDialog* open = OpenModalDialog();
+        if (open && StandsStill()) {
+            ADD_FAILURE() << "still open: " << open->GetTitle() << "; " << Standing();
             open->EndModal(IDCANCEL);
         }
     });
-    watchdog.StartOnce(windowtest::kHungMs);
+    watchdog.Start(200);
     auto asked = std::chrono::steady_clock::time_point();
     WithHand({[&](wxDialog& open) {
                  if (!typed) {

@@ -219,7 +219,7 @@ TEST_F(SerialStationWindowTest, AComNumberMappedToATerminalInTheRemotePortReache
     ASSERT_TRUE(PumpUntilStartupWorkDone());
     operatorhand::OperatorHand hand(IDOK);  // the run's end dialogs
     ChooseCommand(ID_RUN_START);
-    EXPECT_TRUE(PumpUntil([&] { return tester.Received().size() >= 3; }, 60000)) << "the run sent nothing to COM 3";
+    EXPECT_TRUE(Await("the run's commands on COM 3", [&] { return tester.Received().size() >= 3; }));
     ASSERT_TRUE(PumpUntilRunEnds());
     App().WaitForRunEnd();
     EXPECT_NE(Section(CloseAndReadSettings(), "Remote").find("\nSerial Port=3"), std::string::npos);

@@ -137,8 +137,8 @@ protected:
             operatorhand::OperatorHand ok(wxID_OK);
             operatorhand::OperatorHand proceed(IDOK);
             ASSERT_TRUE(PumpUntilStartupWorkDone());
-            ASSERT_TRUE(
-                PumpUntil([&] { return model.m_pLink->m_nPassedCount > 0 || model.m_nRunStatus != RUN_IDLE; }));
+            ASSERT_TRUE(Await("the autostart run",
+                              [&] { return model.m_pLink->m_nPassedCount > 0 || model.m_nRunStatus != RUN_IDLE; }));
             ASSERT_TRUE(PumpUntilRunEnds());
             model.WaitForRunEnd();
             ASSERT_TRUE(PumpUntil([] { return operatorhand::OpenModalDialog() == nullptr; }));

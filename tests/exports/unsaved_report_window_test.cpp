@@ -104,7 +104,7 @@ TEST_P(UnsavedReport, TheProgramStaysOpenWithTheReportAndSaysHowToKeepIt) {
     operatorhand::OperatorHand proceed(IDOK);
     CTelvanoApp& model = App();
     ASSERT_TRUE(PumpUntilStartupWorkDone());
-    ASSERT_TRUE(PumpUntil([&] { return model.m_pLink->m_nPassedCount > 0 || model.m_nRunStatus != RUN_IDLE; }));
+    ASSERT_TRUE(Await("the autostart run", [&] { return model.m_pLink->m_nPassedCount > 0 || model.m_nRunStatus != RUN_IDLE; }));
     ASSERT_TRUE(PumpUntilRunEnds());
     model.WaitForRunEnd();
     Pump(1000);  // a close the run asked for would come now

@@ -5,14 +5,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <utility>
 
+#include <wx/accel.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -445,21 +450,59 @@ KeysWatch::KeysWatch() { wxEvtHandler::AddFilter(this); }
 KeysWatch::~KeysWatch() { wxEvtHandler::RemoveFilter(this); }
 
 void KeysWatch::Press(int keyCode, int modifiers) {
-    m_codes.push_back(keyCode);
-    ++m_pressed;
+    m_pending.push_back({keyCode, modifiers});
     PressKey(keyCode, modifiers);
 }
 
+namespace {
+
+// The command of the window's menu entry that has the key (a toolkit key
+// code with its wxMOD_… modifiers), or -1 when none has it.
+int MenuCommandOf(wxWindow& window, int keyCode, int modifiers) {
+    auto* frame = dynamic_cast<wxFrame*>(&window);
+    wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
+    if (!bar) return -1;
+    // The accelerator's flags are the modifiers' bits (wxACCEL_CTRL is
+    // wxMOD_CONTROL, and so on).
+    const int flags = modifiers & (wxMOD_ALT | wxMOD_CONTROL | wxMOD_SHIFT);
+    std::function<int(const wxMenu&)> find = [&](const wxMenu& menu) {
+        for (const wxMenuItem* item : menu.GetMenuItems()) {
+            if (const wxMenu* sub = item->GetSubMenu()) {
+                if (const int command = find(*sub); command >= 0) return command;
+                continue;
+            }
+            const std::unique_ptr<wxAcceleratorEntry> key(item->GetAccel());
+            if (key && key->GetKeyCode() == keyCode && key->GetFlags() == flags) return item->GetId();
+        }
+        return -1;
+    };
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i)
+        if (const int command = find(*bar->GetMenu(i)); command >= 0) return command;
+    return -1;
+}
+
+}  // namespace
+
 int KeysWatch::FilterEvent(wxEvent& event) {
-    if (event.GetEventType() == wxEVT_KEY_UP &&
-        std::find(m_codes.begin(), m_codes.end(), static_cast<wxKeyEvent&>(event).GetKeyCode()) != m_codes.end())
-        ++m_released;
+    if (event.GetEventType() == wxEVT_KEY_UP) {
+        const int code = static_cast<wxKeyEvent&>(event).GetKeyCode();
+        const auto key = std::find_if(m_pending.begin(), m_pending.end(), [code](const Key& k) { return k.code == code; });
+        if (key != m_pending.end()) m_pending.erase(key);
+    }
     // A key the main window takes ahead of its focused control (its run
     // keys) reaches it as its command, handed to the window itself, and its
-    // release then reaches no window at all.
-    if (event.GetEventType() == wxEVT_MENU && m_released < m_pressed &&
-        dynamic_cast<wxTopLevelWindow*>(event.GetEventObject()))
-        ++m_released;
+    // release then reaches no window at all: only the key's own command
+    // counts, never another one the window gets meanwhile.
+    auto* window = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
+    if (event.GetEventType() == wxEVT_MENU && window) {
+        const auto key = std::find_if(m_pending.begin(), m_pending.end(), [&](const Key& k) {
+            return MenuCommandOf(*window, k.code, k.modifiers) == event.GetId();
+        });
+        if (key != m_pending.end()) {
+            m_commands.push_back(event.GetId());
+            m_pending.erase(key);
+        }
+    }
     return Event_Skip;
 }
 

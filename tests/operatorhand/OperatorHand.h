@@ -188,11 +188,12 @@ bool FocusIn(wxWindow& part);
 bool PointerTaken(const wxPoint& at);
 
 // The keys the operator presses through the watch, and whether they have
-// come through: each one's release has reached a window of the program (or,
-// for a key the main window takes ahead of its focused control, its command
-// has reached the window), and the toolkit has handled every event it had. (A key that the toolkit's own
-// file chooser takes reaches no window of the program's: it is pressed
-// with PressKey.)
+// come through: each one's release has reached a window of the program, or,
+// for a key the main window takes ahead of its focused control, the key's
+// own command (the command of the window's menu entry that has the key) has
+// reached the window, and the toolkit has handled every event it had. (A
+// key that the toolkit's own file chooser takes reaches no window of the
+// program's: it is pressed with PressKey.)
 class KeysWatch : public wxEventFilter {
 public:
     KeysWatch();
@@ -201,13 +202,22 @@ public:
     KeysWatch& operator=(const KeysWatch&) = delete;
     // As PressKey.
     void Press(int keyCode, int modifiers = 0);
-    bool Taken() const { return m_released >= m_pressed && ToolkitIdle(); }
+    bool Taken() const { return m_pending.empty() && ToolkitIdle(); }
+    // The commands that keys pressed through the watch reached the window
+    // as, in order; a key that came through to the focused control instead
+    // (its release reached it) is not among them. Once Taken, a key the
+    // window should have taken ahead of the focus and did not is missing
+    // here at once.
+    const std::vector<int>& Commands() const { return m_commands; }
     int FilterEvent(wxEvent& event) override;
 
 private:
-    std::vector<int> m_codes;  // the keys pressed through the watch
-    int m_pressed = 0;
-    int m_released = 0;
+    struct Key {
+        int code;
+        int modifiers;
+    };
+    std::vector<Key> m_pending;  // the keys pressed that have not come through yet
+    std::vector<int> m_commands;
 };
 
 // While show runs (a modal dialog, or the window's work that shows one), the

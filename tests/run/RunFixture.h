@@ -27,6 +27,8 @@
 #include "platform/runhost.h"
 #include "platform/strtable.h"
 #include "tests/run/RunStateNames.h"
+#include "tests/windowtest/LastProgress.h"
+#include "tests/windowtest/RunPlace.h"
 
 namespace runtest {
 
@@ -193,20 +195,24 @@ protected:
     // rest at its end or in a pause, which it leaves only when the test
     // moves it on (the boxes of either come before it): the wait ends there
     // at once, naming it, where the run stands and what the last box said.
-    // A run stands still (waiting for what never comes) once nothing of it
-    // has moved for half a minute of real time: not its status, its engine's
-    // state, its entry or step, the calls of its items, nor the run's clock
-    // during a step delay. On a machine
+    // Every bound counts from the run's last progress, never from the
+    // wait's start (tests/windowtest/LastProgress.h), so that a busy machine
+    // only makes a run slower: a run stands still (waiting for what never
+    // comes) once nothing of it has moved for half a minute of real time:
+    // not its status, its engine's state, its entry or step, the calls of
+    // its items, nor the run's clock during a step delay. On a machine
     // loaded two and a half times over, the longest standstill of a run
     // here was a reply time-out of one second that the test means on the
     // system's clock (the fixture's own reply time-outs are five seconds),
     // every step well below it. A run that goes round for ever (a walk or
     // an end item that never lets go) is given up once the run's clock (the
     // test's virtual one where it has one) has moved two hours, far more
-    // than any run here takes, or after five minutes of real time, or,
-    // going round without a delay, after a hundred thousand calls of its
-    // items (a hundred times what the longest run here makes): each call
-    // grows the log, which would fill the memory first.
+    // than any run here takes, or, going round without a delay, after a
+    // hundred thousand calls of its items (a hundred times what the longest
+    // run here makes): each call grows the log, which would fill the memory
+    // first; or once it has gone round in one place (its engine's rounds at
+    // one entry and step, no call of its items) for five minutes of real
+    // time since it last began a step.
     bool WatchRun(const std::function<bool()>& done, const std::string& awaited,
                   const std::function<void()>& meanwhile = nullptr) {
         if (Watch(done, awaited, meanwhile)) return true;
@@ -218,42 +224,10 @@ protected:
     // thread goes on past the run's end, which comes first).
     bool Watch(const std::function<bool()>& done, const std::string& awaited,
                const std::function<void()>& meanwhile = nullptr, unsigned elsewhere = kEnded | kPaused) {
-        constexpr DWORD kRunClockBoundMs = 2 * 60 * 60 * 1000;
-        constexpr auto kStandsStill = std::chrono::seconds(30);
-        constexpr auto kRunsOn = std::chrono::minutes(5);
-        constexpr size_t kCallBound = 100000;
-        const DWORD started = platform::GetTickCount();
-        const auto start = std::chrono::steady_clock::now();
-        const size_t callsBefore = log.Size();
-        RunPosition at = Position({});
-        auto moved = start;
-        while (!done()) {
-            if (const std::string rest = RestingElsewhere(elsewhere); !rest.empty() && !done()) {
-                ADD_FAILURE() << "the run did not reach " << awaited << ": " << rest;
-                return false;
-            }
-            const auto now = std::chrono::steady_clock::now();
-            if (const RunPosition here = Position(at); here != at) {
-                at = here;
-                moved = now;
-            }
-            const DWORD ran = platform::GetTickCount() - started;
-            const size_t calls = log.Size() - callsBefore;
-            const bool still = now - moved > kStandsStill;
-            if (still || ran > kRunClockBoundMs || now - start > kRunsOn || calls > kCallBound) {
-                const std::string stood = still ? ", standing still for " + std::to_string(kStandsStill.count()) + " s" : "";
-                ADD_FAILURE() << "the run did not reach " << awaited << ": given up after " << ran / 1000
-                              << " s on its clock and " << calls << " calls of its items" << stood
-                              << " with run status " << StatusName(at.status) << ", engine state "
-                              << EngineStateName(at.engineState) << ", at entry " << at.entry << ", step " << at.step;
-                return false;
-            }
-            if (meanwhile)
-                meanwhile();
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        const std::string failed = Await(done, awaited, meanwhile, elsewhere, std::chrono::seconds(30));
+        if (failed.empty()) return true;
+        ADD_FAILURE() << failed;
+        return false;
     }
     // Waits for a run that is to end by itself (a few seconds at most, as
     // WaitForStatus). One still going then (paused, waiting for a reply or
@@ -290,22 +264,18 @@ protected:
         }
         app.WaitForRunEnd();
     }
-    // Waits until met() holds, a state of the run (a few seconds at most);
+    // Waits until met() holds, a state of the run (a few seconds at most:
+    // the run standing still for 10 s, counted from its last progress, as
+    // in WatchRun, and the same bounds of a run that goes round for ever);
     // ends at once, saying so, when the run has come to rest elsewhere (see
     // WatchRun): ended or paused where met() does not hold. The failure
-    // names what the wait waited for, where the run stood and what the
-    // last box said.
+    // names what the wait waited for, where the run stood and what the last
+    // box said.
     ::testing::AssertionResult WaitUntil(const std::function<bool()>& met, const std::string& awaited = "the state awaited") {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!met()) {
-            if (const std::string rest = RestingElsewhere(kEnded | kPaused); !rest.empty() && !met())
-                return ::testing::AssertionFailure() << "the run did not reach " << awaited << ": " << rest;
-            if (std::chrono::steady_clock::now() > until)
-                return ::testing::AssertionFailure() << "the run did not reach " << awaited << " within 10 s: "
-                                                     << Standing();
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }
-        return ::testing::AssertionSuccess();
+        const std::string failed = Await(met, awaited, [] { std::this_thread::sleep_for(std::chrono::microseconds(100)); },
+                                         kEnded | kPaused, std::chrono::seconds(10));
+        if (failed.empty()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << failed;
     }
     // Waits until the sequencer's engine is in the state given (as
     // WaitUntil). A run that does not get there is stopped (StopRun), so
@@ -381,35 +351,70 @@ private:
     }
     // Where the run stands, and what the last box said (the boxes of a pause
     // or an end come before it).
-    std::string Standing() {
-        const RunPosition at = Position({});
-        const std::string text = "run status " + StatusName(at.status) + ", engine state " +
-                                 EngineStateName(at.engineState) + ", at entry " + std::to_string(at.entry) +
-                                 ", step " + std::to_string(at.step);
+    std::string Standing() { return Said(windowtest::PlaceOf(app, {}, true)); }
+    std::string Said(const windowtest::RunPlace& at) {
+        const std::string text = windowtest::InWords(at, app);
         const std::vector<platform::RecordingRunHost::Box> boxes = host.Boxes();
         return boxes.empty() ? text + "; no box was shown" : text + "; the last box said \"" + boxes.back().text + "\"";
     }
 
-    // Where a run stands: what RunToEnd watches for a run that stands still.
+    // Where a run stands: what the waits watch for a run that stands still.
     struct RunPosition {
-        int status = RUN_IDLE, engineState = 0, entry = -1, step = -1;
+        windowtest::RunPlace place;
         size_t calls = 0;
         DWORD delayClock = 0;  // the run's clock, while the engine waits out a step delay
         bool operator==(const RunPosition&) const = default;
+        // What a step begun changes: the run's course, without the engine's
+        // rounds within a step.
+        RunPosition Course() const { return {{place.status, -1, place.entry, place.step}, calls, 0}; }
     };
-    // The entry and step are read under the run's lock when it is free; one
-    // held by a run stuck in an item keeps them where they were (last).
     RunPosition Position(const RunPosition& last) {
         RunPosition here = last;
-        here.status = app.m_nRunStatus;
-        here.engineState = app.m_nEngineState;
+        here.place = windowtest::PlaceOf(app, last.place, true);
         here.calls = log.Size();
-        here.delayClock = here.engineState == SEQ_DELAY ? platform::GetTickCount() : 0;
-        if (std::unique_lock<RunDataLock> lock(app.m_RunLock, std::try_to_lock); lock.owns_lock()) {
-            here.entry = app.m_pLink->m_nItem;
-            here.step = app.m_pLink->m_nStep;
-        }
+        here.delayClock = here.place.engineState == SEQ_DELAY ? platform::GetTickCount() : 0;
         return here;
+    }
+
+    // The wait of Watch and WaitUntil (see WatchRun): empty once done()
+    // holds, else what the failure says. meanwhile runs between two looks
+    // (a pause of 2 ms when not given); standsStill: how long nothing of
+    // the run may move.
+    std::string Await(const std::function<bool()>& done, const std::string& awaited,
+                      const std::function<void()>& meanwhile, unsigned elsewhere,
+                      std::chrono::seconds standsStill) {
+        constexpr DWORD kRunClockBoundMs = 2 * 60 * 60 * 1000;
+        constexpr auto kInPlace = std::chrono::minutes(5);
+        constexpr size_t kCallBound = 100000;
+        const DWORD started = platform::GetTickCount();
+        const size_t callsBefore = log.Size();
+        windowtest::LastProgress<RunPosition> moving(Position({}));
+        windowtest::LastProgress<RunPosition> going(moving.Last().Course());
+        while (!done()) {
+            if (const std::string rest = RestingElsewhere(elsewhere); !rest.empty() && !done())
+                return "the run did not reach " + awaited + ": " + rest;
+            moving.Look(Position(moving.Last()));
+            going.Look(moving.Last().Course());
+            const DWORD ran = platform::GetTickCount() - started;
+            const size_t calls = log.Size() - callsBefore;
+            const bool still = moving.StillFor(standsStill);
+            const bool inPlace = going.StillFor(kInPlace);
+            if (still || inPlace || ran > kRunClockBoundMs || calls > kCallBound) {
+                const std::string how =
+                    still     ? ", standing still for " + std::to_string(standsStill.count()) + " s"
+                    : inPlace ? ", going round at one entry and step for " +
+                                    std::to_string(std::chrono::seconds(kInPlace).count()) + " s"
+                              : std::string();
+                return "the run did not reach " + awaited + ": given up after " + std::to_string(ran / 1000) +
+                       " s on its clock and " + std::to_string(calls) + " calls of its items" + how + " with " +
+                       Said(moving.Last().place);
+            }
+            if (meanwhile)
+                meanwhile();
+            else
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return {};
     }
 
     platform::ScopedRunHost m_scope;

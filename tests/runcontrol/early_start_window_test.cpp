@@ -13,7 +13,6 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -206,16 +205,16 @@ TEST_P(EarlyStartWindowTest, RunsTheSequenceTheStartLoads) {
     // Escape; Test End's information is confirmed.
     int prompts = 0;
     std::string offered = "(no short list)";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
     wxTimer hand;
     hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         wxDialog* open = operatorhand::OpenModalDialog();
         if (!open || !open->IsShownOnScreen()) return;
         auto* list = dynamic_cast<wxListBox*>(open->FindWindow(dlgids::IDC_KEYPAD_ENTRIES));
         const bool prompt = list || open->FindWindow(dlgids::IDC_SCANNER_CODE);
-        // A dialog the hand cannot end is closed, so the test fails by name.
-        if (std::chrono::steady_clock::now() > deadline) {
-            ADD_FAILURE() << "still open: " << open->GetTitle();
+        // A dialog the hand cannot end is closed once the program has stood
+        // still behind it, so the test fails by name.
+        if (StandsStill()) {
+            ADD_FAILURE() << "still open: " << open->GetTitle() << "; " << Standing();
             open->EndModal(IDCANCEL);
         } else if (!prompt) {
             operatorhand::ClickButton(*open, IDOK);
@@ -315,7 +314,11 @@ INSTANTIATE_TEST_SUITE_P(
         EarlyStartCase{"StepKeyWithTheSequenceSwitch", {"-o=Audio.SEQ"}, "", "", false, false, ID_RUN_STEP,
                        Given::Keys, "", Ran::Audio, "AUDIO", "Audio"},
         EarlyStartCase{"BarcodeStartKeyWithTheSequenceSwitch", {"-o=Audio.SEQ"}, "", kBarcodeAddress, false, false,
-                       ID_RUN_START, Given::Keys, "", Ran::Audio, "AUDIO", "Audio"}),
+                       ID_RUN_START, Given::Keys, "", Ran::Audio, "AUDIO", "Audio"},
+        EarlyStartCase{"ShortListStartKeyWithTheSequenceSwitch", {"-o=Audio.SEQ"}, kShortList, "", false, false,
+                       ID_RUN_START, Given::Keys, "", Ran::Audio, "AUDIO", "Audio"},
+        EarlyStartCase{"ShortListStartKeyChoosingAnotherSequence", {"-o=Audio.SEQ"}, kShortList, "", false, false,
+                       ID_RUN_START, Given::Keys, "DEMO", Ran::Demo, "DEMO", "Demo"}),
     casenames::ByName());
 
 // A Start chosen before a start-up load that fails (a mistyped name after
@@ -377,18 +380,18 @@ protected:
     // it shows, is read into m_editor; more ticks of the frame's timer go by
     // behind it than the start waits before its load (the operator reads for
     // a while), afterReading runs, and Escape or OK closes it. Any other
-    // dialog (Test End's information) gets OK; one still open after kHungMs
-    // is closed, and the test fails.
+    // dialog (Test End's information) gets OK; one still open once the
+    // program has stood still behind it for kHungMs is closed, and the test
+    // fails.
     std::unique_ptr<wxTimer> OperateEditor(bool escape, std::function<void()> afterReading = {}) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
         auto hand = std::make_unique<wxTimer>();
-        hand->Bind(wxEVT_TIMER, [this, escape, afterReading, deadline](wxTimerEvent&) {
+        hand->Bind(wxEVT_TIMER, [this, escape, afterReading](wxTimerEvent&) {
             wxDialog* open = operatorhand::OpenModalDialog();
             if (!open || !open->IsShownOnScreen()) return;
             auto* rows = dynamic_cast<wxVListBox*>(open->FindWindow(dlgids::IDC_SELECTED_ITEMS));
             auto* texts = dynamic_cast<DrawnRows*>(open->FindWindow(dlgids::IDC_SELECTED_ITEMS));
-            if (std::chrono::steady_clock::now() > deadline) {
-                ADD_FAILURE() << "still open: " << open->GetTitle();
+            if (StandsStill()) {
+                ADD_FAILURE() << "still open: " << open->GetTitle() << "; " << Standing();
                 open->EndModal(IDCANCEL);
                 return;
             }

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -169,7 +168,7 @@ TEST_F(RunControlWindowTest, StartOnTheToolbarRunsTheChosenSequenceToTheEnd) {
     operatorhand::OperatorHand hand(IDOK);
     m_frame->m_wndToolBar->OnLeftClick(MenuId(ID_RUN_START), false);
     EXPECT_NE(model.m_pSequencerThread, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE; }));
+    ASSERT_TRUE(PumpUntilRunEnds());
     model.WaitForRunEnd();
     Pump(300);
     EXPECT_EQ(hand.Answered(), std::vector<std::string>{"Info Dialog"});
@@ -202,7 +201,7 @@ TEST_F(RunControlWindowTest, TheRunsItemDialogsWaitForTheOperatorInTheWindow) {
     operatorhand::OperatorHand hand(
         IDOK, [typed](wxDialog& open) { operatorhand::Type(open, remarks::IDC_REMARK, typed); });
     m_frame->m_wndToolBar->OnLeftClick(MenuId(ID_RUN_START), false);
-    ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE; }));
+    ASSERT_TRUE(PumpUntilRunEnds());
     model.WaitForRunEnd();
     Pump(300);
 
@@ -229,7 +228,7 @@ TEST_F(RunControlWindowTest, AStopSaysTheDutWasNotRecordedUntilTheNextRun) {
     const std::string stopped = "The run was stopped and the DUT not recorded.";
 
     ChooseCommand(ID_RUN_STEP);
-    ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_PAUSED; }, windowtest::kHungMs));
+    ASSERT_TRUE(Await("the run's wait after its first step", [&] { return model.m_nRunStatus == RUN_PAUSED; }));
     EXPECT_EQ(m_frame->PaneText(0).utf8_string(), "Ready");
     ChooseCommand(ID_RUN_STOP);
     ASSERT_TRUE(PumpUntilRunEnds());
@@ -514,28 +513,29 @@ TEST_F(RunControlWindowTest, AnAutostartThatAsksTheBarcodeForTheSequenceNeedsNon
                              "[Barcode Reader]\nOptions=1025\n");
     Start({"-autostart"});
     // The operator leaves the prompt with Escape (it has no Cancel button);
-    // a dialog still open when the wait runs out is closed, so the test
-    // fails by name.
+    // a dialog still open once the program has stood still behind it is
+    // closed, so the test fails by name.
     std::vector<std::string> prompts;
     const wxDialog* left = nullptr;  // the dialog Escape was pressed in, while it closes
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
     wxTimer hand;
     hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         wxDialog* open = operatorhand::OpenModalDialog();
         if (!open || !open->IsShownOnScreen()) return;
         if (open != left) prompts.push_back(open->GetTitle().utf8_string());
         left = open;
-        if (std::chrono::steady_clock::now() > deadline)
+        if (StandsStill()) {
+            ADD_FAILURE() << "still open: " << open->GetTitle() << "; " << Standing();
             open->EndModal(IDCANCEL);
-        else
+        } else {
             operatorhand::PressKeyInDialog(*open, WXK_ESCAPE, false);
+        }
     });
     hand.Start(80);
     ASSERT_TRUE(PumpUntilStartupWorkDone());
     // The prompt, or a message in its place.
-    ASSERT_TRUE(PumpUntil(
-        [&] { return (!prompts.empty() || !m_boxes.empty()) && m_app->m_model.m_nRunStatus == RUN_IDLE; },
-        windowtest::kHungMs));
+    ASSERT_TRUE(Await("the prompt, or a message in its place, and the run idle", [&] {
+        return (!prompts.empty() || !m_boxes.empty()) && m_app->m_model.m_nRunStatus == RUN_IDLE;
+    }));
     EXPECT_EQ(prompts, std::vector<std::string>{"Scanner Code"});
     EXPECT_TRUE(m_startupBoxes.empty()) << ::testing::PrintToString(m_startupBoxes);
     EXPECT_TRUE(m_boxes.empty()) << ::testing::PrintToString(m_boxes);

@@ -8,7 +8,7 @@
 //     runhold::InstallInto(m_folder);              // before the start
 //     runhold::InsertInto(App(), 1);               // into the loaded sequence
 //     … start the run …
-//     PumpUntil([&] { return runhold::Held(App()); });
+//     ASSERT_TRUE(Await("the hold", [&] { return runhold::Held(App()); }));
 //     … the key, the click, the fault …
 //     runhold::Release(App());                     // the run goes on
 #pragma once

@@ -446,8 +446,9 @@ TEST_P(QuestionKeysTest, TheRunsKeysInAQuestionAreTakenSaidAtOnceAndStopAndPause
         std::string said;
         std::string waited;
         // The question waits in a modal loop of its own, where only the
-        // eye's timer ticks: the eye bounds its own wait.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(windowtest::kHungMs);
+        // eye's timer ticks: the eye bounds its own wait, from the
+        // program's last progress.
+        Moved();
         wxTimer eye;
         eye.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
             wxDialog* open = operatorhand::OpenModalDialog();
@@ -457,9 +458,10 @@ TEST_P(QuestionKeysTest, TheRunsKeysInAQuestionAreTakenSaidAtOnceAndStopAndPause
                 if (open->IsShownOnScreen()) operatorhand::ClickButton(*open, IDOK);
                 return;
             }
-            if (stage < 2 && std::chrono::steady_clock::now() > deadline) {
-                waited = stage == 0 ? "the question to have the keyboard: " + windowtest::Unsettled(*open)
-                                    : std::string("the key to come through");
+            if (stage < 2 && StandsStill()) {
+                waited = (stage == 0 ? "the question to have the keyboard: " + windowtest::Unsettled(*open)
+                                     : std::string("the key to come through")) +
+                         "; " + Standing();
                 operatorhand::ClickButton(*open, IDOK);
                 stage = 2;
                 return;
@@ -478,15 +480,16 @@ TEST_P(QuestionKeysTest, TheRunsKeysInAQuestionAreTakenSaidAtOnceAndStopAndPause
         });
         eye.Start(50);
         ChooseCommand(ID_RUN_START);
-        const bool reached =
-            PumpUntil([&] { return stage == 2 && model.m_nRunStatus == c.statusAfterAnswer; }, windowtest::kHungMs);
+        const ::testing::AssertionResult reached =
+            Await("the question answered and the run's status after it",
+                  [&] { return stage == 2 && model.m_nRunStatus == c.statusAfterAnswer; });
         eye.Stop();
         ASSERT_TRUE(waited.empty()) << "waited in vain for " << waited;
         EXPECT_FALSE(stopDrawn) << "Stop drawn enabled behind the question";
         EXPECT_FALSE(pauseDrawn) << "Pause drawn enabled behind the question";
         EXPECT_EQ(statusAfterKey, c.statusAfterKey) << "the key was lost";
         EXPECT_EQ(said, german ? c.gesagt : c.said);
-        ASSERT_TRUE(reached) << "at stage " << stage << ", the run's status " << model.m_nRunStatus.load();
+        ASSERT_TRUE(reached) << "at stage " << stage;
         // The question gone, the run's commands are drawn as they work.
         m_frame->OnTimerTick(0);
         EXPECT_NE(m_frame->PaneText(0).utf8_string(), said) << "the pane still says it after the answer";

@@ -78,15 +78,12 @@ protected:
         return nullptr;
     }
 
-    // Lets the window work until the run shows the status, or has ended
-    // without it; false, naming what it saw, when the run did not get there.
+    // Lets the window work until the run shows the status; fails at once,
+    // naming it, when the run has ended without it.
     ::testing::AssertionResult PumpUntilRunStatus(int status) {
         CTelvanoApp& model = App();
-        PumpUntil([&] { return model.m_nRunStatus == status || model.m_nRunStatus == RUN_IDLE; }, windowtest::kHungMs);
-        if (model.m_nRunStatus == status) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the run status is " << runtest::StatusName(model.m_nRunStatus)
-                                             << " at entry " << model.m_pLink->m_nItem << ", not "
-                                             << runtest::StatusName(status);
+        return Await("run status " + runtest::StatusName(status), [&] { return model.m_nRunStatus == status; },
+                     {[&] { return model.m_nRunStatus == RUN_IDLE ? std::string("the run ended") : std::string(); }});
     }
 };
 
@@ -149,7 +146,10 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
                                                       : "the focus on the report");
         // The focus where the case puts it (on the report, as the
         // operator's click there puts it; the list, shown by the runs
-        // before, as the operator's click activates it), then the key.
+        // before, as the operator's click activates it), then the key,
+        // through the key watch: a key that comes through to the focused
+        // control rather than to the window as its run command fails here
+        // at once.
         auto press = [&](int key) -> ::testing::AssertionResult {
             if (onToolbar) {
                 if (auto focused = FocusOnAToolbarButton(); !focused) return focused;
@@ -162,14 +162,22 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
                 if (!PumpUntil([&] { return operatorhand::FocusIn(*m_frame->m_pView); }, windowtest::kHungMs))
                     return ::testing::AssertionFailure() << "the report never took the focus";
             }
-            operatorhand::PressKey(key, wxMOD_CONTROL);
+            const std::string name = "Ctrl+F" + std::to_string(key - WXK_F1 + 1);
+            int command = -1;
+            for (const auto& [id, runKey] : runKeys)
+                if (runKey == key) command = MenuId(id);
+            operatorhand::KeysWatch keys;
+            keys.Press(key, wxMOD_CONTROL);
+            if (auto taken = Await(name + " to come through", [&] { return keys.Taken(); }); !taken) return taken;
+            if (keys.Commands() != std::vector<int>{command})
+                return ::testing::AssertionFailure()
+                       << name << " came through to the focused control, not to the window as its command";
             return ::testing::AssertionSuccess();
         };
         ASSERT_EQ(model.m_nRunStatus, RUN_IDLE);
         ASSERT_TRUE(press(WXK_F1));
-        ASSERT_TRUE(PumpUntil([&] { return runhold::Held(model); }, windowtest::kHungMs))
-            << "Ctrl+F1 brought no run to the hold: the run status is " << runtest::StatusName(model.m_nRunStatus);
-        ASSERT_TRUE(PumpUntil([&] { return m_frame->IsDemoScriptShown(); }, windowtest::kHungMs));
+        ASSERT_TRUE(Await("the run Ctrl+F1 began at the hold", [&] { return runhold::Held(model); }));
+        ASSERT_TRUE(Await("the demo script list", [&] { return m_frame->IsDemoScriptShown(); }));
         // Once the list stands on the screen, the window manager has given the
         // keyboard where it goes.
         if (wxTopLevelWindow* list = DemoScriptList()) ASSERT_TRUE(PumpUntilSettled(*list));
@@ -184,18 +192,40 @@ TEST_P(RunKeysTest, TheRunKeysWorkInEitherLanguageWhileTheDemoScriptShows) {
         // at the next entry.
         runhold::Release(model);
         ASSERT_TRUE(press(WXK_F4));
-        ASSERT_TRUE(PumpUntil([&] { return model.m_pLink->m_nItem == kHold + 1 && model.m_nRunStatus == RUN_PAUSED; },
-                              windowtest::kHungMs))
-            << "Ctrl+F4 did not step past the hold: the run status is " << runtest::StatusName(model.m_nRunStatus)
-            << " at entry " << model.m_pLink->m_nItem;
+        ASSERT_TRUE(Await("the run's pause one step past the hold (Ctrl+F4)", [&] {
+            return model.m_pLink->m_nItem == kHold + 1 && model.m_nRunStatus == RUN_PAUSED;
+        }));
         ASSERT_TRUE(press(WXK_F2));
-        ASSERT_TRUE(PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE; }, windowtest::kHungMs))
-            << "Ctrl+F2 did not stop";
+        ASSERT_TRUE(Await("the run's end (Ctrl+F2)", [&] { return model.m_nRunStatus == RUN_IDLE; }));
         model.WaitForRunEnd();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RunKeysTest, ::testing::Values(1, 2), casenames::LanguageName);
+
+class KeysWatchTest : public windowtest::ProgramWindowTest {
+protected:
+    KeysWatchTest() : ProgramWindowTest("telvano-keys-watch") {}
+};
+
+// The operator's key watch takes a run key, which the window takes ahead of
+// its focused control, as come through only by that key's own command: a
+// command the window gets meanwhile (chosen from a menu, or by the window's
+// own work) is not the key's, so that what a test reads once a key has come
+// through is what the key did.
+TEST_F(KeysWatchTest, ARunKeyHasComeThroughOnlyByItsOwnCommand) {
+    ASSERT_TRUE(windowtest::UsePrivateDisplay(true));
+    Start();
+    ASSERT_TRUE(PumpUntilActive(*m_frame));
+    ASSERT_TRUE(PumpUntilStartupWorkDone());
+    ASSERT_TRUE(PumpUntilSettled(*m_frame));
+    operatorhand::KeysWatch keys;
+    keys.Press(WXK_F2, wxMOD_CONTROL);  // Stop, with no run to stop
+    ChooseCommand(ID_REPORT_REFRESH);   // before the window has handled the key
+    EXPECT_FALSE(keys.Taken()) << "another command of the window was taken for the key's";
+    ASSERT_TRUE(Await("Ctrl+F2 to come through", [&] { return keys.Taken(); }));
+    EXPECT_EQ(keys.Commands(), std::vector<int>{MenuId(ID_RUN_STOP)});
+}
 
 class StartUpTest : public windowtest::ProgramWindowTest {
 protected:

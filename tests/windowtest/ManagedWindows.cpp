@@ -162,6 +162,50 @@ void AskToActivate(const std::string& title) {
     XCloseDisplay(display);
 }
 
+namespace {
+
+// The children of a window, in the server's stacking order.
+std::vector<Window> ChildrenOf(Display* display, Window window) {
+    Window root = None, parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    std::vector<Window> found;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) && children) {
+        found.assign(children, children + count);
+        XFree(children);
+    }
+    return found;
+}
+
+// Whether the window is on the screen and belongs to the process.
+bool ShownWindowOf(Display* display, Window window, int pid) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
+    const std::vector<unsigned long> owner = Property(display, window, "_NET_WM_PID", XA_CARDINAL);
+    return owner.size() == 1 && static_cast<long>(owner[0]) == pid;
+}
+
+}  // namespace
+
+std::vector<std::string> ShownWindowsOf(int pid) {
+    IgnoredXErrors ignored;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return {};
+    // Without a window manager a program's windows are children of the
+    // root; with one, each stands in the manager's frame, a child of the root.
+    std::vector<std::string> titles;
+    for (const Window top : ChildrenOf(display, DefaultRootWindow(display))) {
+        if (ShownWindowOf(display, top, pid)) {
+            titles.push_back(TitleOf(display, top));
+            continue;
+        }
+        for (const Window inner : ChildrenOf(display, top))
+            if (ShownWindowOf(display, inner, pid)) titles.push_back(TitleOf(display, inner));
+    }
+    XCloseDisplay(display);
+    return titles;
+}
+
 unsigned long ManagedWindowTitled(int pid, const char* title) {
     IgnoredXErrors ignored;
     Display* display = XOpenDisplay(nullptr);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace windowtest {
 
@@ -21,6 +22,11 @@ void CloseManagedDialogs(int pid);
 // one shown before the main window), where a demo run's script window
 // stands over the main window too.
 bool HasManagedDialogTitled(int pid, const char* title);
+
+// The titles of the process's windows on the screen, with a window manager
+// or without one: what a test that runs the program as a process of its own
+// sees of it from outside.
+std::vector<std::string> ShownWindowsOf(int pid);
 
 // The window of the process that the window manager manages with the
 // title, 0 when there is none.

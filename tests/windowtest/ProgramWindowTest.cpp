@@ -274,20 +274,31 @@ std::vector<std::string> ShownBoxes(const std::string& output) {
         ::_exit(127);
     }
     // The program ends by itself, or waits behind a box for an operator who
-    // never comes; a hang without a box meets the bound.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kProgramMs);
+    // never comes; a hang without a box stands still: neither its output
+    // grows nor do its windows open or close (looked at twice a second:
+    // each look asks the X server).
+    struct Outside {
+        size_t written = 0;
+        std::vector<std::string> windows;
+        bool operator==(const Outside&) const = default;
+    };
+    LastProgress<Outside> progress;
     int status = 0;
     std::vector<std::string> boxes;
+    std::string written;
     bool ended = false;
-    for (;;) {
+    for (int look = 0;; ++look) {
         const pid_t done = ::waitpid(child, &status, WNOHANG);
         if (done == child) {
             ended = true;
             break;
         }
         if (done < 0 && errno != EINTR) break;
-        boxes = ShownBoxes(ReadFile(output));
-        if (!boxes.empty() || std::chrono::steady_clock::now() >= end) break;
+        written = ReadFile(output);
+        boxes = ShownBoxes(written);
+        if (!boxes.empty()) break;
+        progress.Look({written.size(), look % 25 == 0 ? ShownWindowsOf(child) : progress.Last().windows});
+        if (progress.StillFor(std::chrono::milliseconds(kHungMs))) break;
         ::usleep(20000);
     }
     if (!ended) {
@@ -295,17 +306,29 @@ std::vector<std::string> ShownBoxes(const std::string& output) {
         while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
         }
     }
+    // Where a program that stood still stood: its windows, and the last
+    // line of its output.
+    std::string stood = "its windows:";
+    for (const std::string& title : progress.Last().windows) stood += " \"" + title + "\"";
+    if (progress.Last().windows.empty()) stood += " none";
+    if (const size_t end = written.find_last_not_of('\n'); end == std::string::npos) {
+        stood += "; no output";
+    } else {
+        const size_t before = written.rfind('\n', end);
+        const size_t begin = before == std::string::npos ? 0 : before + 1;
+        stood += "; the last line of its output \"" + written.substr(begin, end + 1 - begin) + "\"";
+    }
     // What the program wrote to its error output (a sanitizer's report
     // among it) reaches the test's own.
-    const std::string written = ReadFile(output);
+    written = ReadFile(output);
     std::fputs(written.c_str(), stderr);
     boxes = ShownBoxes(written);
     std::string named;
     for (const std::string& box : boxes) named += "\n  box \"" + box + "\"";
     if (!ended)
         return ::testing::AssertionFailure()
-               << (boxes.empty() ? "the program was still open after " + std::to_string(kProgramMs / 1000) +
-                                       " s and showed no box"
+               << (boxes.empty() ? "the program stood still for " + std::to_string(kHungMs / 1000) +
+                                       " s and showed no box: " + stood
                                  : "the program stayed open behind the box it showed:" + named);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
@@ -353,16 +376,16 @@ bool ProgramWindowTest::TryStart(std::vector<std::string> args) {
 
 void ProgramWindowTest::Work(int command, std::vector<std::function<bool(wxDialog&)>> stages) {
     size_t stage = 0;
-    bool overdue = false;
+    std::string overdue;  // where the program stood when the hand gave up
     m_waitingFor.clear();
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHungMs);
+    Moved();
     wxTimer hand;
     hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         wxDialog* open = operatorhand::OpenModalDialog();
         if (!open || !open->IsShownOnScreen()) return;
         // A stage that never comes: the dialogs are closed so the test ends.
-        if (overdue || std::chrono::steady_clock::now() > deadline) {
-            overdue = true;
+        if (!overdue.empty() || StandsStill()) {
+            if (overdue.empty()) overdue = Standing();
             open->EndModal(IDCANCEL);
             return;
         }
@@ -370,13 +393,13 @@ void ProgramWindowTest::Work(int command, std::vector<std::function<bool(wxDialo
         if (!stages[stage](*open)) return;
         ++stage;
         m_waitingFor.clear();
-        deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHungMs);
+        Moved();
     });
     hand.Start(80);
     ChooseCommand(command);
     hand.Stop();
-    EXPECT_FALSE(overdue) << "stage " << stage << " was still waiting after " << kHungMs / 1000 << " s"
-                          << (m_waitingFor.empty() ? "" : " for " + m_waitingFor);
+    EXPECT_TRUE(overdue.empty()) << "stage " << stage << " was still waiting"
+                                 << (m_waitingFor.empty() ? "" : " for " + m_waitingFor) << " when " << overdue;
     EXPECT_EQ(stage, stages.size()) << "not every operator stage was done";
 }
 
@@ -427,13 +450,13 @@ void ProgramWindowTest::ChooseCommand(int command) {
 bool ProgramWindowTest::ChooseFileWith(int command, const std::string& path) {
     operatorhand::FileDialogWatch watch;
     bool chosen = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHungMs);
+    Moved();
     wxTimer hand;
     hand.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         wxFileDialog* files = watch.Open();
         if (!files) return;
         // A chooser that never takes the name is closed, so the test ends.
-        if (std::chrono::steady_clock::now() > deadline) {
+        if (StandsStill()) {
             files->EndModal(wxID_CANCEL);
             return;
         }
@@ -496,51 +519,85 @@ ProgramWindowTest::SaveAttempt ProgramWindowTest::TypeNameAndReturn(const std::f
 }
 
 void ProgramWindowTest::Pump(int milliseconds) {
-    PumpUntil([] { return false; }, milliseconds);
+    wxEventLoop loop;
+    wxEventLoopActivator activate(&loop);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) Dispatch(loop);
+}
+
+void ProgramWindowTest::Dispatch(wxEventLoop& loop) {
+    while (loop.Pending()) loop.Dispatch();
+    if (wxTheApp) wxTheApp->ProcessPendingEvents();
+    wxMilliSleep(5);
+}
+
+void ProgramWindowTest::Look() {
+    Signs now;
+    if (m_app) now.run = PlaceOf(App(), m_progress.Last().run, false);
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* top = dynamic_cast<wxTopLevelWindow*>(window); top && top->IsShown())
+            now.windows.push_back(top->GetTitle().utf8_string());
+    now.boxes = m_boxes.size();
+    m_progress.Look(now);
+}
+
+bool ProgramWindowTest::StandsStill() {
+    Look();
+    return m_progress.StillFor(std::chrono::milliseconds(kHungMs));
+}
+
+std::string ProgramWindowTest::Standing() {
+    const Signs& at = m_progress.Last();
+    std::string words = "the program had stood still for " + std::to_string(kHungMs / 1000) + " s";
+    if (m_app) words += " with " + InWords(at.run, App());
+    words += "; windows shown:";
+    for (const std::string& title : at.windows) words += " \"" + title + "\"";
+    if (at.windows.empty()) words += " none";
+    return words + "; boxes shown: " + std::to_string(at.boxes) +
+           (m_boxes.empty() ? std::string() : ", the last said \"" + m_boxes.back() + "\"");
+}
+
+bool ProgramWindowTest::PumpUntil(const std::function<bool()>& done, int milliseconds) {
+    wxEventLoop loop;
+    wxEventLoopActivator activate(&loop);
+    Moved();
+    while (!done()) {
+        Look();
+        if (m_progress.StillFor(std::chrono::milliseconds(milliseconds))) return false;
+        Dispatch(loop);
+    }
+    return true;
+}
+
+::testing::AssertionResult ProgramWindowTest::Await(const std::string& awaited, const std::function<bool()>& done,
+                                                   const std::vector<Outcome>& otherwise) {
+    std::string seen;
+    const bool ended = PumpUntil([&] {
+        if (done()) return true;
+        for (const Outcome& outcome : otherwise)
+            if (seen = outcome(); !seen.empty()) return true;
+        return false;
+    });
+    if (ended && seen.empty()) return ::testing::AssertionSuccess();
+    if (!seen.empty()) return ::testing::AssertionFailure() << "waiting for " << awaited << ", saw " << seen;
+    return ::testing::AssertionFailure() << awaited << " did not come: " << Standing();
 }
 
 ::testing::AssertionResult ProgramWindowTest::PumpUntilRunEnds() {
     CTelvanoApp& model = App();
-    auto position = [&] {
-        std::lock_guard<RunDataLock> lock(model.m_RunLock);
-        return std::make_pair(model.m_pLink->m_nItem, model.m_pLink->m_nStep);
-    };
-    for (;;) {
-        const std::pair<int, int> at = position();
-        if (!PumpUntil([&] { return model.m_nRunStatus == RUN_IDLE || position() != at; }, kHungMs)) {
-            // Stopped as the operator stops it, a run that stands still
-            // does not hold up the test's end.
-            model.m_nRunStatus = RUN_STOP_REQUEST;
-            const std::string name =
-                at.first >= 0 && at.first < model.m_SequenceNames.GetSize() ? model.m_SequenceNames[at.first].str() : "";
-            return ::testing::AssertionFailure() << "the run stood still for " << kHungMs / 1000 << " s at entry "
-                                                 << at.first << " (" << name << "), step " << at.second;
-        }
-        if (model.m_nRunStatus == RUN_IDLE) return ::testing::AssertionSuccess();
-    }
-}
-
-::testing::AssertionResult ProgramWindowTest::PumpUntilOr(const std::string& awaited, const std::function<bool()>& done,
-                                                         const std::vector<Outcome>& otherwise) {
-    std::string seen;
-    const bool ended = PumpUntil(
-        [&] {
-            if (done()) return true;
-            for (const Outcome& outcome : otherwise)
-                if (seen = outcome(); !seen.empty()) return true;
-            return false;
-        },
-        kHungMs);
-    if (ended && seen.empty()) return ::testing::AssertionSuccess();
-    if (!seen.empty()) return ::testing::AssertionFailure() << "waiting for " << awaited << ", saw " << seen;
-    return ::testing::AssertionFailure() << awaited << " did not come within " << kHungMs / 1000 << " s";
+    ::testing::AssertionResult ended = Await("the run's end", [&] { return model.m_nRunStatus == RUN_IDLE; });
+    // Stopped as the operator stops it, a run that stands still does not
+    // hold up the test's end.
+    if (!ended) model.m_nRunStatus = RUN_STOP_REQUEST;
+    return ended;
 }
 
 ::testing::AssertionResult ProgramWindowTest::RunStoppedAfterItsFirstStep() {
     CTelvanoApp& model = App();
     ChooseCommand(ID_RUN_STEP);
-    if (!PumpUntil([&] { return model.m_nRunStatus == RUN_PAUSED; }, kHungMs))
-        return ::testing::AssertionFailure() << "the run did not wait after its first step";
+    if (auto paused = Await("the run's wait after its first step", [&] { return model.m_nRunStatus == RUN_PAUSED; });
+        !paused)
+        return paused;
     ChooseCommand(ID_RUN_STOP);
     if (::testing::AssertionResult ended = PumpUntilRunEnds(); !ended) return ended;
     model.WaitForRunEnd();
@@ -603,19 +660,6 @@ bool ProgramWindowTest::OpenMenuAt(const wxPoint& at) {
     const bool done = PumpUntil([&] { return opened; }, kHungMs);
     m_frame->Unbind(wxEVT_MENU_OPEN, onOpen);
     return done;
-}
-
-bool ProgramWindowTest::PumpUntil(const std::function<bool()>& done, int milliseconds) {
-    wxEventLoop loop;
-    wxEventLoopActivator activate(&loop);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= end) return false;
-        while (loop.Pending()) loop.Dispatch();
-        if (wxTheApp) wxTheApp->ProcessPendingEvents();
-        wxMilliSleep(5);
-    }
-    return true;
 }
 
 }  // namespace windowtest

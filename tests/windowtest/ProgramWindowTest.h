@@ -15,8 +15,11 @@
 #include <wx/image.h>
 
 #include "app/shell/frame/MainFrm.h"
+#include "tests/windowtest/LastProgress.h"
+#include "tests/windowtest/RunPlace.h"
 
 class wxDialog;
+class wxEventLoop;
 class wxPreviewFrame;
 class wxTopLevelWindow;
 #include "app/shell/frame/Telvano.h"
@@ -25,13 +28,13 @@ namespace windowtest {
 
 namespace fs = std::filesystem;
 
-// What a window test waits for at most for what it expects (a window, the
-// keyboard, a run's end): long enough for any machine's pace, so that only
-// a fault, never a busy machine, ends such a wait.
+// How long the program may show no progress while a window test waits for
+// what it expects (a window, the keyboard, a dialog, a run's end): every
+// wait counts it from the program's last sign of progress, never from the
+// wait's start (Await), so that a busy machine only makes a test slower and
+// only a hang, never a machine's pace, ends a wait. Far above the longest
+// a loaded machine takes for one step of a run or for a window to come up.
 constexpr int kHungMs = 120000;
-// How long a program a test runs as a process (a whole demo run, at the
-// machine's pace) may stay open without a box before it counts as hung.
-constexpr int kProgramMs = 240000;
 
 std::string ReadFile(const fs::path& path);
 
@@ -91,9 +94,14 @@ protected:
     // them), until it ends: a success when it ends with status 0. One that
     // shows a box waits for an operator no test has: the wait ends as soon
     // as its debug output names the box, the program is ended, and the
-    // failure names every box it showed. Only a program that stays open
-    // without a box waits out kProgramMs. Its error output reaches the
-    // test's once it has ended.
+    // failure names every box it showed. A whole run takes as long as the
+    // machine's pace makes it: what the test sees of the program from
+    // outside is its progress (its debug output growing, which has a line
+    // for every step it judges while reports are updated on the fly, as the
+    // sample's settings have them, and its windows opening and closing), and
+    // only a program that shows none for kHungMs is ended, the failure
+    // naming its windows and the last line of its output. Its error output
+    // reaches the test's once it has ended.
     ::testing::AssertionResult RunProgram(const std::string& arguments);
     // A folder of the test's own beside the start-up folder (outside it),
     // made on first use and removed with the start-up folder.
@@ -123,21 +131,43 @@ protected:
 
     // Lets the window work for a while: timers, paints, calls from threads.
     void Pump(int milliseconds);
-    // Lets the window work until done() holds; false when the time ran out.
-    bool PumpUntil(const std::function<bool()>& done, int milliseconds = 120000);
-    // Lets the window work until the application's run has ended. A run's
-    // length is the machine's pace, so only a run that stands still fails:
-    // one whose position (entry and step) has not moved for kHungMs, which
-    // the failure names.
-    ::testing::AssertionResult PumpUntilRunEnds();
-    // Lets the window work until done() holds, or until one of the other
-    // outcomes shows (the run idle, a box shown, a write failed): each gives
-    // what it saw, in words, or nothing while it does not show. A wait fails
-    // at once on another outcome, naming it, and only a hang reaches its
-    // bound, kHungMs, which then names what was awaited.
+
+    // The window tests' wait: lets the window work until done() holds. Its
+    // bound, kHungMs, counts from the program's last sign of progress (its
+    // run's status, entry or step, a result counted, a window or dialog
+    // opened or closed, a box shown; the wait's own start, after the test's
+    // act, counts too), never from the wait's start: however long a run
+    // goes on at a busy machine's pace, the wait fails only once the program
+    // has stood still for the bound, naming what was awaited and where the
+    // program stood (a run held for ever, a dialog no one answers). It also
+    // fails at once on an outcome of otherwise (the run idle, a box shown, a
+    // write failed): each gives what it saw, in words, or nothing while it
+    // does not show.
+    //
+    //     ASSERT_TRUE(Await("the run's pause", [&] { return App().m_nRunStatus == RUN_PAUSED; }));
     using Outcome = std::function<std::string()>;
+    ::testing::AssertionResult Await(const std::string& awaited, const std::function<bool()>& done,
+                                     const std::vector<Outcome>& otherwise = {});
+    // The same (the name the tests used first).
     ::testing::AssertionResult PumpUntilOr(const std::string& awaited, const std::function<bool()>& done,
-                                           const std::vector<Outcome>& otherwise);
+                                           const std::vector<Outcome>& otherwise) {
+        return Await(awaited, done, otherwise);
+    }
+    // For the operator's hand on a timer of its own, which ends a dialog it
+    // cannot answer so that the test ends: whether the program has stood
+    // still for kHungMs since its last progress (the hand's own steps
+    // count, with Moved); Standing() then says where it stood.
+    bool StandsStill();
+    std::string Standing();
+    // Progress the program's signs do not show (the hand took a step).
+    void Moved() { m_progress.Moved(); }
+    // Lets the window work until done() holds; false once the program has
+    // stood still for milliseconds (counted as Await counts kHungMs). For
+    // a wait whose failure the caller names; Await names it itself.
+    bool PumpUntil(const std::function<bool()>& done, int milliseconds = kHungMs);
+    // Lets the window work until the application's run has ended (Await);
+    // a run that stands still is stopped as the operator stops it.
+    ::testing::AssertionResult PumpUntilRunEnds();
     // A run begun with Step, stopped by the operator's Stop while it waits
     // after its first step, and ended; the panes then as the timer's next
     // run shows them.
@@ -173,7 +203,7 @@ protected:
 
     // The operator chooses the command and takes the file at path in the
     // file chooser it opens; false when the chooser never took the name
-    // (it is then cancelled after kHungMs).
+    // (it is then cancelled once the program has stood still for kHungMs).
     bool ChooseFileWith(int command, const std::string& path);
 
     // A save as the operator makes it: the command chosen, the name typed
@@ -193,8 +223,9 @@ protected:
     // Chooses the command from its menu while the operator's hand works
     // the dialogs it opens through the stages, looking every 80 ms; a stage
     // returns true when it is done, and the next one takes the next look.
-    // A stage still waiting after kHungMs closes the dialogs and fails,
-    // naming what it waited for (WaitingFor).
+    // A stage still waiting once the program has stood still for kHungMs
+    // (a stage done is progress) closes the dialogs and fails, naming what
+    // it waited for (WaitingFor) and where the program stood.
     void Work(int command, std::vector<std::function<bool(wxDialog&)>> stages);
     // What a stage of Work waits for, kept to name it should the wait run
     // out; false, for the stage to return.
@@ -221,6 +252,19 @@ protected:
 private:
     // The program's error output while RunProgram runs it, beside the folder.
     fs::path ProgramOutput() const;
+
+    // What a wait sees of the program: its signs of progress (LastProgress.h).
+    struct Signs {
+        RunPlace run;  // without the engine's state: a held run's rounds are no progress
+        std::vector<std::string> windows;  // the titles of the windows shown
+        size_t boxes = 0;                  // the boxes shown
+        bool operator==(const Signs&) const = default;
+    };
+    // Looks at the program now, which notes any progress.
+    void Look();
+    // The event loop's work for a moment.
+    static void Dispatch(wxEventLoop& loop);
+    LastProgress<Signs> m_progress;
 
     std::string m_folderPrefix;
     std::string m_waitingFor;  // what the stage of Work waits for
