@@ -54,6 +54,7 @@
 #include "tests/casenames/CaseName.h"
 #include "tests/operatorhand/OperatorHand.h"
 #include "tests/runhold/RunHold.h"
+#include "tests/windowtest/LastProgress.h"
 #include "tests/windowtest/ProgramWindowTest.h"
 
 namespace fs = std::filesystem;
@@ -279,8 +280,7 @@ private:
 // progress (no new line on the hand's log) for kHungMs, and the failure
 // names the last thing it did.
 ::testing::AssertionResult WaitForProgramEnd(pid_t program, const fs::path& log, int& status) {
-    auto progressed = std::chrono::steady_clock::now();
-    uintmax_t logged = 0;
+    windowtest::LastProgress<uintmax_t> logged;
     for (;;) {
         const pid_t ended = ::waitpid(program, &status, WNOHANG);
         if (ended == program) return ::testing::AssertionSuccess();
@@ -288,10 +288,8 @@ private:
             return ::testing::AssertionFailure() << "the program could not be waited for: " << std::strerror(errno);
         std::error_code error;
         const uintmax_t size = fs::file_size(log, error);
-        if (!error && size != logged) {
-            logged = size;
-            progressed = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - progressed > std::chrono::milliseconds(windowtest::kHungMs)) {
+        if (!error) logged.Look(size);
+        if (logged.StillFor(std::chrono::milliseconds(windowtest::kHungMs))) {
             ::kill(program, SIGKILL);
             while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
             }
