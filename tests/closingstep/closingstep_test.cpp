@@ -148,7 +148,8 @@ itemharness::Fault FaultOf(const Case& c, int nth) {
 
 // One run of the row's item and the end item on fresh instruments; with a
 // write of the item's closing to the channel given that fails, or one of
-// its course's step given.
+// its course's step given, or the device of a channel falling silent as the
+// closing goes out to it.
 struct RowRun {
     Harness harness;
     int entry = 0;
@@ -157,7 +158,8 @@ struct RowRun {
     RunResult result;
 
     RowRun(const ClosingRow& row, itemharness::Fault fault, std::optional<Channel> closingWriteFails = std::nullopt,
-           std::optional<std::pair<Channel, int>> stepWriteFails = std::nullopt) {
+           std::optional<std::pair<Channel, int>> stepWriteFails = std::nullopt,
+           std::optional<Channel> silentAtClosing = std::nullopt) {
         row.instruments(harness);
         const LoadedItem& item = LoadedItem::Get(row.plugin);
         itemharness::Block block = item.Defaults();
@@ -168,6 +170,7 @@ struct RowRun {
         harness.InjectFault(fault);
         if (closingWriteFails) harness.FailClosingWrite(entry, *closingWriteFails);
         if (stepWriteFails) harness.FailStepWrite(entry, stepWriteFails->first, stepWriteFails->second);
+        if (silentAtClosing) harness.FallSilentAtClosing(entry, *silentAtClosing);
         before = harness.Values();
         itemharness::RunOptions options = row.options;
         options.jumpToWrapup = true;
@@ -510,6 +513,33 @@ TEST_P(ClosingWriteTable, AWriteOfTheItemsCourseTheDeviceDidNotTakeIsPutBackByIt
         EXPECT_TRUE(r.settingsLeft.empty()) << "a device was said to hold what the item changed, first the "
                                             << r.settingsLeft[0].device;
         ExpectPutBack(row, run, std::nullopt, true);
+        if (HasFailure()) return;
+    }
+}
+
+// The device falls silent as the item's closing goes out to it, in a run
+// without another fault: it takes the closing's commands and answers
+// nothing after them. The silence is met where a reply is awaited next (a
+// query of the closing, the end item's first one: named there, one failed
+// result), and the run's end says that the device may still hold what the
+// item changed: nothing confirmed the put-back.
+TEST_P(ClosingWriteTable, ADeviceSilentAsTheClosingIsSentIsSaidToHoldWhatTheItemChanged) {
+    const ClosingRow& row = GetParam().row;
+    Case none{row, Channel::Tester, FaultKind::Lost, row.name};
+    RowRun clean(row, FaultOf(none, 0));
+    for (const Channel device : ClosingDevices(clean)) {
+        SCOPED_TRACE(std::string("the ") + ChannelName(device) + " falls silent as the closing is sent");
+        RowRun run(row, FaultOf(none, 0), std::nullopt, std::nullopt, device);
+        const RunResult& r = run.result;
+        EXPECT_EQ(r.end, RunEnd::Completed);
+        EXPECT_TRUE(std::count(r.itemsEntered.begin(), r.itemsEntered.end(), run.endEntry) == 1)
+            << "the run did not go on to the end item";
+        if (device == Channel::Tester) {
+            EXPECT_EQ(r.failed, clean.result.failed + 1) << "the silence is not one failed result";
+            ASSERT_EQ(r.failureNotes.size(), 1u);
+            EXPECT_EQ(r.failureNotes[0].text.rfind("no reply to ", 0), 0u) << r.failureNotes[0].text;
+        }
+        ExpectSettingsLeftWhereUnconfirmed(run, device, true);
         if (HasFailure()) return;
     }
 }

@@ -193,6 +193,7 @@ void Harness::RunStart(const RunOptions& options) {
     m_goneChannel = Channel::None;
     if (m_fault) m_fault = FaultState{m_fault->fault};
     if (m_closingWrite) m_closingWrite->met = false;
+    if (m_silentAtClosing) m_silentAtClosing->silent = false;
     // What the initialisation item and a call setup would have left.
     m_link.m_nInstrumentState = options.instrumentState;
     m_link.m_nSignallingState = options.signallingState;
@@ -341,6 +342,10 @@ void Harness::SendCommands(const RunOptions& options, Channel channel, StepRecor
 
 bool Harness::ReadReply(const RunOptions& options, Channel channel, StepRecord& record) {
     ChannelLists lists = ListsOf(channel);
+    if (Silent(channel)) {
+        m_clock.Advance(options.replyTimeoutMs + 1);
+        return false;
+    }
     std::optional<std::string> reply =
         lists.tester ? lists.tester->Read(options.replyTimeoutMs, options.exchangeMs) : std::nullopt;
     if (!reply) {
@@ -470,6 +475,7 @@ void Harness::EndOfDut(const RunOptions& options, RunResult& result) {
         if (device.channel == Channel::Tester) query = std::to_string(m_link.m_nInstrumentState) + ";" + query;
         lists.tester->Send(query);
         result.endQueries.push_back({device.channel, query});
+        if (Silent(device.channel)) continue;
         if (lists.tester->Read(options.replyTimeoutMs, options.exchangeMs)) putBack.LineAnswered(device);
     }
     for (const stepend::PutBackUnconfirmed& left : putBack.Unconfirmed())
@@ -571,6 +577,9 @@ RunResult Harness::Resume(const RunOptions& options) {
                 }
                 break;
             }
+            if (m_silentAtClosing && record.inClosing && record.item == m_silentAtClosing->entry &&
+                record.channel == m_silentAtClosing->channel)
+                m_silentAtClosing->silent = true;
             SendCommands(options, record.channel, record, &answerExpected);
             if (!options.demo) putBack.Written(m_link, record.channel, static_cast<int>(record.commands.size()));
             lost = lineClosed;

@@ -317,6 +317,11 @@ public:
     // the device did not take.
     void FailStepWrite(int entry, Channel channel, int step);
     void ClearClosingWriteFault() { m_closingWrite.reset(); }
+    // Beside any fault, in the runs that follow: the device on the channel
+    // falls silent as the first step of entry's closing to it goes out: it
+    // takes that step's commands and every later one, and answers none of
+    // them, nor anything after (the query at the run's end included).
+    void FallSilentAtClosing(int entry, Channel channel) { m_silentAtClosing = SilentAtClosing{entry, channel}; }
     // The tester at a GPIB address, reached through a GPIB adapter module of
     // the start-up folder ("Busadapt1") and whatever driver it loads (the
     // simulated bus: see sim/README.md for its environment).
@@ -460,6 +465,17 @@ private:
         bool met = false;
     };
     std::optional<ClosingWrite> m_closingWrite;
+    // The device that falls silent at the closing, and whether it has in
+    // this run.
+    struct SilentAtClosing {
+        int entry = 0;
+        Channel channel = Channel::None;
+        bool silent = false;
+    };
+    std::optional<SilentAtClosing> m_silentAtClosing;
+    bool Silent(Channel channel) const {
+        return m_silentAtClosing && m_silentAtClosing->silent && m_silentAtClosing->channel == channel;
+    }
     // The step is the one whose write fails: its record notes it, and the
     // run where.
     bool ClosingWriteFails(StepRecord& record, RunResult& result);
