@@ -1,5 +1,7 @@
 #include "kitbase/Refusal.h"
 
+#include <utility>
+
 #include "kitbase/StringIds.h"
 #include "platform/module.h"
 #include "platform/runhost.h"
@@ -8,6 +10,9 @@
 namespace kitbase {
 
 namespace {
+
+// The host's hold of run-ending boxes on this thread, if any.
+thread_local RunEndingBoxHold* t_hold = nullptr;
 
 // An untested end as a refusal: the run goes on at the end item, and the rest of
 // the step judges nothing. False when nothing is to be shown or counted: the
@@ -30,7 +35,17 @@ bool EndRefused(SubModuleLink& link, const char* text) {
 
 CString RunEndedUnrecordedText() { return platform::LoadString(TV_THIS_MODULE(), IDS_RUN_ENDED_UNRECORDED); }
 
+RunEndingBoxHold::RunEndingBoxHold() : m_previous(t_hold) { t_hold = this; }
+
+RunEndingBoxHold::~RunEndingBoxHold() { t_hold = m_previous; }
+
+std::vector<RunEndingBoxHold::Box> RunEndingBoxHold::Take() { return std::exchange(m_boxes, {}); }
+
 void ShowRunEndingBox(const SubModuleLink& link, const CString& text) {
+    if (t_hold) {
+        t_hold->m_boxes.push_back({text, link.m_bRefusalEndsRun != 0});
+        return;
+    }
     const CString shown = link.m_bRefusalEndsRun ? text + "\n" + RunEndedUnrecordedText() : text;
     platform::MessageBox(shown.str(), "Telvano", platform::MB_OK);
 }

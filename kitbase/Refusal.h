@@ -6,6 +6,8 @@
 // which writes it into the item's section of the report.
 #pragma once
 
+#include <vector>
+
 #include "kitbase/SubModuleLink.h"
 
 namespace kitbase {
@@ -33,7 +35,34 @@ CString RunEndedUnrecordedText();
 // The box of an item that sends the run on to Test End: text, in a box that
 // blocks until it is closed; when that ends the run (the link's
 // m_bRefusalEndsRun), the box also says that the DUT was not recorded.
+// While the host holds these boxes on the calling thread (RunEndingBoxHold)
+// it is kept for the host instead.
 void ShowRunEndingBox(const SubModuleLink& link, const CString& text);
+
+// The host's hold of the boxes that end an item's course (ShowRunEndingBox,
+// and so every refusal's): while one lives on a thread, such a box shown on
+// that thread is not shown but kept, for the host to show when it chooses
+// (one box of a DUT's end that says, after the refusal, what the tester may
+// still hold). A hold made while another lives keeps the boxes until it
+// goes.
+class RunEndingBoxHold {
+public:
+    struct Box {
+        CString text;   // the item's message alone
+        bool endsRun;   // the box would say that the DUT was not recorded
+    };
+    RunEndingBoxHold();
+    ~RunEndingBoxHold();
+    RunEndingBoxHold(const RunEndingBoxHold&) = delete;
+    RunEndingBoxHold& operator=(const RunEndingBoxHold&) = delete;
+    // The boxes kept since the last call, in the order they came.
+    std::vector<Box> Take();
+
+private:
+    friend void ShowRunEndingBox(const SubModuleLink& link, const CString& text);
+    std::vector<Box> m_boxes;
+    RunEndingBoxHold* m_previous;
+};
 // The item ends untested for a reason its own box has shown already: one
 // failed result and the reason kept for the report, no further box; the run
 // goes on with the next item.

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <regex>
 #include <set>
+#include <tuple>
 #include <sstream>
 
 #include "tests/casenames/CaseName.h"
@@ -146,7 +147,9 @@ itemharness::Fault FaultOf(const Case& c, int nth) {
 }
 
 // One run of the row's item and the end item on fresh instruments; with a
-// write of the item's closing to the channel given that fails.
+// write of the item's closing to the channel given that fails, or one of
+// its course's step given, or the device of a channel falling silent as the
+// closing goes out to it.
 struct RowRun {
     Harness harness;
     int entry = 0;
@@ -154,7 +157,9 @@ struct RowRun {
     Harness::InstrumentValues before;
     RunResult result;
 
-    RowRun(const ClosingRow& row, itemharness::Fault fault, std::optional<Channel> closingWriteFails = std::nullopt) {
+    RowRun(const ClosingRow& row, itemharness::Fault fault, std::optional<Channel> closingWriteFails = std::nullopt,
+           std::optional<std::pair<Channel, int>> stepWriteFails = std::nullopt,
+           std::optional<Channel> silentAtClosing = std::nullopt) {
         row.instruments(harness);
         const LoadedItem& item = LoadedItem::Get(row.plugin);
         itemharness::Block block = item.Defaults();
@@ -164,6 +169,8 @@ struct RowRun {
         fault.entry = entry;
         harness.InjectFault(fault);
         if (closingWriteFails) harness.FailClosingWrite(entry, *closingWriteFails);
+        if (stepWriteFails) harness.FailStepWrite(entry, stepWriteFails->first, stepWriteFails->second);
+        if (silentAtClosing) harness.FallSilentAtClosing(entry, *silentAtClosing);
         before = harness.Values();
         itemharness::RunOptions options = row.options;
         options.jumpToWrapup = true;
@@ -183,20 +190,44 @@ std::vector<Channel> ClosingDevices(const RowRun& run) {
     return devices;
 }
 
-// The program says that a device may still hold what the item changed
-// exactly where a step of the item's closing did not reach it (its reply
-// lost, or its write failed), and names that step's device; nowhere else.
-void ExpectSettingsLeftWhereTheClosingFailed(const RowRun& run) {
-    std::vector<std::pair<Channel, int>> failed, said;
+// The devices the item changed: those that took a command of a step it sent
+// from the one in which it named its closing step on, short of its closing
+// (a write that failed took nothing).
+std::set<Channel> ChangedDevices(const RowRun& run) {
+    std::set<Channel> devices;
     for (const StepRecord& step : run.result.steps)
-        if (step.item == run.entry && step.inClosing && (step.timedOut || step.writeFailed))
-            failed.push_back({step.channel, step.step});
+        if (step.item == run.entry && !step.inClosing && step.closingStep > 0 && !step.commands.empty() &&
+            !step.writeFailed && (step.channel == Channel::Tester || step.channel == Channel::Aux1 ||
+                                  step.channel == Channel::Aux2))
+            devices.insert(step.channel);
+    return devices;
+}
+
+// The end of the run says that a device may still hold what the item
+// changed wherever its put-back cannot have been confirmed: a write of the
+// closing to it failed, or its line closed; and nowhere the closing reached
+// every device whole and the devices answered after it (a fault before the
+// closing). Where a fault cut the closing short, a device it changed that
+// the closing did not reach is said to hold what it changed too, and may
+// be (no step of the closing to it went out). Never of a device the item
+// did not change.
+void ExpectSettingsLeftWhereUnconfirmed(const RowRun& run, std::optional<Channel> closed, bool closingCut) {
+    const std::set<Channel> changed = ChangedDevices(run);
+    std::set<Channel> required, said;
+    for (const StepRecord& step : run.result.steps)
+        if (step.item == run.entry && step.inClosing && step.writeFailed && changed.count(step.channel))
+            required.insert(step.channel);
+    if (closed && changed.count(*closed)) required.insert(*closed);
+    const std::set<Channel>& allowed = closingCut ? changed : required;
     for (const itemharness::SettingsLeftRecord& left : run.result.settingsLeft) {
         EXPECT_EQ(left.entry, run.entry) << "an item that changed nothing was said to leave settings";
-        EXPECT_FALSE(left.paused);
-        said.push_back({left.channel, left.step});
+        said.insert(left.channel);
     }
-    EXPECT_EQ(said, failed) << "the devices said to hold what the item changed are not those its closing missed";
+    EXPECT_TRUE(std::includes(said.begin(), said.end(), required.begin(), required.end()))
+        << "a device whose put-back was not confirmed was not said to hold what the item changed";
+    EXPECT_TRUE(std::includes(allowed.begin(), allowed.end(), said.begin(), said.end()))
+        << "a device was said to hold what the item changed where its put-back was confirmed";
+    EXPECT_EQ(run.result.settingsLeft.size(), said.size()) << "a device was said more than once";
 }
 
 // The values of every instrument but the one left aside that are not
@@ -312,7 +343,9 @@ TEST_P(ClosingStepTable, WhateverEndsTheItemItsClosingStepPutsBackWhatItChanged)
         EXPECT_EQ(r.end, RunEnd::Completed);
         EXPECT_TRUE(std::count(r.itemsEntered.begin(), r.itemsEntered.end(), run.endEntry) == 1)
             << "the run did not go on to the end item";
-        ExpectSettingsLeftWhereTheClosingFailed(run);
+        const bool closed = c.kind == FaultKind::ClosedLine;
+        ExpectSettingsLeftWhereUnconfirmed(run, closed ? std::optional<Channel>(c.channel) : std::nullopt,
+                                           where.inClosing);
         const std::optional<ErrAnswer> taken =
             c.kind == FaultKind::Refused ? ErrTakenFor(row, where.command) : std::nullopt;
         if (!taken) {
@@ -355,7 +388,6 @@ TEST_P(ClosingStepTable, WhateverEndsTheItemItsClosingStepPutsBackWhatItChanged)
                 EXPECT_EQ(run.harness.Values(), as.harness.Values());
             }
         }
-        const bool closed = c.kind == FaultKind::ClosedLine;
         ExpectPutBack(row, run, closed ? std::optional<Channel>(c.channel) : std::nullopt, !taken);
         if (closed) {
             const sim::Instrument* gone = run.harness.InstrumentOf(c.channel);
@@ -386,9 +418,8 @@ TEST_P(ClosingStepTable, WhateverEndsTheItemItsClosingStepPutsBackWhatItChanged)
         EXPECT_EQ(run.harness.ExportReport(run.entry), first.harness.ExportReport(first.entry))
             << "the report is not the fault's alone";
         ASSERT_EQ(r.failureNotes.size(), 1u) << "the item's failed line is not its first cause's alone";
-        ASSERT_EQ(r.settingsLeft.size(), 1u) << "the write that failed in the closing was not said to leave settings";
-        EXPECT_EQ(r.settingsLeft[0].channel, device);
-        ExpectSettingsLeftWhereTheClosingFailed(run);
+        ExpectSettingsLeftWhereUnconfirmed(
+            run, c.kind == FaultKind::ClosedLine ? std::optional<Channel>(c.channel) : std::nullopt, true);
         if (HasFailure()) return;
     }
 }
@@ -439,9 +470,76 @@ TEST_P(ClosingWriteTable, AWriteOfTheClosingThatFailsIsSaidAndTakesNoReading) {
         ASSERT_EQ(r.failureNotes.size(), 1u);
         EXPECT_EQ(r.failureNotes[0].entry, run.entry);
         EXPECT_NE(r.failureNotes[0].text.find("write failed: "), std::string::npos) << r.failureNotes[0].text;
-        ASSERT_EQ(r.settingsLeft.size(), 1u) << "the write that failed in the closing was not said to leave settings";
-        EXPECT_EQ(r.settingsLeft[0].channel, device);
-        ExpectSettingsLeftWhereTheClosingFailed(run);
+        ExpectSettingsLeftWhereUnconfirmed(run, std::nullopt, true);
+        if (HasFailure()) return;
+    }
+}
+
+// A write of the item's own course from its first change on, on each device
+// it talks to, is one the device does not take (held back by XOFF, refused
+// on the bus): at its first change the item has changed nothing there. The
+// item fails once, with that write's line, its closing puts back whatever
+// the item did change (a measurement whose abort was that write included),
+// and nothing is said to be left on any device: the devices answered after
+// the closing. Under the sanitizers the write of the first step of each
+// point of the course fails, as RepliesToFault chooses.
+TEST_P(ClosingWriteTable, AWriteOfTheItemsCourseTheDeviceDidNotTakeIsPutBackByItsClosing) {
+    const ClosingRow& row = GetParam().row;
+    Case none{row, Channel::Tester, FaultKind::Lost, row.name};
+    RowRun clean(row, FaultOf(none, 0));
+    std::vector<std::pair<Channel, int>> writes;
+    std::set<std::tuple<Channel, int, std::string>> points;
+    static const std::regex numbers("[-+]?[0-9]+(\\.[0-9]+)?");
+    for (const StepRecord& step : clean.result.steps) {
+        if (step.item != clean.entry || step.inClosing || step.closingStep == 0 || step.commands.empty()) continue;
+        if (step.channel != Channel::Tester && step.channel != Channel::Aux1 && step.channel != Channel::Aux2) continue;
+        const std::string command = std::regex_replace(step.commands.back(), numbers, "#");
+        const std::pair<Channel, int> write{step.channel, step.step};
+        if (std::find(writes.begin(), writes.end(), write) != writes.end()) continue;
+        if (kEveryReply || points.insert({step.channel, step.step, command}).second) writes.push_back(write);
+    }
+    ASSERT_FALSE(writes.empty()) << "the item sends nothing from its first change on";
+    for (const auto& [device, step] : writes) {
+        SCOPED_TRACE(std::string("the write of step ") + std::to_string(step) + " fails on the " + ChannelName(device));
+        RowRun run(row, FaultOf(none, 0), std::nullopt, std::make_pair(device, step));
+        const RunResult& r = run.result;
+        ASSERT_TRUE(r.courseWriteFailed) << "no write of the item's course failed";
+        EXPECT_EQ(r.end, RunEnd::Completed);
+        EXPECT_TRUE(std::count(r.itemsEntered.begin(), r.itemsEntered.end(), run.endEntry) == 1)
+            << "the run did not go on to the end item";
+        EXPECT_EQ(r.failed, 1) << "the write that failed is not the item's one failed result";
+        ASSERT_EQ(r.failureNotes.size(), 1u);
+        EXPECT_EQ(r.failureNotes[0].text.rfind("write failed: ", 0), 0u) << r.failureNotes[0].text;
+        EXPECT_TRUE(r.settingsLeft.empty()) << "a device was said to hold what the item changed, first the "
+                                            << r.settingsLeft[0].device;
+        ExpectPutBack(row, run, std::nullopt, true);
+        if (HasFailure()) return;
+    }
+}
+
+// The device falls silent as the item's closing goes out to it, in a run
+// without another fault: it takes the closing's commands and answers
+// nothing after them. The silence is met where a reply is awaited next (a
+// query of the closing, the end item's first one: named there, one failed
+// result), and the run's end says that the device may still hold what the
+// item changed: nothing confirmed the put-back.
+TEST_P(ClosingWriteTable, ADeviceSilentAsTheClosingIsSentIsSaidToHoldWhatTheItemChanged) {
+    const ClosingRow& row = GetParam().row;
+    Case none{row, Channel::Tester, FaultKind::Lost, row.name};
+    RowRun clean(row, FaultOf(none, 0));
+    for (const Channel device : ClosingDevices(clean)) {
+        SCOPED_TRACE(std::string("the ") + ChannelName(device) + " falls silent as the closing is sent");
+        RowRun run(row, FaultOf(none, 0), std::nullopt, std::nullopt, device);
+        const RunResult& r = run.result;
+        EXPECT_EQ(r.end, RunEnd::Completed);
+        EXPECT_TRUE(std::count(r.itemsEntered.begin(), r.itemsEntered.end(), run.endEntry) == 1)
+            << "the run did not go on to the end item";
+        if (device == Channel::Tester) {
+            EXPECT_EQ(r.failed, clean.result.failed + 1) << "the silence is not one failed result";
+            ASSERT_EQ(r.failureNotes.size(), 1u);
+            EXPECT_EQ(r.failureNotes[0].text.rfind("no reply to ", 0), 0u) << r.failureNotes[0].text;
+        }
+        ExpectSettingsLeftWhereUnconfirmed(run, device, true);
         if (HasFailure()) return;
     }
 }

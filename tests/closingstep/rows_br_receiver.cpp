@@ -4,6 +4,7 @@
 #include "items/br/BitErrorHunt/BitErrorHuntBlocks.h"
 #include "items/br/JammerResilience/JammerResilienceBlocks.h"
 #include "items/br/MixproductResilience/MixproductResilienceBlocks.h"
+#include "kitbase/ItemFrame.h"
 #include "tests/closingstep/ClosingRows.h"
 #include "tests/itemharness/GeneratorDut.h"
 
@@ -117,8 +118,14 @@ ClosingRow MixproductResilience(const char* name, bool secondDevice) {
         GeneratorOn(h, Channel::Aux1);
         if (secondDevice) GeneratorOn(h, Channel::Aux2);
     };
+    // The second device has a name of its own, as a second instrument has:
+    // a name is what finds an instrument's port.
     if (secondDevice)
-        row.block = [](Block& b) { ParamOf<MixproductResilienceParam>(b).bEnableDevice2 = 1; };
+        row.block = [](Block& b) {
+            MixproductResilienceParam& p = ParamOf<MixproductResilienceParam>(b);
+            p.bEnableDevice2 = 1;
+            kitbase::CopyToField(p.szDeviceName2, sizeof p.szDeviceName2, "Dorvel2");
+        };
     row.options = InCall();
     row.faulted = {Channel::Tester, Channel::Aux1};
     row.values = {{Channel::Tester, {"MEAS_RXQ_BER"}, kCallAndDut}, {Channel::Aux1, {"OUTP", "OUTP2"}, kInterferer}};

@@ -5,6 +5,7 @@
 
 #include "app/engine/bus/BusChannels.h"
 #include "app/engine/bus/ConnectionStringIds.h"
+#include "app/engine/bus/GpibErrorText.h"
 #include "platform/messages.h"
 #include "tests/connections/Station.h"
 
@@ -177,11 +178,29 @@ TEST_F(GpibStation, AuxiliaryDevicesByNameWithoutRegardToCase) {
     }
 }
 
+// An aborted transfer names a time-out only where the call's status word
+// says one ran out: a device that refused the transfer did not time out.
+TEST(GpibErrorText, AnAbortedTransferIsATimeOutOnlyWhereTheStatusSaysOne) {
+    struct Case {
+        int32_t card, error, status;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, 6, GPIB_STATUS_ERROR | GPIB_STATUS_TIMEOUT, "EABO, time-out: the device did not answer"},
+        {1, 6, GPIB_STATUS_ERROR, "EABO, the transfer was aborted: the device did not take it"},
+        {1, 2, GPIB_STATUS_ERROR, "ENOL, no listener at the address"},
+        {2, 15, GPIB_STATUS_ERROR, "I_ERR_TIMEOUT, time-out: the device did not answer"},
+        {2, 16, GPIB_STATUS_ERROR, "I_ERR_IO, I/O error"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GpibErrorText(c.card, c.error, c.status), c.text) << c.card << " " << c.error;
+}
+
 // A write the tester does not take loses the step's reply, as a closed
 // serial line does (without "Jump To Wrapup": a pause that sends the step
 // again); a write an auxiliary device does not take refuses the item as an
-// unreachable generator does. Each box names the device, its address and
-// the driver's reason, and nothing after the failed write is sent.
+// unreachable generator does. Each box names the command written, the
+// device, its address and the driver's reason (the device refused the
+// transfer: no time-out), and nothing after the failed write is sent.
 TEST_F(GpibStation, WriteAndReadErrorsGiveTheirMessages) {
     Device(1, "One", 5);
     Device(2, "Two", 8);
@@ -192,13 +211,19 @@ TEST_F(GpibStation, WriteAndReadErrorsGiveTheirMessages) {
         int channel;
         std::string box;
     };
-    const std::string reason = "EABO, time-out: the device did not answer";
+    const std::string reason = "EABO, the transfer was aborted: the device did not take it";
     Link().m_strAux1Device = "One";
     Link().m_strAux2Device = "Two";
     const Case cases[] = {
-        {CHANNEL_MAIN_GPIB, "Error while writing to the device Mestor\nMestor at GPIB address 20: " + reason},
-        {CHANNEL_AUX1_GPIB, "Error while writing to the device Auxiliary 1\nOne at GPIB address 5: " + reason},
-        {CHANNEL_AUX2_GPIB, "Error while writing to the device Auxiliary 2\nTwo at GPIB address 8: " + reason},
+        {CHANNEL_MAIN_GPIB,
+         "Error while writing to the device Mestor\nWriting \"BAD\" to the Mestor failed: Mestor at GPIB address 20: " +
+             reason},
+        {CHANNEL_AUX1_GPIB,
+         "Error while writing to the device Auxiliary 1\nWriting \"BAD\" to the One failed: One at GPIB address 5: " +
+             reason},
+        {CHANNEL_AUX2_GPIB,
+         "Error while writing to the device Auxiliary 2\nWriting \"BAD\" to the Two failed: Two at GPIB address 8: " +
+             reason},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.channel);

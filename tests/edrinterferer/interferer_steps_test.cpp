@@ -381,7 +381,8 @@ TEST(InterfererRefusal, RefusalsEndTheItemWithTheirMessage) {
 // BER measurement the pass started, before the run goes on. The generator
 // comes first, so it is switched off also when the Mestor's line is gone,
 // which is sent nothing more; after a lost reply the abort is all the Mestor
-// gets.
+// gets of the item (the run's end then asks the generator and the Mestor
+// whether they have done what the closing sent them).
 TEST(InterfererClosing, WhateverEndsTheItemSwitchesTheGeneratorOff) {
     using itemharness::FaultKind;
     using namespace highrateinterferer::steps;
@@ -418,8 +419,11 @@ TEST(InterfererClosing, WhateverEndsTheItemSwitchesTheGeneratorOff) {
             EXPECT_EQ(t.Tester().Received().size(), run.faultMet->received);
         }
         if (c.kind == FaultKind::Lost && c.channel == Channel::Tester) {
-            EXPECT_EQ(t.Tester().Received().size(), run.faultMet->received + 1);
-            EXPECT_EQ(t.Tester().Received().back(), "1;ABOR:RXQ:BER");
+            const std::vector<std::string> received = t.Tester().Received();
+            ASSERT_EQ(received.size(), run.faultMet->received + 2);
+            EXPECT_EQ(received[received.size() - 2], "1;ABOR:RXQ:BER");
+            EXPECT_EQ(run.endQueries, (std::vector<std::pair<Channel, std::string>>{{Channel::Aux1, "*OPC?"},
+                                                                                   {Channel::Tester, "1;*OPC?"}}));
         }
         if (c.kind != FaultKind::ClosedLine) {
             EXPECT_EQ(t.Tester().Value("MEAS_RXQ_BER"), "OFF");

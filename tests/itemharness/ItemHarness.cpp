@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "app/engine/bus/BusChannels.h"
+#include "app/engine/bus/LineSync.h"
 #include "app/engine/bus/Queries.h"
 #include "app/engine/exchange/ChannelLists.h"
 #include "app/engine/run/RunLinkReset.h"
@@ -143,6 +144,11 @@ void Harness::FailClosingWrite(int entry, Channel channel) {
     m_closingWrite = ClosingWrite{entry, channel};
 }
 
+void Harness::FailStepWrite(int entry, Channel channel, int step) {
+    FailClosingWrite(entry, channel);
+    m_closingWrite->step = step;
+}
+
 void Harness::UseGpibTester(const std::string& adapter, int primaryAddress, int timeoutSeconds) {
     m_tester = std::make_unique<GpibTester>(BinDir() + "/" + adapter + ".so", primaryAddress, timeoutSeconds, m_clock);
     m_instrument = nullptr;
@@ -164,6 +170,7 @@ void Harness::RunStart(const RunOptions& options) {
     m_goneChannel = Channel::None;
     if (m_fault) m_fault = FaultState{m_fault->fault};
     if (m_closingWrite) m_closingWrite->met = false;
+    if (m_silentAtClosing) m_silentAtClosing->silent = false;
     // What the initialisation item and a call setup would have left.
     m_link.m_nInstrumentState = options.instrumentState;
     m_link.m_nSignallingState = options.signallingState;
@@ -244,9 +251,6 @@ public:
             Note("no reply to " + command);
     }
     void GiveUpDevice() override { m_harness.m_goneChannel = m_record.channel; }
-    void SettingsLeft(bool paused) override {
-        m_result.settingsLeft.push_back({m_harness.m_link.m_nItem, m_record.channel, m_record.step, paused});
-    }
 
 private:
     void Note(const std::string& text, bool ofFailedRow = false) {
@@ -315,6 +319,10 @@ void Harness::SendCommands(const RunOptions& options, Channel channel, StepRecor
 
 bool Harness::ReadReply(const RunOptions& options, Channel channel, StepRecord& record) {
     ChannelLists lists = ListsOf(channel);
+    if (Silent(channel)) {
+        m_clock.Advance(options.replyTimeoutMs + 1);
+        return false;
+    }
     std::optional<std::string> reply =
         lists.tester ? lists.tester->Read(options.replyTimeoutMs, options.exchangeMs) : std::nullopt;
     if (!reply) {
@@ -380,15 +388,18 @@ FaultMet Harness::MetAt(const StepRecord& record) {
 }
 
 bool Harness::ClosingWriteFails(StepRecord& record, RunResult& result) {
-    if (!m_closingWrite || m_closingWrite->met || !record.inClosing || record.item != m_closingWrite->entry ||
+    if (!m_closingWrite || m_closingWrite->met || record.item != m_closingWrite->entry ||
         record.channel != m_closingWrite->channel)
         return false;
+    const int step = m_closingWrite->step;
+    const bool atPoint = step >= 0 ? !record.inClosing && record.step == step : record.inClosing;
+    if (!atPoint) return false;
     m_closingWrite->met = true;
     record.writeFailed = true;
     ChannelLists lists = ListsOf(record.channel);
     if (lists.commands)
         for (const CString& command : *lists.commands) record.commands.push_back(command.str());
-    result.closingWriteFailed = MetAt(record);
+    (step >= 0 ? result.courseWriteFailed : result.closingWriteFailed) = MetAt(record);
     return true;
 }
 
@@ -424,6 +435,28 @@ bool Harness::ReadFaulted(const RunOptions& options, Channel channel, StepRecord
         return false;
     }
     return false;
+}
+
+// As the sequencer ends a DUT: the item under way left, each device whose
+// put-back lacks only its answer asked the query that brings its line in
+// step (one given up, or on a line closed, is not), and the record's word
+// on what the items left.
+void Harness::EndOfDut(const RunOptions& options, RunResult& result) {
+    stepend::PutBackRecord& putBack = m_evaluation->PutBack();
+    m_evaluation->EndOfDut();
+    for (const stepend::PutBackDevice& device : putBack.AwaitingAnswer()) {
+        const bool closed = m_fault && m_fault->closed && device.channel == m_fault->fault.channel;
+        ChannelLists lists = ListsOf(device.channel);
+        if (device.channel == m_goneChannel || closed || !lists.tester) continue;
+        std::string query = LineSync().Query();
+        if (device.channel == Channel::Tester) query = std::to_string(m_link.m_nInstrumentState) + ";" + query;
+        lists.tester->Send(query);
+        result.endQueries.push_back({device.channel, query});
+        if (Silent(device.channel)) continue;
+        if (lists.tester->Read(options.replyTimeoutMs, options.exchangeMs)) putBack.LineAnswered(device);
+    }
+    for (const stepend::PutBackUnconfirmed& left : putBack.Unconfirmed())
+        result.settingsLeft.push_back({left.item, left.device.channel, left.device.name.str()});
 }
 
 RunResult Harness::Run(const RunOptions& options) {
@@ -473,6 +506,9 @@ RunResult Harness::Resume(const RunOptions& options) {
         stepend::BeginItemStep(m_link, options.jumpToWrapup);
         entry.item->Item().ExecuteTest(&m_link, entry.param.data());
         kitbase::HoldRefusal(m_link);
+        StepCalls calls(*this, entry, options, record, result);
+        m_evaluation->StepPrepared(calls);
+        stepend::PutBackRecord& putBack = m_evaluation->PutBack();
         NoteFaultPoint();
         record.closingStep = m_link.m_nClosingStep;
         record.inClosing =
@@ -509,6 +545,7 @@ RunResult Harness::Resume(const RunOptions& options) {
         switch (stepend::SendingOf(givenUp, lineClosed)) {
         case stepend::StepSending::Send:
             if (ClosingWriteFails(record, result)) {
+                putBack.Written(m_link, record.channel, 0);
                 if (record.channel == Channel::Tester) {
                     lost = true;
                 } else {
@@ -517,7 +554,11 @@ RunResult Harness::Resume(const RunOptions& options) {
                 }
                 break;
             }
+            if (m_silentAtClosing && record.inClosing && record.item == m_silentAtClosing->entry &&
+                record.channel == m_silentAtClosing->channel)
+                m_silentAtClosing->silent = true;
             SendCommands(options, record.channel, record, &answerExpected);
+            if (!options.demo) putBack.Written(m_link, record.channel, static_cast<int>(record.commands.size()));
             lost = lineClosed;
             break;
         case stepend::StepSending::DeviceGivenUp: break;
@@ -533,16 +574,15 @@ RunResult Harness::Resume(const RunOptions& options) {
 
         // The reply or its loss, the evaluation and the step's end, by the
         // sequencer's own code.
-        StepCalls calls(*this, entry, options, record, result);
         if (sendRefused) calls.TakeFailureNote();
         stepend::Evaluation evaluation;
+        const bool awaited = !lost && answerExpected && !options.demo;
         const bool replied = !lost && (!answerExpected || options.demo ||
                                        (FaultMeets(record) ? ReadFaulted(options, record.channel, record, result)
                                                            : ReadReply(options, record.channel, record)));
+        if (awaited && replied) putBack.StepAnswered(m_link, record.channel);
         if (!replied) {
-            // The fault may have closed the line at this step's reply.
-            const bool closed = m_fault && m_fault->closed && record.channel == m_fault->fault.channel;
-            evaluation = m_evaluation->AfterLostReply(calls, rules, closed);
+            evaluation = m_evaluation->AfterLostReply(calls, rules);
         } else {
             if (record.reply && record.channel == Channel::Tester) result.replies.push_back(*record.reply);
             evaluation =
@@ -581,6 +621,7 @@ RunResult Harness::Resume(const RunOptions& options) {
             break;
         }
     }
+    if (result.end != RunEnd::Paused) EndOfDut(options, result);
     // As a test reads it after a run: the last failure note the run took
     // from the link (a refusal's, the item's own).
     m_link.m_strFailureNote = m_lastNote.c_str();

@@ -172,14 +172,13 @@ struct FaultMet {
     bool inClosing = false;
 };
 
-// An item's closing that did not reach the device of a step's channel, as
-// the program's rule finds it (stepend::StepRunner::SettingsLeft): the
-// device may still hold what the item changed.
+// An item whose put-back a device did not confirm, as the DUT's record
+// says at the run's end (stepend::PutBackRecord): the device may still hold
+// what the item changed.
 struct SettingsLeftRecord {
     int entry = 0;
-    Channel channel = Channel::None;
-    int step = 0;
-    bool paused = false;
+    Channel channel = Channel::None;   // where the item last reached the device
+    std::string device;                // "Mestor", or the generator's name
 };
 
 // A reason of the item's failed line, as the run took it: a refusal's
@@ -237,7 +236,9 @@ struct StepRecord {
 
 struct RunResult {
     RunEnd end = RunEnd::Completed;
-    std::vector<std::string> commands;   // every tester command, in sending order
+    // Every tester command of the items' steps, in sending order (the query
+    // at the run's end stands in endQueries).
+    std::vector<std::string> commands;
     std::vector<std::string> replies;    // every tester reply read
     std::vector<std::string> aux1Commands, aux2Commands, auxSerialCommands;
     std::vector<int> leRequests;         // the LeRequest code of every request served
@@ -250,10 +251,17 @@ struct RunResult {
     // Where the fault injected (InjectFault) met its reply; nothing when it
     // did not in this run.
     std::optional<FaultMet> faultMet;
-    // Where the write of the closing failed (FailClosingWrite), the same way.
+    // Where the write of the closing failed (FailClosingWrite), or one of
+    // the item's course (FailStepWrite), the same way.
     std::optional<FaultMet> closingWriteFailed;
-    // The closings that did not reach their device, in the run's order.
+    std::optional<FaultMet> courseWriteFailed;
+    // The items whose put-back a device did not confirm, said at the end
+    // of a run that did not pause, in the order they changed the device.
     std::vector<SettingsLeftRecord> settingsLeft;
+    // The queries the run's end asked of a device whose put-back lacked only
+    // its answer, by the device's channel: "0;*OPC?" of the tester, "*OPC?"
+    // of a generator (Harness::EndOfDut).
+    std::vector<std::pair<Channel, std::string>> endQueries;
     int timeouts = 0;
     int passed = 0;
     int failed = 0;
@@ -304,7 +312,16 @@ public:
     // device's step refuses the item, as the program does. Counts in every
     // run afresh.
     void FailClosingWrite(int entry, Channel channel);
+    // The same for the write of entry's first step numbered `step` on the
+    // channel, short of its closing: a write of the item's own course that
+    // the device did not take.
+    void FailStepWrite(int entry, Channel channel, int step);
     void ClearClosingWriteFault() { m_closingWrite.reset(); }
+    // Beside any fault, in the runs that follow: the device on the channel
+    // falls silent as the first step of entry's closing to it goes out: it
+    // takes that step's commands and every later one, and answers none of
+    // them, nor anything after (the query at the run's end included).
+    void FallSilentAtClosing(int entry, Channel channel) { m_silentAtClosing = SilentAtClosing{entry, channel}; }
     // The tester at a GPIB address, reached through a GPIB adapter module of
     // the start-up folder ("Busadapt1") and whatever driver it loads (the
     // simulated bus: see sim/README.md for its environment).
@@ -391,6 +408,9 @@ private:
     Channel ChooseChannel() const;
     ChannelLists ListsOf(Channel channel);
     void SendCommands(const RunOptions& options, Channel channel, StepRecord& record, bool* answerExpected);
+    // The end of the run's DUT (not of a pause): the record's query where a
+    // put-back lacks only its answer, and its word (RunResult::settingsLeft).
+    void EndOfDut(const RunOptions& options, RunResult& result);
     // The channel's reply into its reply list; false on a time-out.
     bool ReadReply(const RunOptions& options, Channel channel, StepRecord& record);
     // The run's items for the sequencer's end of a step (StepEnd.h).
@@ -436,13 +456,26 @@ private:
     // The channel's reply as the fault makes it: "ERR" or its answer (true),
     // or none.
     bool ReadFaulted(const RunOptions& options, Channel channel, StepRecord& record, RunResult& result);
-    // The write of the closing that fails, and whether it has in this run.
+    // The write of the closing (or of a step of the item's course: step 0
+    // or more) that fails, and whether it has in this run.
     struct ClosingWrite {
         int entry = 0;
         Channel channel = Channel::None;
+        int step = -1;
         bool met = false;
     };
     std::optional<ClosingWrite> m_closingWrite;
+    // The device that falls silent at the closing, and whether it has in
+    // this run.
+    struct SilentAtClosing {
+        int entry = 0;
+        Channel channel = Channel::None;
+        bool silent = false;
+    };
+    std::optional<SilentAtClosing> m_silentAtClosing;
+    bool Silent(Channel channel) const {
+        return m_silentAtClosing && m_silentAtClosing->silent && m_silentAtClosing->channel == channel;
+    }
     // The step is the one whose write fails: its record notes it, and the
     // run where.
     bool ClosingWriteFails(StepRecord& record, RunResult& result);

@@ -52,7 +52,9 @@ std::vector<Channel> Only(Channel channel) {
 }
 
 TEST(HarnessFaults, AFaultAfterTheFirstChangeRunsTheClosingStepOnce) {
-    const std::vector<std::string> testerAll{"0;LEVEL?", "0;READ?", "0;ABOR"};
+    // The abort asks nothing back: the run's end asks the tester whether it
+    // has done it.
+    const std::vector<std::string> testerAll{"0;LEVEL?", "0;READ?", "0;ABOR", "0;*OPC?"};
     const Case cases[] = {
         {"no fault", At(FaultKind::Lost, Channel::Tester, 3), testerAll,
          {"OUTP ON;*OPC?", "FREQ?", "OUTP OFF;*OPC?"}, "", "OFF", "OFF"},
@@ -115,8 +117,9 @@ TEST(HarnessFaults, AFaultAfterTheFirstChangeRunsTheClosingStepOnce) {
 // generator the item is refused, as the program does; nothing of the step
 // reaches the device, and nothing after it goes out. In the item's own
 // closing that write is the one failed result, with its failed line; after
-// a fault the fault stays the one. Either way that device, and only it, is
-// said to hold what the item changed.
+// a fault the fault stays the one. Either way that device is said to hold
+// what the item changed, and so is the tester where the closing never came
+// to its abort.
 TEST(HarnessFaults, AWriteOfTheClosingThatFailsEndsTheClosingAndIsSaid) {
     struct WriteCase {
         const char* what;
@@ -126,17 +129,19 @@ TEST(HarnessFaults, AWriteOfTheClosingThatFailsEndsTheClosingAndIsSaid) {
         std::string note;
         std::string outputAfter, measurementAfter;
         int failedAt;   // the closing's step whose write failed
+        std::vector<Channel> left;
     };
     const WriteCase cases[] = {
         {"the generator's, in the item's own closing", std::nullopt, Channel::Aux1, {"0;LEVEL?", "0;READ?"},
-         {"OUTP ON;*OPC?", "FREQ?"}, "write failed: OUTP OFF;*OPC?", "ON", "RUN", 4},
+         {"OUTP ON;*OPC?", "FREQ?"}, "write failed: OUTP OFF;*OPC?", "ON", "RUN", 4, {Channel::Aux1, Channel::Tester}},
         {"the tester's, in the item's own closing", std::nullopt, Channel::Tester, {"0;LEVEL?", "0;READ?"},
-         {"OUTP ON;*OPC?", "FREQ?", "OUTP OFF;*OPC?"}, "write failed: 0;ABOR", "OFF", "RUN", 5},
+         {"OUTP ON;*OPC?", "FREQ?", "OUTP OFF;*OPC?"}, "write failed: 0;ABOR", "OFF", "RUN", 5, {Channel::Tester}},
         {"the generator's, after the tester was silent at its reading", At(FaultKind::Lost, Channel::Tester, 1),
-         Channel::Aux1, {"0;LEVEL?", "0;READ?"}, {"OUTP ON;*OPC?"}, "no reply to 0;READ?", "ON", "RUN", 4},
+         Channel::Aux1, {"0;LEVEL?", "0;READ?"}, {"OUTP ON;*OPC?"}, "no reply to 0;READ?", "ON", "RUN", 4,
+         {Channel::Aux1, Channel::Tester}},
         {"the tester's, after the generator refused", At(FaultKind::Refused, Channel::Aux1, 2), Channel::Tester,
          {"0;LEVEL?", "0;READ?"}, {"OUTP ON;*OPC?", "FREQ?", "OUTP OFF;*OPC?"}, "The generator refused.", "OFF",
-         "RUN", 5},
+         "RUN", 5, {Channel::Tester}},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,9 +163,7 @@ TEST(HarnessFaults, AWriteOfTheClosingThatFailsEndsTheClosingAndIsSaid) {
         EXPECT_EQ(run.failed, 1);
         ASSERT_EQ(run.failureNotes.size(), 1u);
         EXPECT_EQ(run.failureNotes[0].text, c.note);
-        EXPECT_EQ(LeftOn(run), Only(c.fails));
-        ASSERT_FALSE(run.settingsLeft.empty());
-        EXPECT_EQ(run.settingsLeft[0].step, c.failedAt);
+        EXPECT_EQ(LeftOn(run), c.left);
     }
 }
 

@@ -171,12 +171,15 @@ TEST(StatusPoll, WithoutJumpToWrapupTheRunPausesAndPauseGoesOn) {
 
 // A blocking run cut short by a measurement that never got ready switches
 // its generator off, but judges no allowance: its report shows the run as
-// far as it got, and the walk's failed result is the item's only one.
+// far as it got, and the walk's failed result is the item's only one. The
+// generator's answer to the run's query at its end confirms the switch.
 TEST(StatusPoll, ABlockingRunCutShortJudgesNoAllowance) {
     Poller poller("JammerResilience", true);
     const PollResult p = poller.Run();
     EXPECT_EQ(p.run.failed, 1);
     EXPECT_EQ(p.run.passed, 0);
     EXPECT_EQ(p.run.aux1Commands.back(), "OUTP:STAT OFF");
+    EXPECT_EQ(p.run.endQueries, (std::vector<std::pair<Channel, std::string>>{{Channel::Aux1, "*OPC?"}}));
+    EXPECT_TRUE(p.run.settingsLeft.empty());
     EXPECT_EQ(poller.harness.ParamAs<JammerResilienceParam>(0).bFinishedAll, 0);
 }

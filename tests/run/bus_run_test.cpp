@@ -17,6 +17,7 @@
 #include "app/engine/bus/GpibFunctions.h"
 #include "app/engine/bus/Queries.h"
 #include "app/engine/output/EndOfRunOutput.h"
+#include "kitbase/Refusal.h"
 #include "platform/profile.h"
 #include "sim/PtyInstrument.h"
 #include "sim/PtyLine.h"
@@ -31,17 +32,21 @@ namespace {
 
 // Every test has a tester of its own on the bus, so a reply that one test
 // leaves unread never reaches another: the first ten at addresses 20 to 29,
-// the next ten from address 10 on, the last at 30. One answers LONG? with a
+// the next ten from address 10 on, then 30 and 1. One answers LONG? with a
 // reply longer than the program's buffer, held until the next message
-// comes; the last three go after the run's first queries: one falls silent,
-// two take no write (the second a generator beside the first).
+// comes; three go after the run's first queries: one falls silent, two take
+// no write (the second a generator beside the first); the last is the
+// put-back table's.
 constexpr int kFirstAddress = 20;
-constexpr int kTesters = 21;
+constexpr int kTesters = 22;
 constexpr int kLongReplyTester = 17;
 constexpr int kSilentTester = 18;
 constexpr int kDeafTester = 19;
 constexpr int kDeafGenerator = 20;
-int TesterAddress(int tester) { return tester < 10 ? kFirstAddress + tester : tester < 20 ? tester : tester + 10; }
+constexpr int kPutBackTester = 21;
+int TesterAddress(int tester) {
+    return tester < 10 ? kFirstAddress + tester : tester < 20 ? tester : tester == 20 ? 30 : tester - 20;
+}
 
 std::string ProfileFile(const char* name) { return std::string(RUN_PROFILES) + "/" + name; }
 
@@ -111,6 +116,7 @@ protected:
                 text += (i ? ":" : "") + std::to_string(TesterAddress(i)) + "=" +
                         (i == kLongReplyTester ? LongReplyProfile()
                          : i == kSilentTester  ? ProfileFile("run-mestor-falls-silent.profile")
+                         : i == kPutBackTester ? ProfileFile("run-mestor-put-back.profile")
                          : i >= kDeafTester    ? ProfileFile("run-mestor-takes-no-write.profile")
                                                : ProfileFile("run-mestor.profile"));
             return text;
@@ -147,11 +153,11 @@ protected:
         port.m_nStopBits = 1;
         app.m_pSettings->m_bIeee488Active = 0;
     }
-    // The tester of the run tests on a pseudo-terminal, as COM3; null (the
-    // test failed) when it cannot be set up.
-    std::unique_ptr<sim::PtyInstrument> SerialTester() {
+    // The tester of the run tests on a pseudo-terminal, as COM3 (or the one
+    // of the profile given); null (the test failed) when it cannot be set up.
+    std::unique_ptr<sim::PtyInstrument> SerialTester(const char* profileName = "run-mestor-serial.profile") {
         std::string error;
-        auto profile = sim::Profile::Load(ProfileFile("run-mestor-serial.profile"), &error);
+        auto profile = sim::Profile::Load(ProfileFile(profileName), &error);
         EXPECT_TRUE(profile) << error;
         if (!profile) return nullptr;
         auto mestor = std::make_unique<sim::PtyInstrument>(*profile);
@@ -466,8 +472,9 @@ TEST_F(BusRunTest, ATimeoutInAnEndItemReachedInTurnEndsTheRunAsFailed) {
 // serial line does: with "Jump To Wrapup" the item fails with the reason in
 // its failed line, the end item goes on without the tester and the DUT is
 // recorded as failed; without it the run pauses, and a resumed step whose
-// write fails again is lost again. Each box names the tester, its address
-// and the driver's reason.
+// write fails again is lost again. Each box names the command, the tester,
+// its address and the driver's reason: the tester refused the transfer,
+// which is no time-out.
 TEST_F(BusRunTest, AWriteTheTesterDoesNotTakeIsALostReply) {
     for (const bool jumpToWrapup : {true, false}) {
         SCOPED_TRACE(jumpToWrapup ? "Jump To Wrapup" : "without Jump To Wrapup");
@@ -477,8 +484,10 @@ TEST_F(BusRunTest, AWriteTheTesterDoesNotTakeIsALostReply) {
         app.m_pSettings->m_bJumpToWrapup = jumpToWrapup ? 1 : 0;
         ReplaceStep("Output Power", "%i;REFUSED?");
         ReplaceStep("Test End", "%i;REFUSED?");
-        const std::string failed = "Error while writing to the device Mestor\nMestor at GPIB address " +
-                                   std::to_string(m_address) + ": EABO, time-out: the device did not answer";
+        const std::string note = "writing \"0;REFUSED?\" to the Mestor failed: Mestor at GPIB address " +
+                                 std::to_string(m_address) +
+                                 ": EABO, the transfer was aborted: the device did not take it";
+        const std::string failed = "Error while writing to the device Mestor\nW" + note.substr(1);
         const size_t calls = log.Calls().size();
         auto judged = [&] {
             int n = 0;
@@ -495,8 +504,7 @@ TEST_F(BusRunTest, AWriteTheTesterDoesNotTakeIsALostReply) {
                 EXPECT_EQ(box.text, failed + "\nThe run was ended and the DUT recorded as failed.");
             EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
             EXPECT_TRUE(DutFailed(app));
-            EXPECT_EQ(app.m_Document.FailureNote(1).str(),
-                      "writing \"0;REFUSED?\" to the Mestor failed: " + failed.substr(failed.find('\n') + 1));
+            EXPECT_EQ(app.m_Document.FailureNote(1).str(), note);
             continue;
         }
         app.m_nRunStatus = RUN_RUNNING;
@@ -522,14 +530,15 @@ TEST_F(BusRunTest, AWriteTheTesterDoesNotTakeIsALostReply) {
 // The tester goes on the GPIB bus after the run's first queries, at an
 // item's reading: it falls silent, or takes no write (a GPIB bus has no line
 // that closes). An item that has changed the tester cannot put it back
-// after either: its failed line and the box say that the Mestor may still
-// hold what it changed, after the first cause and what cut the closing
-// short. So does a write that fails at the item's own restore in a run
-// without another fault, its one failed result its failed line, on the
+// after either: the box at the run's end says that the Mestor may still
+// hold what it changed, after the first cause (the item's failed line holds
+// that alone). So does a write that fails at the item's own restore in a
+// run without another fault, its one failed result its failed line, on the
 // tester or on the item's generator (whose item is refused, as for any
-// generator the station cannot reach). An item that changed nothing leaves
-// nothing, and nothing says so. Every run ends as failed, with one failed
-// result, shown, and the trace has a line for every write that failed.
+// generator the station cannot reach: its refusal and what the generator
+// may still hold are one box). An item that changed nothing leaves nothing,
+// and nothing says so. Every run ends as failed, with one failed result,
+// shown, and the trace has a line for every write that failed.
 TEST_F(BusRunTest, EveryClosingThatDoesNotReachTheTesterIsSaid) {
     enum class Fault { Silence, WriteFailed, RestoreFailed, GeneratorRestoreFailed };
     struct Case {
@@ -592,49 +601,50 @@ TEST_F(BusRunTest, EveryClosingThatDoesNotReachTheTesterIsSaid) {
         RunToEnd();
 
         const std::string device = onGenerator ? "Dorvel" : "Mestor";
+        // The device refused the transfer: no time-out.
         const std::string refused = device + " at GPIB address " +
                                     std::to_string(onGenerator ? generator.m_nPrimaryAddress : m_address) +
-                                    ": EABO, time-out: the device did not answer";
-        const std::string left = "the " + device + " may still hold the settings that \"Output Power\" changed and "
-                                 "must be reset before the next DUT";
-        std::string reason, box, refusal;
+                                    ": EABO, the transfer was aborted: the device did not take it";
+        const std::string left = "The " + device + " may still hold the settings that \"Output Power\" changed and "
+                                 "must be reset before the next DUT.";
+        const std::string syncNotTaken = "Writing \"0;*OPC?\" to the Mestor failed: " + refused;
+        std::string reason, box;
         size_t failedWrites = 0;
         switch (c.fault) {
             case Fault::Silence:
                 // The closing's query that would bring the line back in
                 // step is not answered either, nor Test End's.
                 reason = "no reply from the Mestor within 1 s to \"0;POW?\"";
-                if (c.changes) reason += "; no reply from the Mestor within 1 s to \"0;*OPC?\"";
                 box = "Timeout on the GPIB interface of the device Mestor\nThe device did not answer, not even at "
                       "the end of the test.";
                 break;
             case Fault::WriteFailed:
+                // The closing's query that would bring the line back in
+                // step is not taken either, nor Test End's.
                 reason = "writing \"0;REFUSED?\" to the Mestor failed: " + refused;
-                if (c.changes) reason += "; writing \"0;*OPC?\" to the Mestor failed: " + refused;
-                box = "Error while writing to the device Mestor\n" + refused;
+                box = "Error while writing to the device Mestor\n" + syncNotTaken;
                 failedWrites = c.changes ? 3 : 2;
                 break;
             case Fault::RestoreFailed:
-                // The restore's own failed line, and Test End's query that
+                // The restore's own failed line; Test End's query that
                 // would bring the line back in step failed too.
                 reason = "writing \"0;LEV:MAX 5.0\" to the Mestor failed: " + refused;
-                box = "Error while writing to the device Mestor\n" + refused;
+                box = "Error while writing to the device Mestor\nWriting \"0;LEV:MAX 5.0\" to the Mestor failed: " +
+                      refused + "\n" + syncNotTaken;
                 failedWrites = 2;
                 break;
             case Fault::GeneratorRestoreFailed:
-                // The item is refused with its box at once; the run's end
-                // says it again, with what the generator may still hold. The
+                // The item is refused, and its box waits for the run's end,
+                // which says with it what the generator may still hold. The
                 // end item, scripted, does not record the DUT.
-                refusal = "Error while writing to the device Auxiliary 1\n" + refused;
-                reason = "Error while writing to the device Auxiliary 1 " + refused;
-                box = refusal;
+                reason = "Error while writing to the device Auxiliary 1 Writing \"0;LEV:MAX 5.0\" to the Dorvel failed: " +
+                         refused;
+                box = "Error while writing to the device Auxiliary 1\nWriting \"0;LEV:MAX 5.0\" to the Dorvel failed: " +
+                      refused;
                 failedWrites = 1;
                 break;
         }
-        if (c.changes) {
-            reason += "; " + left;
-            box += "\nT" + left.substr(1) + ".";
-        }
+        if (c.changes) box += "\n" + left;
         EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
         EXPECT_TRUE(DutFailed(app));
         EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
@@ -644,7 +654,7 @@ TEST_F(BusRunTest, EveryClosingThatDoesNotReachTheTesterIsSaid) {
         std::vector<std::string> boxes;
         for (const auto& shown : host.Boxes()) boxes.push_back(shown.text);
         if (onGenerator)
-            EXPECT_EQ(boxes, (std::vector<std::string>{refusal, box + "\nThe run was ended and the DUT not recorded."}));
+            EXPECT_EQ(boxes, std::vector<std::string>{box + "\nThe run was ended and the DUT not recorded."});
         else
             EXPECT_EQ(boxes, std::vector<std::string>{box + "\nThe run was ended and the DUT recorded as failed."});
         // The trace's line of each write that failed says why.
@@ -656,6 +666,215 @@ TEST_F(BusRunTest, EveryClosingThatDoesNotReachTheTesterIsSaid) {
         EXPECT_EQ(traced, failedWrites);
     }
     generator.m_bEnable = 0;
+}
+
+// The DUT's record of what an item changed and whether the tester confirmed
+// it put back, on both buses: "Output Power" changes the tester at its step
+// 0 (naming its closing step 2), reads at step 1 and puts back at step 2,
+// with a setting that asks nothing back; "Carrier Drift" asks the tester
+// after it. Whatever ends the DUT, its end says that the Mestor may still
+// hold the item's settings exactly where the put-back is not confirmed, in
+// one box with what came first, and says nothing where it is: a put-back
+// nothing else answered is asked "*OPC?" at the end, only then. Demo mode
+// reaches no tester, and says nothing either.
+TEST_F(BusRunTest, TheRunsEndSaysWhatTheTesterMayStillHoldExactlyWhereItsPutBackIsNotConfirmed) {
+    enum class Ending {
+        Passes,
+        PassesAskedAtTheEnd,   // nothing after the item asks the tester
+        Refused,               // the item refuses its reading
+        SilentAtReading,       // without Jump To Wrapup the run pauses, and is then stopped
+        Stopped,               // the operator's Stop after the reading
+        StoppedAgainAfterTheClosingsWrites,
+        FirstChangeNotTaken,   // the first setting's write refused on the bus, or held by XOFF
+        SilentAtTheClosingsQuery,
+        ClosingWriteNotTaken,
+        SilentAsTheClosingIsSent,
+    };
+    struct Case {
+        const char* name;
+        Ending ending;
+        bool jumpToWrapup;
+        bool left;   // the Mestor may still hold what the item changed
+        // The tester is asked "*OPC?" at the end: the closing was sent whole
+        // and nothing after it asked the tester.
+        bool askedAtTheEnd;
+    };
+    const Case cases[] = {
+        {"a good DUT", Ending::Passes, true, false, false},
+        {"a good DUT whose put-back nothing after asks", Ending::PassesAskedAtTheEnd, true, false, true},
+        {"refused, without Jump To Wrapup", Ending::Refused, false, true, false},
+        {"refused", Ending::Refused, true, false, true},
+        {"silent at its reading, without Jump To Wrapup, and stopped", Ending::SilentAtReading, false, true, false},
+        {"silent at its reading", Ending::SilentAtReading, true, false, true},
+        {"stopped, without Jump To Wrapup", Ending::Stopped, false, true, false},
+        {"stopped", Ending::Stopped, true, false, true},
+        {"stopped again once its closing's writes were taken", Ending::StoppedAgainAfterTheClosingsWrites, true,
+         false, true},
+        {"its first change not taken", Ending::FirstChangeNotTaken, true, false, false},
+        {"silent at its closing's query", Ending::SilentAtTheClosingsQuery, true, false, true},
+        {"its closing's write not taken", Ending::ClosingWriteNotTaken, true, true, false},
+        // The query goes out, and is not answered either.
+        {"the tester silent as the closing is sent", Ending::SilentAsTheClosingIsSent, true, true, true},
+    };
+    constexpr char kRefusal[] = "The Mestor refused the reading.";
+    const std::string left =
+        "The Mestor may still hold the settings that \"Output Power\" changed and must be reset before the next DUT.";
+    const std::string unrecorded = "The run was ended and the DUT not recorded.";
+    AppSettings& s = *app.m_pSettings;
+    s.m_GpibDevice[0].m_nTimeout = 1;
+    s.m_Remote.m_nTimeout = 1;
+    for (const bool gpib : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(gpib ? "GPIB, " : "serial, ") + c.name);
+            host.Clear();
+            s.m_bJumpToWrapup = c.jumpToWrapup ? 1 : 0;
+            std::unique_ptr<sim::PtyInstrument> mestor;
+            const size_t mark = station::GpibTraffic().size();
+            Query(*Find("Basic Initializing"), {"*IDN?"});
+            if (gpib) {
+                const bool silent = c.ending == Ending::SilentAsTheClosingIsSent;
+                // That tester answers the item's first change and reading,
+                // and nothing after them; it owes nothing of the cases
+                // before (the last of the table on this bus).
+                UseGpib(silent ? kSilentTester : kPutBackTester);
+                if (silent) {
+                    app.m_LineSync[0] = LineSync();
+                    Query(*Find("Basic Initializing"), {"%i;START?"});
+                }
+            } else {
+                mestor = SerialTester("run-mestor-put-back-serial.profile");
+                ASSERT_TRUE(mestor);
+                app.m_LineSync[kMestorSerialLine] = LineSync();
+                // An XOFF that comes with an answer holds every write after
+                // it, on a line with XON/XOFF.
+                s.m_Remote.m_nProtocol = 1;
+                if (c.ending == Ending::FirstChangeNotTaken)
+                    mestor->InjectFaultAt("\\*IDN\\?", 1, sim::PtyInstrument::Fault::Xoff);
+                if (c.ending == Ending::ClosingWriteNotTaken)
+                    mestor->InjectFaultAt("\\d+;START\\?", 1, sim::PtyInstrument::Fault::Xoff);
+            }
+            // On the GPIB bus a write the tester refuses stands for one it
+            // does not take.
+            const char* first =
+                gpib && c.ending == Ending::FirstChangeNotTaken ? "%i;REFUSED?" : "%i;LEV:MAX 20.0;*OPC?";
+            const char* reading = c.ending == Ending::SilentAtReading ? "%i;NEVER?" : "%i;START?";
+            std::vector<std::string> closing{"%i;LEV:MAX 5.0"};
+            if (c.ending == Ending::StoppedAgainAfterTheClosingsWrites) closing.push_back("%i;SLOW?");
+            if (c.ending == Ending::SilentAtTheClosingsQuery) closing.push_back("%i;NEVER?");
+            if (gpib && c.ending == Ending::ClosingWriteNotTaken) closing = {"%i;REFUSED?"};
+            sim::PtyInstrument* serial = mestor.get();
+            Find("Output Power")->execute = [&, serial](SubModuleLink& link, int32_t*) {
+                std::vector<std::string> commands;
+                switch (link.m_nStep) {
+                    case 0:
+                        link.m_nClosingStep = 2;
+                        commands = {first};
+                        break;
+                    case 1: commands = {reading}; break;
+                    default:
+                        commands = closing;
+                        if (serial && c.ending == Ending::SilentAsTheClosingIsSent) serial->GoSilent();
+                        // The second Stop comes once the closing's commands are out.
+                        if (c.ending == Ending::StoppedAgainAfterTheClosingsWrites)
+                            app.m_nRunStatus = RUN_STOP_REQUEST;
+                        break;
+                }
+                for (const std::string& format : commands) {
+                    CString command;
+                    command.Format(format.c_str(), link.m_nInstrumentState);
+                    link.m_saTesterCommands.Add(command);
+                }
+                link.m_bFinished = link.m_nStep >= 2 ? 1 : 0;
+            };
+            Find("Output Power")->evaluate = [&](SubModuleLink& link, int32_t*) {
+                if (link.m_nStep != 1) return;
+                if (c.ending == Ending::Refused) kitbase::RefuseRun(link, kRefusal);
+                if (c.ending == Ending::Stopped || c.ending == Ending::StoppedAgainAfterTheClosingsWrites)
+                    app.m_nRunStatus = RUN_STOP_REQUEST;
+            };
+            if (c.ending == Ending::PassesAskedAtTheEnd)
+                Find("Carrier Drift")->execute = [](SubModuleLink&, int32_t*) {};
+            else
+                Query(*Find("Carrier Drift"), {"%i;POW?"});
+
+            std::string pause;
+            if (c.ending == Ending::SilentAtReading && !c.jumpToWrapup) {
+                app.m_nRunStatus = RUN_RUNNING;
+                app.StartRun();
+                ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
+                pause = std::string(gpib ? "Timeout on the GPIB interface of the device Mestor"
+                                         : "Timeout on the serial interface of the device Mestor") +
+                        "\n\nThe run is paused at item 2 of 4 (\"Output Power\"), step 1. Pause sends the step again "
+                        "and goes on, Step sends it again and pauses after it, Stop ends the run without recording "
+                        "the DUT.";
+                StopRun();
+            } else {
+                RunToEnd();
+            }
+            EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+
+            std::vector<std::string> expected;
+            if (!pause.empty()) expected.push_back(pause);
+            std::string cause;
+            switch (c.ending) {
+                case Ending::Refused: cause = kRefusal; break;
+                case Ending::ClosingWriteNotTaken:
+                    cause = gpib ? "Error while writing to the device Mestor\nWriting \"0;REFUSED?\" to the "
+                                         "Mestor failed: Mestor at GPIB address 1: EABO, the transfer was aborted: "
+                                         "the device did not take it"
+                                       : "Error while writing to the serial interface of device Mestor\nWriting "
+                                         "\"0;LEV:MAX 5.0\" to the Mestor failed: the serial line (COM3, " +
+                                             mestor->DevicePath() + ") did not take it within 1 s.";
+                    break;
+                case Ending::SilentAsTheClosingIsSent:
+                    // The silence is met at the next item, and named there.
+                    cause = gpib ? "Timeout on the GPIB interface of the device Mestor"
+                                       : "Timeout on the serial interface of the device Mestor";
+                    EXPECT_EQ(app.m_Document.FailureNote(2).str(), "no reply from the Mestor within 1 s to \"0;POW?\"");
+                    break;
+                default: break;
+            }
+            if (c.left)
+                expected.push_back((cause.empty() ? "" : cause + "\n") + left + "\n" + unrecorded);
+            else if (!cause.empty())
+                expected.push_back(cause);
+            std::vector<std::string> boxes;
+            for (const auto& box : host.Boxes()) boxes.push_back(box.text);
+            EXPECT_EQ(boxes, expected);
+
+            // The tester is asked at the end only where nothing after the
+            // put-back asked it.
+            const std::vector<std::string> sent = gpib ? GpibCommandsSince(mark) : mestor->Received();
+            ASSERT_FALSE(sent.empty());
+            EXPECT_EQ(sent.back() == "0;*OPC?", c.askedAtTheEnd) << testing::PrintToString(sent);
+            if (c.ending == Ending::Passes) {
+                EXPECT_EQ(sent, (std::vector<std::string>{"*IDN?", "0;LEV:MAX 20.0;*OPC?", "0;START?",
+                                                          "0;LEV:MAX 5.0", "0;POW?"}));
+                EXPECT_FALSE(DutFailed(app));
+            }
+            if (HasFailure()) return;
+        }
+    }
+}
+
+// Demo mode reaches no tester: a Stop without "Jump To Wrapup" in an item
+// that has named its closing step leaves nothing on one, and its end says
+// nothing of what a tester may still hold.
+TEST_F(BusRunTest, InDemoModeTheRunsEndSaysNothingOfWhatATesterMayStillHold) {
+    app.m_pSettings->m_bDemo = 1;
+    app.m_pSettings->m_bJumpToWrapup = 0;
+    Find("Output Power")->execute = [](SubModuleLink& link, int32_t*) {
+        if (link.m_nStep == 0) link.m_nClosingStep = 2;
+        link.m_saTesterCommands.Add(link.m_nStep == 0 ? "0;LEV:MAX 20.0" : "0;START?");
+        link.m_bFinished = 0;
+    };
+    Find("Output Power")->evaluate = [this](SubModuleLink& link, int32_t*) {
+        if (link.m_nStep == 1) app.m_nRunStatus = RUN_STOP_REQUEST;
+    };
+    RunToEnd();
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    EXPECT_EQ(log.Executed(), "Basic Initializing0 Output Power0 Output Power1");
+    EXPECT_TRUE(host.Boxes().empty()) << host.Boxes()[0].text;
 }
 
 // The tester requests service for its replies: once its first reply has

@@ -18,10 +18,6 @@ constexpr int kClosing = 3;
 constexpr DWORD kStopOnFailure = 0x8;   // bit of the report setting
 constexpr char kRefused[] = "The tester refused the measurement.";
 constexpr char kRefusedInClosing[] = "The tester refused the abort.";
-// The box of a run stopped before "Output Power" had put the tester back.
-const std::string kLeftByStop =
-    "The Mestor may still hold the settings that \"Output Power\" changed and must be reset before the next DUT.\n" +
-    kitbase::RunEndedUnrecordedText().str();
 
 // "Output Power" names its closing step 3 with its first change (step 0),
 // measures at steps 1 and 2 and closes at 3 (and, with a second closing
@@ -176,11 +172,9 @@ TEST_F(ClosingRunTest, AStopRunsTheClosingStepFirstWithJumpToWrapup) {
         const bool closed = c.executed.find("Output Power3") != std::string::npos;
         EXPECT_EQ(m_statusInClosing, closed ? std::vector<int>{RUN_CLOSING_BEFORE_STOP} : std::vector<int>{});
         EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
-        // An item stopped short of its closing leaves the tester changed,
-        // and the end of the run says so; one that closed, or none begun,
-        // leaves nothing to say.
-        const bool leftChanged = !closed && c.stopAt >= 0;
-        EXPECT_EQ(BoxTexts(), leftChanged ? std::vector<std::string>{kLeftByStop} : std::vector<std::string>{});
+        // Demo mode reaches no tester: an item stopped short of its closing
+        // leaves nothing on one, and nothing says it does.
+        EXPECT_TRUE(BoxTexts().empty());
         EXPECT_TRUE(app.m_Document.FailureNote(1).IsEmpty());
         const std::vector<UINT> messages = MessageNumbers();
         EXPECT_EQ(std::count(messages.begin(), messages.end(), static_cast<UINT>(WM_TV_AUTO_SAVE_REPORT)), 0);
@@ -200,9 +194,9 @@ TEST_F(ClosingRunTest, ASecondStopDuringTheClosingEndsTheRunAtOnce) {
     ASSERT_TRUE(RunEnded());
     EXPECT_EQ(log.Executed(), "Basic Initializing0 Output Power0 Output Power1 Output Power3");
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
-    // The closing did not end: the tester may still hold what the item
-    // changed, and the end of the run says so, once.
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kLeftByStop});
+    // The closing did not end, but in demo mode there was no tester to
+    // leave changed.
+    EXPECT_TRUE(BoxTexts().empty());
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 0);
 }
 

@@ -433,9 +433,10 @@ TEST_F(GoneTesterTest, ATesterThatSendsXoffEndsTheRunAsFailed) {
     RunToEnd();
     // The line takes no write after it: the item's query is a write that
     // failed, and so is Test End's query that would bring the line back in
-    // step; nothing more is sent.
+    // step, which the box names; nothing more is sent.
     const std::string notTaken = "the serial line (COM3, " + mestor.DevicePath() + ") did not take it within 1 s";
-    ExpectEndedAsFailed("Error while writing to the serial interface of device Mestor\nT" + notTaken.substr(1) + ".",
+    ExpectEndedAsFailed("Error while writing to the serial interface of device Mestor\nWriting \"0;*OPC?\" to the "
+                        "Mestor failed: " + notTaken + ".",
                         1, "Output Power:", "writing \"POW?\" to the Mestor failed: " + notTaken);
     EXPECT_EQ(mestor.Received(), std::vector<std::string>{"*IDN?"});
     EXPECT_EQ(Written(), (std::vector<std::string>{"*IDN?", "POW?", "0;*OPC?"}));
@@ -575,9 +576,9 @@ TEST_F(GoneTesterTest, ATesterThatStaysInTestModeEndsTheRunSayingWhatTestEndWait
 // and Test End goes on without the Mestor. A line that closes under the
 // closing step's own settings (which await no reply) loses that step too.
 // Either way the run ends as failed, once, with the first cause's failed
-// line; where the closing could not reach the Mestor, the line and the box
-// say that the Mestor may still hold what the item changed, as a tester
-// keeps its settings over a dropped line.
+// line; where the closing could not reach the Mestor, the box at the run's
+// end says that the Mestor may still hold what the item changed, as a
+// tester keeps its settings over a dropped line.
 TEST_F(GoneTesterTest, AnItemThatNamedItsClosingStepClosesAfterALostReply) {
     enum class Goes { SilentOnce, ClosedAtQuery, SilentThenClosedBeforeClosing, ClosedUnderClosingStep };
     struct Case {
@@ -646,20 +647,20 @@ TEST_F(GoneTesterTest, AnItemThatNamedItsClosingStepClosesAfterALostReply) {
                 break;
             case Goes::ClosedAtQuery:
                 EXPECT_EQ(mestor->Received(), untilTheLoss);
-                EXPECT_EQ(app.m_Document.FailureNote(1).str(), closed + "; " + left);
+                EXPECT_EQ(app.m_Document.FailureNote(1).str(), closed);
                 EXPECT_EQ(BoxTexts(), std::vector<std::string>{box});
                 break;
             case Goes::SilentThenClosedBeforeClosing:
                 // No query to bring the closed line back in step.
                 EXPECT_EQ(mestor->Received(), untilTheLoss);
-                EXPECT_EQ(app.m_Document.FailureNote(1).str(), noReply + "; " + closed + "; " + left);
+                EXPECT_EQ(app.m_Document.FailureNote(1).str(), noReply);
                 EXPECT_EQ(BoxTexts(), std::vector<std::string>{box});
                 break;
             case Goes::ClosedUnderClosingStep:
                 // The write that found the line down, and nothing after it.
                 written.push_back("0;LEV:MAX 5.0");
                 EXPECT_EQ(mestor->Received(), untilTheLoss);
-                EXPECT_EQ(app.m_Document.FailureNote(1).str(), closed + "; " + left);
+                EXPECT_EQ(app.m_Document.FailureNote(1).str(), closed);
                 EXPECT_EQ(BoxTexts(), std::vector<std::string>{box});
                 break;
         }
@@ -673,12 +674,12 @@ TEST_F(GoneTesterTest, AnItemThatNamedItsClosingStepClosesAfterALostReply) {
 // The tester goes at an item's query in each way a step can miss it on its
 // serial line: the line closes, the tester falls silent (and stays so), or
 // it holds the line with XOFF, so that the writes fail. An item that has
-// changed the tester cannot put it back after any of them: its failed line
-// and the box say that the Mestor may still hold what it changed, after
-// the first cause and what cut the closing short (where that is another).
-// An item that changed nothing leaves nothing, and nothing says so. Either
-// way the run ends as failed with the one failed result, shown, and the
-// trace has a line for every write that failed.
+// changed the tester cannot put it back after any of them: the box at the
+// run's end says that the Mestor may still hold what it changed, after the
+// first cause (the item's failed line holds that alone). An item that
+// changed nothing leaves nothing, and nothing says so. Either way the run
+// ends as failed with the one failed result, shown, and the trace has a
+// line for every write that failed.
 TEST_F(GoneTesterTest, EveryClosingThatDoesNotReachTheTesterIsSaid) {
     enum class Fault { LineClosed, Silence, WriteFailed };
     struct Case {
@@ -749,7 +750,7 @@ TEST_F(GoneTesterTest, EveryClosingThatDoesNotReachTheTesterIsSaid) {
         const std::string notTaken = "the serial line (" + port + ") did not take it within 1 s";
         const std::string left = "the Mestor may still hold the settings that \"Output Power\" changed and must be "
                                  "reset before the next DUT";
-        std::string reason, cut, box;
+        std::string reason, box;
         std::vector<std::string> written{"*IDN?", c.changes ? "0;LEV:MAX 20.0;*OPC?" : "0;*OPC?", "POW?"};
         std::vector<std::string> failedWrites;
         switch (c.fault) {
@@ -762,22 +763,19 @@ TEST_F(GoneTesterTest, EveryClosingThatDoesNotReachTheTesterIsSaid) {
                 // The closing's query that would bring the line back in
                 // step is not answered either, nor Test End's.
                 reason = "no reply from the Mestor within 1 s to \"POW?\"";
-                cut = "no reply from the Mestor within 1 s to \"0;*OPC?\"";
                 box = std::string("Timeout on the serial interface of the device Mestor\n") + kSilentAtTheEnd;
                 written.insert(written.end(), c.changes ? 2 : 1, "0;*OPC?");
                 break;
             case Fault::WriteFailed:
+                // The box names the write that failed last: Test End's.
                 reason = "writing \"POW?\" to the Mestor failed: " + notTaken;
-                cut = "writing \"0;*OPC?\" to the Mestor failed: " + notTaken;
-                box = "Error while writing to the serial interface of device Mestor\nT" + notTaken.substr(1) + ".";
+                box = "Error while writing to the serial interface of device Mestor\nWriting \"0;*OPC?\" to the Mestor "
+                      "failed: " + notTaken + ".";
                 written.insert(written.end(), c.changes ? 2 : 1, "0;*OPC?");
                 failedWrites.assign(c.changes ? 3 : 2, notTaken);
                 break;
         }
-        if (c.changes) {
-            reason += (cut.empty() ? "" : "; " + cut) + "; " + left;
-            box += "\nT" + left.substr(1) + ".";
-        }
+        if (c.changes) box += "\nT" + left.substr(1) + ".";
         ExpectEndedAsFailed(box, 1, "Output Power:", reason);
         EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
         EXPECT_TRUE(app.m_Document.FailureNote(2).IsEmpty());
@@ -786,10 +784,11 @@ TEST_F(GoneTesterTest, EveryClosingThatDoesNotReachTheTesterIsSaid) {
     }
 }
 
-// A first cause that ends as a sentence does (a refusal's message) is
-// followed on the failed line by what cut the closing short as a sentence
-// of its own, not after "; ".
-TEST_F(GoneTesterTest, AFirstCauseThatEndsAsASentenceIsJoinedAsOne) {
+// A refusal after the item changed the tester, whose closing then finds the
+// line closed: one box, at the run's end, says the refusal, what cut the
+// closing short and what the Mestor may still hold; the failed line holds
+// the refusal alone.
+TEST_F(GoneTesterTest, ARefusalAndTheClosingItCouldNotSendAreOneBox) {
     auto mestor = Tester();
     StartTester(*mestor);
     // The closed line is seen at once; its time-out only bounds a fault.
@@ -802,21 +801,21 @@ TEST_F(GoneTesterTest, AFirstCauseThatEndsAsASentenceIsJoinedAsOne) {
     const std::string closed = "he serial line of the Mestor (COM3, " + mestor->DevicePath() + ") was closed";
     const std::string left = "he Mestor may still hold the settings that \"Output Power\" changed and must be reset "
                              "before the next DUT";
-    EXPECT_EQ(app.m_Document.FailureNote(1).str(),
-              "The Mestor answered \"-3.5\" where a state was expected. T" + closed + "; t" + left);
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"The Mestor answered \"-3.5\" where a state was expected.",
-                                                    "T" + closed + ".\nT" + left + ".\n" + kRunEnded}));
+    EXPECT_EQ(app.m_Document.FailureNote(1).str(), "The Mestor answered \"-3.5\" where a state was expected.");
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"The Mestor answered \"-3.5\" where a state was expected.\nT" +
+                                                    closed + ".\nT" + left + ".\n" + kRunEnded}));
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);
     ExpectEveryCountedResultShown(app);
 }
 
 // An item that has changed the tester cannot put it back once the line is
 // closed. Without "Jump To Wrapup" the run pauses where the line closed, and
-// its box says that the Mestor may still hold the item's settings; with it,
-// a Stop sends the item on to its closing step, which finds the line closed
-// since (no query to bring it back in step is written), and the box of the
-// run's end says so, and that the DUT was not recorded. Neither counts a
-// result: no failed line.
+// the box of the run's end, once the operator stops it, says that the
+// Mestor may still hold the item's settings; with it, a Stop sends the item
+// on to its closing step, which finds the line closed since (no query to
+// bring it back in step is written), and the box of the run's end says so,
+// and that the DUT was not recorded. Neither counts a result: no failed
+// line.
 TEST_F(GoneTesterTest, WhereTheItemCannotPutTheTesterBackTheBoxSaysWhatItMayStillHold) {
     enum class Ends { PausedAtTheClosedLine, StoppedAndClosedBeforeClosing };
     struct Case {
@@ -850,11 +849,10 @@ TEST_F(GoneTesterTest, WhereTheItemCannotPutTheTesterBackTheBoxSaysWhatItMayStil
             "The Mestor may still hold the settings that \"Output Power\" changed and must be reset before the next DUT.";
         if (paused) {
             ASSERT_TRUE(WaitForStatus(RUN_PAUSED));
-            EXPECT_EQ(BoxTexts(), std::vector<std::string>{closed + "\n" + left + "\n\n" +
-                                                           PausedOnClosedLine("item 2 of 3 (\"Output Power\"), step 1")});
+            const std::string pause = closed + "\n\n" + PausedOnClosedLine("item 2 of 3 (\"Output Power\"), step 1");
+            EXPECT_EQ(BoxTexts(), std::vector<std::string>{pause});
             StopRun();
-            // The pause has said it: the run's end adds nothing.
-            EXPECT_EQ(BoxTexts().size(), 1u);
+            EXPECT_EQ(BoxTexts(), (std::vector<std::string>{pause, left + "\n" + kRunEndedUnrecorded}));
         } else {
             ASSERT_TRUE(mestor->WaitForCommands(3, 10000)) << "the tester never got Output Power's query";
             ASSERT_TRUE(WaitUntil([&] { return app.m_nEngineState == SEQ_POLL && app.m_pLink->m_nItem == 1; }))

@@ -282,10 +282,10 @@ TEST_F(LowEnergyRunTest, TheDutsPacketCountStandsInForTheTestersNan) {
 // The report integrity's restore (report integrity off) is a write the
 // Mestor does not take, in a run without another fault: the PER reading it
 // judged stays in the report, passed, and the write is the item's one failed
-// result, its failed line saying that the Mestor may still hold what the
-// item changed (the next DUT's sensitivity would be measured with report
-// integrity on); the box at the run's end says so too. Every counted result
-// has its row.
+// result, with its failed line; the box at the run's end names the write
+// and says that the Mestor may still hold what the item changed (the next
+// DUT's sensitivity would be measured with report integrity on). Every
+// counted result has its row.
 TEST_F(LowEnergyRunTest, AReportIntegrityWhoseRestoreTheTesterDoesNotTakeSaysSo) {
     const std::vector<std::string> kept = {"Basic Initializing", "Bluetooth Low Energy Connection Setup",
                                            "Bluetooth Low Energy Report Integrity", "Test End"};
@@ -297,16 +297,16 @@ TEST_F(LowEnergyRunTest, AReportIntegrityWhoseRestoreTheTesterDoesNotTakeSaysSo)
     RunOnSteppingClock(steppingHost);
 
     EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
-    const std::string refused = "Mestor at GPIB address " + std::to_string(kNoRestoreMestorAddress) +
-                                ": EABO, time-out: the device did not answer";
-    const std::string left = "he Mestor may still hold the settings that \"Bluetooth Low Energy Report Integrity\" "
-                             "changed and must be reset before the next DUT";
-    EXPECT_EQ(app.m_Document.FailureNote(2).str(),
-              "writing \"3;CONF:RXQ:PER:RINT OFF\" to the Mestor failed: " + refused + "; t" + left);
+    const std::string written = "riting \"3;CONF:RXQ:PER:RINT OFF\" to the Mestor failed: Mestor at GPIB address " +
+                                std::to_string(kNoRestoreMestorAddress) +
+                                ": EABO, the transfer was aborted: the device did not take it";
+    const std::string left = "The Mestor may still hold the settings that \"Bluetooth Low Energy Report Integrity\" "
+                             "changed and must be reset before the next DUT.";
+    EXPECT_EQ(app.m_Document.FailureNote(2).str(), "w" + written);
     std::vector<std::string> boxes;
     for (const auto& box : steppingHost.Boxes()) boxes.push_back(box.text);
-    EXPECT_EQ(boxes, (std::vector<std::string>{"Error while writing to the device Mestor\n" + refused + "\nT" + left +
-                                               ".\nThe run was ended and the DUT recorded as failed."}));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Error while writing to the device Mestor\nW" + written + "\n" + left +
+                                               "\nThe run was ended and the DUT recorded as failed."}));
     // The connection setup's and the reading's, and the write's.
     EXPECT_EQ(app.m_pLink->m_nPassedCount, 2);
     EXPECT_EQ(app.m_pLink->m_nFailedCount, 1);

@@ -34,9 +34,7 @@ public:
 
 // The runner's calls in order: "item" (its evaluation), "note" (its failure
 // note taken), "lost" or "walk" (a reply lost, a walk that ran out, with
-// whether the item fails), "gone" (the end item's device given up), "left"
-// (the item's closing did not reach its device, with whether the run
-// pauses there).
+// whether the item fails), "gone" (the end item's device given up).
 class Runner final : public stepend::StepRunner {
 public:
     explicit Runner(SubModuleLink& link) : m_link(link) {}
@@ -54,7 +52,6 @@ public:
         Add(std::string(walkRanOut ? "walk" : "lost") + (course.itemFails ? "(fails)" : ""));
     }
     void GiveUpDevice() override { Add("gone"); }
-    void SettingsLeft(bool paused) override { Add(paused ? "left(paused)" : "left"); }
 
 private:
     void Add(const std::string& call) { calls += (calls.empty() ? "" : " ") + call; }
@@ -102,8 +99,6 @@ struct Case {
     bool stops;
     stepend::StepOutcome after;   // of the step's end, when the step was judged
     int failed, itemAfter, stepAfter;
-    // The reply was lost on a line closed for good.
-    bool lineClosed = false;
 };
 
 // One step of the case, from its evaluation (or its lost reply) to its end,
@@ -124,7 +119,7 @@ void ExpectStepEnd(const Case& c, int closingStep) {
     stepend::StepEvaluation evaluation(link);
     const stepend::StepRules rules{c.jumpToWrapup, c.stopOnFailure};
     const stepend::Evaluation e =
-        c.replyLost ? evaluation.AfterLostReply(runner, rules, c.lineClosed) : evaluation.AfterReply(runner, rules);
+        c.replyLost ? evaluation.AfterLostReply(runner, rules) : evaluation.AfterReply(runner, rules);
     EXPECT_EQ(runner.calls, c.calls);
     EXPECT_EQ(e.next, c.next);
     EXPECT_EQ(e.stops, c.stops);
@@ -290,13 +285,6 @@ TEST(StepEvaluation, WhateverEndsAnItemEarlyGoesOnAtTheClosingStepItNamed) {
          false, StepOutcome::Stop, 1, kItem + 1, 0},
         {"reply lost, without Jump To Wrapup", false, false, kItem, true, Judges, 0, "lost", Evaluated::SentAgain,
          false, StepOutcome::GoesOn, 0, kItem, kWalkStep},
-        // A line closed for the run: resuming only meets it again, and the
-        // tester keeps what the item changed.
-        {"line closed, without Jump To Wrapup", false, false, kItem, true, Judges, 0, "lost left(paused)",
-         Evaluated::SentAgain, false, StepOutcome::GoesOn, 0, kItem, kWalkStep, true},
-        // With it the closing step is still to come, and tries.
-        {"line closed", true, false, kItem, true, Judges, 0, "lost(fails)", Evaluated::Judged, false,
-         StepOutcome::GoesOn, 1, kItem, kClosingStep, true},
         // An end item names none that counts: it goes on without the device.
         {"reply lost in the end item", true, false, kEndItem, true, Judges, 0, "lost(fails) gone item note",
          Evaluated::Judged, false, StepOutcome::GoesOn, 1, kEndItem, kWalkStep + 1},
@@ -308,10 +296,7 @@ TEST(StepEvaluation, WhateverEndsAnItemEarlyGoesOnAtTheClosingStepItNamed) {
 // runs out ends the closing: on to the end item, with nothing counted and
 // no failed line of its own (the first cause stays the one reported), and
 // no way back into the closing. The closing of the item's own course ends
-// the same way, with the fault as its cause. Where that leaves the closing
-// short of its device (a reply lost, a walk run out, the step's sending
-// refused: not the item's own refusal of a reply the device gave), the
-// runner is told that the device may still hold what the item changed.
+// the same way, with the fault as its cause.
 TEST(StepEvaluation, AFaultInsideTheClosingEndsItAtTheEndItem) {
     struct InClosing {
         const char* what;
@@ -328,18 +313,17 @@ TEST(StepEvaluation, AFaultInsideTheClosingEndsItAtTheEndItem) {
     const auto refuses = [](SubModuleLink& link) { kitbase::RefuseRun(link, "refused in the closing"); };
     const InClosing cases[] = {
         {"refused after a fault", true, false, refuses, "item note", 1},
-        {"reply lost after a fault", true, true, Judges, "lost left", 1},
-        {"walk ran out after a fault", true, false, RunsOut, "item note walk left", 1},
+        {"reply lost after a fault", true, true, Judges, "lost", 1},
+        {"walk ran out after a fault", true, false, RunsOut, "item note walk", 1},
         {"walk ran out to the closing step after a fault", true, false,
-         [](SubModuleLink& l) { RunsOutToClose(l, false, ""); }, "item note walk left", 1},
-        {"a write refused after a fault", true, false, nullptr, "left", 1, SendRefusal::WriteFailed},
-        // A device the station cannot reach at all took nothing, ever.
+         [](SubModuleLink& l) { RunsOutToClose(l, false, ""); }, "item note walk", 1},
+        {"a write refused after a fault", true, false, nullptr, "", 1, SendRefusal::WriteFailed},
         {"sending refused before any write, after a fault", true, false, nullptr, "", 1, SendRefusal::Unreachable},
         {"refused in the item's own closing", false, false, refuses, "item note", 1},
-        {"reply lost in the item's own closing", false, true, Judges, "lost(fails) left", 1},
+        {"reply lost in the item's own closing", false, true, Judges, "lost(fails)", 1},
         {"walk ran out to the closing step in the item's own closing", false, false,
-         [](SubModuleLink& l) { RunsOutToClose(l, true, "100 readings"); }, "item note walk(fails) left", 1},
-        {"a write refused in the item's own closing", false, false, nullptr, "left", 1, SendRefusal::WriteFailed},
+         [](SubModuleLink& l) { RunsOutToClose(l, true, "100 readings"); }, "item note walk(fails)", 1},
+        {"a write refused in the item's own closing", false, false, nullptr, "", 1, SendRefusal::WriteFailed},
         {"sending refused before any write in the item's own closing", false, false, nullptr, "", 1,
          SendRefusal::Unreachable},
     };
@@ -457,48 +441,34 @@ TEST(LostReplyCourse, ByTheSettingTheItemAndTheWalk) {
         const LostReplyCourse course = LostReplyCourseFor(c.jumpToWrapup, c.inEndItem, c.lostBefore, c.walk);
         EXPECT_EQ(course.itemFails, c.itemFails);
         EXPECT_EQ(course.next, c.next);
-        EXPECT_FALSE(course.closingUndone);  // no closing step named
     }
 }
 
 // The same by where the item stands with its closing step: with "Jump To
 // Wrapup" one named is where any loss goes on, one under way ends there
 // (counting the loss only when it is the first cause); without it, and in
-// the end item, the closing step changes nothing. Where the course does not
-// go on at the closing step, the item's closing is left undone (a device
-// whose line closed keeps what the item changed); an end item has none.
+// the end item, the closing step changes nothing.
 TEST(LostReplyCourse, ByTheItemsClosingStep) {
-    // left: the device may still hold what the item changed (SettingsLeft),
-    // after any loss, and after one on a line closed for good.
     struct CourseCase {
         bool jumpToWrapup, inEndItem;
         WalkEnd walk;
         ItemClosing closing;
         bool itemFails;
         AfterLostReply next;
-        bool closingUndone;
-        bool left, leftOnClosedLine;
     };
     const CourseCase cases[] = {
-        {true, false, WalkEnd::None, ItemClosing::Named, true, AfterLostReply::ClosingStep, false, false, false},
-        {true, false, WalkEnd::ClosingStepOnly, ItemClosing::Named, true, AfterLostReply::ClosingStep, false, false,
-         false},
-        {true, false, WalkEnd::None, ItemClosing::Closing, true, AfterLostReply::EndItem, true, true, true},
-        {true, false, WalkEnd::ClosingStep, ItemClosing::Closing, true, AfterLostReply::EndItem, true, true, true},
-        {true, false, WalkEnd::None, ItemClosing::ClosingAfterFault, false, AfterLostReply::EndItem, true, true, true},
-        {true, false, WalkEnd::ClosingStepOnly, ItemClosing::ClosingAfterFault, false, AfterLostReply::EndItem, true,
-         true, true},
-        // A pause sends the step again, which may still reach the device;
-        // on a line closed for the run it cannot.
-        {false, false, WalkEnd::None, ItemClosing::Named, false, AfterLostReply::Pause, true, false, true},
-        {false, false, WalkEnd::None, ItemClosing::Closing, false, AfterLostReply::Pause, true, false, true},
-        {false, false, WalkEnd::ClosingStepOnly, ItemClosing::Named, true, AfterLostReply::PauseBeforeClosingStep,
-         false, false, false},
-        {true, true, WalkEnd::None, ItemClosing::Named, true, AfterLostReply::EndItemWithoutDevice, false, false,
-         false},
-        // An item that changed nothing has nothing to leave.
-        {true, false, WalkEnd::None, ItemClosing::None, true, AfterLostReply::EndItem, false, false, false},
-        {false, false, WalkEnd::None, ItemClosing::None, false, AfterLostReply::Pause, false, false, false},
+        {true, false, WalkEnd::None, ItemClosing::Named, true, AfterLostReply::ClosingStep},
+        {true, false, WalkEnd::ClosingStepOnly, ItemClosing::Named, true, AfterLostReply::ClosingStep},
+        {true, false, WalkEnd::None, ItemClosing::Closing, true, AfterLostReply::EndItem},
+        {true, false, WalkEnd::ClosingStep, ItemClosing::Closing, true, AfterLostReply::EndItem},
+        {true, false, WalkEnd::None, ItemClosing::ClosingAfterFault, false, AfterLostReply::EndItem},
+        {true, false, WalkEnd::ClosingStepOnly, ItemClosing::ClosingAfterFault, false, AfterLostReply::EndItem},
+        {false, false, WalkEnd::None, ItemClosing::Named, false, AfterLostReply::Pause},
+        {false, false, WalkEnd::None, ItemClosing::Closing, false, AfterLostReply::Pause},
+        {false, false, WalkEnd::ClosingStepOnly, ItemClosing::Named, true, AfterLostReply::PauseBeforeClosingStep},
+        {true, true, WalkEnd::None, ItemClosing::Named, true, AfterLostReply::EndItemWithoutDevice},
+        {true, false, WalkEnd::None, ItemClosing::None, true, AfterLostReply::EndItem},
+        {false, false, WalkEnd::None, ItemClosing::None, false, AfterLostReply::Pause},
     };
     for (const CourseCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.jumpToWrapup << c.inEndItem << static_cast<int>(c.walk)
@@ -506,19 +476,6 @@ TEST(LostReplyCourse, ByTheItemsClosingStep) {
         const LostReplyCourse course = LostReplyCourseFor(c.jumpToWrapup, c.inEndItem, false, c.walk, c.closing);
         EXPECT_EQ(course.itemFails, c.itemFails);
         EXPECT_EQ(course.next, c.next);
-        EXPECT_EQ(course.closingUndone, c.closingUndone);
-        EXPECT_EQ(SettingsLeft(course, false), c.left);
-        EXPECT_EQ(SettingsLeft(course, true), c.leftOnClosedLine);
-    }
-    // A step of the closing whose write was refused ends the closing short
-    // of its device, wherever the closing began; one whose device could not
-    // be reached at all leaves nothing there.
-    for (const ItemClosing closing :
-         {ItemClosing::None, ItemClosing::Named, ItemClosing::Closing, ItemClosing::ClosingAfterFault}) {
-        const bool inClosing = closing == ItemClosing::Closing || closing == ItemClosing::ClosingAfterFault;
-        EXPECT_EQ(SettingsLeftAtRefusal(closing, SendRefusal::WriteFailed), inClosing);
-        EXPECT_FALSE(SettingsLeftAtRefusal(closing, SendRefusal::Unreachable));
-        EXPECT_FALSE(SettingsLeftAtRefusal(closing, SendRefusal::None));
     }
 }
 

@@ -226,8 +226,8 @@ public:
     // A GPIB device of the settings (0 the Mestor, 1 to 10 the auxiliary
     // ports) that failed, with its name (the Mestor's: "Mestor"), address and
     // the driver's reason: "Dorvel at GPIB address 28: ENOL, no listener at
-    // the address".
-    std::string GpibDeviceFailure(int port, int32_t error) const override;
+    // the address". status: the failed call's status word.
+    std::string GpibDeviceFailure(int port, int32_t error, int32_t status) const override;
     // An auxiliary GPIB port (1 to 10) switched off: its number, the address
     // of its instrument and where it is switched on again.
     std::string AuxGpibPortOff(int port) const override;

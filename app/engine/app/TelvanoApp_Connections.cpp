@@ -69,9 +69,9 @@ std::string SwitchOffText(const CString& menu) {
 // A GPIB device that failed: its name (unnamed, the one given), its address
 // and the reason.
 std::string GpibFailureDetail(const GpibDeviceConfig& d, int32_t primaryAddress, int32_t card, bool adapter,
-                              int32_t error, const char* unnamed = "?") {
+                              int32_t error, const char* unnamed = "?", int32_t status = 0) {
     const std::string address = GpibAddressText(d, primaryAddress);
-    const std::string reason = adapter ? GpibErrorText(card, error) : ConnString(IDS_GPIB_NO_ADAPTER).str();
+    const std::string reason = adapter ? GpibErrorText(card, error, status) : ConnString(IDS_GPIB_NO_ADAPTER).str();
     CString detail;
     detail.Format(ConnString(IDS_GPIB_DEVICE_FAILED).c_str(), d.m_szName[0] ? d.m_szName : unnamed, address.c_str(),
                   reason.c_str());
@@ -371,10 +371,10 @@ bool CTelvanoApp::ReopenInstrument(int primaryAddress) {
     return true;
 }
 
-std::string CTelvanoApp::GpibDeviceFailure(int port, int32_t error) const {
+std::string CTelvanoApp::GpibDeviceFailure(int port, int32_t error, int32_t status) const {
     const GpibDeviceConfig& d = m_pSettings->m_GpibDevice[port];
     return GpibFailureDetail(d, d.m_nPrimaryAddress, m_pSettings->m_nInstalledGpibCard, g_Gpib.Usable(), error,
-                             port == 0 ? "Mestor" : "?");
+                             port == 0 ? "Mestor" : "?", status);
 }
 
 std::string CTelvanoApp::AuxGpibPortOff(int port) const {

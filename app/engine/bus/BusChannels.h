@@ -27,6 +27,7 @@ constexpr int MAX_REPLY_BYTES = RECEIVE_BUFFER_SIZE - 1;
 
 // Status word bits of a GPIB call and of a serial poll.
 constexpr int GPIB_STATUS_ERROR = 0x8000;
+constexpr int GPIB_STATUS_TIMEOUT = 0x4000;
 constexpr int GPIB_STATUS_END = 0x2000;
 constexpr int GPIB_POLL_MESSAGE_AVAILABLE = 0x10;
 

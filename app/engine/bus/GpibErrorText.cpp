@@ -2,7 +2,11 @@
 
 #include <iterator>
 
+#include "app/engine/bus/BusChannels.h"
+
 namespace {
+
+constexpr int32_t kNiAborted = 6;
 
 struct Meaning {
     int32_t error;
@@ -44,7 +48,12 @@ constexpr Meaning kSiclErrors[] = {
 
 }  // namespace
 
-std::string GpibErrorText(int32_t card, int32_t error) {
+// An aborted transfer (EABO) names its time-out only where the status word
+// says one ran out (TIMO): a device that refused the transfer did not time
+// out.
+std::string GpibErrorText(int32_t card, int32_t error, int32_t status) {
+    if (card != 2 && error == kNiAborted && (status & GPIB_STATUS_ERROR) && !(status & GPIB_STATUS_TIMEOUT))
+        return "EABO, the transfer was aborted: the device did not take it";
     const Meaning* first = card == 2 ? std::begin(kSiclErrors) : std::begin(kNiErrors);
     const Meaning* last = card == 2 ? std::end(kSiclErrors) : std::end(kNiErrors);
     for (const Meaning* m = first; m != last; ++m)

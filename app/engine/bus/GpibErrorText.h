@@ -8,4 +8,6 @@
 
 // "ENOL, no listener at the address" for the card (1 or 2) and the number
 // the adapter gave; a number without a meaning known here is given as it is.
-std::string GpibErrorText(int32_t card, int32_t error);
+// status: the call's status word, where it tells more (an NI-488.2 transfer
+// aborted by its time-out, or by the device).
+std::string GpibErrorText(int32_t card, int32_t error, int32_t status = 0);

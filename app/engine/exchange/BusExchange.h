@@ -56,6 +56,7 @@ enum class SyncReply {
     Lost,      // the reply is lost (the run has been told)
     Dropped,   // an answer owed or unasked was dropped: the next one is awaited
     StepSent,  // the line is back in step, and the step's commands were sent
+    InStep,    // the line is back in step after a query asked for that alone (AskInStep)
 };
 
 class BusExchange {
@@ -146,6 +147,13 @@ public:
     // step. sent: its queries went out, and their replies may still come.
     // Also where a stop ends the wait for a reply: it may come in the next run.
     void LeaveLineOutOfStep(bool sent);
+    // The line of the active channel is asked its sync query alone, in step
+    // or not: the device's answer after everything written to it before
+    // (TakeSyncReply gives InStep). False where the line has no such query
+    // (the auxiliary serial port, a generator whose port is unknown or
+    // switched off): nothing was sent. A write that fails is a lost reply,
+    // as the step's would be (WriteFailed).
+    bool AskInStep();
 
     // ---- a reply lost: the device silent or gone (LostReply.cpp) ----
 
@@ -169,11 +177,9 @@ public:
     // Before a step is sent: its line is known to be gone, or a sync query
     // would go out first to bring it back in step and a look finds it gone.
     bool LineGoneBeforeSend();
-    // The item that changed the device of the step's channel cannot put it
-    // back: the reason of the report's line and the message's sentence
-    // that the device may still hold those settings (item: the item's name).
-    CString SettingsLeftNote(const CString& item) const;
-    CString SettingsLeftMessage(const CString& item) const;
+    // The sentence that a device (by name) may still hold the settings an
+    // item (by name) changed, which its put-back did not confirm.
+    static CString SettingsLeftMessage(const CString& device, const CString& item);
     // The report line's reason and the message box's text of a loss.
     CString LossNote(ReplyLoss loss) const;
     CString LossMessage(ReplyLoss loss, int channel) const;
@@ -202,11 +208,17 @@ private:
     SendRefusal m_sendRefusal = SendRefusal::None;
     CString m_strSendRefusal;
     bool m_bWriteFailed = false;
-    // The driver's error number of the last failed GPIB write.
+    // The driver's error number and status word of the last failed GPIB write.
     int32_t m_nWriteError = 0;
+    int32_t m_nWriteStatus = 0;
     // The trace's line of a write that failed, with why.
     void TraceWriteFailed(const CString& reason);
     bool AnswerExpected(const CString& lastCommand);
+    // A step's sending begins afresh: the receive buffer cleared, nothing
+    // refused or failed yet, the trace's send time read.
+    void BeginSending();
+    // How many of the step's commands its device took, once they were sent.
+    int CommandsTaken() const;
     // The GPIB senders give the last command sent or tried where it lies in
     // its list (null for an empty list); the serial ones copy it to last.
     const CString* SendMainGpib();
@@ -312,6 +324,10 @@ private:
     // lines, an auxiliary GPIB device once its port is known); null for
     // the auxiliary serial port, whose device has no query of known answer.
     LineSync* LineOf(int channel) const;
+    // The line of the step's channel; for an auxiliary GPIB device, the
+    // line of the port its name gives, switched on (then the port of its
+    // channel), else null.
+    LineSync* StepLine();
     // When the step's line is out of step, sends its sync query in place of
     // the step's commands (true); the step follows once the line is back.
     bool SendSyncQuery();
@@ -321,6 +337,8 @@ private:
     // query as sent.
     LineSync* m_pSyncLine = nullptr;
     CString m_strSyncQuery;
+    // The sync query was asked alone (AskInStep): no step follows its answer.
+    bool m_bSyncOnly = false;
 
     // ---- a reply lost ----
     ReplyLoss m_loss = ReplyLoss::TimedOut;
@@ -338,6 +356,14 @@ private:
     const CStringArray* ChannelCommands() const;
     // The tester's command whose write failed.
     CString FailedWrite() const;
+    // The driver's reason of the last GPIB write that failed, to the device
+    // of the settings' port (0 the Mestor).
+    CString GpibWriteFailure(int port) const;
+    // "writing "<command>" to the <device> failed: <reason>".
+    static CString WriteFailedNote(const CString& command, const CString& device, const CString& reason);
+    // The refusal of a generator's step (which: its auxiliary channel, 1 or
+    // 2) whose write to its port failed: which command, and why.
+    CString AuxWriteFailure(int which, int port, const CString& command) const;
     // Why a write failed: the driver's reason on GPIB, the time-out the
     // Mestor's serial line did not take it in.
     CString WriteFailure() const;

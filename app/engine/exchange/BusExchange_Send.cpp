@@ -108,8 +108,7 @@ void BusExchange::RefuseUnreachableDevice(UINT id, const CString& deviceName, co
     RefuseUnreachable(port.IsEmpty() ? text : text + "\n" + port);
 }
 
-void BusExchange::SendCommands() {
-    const AppSettings& s = m_run.Settings();
+void BusExchange::BeginSending() {
     std::memset(m_pReceiveBuffer, 0, m_nReceiveDirty < 0 ? RECEIVE_BUFFER_SIZE : m_nReceiveDirty);
     m_nReceiveDirty = 0;
     m_nReceived = 0;
@@ -124,9 +123,14 @@ void BusExchange::SendCommands() {
     bool counter = !Traced() || platform::QueryPerformanceCounter(&m_liSendCounter);
     bool frequency = platform::QueryPerformanceFrequency(&m_liSendFrequency);
     m_bPerfCounter = counter && frequency;
-
-    // After a lost reply the line is brought back in step first.
     m_pSyncLine = nullptr;
+    m_bSyncOnly = false;
+}
+
+void BusExchange::SendCommands() {
+    const AppSettings& s = m_run.Settings();
+    BeginSending();
+    // After a lost reply the line is brought back in step first.
     if (!s.m_bDemo && SendSyncQuery()) return;
 
     // The last command sent or tried: on a GPIB channel where it lies in its
@@ -142,6 +146,7 @@ void BusExchange::SendCommands() {
         case CHANNEL_AUX_RS232: SendAuxSerial(&copied); break;
         default: break;
     }
+    if (!s.m_bDemo) m_run.StepWritten(CommandsTaken());
     bool answerExpected = !m_bSendRefused && !m_bWriteFailed && AnswerExpected(last ? *last : copied);
     m_nRepliesAwaited = answerExpected ? 1 : 0;
     if (channel == CHANNEL_MAIN_RS232 && !s.m_bDemo && !m_bWriteFailed) {
@@ -154,6 +159,21 @@ void BusExchange::SendCommands() {
         answerExpected = m_nRepliesAwaited > 0;
     }
     m_run.SetAnswerExpected(answerExpected);
+}
+
+// A sender stops at the command its device did not take, which its send
+// index names; before it, every one was taken.
+int BusExchange::CommandsTaken() const {
+    const SubModuleLink& link = m_run.Link();
+    switch (m_run.Channel()) {
+        case CHANNEL_MAIN_GPIB:
+        case CHANNEL_MAIN_RS232:
+            return m_bWriteFailed || LineGone() ? link.m_nTesterSendIndex : link.m_saTesterCommands.GetSize();
+        case CHANNEL_AUX1_GPIB: return m_bSendRefused ? link.m_nAux1SendIndex : link.m_saAux1Commands.GetSize();
+        case CHANNEL_AUX2_GPIB: return m_bSendRefused ? link.m_nAux2SendIndex : link.m_saAux2Commands.GetSize();
+        case CHANNEL_AUX_RS232: return link.m_saAuxSerialCommands.GetSize();
+        default: return 0;
+    }
 }
 
 bool BusExchange::AnswerExpected(const CString& last) {
@@ -193,16 +213,18 @@ const CString* BusExchange::SendMainGpib() {
 
 bool BusExchange::WriteGpib(int port, const CString& command) {
     m_nWriteError = 0;
+    m_nWriteStatus = 0;
     const int32_t device = m_run.Settings().m_GpibDevice[port].m_nDevice;
     if (!g_Gpib.Usable()) {
-        TraceWriteFailed(CString(m_run.GpibDeviceFailure(port, m_nWriteError)));
+        TraceWriteFailed(GpibWriteFailure(port));
         return false;
     }
     g_Gpib.ibwrt(device, command.c_str(), command.GetLength());
     const int32_t status = g_Gpib.ThreadIbsta();
     if (status & GPIB_STATUS_ERROR) {
         m_nWriteError = g_Gpib.ThreadIberr();
-        TraceWriteFailed(CString(m_run.GpibDeviceFailure(port, m_nWriteError)));
+        m_nWriteStatus = status;
+        TraceWriteFailed(GpibWriteFailure(port));
         return false;
     }
     // Where the driver polls the devices itself, the write's status word
@@ -243,10 +265,7 @@ const CString* BusExchange::SendAuxGpib(int which) {
             continue;
         }
         if (!WriteGpib(port, command)) {
-            RefuseUnreachable(platform::LoadString(platform::AppInstance(),
-                                                   which == 1 ? IDS_GPIB_WRITE_AUX1 : IDS_GPIB_WRITE_AUX2) +
-                                  "\n" + CString(m_run.GpibDeviceFailure(port, m_nWriteError)),
-                              SendRefusal::WriteFailed);
+            RefuseUnreachable(AuxWriteFailure(which, port, command), SendRefusal::WriteFailed);
             break;
         }
     }

@@ -37,20 +37,28 @@ bool BusExchange::LineGoneBeforeSend() {
     return line && line->OutOfStep() && LookLineGone();
 }
 
-// The Mestor's sync query carries the state prefix of every command to it.
 // An auxiliary device is asked only at the port its name gives, switched
 // on: for any other the step's sending refuses the item as it is.
+LineSync* BusExchange::StepLine() {
+    AppSettings& s = m_run.Settings();
+    const SubModuleLink& link = m_run.Link();
+    const int channel = m_run.Channel();
+    const bool aux1 = channel == CHANNEL_AUX1_GPIB;
+    if (aux1 || channel == CHANNEL_AUX2_GPIB) {
+        const int port = AuxGpibPort(aux1 ? link.m_strAux1Device : link.m_strAux2Device);
+        if (port == 0 || !s.m_GpibDevice[port].m_bEnable) return nullptr;
+        (aux1 ? s.m_nAux1Device : s.m_nAux2Device) = port;
+    }
+    return LineOf(channel);
+}
+
+// The Mestor's sync query carries the state prefix of every command to it.
 bool BusExchange::SendSyncQuery() {
     AppSettings& s = m_run.Settings();
     SubModuleLink& link = m_run.Link();
     const int channel = m_run.Channel();
     const bool aux1 = channel == CHANNEL_AUX1_GPIB;
-    if (aux1 || channel == CHANNEL_AUX2_GPIB) {
-        const int port = AuxGpibPort(aux1 ? link.m_strAux1Device : link.m_strAux2Device);
-        if (port == 0 || !s.m_GpibDevice[port].m_bEnable) return false;
-        (aux1 ? s.m_nAux1Device : s.m_nAux2Device) = port;
-    }
-    LineSync* line = LineOf(channel);
+    LineSync* line = StepLine();
     if (!line || !line->OutOfStep()) return false;
 
     m_pSyncLine = line;
@@ -71,12 +79,14 @@ bool BusExchange::SendSyncQuery() {
             break;
         }
         default: {
+            // A generator that does not take the query asked alone at the
+            // DUT's end loses its answer; before a step it cannot be reached.
             const int port = aux1 ? s.m_nAux1Device : s.m_nAux2Device;
-            if (!WriteGpib(port, m_strSyncQuery))
-                RefuseUnreachable(platform::LoadString(platform::AppInstance(),
-                                                       aux1 ? connstr::IDS_GPIB_WRITE_AUX1 : connstr::IDS_GPIB_WRITE_AUX2) +
-                                      "\n" + CString(m_run.GpibDeviceFailure(port, m_nWriteError)),
-                                  SendRefusal::WriteFailed);
+            if (WriteGpib(port, m_strSyncQuery)) break;
+            if (m_bSyncOnly)
+                m_bWriteFailed = true;
+            else
+                RefuseUnreachable(AuxWriteFailure(aux1 ? 1 : 2, port, m_strSyncQuery), SendRefusal::WriteFailed);
             break;
         }
     }
@@ -118,6 +128,12 @@ SyncReply BusExchange::TakeSyncReply() {
         return SyncReply::Dropped;
     }
     TraceReceive(reply, "");
+    m_run.LineAnswered();
+    if (m_bSyncOnly) {
+        m_bSyncOnly = false;
+        m_pSyncLine = nullptr;
+        return SyncReply::InStep;
+    }
     SendCommands();
     // A failed line is a closed line, whatever failed on it.
     if (LineGone() || m_bWriteFailed) {
@@ -125,6 +141,17 @@ SyncReply BusExchange::TakeSyncReply() {
         return SyncReply::Lost;
     }
     return SyncReply::StepSent;
+}
+
+// A line in step is asked as one out of step without a reply owed: its
+// query is "*OPC?", answered once everything before it is done.
+bool BusExchange::AskInStep() {
+    LineSync* line = StepLine();
+    if (!line) return false;
+    if (!line->OutOfStep()) line->Lose({});
+    BeginSending();
+    m_bSyncOnly = true;
+    return SendSyncQuery();
 }
 
 void BusExchange::NoteLineOutOfStep() {

@@ -1,7 +1,8 @@
 // What the bus exchange needs of the run it serves, which the sequencer
 // thread gives it: the step's data, the station's connections with their
-// trace and the lines' state kept from run to run, and the few turns of the
-// run that an exchange brings about (a stop, a refusal, a lost reply).
+// trace and the lines' state kept from run to run, the few turns of the run
+// that an exchange brings about (a stop, a refusal, a lost reply), and what
+// reached the devices.
 #pragma once
 
 #include <cstdint>
@@ -38,8 +39,9 @@ public:
     // device of the settings by index).
     virtual LineSync& Line(int index) = 0;
     // A GPIB device of the settings (0 the Mestor, 1 to 10 the auxiliary
-    // ports) that failed, with its name, address and the driver's reason.
-    virtual std::string GpibDeviceFailure(int port, int32_t error) const = 0;
+    // ports) whose write failed, with its name, address and the driver's
+    // reason (error, and the write's status word).
+    virtual std::string GpibDeviceFailure(int port, int32_t error, int32_t status) const = 0;
     // An auxiliary GPIB port (1 to 10) switched off: its number, its
     // instrument's address and where it is switched on again.
     virtual std::string AuxGpibPortOff(int port) const = 0;
@@ -70,6 +72,12 @@ public:
     // The step's reply is lost (BusExchange::Loss says how): the loop's
     // next pass handles it, and the step is not evaluated.
     virtual void OnReplyLost() = 0;
+    // The step's commands went out to its device (not in demo mode): the
+    // first `taken` of them were written, the others not.
+    virtual void StepWritten(int taken) = 0;
+    // The device of the step's channel answered the query that brings its
+    // line back in step: it has done everything written to it before.
+    virtual void LineAnswered() = 0;
 
 protected:
     ~ExchangeRun() = default;

@@ -58,17 +58,13 @@ bool BusExchange::LookLineGone() {
     return port && !port->StillOpen();
 }
 
-// The item's closing did not reach the device (its line closed, it fell
-// silent, it did not take a write): a device keeps its settings over all
-// of these, and the next DUT would be measured with them.
-CString BusExchange::SettingsLeftNote(const CString& item) const {
-    const CString device = DeviceName(m_run.Channel());
+// A device keeps its settings over a dropped line, a write it did not take,
+// a silence: the next DUT would be measured with them.
+CString BusExchange::SettingsLeftMessage(const CString& device, const CString& item) {
     CString text;
     text.Format(AppText(lossstr::IDS_NOTE_SETTINGS_LEFT), device.c_str(), item.c_str());
-    return text;
+    return Capitalised(text) + ".";
 }
-
-CString BusExchange::SettingsLeftMessage(const CString& item) const { return Capitalised(SettingsLeftNote(item)) + "."; }
 
 // The device by the one choice of kitbase/StepDevice.h: the name the step
 // gave it (the name its port was found by), or its channel's.
@@ -173,17 +169,37 @@ CString BusExchange::LossNote(ReplyLoss loss) const {
         case ReplyLoss::WalkExpired: return WalkNote();
         case ReplyLoss::LineClosed: return LineClosedText(channel);
         case ReplyLoss::ReadFailed: return LossMessage(loss, channel);
-        case ReplyLoss::WriteFailed:
-            text.Format(AppText(lossstr::IDS_NOTE_WRITE_FAILED), FailedWrite().c_str(), DeviceName(channel).c_str(),
-                        WriteFailure().c_str());
-            return text;
+        case ReplyLoss::WriteFailed: return WriteFailedNote(FailedWrite(), DeviceName(channel), WriteFailure());
     }
     return text;
 }
 
+CString BusExchange::WriteFailedNote(const CString& command, const CString& device, const CString& reason) {
+    CString text;
+    text.Format(AppText(lossstr::IDS_NOTE_WRITE_FAILED), command.c_str(), device.c_str(), reason.c_str());
+    return text;
+}
+
 CString BusExchange::WriteFailure() const {
-    if (m_run.Channel() == CHANNEL_MAIN_RS232) return SerialWriteFailure();
-    return CString(m_run.GpibDeviceFailure(0, m_nWriteError));
+    const AppSettings& s = m_run.Settings();
+    switch (m_run.Channel()) {
+        case CHANNEL_MAIN_RS232: return SerialWriteFailure();
+        case CHANNEL_AUX1_GPIB: return GpibWriteFailure(s.m_nAux1Device);
+        case CHANNEL_AUX2_GPIB: return GpibWriteFailure(s.m_nAux2Device);
+        default: return GpibWriteFailure(0);
+    }
+}
+
+CString BusExchange::GpibWriteFailure(int port) const {
+    return CString(m_run.GpibDeviceFailure(port, m_nWriteError, m_nWriteStatus));
+}
+
+// The generator's name as the step gave it, as every text of the step's
+// exchange names it.
+CString BusExchange::AuxWriteFailure(int which, int port, const CString& command) const {
+    const CString device = DeviceName(which == 1 ? CHANNEL_AUX1_GPIB : CHANNEL_AUX2_GPIB);
+    return AppText(which == 1 ? connstr::IDS_GPIB_WRITE_AUX1 : connstr::IDS_GPIB_WRITE_AUX2) + "\n" +
+           Capitalised(WriteFailedNote(command, device, GpibWriteFailure(port)));
 }
 
 CString BusExchange::SerialWriteFailure() const {
@@ -207,10 +223,17 @@ CString BusExchange::LossMessage(ReplyLoss loss, int channel) const {
         case ReplyLoss::TimedOut: return TimeoutText(channel);
         case ReplyLoss::WalkExpired: return Capitalised(WalkNote());
         case ReplyLoss::LineClosed: return Capitalised(LineClosedText(channel)) + ".";
-        case ReplyLoss::WriteFailed:
-            if (channel == CHANNEL_MAIN_RS232)
-                return AppText(connstr::IDS_SERIAL_WRITE_MESTOR) + "\n" + Capitalised(SerialWriteFailure()) + ".";
-            return AppText(connstr::IDS_GPIB_WRITE_MESTOR) + "\n" + CString(m_run.GpibDeviceFailure(0, m_nWriteError));
+        case ReplyLoss::WriteFailed: {
+            // What was written, where, and why it was not taken; the serial
+            // line's reason is a sentence of its own.
+            const CString what = Capitalised(LossNote(loss));
+            switch (channel) {
+                case CHANNEL_MAIN_RS232: return AppText(connstr::IDS_SERIAL_WRITE_MESTOR) + "\n" + what + ".";
+                case CHANNEL_AUX1_GPIB: return AppText(connstr::IDS_GPIB_WRITE_AUX1) + "\n" + what;
+                case CHANNEL_AUX2_GPIB: return AppText(connstr::IDS_GPIB_WRITE_AUX2) + "\n" + what;
+                default: return AppText(connstr::IDS_GPIB_WRITE_MESTOR) + "\n" + what;
+            }
+        }
         case ReplyLoss::ReadFailed: break;
     }
     switch (channel) {

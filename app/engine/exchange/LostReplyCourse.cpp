@@ -3,9 +3,8 @@
 #include "app/engine/exchange/ChannelLists.h"
 #include "kitbase/SubModuleLink.h"
 
-namespace {
-
-LostReplyCourse CourseFor(bool jumpToWrapup, bool inEndItem, bool lostBefore, WalkEnd walk, ItemClosing closing) {
+LostReplyCourse LostReplyCourseFor(bool jumpToWrapup, bool inEndItem, bool lostBefore, WalkEnd walk,
+                                   ItemClosing closing) {
     if (jumpToWrapup && !inEndItem) {
         switch (closing) {
             case ItemClosing::Named: return {true, AfterLostReply::ClosingStep};
@@ -21,26 +20,6 @@ LostReplyCourse CourseFor(bool jumpToWrapup, bool inEndItem, bool lostBefore, Wa
     if (!jumpToWrapup) return {false, AfterLostReply::Pause};
     if (!inEndItem) return {true, AfterLostReply::EndItem};
     return {!lostBefore, AfterLostReply::EndItemWithoutDevice};
-}
-
-}  // namespace
-
-LostReplyCourse LostReplyCourseFor(bool jumpToWrapup, bool inEndItem, bool lostBefore, WalkEnd walk,
-                                   ItemClosing closing) {
-    LostReplyCourse course = CourseFor(jumpToWrapup, inEndItem, lostBefore, walk, closing);
-    course.closingUndone = !inEndItem && closing != ItemClosing::None && course.next != AfterLostReply::ClosingStep &&
-                           course.next != AfterLostReply::PauseBeforeClosingStep;
-    return course;
-}
-
-bool SettingsLeft(const LostReplyCourse& course, bool lineClosed) {
-    if (!course.closingUndone) return false;
-    return course.next != AfterLostReply::Pause || lineClosed;
-}
-
-bool SettingsLeftAtRefusal(ItemClosing closing, SendRefusal refusal) {
-    return refusal == SendRefusal::WriteFailed &&
-           (closing == ItemClosing::Closing || closing == ItemClosing::ClosingAfterFault);
 }
 
 void TakeLostReply(SubModuleLink& link, const LostReplyCourse& course) {

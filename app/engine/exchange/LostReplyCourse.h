@@ -61,34 +61,13 @@ struct LostReplyCourse {
     // without a lost reply; otherwise the item that lost one holds the cause.
     bool itemFails = false;
     AfterLostReply next = AfterLostReply::Pause;
-    // The item has changed the tester or a generator (it has named its
-    // closing step, or runs it) and the course does not take it there: its
-    // closing is cut short, or the run pauses before the step is sent
-    // again. A device whose line has closed keeps what the item changed.
-    bool closingUndone = false;
 };
 
-// The one rule of a closing that did not reach its device, for every way a
-// step can fail to reach it (its reply lost: silence, a closed line, a
-// failed read or write, a walk that ran out; or its sending refused): the
-// device of the step's channel may still hold what the item changed, and
-// the item's failed line and the operator are told so. That is so where
-// the course cuts the item's closing short and goes on without it, and
-// where it pauses on a line closed for the run, which resuming only meets
-// again; a pause on any other loss sends the step again, which may still
-// reach the device. lineClosed: the step's line has closed for good.
-bool SettingsLeft(const LostReplyCourse& course, bool lineClosed);
 // How the sending of a step was refused (its device could not be reached):
 // before anything went out (no port of the device's name, its port
 // switched off or not opening), or at a write that failed, which the
 // device may have taken in part.
 enum class SendRefusal { None, Unreachable, WriteFailed };
-
-// The same for a step of the item's closing whose sending was refused: the
-// closing ends there, whatever the course of the run. A device that could
-// not be reached at all took nothing from the item, ever (the station's
-// ports stay as they are through a run).
-bool SettingsLeftAtRefusal(ItemClosing closing, SendRefusal refusal);
 
 // jumpToWrapup: the run's setting; inEndItem: the step is one of an end
 // item ("Test End", "Extended Test End"); lostBefore: the run came to the

@@ -28,8 +28,8 @@ constexpr UINT IDS_NOTE_WALK_EXPIRED_BARE = 9923;
 // item's words: "100 readings"), then as above.
 constexpr UINT IDS_NOTE_WALK_SPENT = 9985;
 constexpr UINT IDS_NOTE_WALK_SPENT_BARE = 9986;
-// The device (%s) may still hold what the item (%s) changed on it: the
-// item's closing did not reach it.
+// The device (%s) may still hold what the item (%s) changed on it: its
+// put-back was not confirmed.
 constexpr UINT IDS_NOTE_SETTINGS_LEFT = 9981;
 // Why a write to the Mestor's serial line failed: the line's COM number
 // (%u) and device path (%s), and the time-out in seconds (%u) in which it

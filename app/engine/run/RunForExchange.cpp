@@ -4,6 +4,7 @@
 // about.
 #include <mutex>
 
+#include "app/engine/exchange/StepChannel.h"
 #include "app/engine/run/SequencerThread.h"
 #include "app/engine/run/RunModel.h"
 #include "kitbase/Refusal.h"
@@ -20,8 +21,8 @@ std::ofstream& SequencerThread::Trace() { return m_app.m_DebugLog; }
 
 LineSync& SequencerThread::Line(int index) { return m_app.m_LineSync[index]; }
 
-std::string SequencerThread::GpibDeviceFailure(int port, int32_t error) const {
-    return m_app.GpibDeviceFailure(port, error);
+std::string SequencerThread::GpibDeviceFailure(int port, int32_t error, int32_t status) const {
+    return m_app.GpibDeviceFailure(port, error, status);
 }
 
 std::string SequencerThread::AuxGpibPortOff(int port) const { return m_app.AuxGpibPortOff(port); }
@@ -46,11 +47,22 @@ void SequencerThread::StopRun(const CString& message) {
     ShowRunEnded(message);
 }
 
-// As the item's own refusal: its reason becomes the item's failure note.
+// As the item's own refusal: its reason becomes the item's failure note. In
+// the item's closing, the reason is why the device of the step may still
+// hold what the item changed there.
 void SequencerThread::RefuseStep(const CString& reason) {
     std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
     kitbase::RefuseRun(Link(), reason);
     TakeFailureNote();
+    m_evaluation.PutBack().NoteCause(reason);
 }
 
 void SequencerThread::OnReplyLost() { m_app.m_nEngineState = SEQ_TIMEOUT; }
+
+void SequencerThread::StepWritten(int taken) {
+    m_evaluation.PutBack().Written(Link(), DeviceOn(m_app.m_nActiveChannel), taken);
+}
+
+void SequencerThread::LineAnswered() {
+    m_evaluation.PutBack().LineAnswered(Link(), DeviceOn(m_app.m_nActiveChannel));
+}

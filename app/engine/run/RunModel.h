@@ -93,8 +93,9 @@ public:
     // The message of the auxiliary serial port that could not be opened.
     virtual std::string AuxSerialOpenMessage() const = 0;
     // A GPIB device of the settings (0 the Mestor, 1 to 10 the auxiliary
-    // ports) that failed, with its name, address and the driver's reason.
-    virtual std::string GpibDeviceFailure(int port, int32_t error) const = 0;
+    // ports) that failed, with its name, address and the driver's reason
+    // (error, and the failed call's status word).
+    virtual std::string GpibDeviceFailure(int port, int32_t error, int32_t status) const = 0;
     // An auxiliary GPIB port (1 to 10) switched off, and where it is
     // switched on again.
     virtual std::string AuxGpibPortOff(int port) const = 0;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <mutex>
 
+#include "app/engine/exchange/StepChannel.h"
 #include "app/engine/settings/AppSettings.h"
 #include "app/engine/run/RunStrings.h"
 #include "app/engine/run/StepSending.h"
@@ -52,9 +53,13 @@ void SequencerThread::Join() {
 
 int SequencerThread::Run() {
     m_app.m_nEngineState = SEQ_PREPARE_SEND;
+    // The items' run-ending boxes wait for the run's word (TakeHeldBoxes).
+    kitbase::RunEndingBoxHold hold;
+    m_pBoxHold = &hold;
     do {
         RunPass();
     } while (m_app.m_nRunStatus != RUN_IDLE);
+    m_pBoxHold = nullptr;
 
     if (m_app.m_pSettings->m_nAutostartState == 2 && m_app.m_nRunStatus == RUN_IDLE)
         platform::PostToMainWindow(WM_CLOSE);
@@ -89,12 +94,14 @@ void SequencerThread::PassPrepareSend() {
             return;
         case RUN_STOP_REQUEST:
             if (CloseBeforeStop(status)) return;
-            SettingsLeftAtStop();
+            if (ConfirmPutBacks(status)) return;
             EndOfRun();
             return;
         case RUN_CLOSING_BEFORE_STOP:
-            // The item has closed: the run ends as the stop asked.
-            if (m_evaluation.ClosedBeforeStop()) {
+            // The item has closed, or a device has answered the query at
+            // the DUT's end (or not): the run goes on ending.
+            if (m_evaluation.ClosedBeforeStop() || m_nConfirming != 0) {
+                m_nConfirming = 0;
                 m_app.m_nRunStatus.compare_exchange_strong(status, RUN_STOP_REQUEST);
                 return;
             }
@@ -136,6 +143,7 @@ void SequencerThread::BeginStep() {
             platform::OutputDebugString("Event On the fly update (HighUpdate == false!)\n");
         }
         prepared = PrepareStep();
+        if (prepared) m_evaluation.StepPrepared(*this);
         // Only the item's preparation sets a request, so the lock need not
         // be taken again to see whether there is one.
         lowEnergyRequest = link.m_bLeRequestPending != 0;
@@ -241,6 +249,7 @@ void SequencerThread::PassRead() {
             m_app.m_nEngineState = SEQ_ARM_RECEIVE;
             return;
         }
+        m_evaluation.PutBack().StepAnswered(Link(), DeviceOn(m_app.m_nActiveChannel));
     }
     m_app.m_nEngineState = SEQ_EVALUATE;
 }
@@ -266,6 +275,8 @@ void SequencerThread::TakeSyncReply() {
             m_exchange.ArmReceive();
             break;
         case SyncReply::StepSent: m_app.m_nEngineState = SEQ_ARM_RECEIVE; break;
+        // The device answered the query at the DUT's end: the run goes on ending.
+        case SyncReply::InStep: m_app.m_nEngineState = SEQ_PREPARE_SEND; break;
     }
 }
 
@@ -309,8 +320,7 @@ void SequencerThread::EndOfRun() {
     m_app.CloseConnections();
     platform::SendToMainWindow(WM_TV_CLOSE_OPERATOR_MESSAGE);
     platform::SendToMainWindow(WM_TV_SHOW_HINT_PICTURE, 0, 0);
-    ShowDeviceGoneMessage();
-    if (m_bStoppedOnFailure) ShowRunEnded(platform::LoadString(platform::AppInstance(), runstr::IDS_STOPPED_ON_FAILURE));
+    ShowEndOfDut();
     if ((settings.m_dwBarcodeOptions & kBarcodeWaitForCode) || (settings.m_dwOptions & kOptionWaitForUserInput))
         platform::PostToMainWindow(WM_TV_RESTART_WHEN_IDLE);
     m_app.m_nRunStatus = RUN_IDLE;

@@ -22,6 +22,7 @@
 #include "app/engine/run/DocumentItems.h"
 #include "app/engine/run/RunDataLock.h"
 #include "app/engine/run/StepEvaluation.h"
+#include "kitbase/Refusal.h"
 #include "platform/mfc.h"
 #include "platform/serialport.h"
 
@@ -94,10 +95,6 @@ public:
     // walk ran out.
     CString PausedBeforeClosingText();
     static CString WithPausedText(const CString& message, const CString& paused);
-    // At the end of a run whose device was given up: which one, why, and
-    // that the run was recorded as failed; and of a run in which an item
-    // could not put back what it changed: which device may still hold it.
-    void ShowDeviceGoneMessage();
     // A message after which the run ends without recording its DUT, saying so.
     static void ShowRunEnded(const CString& message);
     // The stop-on-failure rule ended the run, and no refusal's box has said
@@ -108,16 +105,45 @@ public:
     int m_nGoneChannel = 0;
     ReplyLoss m_goneLoss = ReplyLoss::TimedOut;
     CString m_goneMessage;
-    // An item's closing could not reach the device it changed: the message
-    // of what cut it short and the sentence of what the device may still
-    // hold, for the end of the run.
-    CString m_settingsLeftCause;
-    CString m_settingsLeftMessage;
-    // The item whose sentence has been said, in a pause's box or for the
-    // run's end (-1: none).
-    int m_nSettingsLeftSaidFor = -1;
     // The end item asked for the end-of-run output: the DUT is recorded.
     bool m_bRecorded = false;
+
+    // ---- the DUT's end: what the items left on the tester (RunEndOfDut.cpp) ----
+
+    // A box of the run that waits for the DUT's end, to be said there with
+    // what the tester may still hold: a refusal's (held from the item,
+    // kitbase::RunEndingBoxHold) in an item that had changed the tester, or
+    // one that ends the run (endsRun: the DUT is not recorded for it); the
+    // stop at the first failed result.
+    struct EndCause {
+        CString text;
+        bool endsRun = false;
+    };
+    std::vector<EndCause> m_endCauses;
+    // The run's hold of the items' run-ending boxes, on its thread.
+    kitbase::RunEndingBoxHold* m_pBoxHold = nullptr;
+    // After an item's call: the boxes it held wait for the DUT's end (see
+    // EndCause), or are shown now.
+    void TakeHeldBoxes();
+    // The run is ending: the DUT's record has left the item under way, and
+    // each device whose put-back lacks only its answer is asked the query
+    // that brings its line in step, one at a time through the loop (true
+    // while one is asked). A Stop meanwhile asks no more.
+    bool ConfirmPutBacks(int status);
+    bool AskPutBackConfirmed(const stepend::PutBackDevice& device, int status);
+    // The query's answer was lost: the run goes on ending.
+    void PutBackUnanswered();
+    bool m_bDutEnded = false;
+    std::vector<stepend::PutBackDevice> m_putBacksToConfirm;
+    size_t m_nNextToConfirm = 0;
+    // The device asked (its index in m_putBacksToConfirm + 1; 0: none).
+    size_t m_nConfirming = 0;
+    bool m_bConfirmingStopped = false;
+    // At the end of a run, once: the boxes it held, and what the DUT's
+    // record says. Where an item's put-back is not confirmed, or the end
+    // item gave its device up, one box says it all: why, which device may
+    // still hold the settings of which item, and what became of the DUT.
+    void ShowEndOfDut();
 
     // ---- LE device dispatch (LeDispatch.cpp) ----
 
@@ -153,10 +179,8 @@ private:
     // (RunAfterLostReply.cpp).
     void ReplyLost(const LostReplyCourse& course, bool walkRanOut) override;
     void GiveUpDevice() override;
-    // The item's closing did not reach its device: its failed line and the
-    // box of the pause or of the run's end say what the device may still
-    // hold (RunAfterLostReply.cpp).
-    void SettingsLeft(bool paused) override;
+    // Chooses the channel of a step to the device, and its reply time-out.
+    void UseChannelOf(kitbase::StepDevice device);
     // The item last looked up in this run, by its place in the sequence and
     // the document's count of changes of its names then: every step needs
     // its item twice, and a sweep is tens of thousands of steps of one item.
@@ -177,9 +201,6 @@ private:
     // A stop seen between two steps (status RUN_STOP_REQUEST): true when the
     // current item goes on at its closing step first (StepEvaluation.h).
     bool CloseBeforeStop(int status);
-    // The operator's Stop ends the run before the item under way has put
-    // back what it changed: the end of the run says so.
-    void SettingsLeftAtStop();
     // The run ends itself (an item's course without "Jump To Wrapup", a
     // failure of the exchange or of the LE device, no item left): no closing
     // step runs before it, as one does before the operator's Stop.
@@ -197,7 +218,7 @@ private:
     void SetAnswerExpected(bool expected) override;
     std::ofstream& Trace() override;
     LineSync& Line(int index) override;
-    std::string GpibDeviceFailure(int port, int32_t error) const override;
+    std::string GpibDeviceFailure(int port, int32_t error, int32_t status) const override;
     std::string AuxGpibPortOff(int port) const override;
     bool OpenSerialPort(SerialPortConfig* port) override;
     bool SearchAuxSerialPort() override;
@@ -208,6 +229,8 @@ private:
     void StopRun(const CString& message) override;
     void RefuseStep(const CString& reason) override;
     void OnReplyLost() override;
+    void StepWritten(int taken) override;
+    void LineAnswered() override;
 
     RunModel& m_app;
     std::thread m_thread;

@@ -28,6 +28,8 @@ bool InClosing(ItemClosing closing) {
 
 }  // namespace
 
+void StepEvaluation::StepPrepared(StepRunner& runner) { m_putBack.StepPrepared(m_link, InEndItem(runner)); }
+
 void StepEvaluation::CallItem(StepRunner& runner) {
     const kitbase::ClosingAfterFaultHold hold(m_link, runner.Blocks());
     runner.CallItem();
@@ -87,7 +89,6 @@ Evaluation StepEvaluation::AfterReply(StepRunner& runner, const StepRules& rules
         }
         const bool walkRanOut = m_link.m_bWalkExpired != 0;
         const ItemClosing closing = ClosingOf(runner);
-        if (!callItem && m_link.m_bRefused && SettingsLeftAtRefusal(closing, refusal)) runner.SettingsLeft(false);
         const LostReplyCourse course =
             LostReplyCourseFor(rules.jumpToWrapup, InEndItem(runner), m_replyLost, WalkEndOf(m_link), closing);
         if (walkRanOut && ToClosingStep(course)) {
@@ -125,27 +126,26 @@ Evaluation StepEvaluation::AfterReply(StepRunner& runner, const StepRules& rules
         // The walk's step is the one whose reply is lost, wherever the item
         // meant to go on.
         m_link.m_nStep = step;
-        if (!LoseReply(runner, course, true, false, result)) return result;
+        if (!LoseReply(runner, course, true, result)) return result;
         callItem = true;
     }
 }
 
-Evaluation StepEvaluation::AfterLostReply(StepRunner& runner, const StepRules& rules, bool lineClosed) {
+Evaluation StepEvaluation::AfterLostReply(StepRunner& runner, const StepRules& rules) {
     Evaluation result;
     NoteClosingReached();
     const LostReplyCourse course =
         LostReplyCourseFor(rules.jumpToWrapup, InEndItem(runner), m_replyLost, WalkEnd::None, ClosingOf(runner));
-    if (!LoseReply(runner, course, false, lineClosed, result)) return result;
+    if (!LoseReply(runner, course, false, result)) return result;
     return AfterReply(runner, rules);
 }
 
-bool StepEvaluation::LoseReply(StepRunner& runner, const LostReplyCourse& course, bool walkRanOut, bool lineClosed,
-                               Evaluation& result) {
+bool StepEvaluation::LoseReply(StepRunner& runner, const LostReplyCourse& course, bool walkRanOut, Evaluation& result) {
     runner.ReplyLost(course, walkRanOut);
-    if (SettingsLeft(course, lineClosed)) runner.SettingsLeft(course.next == AfterLostReply::Pause);
     TakeLostReply(m_link, course);
     switch (course.next) {
         case AfterLostReply::EndItem:
+            m_putBack.ItemLeft(ItemLeaving::Cut);
             ItemLeft();
             JumpToEndItem(m_link, runner.Items());
             m_replyLost = true;
@@ -170,7 +170,10 @@ bool StepEvaluation::LoseReply(StepRunner& runner, const LostReplyCourse& course
 
 StepOutcome StepEvaluation::EndStep(StepRunner& runner, const StepRules& rules) {
     bool stops = false;
-    if (m_link.m_bFinished) {
+    const int item = m_link.m_nItem;
+    const bool finished = m_link.m_bFinished != 0;
+    if (finished) {
+        m_putBack.ItemLeft(ItemLeaving::Ended, m_link.m_bRefused != 0);
         // The item that closed after something ended it early has ended:
         // the run goes on at the end item.
         if (m_link.m_nItem == m_endItemAfter) {
@@ -182,6 +185,8 @@ StepOutcome StepEvaluation::EndStep(StepRunner& runner, const StepRules& rules) 
         ItemLeft();
     }
     const AfterStep after = FinishStep(m_link, runner.Items(), rules.jumpToWrapup);
+    // An item that jumps away unfinished (on to the end item) is left there.
+    if (!finished && m_link.m_nItem != item) m_putBack.ItemLeft(ItemLeaving::Cut);
     if (stops) return StepOutcome::Stop;
     if (m_pauseBeforeClose) {
         m_pauseBeforeClose = false;

@@ -6,12 +6,15 @@
 // without the device it lost), and the step's end (StepEnd.h). With "Jump
 // To Wrapup", whatever ends an item early that has named its closing step
 // (a refusal, a lost reply, a walk that ran out, the stop at the first
-// failed result, a Stop) goes on at that step first. The sequencer carries
-// out every step through it, and so does every other runner of steps, so
-// that the order a test sees is the program's.
+// failed result, a Stop) goes on at that step first. It keeps the DUT's
+// record of what each item changed and whether the device confirmed it put
+// back (PutBackRecord.h), as items are left. The sequencer carries out every
+// step through it, and so does every other runner of steps, so that the
+// order a test sees is the program's.
 #pragma once
 
 #include "app/engine/exchange/LostReplyCourse.h"
+#include "app/engine/run/PutBackRecord.h"
 #include "app/engine/run/StepEnd.h"
 #include "kitbase/ClosingAfterFault.h"
 
@@ -38,13 +41,6 @@ public:
     virtual void ReplyLost(const LostReplyCourse& course, bool walkRanOut) = 0;
     // The end item goes on without the device of the step's channel.
     virtual void GiveUpDevice() = 0;
-    // The item's closing did not reach the device of the step's channel
-    // (the rule: SettingsLeft and SettingsLeftAtRefusal, LostReplyCourse.h),
-    // which may still hold what the item changed: the runner says so on
-    // the item's failed line and to the operator, in the box of the pause
-    // (paused) or at the end of the run. Called after ReplyLost, or after
-    // the refusal of the step's sending.
-    virtual void SettingsLeft(bool paused) = 0;
 
 protected:
     ~StepRunner() = default;
@@ -85,15 +81,14 @@ class StepEvaluation {
 public:
     explicit StepEvaluation(SubModuleLink& link) : m_link(link) {}
 
+    // A step of the current item has been prepared, before it goes out.
+    void StepPrepared(StepRunner& runner);
     // The step's reply is there, or none was awaited. refusal: the item was
-    // refused while the step was sent, and nothing is evaluated; in the
-    // item's closing a write that failed so ends the closing short of its
-    // device.
+    // refused while the step was sent, and nothing is evaluated.
     Evaluation AfterReply(StepRunner& runner, const StepRules& rules, SendRefusal refusal = SendRefusal::None);
     // The step's reply was lost in the exchange: it is not evaluated, unless
-    // the end item goes on without the device. lineClosed: the step's line
-    // has closed for good.
-    Evaluation AfterLostReply(StepRunner& runner, const StepRules& rules, bool lineClosed = false);
+    // the end item goes on without the device.
+    Evaluation AfterLostReply(StepRunner& runner, const StepRules& rules);
     // The end of a judged step, after the end-of-sequence output the item
     // may have asked for.
     StepOutcome EndStep(StepRunner& runner, const StepRules& rules);
@@ -110,9 +105,13 @@ public:
     bool CloseBeforeStop(StepRunner& runner);
     // The item that closed before a stop has ended.
     bool ClosedBeforeStop() const { return m_stopAfter == kClosedForStop; }
-    // The current item has named its closing step and not ended: a run that
-    // ends now leaves what it changed on the device.
-    bool LeavesItsChanges(StepRunner& runner) const { return ClosingOf(runner) != ItemClosing::None; }
+
+    // The DUT ends (the run ends): the item under way, if any, is left as
+    // it stands.
+    void EndOfDut() { m_putBack.ItemLeft(ItemLeaving::RunEnded); }
+    // The DUT's record of what the items changed and what was put back.
+    PutBackRecord& PutBack() { return m_putBack; }
+    const PutBackRecord& PutBack() const { return m_putBack; }
 
 private:
     // The item's evaluation; in a closing after a fault it judges and
@@ -132,10 +131,10 @@ private:
     void ItemLeft();
     // The course of a lost reply, from the failed line to the jump; true
     // when the end item goes on and judges the step without its device.
-    bool LoseReply(StepRunner& runner, const LostReplyCourse& course, bool walkRanOut, bool lineClosed,
-                   Evaluation& result);
+    bool LoseReply(StepRunner& runner, const LostReplyCourse& course, bool walkRanOut, Evaluation& result);
 
     SubModuleLink& m_link;
+    PutBackRecord m_putBack;
     bool m_replyLost = false;
     // The item that runs its closing step after something ended it early,
     // on the way to the end item: once it has ended, the run goes on there.

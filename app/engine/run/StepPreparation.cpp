@@ -62,8 +62,13 @@ bool SequencerThread::PrepareStep() {
     TakeFailureNote();
 
     // Exactly one channel per step: that of the device the step talks to.
-    const bool testerOnGpib = settings.m_bIeee488Active != 0;
-    m_app.m_nActiveChannel = ChannelOf(kitbase::DeviceOfStep(link), testerOnGpib);
+    UseChannelOf(kitbase::DeviceOfStep(link));
+    return true;
+}
+
+void SequencerThread::UseChannelOf(kitbase::StepDevice device) {
+    const AppSettings& settings = *m_app.m_pSettings;
+    m_app.m_nActiveChannel = ChannelOf(device, settings.m_bIeee488Active != 0);
     switch (m_app.m_nActiveChannel) {
         case CHANNEL_MAIN_GPIB:
         case CHANNEL_LE: m_app.m_dwAnswerTimeout = Milliseconds(settings.m_GpibDevice[0].m_nTimeout); break;
@@ -73,7 +78,6 @@ bool SequencerThread::PrepareStep() {
         case CHANNEL_AUX_RS232: m_app.m_dwAnswerTimeout = Milliseconds(settings.m_AuxSerial.m_nTimeout); break;
         default: break;
     }
-    return true;
 }
 
 void SequencerThread::CallItem() {
@@ -165,6 +169,7 @@ void SequencerThread::TakeEvaluation(const stepend::Evaluation& evaluation, std:
 }
 
 void SequencerThread::TakeFailureNote() {
+    TakeHeldBoxes();
     SubModuleLink& link = Link();
     if (link.m_strFailureNote.IsEmpty()) return;
     // The report works out from the item's lines whether the note is the

@@ -112,6 +112,7 @@ void myTestItem::ModulationTrace(Param& p, void* meas) {
 bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
+    AbortsTaken();
     ApplyLayout(p, pMeas);
     const bool graphics = p.bIncludingGraphics != 0;
 
@@ -141,6 +142,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
 bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
+    AbortsTaken();
     ApplyLayout(p, pMeas);
     auto& results = *static_cast<BasicsuiteResults*>(pMeas);
 

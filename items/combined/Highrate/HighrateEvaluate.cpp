@@ -139,6 +139,7 @@ void myTestItem::ModulationGraphic(Param& p, void* meas) {
 bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
+    AbortsTaken();
     ApplyLayout(p, pMeas);
     const bool graphics = p.bIncludingGraphics != 0;
 
@@ -173,6 +174,7 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
 bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
+    AbortsTaken();
     ApplyLayout(p, pMeas);
     if (link.m_nStep != kMeasure) return true;
 

@@ -123,6 +123,7 @@ void myTestItem::NextScanChannel(Param& p) {
 bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
+    AbortsTaken();
     ApplyLayout(p, pMeas);
     const bool traces = HasTraces(p);
 
@@ -182,6 +183,7 @@ void myTestItem::DemoGroups(const Param& p, void* meas, std::span<const Quantity
 bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
     SubModuleLink& link = UseLink(pLink);
     Param& p = ParamOf(pParam);
+    AbortsTaken();
     switch (link.m_nStep) {
     case kPower:
     case kModulation:

@@ -18,15 +18,20 @@ void StartedMeasurements::Started(const char* measurement) {
 }
 
 bool StartedMeasurements::Stop(const char* measurement) {
-    const auto found = std::find_if(m_running.begin(), m_running.end(), Named(measurement));
-    if (found == m_running.end()) return false;
-    m_running.erase(found);
+    if (std::none_of(m_running.begin(), m_running.end(), Named(measurement))) return false;
+    if (std::none_of(m_aborting.begin(), m_aborting.end(), Named(measurement))) m_aborting.push_back(measurement);
     return true;
+}
+
+void StartedMeasurements::Taken() {
+    for (const char* aborted : m_aborting) std::erase_if(m_running, Named(aborted));
+    m_aborting.clear();
 }
 
 std::vector<const char*> StartedMeasurements::StopAll() {
     std::vector<const char*> running;
     running.swap(m_running);
+    m_aborting.clear();
     return running;
 }
 

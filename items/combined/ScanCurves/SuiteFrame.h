@@ -79,9 +79,15 @@ protected:
         this->QueueTester(command);
     }
     // "ABOR:<measurement>", when this pass started it and has not aborted it.
+    // The abort counts once the step is taken: the item's evaluation says so
+    // (AbortsTaken) first thing.
     void QueueAbort(const char* measurement) {
         if (m_started.Stop(measurement)) this->QueueTesterF("ABOR:%s", measurement);
     }
+    // The step whose evaluation this is was taken: the aborts it sent are
+    // done. A step whose write failed or whose reply was lost is not
+    // evaluated, and its measurement is aborted in the closing.
+    void AbortsTaken() { m_started.Taken(); }
     // The same for every measurement still running, in the order started:
     // the closing step. False when none runs.
     bool QueueAbortsOfRunning() {

@@ -89,6 +89,8 @@ bool myTestItem::DemoResult(void* pLink, void* pParam, void* pMeas) {
     const bool band = p.bAllChannels != 0;
     if (step == kLevelQuery && link.m_bLevelModeAuto) {
         p.dTempMaxLevel = link.Randomize(3.6, 15.4);
+    } else if (step == kLevelSet) {
+        m_bLevelMeasuring = false;
     } else if (!band && (step == kCentre1 || step == kCentre2 || step == kCentre3)) {
         const int c = ChannelAmong(step, kCentre1, kCentre2);
         DemoPattern(p, m.aRecord[c], 0, kNarrowPositions, c == 2);

@@ -224,6 +224,10 @@ bool myTestItem::EvaluateResult(void* pLink, void* pParam, void* pMeas) {
             link.m_nStep = kLevelQuery;
         }
         return true;
+    case kLevelSet:
+        // The tester took the step: the pre-measurement is aborted.
+        m_bLevelMeasuring = false;
+        return true;
     // A measurement that never gets ready is stopped, and the maximum input
     // level put back, as the item ends.
     case kPoll1:

@@ -74,11 +74,13 @@ void myTestItem::QueueStep(Param& p, int step) {
         if (autoLevel) EndDutTest();
         break;
     case kLevelSet:
+        // The measurement counts as aborted once the tester has taken the
+        // step (its evaluation): a write of it that failed leaves it for
+        // the closing.
         if (!autoLevel) break;
         QueueTesterF("LEV:MAX %3.1f", p.dTempMaxLevel + kLevelMargin);
         QueueTester("ABOR:POW:TIME");
         QueueTester("FETC:POW:TIME:STAT?");
-        m_bLevelMeasuring = false;
         break;
     case kAcpSetup:
         QueueTester("CONF:SPEC:ACP:CONT:REP SING,NONE,NONE");
