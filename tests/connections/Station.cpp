@@ -94,6 +94,11 @@ std::vector<std::string> Station::Boxes() const {
     return texts;
 }
 
+std::vector<std::string> Station::BoxesAtTheDutsEnd() {
+    seq.ShowEndOfDut();
+    return Boxes();
+}
+
 std::string Station::TraceText() const {
     std::ifstream in(folder + "/TvoDebug.txt", std::ios::binary);
     std::stringstream text;

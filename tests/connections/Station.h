@@ -49,6 +49,9 @@ protected:
 
     // The message boxes shown so far.
     std::vector<std::string> Boxes() const;
+    // The same once the DUT's end has said what the run held for it (a
+    // message that ended the run waits for it).
+    std::vector<std::string> BoxesAtTheDutsEnd();
     std::string TraceText() const;
 
     SubModuleLink& Link() { return *app.m_pLink; }

@@ -281,7 +281,7 @@ TEST_F(GpibStation, AReplyLongerThanTheBufferIsRefused) {
     Link().m_saAux1Commands.Add("DUMP?");
     EXPECT_EQ(Step(), StepEnd::Logged);
     EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG) + station::kNotRecorded}));
+    EXPECT_EQ(BoxesAtTheDutsEnd(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG) + station::kNotRecorded}));
     EXPECT_EQ(Link().m_saAux1Replies.GetSize(), 0);
     EXPECT_EQ(app.m_nIbcntl, MAX_REPLY_BYTES);
 }

@@ -356,7 +356,7 @@ TEST_F(SerialStation, UnusableBinaryCommandsStopTheRun) {
         Link().m_saAuxSerialCommands.Add("0000");
         seq.m_exchange.SendCommands();
         EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST) << c.command;
-        ASSERT_EQ(Boxes().size(), 1u) << c.command;
+        ASSERT_EQ(BoxesAtTheDutsEnd().size(), 1u) << c.command;
         EXPECT_NE(Boxes()[0].find(station::Text(c.message).substr(0, 20)), std::string::npos) << Boxes()[0];
         EXPECT_EQ(line.Read(64, 50), "") << c.command;  // nothing went out
         app.CloseConnections();
@@ -458,7 +458,7 @@ TEST_F(SerialStation, FaultsEndInTheirMessageAndState) {
     mestor.InjectFault(PtyInstrument::Fault::Overlong, 70000);
     EXPECT_EQ(Step(), StepEnd::Logged);
     EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG) + station::kNotRecorded}));
+    EXPECT_EQ(BoxesAtTheDutsEnd(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG) + station::kNotRecorded}));
     EXPECT_EQ(Link().m_saTesterReplies.GetSize(), 0);
 
     // The line drops while the reply is awaited: the read fails, the reply
@@ -516,7 +516,7 @@ TEST_F(SerialStation, ModemLikeGarbageNeverOverflows) {
     flood.join();
     EXPECT_TRUE(there);
     EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
-    EXPECT_EQ(Boxes(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG) + station::kNotRecorded}));
+    EXPECT_EQ(BoxesAtTheDutsEnd(), (std::vector<std::string>{station::Text(IDS_REPLY_TOO_LONG) + station::kNotRecorded}));
     seq.m_exchange.ReadReply();
     seq.m_exchange.LogAnswer();
     EXPECT_EQ(Link().m_saAuxSerialReplies.GetSize(), 0);

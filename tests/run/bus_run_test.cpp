@@ -1,6 +1,7 @@
 // Runs against the simulated tester: on the simulated GPIB bus and on a
 // pseudo-terminal as its serial port. The bus traffic is asserted from the
 // simulator's side.
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -1096,5 +1097,38 @@ TEST_F(BusRunTest, ALateReplyTooLongStopsTheRunAndTheNextDropsWhatIsLeft) {
     EXPECT_EQ(host.Boxes()[1].text, station::Text(connstr::IDS_REPLY_TOO_LONG) + station::kNotRecorded);
     EXPECT_EQ(GpibCommandsSince(mark), (std::vector<std::string>{"*IDN?", "0;LONG?", "0;*OPC?"}));
 
+    ExpectTheNextRunBackInStep();
+}
+
+// A reply the exchange cannot take ends the run at once, before the item's
+// closing: its box and what the tester may still hold of the item's change
+// are one box, which says what became of the DUT once.
+TEST_F(BusRunTest, AReplyTooLongAndWhatTheTesterMayStillHoldAreOneBox) {
+    UseGpib(kLongReplyTester);
+    AppSettings& s = *app.m_pSettings;
+    s.m_bJumpToWrapup = 1;
+    s.m_GpibDevice[0].m_nTimeout = 1;
+    Find("Output Power")->execute = [](SubModuleLink& link, int32_t*) {
+        const char* const steps[][2] = {{"%i;POW:SET 5", "%i;*OPC?"}, {"%i;LONG?", nullptr}, {"%i;POW:SET 0", nullptr}};
+        if (link.m_nStep == 0) link.m_nClosingStep = 2;
+        for (const char* format : steps[std::min(link.m_nStep, 2)]) {
+            if (!format) continue;
+            CString command;
+            command.Format(format, link.m_nInstrumentState);
+            link.m_saTesterCommands.Add(command);
+        }
+        link.m_bFinished = link.m_nStep >= 2 ? 1 : 0;
+    };
+    RunToEnd();
+    EXPECT_EQ(app.m_nRunStatus, RUN_IDLE);
+    std::vector<std::string> boxes;
+    for (const auto& shown : host.Boxes()) boxes.push_back(shown.text);
+    EXPECT_EQ(boxes, std::vector<std::string>{
+                         station::Text(connstr::IDS_REPLY_TOO_LONG) +
+                         "\nThe Mestor may still hold the settings that \"Output Power\" changed and must be reset "
+                         "before the next DUT." +
+                         station::kNotRecorded});
+    s.m_GpibDevice[0].m_nTimeout = 60;
+    Query(*Find("Output Power"), {"%i;POW?"});
     ExpectTheNextRunBackInStep();
 }

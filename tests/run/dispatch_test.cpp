@@ -252,6 +252,7 @@ TEST_F(DispatchTest, ExternalProgramThatCannotStartStopsTheRun) {
     link.BTLEReceiverTest(7);
     EXPECT_TRUE(seq.DispatchLowEnergy());
     EXPECT_EQ(app.m_nRunStatus, RUN_STOP_REQUEST);
+    seq.ShowEndOfDut();
     ASSERT_EQ(host.Boxes().size(), 1u);
     EXPECT_EQ(host.Boxes()[0].text,
               "Execution of \"/nonexistent/letool rx 7\" in directory \"/tmp\" failed!\nThe run was ended and the DUT "

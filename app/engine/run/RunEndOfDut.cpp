@@ -106,6 +106,10 @@ void SequencerThread::PutBackUnanswered() {
 // as they would have been.
 void SequencerThread::ShowEndOfDut() {
     if (m_bStoppedOnFailure) m_endCauses.push_back({platform::LoadString(platform::AppInstance(), runstr::IDS_STOPPED_ON_FAILURE), true});
+    // Said once: the causes are taken.
+    std::vector<EndCause> causes;
+    causes.swap(m_endCauses);
+    m_bStoppedOnFailure = false;
     std::vector<stepend::PutBackUnconfirmed> left;
     {
         std::lock_guard<RunDataLock> lock(m_app.m_RunLock);
@@ -113,7 +117,7 @@ void SequencerThread::ShowEndOfDut() {
     }
     const bool gone = m_nGoneChannel != 0;
     if (!gone && left.empty()) {
-        for (const EndCause& cause : m_endCauses) {
+        for (const EndCause& cause : causes) {
             const CString text = cause.endsRun ? cause.text + "\n" + kitbase::RunEndedUnrecordedText() : cause.text;
             platform::MessageBox(text.str(), "Telvano", platform::MB_OK);
         }
@@ -129,7 +133,7 @@ void SequencerThread::ShowEndOfDut() {
     // Why, in the order it came: the boxes that waited, what kept each
     // put-back from its device (in its closing, before the end item), and
     // the device the end item gave up.
-    for (const EndCause& cause : m_endCauses) add(cause.text);
+    for (const EndCause& cause : causes) add(cause.text);
     for (const stepend::PutBackUnconfirmed& item : left) add(item.cause);
     if (gone) {
         add(m_goneMessage);

@@ -327,5 +327,5 @@ void SequencerThread::EndOfRun() {
 }
 
 void SequencerThread::ShowRunEnded(const CString& message) {
-    platform::MessageBox((message + "\n" + kitbase::RunEndedUnrecordedText()).str(), "Telvano", platform::MB_OK);
+    m_endCauses.push_back({message, true});
 }

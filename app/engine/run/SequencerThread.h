@@ -95,8 +95,10 @@ public:
     // walk ran out.
     CString PausedBeforeClosingText();
     static CString WithPausedText(const CString& message, const CString& paused);
-    // A message after which the run ends without recording its DUT, saying so.
-    static void ShowRunEnded(const CString& message);
+    // A message after which the run ends without recording its DUT: said at
+    // the DUT's end, in one box with what the items may have left on the
+    // tester or a generator, and what became of the DUT.
+    void ShowRunEnded(const CString& message);
     // The stop-on-failure rule ended the run, and no refusal's box has said
     // so: the end of the run does.
     bool m_bStoppedOnFailure = false;
