@@ -99,44 +99,30 @@ protected:
 };
 
 // The editor opens with the keyboard in the Selected list; the operator
-// presses Return, then Return again, and confirms what is left with OK
-// (when the editor is still open). "<<" clicked asks its question with No
-// as the answer Return gives: Return keeps the sequence.
+// presses Return, which is the editor's OK, then Return again, in the main
+// window. "<<" clicked asks its question with No as the answer Return
+// gives: Return keeps the sequence.
 TEST_F(EditorKeysWindowTest, ReturnPressedTwiceKeepsTheSequence) {
     int stage = 0;
     std::string focused = "?";
     operatorhand::KeysWatch keys;
     WorkEditor([&](wxDialog* editor) {
-        switch (stage) {
-            case 0:  // the editor on the screen with the keyboard
-                if (!editor || !editor->IsActive() || !operatorhand::ToolkitIdle()) return false;
-                if (wxWindow* focus = wxWindow::FindFocus()) focused = std::to_string(focus->GetId());
-                keys.Press(WXK_RETURN);
-                ++stage;
-                return false;
-            case 1:  // the first Return has come through: the second one
-                if (!keys.Taken()) return false;
-                keys.Press(WXK_RETURN);
-                ++stage;
-                return false;
-            default:  // what the keys left is confirmed
-                if (!keys.Taken()) return false;
-                if (BoxHasTheKeyboard()) {
-                    keys.Press(WXK_ESCAPE);
-                    return false;
-                }
-                // A box on its way to the keyboard is waited for.
-                if (!editor || !editor->IsActive()) return false;
-                ClickButton(*editor, IDC_EDITOR_OK);
-                return true;
-        }
-    });
-    // A first Return that closed the editor: the second one reaches the
-    // main window.
-    if (stage == 1) {
+        if (stage > 0) return false;  // the first Return's OK closes the editor
+        if (!editor || !editor->IsActive() || !operatorhand::ToolkitIdle()) return false;
+        if (wxWindow* focus = wxWindow::FindFocus()) focused = std::to_string(focus->GetId());
         keys.Press(WXK_RETURN);
-        EXPECT_TRUE(PumpUntil([&] { return keys.Taken(); }, windowtest::kHungMs)) << "the second Return did not come through";
-    }
+        ++stage;
+        return false;
+    });
+    // The toolkit clicks a default button a moment after its key, and a
+    // key pressed meanwhile may go to the editor, to no window, or to the
+    // editor opened next: the second Return waits for the first one's
+    // click and for the main window to have the keyboard.
+    EXPECT_EQ(stage, 1) << "the editor was closed before its first Return";
+    EXPECT_TRUE(PumpUntil([&] { return keys.Taken(); }, windowtest::kHungMs)) << "the first Return did not come through";
+    EXPECT_TRUE(PumpUntilActive(*m_frame));
+    keys.Press(WXK_RETURN);
+    EXPECT_TRUE(PumpUntil([&] { return keys.Taken(); }, windowtest::kHungMs)) << "the second Return did not come through";
     EXPECT_EQ(focused, std::to_string(IDC_SELECTED_ITEMS));
     EXPECT_EQ(Names(), m_original);
 

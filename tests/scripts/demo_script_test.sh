@@ -24,14 +24,17 @@ chmod +x "$work/tools/cmake"
 failures=0
 
 # $1: case name, $2: script, $3: the stand-in program's body, $4: expected
-# exit status, $5: text the output must hold.
+# exit status, $5: text the output must hold. A stand-in that never ends by
+# itself ("sleep 1000") is given 2 s; one that ends is given far more than
+# it needs at any load, so only what it does decides the outcome.
 check() {
   rm -rf "$work/tree/build/bin/AUTOSAVE"
   printf '#!/bin/sh\n%s\n' "$3" > "$work/tree/build/bin/telvano"
   chmod +x "$work/tree/build/bin/telvano"
-  local out status
-  out=$(cd "$work" && PATH="$work/tools:$PATH" DISPLAY=:stand-in SKIP_DEPS=1 DEMO_TIME_LIMIT=2 \
-        timeout 60 bash "tree/scripts/$2" 2>&1)
+  local out status limit=600
+  if [[ "$3" == *"sleep 1000"* ]]; then limit=2; fi
+  out=$(cd "$work" && PATH="$work/tools:$PATH" DISPLAY=:stand-in SKIP_DEPS=1 DEMO_TIME_LIMIT=$limit \
+        bash "tree/scripts/$2" 2>&1)
   status=$?
   if [ "$status" != "$4" ] || [[ "$out" != *"$5"* ]]; then
     echo "FAILED: $1: status $status (expected $4), output:" >&2
